@@ -97,7 +97,7 @@ std::optional<entry::Document> storedBill(benchmark::State& state, entry::Docume
 void BillSave(benchmark::State& state, const entry::DocKind& kind)
 {
     ShopYear year(kind);
-    entry::DocumentStore store(kind);
+    entry::DocumentStore store(kind, bench::workingBooks());
     const std::optional<entry::Document> stored = storedBill(state, store, kind);
     if (!stored)
         return;
@@ -123,7 +123,7 @@ struct EditedBills {
         bill.footer->DISP = 2;
         bill.footer->frpm = QStringLiteral("+");
         bill.footer->framt = 50;
-        saved = entry::saveEditedBill(mode, bill).saved;
+        saved = entry::saveEditedBill(bench::workingBooks(), mode, bill).saved;
         bill.state = entry::DocState::Loaded;
         other = bill;
         if (!requantify)
@@ -152,7 +152,8 @@ void BillEditSave(benchmark::State& state, const entry::EditMode& mode, bool req
         return;
     }
     for (auto _ : state) {
-        const entry::SaveResult r = entry::saveEditedBill(mode, bills.next());
+        const entry::SaveResult r =
+            entry::saveEditedBill(bench::workingBooks(), mode, bills.next());
         benchmark::DoNotOptimize(r.saved);
     }
 }
@@ -293,7 +294,7 @@ void RawSqliteRows(benchmark::State& state, const entry::DocKind& kind)
 void BillSaveBesideRawRows(benchmark::State& state, const entry::DocKind& kind)
 {
     ShopYear year(kind);
-    entry::DocumentStore store(kind);
+    entry::DocumentStore store(kind, bench::workingBooks());
     const std::optional<entry::Document> bill = storedBill(state, store, kind);
     if (!bill)
         return;
@@ -314,7 +315,8 @@ void BillEditSaveBesideRawRows(benchmark::State& state, const entry::EditMode& m
     }
     RawBillRows raw(mode.kind, 2, /*ownPostings=*/true);
     bench::saveBesideRaw(
-        state, [&] { return entry::saveEditedBill(mode, bills.next()).saved; },
+        state,
+        [&] { return entry::saveEditedBill(bench::workingBooks(), mode, bills.next()).saved; },
         [&] { raw.write(); });
 }
 

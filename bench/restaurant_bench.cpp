@@ -41,7 +41,7 @@ struct Restaurant : bench::FreshYear {
 void TableBillSave(benchmark::State& state)
 {
     Restaurant r;
-    entry::DocumentStore store(restaurant::kTableBillKind);
+    entry::DocumentStore store(restaurant::kTableBillKind, bench::workingBooks());
     entry::Document bill;
     bill.header.number = 1;
     bill.header.date = QDate(2024, 6, 15);

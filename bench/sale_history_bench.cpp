@@ -97,7 +97,7 @@ void saveAgainAndAgain(benchmark::State& state, const char* prefix)
 {
     const int postings = int(state.range(0));
     bench::KeptYear year("sale history " + std::to_string(postings), [&] { makeYear(postings); });
-    entry::DocumentStore store(entry::kSaleKind);
+    entry::DocumentStore store(entry::kSaleKind, bench::workingBooks());
     entry::Document one = tenLines(prefix, 1);
     entry::Document two = tenLines(prefix, 2);
     if (!store.save(one).saved) {
@@ -131,7 +131,7 @@ void saveBesideWithout(benchmark::State& state, double one, double two, double e
     const int postings = int(state.range(0));
     const std::string name = earlier == 1 ? "sale history " : "sale history in tenths ";
     bench::KeptYear year(name + std::to_string(postings), [&] { makeYear(postings, earlier); });
-    entry::DocumentStore store(entry::kSaleKind);
+    entry::DocumentStore store(entry::kSaleKind, bench::workingBooks());
     entry::Document busy[] = {tenLines("Busy ", one), tenLines("Busy ", two)};
     entry::Document fresh[] = {tenLines("Fresh ", one), tenLines("Fresh ", two)};
     fresh[0].header.number = fresh[1].header.number = 2;

@@ -86,7 +86,7 @@ struct StoredBill : bench::FreshYear {
         d.notes.lines[0] = QStringLiteral("Deliver by Monday");
         d.payments = {{QStringLiteral("CASH"), 500, QStringLiteral("Cash in Hands")},
                       {QStringLiteral("SBI"), 300, QStringLiteral("Bank Accounts")}};
-        ok = entry::DocumentStore(entry::kSaleKind).save(d).saved;
+        ok = entry::DocumentStore(entry::kSaleKind, bench::workingBooks()).save(d).saved;
     }
 };
 
@@ -113,7 +113,7 @@ void SaleRecall104Lines(benchmark::State& state)
 void SaleStoreLoad104Lines(benchmark::State& state)
 {
     StoredBill bill;
-    entry::DocumentStore store(entry::kSaleKind);
+    entry::DocumentStore store(entry::kSaleKind, bench::workingBooks());
     for (auto _ : state) {
         const entry::LoadResult r = store.load(kBill);
         benchmark::DoNotOptimize(r.document.totals.NETTOT);

@@ -64,7 +64,7 @@ vouchers::Voucher journal104()
 void VoucherSave104Lines(benchmark::State& state)
 {
     BenchFile file;
-    vouchers::VoucherStore store(vouchers::VoucherKindId::Journal);
+    vouchers::VoucherStore store(vouchers::VoucherKindId::Journal, bench::workingBooks());
     vouchers::Voucher v = journal104();
     for (auto _ : state) {
         if (!store.save(v).ok)
@@ -161,7 +161,7 @@ void RawSqliteSave104Lines(benchmark::State& state)
 void VoucherSaveBesideRaw104Lines(benchmark::State& state)
 {
     BenchFile file;
-    vouchers::VoucherStore store(vouchers::VoucherKindId::Journal);
+    vouchers::VoucherStore store(vouchers::VoucherKindId::Journal, bench::workingBooks());
     vouchers::Voucher v = journal104();
     RawJournal raw(2);
     bench::saveBesideRaw(
@@ -187,7 +187,7 @@ void DebitNoteSave104Lines(benchmark::State& state)
 {
     BenchFile file;
     vouchers::Voucher v = debitNote104();
-    vouchers::VoucherStore store(vouchers::VoucherKindId::DebitNote);
+    vouchers::VoucherStore store(vouchers::VoucherKindId::DebitNote, bench::workingBooks());
     for (auto _ : state) {
         if (!store.save(v).ok)
             state.SkipWithError("save failed");
@@ -260,7 +260,7 @@ void RawSqliteDebitNote104Lines(benchmark::State& state)
     BenchFile file;
     sqlite3* h = bench::rawHandle();
     vouchers::Voucher v = debitNote104();
-    vouchers::VoucherStore store(vouchers::VoucherKindId::DebitNote);
+    vouchers::VoucherStore store(vouchers::VoucherKindId::DebitNote, bench::workingBooks());
     store.save(v);
     SavedRows saved;
     sqlite3_update_hook(h, noteChange, &saved);

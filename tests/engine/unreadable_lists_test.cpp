@@ -136,7 +136,7 @@ TEST(UnreadableLists, EachListTellsATableItCannotReadNeverAnEmptyList)
     const auto batches = [](std::optional<QString> item) {
         return [item] {
             QSqlDatabase db = data();
-            return dialogs::batchesInStock(db, item);
+            return dialogs::batchesInStock(test::workingBooks(), item);
         };
     };
     const auto grid = [] {
@@ -150,9 +150,9 @@ TEST(UnreadableLists, EachListTellsATableItCannotReadNeverAnEmptyList)
         {"an item's batches in stock", "SCHEEMS", true, listed(batches(QStringLiteral("Rice")))},
         {"every batch in stock", "SCHEEMS", true, listed(batches(std::nullopt))},
         {"report's account pick", "ACCOUNT", true,
-         listed([] { return dialogs::pickEntries(dialogs::kAccountPick); })},
+         listed([] { return dialogs::pickEntries(test::workingBooks(), dialogs::kAccountPick); })},
         {"report's product pick", "SCHEEM", true,
-         listed([] { return dialogs::pickEntries(dialogs::kProductPick); })},
+         listed([] { return dialogs::pickEntries(test::workingBooks(), dialogs::kProductPick); })},
         {"salary months", "MONTHD", false, listed(payroll::listedMonths)},
         {"administration's months", "MONTHD", false,
          listed([] { return shell::monthNames(test::workingBooks()); })},
@@ -164,7 +164,8 @@ TEST(UnreadableLists, EachListTellsATableItCannotReadNeverAnEmptyList)
          listed([] { return restaurant::tablesWithTickets(test::workingBooks()); })},
         {"kitchen ticket's tables", "TBL", false,
          listed([] { return restaurant::allTableNumbers(test::workingBooks()); })},
-        {"payment type codes", "TBL", false, listed([] { return entry::TBLREF(); })},
+        {"payment type codes", "TBL", false,
+         listed([] { return entry::TBLREF(test::workingBooks()); })},
         {"courses", "TBL", false, listed(school::courseNames)},
         {"fee names", "FEEN", true, listed(school::feeNames)},
         {"fee categories", "FCAT", true,
@@ -185,14 +186,14 @@ TEST(UnreadableLists, EachListTellsATableItCannotReadNeverAnEmptyList)
          []() -> db::Result<bool> {
              QSqlDatabase db = data();
              const db::Result<entry::EarlierLines> e =
-                 entry::earlierLines(db, "SALES", "RAVI", "Rice");
+                 entry::earlierLines(test::workingBooks(), "SALES", "RAVI", "Rice");
              if (!e)
                  return e.failure();
              return !e->lines.empty();
          }},
         {"open orders", "KOT", true, listed([] {
              QSqlDatabase db = data();
-             return entry::openListRows(db, entry::kOrderKind);
+             return entry::openListRows(test::workingBooks(), entry::kOrderKind);
          })},
         {"account list", "ACCOUNT", true, listed(masters::accountsByName)},
         {"accounts of a district", "ACCOUNT", true,
@@ -228,7 +229,7 @@ TEST(UnreadableLists, WhatBuildsOnBatchStockItCannotReadRefusesAndChangesNothing
         ASSERT_TRUE(file.ok());
         storeRows(file);
         QSqlDatabase db = data();
-        ASSERT_EQ(entry::loadOrder(db, "4", entry::kSaleKind, "SGST", 0).status,
+        ASSERT_EQ(entry::loadOrder(test::workingBooks(), "4", entry::kSaleKind, "SGST", 0).status,
                   entry::OrderLoad::Loaded);
         entry::Document doc = entry::newEditDocument(1, kDay, 0);
         doc.header.saleType = QStringLiteral("SGST");
@@ -236,13 +237,14 @@ TEST(UnreadableLists, WhatBuildsOnBatchStockItCannotReadRefusesAndChangesNothing
         const entry::Document before = doc;
         test::HiddenTable hidden(file, "SCHEEMS", true, partWay);
 
-        const entry::OrderLoad order = entry::loadOrder(db, "4", entry::kSaleKind, "SGST", 0);
+        const entry::OrderLoad order =
+            entry::loadOrder(test::workingBooks(), "4", entry::kSaleKind, "SGST", 0);
         EXPECT_EQ(order.status, entry::OrderLoad::Unreadable);
         EXPECT_TRUE(order.message.startsWith(heading)) << order.message.toStdString();
         EXPECT_TRUE(order.lines.empty());
 
-        const db::Result<bool> taken =
-            entry::takeEditProduct(doc, 1, QStringLiteral("Rice"), nullptr, &entry::kSaleKind);
+        const db::Result<bool> taken = entry::takeEditProduct(
+            test::workingBooks(), doc, 1, QStringLiteral("Rice"), nullptr, &entry::kSaleKind);
         EXPECT_FALSE(taken.ok());
         EXPECT_TRUE(taken.error().startsWith(heading)) << taken.error().toStdString();
         EXPECT_EQ(doc.lines, before.lines);

@@ -75,18 +75,18 @@ TEST(UnreadableMasters, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
              return *s == masters::NameStatus::Taken;
          }},
         {"voucher line account", "ACCOUNT", true,
-         [] { return foundIn(vouchers::DataFileGridSource().account("RAVI")); }},
+         [] { return foundIn(vouchers::DataFileGridSource(test::workingBooks).account("RAVI")); }},
         {"product by code", "SCHEEM", true, [] { return foundIn(masters::productByCode("7")); }},
         {"product by name", "SCHEEM", true, [] { return foundIn(masters::productByName("Rice")); }},
         {"bill line's product by code", "SCHEEM", true,
          [] {
              QSqlDatabase db = db::connection();
-             return foundIn(entry::productForCode(db, "7"));
+             return foundIn(entry::productForCode(test::workingBooks(), "7"));
          }},
         {"bill line's product by name", "SCHEEM", true,
          [] {
              QSqlDatabase db = db::connection();
-             return foundIn(entry::productForLine(db, "Rice"));
+             return foundIn(entry::productForLine(test::workingBooks(), "Rice"));
          }},
         {"student", "AGEN", true,
          [] { return foundIn(school::loadStudent(test::workingBooks(), "A12")); }},

@@ -89,14 +89,23 @@ TEST(UnreadableOneRow, EachLookUpTellsATableItCannotReadNeverAsNoRow)
         {"batch as it was sold", "SALES", true,
          [] {
              QSqlDatabase db = db::connection();
-             return foundIn(dialogs::soldBatch(db, "Rice", "B1", "RAVI"));
+             return foundIn(dialogs::soldBatch(test::workingBooks(), "Rice", "B1", "RAVI"));
          }},
         {"account picked by name", "ACCOUNT", true,
-         [] { return foundIn(dialogs::resolvePick(dialogs::kAccountPick, "RAVI", {})); }},
+         [] {
+             return foundIn(
+                 dialogs::resolvePick(test::workingBooks(), dialogs::kAccountPick, "RAVI", {}));
+         }},
         {"product picked by code", "SCHEEM", true,
-         [] { return foundIn(dialogs::resolvePick(dialogs::kProductPick, "7", {})); }},
+         [] {
+             return foundIn(
+                 dialogs::resolvePick(test::workingBooks(), dialogs::kProductPick, "7", {}));
+         }},
         {"group picked by name", "FEEN", true,
-         [] { return foundIn(dialogs::resolvePick(dialogs::kGroupPick, {}, "Grains")); }},
+         [] {
+             return foundIn(
+                 dialogs::resolvePick(test::workingBooks(), dialogs::kGroupPick, {}, "Grains"));
+         }},
         {"account group", "GP", false,
          [] { return foundIn(masters::findAccountGroup("Hawkers")); }},
         {"district", "WTM", false, [] { return foundIn(masters::findDistrict("Mysuru")); }},
@@ -110,9 +119,8 @@ TEST(UnreadableOneRow, EachLookUpTellsATableItCannotReadNeverAsNoRow)
         {"next reminder number", "REMIN", false,
          [] { return readIn(reminders::nextReminderNumber(test::workingBooks())); }},
         {"account with a mobile", "ACCOUNT", true,
-         [] { return foundIn(vouchers::accountWithMobile("9845012345")); }},
-        {"whether the year holds students", "AGEN", true,
-         [] { return school::hasStudents(test::workingBooks()); }},
+         [] { return foundIn(vouchers::accountWithMobile(test::workingBooks(), "9845012345")); }},
+        {"whether the year holds students", "AGEN", true, [] { return school::hasStudents(test::workingBooks()); }},
     };
     test::expectEachTellsATableItCannotRead(cases, storeRows);
 }
@@ -158,7 +166,7 @@ TEST(UnreadableOneRow, ASaveBuiltOnALookUpItCannotReadRefusesWithTheReasonAndCha
              QSqlDatabase db = db::connection();
              dialogs::BatchFields f;
              f.BATCH = QStringLiteral("B1");
-             return dialogs::saveBatchStock(db, "Rice", f, 5, 1, false);
+             return dialogs::saveBatchStock(test::workingBooks(), "Rice", f, 5, 1, false);
          }},
         {"an imported product in the place of one a sale names", "SALES", true,
          []() -> std::optional<QString> {
@@ -187,7 +195,8 @@ TEST(UnreadableOneRow, ASaveBuiltOnALookUpItCannotReadRefusesWithTheReasonAndCha
              bill.date = kDay;
              bill.name = QStringLiteral("RAVI");
              bill.lines = {{"TUITION FEE", kDay, kDay.addMonths(1).addDays(-1), "", 1, 1000, 1000}};
-             const entry::FeeSaveResult saved = entry::FeeBillStore().save(bill);
+             const entry::FeeSaveResult saved =
+                 entry::FeeBillStore(test::workingBooks()).save(bill);
              if (saved.saved)
                  return std::nullopt;
              return saved.message;

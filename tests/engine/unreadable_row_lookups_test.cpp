@@ -132,23 +132,36 @@ TEST(UnreadableRowLookUps, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
         {"result's second section", "RESULTM", false,
          [] { return foundIn(school::loadSection2(test::workingBooks())); }},
         {"sale bill's next number", "SALES", true,
-         [] { return drawn(entry::DocumentStore(entry::kSaleKind).nextNumber()); }},
+         [] {
+             return drawn(
+                 entry::DocumentStore(entry::kSaleKind, test::workingBooks()).nextNumber());
+         }},
         {"table bill's next number", "kot", false,
-         [] { return drawn(entry::DocumentStore(restaurant::kTableBillKind).nextNumber()); }},
+         [] {
+             return drawn(entry::DocumentStore(restaurant::kTableBillKind, test::workingBooks())
+                              .nextNumber());
+         }},
         {"kitchen ticket's next number", "kot", false,
-         [] { return drawn(entry::OrderStore(restaurant::kKotKind).nextNumber()); }},
+         [] {
+             return drawn(
+                 entry::OrderStore(restaurant::kKotKind, test::workingBooks()).nextNumber());
+         }},
         {"fee bill's next number", "NFEE", true,
-         [] { return drawn(entry::FeeBillStore().nextNumber()); }},
+         [] { return drawn(entry::FeeBillStore(test::workingBooks()).nextNumber()); }},
         {"entry window's next number", "SALES", true,
-         [] { return drawn(entry::nextDocumentNumber("SALES", "BILL_NO", "DSALE")); }},
-        {"bill sundry", "SUBM", true, [] { return foundIn(entry::findSundry("FREIGHT")); }},
+         [] {
+             return drawn(
+                 entry::nextDocumentNumber(test::workingBooks(), "SALES", "BILL_NO", "DSALE"));
+         }},
+        {"bill sundry", "SUBM", true,
+         [] { return foundIn(entry::findSundry(test::workingBooks(), "FREIGHT")); }},
         {"payment account", "ACCOUNT", true,
-         [] { return foundIn(entry::findPaymentAccount("SBI")); }},
+         [] { return foundIn(entry::findPaymentAccount(test::workingBooks(), "SBI")); }},
         {"payment mode", "ACCOUNT", true,
-         [] { return foundIn(entry::findPaymentMode("", "SBI")); }},
+         [] { return foundIn(entry::findPaymentMode(test::workingBooks(), "", "SBI")); }},
         {"table's name", "TBL", false,
          []() -> db::Result<bool> {
-             const db::Result<QString> name = entry::TABLE_NO_CHECK(5);
+             const db::Result<QString> name = entry::TABLE_NO_CHECK(test::workingBooks(), 5);
              if (!name)
                  return name.failure();
              return !name->isEmpty();
@@ -231,11 +244,13 @@ TEST(UnreadableRowLookUps, ARecalledBillsOwnQuantityUnreadableGivesNoStockFigure
     entry::Line l;
     l.ITEM = QStringLiteral("PENCIL");
     l.BATCH = QStringLiteral("B1");
-    ASSERT_EQ(entry::availableStock(db, doc, entry::kSaleKind, l), 10) << "6 in stock, 4 back";
+    ASSERT_EQ(entry::availableStock(test::workingBooks(), doc, entry::kSaleKind, l), 10)
+        << "6 in stock, 4 back";
     for (const bool partWay : {false, true}) {
         SCOPED_TRACE(partWay ? "failing part way" : "missing");
         test::HiddenTable hidden(file, "SALES", true, partWay);
-        EXPECT_EQ(entry::availableStock(db, doc, entry::kSaleKind, l), std::nullopt);
+        EXPECT_EQ(entry::availableStock(test::workingBooks(), doc, entry::kSaleKind, l),
+                  std::nullopt);
     }
 }
 

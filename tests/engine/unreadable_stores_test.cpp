@@ -120,18 +120,18 @@ StoreCase voucherCase(const char* what, VoucherKindId kind, std::vector<Part> re
     c.saved = {{"ACCOUNT", true, "The accounts"}, {c.recalled.front().table, true, nullptr}};
     c.keep = [kind] {
         vouchers::Voucher v = voucherOf(kind);
-        return vouchers::VoucherStore(kind).save(v).ok;
+        return vouchers::VoucherStore(kind, test::workingBooks()).save(v).ok;
     };
     c.recall = [kind] {
-        const auto loaded = vouchers::VoucherStore(kind).load(1);
+        const auto loaded = vouchers::VoucherStore(kind, test::workingBooks()).load(1);
         return Recalled{!loaded, loaded.error(), nullptr};
     };
     c.recalledForSave = [kind] {
-        const auto loaded = vouchers::VoucherStore(kind).load(1);
+        const auto loaded = vouchers::VoucherStore(kind, test::workingBooks()).load(1);
         const vouchers::Voucher recalled = loaded ? loaded->voucher : vouchers::Voucher();
         return std::function<Saved()>([kind, recalled] {
             vouchers::Voucher v = recalled;
-            const vouchers::StoreResult r = vouchers::VoucherStore(kind).save(v);
+            const vouchers::StoreResult r = vouchers::VoucherStore(kind, test::workingBooks()).save(v);
             return Saved{r.ok, r.message};
         });
     };
@@ -161,22 +161,26 @@ StoreCase orderCase(const char* what, const entry::OrderKind& kind, Part table)
     StoreCase c{what, QString::fromLatin1(kind.unreadableMessage), {table}, {}, {}, {}, {}};
     c.saved = {{table.table, table.yearTable, "The stored order"}};
     c.keep = [&kind] {
-        return entry::OrderStore(kind).save(orderOf(), QString(), QTime(10, 30)).saved;
+        return entry::OrderStore(kind, test::workingBooks())
+            .save(orderOf(), QString(), QTime(10, 30))
+            .saved;
     };
     c.recall = [&kind] {
-        const entry::StoredOrder s = entry::OrderStore(kind).load(1);
+        const entry::StoredOrder s = entry::OrderStore(kind, test::workingBooks()).load(1);
         Recalled r{s.unreadable, s.message, nullptr};
         if (s.found || !s.order.lines.empty())
             r.saveWhatCame = [&kind, s] {
-                return entry::OrderStore(kind).save(s.order, QString(), QTime(10, 30)).saved;
+                return entry::OrderStore(kind, test::workingBooks())
+                    .save(s.order, QString(), QTime(10, 30))
+                    .saved;
             };
         return r;
     };
     c.recalledForSave = [&kind] {
-        const entry::Order recalled = entry::OrderStore(kind).load(1).order;
+        const entry::Order recalled = entry::OrderStore(kind, test::workingBooks()).load(1).order;
         return std::function<Saved()>([&kind, recalled] {
-            const entry::OrderSaveResult r =
-                entry::OrderStore(kind).save(recalled, QString(), QTime(10, 30));
+            const entry::OrderSaveResult r = entry::OrderStore(kind, test::workingBooks())
+                                                 .save(recalled, QString(), QTime(10, 30));
             return Saved{r.saved, r.message};
         });
     };
@@ -195,7 +199,9 @@ StoreCase tableBillCase()
     c.keep = [] {
         entry::Order ticket = orderOf();
         ticket.number = 5;
-        if (!entry::OrderStore(restaurant::kKotKind).save(ticket, QString(), QTime(19, 5)).saved)
+        if (!entry::OrderStore(restaurant::kKotKind, test::workingBooks())
+                 .save(ticket, QString(), QTime(19, 5))
+                 .saved)
             return false;
         entry::Document d;
         d.header.number = 1;
@@ -205,24 +211,28 @@ StoreCase tableBillCase()
             return false;
         restaurant::takeMerge(d, 1, *merge);
         // The table bill posts nothing.
-        return entry::DocumentStore(kTableBillKind).save(d, QTime(20, 0), false).saved;
+        return entry::DocumentStore(kTableBillKind, test::workingBooks())
+            .save(d, QTime(20, 0), false)
+            .saved;
     };
     c.recall = [] {
-        const entry::LoadResult loaded = entry::DocumentStore(kTableBillKind).load(1);
+        const entry::LoadResult loaded =
+            entry::DocumentStore(kTableBillKind, test::workingBooks()).load(1);
         Recalled r{loaded.unreadable, loaded.message, nullptr};
         if (loaded.found || loaded.document.lineCount() > 0)
             r.saveWhatCame = [loaded] {
-                return entry::DocumentStore(kTableBillKind)
+                return entry::DocumentStore(kTableBillKind, test::workingBooks())
                     .save(loaded.document, QTime(20, 0), false)
                     .saved;
             };
         return r;
     };
     c.recalledForSave = [] {
-        const entry::Document recalled = entry::DocumentStore(kTableBillKind).load(1).document;
+        const entry::Document recalled =
+            entry::DocumentStore(kTableBillKind, test::workingBooks()).load(1).document;
         return std::function<Saved()>([recalled] {
-            const entry::SaveResult r =
-                entry::DocumentStore(kTableBillKind).save(recalled, QTime(20, 0), false);
+            const entry::SaveResult r = entry::DocumentStore(kTableBillKind, test::workingBooks())
+                                            .save(recalled, QTime(20, 0), false);
             return Saved{r.saved, r.message};
         });
     };
@@ -247,16 +257,16 @@ StoreCase feeBillCase()
                 {{"FEESALE", true, "The header"}, {"NFEE", true, "The fee lines"}},
                 {{"ACCOUNT", true, "The accounts"}},
                 {}, {}, {}};
-    c.keep = [] { return entry::FeeBillStore().save(feeBill()).saved; };
+    c.keep = [] { return entry::FeeBillStore(test::workingBooks()).save(feeBill()).saved; };
     c.recall = [] {
-        const auto loaded = entry::FeeBillStore().load(1);
+        const auto loaded = entry::FeeBillStore(test::workingBooks()).load(1);
         return Recalled{!loaded, loaded.error(), nullptr};
     };
     c.recalledForSave = [] {
-        const auto loaded = entry::FeeBillStore().load(1);
+        const auto loaded = entry::FeeBillStore(test::workingBooks()).load(1);
         const entry::FeeBill recalled = loaded && *loaded ? **loaded : entry::FeeBill();
         return std::function<Saved()>([recalled] {
-            const entry::FeeSaveResult r = entry::FeeBillStore().save(recalled);
+            const entry::FeeSaveResult r = entry::FeeBillStore(test::workingBooks()).save(recalled);
             return Saved{r.saved, r.message};
         });
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/entry/fee_bill_store.h"
+#include "support/working_books.h"
 
 #include <QDate>
 #include <QString>
@@ -19,7 +20,7 @@ inline entry::FeeSaveResult saveTuitionFeeBill(const QString& name, const QStrin
     bill.lines = {{"TUITION FEE", {2024, 6, 1}, {2024, 6, 30}, "", 1, 1000, 1000}};
     bill.payMode = QStringLiteral("CASH");
     bill.payment = 400;
-    return entry::FeeBillStore().save(bill);
+    return entry::FeeBillStore(test::workingBooks()).save(bill);
 }
 
 }  // namespace lekha::test

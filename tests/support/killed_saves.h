@@ -7,6 +7,7 @@
 #include "engine/entry/totals.h"
 #include "support/sale_books.h"
 #include "support/settled_books.h"
+#include "support/working_books.h"
 
 #include <QProcess>
 #include <QSqlDatabase>
@@ -83,7 +84,9 @@ inline std::array<QStringList, 2> billOneVersions(QSqlDatabase db)
 {
     std::array<QStringList, 2> version;
     for (int save : {1, 0})
-        if (entry::DocumentStore(entry::kSaleKind).save(billOne(save), kSaleTime).saved)
+        if (entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+                .save(billOne(save), kSaleTime)
+                .saved)
             version[size_t(save)] = storedBill(db, 1);
     return version;
 }

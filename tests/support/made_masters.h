@@ -7,6 +7,7 @@
 #include "engine/entry/line_dialogs.h"
 #include "engine/masters/product.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,7 @@ inline void addBatch(TestDataFile& file, const QString& item, const QString& bat
     f.BATCH = batch;
     f.EXP_DT = f.MFG_DT = f.PACKING = QStringLiteral(" ");
     f.MRP = f.SALE_PRICE = QStringLiteral("0");
-    const auto failed = dialogs::saveBatchStock(db, item, f, opening, 1, false);
+    const auto failed = dialogs::saveBatchStock(test::workingBooks(), item, f, opening, 1, false);
     EXPECT_FALSE(failed) << item.toStdString() << " " << batch.toStdString() << ": "
                          << failed.value_or(QString()).toStdString();
 }

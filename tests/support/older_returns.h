@@ -8,6 +8,7 @@
 #include "engine/entry/pricing.h"
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,8 @@ inline void storeOlderTaxInclusiveReturn(TestDataFile& file, qint64 number, bool
                   olderTaxInclusiveLine("Ink", 3, 118, 5, 10, taxAfterDiscount),
                   olderTaxInclusiveLine("Book", 1, 40, 5, 0, taxAfterDiscount)},
                  kTaxInclusive);
-    const entry::SaveResult saved = entry::DocumentStore(olderKind).save(older, kSaleTime);
+    const entry::SaveResult saved =
+        entry::DocumentStore(olderKind, test::workingBooks()).save(older, kSaleTime);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     file.exec("UPDATE \"4DSRR\" SET GROSS = GROSS + D_DISC_TOT WHERE BILL_NO = ?", {number});
 }

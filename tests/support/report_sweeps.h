@@ -12,6 +12,7 @@
 #include "support/stored_orders.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/kit/date_box.h"
@@ -60,7 +61,7 @@ struct ListBooks {
             vouchers::Voucher v =
                 makeVoucher(VoucherKindId::Payment, n, kSweepDay,
                             {voucherLine("D", "RENT", 100), voucherLine("C", "CASH", 100)});
-            const vouchers::StoreResult r = vouchers::VoucherStore(VoucherKindId::Payment).save(v);
+            const vouchers::StoreResult r = vouchers::VoucherStore(VoucherKindId::Payment, test::workingBooks()).save(v);
             EXPECT_TRUE(r.ok) << r.message.toStdString();
         }
         receipt(7, "CITY TRADERS", 1, 10);
@@ -83,7 +84,7 @@ struct ListBooks {
         v.receipt.party = QString::fromLatin1(party);
         v.receipt.payMode = QStringLiteral("CASH");
         v.lines.push_back(vouchers::receiptLine(QStringLiteral("AGAINST BILL"), amount, bill));
-        const vouchers::StoreResult r = vouchers::VoucherStore(VoucherKindId::Receipt).save(v);
+        const vouchers::StoreResult r = vouchers::VoucherStore(VoucherKindId::Receipt, test::workingBooks()).save(v);
         EXPECT_TRUE(r.ok) << r.message.toStdString();
     }
 };

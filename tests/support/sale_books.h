@@ -12,6 +12,7 @@
 #include "support/made_masters.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ inline void addSaleMasters(TestDataFile& file)
 
 struct SaleBooks {
     TestDataFile file;
-    entry::DocumentStore store{entry::kSaleKind};
+    entry::DocumentStore store{entry::kSaleKind, test::workingBooks()};
 
     SaleBooks() { addSaleMasters(file); }
 
@@ -131,7 +132,7 @@ inline void storeOneSale(TestDataFile& file, qint64 number)
 {
     addSaleMasters(file);
     const entry::SaveResult saved =
-        entry::DocumentStore(entry::kSaleKind)
+        entry::DocumentStore(entry::kSaleKind, test::workingBooks())
             .save(saleBill(number, {saleLine("Pen", 1, 10, 5)}), kSaleTime);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
 }

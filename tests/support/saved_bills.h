@@ -5,6 +5,7 @@
 
 #include "engine/entry/totals.h"
 #include "support/settled_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,8 @@ inline entry::Document storeTyped(const entry::DocKind& kind, const TypedHead& h
     if (head.paid > 0)
         d.payments = {{QStringLiteral("CASH"), head.paid, QStringLiteral("Cash in Hands")}};
     EXPECT_EQ(entry::calculate(d, kind), std::nullopt);
-    const entry::SaveResult saved = entry::DocumentStore(kind).save(d, kSaleTime, post);
+    const entry::SaveResult saved =
+        entry::DocumentStore(kind, test::workingBooks()).save(d, kSaleTime, post);
     EXPECT_TRUE(saved.saved) << saved.message.toStdString();
     return saved.document;
 }

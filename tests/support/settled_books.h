@@ -16,6 +16,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 
 #include <QStringList>
 
@@ -73,7 +74,7 @@ struct SettledBooks : SaleBooks {
 
     entry::SaveResult saveBill(const entry::DocKind& kind, const entry::Document& doc)
     {
-        return entry::DocumentStore(kind).save(doc, kSaleTime);
+        return entry::DocumentStore(kind, test::workingBooks()).save(doc, kSaleTime);
     }
 
     // A receipt of the customer in CASH: each pair a sale bill and the amount paid on it.
@@ -84,7 +85,7 @@ struct SettledBooks : SaleBooks {
         v.receipt.payMode = QStringLiteral("CASH");
         for (const auto& [bill, amount] : bills)
             v.lines.push_back(vouchers::receiptLine(QStringLiteral("CASH"), amount, bill));
-        return vouchers::VoucherStore(v.kind).save(v);
+        return vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
     }
 
     // A payment to the supplier from CASH: each pair a purchase bill and the amount paid on it.
@@ -98,7 +99,7 @@ struct SettledBooks : SaleBooks {
             total += amount;
         }
         v.lines.push_back(voucherLine("C", "CASH", total));
-        return vouchers::VoucherStore(v.kind).save(v);
+        return vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
     }
 
     // The voucher that settles bills of the kind's book: a receipt for a sale, a payment for a
@@ -115,7 +116,7 @@ struct SettledBooks : SaleBooks {
     {
         const auto id = kind.postings.tradeDebited ? vouchers::VoucherKindId::Payment
                                                    : vouchers::VoucherKindId::Receipt;
-        vouchers::VoucherStore store(id);
+        vouchers::VoucherStore store(id, test::workingBooks());
         return store.remove(number, QString::fromLatin1(store.kind().deleteType));
     }
 

@@ -5,6 +5,7 @@
 
 #include "engine/entry/pricing.h"
 #include "support/settled_books.h"
+#include "support/working_books.h"
 
 namespace lekha::test {
 
@@ -50,7 +51,7 @@ struct SignedBills : SettledBooks {
     {
         return file
             .scalar(QStringLiteral("SELECT NET_AMOUNT FROM %1 WHERE BILL_NO = ?")
-                        .arg(entry::kindTable(kind, kind.headerTable)),
+                        .arg(entry::kindTable(test::workingBooks(), kind, kind.headerTable)),
                     {number})
             .toDouble();
     }

@@ -5,6 +5,7 @@
 
 #include "engine/entry/order.h"
 #include "engine/entry/order_store.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +56,8 @@ inline entry::Order typedOrder(const OrderHead& head, const std::vector<OrderIte
 
 inline void storeOrder(const entry::OrderKind& kind, const entry::Order& o)
 {
-    const entry::OrderSaveResult saved =
-        entry::OrderStore(kind).save(o, QStringLiteral("admin"), QTime(10, 0));
+    const entry::OrderSaveResult saved = entry::OrderStore(kind, test::workingBooks())
+                                             .save(o, QStringLiteral("admin"), QTime(10, 0));
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
 }
 

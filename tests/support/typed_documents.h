@@ -11,6 +11,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "support/settled_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ struct TypedBooks : SettledBooks {
     void saveOrder(qint64 number)
     {
         const entry::OrderSaveResult r =
-            entry::OrderStore(entry::kOrderKind)
+            entry::OrderStore(entry::kOrderKind, test::workingBooks())
                 .save(typedOrder(number), QStringLiteral("ADM"), kSaleTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }

@@ -72,7 +72,7 @@ protected:
             makeVoucher(vouchers::VoucherKindId::Journal, 1, QDate(2024, 6, 10),
                         {voucherLine("D", "Rent", 300), voucherLine("C", "BALRAM", 300)});
         const vouchers::StoreResult saved =
-            vouchers::VoucherStore(vouchers::VoucherKindId::Journal).save(v);
+            vouchers::VoucherStore(vouchers::VoucherKindId::Journal, test::workingBooks()).save(v);
         EXPECT_TRUE(saved.ok) << saved.message.toStdString();
         EXPECT_EQ(file.scalar(QStringLiteral("SELECT NAME FROM %1 ORDER BY rowid DESC LIMIT 1")
                                   .arg(db::yt("LEDGER")))
@@ -105,7 +105,7 @@ protected:
             fees.date = QDate(2024, 4, 30);
             fees.name = QStringLiteral("RAMESH");
             fees.lines = {{"BUS", {2024, 4, 1}, {2024, 4, 30}, "", 1, 300, 300}};
-            const entry::FeeSaveResult saved = entry::FeeBillStore().save(fees);
+            const entry::FeeSaveResult saved = entry::FeeBillStore(test::workingBooks()).save(fees);
             EXPECT_TRUE(saved.saved) << saved.message.toStdString();
         }
         file.exec(QStringLiteral("INSERT INTO FFYR (YCODE, remarks) VALUES (6, 'Year six')"));

@@ -11,6 +11,7 @@
 #include "support/store_rows.h"
 #include "support/stored_orders.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/editions/payroll/salary_month_window.h"
 #include "ui/editions/restaurant/kot_window.h"
 #include "ui/editions/school/fee_bill_window.h"
@@ -110,7 +111,7 @@ TEST_F(UnreadableWindows, TheFeeBillWindowTellsABillItCannotReadAndShowsNoneOfIt
     bill.date = kDay;
     bill.name = QStringLiteral("Anu Joseph");
     bill.lines = {{"TUITION FEE", {2024, 6, 1}, {2024, 6, 30}, "", 1, 1000, 1000}};
-    ASSERT_TRUE(entry::FeeBillStore().save(bill).saved);
+    ASSERT_TRUE(entry::FeeBillStore(test::workingBooks()).save(bill).saved);
     auto* w = new ui::FeeBillWindow;
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();

@@ -51,13 +51,14 @@ bool isShortOfExpiry(const QString& expiry, const LimitMonth& limit)
     return year < limit.year || (year == limit.year && month <= limit.month);
 }
 
-ExpiryList loadExpiryList(const QDate& today, int monthsAhead)
+ExpiryList loadExpiryList(const db::Books& books, const QDate& today, int monthsAhead)
 {
     ExpiryList list;
     const LimitMonth limit = limitMonth(today, monthsAhead);
-    QSqlQuery q(db::connection());
-    if (!db::run(q, QStringLiteral("SELECT * FROM %1 ORDER BY SG_NAME")
-                        .arg(db::yt(QStringLiteral("SCHEEMS"))),
+    QSqlQuery q(books.db());
+    if (!db::run(q,
+                 QStringLiteral("SELECT * FROM %1 ORDER BY SG_NAME")
+                     .arg(books.table(QStringLiteral("SCHEEMS"))),
                  {}, &list.error))
         return list;
     while (q.next()) {

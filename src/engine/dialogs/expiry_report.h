@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/books.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -40,7 +42,7 @@ struct ExpiryList {
 };
 
 // Every batch of the working year's batch stock that is short of expiry.
-ExpiryList loadExpiryList(const QDate& today, int monthsAhead);
+ExpiryList loadExpiryList(const db::Books& books, const QDate& today, int monthsAhead);
 
 // The total under the list and on the printout: "Rs. " and the sum, grouped with two decimals.
 QString expiryTotalText(double stockTotal);

@@ -11,27 +11,28 @@ namespace lekha::dialogs {
 
 namespace {
 
-db::Result<std::optional<QString>> lookUp(const PickSource& source, const char* column,
-                                          const QString& value)
+db::Result<std::optional<QString>> lookUp(const db::Books& books, const PickSource& source,
+                                          const char* column, const QString& value)
 {
-    return db::firstText(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
-                             .arg(QLatin1String(source.nameColumn),
-                                  db::yt(QString::fromLatin1(source.table)), QLatin1String(column)),
-                         {value});
+    return db::firstText(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
+            .arg(QLatin1String(source.nameColumn), books.table(QString::fromLatin1(source.table)),
+                 QLatin1String(column)),
+        {value}, books.db());
 }
 
 }  // namespace
 
-db::Result<QStringList> pickEntries(const PickSource& source)
+db::Result<QStringList> pickEntries(const db::Books& books, const PickSource& source)
 {
     QStringList entries;
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const QString columns = source.codeColumn
                                 ? QStringLiteral("%1, %2").arg(QLatin1String(source.codeColumn),
                                                                QLatin1String(source.nameColumn))
                                 : QString::fromLatin1(source.nameColumn);
     const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                            .arg(columns, db::yt(QString::fromLatin1(source.table)),
+                            .arg(columns, books.table(QString::fromLatin1(source.table)),
                                  QLatin1String(source.nameColumn));
     q.setForwardOnly(true);
     QString error;
@@ -49,8 +50,8 @@ db::Result<QStringList> pickEntries(const PickSource& source)
     return entries;
 }
 
-db::Result<std::optional<QString>> resolvePick(const PickSource& source, const QString& highlighted,
-                                               const QString& typed)
+db::Result<std::optional<QString>> resolvePick(const db::Books& books, const PickSource& source,
+                                               const QString& highlighted, const QString& typed)
 {
     // The look-ups in the order they are tried; an empty text is looked up as nothing.
     std::vector<std::pair<const char*, QString>> tries;
@@ -61,7 +62,7 @@ db::Result<std::optional<QString>> resolvePick(const PickSource& source, const Q
     for (const auto& [column, value] : tries) {
         if (value.isEmpty())
             continue;
-        db::Result<std::optional<QString>> read = lookUp(source, column, value);
+        db::Result<std::optional<QString>> read = lookUp(books, source, column, value);
         if (!read || *read)
             return read;
     }

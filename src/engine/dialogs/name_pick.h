@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/masters/account.h"
 #include "engine/masters/account_lookups.h"
@@ -36,11 +37,11 @@ inline constexpr PickSource kBrandPick{"FCAT", "FC_NAME", nullptr, kBrandUnreada
 // The pick list's entries in the table's name order. An empty code or name gives no entry: it
 // could only ever pick a row by chance. The failure (heading `source.unreadable`) when the
 // table cannot be read whole.
-db::Result<QStringList> pickEntries(const PickSource& source);
+db::Result<QStringList> pickEntries(const db::Books& books, const PickSource& source);
 
 // The stored name of the row that the highlighted entry (or the typed text) names; nothing
 // when no lookup finds a row, the failure when a lookup cannot read.
-db::Result<std::optional<QString>> resolvePick(const PickSource& source, const QString& highlighted,
-                                               const QString& typed);
+db::Result<std::optional<QString>> resolvePick(const db::Books& books, const PickSource& source,
+                                               const QString& highlighted, const QString& typed);
 
 }  // namespace lekha::dialogs

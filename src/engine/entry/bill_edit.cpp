@@ -140,11 +140,11 @@ const EditMode* editMode(DocKindId id)
 namespace {
 
 // How many line rows the bill has: a bill longer than the grid is refused, never shown cut.
-db::Result<qint64> storedLineCount(QSqlDatabase& db, const DocKind& kind, qint64 number)
+db::Result<qint64> storedLineCount(const db::Books& books, const DocKind& kind, qint64 number)
 {
-    db::Rows q(db,
+    db::Rows q(books.db(),
                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = ?")
-                   .arg(db::yt(QString::fromLatin1(kind.lineTable))),
+                   .arg(books.table(QString::fromLatin1(kind.lineTable))),
                {number});
     const qint64 count = q.next() ? q.integer(0) : 0;
     if (!q.ok())
@@ -155,12 +155,12 @@ db::Result<qint64> storedLineCount(QSqlDatabase& db, const DocKind& kind, qint64
 // A header row whose line rows are gone: the bill is told as not found, yet its header shows,
 // its discount, VAT per cent, cheque, payment and bank, worked out again over no lines; the
 // party stays empty, as the lines carried it.
-db::Result<std::optional<Document>> headerWithoutItsLines(QSqlDatabase& db, const DocKind& kind,
-                                                          qint64 number)
+db::Result<std::optional<Document>> headerWithoutItsLines(const db::Books& books,
+                                                          const DocKind& kind, qint64 number)
 {
-    db::Rows q(db,
+    db::Rows q(books.db(),
                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = ?")
-                   .arg(db::yt(QString::fromLatin1(kind.headerTable))),
+                   .arg(books.table(QString::fromLatin1(kind.headerTable))),
                {number});
     const bool stands = q.next() && q.integer(0) > 0;
     if (!q.ok())
@@ -169,7 +169,7 @@ db::Result<std::optional<Document>> headerWithoutItsLines(QSqlDatabase& db, cons
         return std::optional<Document>();
     Document doc;
     doc.header.number = number;
-    if (const db::Result<void> header = readHeader(db, kind, number, doc); !header)
+    if (const db::Result<void> header = readHeader(books, kind, number, doc); !header)
         return header.failure();
     doc.party = Party{};
     doc.state = DocState::Loaded;
@@ -182,13 +182,13 @@ db::Result<std::optional<Document>> headerWithoutItsLines(QSqlDatabase& db, cons
 
 }  // namespace
 
-LoadResult recallForEdit(const EditMode& mode, qint64 number, QSqlDatabase db)
+LoadResult recallForEdit(const db::Books& books, const EditMode& mode, qint64 number)
 {
     LoadResult result;
     result.message = QString::fromLatin1(mode.notFoundMessage);
     if (!validNumber(number))
         return result;
-    const db::Result<qint64> count = storedLineCount(db, mode.kind, number);
+    const db::Result<qint64> count = storedLineCount(books, mode.kind, number);
     if (!count) {
         result.unreadable = true;
         result.message = db::unreadableMessage(
@@ -200,12 +200,12 @@ LoadResult recallForEdit(const EditMode& mode, qint64 number, QSqlDatabase db)
         result.message = QString::fromLatin1(kTooManyLines);
         return result;
     }
-    result = DocumentStore(mode.kind, db).load(number);
+    result = DocumentStore(mode.kind, books).load(number);
     if (!result.found && !result.unreadable) {
         result.document = Document();
         result.message = QString::fromLatin1(mode.notFoundMessage);
         const db::Result<std::optional<Document>> header =
-            headerWithoutItsLines(db, mode.kind, number);
+            headerWithoutItsLines(books, mode.kind, number);
         if (!header) {
             result.unreadable = true;
             result.message = db::unreadableMessage(
@@ -223,14 +223,14 @@ LoadResult recallForEdit(const EditMode& mode, qint64 number, QSqlDatabase db)
     return result;
 }
 
-LoadResult reloadSaleBill(const EditMode& mode, const Document& shown, const BoxNumber& box,
-                          QSqlDatabase db)
+LoadResult reloadSaleBill(const db::Books& books, const EditMode& mode, const Document& shown,
+                          const BoxNumber& box)
 {
     LoadResult result;
     result.message = QString::fromLatin1(mode.saleReloadNotFound);
     if (box.ask != BoxNumber::Document)
         return result;
-    const LoadResult sale = DocumentStore(kSaleKind, db).load(box.number);
+    const LoadResult sale = DocumentStore(kSaleKind, books).load(box.number);
     if (sale.unreadable)
         return sale;
     if (!sale.found)
@@ -260,9 +260,9 @@ LoadResult reloadSaleBill(const EditMode& mode, const Document& shown, const Box
     return result;
 }
 
-EditNumber nextEditNumber(const EditMode& mode, QSqlDatabase db)
+EditNumber nextEditNumber(const db::Books& books, const EditMode& mode)
 {
-    const db::Result<qint64> next = DocumentStore(mode.kind, db).nextNumber();
+    const db::Result<qint64> next = DocumentStore(mode.kind, books).nextNumber();
     if (!next)
         return {0, db::unreadableMessage(QString::fromLatin1(kNumberUnreadable), next.failure())};
     if (!validNumber(*next))
@@ -270,7 +270,8 @@ EditNumber nextEditNumber(const EditMode& mode, QSqlDatabase db)
     return {*next, {}};
 }
 
-SaveResult saveEditedBill(const EditMode& mode, Document doc, const QTime& time, QSqlDatabase db)
+SaveResult saveEditedBill(const db::Books& books, const EditMode& mode, Document doc,
+                          const QTime& time)
 {
     if (std::optional<QString> refused = settleEditLines(doc, mode)) {
         SaveResult result;
@@ -279,7 +280,7 @@ SaveResult saveEditedBill(const EditMode& mode, Document doc, const QTime& time,
     }
     const qint64 number = doc.header.number;
     // A row of an amount or a tax without a description stays a line (describeEditLine).
-    SaveResult result = DocumentStore(mode.kind, db).save(doc, time, true, BlankNames::OneBlank);
+    SaveResult result = DocumentStore(mode.kind, books).save(doc, time, true, BlankNames::OneBlank);
     const QString error = QStringLiteral("ERROR ");
     if (!result.saved && result.message.startsWith(error))
         result.message = error + QStringLiteral("%1 BILL NO %2 IS NOT SAVED: %3")

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/number_text.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 #include <optional>
@@ -105,7 +105,7 @@ inline constexpr const char* kNumberUnreadable =
 // nothing loaded, the mode's text; a header row without its lines: found, with the mode's text,
 // the header's boxes over no lines and no party; a cancelled bill: kBillCancelled; more than
 // Document::kMaxLines lines: kTooManyLines, nothing loaded.
-LoadResult recallForEdit(const EditMode& mode, qint64 number, QSqlDatabase db = db::connection());
+LoadResult recallForEdit(const db::Books& books, const EditMode& mode, qint64 number);
 
 // The sale bill of the number box read whole through the sale's store, into the bill an edit
 // window shows: `shown` with the sale's date, class, party and lines, and its payment as one
@@ -113,8 +113,8 @@ LoadResult recallForEdit(const EditMode& mode, qint64 number, QSqlDatabase db = 
 // state, what vouchers settled on it, and the footer's boxes, which a sale bill has no columns
 // for. No sale of that number (a box number no bill can carry among them), or a cancelled one:
 // nothing read, the mode's saleReloadNotFound or kBillCancelled; unreadable: the store's message.
-LoadResult reloadSaleBill(const EditMode& mode, const Document& shown, const BoxNumber& box,
-                          QSqlDatabase db = db::connection());
+LoadResult reloadSaleBill(const db::Books& books, const EditMode& mode, const Document& shown,
+                          const BoxNumber& box);
 
 // The number of a new bill: the kind's next free number; 0 and kNumberUnreadable when the
 // numbers cannot be read.
@@ -122,14 +122,13 @@ struct EditNumber {
     qint64 number = 0;
     QString message;
 };
-EditNumber nextEditNumber(const EditMode& mode, QSqlDatabase db = db::connection());
+EditNumber nextEditNumber(const db::Books& books, const EditMode& mode);
 
 // The edited bill saved through its kind's store (DocumentStore::save, one transaction): the
 // lines settled first (settleEditLines), then everything the kind's save writes. A failure of
 // the data file names the bill; the kind's refusals keep their own texts.
-SaveResult saveEditedBill(const EditMode& mode, Document doc,
-                          const QTime& time = QTime::currentTime(),
-                          QSqlDatabase db = db::connection());
+SaveResult saveEditedBill(const db::Books& books, const EditMode& mode, Document doc,
+                          const QTime& time = QTime::currentTime());
 
 // A new document of the mode: no lines, an empty footer whose "VAT %" is `vatPercent`.
 Document newEditDocument(qint64 number, const QDate& date, double vatPercent);

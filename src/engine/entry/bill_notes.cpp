@@ -42,9 +42,9 @@ QString textOf(const QString& line)
     return line.isNull() ? QStringLiteral("") : line;
 }
 
-QString table(const NotesTable& t)
+QString table(const db::Books& books, const NotesTable& t)
 {
-    return db::yt(QString::fromLatin1(t.base));
+    return books.table(QString::fromLatin1(t.base));
 }
 
 }  // namespace
@@ -54,16 +54,17 @@ bool BillNotes::isEmpty() const
     return std::all_of(lines.begin(), lines.end(), [](const QString& l) { return l.isEmpty(); });
 }
 
-bool deleteNotes(QSqlDatabase& db, const NotesTable& t, qint64 billNo, QString* error)
+bool deleteNotes(const db::Books& books, const NotesTable& t, qint64 billNo, QString* error)
 {
-    return db::write(db, QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(table(t)), {billNo},
-                     error);
+    return db::write(books.db(),
+                     QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(table(books, t)),
+                     {billNo}, error);
 }
 
-bool saveNotes(QSqlDatabase& db, const NotesTable& t, qint64 billNo, const QDate& billDate,
+bool saveNotes(const db::Books& books, const NotesTable& t, qint64 billNo, const QDate& billDate,
                const BillNotes& notes, QString* error)
 {
-    if (!deleteNotes(db, t, billNo, error))
+    if (!deleteNotes(books, t, billNo, error))
         return false;
     // An empty line is the empty text, never Null.
     QVariantList values;
@@ -71,17 +72,18 @@ bool saveNotes(QSqlDatabase& db, const NotesTable& t, qint64 billNo, const QDate
         values << textOf(line);
     values << (billDate.isValid() ? QVariant(billDate) : QVariant()) << billNo;
     const QString sql = QStringLiteral("INSERT INTO %1 (%2, %3, BILL_NO) VALUES (%4)")
-                            .arg(table(t), noteColumns(), QLatin1String(t.dateColumn),
+                            .arg(table(books, t), noteColumns(), QLatin1String(t.dateColumn),
                                  placeholders(BillNotes::kLines + 2));
-    return db::write(db, sql, values, error);
+    return db::write(books.db(), sql, values, error);
 }
 
-db::Result<BillNotes> loadNotes(QSqlDatabase& db, const NotesTable& t, qint64 billNo)
+db::Result<BillNotes> loadNotes(const db::Books& books, const NotesTable& t, qint64 billNo)
 {
     BillNotes notes;
-    db::Rows q(db,
-               QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ?").arg(noteColumns(), table(t)),
-               {billNo});
+    db::Rows q(
+        books.db(),
+        QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ?").arg(noteColumns(), table(books, t)),
+        {billNo});
     if (q.next()) {
         for (int i = 0; i < BillNotes::kLines; ++i)
             notes.lines[size_t(i)] = q.queryText(i);
@@ -91,34 +93,34 @@ db::Result<BillNotes> loadNotes(QSqlDatabase& db, const NotesTable& t, qint64 bi
     return notes;
 }
 
-bool deleteBillInformation(QSqlDatabase& db, qint64 billNo, QString* error)
+bool deleteBillInformation(const db::Books& books, qint64 billNo, QString* error)
 {
-    return db::write(
-        db,
-        QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(db::yt(QStringLiteral("BILL_INFO"))),
-        {billNo}, error);
+    return db::write(books.db(),
+                     QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?")
+                         .arg(books.table(QStringLiteral("BILL_INFO"))),
+                     {billNo}, error);
 }
 
-bool saveBillInformation(QSqlDatabase& db, qint64 billNo, const BillInformation& info,
+bool saveBillInformation(const db::Books& books, qint64 billNo, const BillInformation& info,
                          QString* error)
 {
-    if (!deleteBillInformation(db, billNo, error))
+    if (!deleteBillInformation(books, billNo, error))
         return false;
     QVariantList values{billNo};
     for (const QString& v : info.values)
         values << textOf(v);
     const QString sql = QStringLiteral("INSERT INTO %1 (BILL_NO, %2) VALUES (%3)")
-                            .arg(db::yt(QStringLiteral("BILL_INFO")), infoColumns(),
+                            .arg(books.table(QStringLiteral("BILL_INFO")), infoColumns(),
                                  placeholders(BillInformation::kValues + 1));
-    return db::write(db, sql, values, error);
+    return db::write(books.db(), sql, values, error);
 }
 
-db::Result<BillInformation> loadBillInformation(QSqlDatabase& db, qint64 billNo)
+db::Result<BillInformation> loadBillInformation(const db::Books& books, qint64 billNo)
 {
     BillInformation info;
-    db::Rows q(db,
+    db::Rows q(books.db(),
                QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ?")
-                   .arg(infoColumns(), db::yt(QStringLiteral("BILL_INFO"))),
+                   .arg(infoColumns(), books.table(QStringLiteral("BILL_INFO"))),
                {billNo});
     if (q.next()) {
         for (int i = 0; i < BillInformation::kValues; ++i)

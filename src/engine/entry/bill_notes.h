@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
 
@@ -54,18 +54,18 @@ inline constexpr NotesTable kStockOutNotes{"DNOTE_ST_RET", "BILL_DT"};
 // back.
 
 // Replaces the document's notes row.
-bool saveNotes(QSqlDatabase& db, const NotesTable& table, qint64 billNo, const QDate& billDate,
-               const BillNotes& notes, QString* error = nullptr);
+bool saveNotes(const db::Books& books, const NotesTable& table, qint64 billNo,
+               const QDate& billDate, const BillNotes& notes, QString* error = nullptr);
 // The saved notes of a document; empty lines when it has none.
-db::Result<BillNotes> loadNotes(QSqlDatabase& db, const NotesTable& table, qint64 billNo);
-bool deleteNotes(QSqlDatabase& db, const NotesTable& table, qint64 billNo,
+db::Result<BillNotes> loadNotes(const db::Books& books, const NotesTable& table, qint64 billNo);
+bool deleteNotes(const db::Books& books, const NotesTable& table, qint64 billNo,
                  QString* error = nullptr);
 
 // Replaces the sale bill's BILL_INFO row.
-bool saveBillInformation(QSqlDatabase& db, qint64 billNo, const BillInformation& info,
+bool saveBillInformation(const db::Books& books, qint64 billNo, const BillInformation& info,
                          QString* error = nullptr);
 // The saved values of a sale bill; all empty when it has no row.
-db::Result<BillInformation> loadBillInformation(QSqlDatabase& db, qint64 billNo);
-bool deleteBillInformation(QSqlDatabase& db, qint64 billNo, QString* error = nullptr);
+db::Result<BillInformation> loadBillInformation(const db::Books& books, qint64 billNo);
+bool deleteBillInformation(const db::Books& books, qint64 billNo, QString* error = nullptr);
 
 }  // namespace lekha::entry

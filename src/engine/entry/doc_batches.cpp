@@ -36,10 +36,10 @@ constexpr const char* kRowColumns =
 
 // The rows the stored lines of a document lack, in one statement, each from the first line of
 // its product and batch.
-bool makeMissingRows(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
+bool makeMissingRows(const db::Books& books, const DocKind& kind, qint64 number, QString* error)
 {
     return db::write(
-        db,
+        books.db(),
         QStringLiteral(
             "INSERT INTO %1 (%3) SELECT l.ITEM, 0, l.D_SALE_PR, 0, l.D_MRP, 0, ' ', l.D_batch, "
             "l.D_exp_dt, 0, l.D_PACKING, l.D_MFG_DT, 0, 0, 0, 0, l.dcnvf, 0, 0, 0, 0, 0, 0, "
@@ -47,24 +47,25 @@ bool makeMissingRows(QSqlDatabase& db, const DocKind& kind, qint64 number, QStri
             "(SELECT 1 FROM %1 AS s WHERE s.SG_NAME = l.ITEM AND s.BATCH = l.D_batch) AND NOT "
             "EXISTS (SELECT 1 FROM %2 AS m WHERE m.BILL_NO = l.BILL_NO AND m.SL < l.SL AND "
             "m.ITEM = l.ITEM AND m.D_batch = l.D_batch)")
-            .arg(db::yt(QStringLiteral("SCHEEMS")), db::yt(QString::fromLatin1(kind.lineTable)),
-                 QLatin1String(kRowColumns)),
+            .arg(books.table(QStringLiteral("SCHEEMS")),
+                 books.table(QString::fromLatin1(kind.lineTable)), QLatin1String(kRowColumns)),
         {number}, error);
 }
 
 // The empty rows of the stock items the stored lines of a document name without their product
 // having any row: a kind that takes stock out brings no prices for them.
-bool makeStockItemRows(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error)
+bool makeStockItemRows(const db::Books& books, const DocKind& kind, qint64 number, QString* error)
 {
     return db::write(
-        db,
+        books.db(),
         QStringLiteral(
             "INSERT INTO %1 (%3) SELECT DISTINCT l.ITEM, 0, 0, 0, 0, 0, ' ', l.D_batch, ' ', 0, "
             "' ', ' ', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM %2 AS l WHERE l.BILL_NO = ? "
             "AND NOT EXISTS (SELECT 1 FROM %1 AS s WHERE s.SG_NAME = l.ITEM) AND EXISTS "
             "(SELECT 1 FROM %4 AS p WHERE p.SG_NAME = l.ITEM AND p.D_PD_TY = 'Y')")
-            .arg(db::yt(QStringLiteral("SCHEEMS")), db::yt(QString::fromLatin1(kind.lineTable)),
-                 QLatin1String(kRowColumns), db::yt(QStringLiteral("SCHEEM"))),
+            .arg(books.table(QStringLiteral("SCHEEMS")),
+                 books.table(QString::fromLatin1(kind.lineTable)), QLatin1String(kRowColumns),
+                 books.table(QStringLiteral("SCHEEM"))),
         {number}, error);
 }
 
@@ -72,12 +73,12 @@ bool makeStockItemRows(QSqlDatabase& db, const DocKind& kind, qint64 number, QSt
 
 namespace {
 
-bool makeRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
+bool makeRows(const db::Books& books, const DocKind& kind, const Document& doc, QString* error)
 {
     // Only a purchase prices its batches; the other kinds just make the rows they lack.
     if (kind.pricing != PricingSide::Purchase)
-        return makeMissingRows(db, kind, doc.header.number, error);
-    const QString table = db::yt(QStringLiteral("SCHEEMS"));
+        return makeMissingRows(books, kind, doc.header.number, error);
+    const QString table = books.table(QStringLiteral("SCHEEMS"));
     const QString find =
         QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ? AND BATCH = ? LIMIT 1").arg(table);
     const QString insert = QStringLiteral(
@@ -88,9 +89,9 @@ bool makeRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QStrin
                                           "MFGDT = ?, PACK = ? WHERE SG_NAME = ? AND BATCH = ?")
                                .arg(table);
     // Each statement is prepared once for all the lines.
-    db::Repeated finds(db, find);
-    db::Repeated updates(db, update);
-    db::Repeated inserts(db, insert);
+    db::Repeated finds(books.db(), find);
+    db::Repeated updates(books.db(), update);
+    db::Repeated inserts(books.db(), insert);
     for (int i = 0; i < doc.lineCount(); ++i) {
         const Line& l = doc.lines[size_t(i)];
         const QString batch = storedText(l.BATCH);
@@ -123,18 +124,18 @@ bool makeRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QStrin
 
 }  // namespace
 
-db::Result<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
+db::Result<Batches> storedBatches(const db::Books& books, const DocKind& kind, qint64 number,
                                   bool missingOnly)
 {
     QString sql =
         QStringLiteral("SELECT DISTINCT l.ITEM, l.D_batch FROM %1 AS l WHERE l.BILL_NO = ?")
-            .arg(db::yt(QString::fromLatin1(kind.lineTable)));
+            .arg(books.table(QString::fromLatin1(kind.lineTable)));
     if (missingOnly)
         sql += QStringLiteral(
                    " AND NOT EXISTS (SELECT 1 FROM %1 AS s WHERE s.SG_NAME = l.ITEM AND "
                    "s.BATCH = l.D_batch)")
-                   .arg(db::yt(QStringLiteral("SCHEEMS")));
-    db::Rows r(db, sql, {number});
+                   .arg(books.table(QStringLiteral("SCHEEMS")));
+    db::Rows r(books.db(), sql, {number});
     Batches batches;
     while (r.next())
         batches.push_back({r.text(0), r.text(1)});
@@ -143,15 +144,15 @@ db::Result<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint64 
     return batches;
 }
 
-db::Result<Movements> storedMovements(QSqlDatabase& db, const DocKind& kind, qint64 number)
+db::Result<Movements> storedMovements(const db::Books& books, const DocKind& kind, qint64 number)
 {
     // Only the kinds that store a sign have minus lines.
-    db::Rows r(db,
+    db::Rows r(books.db(),
                QStringLiteral("SELECT ITEM, D_batch, %1, typeof(QTY), QTY, typeof(DIT_SL), DIT_SL "
                               "FROM %2 WHERE BILL_NO = ?")
                    .arg(storesSign(kind) ? QStringLiteral("COALESCE(D_QTY_SIN = '-', 0)")
                                          : QStringLiteral("0"),
-                        db::yt(QString::fromLatin1(kind.lineTable))),
+                        books.table(QString::fromLatin1(kind.lineTable))),
                {number});
     Movements lines;
     while (r.next())
@@ -223,24 +224,24 @@ Batches changedBatches(const Movements& before, const Movements& after)
     return changed;
 }
 
-bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error,
-                      Batches* created)
+bool prepareBatchRows(const db::Books& books, const DocKind& kind, const Document& doc,
+                      QString* error, Batches* created)
 {
     // A sale or a return out of a batch that had no row yet was counted nowhere: the new row
     // takes every kind's lines, not only the saving kind's. A kind that takes stock out makes
     // only the row of a stock item that has none (lineWithoutBatch refused the others).
-    db::Result<Batches> made = storedBatches(db, kind, doc.header.number, /*missingOnly=*/true);
+    db::Result<Batches> made = storedBatches(books, kind, doc.header.number, /*missingOnly=*/true);
     const bool ok =
         made.ok(error) &&
-        (kind.stock.createsBatchRows ? makeRows(db, kind, doc, error)
-                                     : makeStockItemRows(db, kind, doc.header.number, error)) &&
-        years::updateBatchStocks(db, *made, std::vector(years::kAllStockLines), error);
+        (kind.stock.createsBatchRows ? makeRows(books, kind, doc, error)
+                                     : makeStockItemRows(books, kind, doc.header.number, error)) &&
+        years::updateBatchStocks(books.db(), *made, std::vector(years::kAllStockLines), error);
     if (ok && created)
         *created = std::move(*made);
     return ok;
 }
 
-bool moveBatches(QSqlDatabase& db, years::StockLines own, const Movements& before,
+bool moveBatches(const db::Books& books, years::StockLines own, const Movements& before,
                  const Movements& after, const Batches& counted, QString* error)
 {
     const std::vector<years::StockLines> kinds = years::kindsFedBy(own);
@@ -279,12 +280,12 @@ bool moveBatches(QSqlDatabase& db, years::StockLines own, const Movements& befor
         const Moves& b = byBatch[key];
         bool moved = false;
         if (b.exact && !journalIn &&
-            !years::moveBatchStock(db, item, batch, b.moves, &moved, error))
+            !years::moveBatchStock(books.db(), item, batch, b.moves, &moved, error))
             return false;
         if (!moved)
             recount.push_back({item, batch});
     }
-    return years::updateBatchStocks(db, recount, kinds, error);
+    return years::updateBatchStocks(books.db(), recount, kinds, error);
 }
 
 }  // namespace lekha::entry

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/books/stock_formula.h"
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 #include <optional>
@@ -18,7 +18,7 @@ using Batches = std::vector<std::pair<QString, QString>>;  // item and batch, as
 
 // The batches the stored lines of a document name; with `missingOnly` only those that have no
 // SCHEEMS row yet.
-db::Result<Batches> storedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
+db::Result<Batches> storedBatches(const db::Books& books, const DocKind& kind, qint64 number,
                                   bool missingOnly = false);
 
 // What one stored line of a document moves: its product and batch, its sign, and its quantity
@@ -35,7 +35,7 @@ struct LineMovement {
 using Movements = std::vector<LineMovement>;
 
 // The movements of the stored lines of a document.
-db::Result<Movements> storedMovements(QSqlDatabase& db, const DocKind& kind, qint64 number);
+db::Result<Movements> storedMovements(const db::Books& books, const DocKind& kind, qint64 number);
 
 // A batch as the batch rows match it: names compared without regard to letter case (ASCII
 // letters, as the columns compare).
@@ -56,8 +56,8 @@ Batches changedBatches(const Movements& before, const Movements& after);
 // takes stock out makes only the rows of stock items that have none, with nothing in them. Runs
 // in the caller's transaction; false with the driver's text on failure.
 // `created` gets the batches whose rows it made, counted already with the document's lines.
-bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error,
-                      Batches* created = nullptr);
+bool prepareBatchRows(const db::Books& books, const DocKind& kind, const Document& doc,
+                      QString* error, Batches* created = nullptr);
 
 // The batch rows of the batches whose lines changed (changedBatches), but those in `counted`:
 // each takes back what the document's `before` lines moved and takes what its `after` lines
@@ -65,7 +65,7 @@ bool prepareBatchRows(QSqlDatabase& db, const DocKind& kind, const Document& doc
 // lines the year holds of its items. A batch whose values are not all exact quantities
 // (years::exactQuantity), or a value stored other than as a number, and a stock journal's,
 // is recounted from its lines instead. Runs in the caller's transaction.
-bool moveBatches(QSqlDatabase& db, years::StockLines own, const Movements& before,
+bool moveBatches(const db::Books& books, years::StockLines own, const Movements& before,
                  const Movements& after, const Batches& counted, QString* error);
 
 }  // namespace lekha::entry

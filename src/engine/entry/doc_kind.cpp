@@ -91,10 +91,10 @@ BoxNumber boxNumber(const DocKind& kind, const QString& text)
     return boxNumber(kind.numberBox, text);
 }
 
-QString kindTable(const DocKind& kind, const char* base)
+QString kindTable(const db::Books& books, const DocKind& kind, const char* base)
 {
     const QString name = QString::fromLatin1(base);
-    return kind.unprefixed ? db::quoted(name) : db::yt(name);
+    return kind.unprefixed ? db::quoted(name) : books.table(name);
 }
 
 bool storesSign(const DocKind& kind)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/books/bills.h"
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/entry/bill_notes.h"
 #include "engine/entry/bill_print_state.h"
@@ -11,8 +12,6 @@
 
 #include <optional>
 #include <span>
-
-class QSqlDatabase;
 
 namespace lekha::entry {
 
@@ -243,8 +242,8 @@ struct KindOrders {
     // readTickets; a delete leaves them billed under the bill's number and the table's mark in
     // TBL as it stands.
     bool tableTickets;
-    bool (*takeTickets)(QSqlDatabase&, const Document&, QString* refusal, QString* error);
-    db::Result<void> (*readTickets)(QSqlDatabase&, Document&);
+    bool (*takeTickets)(const db::Books&, const Document&, QString* refusal, QString* error);
+    db::Result<void> (*readTickets)(const db::Books&, Document&);
 };
 
 // What the GST register's second column shows of a document: its remark, blanks and its own
@@ -330,7 +329,7 @@ struct DocKind {
 };
 
 // A table of the kind as statements name it: year-prefixed, or unprefixed for `unprefixed`.
-QString kindTable(const DocKind& kind, const char* base);
+QString kindTable(const db::Books& books, const DocKind& kind, const char* base);
 
 // What the kind's number box asks for with `text`. A number above 0 that no document can carry
 // (one with a fraction, as "1.5"; trailing letters where the kind reads the text whole) finds

@@ -454,11 +454,11 @@ int indexOf(std::span<const char* const> columns, const char* name)
 // One table's rows written through one prepared statement, a row at a time.
 class RowInsert {
 public:
-    RowInsert(QSqlDatabase& db, const DocKind& kind, const char* base,
+    RowInsert(const db::Books& books, const DocKind& kind, const char* base,
               std::span<const char* const> columns, const std::vector<const Field*>& fields)
-        : m_db(db),
+        : m_db(books.db()),
           m_sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(kindTable(kind, base), columnList(columns),
+                    .arg(kindTable(books, kind, base), columnList(columns),
                          db::placeholders(qsizetype(columns.size())))),
           m_fields(fields),
           m_values(qsizetype(fields.size()))
@@ -496,13 +496,13 @@ QString shownText(const QVariant& stored)
     return shownOf(stored.toString());
 }
 
-bool insertLines(QSqlDatabase& db, const DocKind& kind, const Document& doc, const QTime& time,
-                 QString* error)
+bool insertLines(const db::Books& books, const DocKind& kind, const Document& doc,
+                 const QTime& time, QString* error)
 {
     std::vector<const Field*> fields;
     if (!fieldsOf(kind.lineColumns, kLineFields, fields, error))
         return false;
-    RowInsert rows(db, kind, kind.lineTable, kind.lineColumns, fields);
+    RowInsert rows(books, kind, kind.lineTable, kind.lineColumns, fields);
     Source source{kind, doc};
     source.time = time.toString(QStringLiteral("hh:mm:ss"));
     for (int i = 0; i < doc.lineCount(); ++i) {
@@ -514,7 +514,7 @@ bool insertLines(QSqlDatabase& db, const DocKind& kind, const Document& doc, con
     return true;
 }
 
-bool insertHeader(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error,
+bool insertHeader(const db::Books& books, const DocKind& kind, const Document& doc, QString* error,
                   double settled, const QTime& time)
 {
     std::vector<const Field*> fields;
@@ -522,17 +522,19 @@ bool insertHeader(QSqlDatabase& db, const DocKind& kind, const Document& doc, QS
     source.settled = settled;
     source.time = time.toString(QStringLiteral("hh:mm:ss"));
     return fieldsOf(kind.headerColumns, kHeaderFields, fields, error) &&
-           RowInsert(db, kind, kind.headerTable, kind.headerColumns, fields).insert(source, error);
+           RowInsert(books, kind, kind.headerTable, kind.headerColumns, fields)
+               .insert(source, error);
 }
 
-bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error)
+bool insertSundries(const db::Books& books, const DocKind& kind, const Document& doc,
+                    QString* error)
 {
     if (doc.sundryRows() == 0)
         return true;
     std::vector<const Field*> fields;
     if (!fieldsOf(kind.sundryColumns, kSundryFields, fields, error))
         return false;
-    RowInsert rows(db, kind, kind.sundryTable, kind.sundryColumns, fields);
+    RowInsert rows(books, kind, kind.sundryTable, kind.sundryColumns, fields);
     Source source{kind, doc};
     // Each named row under its own grid row, an empty row between two sundries left out.
     for (int i = 0; i < doc.sundryRows(); ++i) {
@@ -546,16 +548,16 @@ bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, 
     return true;
 }
 
-db::Result<bool> readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc,
-                           bool* cancelled)
+db::Result<bool> readLines(const db::Books& books, const DocKind& kind, qint64 number,
+                           Document& doc, bool* cancelled)
 {
     std::vector<const Field*> fields;
     QString error;
     if (!fieldsOf(kind.lineColumns, kLineFields, fields, &error))
         return db::Failure{error};
-    db::Rows q(db,
+    db::Rows q(books.db(),
                QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ? ORDER BY SL")
-                   .arg(columnList(kind.lineColumns), kindTable(kind, kind.lineTable)),
+                   .arg(columnList(kind.lineColumns), kindTable(books, kind, kind.lineTable)),
                {number});
     const int remark = indexOf(kind.lineColumns, "BL_REM");
     doc.lines.clear();
@@ -581,17 +583,18 @@ db::Result<bool> readLines(QSqlDatabase& db, const DocKind& kind, qint64 number,
     return !first;
 }
 
-db::Result<bool> headerWithoutLines(QSqlDatabase& db, const DocKind& kind, qint64 number,
+db::Result<bool> headerWithoutLines(const db::Books& books, const DocKind& kind, qint64 number,
                                     bool* cancelled)
 {
     if (!kind.sundryTable)
         return false;
     const bool remark = indexOf(kind.headerColumns, "BREMARK") >= 0;
-    db::Rows q(db,
+    db::Rows q(books.db(),
                QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ? AND EXISTS "
                               "(SELECT 1 FROM %3 WHERE BILL_NO = ?)")
                    .arg(remark ? QStringLiteral("BREMARK") : QStringLiteral("1"),
-                        kindTable(kind, kind.headerTable), kindTable(kind, kind.sundryTable)),
+                        kindTable(books, kind, kind.headerTable),
+                        kindTable(books, kind, kind.sundryTable)),
                {number, number});
     if (!q.next())
         return q.ok() ? db::Result<bool>(false) : q.failure();
@@ -599,13 +602,13 @@ db::Result<bool> headerWithoutLines(QSqlDatabase& db, const DocKind& kind, qint6
     return true;
 }
 
-db::Result<void> readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc,
-                            double settled)
+db::Result<void> readHeader(const db::Books& books, const DocKind& kind, qint64 number,
+                            Document& doc, double settled)
 {
-    db::Rows q(
-        db,
-        QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ?").arg(kindTable(kind, kind.headerTable)),
-        {number});
+    db::Rows q(books.db(),
+               QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ?")
+                   .arg(kindTable(books, kind, kind.headerTable)),
+               {number});
     if (!q.next())
         return q.ok() ? db::Result<void>() : q.failure();
     auto has = [&](const char* column) { return indexOf(kind.headerColumns, column) >= 0; };
@@ -667,15 +670,16 @@ db::Result<void> readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number
     return {};
 }
 
-db::Result<void> readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc)
+db::Result<void> readSundries(const db::Books& books, const DocKind& kind, qint64 number,
+                              Document& doc)
 {
     doc.sundries.clear();
-    db::Rows q(
-        db,
-        QStringLiteral("SELECT DES1, DES2, DES3, DES4, DES5, DES6, %2 FROM %1 "
-                       "WHERE BILL_NO = ? ORDER BY %2")
-            .arg(kindTable(kind, kind.sundryTable), QString::fromLatin1(kind.sundryColumns[3])),
-        {number});
+    db::Rows q(books.db(),
+               QStringLiteral("SELECT DES1, DES2, DES3, DES4, DES5, DES6, %2 FROM %1 "
+                              "WHERE BILL_NO = ? ORDER BY %2")
+                   .arg(kindTable(books, kind, kind.sundryTable),
+                        QString::fromLatin1(kind.sundryColumns[3])),
+               {number});
     while (q.next() && int(doc.sundries.size()) < Document::kMaxSundries) {
         // Back into the grid row it was saved from, an empty row above it kept empty; a row
         // number out of order or past the grid follows the row before it.

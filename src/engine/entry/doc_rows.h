@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QTime>
 
@@ -17,30 +17,31 @@ namespace lekha::entry {
 // return false with the driver's text on failure. An empty text is stored as a single space, as
 // every reader of these tables expects, and read back as empty.
 
-bool insertLines(QSqlDatabase& db, const DocKind& kind, const Document& doc, const QTime& time,
-                 QString* error);
+bool insertLines(const db::Books& books, const DocKind& kind, const Document& doc,
+                 const QTime& time, QString* error);
 // `settled` is what voucher lines settled on the bill: the header's PAYMENT is the document's
 // own payment plus it, and DUES is what it still owes (books::billOwing). `time` is the save's, for
 // a header that stores it.
-bool insertHeader(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error,
+bool insertHeader(const db::Books& books, const DocKind& kind, const Document& doc, QString* error,
                   double settled = 0, const QTime& time = {});
-bool insertSundries(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* error);
+bool insertSundries(const db::Books& books, const DocKind& kind, const Document& doc,
+                    QString* error);
 
 // The document's lines, party and header values from its line rows (in line order) into
 // `doc`; false when it has none. `cancelled` tells whether the lines carry the cancel remark.
-db::Result<bool> readLines(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc,
-                           bool* cancelled);
+db::Result<bool> readLines(const db::Books& books, const DocKind& kind, qint64 number,
+                           Document& doc, bool* cancelled);
 // A document stored without item lines, of bill sundries alone, stands by its header row: true
 // when it has one and sundry rows. `cancelled` tells whether the header carries the cancel
 // remark.
-db::Result<bool> headerWithoutLines(QSqlDatabase& db, const DocKind& kind, qint64 number,
+db::Result<bool> headerWithoutLines(const db::Books& books, const DocKind& kind, qint64 number,
                                     bool* cancelled);
 // Its header row: the previous balance, the supplier's bill number, the paid amount of a kind
 // with one paid-amount box (its own part: PAYMENT less the `settled` part), and, when the
 // document has no lines, the party's name and GSTIN, the date and the type.
-db::Result<void> readHeader(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc,
-                            double settled = 0);
-db::Result<void> readSundries(QSqlDatabase& db, const DocKind& kind, qint64 number,
+db::Result<void> readHeader(const db::Books& books, const DocKind& kind, qint64 number,
+                            Document& doc, double settled = 0);
+db::Result<void> readSundries(const db::Books& books, const DocKind& kind, qint64 number,
                               Document& doc);
 
 // A stored single space is an empty text.

@@ -16,14 +16,14 @@ namespace lekha::entry {
 
 namespace {
 
-QString serialTable()
+QString serialTable(const db::Books& books)
 {
-    return db::yt(QStringLiteral("SCHEEM_SL"));
+    return books.table(QStringLiteral("SCHEEM_SL"));
 }
 
-QString moveTable()
+QString moveTable(const db::Books& books)
 {
-    return db::yt(QStringLiteral("SL_MOVE"));
+    return books.table(QStringLiteral("SL_MOVE"));
 }
 
 QString column(const char* name)
@@ -51,17 +51,17 @@ struct LaterMove {
     QString product;
     QString by;  // "SALE BILL NO 4"
 };
-db::Result<std::vector<LaterMove>> laterMoves(QSqlDatabase& db, const DocKind& kind,
+db::Result<std::vector<LaterMove>> laterMoves(const db::Books& books, const DocKind& kind,
                                               qint64 number)
 {
     db::Rows r(
-        db,
+        books.db(),
         QStringLiteral("SELECT m.SL_NO, m.SG_NAME, x.MV_KIND, x.DOC_NO FROM %1 m JOIN %1 x "
                        "ON x.SL_NO = m.SL_NO AND x.SG_NAME = m.SG_NAME AND x.MV_NO = (SELECT "
                        "MIN(y.MV_NO) FROM %1 y WHERE y.SL_NO = m.SL_NO AND y.SG_NAME = "
                        "m.SG_NAME AND y.MV_NO > m.MV_NO) WHERE m.MV_KIND = ? "
                        "AND m.DOC_NO = ? ORDER BY m.MV_NO")
-            .arg(moveTable()),
+            .arg(moveTable(books)),
         {column(kind.serials.column), number});
     std::vector<LaterMove> moves;
     while (r.next())
@@ -91,10 +91,10 @@ QString held(const DocKind& kind, qint64 number)
 }
 
 // The place of the product's serial; none when no document ever moved it.
-db::Result<std::optional<SerialPlace>> readPlace(QSqlDatabase& db, const QString& product,
+db::Result<std::optional<SerialPlace>> readPlace(const db::Books& books, const QString& product,
                                                  const QString& serial)
 {
-    db::Rows q(db,
+    db::Rows q(books.db(),
                books::serialPlacesSql(QStringLiteral("SL_NO = ? AND SG_NAME = ?")) +
                    QStringLiteral(" LIMIT 1"),
                {serial, product, serial, product});
@@ -104,13 +104,13 @@ db::Result<std::optional<SerialPlace>> readPlace(QSqlDatabase& db, const QString
                                      q.valueText(4), q.valueInteger(5) > 0});
 }
 
-db::Result<bool> movedBy(QSqlDatabase& db, const DocKind& kind, qint64 number,
+db::Result<bool> movedBy(const db::Books& books, const DocKind& kind, qint64 number,
                          const QString& product, const QString& serial)
 {
-    db::Rows q(db,
+    db::Rows q(books.db(),
                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE MV_KIND = ? AND DOC_NO = ? AND "
                               "SL_NO = ? AND SG_NAME = ?")
-                   .arg(moveTable()),
+                   .arg(moveTable(books)),
                {column(kind.serials.column), number, serial, product});
     const bool moved = q.next() && q.integer(0) > 0;
     if (!q.ok())
@@ -120,10 +120,10 @@ db::Result<bool> movedBy(QSqlDatabase& db, const DocKind& kind, qint64 number,
 
 // What the movement rule says of a serial that the document does not hold yet: empty when it
 // may take it.
-db::Result<QString> ruleRefusal(QSqlDatabase& db, const DocKind& kind, const QString& product,
+db::Result<QString> ruleRefusal(const db::Books& books, const DocKind& kind, const QString& product,
                                 const QString& serial, qint64 number)
 {
-    const auto read = readPlace(db, product, serial);
+    const auto read = readPlace(books, product, serial);
     if (!read)
         return read.failure();
     const std::optional<SerialPlace>& place = *read;
@@ -171,36 +171,37 @@ QString blankIfEmpty(const QString& s)
 // number, date (and the sale's customer) on it; one that records them makes the row of a serial
 // new to the table and leaves an existing row as it is. With `onlyWhereBlank` the kind's
 // columns are written only where no document of the kind stands there.
-bool markSerialRow(QSqlDatabase& db, const DocKind& kind, const Document& doc,
+bool markSerialRow(const db::Books& books, const DocKind& kind, const Document& doc,
                    const QString& product, const QString& serial, QString* error,
                    bool onlyWhereBlank = false)
 {
     const Party& p = doc.party;
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     if (kind.serials.move != SerialMove::Recorded) {
         QVariantList values{doc.header.number, doc.header.date};
         if (kind.serials.party == TakenSerialParty::Kept)
             values << blankIfEmpty(p.name) << blankIfEmpty(p.address[0])
                    << blankIfEmpty(p.address[1]) << blankIfEmpty(p.address[2]);
         values << product << serial;
-        return db::run(
-            q,
-            QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?%4 WHERE SG_NAME = ? AND "
-                           "SL_NO = ?%5")
-                .arg(serialTable(), column(kind.serials.column), column(kind.serials.dateColumn),
-                     kind.serials.party == TakenSerialParty::Kept
-                         ? QStringLiteral(", ") + QLatin1String(kPartyColumns)
-                         : QString(),
-                     onlyWhereBlank ? QStringLiteral(" AND COALESCE(%1, 0) = 0")
-                                          .arg(column(kind.serials.column))
-                                    : QString()),
-            values, error);
+        return db::run(q,
+                       QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?%4 WHERE SG_NAME = ? AND "
+                                      "SL_NO = ?%5")
+                           .arg(serialTable(books), column(kind.serials.column),
+                                column(kind.serials.dateColumn),
+                                kind.serials.party == TakenSerialParty::Kept
+                                    ? QStringLiteral(", ") + QLatin1String(kPartyColumns)
+                                    : QString(),
+                                onlyWhereBlank ? QStringLiteral(" AND COALESCE(%1, 0) = 0")
+                                                     .arg(column(kind.serials.column))
+                                               : QString()),
+                       values, error);
     }
     q.setForwardOnly(true);
     // One row per serial number, whatever its product: a serial another product's row holds
     // keeps that row, and this document keeps the serial through its movement.
     const db::Result<bool> counted = db::firstRow(
-        q, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SL_NO = ?").arg(serialTable()), {serial});
+        q, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SL_NO = ?").arg(serialTable(books)),
+        {serial});
     if (!counted.ok(error) || !*counted)
         return false;
     if (q.value(0).toInt() > 0)
@@ -221,7 +222,7 @@ bool markSerialRow(QSqlDatabase& db, const DocKind& kind, const Document& doc,
                        "D_PUR_DES2, D_PUR_DES3, D_PUR_DES4, D_SALE_DES1, D_SALE_DES2, "
                        "D_SALE_DES3, D_SALE_DES4) VALUES (%3, ' ', ?, ?, ?, ?, ?, ?, "
                        "' ', ' ', ' ', ' ')")
-            .arg(serialTable(), marks.join(QStringLiteral(", ")),
+            .arg(serialTable(books), marks.join(QStringLiteral(", ")),
                  markValues.join(QStringLiteral(", "))),
         {doc.header.number, doc.header.date, product, serial, blankIfEmpty(p.name),
          blankIfEmpty(p.address[0]), blankIfEmpty(p.address[1]), blankIfEmpty(p.address[2])},
@@ -230,19 +231,19 @@ bool markSerialRow(QSqlDatabase& db, const DocKind& kind, const Document& doc,
 
 // Writes the movement of line `lineIndex`; `place` is the MV_NO it had before (0: a new one, the
 // serial's latest). Tells through `latest` whether no later movement of the serial follows it.
-bool writeMovement(QSqlDatabase& db, const DocKind& kind, const Document& doc, int lineIndex,
+bool writeMovement(const db::Books& books, const DocKind& kind, const Document& doc, int lineIndex,
                    const QString& serial, qint64 place, bool* latest, QString* error)
 {
     const Line& line = doc.lines[size_t(lineIndex)];
     const bool in = kind.serials.move != SerialMove::FromStock;
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     *latest = true;
     if (place > 0) {
         // A recorded serial that a later document moved kept its row: it only changes line.
         if (!db::run(q,
                      QStringLiteral("UPDATE %1 SET LINE_NO = ?, SG_NAME = ?, MV_DT = ? "
                                     "WHERE MV_NO = ? AND MV_KIND = ? AND DOC_NO = ? AND SL_NO = ?")
-                         .arg(moveTable()),
+                         .arg(moveTable(books)),
                      {lineIndex + 1, line.ITEM, doc.header.date, place, column(kind.serials.column),
                       doc.header.number, serial},
                      error))
@@ -252,7 +253,7 @@ bool writeMovement(QSqlDatabase& db, const DocKind& kind, const Document& doc, i
                               QStringLiteral("INSERT INTO %1 (MV_NO, MV_KIND, DOC_NO, LINE_NO, "
                                              "SG_NAME, SL_NO, MV_DT, MV_IN) VALUES (?, ?, ?, ?, "
                                              "?, ?, ?, ?)")
-                                  .arg(moveTable()),
+                                  .arg(moveTable(books)),
                               {place, column(kind.serials.column), doc.header.number, lineIndex + 1,
                                line.ITEM, serial, doc.header.date, in ? 1 : 0},
                               error))
@@ -262,7 +263,7 @@ bool writeMovement(QSqlDatabase& db, const DocKind& kind, const Document& doc, i
             db::firstRow(q,
                          QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SL_NO = ? AND SG_NAME = ? "
                                         "AND MV_NO > ?")
-                             .arg(moveTable()),
+                             .arg(moveTable(books)),
                          {serial, line.ITEM, place});
         if (!counted.ok(error) || !*counted)
             return false;
@@ -272,7 +273,7 @@ bool writeMovement(QSqlDatabase& db, const DocKind& kind, const Document& doc, i
     return db::run(q,
                    QStringLiteral("INSERT INTO %1 (MV_KIND, DOC_NO, LINE_NO, SG_NAME, SL_NO, "
                                   "MV_DT, MV_IN) VALUES (?, ?, ?, ?, ?, ?, ?)")
-                       .arg(moveTable()),
+                       .arg(moveTable(books)),
                    {column(kind.serials.column), doc.header.number, lineIndex + 1, line.ITEM,
                     serial, doc.header.date, in ? 1 : 0},
                    error);
@@ -280,25 +281,25 @@ bool writeMovement(QSqlDatabase& db, const DocKind& kind, const Document& doc, i
 
 }  // namespace
 
-std::optional<SerialPlace> serialNow(QSqlDatabase& db, const QString& product,
+std::optional<SerialPlace> serialNow(const db::Books& books, const QString& product,
                                      const QString& serial, QString* error)
 {
-    const auto place = readPlace(db, product, serial);
+    const auto place = readPlace(books, product, serial);
     return place.ok(error) ? *place : std::nullopt;
 }
 
-QString serialWarning(QSqlDatabase& db, const DocKind& kind, const QString& product,
+QString serialWarning(const db::Books& books, const DocKind& kind, const QString& product,
                       const QString& serial, qint64 number)
 {
     // A serial whose place cannot be read is not taken: the box refuses it as not in stock.
-    if (movedBy(db, kind, number, product, serial).value_or(false))
+    if (movedBy(books, kind, number, product, serial).value_or(false))
         return {};
-    return ruleRefusal(db, kind, product, serial, number)
+    return ruleRefusal(books, kind, product, serial, number)
         .value_or(QString::fromLatin1(kSerialNotInStock));
 }
 
-QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc, int lineIndex,
-                      const QStringList& listed, const QString& serial)
+QString serialRefusal(const db::Books& books, const DocKind& kind, const Document& doc,
+                      int lineIndex, const QStringList& listed, const QString& serial)
 {
     const QString& product = doc.lines[size_t(lineIndex)].ITEM;
     // A unit is the product's serial: another product's line may list the same serial.
@@ -314,41 +315,41 @@ QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc
         return kind.serials.alsoHeldBy && kind.serials.twiceMessage
                    ? QString::fromLatin1(kind.serials.twiceMessage)
                    : held(kind, doc.header.number);
-    return serialWarning(db, kind, product, serial, doc.header.number);
+    return serialWarning(books, kind, product, serial, doc.header.number);
 }
 
-QString serialNotice(QSqlDatabase& db, const DocKind& kind, const QString& product,
+QString serialNotice(const db::Books& books, const DocKind& kind, const QString& product,
                      const QString& serial, qint16 D_serial_war)
 {
     if (kind.serials.move != SerialMove::TakenBack || D_serial_war <= 0 ||
-        serialNow(db, product, serial))
+        serialNow(books, product, serial))
         return {};
     return QString::fromLatin1(kSerialNotInStock);
 }
 
-bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error,
+bool takeSerialsBack(const db::Books& books, const DocKind& kind, qint64 number, QString* error,
                      const std::optional<QDate>& releasedOn)
 {
     const QString mine = column(kind.serials.column);
     // Every save of the document takes them back: through the kept statements.
     if (kind.serials.move == SerialMove::Recorded) {
         // A serial that a later document moved stays on this one: its history starts here.
-        return db::write(db,
+        return db::write(books.db(),
                          QStringLiteral(
                              "DELETE FROM %1 WHERE MV_KIND = ? AND DOC_NO = ? AND NOT "
                              "EXISTS (SELECT 1 FROM %1 x WHERE x.SL_NO = %1.SL_NO AND x.SG_NAME = "
                              "%1.SG_NAME AND "
                              "x.MV_NO > %1.MV_NO)")
-                             .arg(moveTable()),
+                             .arg(moveTable(books)),
                          {mine, number}, error) &&
                db::write(
-                   db,
+                   books.db(),
                    QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND COALESCE(S_BILL_NO, 0) = 0 "
                                   "AND COALESCE(SR_BILL_NO, 0) = 0 AND "
                                   "COALESCE(PR_BILL_NO, 0) = 0 AND COALESCE(J_OUT_NO, 0) = 0 "
                                   "AND NOT EXISTS (SELECT 1 FROM %3 x WHERE x.SL_NO = "
                                   "%1.SL_NO AND x.SG_NAME = %1.SG_NAME)")
-                       .arg(serialTable(), mine, moveTable()),
+                       .arg(serialTable(books), mine, moveTable(books)),
                    {number}, error);
     }
     const QVariant date = kind.serials.releasedKeepDate && releasedOn
@@ -359,24 +360,25 @@ bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QStri
         set += QStringLiteral(
             ", D_SALE_DES1 = ' ', D_SALE_DES2 = ' ', D_SALE_DES3 = ' ', "
             "D_SALE_DES4 = ' '");
-    return db::write(
-               db,
-               QStringLiteral("DELETE FROM %1 WHERE MV_KIND = ? AND DOC_NO = ?").arg(moveTable()),
-               {mine, number}, error) &&
-           db::write(db,
-                     QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(serialTable(), set, mine),
-                     {date, number}, error);
+    return db::write(books.db(),
+                     QStringLiteral("DELETE FROM %1 WHERE MV_KIND = ? AND DOC_NO = ?")
+                         .arg(moveTable(books)),
+                     {mine, number}, error) &&
+           db::write(
+               books.db(),
+               QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(serialTable(books), set, mine),
+               {date, number}, error);
 }
 
-db::Result<QString> serialsMovedLater(QSqlDatabase& db, const DocKind& kind, qint64 number)
+db::Result<QString> serialsMovedLater(const db::Books& books, const DocKind& kind, qint64 number)
 {
-    const auto later = laterMoves(db, kind, number);
+    const auto later = laterMoves(books, kind, number);
     if (!later)
         return later.failure();
     return later->empty() ? QString() : movedRefusal(*later);
 }
 
-bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
+bool saveSerials(const db::Books& books, const DocKind& kind, const Document& doc, QString* refusal,
                  QString* error)
 {
     const qint64 number = doc.header.number;
@@ -386,10 +388,10 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
         return product.toCaseFolded() + QChar(0) + serial.toCaseFolded();
     };
     {
-        db::Rows q(db,
+        db::Rows q(books.db(),
                    QStringLiteral("SELECT SL_NO, SG_NAME, MV_NO FROM %1 WHERE MV_KIND = ? AND "
                                   "DOC_NO = ?")
-                       .arg(moveTable()),
+                       .arg(moveTable(books)),
                    {column(kind.serials.column), number});
         while (q.next())
             before.insert(unit(q.queryText(1), q.queryText(0)), q.valueInteger(2));
@@ -399,7 +401,7 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
             return false;
         }
     }
-    if (!takeSerialsBack(db, kind, number, error, doc.header.date))
+    if (!takeSerialsBack(books, kind, number, error, doc.header.date))
         return false;
     const QString twiceText = kind.serials.twiceMessage
                                   ? QString::fromLatin1(kind.serials.twiceMessage)
@@ -427,7 +429,7 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
         }
     }
     // A serial a later document moved stays on this one: that movement follows from it.
-    const auto later = laterMoves(db, kind, number);
+    const auto later = laterMoves(books, kind, number);
     if (!later.ok(error))
         return false;
     std::vector<LaterMove> dropped;
@@ -449,7 +451,7 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
                 continue;
             const QString& product = doc.lines[size_t(m.line)].ITEM;
             if (!kept) {
-                const auto refused = ruleRefusal(db, kind, product, m.serial, number);
+                const auto refused = ruleRefusal(books, kind, product, m.serial, number);
                 if (!refused.ok(error))
                     return false;
                 if (!refused->isEmpty()) {
@@ -458,28 +460,29 @@ bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QSt
                 }
             }
             bool latest = true;
-            if (!writeMovement(db, kind, doc, m.line, m.serial, m.place, &latest, error))
+            if (!writeMovement(books, kind, doc, m.line, m.serial, m.place, &latest, error))
                 return false;
             // A serial kept that a later document moved on keeps this document on its row,
             // unless a later one of the kind stands there.
             if ((latest || m.place > 0) &&
-                !markSerialRow(db, kind, doc, product, m.serial, error, !latest))
+                !markSerialRow(books, kind, doc, product, m.serial, error, !latest))
                 return false;
         }
     }
     return true;
 }
 
-db::Result<void> readSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc)
+db::Result<void> readSerials(const db::Books& books, const DocKind& kind, qint64 number,
+                             Document& doc)
 {
     const QString mine = column(kind.serials.column);
     // A row that no movement names yet is on the document its column names.
-    db::Rows q(db,
+    db::Rows q(books.db(),
                QStringLiteral("SELECT SG_NAME, SL_NO, LINE_NO FROM %1 WHERE MV_KIND = ? AND "
                               "DOC_NO = ? UNION ALL SELECT s.SG_NAME, s.SL_NO, 0 FROM %2 s "
                               "WHERE s.%3 = ? AND NOT EXISTS (SELECT 1 FROM %1 x WHERE "
                               "x.SL_NO = s.SL_NO AND x.SG_NAME = s.SG_NAME) ORDER BY 2")
-                   .arg(moveTable(), serialTable(), mine),
+                   .arg(moveTable(books), serialTable(books), mine),
                {mine, number, number});
     while (q.next()) {
         const QString product = q.queryText(0);

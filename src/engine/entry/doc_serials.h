@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/books/serial_places.h"
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -44,7 +44,7 @@ struct SerialPlace {
 
 // The one answer to "where is this serial of the product now"; none when no document ever
 // moved it (or the read failed: `error` set).
-std::optional<SerialPlace> serialNow(QSqlDatabase& db, const QString& product,
+std::optional<SerialPlace> serialNow(const db::Books& books, const QString& product,
                                      const QString& serial, QString* error = nullptr);
 
 // Where each serial is now, as the stock reads it.
@@ -53,20 +53,20 @@ using books::serialPlacesSql;
 // What the rule says of the serial for a document of the kind numbered `number` on a line of
 // `product`: empty when the document may take it (or holds it already), else the kind's own
 // refusal (kSerialNotInStock, or the held text with the document that holds it).
-QString serialWarning(QSqlDatabase& db, const DocKind& kind, const QString& product,
+QString serialWarning(const db::Books& books, const DocKind& kind, const QString& product,
                       const QString& serial, qint64 number);
 
 // What refuses a serial typed into the serial box for line `lineIndex`, whose frame lists
 // `listed`: listed already (in the frame, or on another line of the product) gives the twice text
 // for a kind whose held text names another kind's document and for the recording kinds, else the
 // held text with this document's number; otherwise serialWarning. Empty: it may be added.
-QString serialRefusal(QSqlDatabase& db, const DocKind& kind, const Document& doc, int lineIndex,
-                      const QStringList& listed, const QString& serial);
+QString serialRefusal(const db::Books& books, const DocKind& kind, const Document& doc,
+                      int lineIndex, const QStringList& listed, const QString& serial);
 
 // The warning of a serial the serial box takes: a kind that brings serials back (a return)
 // taking one the file never saw says so where the setting D_serial_war is above 0
 // (kSerialNotInStock); empty otherwise. A failed read counts as never seen.
-QString serialNotice(QSqlDatabase& db, const DocKind& kind, const QString& product,
+QString serialNotice(const db::Books& books, const DocKind& kind, const QString& product,
                      const QString& serial, qint16 D_serial_war);
 
 // Takes back the document's own movements (a delete or a cancel): a kind that takes serials
@@ -74,25 +74,26 @@ QString serialNotice(QSqlDatabase& db, const DocKind& kind, const QString& produ
 // moved ones stay on it) and their rows. A save lets them go on the document's date
 // (`releasedOn`), which a kind whose serials keep it (releasedKeepDate) writes in their date
 // column; otherwise the column is blanked.
-bool takeSerialsBack(QSqlDatabase& db, const DocKind& kind, qint64 number, QString* error,
+bool takeSerialsBack(const db::Books& books, const DocKind& kind, qint64 number, QString* error,
                      const std::optional<QDate>& releasedOn = std::nullopt);
 
 // Why the document cannot give its serials back (a delete, a cancel): a later document moved
 // one of them, and that movement would follow none. The refusal names those documents and the
 // serials ("SERIAL IS MOVED BY SALE BILL NO 4 : SN1"), as a settled bill's names its vouchers;
 // empty when nothing holds the document.
-db::Result<QString> serialsMovedLater(QSqlDatabase& db, const DocKind& kind, qint64 number);
+db::Result<QString> serialsMovedLater(const db::Books& books, const DocKind& kind, qint64 number);
 
 // The save's serials: takes back the document's movements and moves the lines' serials
 // anew. A serial the document held before keeps its place in the serial's history; a new one
 // must pass the rule; one that a later document moved must stay (serialsMovedLater). A refused
 // serial, or one listed twice: false with the text for the user in `refusal` (and `error` empty),
 // and the caller rolls back.
-bool saveSerials(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
+bool saveSerials(const db::Books& books, const DocKind& kind, const Document& doc, QString* refusal,
                  QString* error);
 
 // The document's serials into its lines, each on the line that moved it (a movement carried
 // over from the old layout, on the first line of its product).
-db::Result<void> readSerials(QSqlDatabase& db, const DocKind& kind, qint64 number, Document& doc);
+db::Result<void> readSerials(const db::Books& books, const DocKind& kind, qint64 number,
+                             Document& doc);
 
 }  // namespace lekha::entry

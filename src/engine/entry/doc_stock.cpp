@@ -82,34 +82,36 @@ void trimLineNames(Document& doc, BlankNames blankNames)
     }
 }
 
-db::Result<std::optional<double>> batchStockOf(QSqlDatabase& db, const QString& item,
+db::Result<std::optional<double>> batchStockOf(const db::Books& books, const QString& item,
                                                const QString& batch)
 {
     const QString name = format::trimBlanks(item);
-    db::Rows product(db,
+    db::Rows product(books.db(),
                      QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ? AND D_PD_TY = 'Y'")
-                         .arg(db::yt(QStringLiteral("SCHEEM"))),
+                         .arg(books.table(QStringLiteral("SCHEEM"))),
                      {name});
     if (!product.next())
         return product.ok() ? db::Result<std::optional<double>>(std::nullopt) : product.failure();
-    const QString table = db::yt(QStringLiteral("SCHEEMS"));
-    db::Rows row(db, QStringLiteral("SELECT STOCK FROM %1 WHERE SG_NAME = ? AND BATCH = ?").arg(table),
+    const QString table = books.table(QStringLiteral("SCHEEMS"));
+    db::Rows row(books.db(),
+                 QStringLiteral("SELECT STOCK FROM %1 WHERE SG_NAME = ? AND BATCH = ?").arg(table),
                  {name, storedText(format::trimBlanks(batch))});
     if (row.next())
         return std::optional(row.real(0));
     if (!row.ok())
         return row.failure();
     // No batch picked yet: what all of its batches hold, the figure the statement shows.
-    db::Rows all(db, QStringLiteral("SELECT COALESCE(SUM(STOCK), 0) FROM %1 WHERE SG_NAME = ?")
-                         .arg(table),
-                 {name});
+    db::Rows all(
+        books.db(),
+        QStringLiteral("SELECT COALESCE(SUM(STOCK), 0) FROM %1 WHERE SG_NAME = ?").arg(table),
+        {name});
     const double held = all.next() ? all.real(0) : 0.0;
     if (!all.ok())
         return all.failure();
     return std::optional(held);
 }
 
-db::Result<BatchStocks> batchStocks(QSqlDatabase& db, const Document& doc)
+db::Result<BatchStocks> batchStocks(const db::Books& books, const Document& doc)
 {
     QSet<QString> seen;
     QVariantList items;
@@ -124,20 +126,21 @@ db::Result<BatchStocks> batchStocks(QSqlDatabase& db, const Document& doc)
     BatchStocks stocks;
     if (items.isEmpty())
         return stocks;
-    db::Rows products(db,
-                      QStringLiteral("SELECT SG_NAME FROM %1 WHERE D_PD_TY = 'Y' AND SG_NAME IN "
-                                     "(%2)")
-                          .arg(db::yt(QStringLiteral("SCHEEM")),
-                               db::placeholders(int(items.size()))),
-                      items);
+    db::Rows products(
+        books.db(),
+        QStringLiteral("SELECT SG_NAME FROM %1 WHERE D_PD_TY = 'Y' AND SG_NAME IN "
+                       "(%2)")
+            .arg(books.table(QStringLiteral("SCHEEM")), db::placeholders(int(items.size()))),
+        items);
     while (products.next())
         stocks.stockItems.insert(itemKey(products.text(0)));
     if (!products.ok())
         return products.failure();
-    db::Rows r(db,
-               QStringLiteral("SELECT SG_NAME, BATCH, STOCK FROM %1 WHERE SG_NAME IN (%2)")
-                   .arg(db::yt(QStringLiteral("SCHEEMS")), db::placeholders(int(items.size()))),
-               items);
+    db::Rows r(
+        books.db(),
+        QStringLiteral("SELECT SG_NAME, BATCH, STOCK FROM %1 WHERE SG_NAME IN (%2)")
+            .arg(books.table(QStringLiteral("SCHEEMS")), db::placeholders(int(items.size()))),
+        items);
     while (r.next()) {
         stocks.stock.insert(rowKey(r.text(0), r.text(1)), r.real(2));
         stocks.itemsWithBatches.insert(itemKey(r.text(0)));
@@ -163,28 +166,29 @@ std::optional<QString> lineWithoutBatch(const DocKind& kind, const Document& doc
     return std::nullopt;
 }
 
-bool batchToName(QSqlDatabase& db, const DocKind& kind, const Line& line)
+bool batchToName(const db::Books& books, const DocKind& kind, const Line& line)
 {
     if (kind.stock.createsBatchRows || !kind.stock.batch.quantity || line.isEmpty())
         return false;
     Document one;
     one.lines = {line};
     // A failed read asks nothing here: the save reads again and refuses.
-    const db::Result<BatchStocks> stocks = batchStocks(db, one);
+    const db::Result<BatchStocks> stocks = batchStocks(books, one);
     return stocks && lineWithoutBatch(kind, one, *stocks).has_value();
 }
 
-bool batchesInStock(QSqlDatabase& db, const DocKind& kind, const Document& doc,
+bool batchesInStock(const db::Books& books, const DocKind& kind, const Document& doc,
                     const BatchStocks& before, QString* refusal, QString* error)
 {
-    db::Rows r(db,
-               QStringLiteral("SELECT s.SG_NAME, s.BATCH, s.STOCK FROM %1 s WHERE s.STOCK < ? AND "
-                              "(s.SG_NAME, s.BATCH) IN (SELECT ITEM, D_batch FROM %2 WHERE "
-                              "BILL_NO = ?) AND EXISTS (SELECT 1 FROM %3 p WHERE p.SG_NAME = "
-                              "s.SG_NAME AND p.D_PD_TY = 'Y')")
-                   .arg(db::yt(QStringLiteral("SCHEEMS")), kindTable(kind, kind.lineTable),
-                        db::yt(QStringLiteral("SCHEEM"))),
-               {-kStockAllowance, doc.header.number});
+    db::Rows r(
+        books.db(),
+        QStringLiteral("SELECT s.SG_NAME, s.BATCH, s.STOCK FROM %1 s WHERE s.STOCK < ? AND "
+                       "(s.SG_NAME, s.BATCH) IN (SELECT ITEM, D_batch FROM %2 WHERE "
+                       "BILL_NO = ?) AND EXISTS (SELECT 1 FROM %3 p WHERE p.SG_NAME = "
+                       "s.SG_NAME AND p.D_PD_TY = 'Y')")
+            .arg(books.table(QStringLiteral("SCHEEMS")), kindTable(books, kind, kind.lineTable),
+                 books.table(QStringLiteral("SCHEEM"))),
+        {-kStockAllowance, doc.header.number});
     while (r.next()) {
         const QString key = rowKey(r.text(0), r.text(1));
         // Lower than before the save (a batch the save made starts from nothing).

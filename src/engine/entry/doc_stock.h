@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 
 #include <QHash>
 #include <QSet>
-#include <QSqlDatabase>
 #include <QString>
 
 #include <optional>
@@ -39,7 +39,7 @@ inline constexpr const char* kPickABatch = "PICK A BATCH OF ";
 // names trimmed, letter case not counting); for a line that names no batch row yet (its batch
 // is picked after its quantity) what all the product's batch rows hold, 0 without any; none
 // for a product that is no stock item.
-db::Result<std::optional<double>> batchStockOf(QSqlDatabase& db, const QString& item,
+db::Result<std::optional<double>> batchStockOf(const db::Books& books, const QString& item,
                                                const QString& batch);
 
 // The batch rows of the products the document's lines name, before the save: each batch's
@@ -49,7 +49,7 @@ struct BatchStocks {
     QSet<QString> stockItems;       // batchMatchKey(item, {}) of each stock item
     QSet<QString> itemsWithBatches;  // the same, of those that have a batch row
 };
-db::Result<BatchStocks> batchStocks(QSqlDatabase& db, const Document& doc);
+db::Result<BatchStocks> batchStocks(const db::Books& books, const Document& doc);
 
 // A kind that makes no batch rows takes a line of a stock item only from a batch row of its
 // product: the first line whose batch has none, where the product has some, is refused
@@ -60,14 +60,14 @@ std::optional<QString> lineWithoutBatch(const DocKind& kind, const Document& doc
 // The item grid's question before the line's price: the save would refuse the line by name
 // (lineWithoutBatch), its product's stock standing in named batches only. Its batch is then
 // picked first, whatever D_batch_w_s says. False when the rows cannot be read.
-bool batchToName(QSqlDatabase& db, const DocKind& kind, const Line& line);
+bool batchToName(const db::Books& books, const DocKind& kind, const Line& line);
 
 // After the save has counted its batches again: a batch of a stock item that the document's
 // stored lines name, below 0 and lower than `before` (a batch below 0 already may stay so). The
 // refusal names the first row of the batch that the stock before the save, its own stored lines
 // given back, cannot hold, the rows above it counted. False with it in `refusal` (`error`
 // empty), or with `error` when the read failed.
-bool batchesInStock(QSqlDatabase& db, const DocKind& kind, const Document& doc,
+bool batchesInStock(const db::Books& books, const DocKind& kind, const Document& doc,
                     const BatchStocks& before, QString* refusal, QString* error);
 
 // The line's product and batch as the store keeps them: trimmed as the masters trim names, a

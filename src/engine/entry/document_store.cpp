@@ -2,7 +2,6 @@
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"
-#include "engine/base/session.h"
 #include "engine/books/bills.h"
 #include "engine/books/ledger.h"
 #include "engine/books/stock_formula.h"
@@ -30,41 +29,37 @@ namespace lekha::entry {
 
 namespace {
 
-QString table(const char* base)
-{
-    return db::yt(QString::fromLatin1(base));
-}
-
 // The kind's rows of `base` under the number; a table the kind does not have has none.
-bool deleteRows(QSqlDatabase& db, const DocKind& kind, const char* base, qint64 number,
+bool deleteRows(const db::Books& books, const DocKind& kind, const char* base, qint64 number,
                 QString* error)
 {
     if (!base)
         return true;
-    return db::write(db,
-                     QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(kindTable(kind, base)),
-                     {number}, error);
+    return db::write(
+        books.db(),
+        QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(kindTable(books, kind, base)),
+        {number}, error);
 }
 
 // The document's postings under its own type and under the others the books may hold them as.
 using PostingsChange = bool (*)(QSqlDatabase&, const books::PostingOwner&, QString*);
 
 // `change` (removed, or kept at nothing) on the document's postings under each of its types.
-bool changeOwnPostings(QSqlDatabase& db, const DocKind& kind, const books::PostingOwner& owner,
-                       PostingsChange change, QString* error)
+bool changeOwnPostings(const db::Books& books, const DocKind& kind,
+                       const books::PostingOwner& owner, PostingsChange change, QString* error)
 {
-    if (!change(db, owner, error))
+    if (!change(books.db(), owner, error))
         return false;
     for (const char* etype : kind.postings.alsoPostedAs)
-        if (!change(db, {owner.key, owner.number, QString::fromLatin1(etype)}, error))
+        if (!change(books.db(), {owner.key, owner.number, QString::fromLatin1(etype)}, error))
             return false;
     return true;
 }
 
-bool deleteOwnPostings(QSqlDatabase& db, const DocKind& kind, const books::PostingOwner& owner,
-                       QString* error)
+bool deleteOwnPostings(const db::Books& books, const DocKind& kind,
+                       const books::PostingOwner& owner, QString* error)
 {
-    return changeOwnPostings(db, kind, owner, books::deletePostings, error);
+    return changeOwnPostings(books, kind, owner, books::deletePostings, error);
 }
 
 std::optional<years::StockLines> stockLines(const DocKind& kind)
@@ -85,14 +80,14 @@ std::vector<years::StockLines> fedKinds(const DocKind& kind)
 
 // The batch stock of the batches whose lines the save changed, moved by what its stored
 // version and its new lines move; `counted` are the rows the save made, counted already.
-bool moveSavedBatches(QSqlDatabase& db, const DocKind& kind, qint64 number,
+bool moveSavedBatches(const db::Books& books, const DocKind& kind, qint64 number,
                       const Movements& before, const Batches& counted, QString* error)
 {
     const auto lines = stockLines(kind);
     if (!lines)
         return false;
-    const db::Result<Movements> after = storedMovements(db, kind, number);
-    return after.ok(error) && moveBatches(db, *lines, before, *after, counted, error);
+    const db::Result<Movements> after = storedMovements(books, kind, number);
+    return after.ok(error) && moveBatches(books, *lines, before, *after, counted, error);
 }
 
 bool hasMinusLine(const Document& doc)
@@ -105,7 +100,8 @@ bool hasMinusLine(const Document& doc)
 
 // The orders the document's lines name. KOT_NO alone tells them: a sale bill and a breakage
 // entry can carry the same number, and each takes back only the orders it billed.
-db::Result<std::vector<qint64>> storedOrders(QSqlDatabase& db, const DocKind& kind, qint64 number)
+db::Result<std::vector<qint64>> storedOrders(const db::Books& books, const DocKind& kind,
+                                             qint64 number)
 {
     std::vector<qint64> orders;
     if (!kind.orders.table)
@@ -113,9 +109,9 @@ db::Result<std::vector<qint64>> storedOrders(QSqlDatabase& db, const DocKind& ki
     // A table bill's tickets keep its mark and number when it goes: they give nothing back.
     if (kind.orders.tableTickets)
         return orders;
-    db::Rows q(db,
+    db::Rows q(books.db(),
                QStringLiteral("SELECT DISTINCT D_OD_NO FROM %1 WHERE BILL_NO = ?")
-                   .arg(kindTable(kind, kind.lineTable)),
+                   .arg(kindTable(books, kind, kind.lineTable)),
                {number});
     while (q.next())
         if (const qint64 order = parseNumber(q.valueText(0)); validNumber(order))
@@ -127,37 +123,37 @@ db::Result<std::vector<qint64>> storedOrders(QSqlDatabase& db, const DocKind& ki
 
 // The billed mark of the orders a cancelled bill took goes back to open; they keep its number
 // and date, as a record of what billed them. A deleted bill's orders stay billed by it.
-bool releaseOrders(QSqlDatabase& db, const DocKind& kind, qint64 number,
+bool releaseOrders(const db::Books& books, const DocKind& kind, qint64 number,
                    const std::vector<qint64>& orders, OrdersKeep keep, QString* error)
 {
     if (keep == OrdersKeep::Billed)
         return true;
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     for (const qint64 order : orders) {
         if (!db::run(q,
                      QStringLiteral("UPDATE %1 SET BLR = 0 WHERE KOT_NO = ? AND BILL_NO = ? AND "
                                     "BLR = 1")
-                         .arg(kindTable(kind, kind.orders.table)),
+                         .arg(kindTable(books, kind, kind.orders.table)),
                      {order, number}, error))
             return false;
     }
     return true;
 }
 
-bool markOrder(QSqlDatabase& db, const DocKind& kind, const Document& doc, QString* refusal,
+bool markOrder(const db::Books& books, const DocKind& kind, const Document& doc, QString* refusal,
                QString* error)
 {
     if (kind.orders.takeTickets)
-        return kind.orders.takeTickets(db, doc, refusal, error);
+        return kind.orders.takeTickets(books, doc, refusal, error);
     const qint64 order = parseNumber(doc.header.orderNumber);
     if (!kind.orders.table || !doc.header.fromOrder || !validNumber(order))
         return true;
     // Only the open lines: a line billed or cancelled before keeps its own mark.
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     return db::run(q,
                    QStringLiteral("UPDATE %1 SET BLR = 1, BILL_NO = ?, D_BILL_DT = ? "
                                   "WHERE KOT_NO = ? AND COALESCE(BLR, 0) < 1")
-                       .arg(kindTable(kind, kind.orders.table)),
+                       .arg(kindTable(books, kind, kind.orders.table)),
                    {doc.header.number, doc.header.date, order}, error);
 }
 
@@ -176,11 +172,13 @@ bool paymentWithoutAccount(const Document& doc)
     return false;
 }
 
-db::Result<bool> isAccount(QSqlDatabase& db, const QString& name)
+db::Result<bool> isAccount(const db::Books& books, const QString& name)
 {
     if (format::trimBlanks(name).isEmpty())
         return false;
-    db::Rows r(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?").arg(table("ACCOUNT")),
+    db::Rows r(books.db(),
+               QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = ?")
+                   .arg(books.table(QStringLiteral("ACCOUNT"))),
                {name});
     const bool found = r.next() && r.integer(0) > 0;
     if (!r.ok())
@@ -201,10 +199,10 @@ db::Failure saveFailure(const char* what, const db::Failure& reason)
 
 // The payment posted to a name that is no account of the master would leave the books out by
 // its amount.
-db::Result<void> paymentsToAccounts(QSqlDatabase& db, const Document& doc)
+db::Result<void> paymentsToAccounts(const db::Books& books, const Document& doc)
 {
     for (int i = 0; i < doc.paymentCount(); ++i) {
-        const db::Result<bool> account = isAccount(db, doc.payments[size_t(i)].NAME);
+        const db::Result<bool> account = isAccount(books, doc.payments[size_t(i)].NAME);
         if (!account)
             return saveFailure("The payment accounts", account.failure());
         if (!*account)
@@ -213,14 +211,14 @@ db::Result<void> paymentsToAccounts(QSqlDatabase& db, const Document& doc)
     return {};
 }
 
-db::Result<PartyKind> partyKindOf(QSqlDatabase& db, const QString& name)
+db::Result<PartyKind> partyKindOf(const db::Books& books, const QString& name)
 {
     // No party named: as a fresh document leaves it, so what saved once saves again.
     if (format::trimBlanks(name).isEmpty())
         return Party{}.kind;
     if (name == QLatin1String(kWalkInName))
         return PartyKind::WalkIn;
-    const db::Result<bool> account = isAccount(db, name);
+    const db::Result<bool> account = isAccount(books, name);
     if (!account)
         return account.failure();
     return *account ? PartyKind::Account : PartyKind::Others;
@@ -249,20 +247,20 @@ void readPayments(const DocKind& kind, const std::vector<books::Posting>& rows, 
             }
 }
 
-// A bill dated outside the working year would post into a year its books do not hold.
-bool inWorkingYear(const QDate& date)
+// A bill dated outside the books' year would post into a year its books do not hold.
+bool inYearOf(const db::Books& books, const QDate& date)
 {
-    const shell::Session& s = session();
-    return !s.FDATE1.isValid() || !s.FDATE2.isValid() || (date >= s.FDATE1 && date <= s.FDATE2);
+    const QDate from = books.from(), to = books.to();
+    return !from.isValid() || !to.isValid() || (date >= from && date <= to);
 }
 
-db::Result<std::vector<books::Settlement>> settlementsOf(QSqlDatabase& db, const DocKind& kind,
-                                                         qint64 number)
+db::Result<std::vector<books::Settlement>> settlementsOf(const db::Books& books,
+                                                         const DocKind& kind, qint64 number)
 {
     const auto book = kind.postings.settledBy;
     if (!book)
         return std::vector<books::Settlement>();
-    return books::settlementsOf(db, *book, number);
+    return books::settlementsOf(books.db(), *book, number);
 }
 
 // Why a re-save of a settled bill would leave its vouchers wrong: they paid this party's bill,
@@ -305,25 +303,26 @@ std::optional<QString> checkedPostings(const DocKind& kind,
 
 }  // namespace
 
-DocumentStore::DocumentStore(const DocKind& kind, QSqlDatabase db) : m_kind(kind), m_db(db)
+DocumentStore::DocumentStore(const DocKind& kind, const db::Books& books)
+    : m_kind(kind), m_books(books)
 {
 }
 
 db::Result<qint64> DocumentStore::nextNumber()
 {
-    QSqlQuery q(m_db);
+    QSqlQuery q(m_books.db());
     q.setForwardOnly(true);
     // A deleted table bill's tickets keep its number: the next bill draws past it.
     const QString tickets =
         m_kind.orders.tableTickets
             ? QStringLiteral(" UNION ALL SELECT MAX(BILL_NO) FROM %1 WHERE BLR = 1")
-                  .arg(kindTable(m_kind, m_kind.orders.table))
+                  .arg(kindTable(m_books, m_kind, m_kind.orders.table))
             : QString();
-    const db::Result<bool> read =
-        db::firstRow(q, QStringLiteral("SELECT MAX(n) FROM (SELECT MAX(BILL_NO) AS n FROM %1 UNION ALL "
-                                       "SELECT MAX(BILL_NO) FROM %2%3) AS m")
-                            .arg(kindTable(m_kind, m_kind.lineTable),
-                                 kindTable(m_kind, m_kind.headerTable), tickets));
+    const db::Result<bool> read = db::firstRow(
+        q, QStringLiteral("SELECT MAX(n) FROM (SELECT MAX(BILL_NO) AS n FROM %1 UNION ALL "
+                          "SELECT MAX(BILL_NO) FROM %2%3) AS m")
+               .arg(kindTable(m_books, m_kind, m_kind.lineTable),
+                    kindTable(m_books, m_kind, m_kind.headerTable), tickets));
     if (!read)
         return db::failureOf(QStringLiteral("The stored numbers"), read.failure());
     if (!*read)
@@ -340,10 +339,11 @@ bool DocumentStore::exists(qint64 number)
 
 db::Result<bool> DocumentStore::stored(qint64 number)
 {
-    db::Rows q(m_db,
+    db::Rows q(m_books.db(),
                QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? UNION ALL "
                               "SELECT 1 FROM %2 WHERE BILL_NO = ?")
-                   .arg(kindTable(m_kind, m_kind.lineTable), kindTable(m_kind, m_kind.headerTable)),
+                   .arg(kindTable(m_books, m_kind, m_kind.lineTable),
+                        kindTable(m_books, m_kind, m_kind.headerTable)),
                {number, number});
     const bool found = q.next();
     if (!q.ok())
@@ -356,9 +356,9 @@ db::Result<bool> DocumentStore::taken(qint64 number)
     const db::Result<bool> isStored = stored(number);
     if (!isStored || *isStored || !m_kind.orders.tableTickets)
         return isStored;
-    db::Rows q(m_db,
+    db::Rows q(m_books.db(),
                QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? AND BLR = 1")
-                   .arg(kindTable(m_kind, m_kind.orders.table)),
+                   .arg(kindTable(m_books, m_kind, m_kind.orders.table)),
                {number});
     const bool billed = q.next();
     if (!q.ok())
@@ -387,7 +387,7 @@ db::Result<Document> DocumentStore::prepared(const Document& input, bool post,
     // shop's windows have always used for it.
     if (input.state == DocState::Cancelled)
         return refuse(QString::fromLatin1(kDateNotCorrect));
-    if (!input.header.date.isValid() || !inWorkingYear(input.header.date))
+    if (!input.header.date.isValid() || !inYearOf(m_books, input.header.date))
         return refuse(QString::fromLatin1(kDateNotCorrect));
     if (!validNumber(input.header.number))
         return refuse(QString::fromLatin1(kNumberNotValid));
@@ -414,7 +414,7 @@ db::Result<Document> DocumentStore::prepared(const Document& input, bool post,
     // Dues are posted to the party's account: a blank or unknown name has none, whatever the
     // window took it for. Nothing posted carries nothing.
     const db::Result<bool> partyIsAccount =
-        doc.party.hasAccount() ? isAccount(m_db, doc.party.name) : db::Result<bool>(false);
+        doc.party.hasAccount() ? isAccount(m_books, doc.party.name) : db::Result<bool>(false);
     if (!partyIsAccount)
         return saveFailure("The party's account", partyIsAccount.failure());
     if (auto refused = post ? checkDues(doc, m_kind, *partyIsAccount) : std::nullopt)
@@ -423,7 +423,7 @@ db::Result<Document> DocumentStore::prepared(const Document& input, bool post,
         return refuse(QString::fromLatin1(kMinusLineRefused));
     if (paymentWithoutAccount(doc))
         return refuse(QString::fromLatin1(kPaymentNeedsAccount));
-    if (const db::Result<void> paid = paymentsToAccounts(m_db, doc); !paid)
+    if (const db::Result<void> paid = paymentsToAccounts(m_books, doc); !paid)
         return paid.failure();
     return doc;
 }
@@ -449,23 +449,25 @@ db::Result<DocumentStore::StoredBefore> DocumentStore::readStored(Document& doc)
     const qint64 number = doc.header.number;
     before.owner = postingOwner(m_kind, number);
     // A re-save rewrites the bill's own payment and keeps what vouchers settled on it.
-    auto settlements = doc.state == DocState::New
-                           ? db::Result<std::vector<books::Settlement>>(std::vector<books::Settlement>())
-                           : settlementsOf(m_db, m_kind, number);
+    auto settlements =
+        doc.state == DocState::New
+            ? db::Result<std::vector<books::Settlement>>(std::vector<books::Settlement>())
+            : settlementsOf(m_books, m_kind, number);
     if (!settlements)
         return saveFailure("What vouchers settled on the bill", settlements.failure());
     if (auto refused = settledRefusal(m_kind, doc, *settlements))
         return db::Failure{*refused};
     before.settlements = std::move(*settlements);
     // The batches as they stand inside the transaction: no other window sells from them now.
-    auto stock = movesStock(m_kind) ? batchStocks(m_db, doc) : db::Result<BatchStocks>(BatchStocks());
+    auto stock =
+        movesStock(m_kind) ? batchStocks(m_books, doc) : db::Result<BatchStocks>(BatchStocks());
     if (!stock)
         return saveFailure("The batch stock", stock.failure());
     if (auto refused = lineWithoutBatch(m_kind, doc, *stock))
         return db::Failure{*refused};
     before.stock = std::move(*stock);
     if (movesStock(m_kind))
-        before.movements = storedMovements(m_db, m_kind, number);
+        before.movements = storedMovements(m_books, m_kind, number);
     return before;
 }
 
@@ -480,25 +482,26 @@ bool DocumentStore::writeRows(const Document& doc, const StoredBefore& before,
     const qint64 number = doc.header.number;
     const auto& owner = before.owner;
     Batches created;
-    return deleteRows(m_db, m_kind, m_kind.lineTable, number, error) &&
-           deleteRows(m_db, m_kind, m_kind.headerTable, number, error) &&
-           (!owner || deleteOwnPostings(m_db, m_kind, *owner, error)) &&
-           deleteRows(m_db, m_kind, m_kind.sundryTable, number, error) &&
-           insertLines(m_db, m_kind, doc, time, error) &&
-           (!movesStock(m_kind) || prepareBatchRows(m_db, m_kind, doc, error, &created)) &&
+    return deleteRows(m_books, m_kind, m_kind.lineTable, number, error) &&
+           deleteRows(m_books, m_kind, m_kind.headerTable, number, error) &&
+           (!owner || deleteOwnPostings(m_books, m_kind, *owner, error)) &&
+           deleteRows(m_books, m_kind, m_kind.sundryTable, number, error) &&
+           insertLines(m_books, m_kind, doc, time, error) &&
+           (!movesStock(m_kind) || prepareBatchRows(m_books, m_kind, doc, error, &created)) &&
            (!movesStock(m_kind) ||
-            moveSavedBatches(m_db, m_kind, number, *before.movements, created, error)) &&
-           insertSundries(m_db, m_kind, doc, error) &&
+            moveSavedBatches(m_books, m_kind, number, *before.movements, created, error)) &&
+           insertSundries(m_books, m_kind, doc, error) &&
            // The batches as the save counted them: none it took from below 0.
            (!savesCheckStock(m_kind) ||
-            batchesInStock(m_db, m_kind, doc, before.stock, refusal, error)) &&
-           (!m_kind.infoTable || saveBillInformation(m_db, number, doc.information, error)) &&
+            batchesInStock(m_books, m_kind, doc, before.stock, refusal, error)) &&
+           (!m_kind.infoTable || saveBillInformation(m_books, number, doc.information, error)) &&
            (!m_kind.notes.base ||
-            saveNotes(m_db, m_kind.notes, number, doc.header.date, doc.notes, error)) &&
-           insertHeader(m_db, m_kind, doc, error, books::settledTotal(before.settlements), time) &&
-           (!post || books::writePostings(m_db, *owner, postings, error)) &&
-           markOrder(m_db, m_kind, doc, refusal, error) &&
-           (!m_kind.serials.column || saveSerials(m_db, m_kind, doc, refusal, error));
+            saveNotes(m_books, m_kind.notes, number, doc.header.date, doc.notes, error)) &&
+           insertHeader(m_books, m_kind, doc, error, books::settledTotal(before.settlements),
+                        time) &&
+           (!post || books::writePostings(m_books.db(), *owner, postings, error)) &&
+           markOrder(m_books, m_kind, doc, refusal, error) &&
+           (!m_kind.serials.column || saveSerials(m_books, m_kind, doc, refusal, error));
 }
 
 SaveResult DocumentStore::save(const Document& input, const QTime& time, bool post,
@@ -511,7 +514,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         return result;
     }
     Document& doc = *ready;
-    db::Transaction t(m_db);
+    db::Transaction t(m_books.db());
     if (!t.ok()) {
         result.message = failed(t.error());
         return result;
@@ -563,7 +566,7 @@ LoadResult DocumentStore::load(qint64 number, LineTypes types)
         return result;
     Document& doc = **stored;
     if (types == LineTypes::FromProducts && !storesProductType(m_kind))
-        if (const db::Result<void> typed = typesFromProducts(m_db, doc); !typed) {
+        if (const db::Result<void> typed = typesFromProducts(m_books, doc); !typed) {
             result.unreadable = true;
             result.message = db::unreadableMessage(
                 QString::fromLatin1(m_kind.texts.unreadableMessage),
@@ -589,11 +592,11 @@ db::Result<std::optional<Document>> DocumentStore::readDocument(qint64 number)
     Document doc;
     doc.linesEnd = m_kind.linesEnd;
     bool cancelled = false;
-    const db::Result<bool> lines = readLines(m_db, m_kind, number, doc, &cancelled);
+    const db::Result<bool> lines = readLines(m_books, m_kind, number, doc, &cancelled);
     if (!lines)
         return failure("The item lines", lines.failure());
     if (!*lines) {
-        const db::Result<bool> header = headerWithoutLines(m_db, m_kind, number, &cancelled);
+        const db::Result<bool> header = headerWithoutLines(m_books, m_kind, number, &cancelled);
         if (!header)
             return failure("The header", header.failure());
         if (!*header)
@@ -601,39 +604,40 @@ db::Result<std::optional<Document>> DocumentStore::readDocument(qint64 number)
     }
     keepTypedAmounts(doc, m_kind);
     doc.state = cancelled ? DocState::Cancelled : DocState::Loaded;
-    const db::Result<PartyKind> party = partyKindOf(m_db, doc.party.name);
+    const db::Result<PartyKind> party = partyKindOf(m_books, doc.party.name);
     if (!party)
         return failure("The party's account", party.failure());
     doc.party.kind = *party;
     if (m_kind.infoTable) {
-        db::Result<BillInformation> information = loadBillInformation(m_db, number);
+        db::Result<BillInformation> information = loadBillInformation(m_books, number);
         if (!information)
             return failure("The bill information", information.failure());
         doc.information = std::move(*information);
     }
     if (m_kind.notes.base) {
-        db::Result<BillNotes> notes = loadNotes(m_db, m_kind.notes, number);
+        db::Result<BillNotes> notes = loadNotes(m_books, m_kind.notes, number);
         if (!notes)
             return failure("The notes", notes.failure());
         doc.notes = std::move(*notes);
     }
-    const auto settlements = settlementsOf(m_db, m_kind, number);
+    const auto settlements = settlementsOf(m_books, m_kind, number);
     if (!settlements)
         return failure("What vouchers settled on the bill", settlements.failure());
     doc.settled = books::settledTotal(*settlements);
-    if (const db::Result<void> header = readHeader(m_db, m_kind, number, doc, doc.settled); !header)
+    if (const db::Result<void> header = readHeader(m_books, m_kind, number, doc, doc.settled);
+        !header)
         return failure("The header", header.failure());
     if (m_kind.sundryTable)
-        if (const db::Result<void> sundries = readSundries(m_db, m_kind, number, doc); !sundries)
+        if (const db::Result<void> sundries = readSundries(m_books, m_kind, number, doc); !sundries)
             return failure("The bill sundries", sundries.failure());
     if (m_kind.serials.column)
-        if (const db::Result<void> serials = readSerials(m_db, m_kind, number, doc); !serials)
+        if (const db::Result<void> serials = readSerials(m_books, m_kind, number, doc); !serials)
             return failure("The serial numbers", serials.failure());
     if (m_kind.orders.readTickets)
-        if (const db::Result<void> tickets = m_kind.orders.readTickets(m_db, doc); !tickets)
+        if (const db::Result<void> tickets = m_kind.orders.readTickets(m_books, doc); !tickets)
             return failure("The tickets", tickets.failure());
     if (const auto owner = postingOwner(m_kind, number)) {
-        const auto postings = books::readPostings(m_db, *owner);
+        const auto postings = books::readPostings(m_books.db(), *owner);
         if (!postings)
             return failure("The postings", postings.failure());
         readPayments(m_kind, *postings, doc);
@@ -649,7 +653,7 @@ StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const c
     result.message = QString::fromLatin1(m_kind.texts.notFoundMessage);
     if (!validNumber(number))
         return result;
-    db::Transaction t(m_db);
+    db::Transaction t(m_books.db());
     if (!t.ok()) {
         result.message = failed(t.error());
         return result;
@@ -663,7 +667,7 @@ StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const c
         return result;
     QString error;
     // The vouchers that settle the bill go first: they paid this bill and no other.
-    const auto settlements = settlementsOf(m_db, m_kind, number);
+    const auto settlements = settlementsOf(m_books, m_kind, number);
     if (!settlements) {
         result.message = saveFailure("What vouchers settled on the bill", settlements.failure()).error;
         return result;
@@ -673,7 +677,7 @@ StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const c
         return result;
     }
     // So do the documents that moved its serials on: they took them from this one.
-    const auto moved = m_kind.serials.column ? serialsMovedLater(m_db, m_kind, number)
+    const auto moved = m_kind.serials.column ? serialsMovedLater(m_books, m_kind, number)
                                              : db::Result<QString>(QString());
     if (!moved || !moved->isEmpty()) {
         result.message =
@@ -681,17 +685,16 @@ StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const c
         return result;
     }
     const auto owner = postingOwner(m_kind, number);
-    const auto batches = movesStock(m_kind) ? storedBatches(m_db, m_kind, number)
+    const auto batches = movesStock(m_kind) ? storedBatches(m_books, m_kind, number)
                                             : db::Result<Batches>(Batches());
-    const auto billed = storedOrders(m_db, m_kind, number);
+    const auto billed = storedOrders(m_books, m_kind, number);
     const books::PostingOwner none{};
     const bool ok = (owner || !m_kind.postings.ledgerKeyColumn) && batches.ok(&error) &&
-                    billed.ok(&error) &&
-                    work(owner ? *owner : none, &error) &&
+                    billed.ok(&error) && work(owner ? *owner : none, &error) &&
                     (!movesStock(m_kind) ||
-                     years::updateBatchStocks(m_db, *batches, fedKinds(m_kind), &error)) &&
-                    (!m_kind.serials.column || takeSerialsBack(m_db, m_kind, number, &error)) &&
-                    releaseOrders(m_db, m_kind, number, *billed, orders, &error);
+                     years::updateBatchStocks(m_books.db(), *batches, fedKinds(m_kind), &error)) &&
+                    (!m_kind.serials.column || takeSerialsBack(m_books, m_kind, number, &error)) &&
+                    releaseOrders(m_books, m_kind, number, *billed, orders, &error);
     if (!ok || !t.commit()) {
         result.message = failed(ok ? t.error() : error);
         return result;
@@ -710,14 +713,15 @@ StoreResult DocumentStore::remove(qint64 number, const QString& userType, Right 
     return change(
         number,
         [&](const books::PostingOwner& owner, QString* error) {
-            return deleteRows(m_db, m_kind, m_kind.lineTable, number, error) &&
-                   deleteRows(m_db, m_kind, m_kind.headerTable, number, error) &&
+            return deleteRows(m_books, m_kind, m_kind.lineTable, number, error) &&
+                   deleteRows(m_books, m_kind, m_kind.headerTable, number, error) &&
                    (!m_kind.postings.ledgerKeyColumn ||
-                    deleteOwnPostings(m_db, m_kind, owner, error)) &&
-                   deleteRows(m_db, m_kind, m_kind.sundryTable, number, error) &&
-                   (!m_kind.deleteRemovesNotes || deleteNotes(m_db, m_kind.notes, number, error)) &&
+                    deleteOwnPostings(m_books, m_kind, owner, error)) &&
+                   deleteRows(m_books, m_kind, m_kind.sundryTable, number, error) &&
+                   (!m_kind.deleteRemovesNotes ||
+                    deleteNotes(m_books, m_kind.notes, number, error)) &&
                    (!m_kind.deleteRemovesNotes || !m_kind.infoTable ||
-                    deleteBillInformation(m_db, number, error));
+                    deleteBillInformation(m_books, number, error));
         },
         m_kind.texts.deletedMessage);
 }
@@ -738,13 +742,13 @@ StoreResult DocumentStore::cancel(qint64 number, const QString& userType, Right 
             // (the payment, the discounts, the split taxes, the sundries), and every reader
             // leaves a cancelled bill out. The free quantity goes to 0 with the quantity: the
             // stock counts both from the lines.
-            QSqlQuery q(m_db);
+            QSqlQuery q(m_books.db());
             return db::run(q,
                            QStringLiteral(
                                "UPDATE %1 SET QTY = 0, RATE = 0, AMOUNT = 0, TAX = 0, DIT_SL = 0, "
                                "DTAX_AMT = 0, dpr_ex_tx = 0, dpr_ex_tx_amt = 0, DBFD_RATE = 0, "
                                "BL_REM = 'CANCEL' WHERE BILL_NO = ?")
-                               .arg(kindTable(m_kind, m_kind.lineTable)),
+                               .arg(kindTable(m_books, m_kind, m_kind.lineTable)),
                            {number}, error) &&
                    db::run(q,
                            QStringLiteral(
@@ -752,9 +756,9 @@ StoreResult DocumentStore::cancel(qint64 number, const QString& userType, Right 
                                "DTX1_ON = 0, DTX1_AMT = 0, DTX2_ON = 0, DTX2_AMT = 0, DTX3_ON = 0, "
                                "DTX3_AMT = 0, DTX11_AMT = 0, DTX22_AMT = 0, DTX33_AMT = 0, "
                                "BREMARK = 'CANCEL' WHERE BILL_NO = ?")
-                               .arg(kindTable(m_kind, m_kind.headerTable)),
+                               .arg(kindTable(m_books, m_kind, m_kind.headerTable)),
                            {number}, error) &&
-                   changeOwnPostings(m_db, m_kind, owner,
+                   changeOwnPostings(m_books, m_kind, owner,
                                      postings == CancelledPostings::Zeroed ? books::cancelPostings
                                                                            : books::deletePostings,
                                      error);

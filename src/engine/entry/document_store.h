@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/books/ledger.h"
+#include "engine/db/books.h"
 #include "engine/db/database.h"
 #include "engine/db/result.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 #include "engine/shell/rights.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QTime>
 
@@ -74,7 +74,7 @@ enum class CancelledPostings { Zeroed, Removed };
 
 class DocumentStore {
 public:
-    explicit DocumentStore(const DocKind& kind, QSqlDatabase db = db::connection());
+    DocumentStore(const DocKind& kind, const db::Books& books);
 
     // The highest stored number plus one (1 for the first); 0, no number, past the last one; the
     // failure when the stored numbers cannot be read. A table bill's number also passes the
@@ -142,7 +142,7 @@ private:
                    QString* refusal, QString* error);
 
     const DocKind& m_kind;
-    QSqlDatabase m_db;
+    db::Books m_books;
 };
 
 }  // namespace lekha::entry

@@ -10,12 +10,12 @@ namespace lekha::entry {
 
 namespace {
 
-db::Result<std::vector<EarlierLine>> query(QSqlDatabase& db, const QString& lineTable,
+db::Result<std::vector<EarlierLine>> query(const db::Books& books, const QString& lineTable,
                                            const QString* party, const QString& item, int limit)
 {
     // A journal's lines keep no scheme deal: the column is then none.
-    const QString table = db::yt(lineTable);
-    const bool schemes = db.record(table).contains(QStringLiteral("D_SCH_DEALS"));
+    const QString table = books.table(lineTable);
+    const bool schemes = books.db().record(table).contains(QStringLiteral("D_SCH_DEALS"));
     QString sql = QStringLiteral(
                       "SELECT BILL_NO, BILL_DT, RATE, Dsdisp, %2, WT_NAME "
                       "FROM %1 WHERE ITEM = ?")
@@ -28,7 +28,7 @@ db::Result<std::vector<EarlierLine>> query(QSqlDatabase& db, const QString& line
     }
     sql += QStringLiteral(" ORDER BY BILL_NO DESC LIMIT ?");
     values << limit;
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     std::vector<EarlierLine> lines;
     QString error;
@@ -53,16 +53,16 @@ db::Result<std::vector<EarlierLine>> query(QSqlDatabase& db, const QString& line
 
 }  // namespace
 
-db::Result<EarlierLines> earlierLines(QSqlDatabase& db, const QString& lineTable,
+db::Result<EarlierLines> earlierLines(const db::Books& books, const QString& lineTable,
                                       const QString& party, const QString& item, int limit)
 {
-    db::Result<std::vector<EarlierLine>> toParty = query(db, lineTable, &party, item, limit);
+    db::Result<std::vector<EarlierLine>> toParty = query(books, lineTable, &party, item, limit);
     if (!toParty)
         return toParty.failure();
     EarlierLines result;
     result.lines = std::move(*toParty);
     if (result.lines.empty()) {
-        db::Result<std::vector<EarlierLine>> anyone = query(db, lineTable, nullptr, item, limit);
+        db::Result<std::vector<EarlierLine>> anyone = query(books, lineTable, nullptr, item, limit);
         if (!anyone)
             return anyone.failure();
         result.lines = std::move(*anyone);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
 
@@ -31,7 +31,7 @@ struct EarlierLines {
 // "ST_PUR", "ST_RET"); when the party has none, the last lines of the item to anyone. Empty
 // when nothing is found; the failure (heading kEarlierLinesUnreadable) when the rows cannot be
 // read.
-db::Result<EarlierLines> earlierLines(QSqlDatabase& db, const QString& lineTable,
+db::Result<EarlierLines> earlierLines(const db::Books& books, const QString& lineTable,
                                       const QString& party, const QString& item, int limit = 5);
 inline constexpr char kEarlierLinesUnreadable[] = "THE EARLIER BILLS COULD NOT BE READ";
 

@@ -105,8 +105,8 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
     return shown;
 }
 
-db::Result<bool> takeEditProduct(Document& doc, int row, const QString& entry, bool* byName,
-                                 const DocKind* kind)
+db::Result<bool> takeEditProduct(const db::Books& books, Document& doc, int row,
+                                 const QString& entry, bool* byName, const DocKind* kind)
 {
     db::Result<std::optional<masters::ProductEntry>> found = masters::productByCode(entry);
     const bool named = found && !*found;
@@ -136,8 +136,7 @@ db::Result<bool> takeEditProduct(Document& doc, int row, const QString& entry, b
     // A kind that takes stock out takes it from the product's only batch in stock; the rate
     // stays the line's.
     if (kind && !kind->stock.createsBatchRows && kind->stock.batch.quantity) {
-        QSqlDatabase db = db::connection();
-        if (const db::Result<bool> taken = dialogs::takeOnlyBatch(db, fresh); !taken)
+        if (const db::Result<bool> taken = dialogs::takeOnlyBatch(books, fresh); !taken)
             return db::Failure{db::unreadableMessage(QString::fromLatin1(books::kStockUnreadable),
                                                      taken.failure())};
     }
@@ -161,10 +160,10 @@ void takeOneOfPickedCode(Document& doc, int row, const EditMode& mode)
     l.shownAmount = {l.AMOUNT, editorFigure(l.AMOUNT, mode.editorForm)};
 }
 
-db::Result<bool> takeEditProductBack(Document& doc, int row, const QString& name,
-                                     const DocKind* kind)
+db::Result<bool> takeEditProductBack(const db::Books& books, Document& doc, int row,
+                                     const QString& name, const DocKind* kind)
 {
-    const db::Result<bool> taken = takeEditProduct(doc, row, name, nullptr, kind);
+    const db::Result<bool> taken = takeEditProduct(books, doc, row, name, nullptr, kind);
     if (!taken || !*taken)
         return taken;
     takeEditCell(doc, row, EditColumn::Quantity, QStringLiteral("1"));

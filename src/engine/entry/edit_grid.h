@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/doc_kind.h"
@@ -38,8 +39,9 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
 // says whether the name found it. A line of a `kind` that takes stock out names the product's
 // only batch in stock (dialogs::takeOnlyBatch); a batch stock that cannot be read is the
 // failure in words as above ("THE STOCK COULD NOT BE READ"), the row left as it was.
-db::Result<bool> takeEditProduct(Document& doc, int row, const QString& entry,
-                                 bool* byName = nullptr, const DocKind* kind = nullptr);
+db::Result<bool> takeEditProduct(const db::Books& books, Document& doc, int row,
+                                 const QString& entry, bool* byName = nullptr,
+                                 const DocKind* kind = nullptr);
 
 // A quantity of 1 into the line of row `row`, its rate the amount, both as the mode's cell
 // editor writes them: a product picked by its code from a list that takes one.
@@ -47,8 +49,8 @@ void takeOneOfPickedCode(Document& doc, int row, const EditMode& mode);
 
 // The product the master saved after F3, into row `row` once: as takeEditProduct, with a
 // quantity of 1, the rate and the amount written as plain numbers. False when it is not found.
-db::Result<bool> takeEditProductBack(Document& doc, int row, const QString& name,
-                                     const DocKind* kind);
+db::Result<bool> takeEditProductBack(const db::Books& books, Document& doc, int row,
+                                     const QString& name, const DocKind* kind);
 
 struct EditMode;
 // The grid keys of the edit windows: the order grid's state machine on the six columns, the

@@ -28,11 +28,11 @@ struct ReadNames {
 
 // The texts of the first `columns` columns of every row, in the statement's order; nothing,
 // and not whole, when the read failed.
-ReadNames readEntries(const QString& sql, const QVariantList& values = {}, int columns = 1)
+ReadNames readEntries(const db::Books& books, const QString& sql, const QVariantList& values = {},
+                      int columns = 1)
 {
     shell::NameList::Writer list;
-    QSqlDatabase db = db::connection();
-    db::Rows r(db, sql, values);
+    db::Rows r(books.db(), sql, values);
     while (r.next())
         for (int c = 0; c < columns; ++c)
             list.add([&](QString& text, qsizetype& used) { r.appendText(c, text, used); });
@@ -41,9 +41,10 @@ ReadNames readEntries(const QString& sql, const QVariantList& values = {}, int c
     return {std::move(list).list(), true};
 }
 
-shell::NameList entries(const QString& sql, const QVariantList& values = {}, int columns = 1)
+shell::NameList entries(const db::Books& books, const QString& sql, const QVariantList& values = {},
+                        int columns = 1)
 {
-    return readEntries(sql, values, columns).names;
+    return readEntries(books, sql, values, columns).names;
 }
 
 // A list as last read whole, with the mark of the data file it was read under and what
@@ -77,15 +78,15 @@ shell::NameList keptOrRead(KeptNames& kept, const QString& what, Read read)
 // SQLite. None, with nothing handed, when the file has no such index; else whether the scan
 // read every row.
 template <class Each>
-std::optional<bool> visitByName(const QString& table, const QString& columns, const QString& where,
+std::optional<bool> visitByName(const db::Books& books, const QString& table,
+                                const QString& columns, const QString& where,
                                 const QVariantList& values, Each each)
 {
     bool visited = false;
-    QSqlDatabase db = db::connection();
     const bool ok = db::Rows::readVisited(
-        db, columns,
+        books.db(), columns,
         QStringLiteral("%1 INDEXED BY %2%3")
-            .arg(db::yt(table), db::yt(table + QStringLiteral("_name")),
+            .arg(books.table(table), books.table(table + QStringLiteral("_name")),
                  where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
         values,
         [&](db::Rows& r) {
@@ -192,21 +193,21 @@ private:
 // index's only while no two names read are equal (those come in the second column's order
 // there, in the table's in the name index): none on such a tie, nor when the file has no pick
 // index or the read fails.
-std::optional<shell::NameList> pickIndexEntries(const QString& table, const QString& name,
-                                                const QString& read, int columns,
-                                                const QString& where, const QVariantList& values)
+std::optional<shell::NameList> pickIndexEntries(const db::Books& books, const QString& table,
+                                                const QString& name, const QString& read,
+                                                int columns, const QString& where,
+                                                const QVariantList& values)
 {
     shell::NameList::Writer list;
     EqualNames equal;
-    QSqlDatabase db = db::connection();
     // The condition of the pick index, which no other statement writes.
     QString condition = QStringLiteral("typeof(%1) <> 'pick'").arg(name);
     if (!where.isEmpty())
         condition += QStringLiteral(" AND ") + where;
     const bool ok = db::Rows::readVisited(
-        db, read,
+        books.db(), read,
         QStringLiteral("%1 INDEXED BY %2 WHERE %3")
-            .arg(db::yt(table), db::yt(table + QStringLiteral("_pick")), condition),
+            .arg(books.table(table), books.table(table + QStringLiteral("_pick")), condition),
         values,
         [&](db::Rows& r) {
             if (equal.found())
@@ -225,59 +226,61 @@ std::optional<shell::NameList> pickIndexEntries(const QString& table, const QStr
     return std::move(list).list();
 }
 
-ReadNames readProducts(bool withCodes)
+ReadNames readProducts(const db::Books& books, bool withCodes)
 {
     // Without codes the name index alone answers already.
     if (withCodes)
-        if (auto list = pickIndexEntries(QStringLiteral("SCHEEM"), QStringLiteral("SG_NAME"),
+        if (auto list = pickIndexEntries(books, QStringLiteral("SCHEEM"), QStringLiteral("SG_NAME"),
                                          QStringLiteral("SG_NAME, SG_CODE"), 2, {}, {}))
             return {std::move(*list), true};
     shell::NameList::Writer list;
     const int columns = withCodes ? 2 : 1;
     if (const auto whole =
-            visitByName(QStringLiteral("SCHEEM"),
+            visitByName(books, QStringLiteral("SCHEEM"),
                         withCodes ? QStringLiteral("SG_NAME, SG_CODE") : QStringLiteral("SG_NAME"),
                         {}, {}, [&](db::Rows& r) {
                             for (int c = 0; c < columns; ++c)
                                 addText(list, r, c);
                         }))
         return {std::move(list).list(), *whole};
-    return readEntries(QStringLiteral("SELECT SG_NAME, SG_CODE FROM %1 ORDER BY SG_NAME")
-                           .arg(db::yt(QStringLiteral("SCHEEM"))),
+    return readEntries(books,
+                       QStringLiteral("SELECT SG_NAME, SG_CODE FROM %1 ORDER BY SG_NAME")
+                           .arg(books.table(QStringLiteral("SCHEEM"))),
                        {}, columns);
 }
 
-ReadNames readCustomers()
+ReadNames readCustomers(const db::Books& books)
 {
     const QVariantList income{QStringLiteral("Income(Revenue)")};
     if (auto list =
-            pickIndexEntries(QStringLiteral("ACCOUNT"), QStringLiteral("NAME"),
+            pickIndexEntries(books, QStringLiteral("ACCOUNT"), QStringLiteral("NAME"),
                              QStringLiteral("NAME"), 1, QStringLiteral("AC_GROUP <> ?"), income))
         return {std::move(*list), true};
     shell::NameList::Writer list;
-    if (const auto whole = visitByName(QStringLiteral("ACCOUNT"), QStringLiteral("NAME"),
+    if (const auto whole = visitByName(books, QStringLiteral("ACCOUNT"), QStringLiteral("NAME"),
                                        QStringLiteral("AC_GROUP <> ?"), income,
                                        [&](db::Rows& r) { addText(list, r, 0); }))
         return {std::move(list).list(), *whole};
-    return readEntries(QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP <> ? ORDER BY NAME")
-                           .arg(db::yt(QStringLiteral("ACCOUNT"))),
+    return readEntries(books,
+                       QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP <> ? ORDER BY NAME")
+                           .arg(books.table(QStringLiteral("ACCOUNT"))),
                        income);
 }
 
 }  // namespace
 
-QStringList saleTypeEntries()
+QStringList saleTypeEntries(const db::Books& books)
 {
-    return entries(QStringLiteral("SELECT CC_NAME FROM %1 ORDER BY CC_NAME")
-                       .arg(db::yt(QStringLiteral("CCAT"))))
+    return entries(books, QStringLiteral("SELECT CC_NAME FROM %1 ORDER BY CC_NAME")
+                              .arg(books.table(QStringLiteral("CCAT"))))
         .toStringList();
 }
 
-shell::NameList productEntries(bool withCodes)
+shell::NameList productEntries(const db::Books& books, bool withCodes)
 {
     static KeptNames kept[2];  // without and with the codes
-    return keptOrRead(kept[withCodes], db::yt(QStringLiteral("SCHEEM")),
-                      [withCodes] { return readProducts(withCodes); });
+    return keptOrRead(kept[withCodes], books.table(QStringLiteral("SCHEEM")),
+                      [&books, withCodes] { return readProducts(books, withCodes); });
 }
 
 bool showsProductCodes(const QString& setting)
@@ -285,47 +288,48 @@ bool showsProductCodes(const QString& setting)
     return setting == QLatin1String("Y") || setting == QLatin1String("y");
 }
 
-QStringList staffEntries()
+QStringList staffEntries(const db::Books& books)
 {
-    return entries(QStringLiteral("SELECT WT_NAME FROM %1 ORDER BY WT_NAME")
-                       .arg(db::quoted(QStringLiteral("WTM"))))
+    return entries(books, QStringLiteral("SELECT WT_NAME FROM %1 ORDER BY WT_NAME")
+                              .arg(db::quoted(QStringLiteral("WTM"))))
         .toStringList();
 }
 
-shell::NameList customerEntries()
+shell::NameList customerEntries(const db::Books& books)
 {
     static KeptNames kept;
-    return keptOrRead(kept, db::yt(QStringLiteral("ACCOUNT")), readCustomers);
+    return keptOrRead(kept, books.table(QStringLiteral("ACCOUNT")),
+                      [&books] { return readCustomers(books); });
 }
 
-QStringList paymentEntries()
+QStringList paymentEntries(const db::Books& books)
 {
     static KeptNames kept;
     const QString sql =
         QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP = ? OR AC_GROUP = ? ORDER BY rowid")
-            .arg(db::yt(QStringLiteral("ACCOUNT")));
+            .arg(books.table(QStringLiteral("ACCOUNT")));
     const shell::NameList accounts = keptOrRead(kept, sql, [&] {
-        return readEntries(sql, {kCashGroup, kBankGroup});
+        return readEntries(books, sql, {kCashGroup, kBankGroup});
     });
     return QStringList{QStringLiteral("  ")} + accounts.toStringList();
 }
 
-QStringList sundryEntries()
+QStringList sundryEntries(const db::Books& books)
 {
-    return entries(QStringLiteral("SELECT SU_NAME FROM %1 ORDER BY SU_NAME")
-                       .arg(db::yt(QStringLiteral("SUBM"))))
+    return entries(books, QStringLiteral("SELECT SU_NAME FROM %1 ORDER BY SU_NAME")
+                              .arg(books.table(QStringLiteral("SUBM"))))
         .toStringList();
 }
 
-db::Result<std::optional<SundryDefinition>> findSundry(const QString& name)
+db::Result<std::optional<SundryDefinition>> findSundry(const db::Books& books, const QString& name)
 {
     if (name.isEmpty())
         return std::optional<SundryDefinition>();
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const db::Result<bool> found = db::firstRow(
         q,
         QStringLiteral("SELECT SU_NAME, SU_TYPE, SU_EF, SU_AMT FROM %1 WHERE SU_NAME = ? LIMIT 1")
-            .arg(db::yt(QStringLiteral("SUBM"))),
+            .arg(books.table(QStringLiteral("SUBM"))),
         {name});
     if (!found)
         return db::failureOf(QStringLiteral("The bill sundries"), found.failure());
@@ -335,35 +339,37 @@ db::Result<std::optional<SundryDefinition>> findSundry(const QString& name)
                                           q.value(2).toString(), q.value(3).toDouble()});
 }
 
-db::Result<std::optional<PaymentAccount>> findPaymentMode(const QString& highlighted,
+db::Result<std::optional<PaymentAccount>> findPaymentMode(const db::Books& books,
+                                                          const QString& highlighted,
                                                           const QString& typed,
                                                           PaymentGroups groups)
 {
-    const auto found = findPaymentAccount(highlighted, groups);
+    const auto found = findPaymentAccount(books, highlighted, groups);
     if (!found || *found)
         return found;
     if (format::trimBlanks(typed).isEmpty())
         return std::optional<PaymentAccount>();
-    if (const auto named = findPaymentAccount(typed, groups); !named || *named)
+    if (const auto named = findPaymentAccount(books, typed, groups); !named || *named)
         return named;
-    const QStringList listed = paymentEntries();
+    const QStringList listed = paymentEntries(books);
     const int at = findBeginning(listed, typed, 1);  // never the blank first entry
     if (at < 0)
         return std::optional<PaymentAccount>();
-    return findPaymentAccount(listed[at], groups);
+    return findPaymentAccount(books, listed[at], groups);
 }
 
-db::Result<std::optional<PaymentAccount>> findPaymentAccount(const QString& name,
+db::Result<std::optional<PaymentAccount>> findPaymentAccount(const db::Books& books,
+                                                             const QString& name,
                                                              PaymentGroups groups)
 {
     if (name.trimmed().isEmpty())
         return std::optional<PaymentAccount>();
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const bool any = groups == PaymentGroups::AnyGroup;
     const db::Result<bool> found = db::firstRow(
         q,
         QStringLiteral("SELECT NAME, AC_GROUP FROM %1 WHERE NAME = ? %2LIMIT 1")
-            .arg(db::yt(QStringLiteral("ACCOUNT")),
+            .arg(books.table(QStringLiteral("ACCOUNT")),
                  any ? QString() : QStringLiteral("AND (AC_GROUP = ? OR AC_GROUP = ?) ")),
         any ? QVariantList{name} : QVariantList{name, kCashGroup, kBankGroup});
     if (!found)
@@ -373,17 +379,17 @@ db::Result<std::optional<PaymentAccount>> findPaymentAccount(const QString& name
     return std::optional(PaymentAccount{q.value(0).toString(), q.value(1).toString()});
 }
 
-db::Result<qint64> nextDocumentNumber(const char* lineTable, const char* numberColumn,
-                                      const char* headerTable)
+db::Result<qint64> nextDocumentNumber(const db::Books& books, const char* lineTable,
+                                      const char* numberColumn, const char* headerTable)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const QString ofLines =
         QStringLiteral("SELECT MAX(%1) AS n FROM %2")
-            .arg(QLatin1String(numberColumn), db::yt(QString::fromLatin1(lineTable)));
+            .arg(QLatin1String(numberColumn), books.table(QString::fromLatin1(lineTable)));
     const QString of =
         headerTable ? QStringLiteral("SELECT MAX(n) FROM (%1 UNION ALL SELECT MAX(%2) FROM %3)")
                           .arg(ofLines, QLatin1String(numberColumn),
-                               db::yt(QString::fromLatin1(headerTable)))
+                               books.table(QString::fromLatin1(headerTable)))
                     : ofLines;
     const db::Result<bool> read = db::firstRow(q, of);
     if (!read)

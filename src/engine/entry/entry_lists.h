@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/name_list.h"
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/entry/document.h"
 #include "engine/masters/account.h"
@@ -19,24 +20,24 @@ namespace lekha::entry {
 // again the names it takes. The long lists (products, accounts) come as one shared text of
 // names.
 
-QStringList saleTypeEntries();  // CCAT, by name
+QStringList saleTypeEntries(const db::Books& books);  // CCAT, by name
 // SCHEEM by name; with codes shown, each product's code follows its name as its own entry.
-shell::NameList productEntries(bool withCodes);
+shell::NameList productEntries(const db::Books& books, bool withCodes);
 // What a product list with nothing in it says.
 inline constexpr char kNoProducts[] = "NO PRODUCT IS MADE YET: ADD ONE FROM Master > PRODUCT > ADD";
 // "Y" or "y" in PD_CODE_V_YN shows the codes.
 bool showsProductCodes(const QString& setting);
 // The staff names of WTM (the district / area master), in name order.
-QStringList staffEntries();
+QStringList staffEntries(const db::Books& books);
 // What a staff list with nothing in it says.
 inline constexpr char kNoStaff[] =
     "NO STAFF IS MADE YET: ADD ONE FROM Master > DISTRICT/AREA > ADD";
 // Every account but those of the group "Income(Revenue)"; an account without a group is left
 // out as well. By name.
-shell::NameList customerEntries();
+shell::NameList customerEntries(const db::Books& books);
 // An entry of two blanks, then the cash and bank accounts in the table's order.
-QStringList paymentEntries();
-QStringList sundryEntries();  // SUBM, by name
+QStringList paymentEntries(const db::Books& books);
+QStringList sundryEntries(const db::Books& books);  // SUBM, by name
 // What a bill sundry list with nothing in it says.
 inline constexpr char kNoSundries[] =
     "NO SUNDRY IS MADE YET: ADD ONE FROM Master > SUNDRY MASTER > ADD";
@@ -49,7 +50,7 @@ struct SundryDefinition {
     double SU_AMT = 0;  // the amount of an absolute sundry, the rate of a percentage one
 };
 // None when the master has no sundry of the name; the failure when it cannot be read.
-db::Result<std::optional<SundryDefinition>> findSundry(const QString& name);
+db::Result<std::optional<SundryDefinition>> findSundry(const db::Books& books, const QString& name);
 inline constexpr char kSundriesUnreadable[] = "THE BILL SUNDRIES COULD NOT BE READ";
 
 // A payment account: the list offers the cash and bank accounts; a window that pays a bill
@@ -60,14 +61,14 @@ struct PaymentAccount {
 };
 enum class PaymentGroups { CashAndBank, AnyGroup };
 db::Result<std::optional<PaymentAccount>> findPaymentAccount(
-    const QString& name, PaymentGroups groups = PaymentGroups::CashAndBank);
+    const db::Books& books, const QString& name, PaymentGroups groups = PaymentGroups::CashAndBank);
 inline constexpr char kPaymentAccountUnreadable[] = "THE PAYMENT ACCOUNT COULD NOT BE READ";
 // The payment mode a payment box or grid takes: the list's highlighted entry when it is such an
 // account, else the typed text as a name, else the first of the listed (in the list's order)
 // whose name begins with the typed text ("c" takes CASH). None when nothing was chosen; the
 // failure when an account it looks up cannot be read.
 db::Result<std::optional<PaymentAccount>> findPaymentMode(
-    const QString& highlighted, const QString& typed,
+    const db::Books& books, const QString& highlighted, const QString& typed,
     PaymentGroups groups = PaymentGroups::CashAndBank);
 
 // The party of a document as its account stores it, every column of the row; a blank stored
@@ -77,8 +78,8 @@ Party partyOf(const masters::Account& account);
 // The next number of a document kind: one above the highest number in its line table and,
 // given, its header table (a document of bill sundries alone has no line row), 1 for empty
 // tables; the failure when they cannot be read.
-db::Result<qint64> nextDocumentNumber(const char* lineTable, const char* numberColumn,
-                                      const char* headerTable = nullptr);
+db::Result<qint64> nextDocumentNumber(const db::Books& books, const char* lineTable,
+                                      const char* numberColumn, const char* headerTable = nullptr);
 // What a window tells when it cannot draw the next number of a document: it shows none.
 inline constexpr char kNumbersUnreadable[] = "THE NEXT NUMBER COULD NOT BE READ";
 

@@ -18,9 +18,9 @@ namespace lekha::entry {
 
 namespace {
 
-QString table(const char* base)
+QString table(const db::Books& books, const char* base)
 {
-    return db::yt(QString::fromLatin1(base));
+    return books.table(QString::fromLatin1(base));
 }
 
 const QString kBlank = QStringLiteral(" ");
@@ -102,17 +102,17 @@ std::vector<books::Posting> settlementPostings(const FeeBill& bill, const FeeFig
     return rows;
 }
 
-bool deleteRows(QSqlDatabase& db, const char* base, qint64 number, QString* error)
+bool deleteRows(const db::Books& books, const char* base, qint64 number, QString* error)
 {
-    QSqlQuery q(db);
-    return db::run(q, QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(table(base)), {number},
-                   error);
+    QSqlQuery q(books.db());
+    return db::run(q, QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(table(books, base)),
+                   {number}, error);
 }
 
-bool insertLines(QSqlDatabase& db, const FeeBill& bill, const std::vector<FeeLine>& lines,
+bool insertLines(const db::Books& books, const FeeBill& bill, const std::vector<FeeLine>& lines,
                  QString* error)
 {
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     const QString sql =
         QStringLiteral(
             "INSERT INTO %1 (BILL_NO, BlDATE, ADNO, D_COURSE, D_CLASS, D_DIV, NAME, "
@@ -120,7 +120,7 @@ bool insertLines(QSqlDatabase& db, const FeeBill& bill, const std::vector<FeeLin
             "D_REM, D_X1, D_X2, D_X3, D_TYPE) VALUES "
             "(?, ?, ?, ?, ' ', ' ', ?, ' ', ' ', ' ', ?, ?, ?, ?, ?, ?, ?, "
             "' ', ' ', ' ', ' ', 'C')")
-            .arg(table("NFEE"));
+            .arg(table(books, "NFEE"));
     for (const FeeLine& line : lines) {
         if (!db::run(q, sql,
                      {bill.number, bill.date, spaceIfEmpty(bill.adno), spaceIfEmpty(bill.course),
@@ -133,16 +133,16 @@ bool insertLines(QSqlDatabase& db, const FeeBill& bill, const std::vector<FeeLin
     return true;
 }
 
-bool insertHeader(QSqlDatabase& db, const FeeBill& bill, const FeeFigures& f, const QTime& time,
-                  QString* error)
+bool insertHeader(const db::Books& books, const FeeBill& bill, const FeeFigures& f,
+                  const QTime& time, QString* error)
 {
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     return db::run(
         q,
         QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, TBL_NO, TIME, WT_NAME, gross, discp, "
                        "discount, FINE, net_amount, noteS, PAY_MODE, payment, dues) VALUES "
                        "(?, ?, '1', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-            .arg(table("FEESALE")),
+            .arg(table(books, "FEESALE")),
         {bill.number, bill.date, time.toString(QStringLiteral("hh:mm:ss")), spaceIfEmpty(bill.name),
          f.total, f.discountPercent, f.discount, f.fine, f.net, spaceIfEmpty(bill.chequeNo),
          spaceIfEmpty(bill.payMode), money::rupees(f.payment), money::rupees(f.dues)},
@@ -157,7 +157,7 @@ QString failed(const QString& error)
 // The accounts the bill posts to by name, checked before anything is written: the payment goes
 // to a cash or bank account and the dues to the student's (or party's) account. The fee heads,
 // discount, fine and round-off accounts are the store's own.
-QString checkNames(QSqlDatabase& db, const FeeBill& bill, const FeeFigures& f)
+QString checkNames(const db::Books& books, const FeeBill& bill, const FeeFigures& f)
 {
     const QString payMode = format::trimBlanks(bill.payMode);
     if (f.payment > 0 && payMode.isEmpty())
@@ -166,13 +166,13 @@ QString checkNames(QSqlDatabase& db, const FeeBill& bill, const FeeFigures& f)
         return failed(db::failureOf(QStringLiteral("The accounts"), f).error);
     };
     if (!payMode.isEmpty()) {
-        const db::Result<bool> cashOrBank = masters::isCashOrBankAccount(db, payMode);
+        const db::Result<bool> cashOrBank = masters::isCashOrBankAccount(books.db(), payMode);
         if (!cashOrBank)
             return failedRead(cashOrBank.failure());
         if (!*cashOrBank)
             return QString::fromLatin1(kFeePayModeNotCashOrBank);
     }
-    const db::Result<std::optional<QString>> group = masters::accountGroup(db, bill.name);
+    const db::Result<std::optional<QString>> group = masters::accountGroup(books.db(), bill.name);
     if (!group)
         return failedRead(group.failure());
     if (!*group)
@@ -181,9 +181,10 @@ QString checkNames(QSqlDatabase& db, const FeeBill& bill, const FeeFigures& f)
 }
 
 // An account the year has not got yet, opened in `group` on the `side` of its balance.
-QString openAccount(QSqlDatabase& db, const QString& name, const QString& group, const char* side)
+QString openAccount(const db::Books& books, const QString& name, const QString& group,
+                    const char* side)
 {
-    const db::Result<std::optional<QString>> held = masters::accountGroup(db, name);
+    const db::Result<std::optional<QString>> held = masters::accountGroup(books.db(), name);
     if (!held)
         return name + QStringLiteral(": ") + held.error();
     if (*held)
@@ -210,25 +211,25 @@ QString openAccount(QSqlDatabase& db, const QString& name, const QString& group,
 
 // Inside the save's transaction: every fee head, and the discount and fine accounts the bill
 // posts to, that the year has no account of yet gets one.
-QString openFeeAccounts(QSqlDatabase& db, const std::vector<FeeLine>& lines, const FeeFigures& f)
+QString openFeeAccounts(const db::Books& books, const std::vector<FeeLine>& lines,
+                        const FeeFigures& f)
 {
     for (const FeeLine& line : lines) {
         // A nameless head has no account to open; its row carries the income group itself.
         const QString name = format::trimBlanks(line.feeName);
         if (name.isEmpty())
             continue;
-        if (QString problem =
-                openAccount(db, name, QString::fromLatin1(kFeeIncomeGroup), "C");
+        if (QString problem = openAccount(books, name, QString::fromLatin1(kFeeIncomeGroup), "C");
             !problem.isEmpty())
             return problem;
     }
     if (f.discount != 0)
-        if (QString problem = openAccount(db, QString::fromLatin1(kFeeDiscountAccount),
+        if (QString problem = openAccount(books, QString::fromLatin1(kFeeDiscountAccount),
                                           QString::fromLatin1(kFeeDiscountGroup), "D");
             !problem.isEmpty())
             return problem;
     if (f.fine != 0)
-        return openAccount(db, QString::fromLatin1(kFeeFineAccount),
+        return openAccount(books, QString::fromLatin1(kFeeFineAccount),
                            QString::fromLatin1(kFeeFineGroup), "C");
     return {};
 }
@@ -240,18 +241,18 @@ FeeFigures FeeBill::figures() const
     return feeFigures(feeBillTotal(lines), discountPercent, fine, payment);
 }
 
-FeeBillStore::FeeBillStore(QSqlDatabase db) : m_db(std::move(db))
+FeeBillStore::FeeBillStore(const db::Books& books) : m_books(books)
 {
 }
 
 db::Result<qint64> FeeBillStore::nextNumber()
 {
-    QSqlQuery q(m_db);
+    QSqlQuery q(m_books.db());
     q.setForwardOnly(true);
     const db::Result<bool> read =
         db::firstRow(q, QStringLiteral("SELECT MAX(n) FROM (SELECT MAX(BILL_NO) AS n FROM %1 "
                                        "UNION ALL SELECT MAX(BILL_NO) FROM %2) AS m")
-                            .arg(table("NFEE"), table("FEESALE")));
+                            .arg(table(m_books, "NFEE"), table(m_books, "FEESALE")));
     if (!read)
         return db::failureOf(QStringLiteral("The stored numbers"), read.failure());
     return (*read ? q.value(0).toLongLong() : 0) + 1;
@@ -259,10 +260,10 @@ db::Result<qint64> FeeBillStore::nextNumber()
 
 db::Result<bool> FeeBillStore::stored(qint64 number)
 {
-    db::Rows q(m_db,
+    db::Rows q(m_books.db(),
                QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? UNION ALL "
                               "SELECT 1 FROM %2 WHERE BILL_NO = ?")
-                   .arg(table("NFEE"), table("FEESALE")),
+                   .arg(table(m_books, "NFEE"), table(m_books, "FEESALE")),
                {number, number});
     const bool found = q.next();
     if (!q.ok())
@@ -287,11 +288,11 @@ FeeSaveResult FeeBillStore::save(const FeeBill& input, const QTime& time)
         return result;
     }
     const FeeFigures f = input.figures();
-    if (QString refusal = checkNames(m_db, input, f); !refusal.isEmpty()) {
+    if (QString refusal = checkNames(m_books, input, f); !refusal.isEmpty()) {
         result.message = refusal;
         return result;
     }
-    db::Transaction t(m_db);
+    db::Transaction t(m_books.db());
     if (!t.ok()) {
         result.message = failed(t.error());
         return result;
@@ -326,15 +327,16 @@ FeeSaveResult FeeBillStore::save(const FeeBill& input, const QTime& time)
         result.message = failed(QStringLiteral("The postings of the fee bill do not balance."));
         return result;
     }
-    QString error = openFeeAccounts(m_db, lines, f);
-    const bool ok = error.isEmpty() && deleteRows(m_db, "NFEE", bill.number, &error) &&
-                    deleteRows(m_db, "FEESALE", bill.number, &error) &&
-                    books::deletePostings(m_db, incomeOwner(bill.number), &error) &&
-                    books::deletePostings(m_db, settlementOwner(bill.number), &error) &&
-                    insertLines(m_db, bill, lines, &error) &&
-                    books::writePostings(m_db, incomeOwner(bill.number), income, &error) &&
-                    books::writePostings(m_db, settlementOwner(bill.number), settlement, &error) &&
-                    insertHeader(m_db, bill, f, time, &error);
+    QString error = openFeeAccounts(m_books, lines, f);
+    const bool ok =
+        error.isEmpty() && deleteRows(m_books, "NFEE", bill.number, &error) &&
+        deleteRows(m_books, "FEESALE", bill.number, &error) &&
+        books::deletePostings(m_books.db(), incomeOwner(bill.number), &error) &&
+        books::deletePostings(m_books.db(), settlementOwner(bill.number), &error) &&
+        insertLines(m_books, bill, lines, &error) &&
+        books::writePostings(m_books.db(), incomeOwner(bill.number), income, &error) &&
+        books::writePostings(m_books.db(), settlementOwner(bill.number), settlement, &error) &&
+        insertHeader(m_books, bill, f, time, &error);
     if (!ok || !t.commit()) {
         result.message = failed(ok ? t.error() : error);
         return result;
@@ -356,7 +358,7 @@ FeeSaveResult FeeBillStore::remove(qint64 number, const QString& userType)
         result.message = QString::fromLatin1(kFeeBillNotFound);
         return result;
     }
-    db::Transaction t(m_db);
+    db::Transaction t(m_books.db());
     if (!t.ok()) {
         result.message = failed(t.error());
         return result;
@@ -369,10 +371,10 @@ FeeSaveResult FeeBillStore::remove(qint64 number, const QString& userType)
         return result;
     }
     QString error;
-    const bool ok = deleteRows(m_db, "NFEE", number, &error) &&
-                    deleteRows(m_db, "FEESALE", number, &error) &&
-                    books::deletePostings(m_db, incomeOwner(number), &error) &&
-                    books::deletePostings(m_db, settlementOwner(number), &error);
+    const bool ok = deleteRows(m_books, "NFEE", number, &error) &&
+                    deleteRows(m_books, "FEESALE", number, &error) &&
+                    books::deletePostings(m_books.db(), incomeOwner(number), &error) &&
+                    books::deletePostings(m_books.db(), settlementOwner(number), &error);
     if (!ok || !t.commit()) {
         result.message = failed(ok ? t.error() : error);
         return result;
@@ -392,10 +394,10 @@ db::Result<std::optional<FeeBill>> FeeBillStore::load(qint64 number)
             QString::fromLatin1(kFeeBillUnreadable),
             db::failureOf(QString::fromLatin1(part), r.failure()))};
     };
-    db::Rows header(m_db,
+    db::Rows header(m_books.db(),
                     QStringLiteral("SELECT BILL_DT, WT_NAME, discp, FINE, noteS, PAY_MODE, payment "
                                    "FROM %1 WHERE BILL_NO = ?")
-                        .arg(table("FEESALE")),
+                        .arg(table(m_books, "FEESALE")),
                     {number});
     if (!header.next())
         return header.ok() ? db::Result<std::optional<FeeBill>>(std::nullopt)
@@ -412,11 +414,11 @@ db::Result<std::optional<FeeBill>> FeeBillStore::load(qint64 number)
     bill.payment = header.valueReal(6);
     if (!header.ok())
         return unreadable("The header", header);
-    db::Rows q(m_db,
+    db::Rows q(m_books.db(),
                QStringLiteral("SELECT FEENAME, FROM_DT, TO_DT, FM, MONTHS, FEE, AMOUNT, ADNO, "
                               "D_COURSE FROM %1 "
                               "WHERE BILL_NO = ? ORDER BY rowid")
-                   .arg(table("NFEE")),
+                   .arg(table(m_books, "NFEE")),
                {number});
     while (q.next()) {
         bill.adno = q.valueText(7).trimmed();

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/database.h"
 #include "engine/db/result.h"
 #include "engine/entry/fee_bill.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 #include <QTime>
 
@@ -65,7 +65,7 @@ struct FeeSaveResult {
 // LEDGER, tied to the bill by FEE_BILL alone (every other posting carries 0 there).
 class FeeBillStore {
 public:
-    explicit FeeBillStore(QSqlDatabase db = db::connection());
+    explicit FeeBillStore(const db::Books& books);
 
     // The highest fee bill number plus one (1 for the first); the failure when it cannot be read.
     db::Result<qint64> nextNumber();
@@ -90,7 +90,7 @@ public:
 private:
     db::Result<bool> stored(qint64 number);
 
-    QSqlDatabase m_db;
+    db::Books m_books;
 };
 
 }  // namespace lekha::entry

@@ -6,12 +6,12 @@
 
 namespace lekha::entry {
 
-db::Result<std::optional<HeaderPayment>> readHeaderPayment(const DocKind& kind, qint64 number)
+db::Result<std::optional<HeaderPayment>> readHeaderPayment(const db::Books& books,
+                                                           const DocKind& kind, qint64 number)
 {
-    QSqlDatabase db = db::connection();
-    db::Rows q(db,
+    db::Rows q(books.db(),
                QStringLiteral("SELECT PAY_MODE, PAYMENT, DUES FROM %1 WHERE BILL_NO = ?")
-                   .arg(kindTable(kind, kind.headerTable)),
+                   .arg(kindTable(books, kind, kind.headerTable)),
                {number});
     if (!q.next())
         return q.ok() ? db::Result<std::optional<HeaderPayment>>(std::nullopt) : q.failure();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/entry/doc_kind.h"
 
@@ -19,6 +20,7 @@ struct HeaderPayment {
 
 // The payment of the kind's header `number`, with or without lines under it (a fee
 // collection's header keeps none in the line table); none when no header stands there.
-db::Result<std::optional<HeaderPayment>> readHeaderPayment(const DocKind& kind, qint64 number);
+db::Result<std::optional<HeaderPayment>> readHeaderPayment(const db::Books& books,
+                                                           const DocKind& kind, qint64 number);
 
 }  // namespace lekha::entry

@@ -117,10 +117,10 @@ double lineUnitQuantity(const Line& line, double main)
 
 namespace {
 
-db::Result<double> storedOnDocument(QSqlDatabase& db, const Document& doc, const DocKind& kind,
-                                    const Line& line)
+db::Result<double> storedOnDocument(const db::Books& books, const Document& doc,
+                                    const DocKind& kind, const Line& line)
 {
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     // Only some line tables keep a sign mark; naming it on one that has none fails the whole
     // statement, and the document's own quantity would never come back to it. A line without
@@ -132,7 +132,7 @@ db::Result<double> storedOnDocument(QSqlDatabase& db, const Document& doc, const
                             "SELECT COALESCE(SUM(%3(COALESCE(QTY, 0) + COALESCE(DIT_SL, 0))), 0) "
                             "FROM %1 WHERE %2 = ? AND ITEM = ? AND TRIM(COALESCE(D_batch, '')) = "
                             "COALESCE(?, '')")
-                            .arg(db::yt(QString::fromLatin1(kind.lineTable)),
+                            .arg(books.table(QString::fromLatin1(kind.lineTable)),
                                  QString::fromLatin1(kind.numberColumn), sign);
     const db::Result<bool> read = db::firstRow(
         q, sql, {doc.header.number, format::trimBlanks(line.ITEM), format::trimBlanks(line.BATCH)});
@@ -207,14 +207,14 @@ bool takesWholeStock(const Line& line, std::optional<double> available, qint16 d
     return line.QTY + line.FREE_QTY >= *available - kStockAllowance;
 }
 
-std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, const DocKind& kind,
-                                     const Line& line, int index)
+std::optional<double> availableStock(const db::Books& books, const Document& doc,
+                                     const DocKind& kind, const Line& line, int index)
 {
     // The figure the save checks: the batch row's stock. A failed read checks nothing here:
     // the save reads it again and refuses.
-    std::optional<double> stock = batchStockOf(db, line.ITEM, line.BATCH).value_or(std::nullopt);
+    std::optional<double> stock = batchStockOf(books, line.ITEM, line.BATCH).value_or(std::nullopt);
     if (stock && doc.state != DocState::New) {
-        const db::Result<double> own = storedOnDocument(db, doc, kind, line);
+        const db::Result<double> own = storedOnDocument(books, doc, kind, line);
         if (!own)
             return std::nullopt;
         *stock += *own;

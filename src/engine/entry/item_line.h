@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 #include "engine/entry/product_line.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
 
@@ -105,8 +105,8 @@ bool takesWholeStock(const Line& line, std::optional<double> available, qint16 d
 // item and batch take (all but the line at `index`; a minus line gives back). None for a
 // product that is no stock item, and when a figure of it cannot be read: the save reads them
 // again and refuses.
-std::optional<double> availableStock(QSqlDatabase& db, const Document& doc, const DocKind& kind,
-                                     const Line& line, int index = -1);
+std::optional<double> availableStock(const db::Books& books, const Document& doc,
+                                     const DocKind& kind, const Line& line, int index = -1);
 
 // A line `product` was just put into: its rate and amount cells as the fill writes them
 // through the cell editor (editorFigure), standing until a figure of the line changes; the

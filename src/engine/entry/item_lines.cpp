@@ -25,14 +25,12 @@ Line asShown(const Line& line)
 std::optional<double> DataFileStock::available(const Document& doc, const DocKind& kind,
                                                const Line& line, int index)
 {
-    QSqlDatabase db = db::connection();
-    return availableStock(db, doc, kind, line, index);
+    return availableStock(m_books(), doc, kind, line, index);
 }
 
 bool DataFileStock::batchToName(const DocKind& kind, const Line& line)
 {
-    QSqlDatabase db = db::connection();
-    return entry::batchToName(db, kind, line);
+    return entry::batchToName(m_books(), kind, line);
 }
 
 const Line* ItemLines::lineAt(int row) const

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 #include "engine/entry/item_cell.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace lekha::entry {
@@ -22,12 +24,16 @@ public:
     virtual bool batchToName(const DocKind& kind, const Line& line) = 0;
 };
 
-// The working year's batches, read at each call.
+// The batches of the books `books` gives at each call (a window's: the year picked last).
 class DataFileStock : public ItemStock {
 public:
+    explicit DataFileStock(std::function<db::Books()> books) : m_books(std::move(books)) {}
     std::optional<double> available(const Document& doc, const DocKind& kind, const Line& line,
                                     int index) override;
     bool batchToName(const DocKind& kind, const Line& line) override;
+
+private:
+    std::function<db::Books()> m_books;
 };
 
 // The item lines of an entry window's document as its item grid's keys ask about them and type

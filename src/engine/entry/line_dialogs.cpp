@@ -122,19 +122,19 @@ BatchFields batchFieldsOf(const Line& line)
             line.PACKING};
 }
 
-db::Result<std::optional<BatchFields>> soldBatch(QSqlDatabase& db, const QString& item,
+db::Result<std::optional<BatchFields>> soldBatch(const db::Books& books, const QString& item,
                                                  const QString& batch, const QString& party)
 {
     if (batch.isEmpty())
         return std::optional<BatchFields>();
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     const db::Result<bool> found = db::firstRow(
         q,
         QStringLiteral("SELECT D_exp_dt, D_MFG_DT, D_MRP, D_SALE_PR, D_PACKING FROM %1 "
                        "WHERE ITEM = ? AND D_batch = ? AND WT_NAME = ? "
                        "ORDER BY BILL_NO DESC, SL DESC LIMIT 1")
-            .arg(db::yt(QStringLiteral("SALES"))),
+            .arg(books.table(QStringLiteral("SALES"))),
         {item, batch, party});
     if (!found)
         return db::failureOf(QStringLiteral("The sales of the batch"), found.failure());
@@ -157,13 +157,13 @@ void writeBatchFields(Line& line, const BatchFields& f)
     line.PACKING = orBlank(f.PACKING);
 }
 
-db::Result<std::vector<BatchRow>> batchesInStock(QSqlDatabase& db,
+db::Result<std::vector<BatchRow>> batchesInStock(const db::Books& books,
                                                  const std::optional<QString>& item)
 {
     QString sql = QStringLiteral(
                       "SELECT SG_NAME, MRP, SALE_PRICE, STOCK, BATCH, EXPIRY, MFGDT, PACK, "
                       "D_PUR_PRICE, D_SCH_DEALS, D_SCH_QTY FROM %1 WHERE STOCK > 0")
-                      .arg(db::yt(QStringLiteral("SCHEEMS")));
+                      .arg(books.table(QStringLiteral("SCHEEMS")));
     QVariantList values;
     if (item) {
         sql += QStringLiteral(" AND SG_NAME = ? ORDER BY rowid");
@@ -171,7 +171,7 @@ db::Result<std::vector<BatchRow>> batchesInStock(QSqlDatabase& db,
     } else {
         sql += QStringLiteral(" ORDER BY SG_NAME, rowid");
     }
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     std::vector<BatchRow> rows;
     QString error;
@@ -211,10 +211,10 @@ void pickBatch(Line& line, const BatchRow& batch)
     line.PACKING = batch.PACK;
 }
 
-db::Result<bool> takeOnlyBatch(QSqlDatabase& db, Line& line)
+db::Result<bool> takeOnlyBatch(const db::Books& books, Line& line)
 {
     const db::Result<std::vector<BatchRow>> rows =
-        batchesInStock(db, format::trimBlanks(line.ITEM));
+        batchesInStock(books, format::trimBlanks(line.ITEM));
     if (!rows)
         return rows.failure();
     for (const BatchRow& r : *rows)
@@ -227,17 +227,17 @@ db::Result<bool> takeOnlyBatch(QSqlDatabase& db, Line& line)
     return true;
 }
 
-db::Result<bool> batchToPick(QSqlDatabase& db, const entry::DocKind& kind, Line& line)
+db::Result<bool> batchToPick(const db::Books& books, const entry::DocKind& kind, Line& line)
 {
     if (kind.stock.createsBatchRows || !kind.stock.batch.quantity || line.isEmpty())
         return false;
-    const db::Result<bool> taken = takeOnlyBatch(db, line);
+    const db::Result<bool> taken = takeOnlyBatch(books, line);
     if (!taken)
         return taken.failure();
     if (*taken)
         return false;
     const db::Result<std::vector<BatchRow>> rows =
-        batchesInStock(db, format::trimBlanks(line.ITEM));
+        batchesInStock(books, format::trimBlanks(line.ITEM));
     if (!rows)
         return rows.failure();
     return rows->size() > 1;
@@ -262,7 +262,7 @@ bool shortExpiry(const QString& expiry, const QDate& today, int d_exp_mn)
     return year < limitYear || (year == limitYear && month <= limit.month());
 }
 
-QString batchOpeningProblem(QSqlDatabase& db, const QString& item, double stock)
+QString batchOpeningProblem(const db::Books& books, const QString& item, double stock)
 {
     const QString caption = settings().D_OTH_FLD3;
     const QString box = caption.trimmed().isEmpty() ? QStringLiteral("STOCK QTY") : caption;
@@ -271,29 +271,29 @@ QString batchOpeningProblem(QSqlDatabase& db, const QString& item, double stock)
     QString problem = masters::openingStockProblem(box, typed, stock);
     if (!problem.isEmpty())
         return problem;
-    const db::Result<double> opening = years::masterOpening(db, format::trimBlanks(item));
+    const db::Result<double> opening = years::masterOpening(books.db(), format::trimBlanks(item));
     if (!opening)
         return QStringLiteral("ERROR ") + opening.error();
     return masters::openingStockProblem(box, typed, *opening + stock);
 }
 
-std::optional<QString> saveBatchStock(QSqlDatabase& db, const QString& typedItem,
+std::optional<QString> saveBatchStock(const db::Books& books, const QString& typedItem,
                                       const BatchFields& f, double stock, double factor,
                                       bool minusLine)
 {
-    const QString table = db::yt(QStringLiteral("SCHEEMS"));
+    const QString table = books.table(QStringLiteral("SCHEEMS"));
     // Stored as every other writer stores them, so the lines that name the batch find it.
     const QString item = format::trimBlanks(typedItem);
     const QString batch = format::trimBlanks(f.BATCH);
     if (batch.isEmpty())
         return QString::fromLatin1(kInvalidBatch);
-    db::Transaction t(db);
+    db::Transaction t(books.db());
     if (!t.ok())
         return t.error();
-    if (const QString problem = batchOpeningProblem(db, item, stock); !problem.isEmpty())
+    if (const QString problem = batchOpeningProblem(books, item, stock); !problem.isEmpty())
         return problem;
     QString error;
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     const db::Result<bool> counted = db::firstRow(
         q, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SG_NAME = ? AND BATCH = ?").arg(table),
         {item, batch});
@@ -318,16 +318,18 @@ std::optional<QString> saveBatchStock(QSqlDatabase& db, const QString& typedItem
                      {item, stock, salePrice, mrp, batch, f.EXP_DT, stock, f.PACKING, f.MFG_DT,
                       factor, stock},
                      &error) &&
-             years::addBatchOpening(db, item, stock, &error);
+             years::addBatchOpening(books.db(), item, stock, &error);
     } else if (!minusLine) {
-        ok = db::run(q,
-                     QStringLiteral("UPDATE %1 SET SALE_PRICE = ?, MRP = ?, EXPIRY = ?, MFGDT = ?, "
-                                    "PACK = ? WHERE SG_NAME = ? AND BATCH = ?")
-                         .arg(table),
-                     {salePrice, mrp, f.EXP_DT, f.MFG_DT, f.PACKING, item, batch}, &error) &&
-             years::updateBatchStock(db, item, batch, {years::StockLines::Purchase}, &error);
+        ok =
+            db::run(q,
+                    QStringLiteral("UPDATE %1 SET SALE_PRICE = ?, MRP = ?, EXPIRY = ?, MFGDT = ?, "
+                                   "PACK = ? WHERE SG_NAME = ? AND BATCH = ?")
+                        .arg(table),
+                    {salePrice, mrp, f.EXP_DT, f.MFG_DT, f.PACKING, item, batch}, &error) &&
+            years::updateBatchStock(books.db(), item, batch, {years::StockLines::Purchase}, &error);
     } else {
-        ok = years::updateBatchStock(db, item, batch, {years::StockLines::PurchaseReturn}, &error);
+        ok = years::updateBatchStock(books.db(), item, batch, {years::StockLines::PurchaseReturn},
+                                     &error);
     }
     if (!ok || !t.commit())
         return error.isEmpty() ? QStringLiteral("ERROR") : error;

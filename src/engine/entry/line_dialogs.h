@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 #include "engine/entry/pricing.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
 
@@ -64,7 +64,7 @@ BatchFields batchFieldsOf(const entry::Line& line);
 // price and packing of the latest line of the working year's sales that sold `batch` of `item`
 // to `party` (the batch itself as typed). None when no such sale is stored; the failure when the
 // sales cannot be read.
-db::Result<std::optional<BatchFields>> soldBatch(QSqlDatabase& db, const QString& item,
+db::Result<std::optional<BatchFields>> soldBatch(const db::Books& books, const QString& item,
                                                  const QString& batch, const QString& party);
 inline constexpr char kSoldBatchUnreadable[] = "THE BATCH SOLD COULD NOT BE READ";
 // Into the line; an empty box writes a single blank.
@@ -79,7 +79,7 @@ struct BatchRow {
 // The batches of `item` with stock above 0, in the order stored; every product's batches in
 // stock, by product name, when `item` is none. The failure (heading books::kStockUnreadable)
 // when the batch stock cannot be read: no batch is then "none in stock".
-db::Result<std::vector<BatchRow>> batchesInStock(QSqlDatabase& db,
+db::Result<std::vector<BatchRow>> batchesInStock(const db::Books& books,
                                                  const std::optional<QString>& item);
 // The picked batch into the line: MRP, sale price (also the price before discount), batch,
 // expiry, manufacturing date and packing. A batch without a sale price leaves the line's price.
@@ -87,11 +87,11 @@ void pickBatch(entry::Line& line, const BatchRow& batch);
 // A line that names no batch row of its product takes the product's only batch in stock at
 // once, as the batch pick would (true); with none or several in stock the clerk picks (false).
 // The failure, the line untouched, when the batch stock cannot be read.
-db::Result<bool> takeOnlyBatch(QSqlDatabase& db, entry::Line& line);
+db::Result<bool> takeOnlyBatch(const db::Books& books, entry::Line& line);
 // A line of `kind`, which takes stock from batch rows it does not make, built without the item
 // grid (an order, an edit row): the only batch in stock is taken (takeOnlyBatch); true when
 // several are in stock and the clerk is to pick one; the failure when the stock cannot be read.
-db::Result<bool> batchToPick(QSqlDatabase& db, const entry::DocKind& kind, entry::Line& line);
+db::Result<bool> batchToPick(const db::Books& books, const entry::DocKind& kind, entry::Line& line);
 
 inline constexpr const char* kNearReorder = " YOUR STOCK IS NEAR TO REORDER LEVEL";
 inline constexpr const char* kShortExpiry = " THIS PRODUCT IS SHORT EXPIRY";
@@ -105,7 +105,7 @@ bool shortExpiry(const QString& expiry, const QDate& today, int d_exp_mn);
 // in the product master's words for its opening stock (masters::openingStockProblem, after
 // "ERROR"), the box named by its caption D_OTH_FLD3: a stock that is no number or too large for
 // the master, alone or added to the product's opening. Empty when it is taken.
-QString batchOpeningProblem(QSqlDatabase& db, const QString& item, double stock);
+QString batchOpeningProblem(const db::Books& books, const QString& item, double stock);
 
 // The batch opening-stock window's save of a batch into the working year's batch stock, in one
 // transaction: the product and batch names trimmed as the masters and the store trim them (a
@@ -117,7 +117,7 @@ QString batchOpeningProblem(QSqlDatabase& db, const QString& item, double stock)
 // text comes back on failure, and nothing is written.
 inline constexpr const char* kInvalidBatch = "INVALIED BATCH FOUND";
 inline constexpr const char* kStockNotAboveZero = "STOCK MUST BE >0 ";
-std::optional<QString> saveBatchStock(QSqlDatabase& db, const QString& item,
+std::optional<QString> saveBatchStock(const db::Books& books, const QString& item,
                                       const BatchFields& fields, double stock, double factor,
                                       bool minusLine);
 

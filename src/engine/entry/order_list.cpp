@@ -22,10 +22,10 @@ OpenListRow totalRow(int count)
 
 }  // namespace
 
-db::Result<std::vector<OpenListRow>> openListRows(QSqlDatabase& db, const OrderKind& kind)
+db::Result<std::vector<OpenListRow>> openListRows(const db::Books& books, const OrderKind& kind)
 {
     std::vector<OpenListRow> rows;
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     const QString tail = kind.listTail == OpenListTail::LabWarrantyVerification
                              ? QStringLiteral("D_LAB, D_WAR_NO, D_VERI_NO")
@@ -35,7 +35,7 @@ db::Result<std::vector<OpenListRow>> openListRows(QSqlDatabase& db, const OrderK
                  QStringLiteral("SELECT KOT_NO, BILL_DT, P_NAME, ITEM, D_TOOTH_NO, D_SHADE, "
                                 "QTY, RATE, %2 FROM %1 WHERE COALESCE(BLR, 0) < 1 "
                                 "ORDER BY KOT_NO, SL")
-                     .arg(db::yt(QString::fromLatin1(kind.table)), tail),
+                     .arg(books.table(QString::fromLatin1(kind.table)), tail),
                  {}, &error))
         return db::failureOf(QStringLiteral("The open lines"), {error});
     bool first = true;

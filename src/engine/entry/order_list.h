@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/entry/order_kind.h"
 
-#include <QSqlDatabase>
 #include <QStringList>
 
 #include <vector>
@@ -25,6 +25,6 @@ struct OpenListRow {
 // closed by "TOTAL ITEM = n". A staff name equal to the order's customer is left out. None when
 // nothing is open; the failure (heading the kind's unreadableMessage) when the table cannot be
 // read.
-db::Result<std::vector<OpenListRow>> openListRows(QSqlDatabase& db, const OrderKind& kind);
+db::Result<std::vector<OpenListRow>> openListRows(const db::Books& books, const OrderKind& kind);
 
 }  // namespace lekha::entry

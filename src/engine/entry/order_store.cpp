@@ -1,11 +1,11 @@
 #include "engine/entry/order_store.h"
 
 #include "engine/base/format.h"
-#include "engine/base/session.h"
 #include "engine/db/rows.h"
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/doc_values.h"
 #include "engine/entry/order_to_bill.h"
+#include "engine/entry/session_year_books.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -160,15 +160,21 @@ QString orderColumn(const OrderKind& kind, const char* usual, const char* other)
     return QString::fromLatin1(usual);
 }
 
-QString orderTable(const OrderKind& kind)
+QString orderTable(const db::Books& books, const OrderKind& kind)
 {
     const QString base = QString::fromLatin1(kind.table);
-    return kind.unprefixed ? db::quoted(base) : db::yt(base);
+    return kind.unprefixed ? db::quoted(base) : books.table(base);
 }
 
-bool markRestaurantTable(QSqlDatabase& db, const QString& ticketTable, qint64 table, QString* error)
+QString orderTable(const OrderKind& kind)
 {
-    QSqlQuery q(db);
+    return orderTable(sessionYearBooks(), kind);
+}
+
+bool markRestaurantTable(const db::Books& books, const QString& ticketTable, qint64 table,
+                         QString* error)
+{
+    QSqlQuery q(books.db());
     return db::run(q,
                    QStringLiteral("UPDATE %1 SET BNR = CASE WHEN EXISTS (SELECT 1 FROM %2 WHERE "
                                   "TBL_NO = ? AND COALESCE(BLR, 0) = 0 AND QTY > 0) THEN 1 ELSE 0 "
@@ -179,10 +185,10 @@ bool markRestaurantTable(QSqlDatabase& db, const QString& ticketTable, qint64 ta
 
 QString OrderStore::markTable(qint64 table)
 {
-    db::Transaction t(m_db);
+    db::Transaction t(m_books.db());
     if (!t.ok())
         return t.error();
-    QSqlQuery q(m_db);
+    QSqlQuery q(m_books.db());
     QString error;
     if (!db::run(q,
                  QStringLiteral("UPDATE %1 SET BNR = 1 WHERE TBL_NO = ?")
@@ -214,16 +220,16 @@ std::optional<QString> StoredOrder::refusal(bool billedToo) const
     return std::nullopt;
 }
 
-OrderStore::OrderStore(const OrderKind& kind, QSqlDatabase db) : m_kind(kind), m_db(db)
+OrderStore::OrderStore(const OrderKind& kind, const db::Books& books) : m_kind(kind), m_books(books)
 {
 }
 
 db::Result<qint64> OrderStore::nextNumber()
 {
-    QSqlQuery q(m_db);
+    QSqlQuery q(m_books.db());
     q.setForwardOnly(true);
-    const db::Result<bool> read =
-        db::firstRow(q, QStringLiteral("SELECT MAX(KOT_NO) FROM %1").arg(orderTable(m_kind)));
+    const db::Result<bool> read = db::firstRow(
+        q, QStringLiteral("SELECT MAX(KOT_NO) FROM %1").arg(orderTable(m_books, m_kind)));
     if (!read)
         return db::failureOf(QStringLiteral("The stored numbers"), read.failure());
     return (*read ? q.value(0).toLongLong() : 0) + 1;
@@ -236,7 +242,8 @@ bool OrderStore::exists(qint64 number)
 
 db::Result<bool> OrderStore::stored(qint64 number)
 {
-    db::Rows q(m_db, QStringLiteral("SELECT 1 FROM %1 WHERE KOT_NO = ?").arg(orderTable(m_kind)),
+    db::Rows q(m_books.db(),
+               QStringLiteral("SELECT 1 FROM %1 WHERE KOT_NO = ?").arg(orderTable(m_books, m_kind)),
                {number});
     const bool found = q.next();
     if (!q.ok())
@@ -261,9 +268,9 @@ db::Result<StoredOrder> OrderStore::read(qint64 number)
     StoredOrder s;
     if (!validNumber(number))
         return s;
-    db::Rows q(m_db,
+    db::Rows q(m_books.db(),
                QStringLiteral("SELECT * FROM %1 WHERE KOT_NO = ? ORDER BY %2")
-                   .arg(orderTable(m_kind), orderColumn(m_kind, "SL", "SL_no")),
+                   .arg(orderTable(m_books, m_kind), orderColumn(m_kind, "SL", "SL_no")),
                {number});
     const QByteArray dateColumn = orderColumn(m_kind, "BILL_DT", "date").toLatin1();
     bool billed = false, cancelled = false;
@@ -315,9 +322,9 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
         result.message = QString::fromLatin1(kNumberNotValid);
         return result;
     }
-    const shell::Session& s = session();
-    const bool inYear = !s.FDATE1.isValid() || !s.FDATE2.isValid() ||
-                        (input.date >= s.FDATE1 && input.date <= s.FDATE2);
+    const QDate from = m_books.from(), to = m_books.to();
+    const bool inYear =
+        !from.isValid() || !to.isValid() || (input.date >= from && input.date <= to);
     if (!input.date.isValid() || (m_kind.date == OrderDate::InYearAtSave && !inYear)) {
         result.message = QString::fromLatin1(kDateNotCorrect);
         return result;
@@ -367,7 +374,7 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
         return result;
     }
 
-    db::Transaction t(m_db);
+    db::Transaction t(m_books.db());
     if (!t.ok()) {
         result.message = failed(t.error());
         return result;
@@ -405,7 +412,7 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
         result.message = stored.closedMessage();
         return result;
     }
-    const QString table = orderTable(m_kind);
+    const QString table = orderTable(m_books, m_kind);
     QStringList names;
     for (const char* c : m_kind.columns)
         names << QString::fromLatin1(c);
@@ -414,7 +421,7 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
             .arg(table, names.join(QStringLiteral(", ")), db::placeholders(names.size()));
     const QString stamp = time.toString(QStringLiteral("hh:mm:ss"));
     QString error;
-    QSqlQuery q(m_db);
+    QSqlQuery q(m_books.db());
     bool ok = db::run(q, QStringLiteral("DELETE FROM %1 WHERE KOT_NO = ?").arg(table), {o.number},
                       &error);
     for (size_t i = 0; ok && i < o.lines.size(); ++i) {
@@ -427,9 +434,9 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
     }
     // The ticket's table, and the one a corrected ticket moved away from.
     if (ok && m_kind.marksTable) {
-        ok = markRestaurantTable(m_db, table, o.table, &error);
+        ok = markRestaurantTable(m_books, table, o.table, &error);
         if (ok && stored.found && stored.order.table != o.table)
-            ok = markRestaurantTable(m_db, table, stored.order.table, &error);
+            ok = markRestaurantTable(m_books, table, stored.order.table, &error);
     }
     if (!ok) {
         result.message = failed(error);
@@ -465,7 +472,7 @@ StoreResult OrderStore::change(qint64 number, const char* statement, const char*
                                bool billedToo)
 {
     StoreResult r;
-    db::Transaction t(m_db);
+    db::Transaction t(m_books.db());
     if (!t.ok()) {
         r.message = failed(t.error());
         return r;
@@ -487,12 +494,12 @@ StoreResult OrderStore::change(qint64 number, const char* statement, const char*
         r.message = *refused;
         return r;
     }
-    QSqlQuery q(m_db);
+    QSqlQuery q(m_books.db());
     QString error;
-    const QString table = orderTable(m_kind);
+    const QString table = orderTable(m_books, m_kind);
     // The ticket's own stored table, whatever the window shows now.
     if (!db::run(q, QString::fromLatin1(statement).arg(table), {number}, &error) ||
-        (m_kind.marksTable && !markRestaurantTable(m_db, table, stored.order.table, &error)) ||
+        (m_kind.marksTable && !markRestaurantTable(m_books, table, stored.order.table, &error)) ||
         !t.commit()) {
         r.message = failed(error.isEmpty() ? t.error() : error);
         return r;

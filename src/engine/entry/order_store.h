@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/database.h"
 #include "engine/db/result.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order.h"
 #include "engine/entry/order_kind.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QTime>
 
@@ -21,7 +21,7 @@ inline constexpr const char* kNoTable = "Table  No is Empty";
 
 // A restaurant table's mark in TBL from the open rows (BLR 0, quantity above 0) of the ticket
 // table: BNR 1 while it has one, else 0. Runs in the caller's transaction.
-bool markRestaurantTable(QSqlDatabase& db, const QString& ticketTable, qint64 table,
+bool markRestaurantTable(const db::Books& books, const QString& ticketTable, qint64 table,
                          QString* error);
 
 // A stored order read back, with where it stands. Its state comes from all its lines: billed
@@ -55,7 +55,7 @@ struct OrderSaveResult {
 // transaction; a failure leaves the stored rows as they were and the result says why.
 class OrderStore {
 public:
-    explicit OrderStore(const OrderKind& kind, QSqlDatabase db = db::connection());
+    OrderStore(const OrderKind& kind, const db::Books& books);
 
     // The highest stored number, open, billed or cancelled, plus one (1 for the first); the
     // failure when the stored numbers cannot be read.
@@ -92,7 +92,7 @@ private:
                        bool billedToo = false);
 
     const OrderKind& m_kind;
-    QSqlDatabase m_db;
+    db::Books m_books;
 };
 
 }  // namespace lekha::entry

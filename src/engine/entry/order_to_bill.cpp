@@ -18,7 +18,7 @@ QString orderBilledMessage(const QString& billNo, const char* words)
     return QString::fromLatin1(words) + QStringLiteral(" BILL NO IS ") + billNo;
 }
 
-OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
+OrderLoad loadOrder(const db::Books& books, const QString& typed, const DocKind& kind,
                     const QString& saleType, qint16 D_TAX_AFD)
 {
     OrderLoad load;
@@ -33,7 +33,7 @@ OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
     if (!validNumber(number))
         return load;
 
-    const QString kot = db::yt(QStringLiteral("KOT"));
+    const QString kot = books.table(QStringLiteral("KOT"));
     const auto unreadable = [&](const db::Rows& r) {
         load.status = OrderLoad::Unreadable;
         load.message = db::unreadableMessage(QString::fromLatin1(kOrderKind.unreadableMessage),
@@ -42,14 +42,14 @@ OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
         load.lines.clear();
         return load;
     };
-    db::Rows q(db,
+    db::Rows q(books.db(),
                // An order keeps no product code: the bill's line takes the product's.
                QStringLiteral("SELECT BILL_DT, P_NAME, ADD1, ADD2, ADD3, D_MOB, D_EMAIL, "
                               "D_GSTIN, SL, COALESCE((SELECT p.SG_CODE FROM %2 p "
                               "WHERE p.SG_NAME = k.ITEM ORDER BY p.rowid LIMIT 1), ''), ITEM, "
                               "QTY, RATE, TAX, D_UN, D_HSN, D_PD_TY, D_TOOTH_NO, D_SHADE "
                               "FROM %1 k WHERE KOT_NO = ? AND COALESCE(BLR, 0) < 1 ORDER BY SL")
-                   .arg(kot, db::yt(QStringLiteral("SCHEEM"))),
+                   .arg(kot, books.table(QStringLiteral("SCHEEM"))),
                {number});
     const PricingRules rules = pricingRules(kind, saleType, D_TAX_AFD);
     // A kind whose lines take rates by the entry type shows an order's rates as they stand.
@@ -97,7 +97,7 @@ OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
         // The line moves a batch as a line the grid took: the product's only batch in stock
         // at once (the order's rate stays); with several the clerk picks one before the save.
         const double rate = l.BFD_RATE;
-        const db::Result<bool> taken = dialogs::takeOnlyBatch(db, l);
+        const db::Result<bool> taken = dialogs::takeOnlyBatch(books, l);
         if (!taken) {
             load.status = OrderLoad::Unreadable;
             load.message = db::unreadableMessage(QString::fromLatin1(books::kStockUnreadable),
@@ -123,7 +123,8 @@ OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
     }
 
     // No open line: billed, cancelled, or no such order.
-    db::Rows billed(db, QStringLiteral("SELECT BILL_NO FROM %1 WHERE KOT_NO = ?").arg(kot), {number});
+    db::Rows billed(books.db(), QStringLiteral("SELECT BILL_NO FROM %1 WHERE KOT_NO = ?").arg(kot),
+                    {number});
     if (billed.next()) {
         load.status = OrderLoad::Billed;
         load.message =

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 #include <vector>
@@ -38,7 +38,7 @@ struct OrderLoad {
 
 // Reads the order typed in the Order No box. The lines are priced as the kind prices a line
 // for the bill's sale type (a tax-inclusive type takes the tax out of the order's price).
-OrderLoad loadOrder(QSqlDatabase& db, const QString& typed, const DocKind& kind,
+OrderLoad loadOrder(const db::Books& books, const QString& typed, const DocKind& kind,
                     const QString& saleType, qint16 D_TAX_AFD);
 
 // Makes a loaded order the document's customer and its lines the first lines of the bill (the

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/books/balance.h"
+#include "engine/db/books.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
-
-#include <QSqlDatabase>
 
 #include <optional>
 
@@ -15,7 +14,7 @@ namespace lekha::entry {
 // while it is typed, when it is recalled and when it is printed again, whatever was posted
 // after it. A document without a valid date counts as today's. None when the party has no
 // account or the kind posts nothing.
-db::Result<std::optional<books::AccountTotals>> partyTotalsBefore(QSqlDatabase& db,
+db::Result<std::optional<books::AccountTotals>> partyTotalsBefore(const db::Books& books,
                                                                   const DocKind& kind,
                                                                   const Document& doc);
 

@@ -9,10 +9,10 @@ namespace lekha::entry {
 
 namespace {
 
-db::Result<std::optional<ProductForLine>> productWhere(QSqlDatabase& db, const char* column,
+db::Result<std::optional<ProductForLine>> productWhere(const db::Books& books, const char* column,
                                                        const QString& key)
 {
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     const db::Result<bool> found =
         db::firstRow(q,
@@ -22,7 +22,7 @@ db::Result<std::optional<ProductForLine>> productWhere(QSqlDatabase& db, const c
                                     "DHSN, DBRAND, COALESCE(PRICE, 0), COALESCE(SDISP, 0), "
                                     "D_MRP, COALESCE(DRDL, 0), D_PD_TY "
                                     "FROM %1 WHERE %2 = ? LIMIT 1")
-                         .arg(db::yt(QStringLiteral("SCHEEM")), QString::fromLatin1(column)),
+                         .arg(books.table(QStringLiteral("SCHEEM")), QString::fromLatin1(column)),
                      {key});
     if (!found)
         return found.failure();
@@ -53,22 +53,24 @@ db::Result<std::optional<ProductForLine>> productWhere(QSqlDatabase& db, const c
 
 }  // namespace
 
-db::Result<std::optional<ProductForLine>> productForLine(QSqlDatabase& db, const QString& name)
+db::Result<std::optional<ProductForLine>> productForLine(const db::Books& books,
+                                                         const QString& name)
 {
-    return productWhere(db, "SG_NAME", name);
+    return productWhere(books, "SG_NAME", name);
 }
 
-db::Result<std::optional<ProductForLine>> productForCode(QSqlDatabase& db, const QString& code)
+db::Result<std::optional<ProductForLine>> productForCode(const db::Books& books,
+                                                         const QString& code)
 {
-    return productWhere(db, "SG_CODE", code);
+    return productWhere(books, "SG_CODE", code);
 }
 
-db::Result<void> typesFromProducts(QSqlDatabase& db, Document& doc)
+db::Result<void> typesFromProducts(const db::Books& books, Document& doc)
 {
     for (Line& line : doc.lines) {
         if (line.ITEM.isEmpty())
             continue;
-        const db::Result<std::optional<ProductForLine>> product = productForLine(db, line.ITEM);
+        const db::Result<std::optional<ProductForLine>> product = productForLine(books, line.ITEM);
         if (!product)
             return product.failure();
         line.d_pd_ty = *product ? (*product)->D_PD_TY : QStringLiteral("Y");

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/entry/document.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 #include <optional>
@@ -35,14 +35,16 @@ struct ProductForLine {
 
 // The product stored under `name` (SG_NAME, letter case not counting); none when there is no
 // such product.
-db::Result<std::optional<ProductForLine>> productForLine(QSqlDatabase& db, const QString& name);
+db::Result<std::optional<ProductForLine>> productForLine(const db::Books& books,
+                                                         const QString& name);
 // The product stored under the code `code` (SG_CODE); none as above.
-db::Result<std::optional<ProductForLine>> productForCode(QSqlDatabase& db, const QString& code);
+db::Result<std::optional<ProductForLine>> productForCode(const db::Books& books,
+                                                         const QString& code);
 
 // Each named line's product type (d_pd_ty) as the product master holds it, for a document whose
 // line table stores none: a product no longer in the master counts as a stock item ("Y"), as a
 // line saved without a type does. The failure when the master cannot be read.
-db::Result<void> typesFromProducts(QSqlDatabase& db, Document& doc);
+db::Result<void> typesFromProducts(const db::Books& books, Document& doc);
 
 // The packing a product gives its line: "1X" and the conversion factor ("1X12", "1X0").
 QString packingOf(double DCNVF);

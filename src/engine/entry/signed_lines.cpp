@@ -14,7 +14,7 @@ QString lineSign(const entry::DocKind& kind, const QString& alias)
         .arg(cancelled, of);
 }
 
-QString signedLines(const entry::DocKind& kind)
+QString signedLines(const db::Books& books, const entry::DocKind& kind)
 {
     const QString s = lineSign(kind);
     // Where the amount is before the discount the net takes the discount off; elsewhere the
@@ -34,7 +34,7 @@ QString signedLines(const entry::DocKind& kind)
                "%1 * %2 AS SIGNED_DISCOUNT, %1 * %3 AS SIGNED_NET, "
                "%1 * DDIS_AMT AS SIGNED_LINE_DISCOUNT, %1 * %4 AS SIGNED_GROSS, "
                "%1 * DBFD_RATE * QTY AS SIGNED_RATE_AMOUNT FROM %5)")
-        .arg(s, discountOff, net, gross, entry::kindTable(kind, kind.lineTable));
+        .arg(s, discountOff, net, gross, entry::kindTable(books, kind, kind.lineTable));
 }
 
 }  // namespace lekha::books

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/entry/doc_kind.h"
 
 #include <QString>
@@ -35,7 +36,7 @@ namespace lekha::books {
 // stored columns. Over the document: sale side, net = sum of SIGNED_AMOUNT - sum of
 // SIGNED_DISCOUNT + tax + sundries; the purchase side takes no discount off again. The table is
 // flattened into the statement, so the line table's indexes serve its WHERE.
-QString signedLines(const entry::DocKind& kind);
+QString signedLines(const db::Books& books, const entry::DocKind& kind);
 
 // The sign of the line as an SQL expression over the kind's line table (of `alias`, when
 // given): for a reader that cannot take the table above (it reads an index of its own).

@@ -10,24 +10,24 @@
 
 namespace lekha::entry {
 
-db::Result<QString> TABLE_NO_CHECK(qint64 number, QSqlDatabase db)
+db::Result<QString> TABLE_NO_CHECK(const db::Books& books, qint64 number)
 {
     const db::Result<std::optional<QString>> found =
         db::firstText(QStringLiteral("SELECT TBL_NAME FROM %1 WHERE TBL_NO = ? ORDER BY rowid")
                           .arg(db::quoted(QStringLiteral("TBL"))),
-                      {number}, db);
+                      {number}, books.db());
     if (!found)
         return found.failure();
     return found->value_or(QString());
 }
 
-db::Result<QStringList> TBLREF(QSqlDatabase db)
+db::Result<QStringList> TBLREF(const db::Books& books)
 {
     return db::firstColumnTexts(
         "The payment types",
         QStringLiteral("SELECT TBL_NO FROM %1 WHERE TBL_NO IS NOT NULL ORDER BY TBL_NO")
             .arg(db::quoted(QStringLiteral("TBL"))),
-        {}, db);
+        {}, books.db());
 }
 
 ItemListStep ITSEL(ItemListSearch& s, int scol, const QRect& gridTwips, const QRect& cellTwips,

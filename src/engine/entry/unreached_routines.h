@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/database.h"
 #include "engine/entry/document.h"
 #include "engine/entry/order_kind.h"
 
 #include <QRect>
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -21,12 +21,12 @@ namespace lekha::entry {
 
 // The name of the TBL entry of that number (TABLE_NO_CHECK); empty when there is none, the
 // failure when TBL cannot be read.
-db::Result<QString> TABLE_NO_CHECK(qint64 number, QSqlDatabase db = db::connection());
+db::Result<QString> TABLE_NO_CHECK(const db::Books& books, qint64 number);
 
 // The sale window's payment list refilled with the payment types' codes (TBLREF): every TBL
 // code as text, in number order; a row without a code gives none. The failure when TBL cannot
 // be read.
-db::Result<QStringList> TBLREF(QSqlDatabase db = db::connection());
+db::Result<QStringList> TBLREF(const db::Books& books);
 
 // The item list's search of the purchase bill edit window (ITSEL): the typed text XX, the part
 // of it the last match took XXX, their lengths (L1 without trailing blanks, L2 kept with a

@@ -370,7 +370,7 @@ RegisterSheet hsnRegister(const db::Books& books, ReportType kind, const books::
         // row by row, which costs more over a year than this scan.
         // A minus line counts negative, as its bill counts it.
         const QString from =
-            books::signedLines(k) + QStringLiteral(" WHERE +BILL_DT BETWEEN ? AND ?");
+            books::signedLines(books, k) + QStringLiteral(" WHERE +BILL_DT BETWEEN ? AND ?");
         const QVariantList values{period.from, period.to};
         std::unordered_map<StoredGroup, StoredLines, StoredGroupHash> stored;
         LastLine last;

@@ -71,7 +71,7 @@ std::optional<QHash<QString, ProductSums>> tableSums(const db::Books& books, con
                                   "SUM(CASE WHEN BILL_DT >= ? THEN AMOUNT END), "
                                   "SUM(CASE WHEN BILL_DT >= ? THEN DIT_SL END) "
                                   "FROM %1 WHERE BILL_DT <= ? GROUP BY ITEM, LINE_SIGN")
-                       .arg(books::signedLines(*source.kind)),
+                       .arg(books::signedLines(books, *source.kind)),
                    {p.from, p.from, p.from, p.from, p.from, p.from, p.to});
         while (r.next()) {
             TableSums& s = sums[key(r.text(0))][r.real(1) < 0 ? source.minus : source.table];

@@ -50,7 +50,7 @@ ItemRows itemSummary(const db::Books& books, ReportType type, const books::Perio
                    "SELECT ITEM, SUM(SIGNED_QTY) AS q, SUM(SIGNED_FREE) AS f, "
                    "SUM(SIGNED_AMOUNT) AS a FROM %1 WHERE BILL_DT BETWEEN ? AND ? "
                    "AND (COALESCE(?, '') = '' OR WT_NAME = ?) GROUP BY ITEM")
-                   .arg(books::signedLines(*kind))
+                   .arg(books::signedLines(books, *kind))
              : QStringLiteral("SELECT NULL AS ITEM, NULL AS q, NULL AS f, NULL AS a WHERE 0");
     QVariantList values;
     if (kind)
@@ -110,7 +110,7 @@ RegisterSheet partyItemSale(const db::Books& books, ReportType type, const books
                            "AND (COALESCE(?, '') = '' OR ITEM = ?) GROUP BY WT_NAME, ITEM) s "
                            "WHERE s.q > 0 AND EXISTS (SELECT 1 FROM %3 a WHERE a.NAME = s.WT_NAME) "
                            "ORDER BY s.WT_NAME, s.ITEM")
-                .arg(books::signedLines(*kind), master, books.table(QStringLiteral("ACCOUNT"))),
+                .arg(books::signedLines(books, *kind), master, books.table(QStringLiteral("ACCOUNT"))),
             {period.from, period.to, what, what});
         QString party;
         bool first = true;
@@ -194,7 +194,7 @@ ItemLines itemLines(const db::Books& books, ReportType type, const books::Period
                               "SIGNED_AMOUNT FROM %1 WHERE BILL_DT BETWEEN ? AND ? "
                               "AND (COALESCE(?, '') = '' OR WT_NAME = ?) "
                               "AND (COALESCE(?, '') = '' OR ITEM = ?) ORDER BY BILL_NO, rowid")
-                   .arg(books::signedLines(*docKindOf(type))),
+                   .arg(books::signedLines(books, *docKindOf(type))),
                {period.from, period.to, who, who, what, what});
     std::vector<ItemLine> lines;
     while (r.next())

@@ -35,7 +35,7 @@ MonthGraph monthGraph(const db::Books& books, bool purchase, const QDate& yearSt
 
     const entry::DocKind& kind = purchase ? entry::kPurchaseKind : entry::kSaleKind;
     const QString table =
-        product ? books::signedLines(kind) : books.table(QString::fromLatin1(kind.headerTable));
+        product ? books::signedLines(books, kind) : books.table(QString::fromLatin1(kind.headerTable));
     const QString sums = product ? QStringLiteral("SUM(SIGNED_QTY), SUM(SIGNED_AMOUNT)")
                                  : QStringLiteral("SUM(NET_AMOUNT), NULL");
     // The year's table is the only bound: a bill in it dated in another calendar year counts

@@ -265,7 +265,7 @@ RegisterSheet itemWiseBills(const db::Books& books, const books::Period& period)
     db::Rows r(books.db(),
                QStringLiteral("SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, SIGNED_AMOUNT FROM %1 "
                               "WHERE BILL_DT BETWEEN ? AND ? ORDER BY BILL_NO, rowid")
-                   .arg(books::signedLines(kind)),
+                   .arg(books::signedLines(books, kind)),
                {period.from, period.to});
     std::optional<qint64> last;
     std::vector<books::StatementRow> rows;

@@ -48,7 +48,7 @@ struct OpenBill {
 
 }  // namespace
 
-db::Result<std::vector<LinePaid>> storedPaid(QSqlDatabase& db, const VoucherKind& kind,
+db::Result<std::vector<LinePaid>> storedPaid(const db::Books& books, const VoucherKind& kind,
                                              qint64 number)
 {
     std::vector<LinePaid> paid;
@@ -56,10 +56,10 @@ db::Result<std::vector<LinePaid>> storedPaid(QSqlDatabase& db, const VoucherKind
     if (!book || number <= 0)
         return paid;
     const books::SettlingLines s = books::settlingLines(*book);
-    db::Rows r(db,
+    db::Rows r(books.db(),
                QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE BILL_NO = ? AND %3 > 0")
                    .arg(QString::fromLatin1(s.billColumn), QString::fromLatin1(s.partyColumn),
-                        QString::fromLatin1(s.paidColumn), db::yt(QString::fromLatin1(s.table))),
+                        QString::fromLatin1(s.paidColumn), books.table(QString::fromLatin1(s.table))),
                {number});
     while (r.next())
         paid.push_back({r.integer(0), r.text(1), money::r2(r.real(2))});
@@ -68,7 +68,7 @@ db::Result<std::vector<LinePaid>> storedPaid(QSqlDatabase& db, const VoucherKind
     return paid;
 }
 
-db::Result<BillLines> billLines(QSqlDatabase& db, const Voucher& voucher)
+db::Result<BillLines> billLines(const db::Books& books, const Voucher& voucher)
 {
     const VoucherKind& kind = voucherKind(voucher.kind);
     BillLines result;
@@ -80,7 +80,7 @@ db::Result<BillLines> billLines(QSqlDatabase& db, const Voucher& voucher)
     // replaces nothing.
     std::map<qint64, qint64> again;
     if (voucher.state != VoucherState::New) {
-        const db::Result<std::vector<LinePaid>> stored = storedPaid(db, kind, voucher.number);
+        const db::Result<std::vector<LinePaid>> stored = storedPaid(books, kind, voucher.number);
         if (!stored)
             return stored.failure();
         for (const LinePaid& p : *stored)
@@ -94,7 +94,7 @@ db::Result<BillLines> billLines(QSqlDatabase& db, const Voucher& voucher)
         const qint64 number = line.billNumber();
         auto it = bills.find(number);
         if (it == bills.end()) {
-            const db::Result<books::NamedBill> named = books::namedBill(db, *book, number);
+            const db::Result<books::NamedBill> named = books::namedBill(books.db(), *book, number);
             if (!named)
                 return named.failure();
             OpenBill open;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/vouchers/voucher.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
 
@@ -29,7 +29,7 @@ struct BillLines {
     std::vector<double> paid;
 };
 
-db::Result<BillLines> billLines(QSqlDatabase& db, const Voucher& voucher);
+db::Result<BillLines> billLines(const db::Books& books, const Voucher& voucher);
 
 // What the stored lines of voucher `number` paid, bill by bill (a cancelled voucher paid
 // nothing).
@@ -38,7 +38,7 @@ struct LinePaid {
     QString party;
     double amount = 0;
 };
-db::Result<std::vector<LinePaid>> storedPaid(QSqlDatabase& db, const VoucherKind& kind,
+db::Result<std::vector<LinePaid>> storedPaid(const db::Books& books, const VoucherKind& kind,
                                              qint64 number);
 
 }  // namespace lekha::vouchers

@@ -11,9 +11,9 @@ QString PartyBalance::amountText() const
     return money::plainText(amount);
 }
 
-db::Result<PartyBalance> partyBalance(QSqlDatabase& db, const QString& party)
+db::Result<PartyBalance> partyBalance(const db::Books& books, const QString& party)
 {
-    const db::Result<books::AccountTotals> totals = books::accountTotals(db, party);
+    const db::Result<books::AccountTotals> totals = books::accountTotals(books.db(), party);
     if (!totals)
         return totals.failure();
     const double balance = totals->balance();
@@ -21,7 +21,7 @@ db::Result<PartyBalance> partyBalance(QSqlDatabase& db, const QString& party)
                         balance >= 0 ? QStringLiteral("Dr.") : QStringLiteral("Cr.")};
 }
 
-db::Result<std::vector<books::DueBill>> billsForLine(QSqlDatabase& db, const VoucherKind& kind,
+db::Result<std::vector<books::DueBill>> billsForLine(const db::Books& books, const VoucherKind& kind,
                                                      const QString& side, const QString& account)
 {
     VoucherLine line;
@@ -31,7 +31,7 @@ db::Result<std::vector<books::DueBill>> billsForLine(QSqlDatabase& db, const Vou
                                                                   : std::nullopt;
     if (!book)
         return std::vector<books::DueBill>{};
-    return books::billsWithDues(db, *book, account);
+    return books::billsWithDues(books.db(), *book, account);
 }
 
 }  // namespace lekha::vouchers

@@ -11,14 +11,13 @@ namespace lekha::vouchers {
 
 namespace {
 
-QStringList names(const QString& where, const QVariantList& values, const char* order)
+QStringList names(const db::Books& books, const QString& where, const QVariantList& values, const char* order)
 {
     // Read through db::Rows: a list of thousands of accounts costs no variant for each.
     QStringList list;
-    QSqlDatabase db = db::connection();
-    db::Rows r(db,
+    db::Rows r(books.db(),
                QStringLiteral("SELECT NAME FROM %1%2 ORDER BY %3")
-                   .arg(db::yt(QStringLiteral("ACCOUNT")), where, QString::fromLatin1(order)),
+                   .arg(books.table(QStringLiteral("ACCOUNT")), where, QString::fromLatin1(order)),
                values);
     while (r.next())
         list << r.text(0);
@@ -31,36 +30,36 @@ QStringList names(const QString& where, const QVariantList& values, const char* 
 
 }  // namespace
 
-QStringList receiptParties(const QString& setting)
+QStringList receiptParties(const db::Books& books, const QString& setting)
 {
     // "Y" is what the configuration's own caption suggests for "all"
     if (setting == QLatin1String("A") || setting == QLatin1String("a") ||
         setting == QLatin1String("Y") || setting == QLatin1String("y"))
-        return names({}, {}, "NAME");
+        return names(books, {}, {}, "NAME");
     if (setting == QLatin1String("N") || setting == QLatin1String("n"))
-        return names(QStringLiteral(" WHERE AC_GROUP IS NULL OR AC_GROUP <> ?"),
+        return names(books, QStringLiteral(" WHERE AC_GROUP IS NULL OR AC_GROUP <> ?"),
                      {QStringLiteral("Sundry Creditors")}, "NAME");
     return {};
 }
 
-QStringList payModeAccounts(const VoucherKind& kind)
+QStringList payModeAccounts(const db::Books& books, const VoucherKind& kind)
 {
     if (kind.payModeGroups.isEmpty())
-        return names({}, {}, "NAME");
+        return names(books, {}, {}, "NAME");
     QStringList marks;
     QVariantList groups;
     for (const QString& group : kind.payModeGroups) {
         marks << QStringLiteral("AC_GROUP = ?");
         groups << group;
     }
-    return names(QStringLiteral(" WHERE ") + marks.join(QStringLiteral(" OR ")), groups, "rowid");
+    return names(books, QStringLiteral(" WHERE ") + marks.join(QStringLiteral(" OR ")), groups, "rowid");
 }
 
-db::Result<std::optional<QString>> accountWithMobile(const QString& mobile)
+db::Result<std::optional<QString>> accountWithMobile(const db::Books& books, const QString& mobile)
 {
     return db::firstText(QStringLiteral("SELECT NAME FROM %1 WHERE MOBILE = ? ORDER BY rowid LIMIT 1")
-                             .arg(db::yt(QStringLiteral("ACCOUNT"))),
-                         {mobile});
+                             .arg(books.table(QStringLiteral("ACCOUNT"))),
+                         {mobile}, books.db());
 }
 
 }  // namespace lekha::vouchers

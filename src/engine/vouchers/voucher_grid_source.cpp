@@ -21,11 +21,10 @@ bool isLetter(const QString& text, char letter)
 }
 
 // Read through db::Rows: a list of thousands of accounts costs no variant for each.
-QStringList names(const QString& sql, const QVariantList& values)
+QStringList names(const db::Books& books, const QString& sql, const QVariantList& values)
 {
     QStringList list;
-    QSqlDatabase db = db::connection();
-    db::Rows r(db, sql, values);
+    db::Rows r(books.db(), sql, values);
     while (r.next())
         if (const QString name = r.text(0); !name.isEmpty())
             list << name;
@@ -80,12 +79,12 @@ AccountFilter openingFilter(VoucherKindId kind, const QString& payList)
 
 namespace {
 
-QStringList accountsOf(const AccountFilter& filter)
+QStringList accountsOf(const db::Books& books, const AccountFilter& filter)
 {
-    const QString table = db::yt(QStringLiteral("ACCOUNT"));
+    const QString table = books.table(QStringLiteral("ACCOUNT"));
     const QString order = filter.storedOrder ? QStringLiteral("rowid") : QStringLiteral("NAME");
     if (filter.mode == AccountFilter::All)
-        return names(QStringLiteral("SELECT NAME FROM %1 ORDER BY %2").arg(table, order), {});
+        return names(books, QStringLiteral("SELECT NAME FROM %1 ORDER BY %2").arg(table, order), {});
     if (filter.mode == AccountFilter::Nothing || filter.groups.isEmpty())
         return {};
     QStringList marks;
@@ -96,7 +95,7 @@ QStringList accountsOf(const AccountFilter& filter)
     }
     const QString op =
         filter.mode == AccountFilter::In ? QStringLiteral("IN") : QStringLiteral("NOT IN");
-    return names(QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP %2 (%3) ORDER BY %4")
+    return names(books, QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP %2 (%3) ORDER BY %4")
                      .arg(table, op, marks.join(u','), order),
                  values);
 }
@@ -105,12 +104,12 @@ QStringList accountsOf(const AccountFilter& filter)
 
 QStringList DataFileGridSource::accounts(VoucherKindId kind, const QString& side)
 {
-    return accountsOf(accountFilter(kind, side, settings().SD_V_PAY_YN));
+    return accountsOf(m_books(), accountFilter(kind, side, settings().SD_V_PAY_YN));
 }
 
 QStringList DataFileGridSource::openingAccounts(VoucherKindId kind)
 {
-    return accountsOf(openingFilter(kind, settings().SD_V_PAY_YN));
+    return accountsOf(m_books(), openingFilter(kind, settings().SD_V_PAY_YN));
 }
 
 db::Result<std::optional<GridAccount>> DataFileGridSource::account(const QString& name)
@@ -128,7 +127,7 @@ db::Result<std::optional<GridAccount>> DataFileGridSource::account(const QString
 
 QStringList DataFileGridSource::paymentTypes()
 {
-    return names(QStringLiteral("SELECT TBL_NAME FROM TBL ORDER BY TBL_NAME"), {});
+    return names(m_books(), QStringLiteral("SELECT TBL_NAME FROM TBL ORDER BY TBL_NAME"), {});
 }
 
 std::optional<QString> DataFileGridSource::paymentType(const QString& name)
@@ -136,7 +135,7 @@ std::optional<QString> DataFileGridSource::paymentType(const QString& name)
     if (name.isEmpty())
         return std::nullopt;
     const QStringList found =
-        names(QStringLiteral("SELECT TBL_NAME FROM TBL WHERE TBL_NAME = ?"), {name});
+        names(m_books(), QStringLiteral("SELECT TBL_NAME FROM TBL WHERE TBL_NAME = ?"), {name});
     if (found.isEmpty())
         return std::nullopt;
     return found.first();
@@ -144,8 +143,7 @@ std::optional<QString> DataFileGridSource::paymentType(const QString& name)
 
 QString DataFileGridSource::billRefusal(const Voucher& voucher, int line)
 {
-    QSqlDatabase db = db::connection();
-    const db::Result<BillLines> bills = billLines(db, voucher);
+    const db::Result<BillLines> bills = billLines(m_books(), voucher);
     if (!bills)
         return bills.error();
     // Another line's refusal is that line's to tell.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/vouchers/voucher.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace lekha::vouchers {
@@ -57,17 +59,22 @@ public:
     virtual QString billRefusal(const Voucher& /*voucher*/, int /*line*/) { return {}; }
 };
 
-// The working year's accounts and the payment types of TBL, by name; the payment's paid side
-// reads SD_V_PAY_YN at each call. A list that cannot be read is empty (the save reads every
-// name again); an account that cannot be read is the failure.
+// The accounts of the books `books` gives at each call (a window's: the year picked last) and
+// the payment types of TBL, by name; the payment's paid side reads SD_V_PAY_YN at each call. A
+// list that cannot be read is empty (the save reads every name again); an account that cannot be
+// read is the failure.
 class DataFileGridSource : public VoucherGridSource {
 public:
+    explicit DataFileGridSource(std::function<db::Books()> books) : m_books(std::move(books)) {}
     QStringList accounts(VoucherKindId kind, const QString& side) override;
     QStringList openingAccounts(VoucherKindId kind) override;
     db::Result<std::optional<GridAccount>> account(const QString& name) override;
     QStringList paymentTypes() override;
     std::optional<QString> paymentType(const QString& name) override;
     QString billRefusal(const Voucher& voucher, int line) override;
+
+private:
+    std::function<db::Books()> m_books;
 };
 
 // The texts of the messages the grid shows.

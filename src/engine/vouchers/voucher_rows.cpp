@@ -51,14 +51,14 @@ QString textOf(const QVariant& value)
     return format::trimBlanks(text).isEmpty() ? QString() : text;
 }
 
-QString lineTable(const VoucherKind& kind)
+QString lineTable(const db::Books& books, const VoucherKind& kind)
 {
-    return db::yt(QString::fromLatin1(kind.lineTable));
+    return books.table(QString::fromLatin1(kind.lineTable));
 }
 
-QString headerTable(const VoucherKind& kind)
+QString headerTable(const db::Books& books, const VoucherKind& kind)
 {
-    return db::yt(QString::fromLatin1(kind.headerTable));
+    return books.table(QString::fromLatin1(kind.headerTable));
 }
 
 bool hasHeader(const VoucherKind& kind)
@@ -67,10 +67,10 @@ bool hasHeader(const VoucherKind& kind)
 }
 
 // One statement prepared once and run for each row of values.
-bool runAll(QSqlDatabase& db, const QString& sql, const std::vector<QVariantList>& rows,
+bool runAll(const db::Books& books, const QString& sql, const std::vector<QVariantList>& rows,
             QString* error)
 {
-    db::Repeated insert(db, sql);
+    db::Repeated insert(books.db(), sql);
     for (const QVariantList& values : rows) {
         db::Rows& written = insert.with(values);
         if (!written.run()) {
@@ -109,7 +109,7 @@ const QString kReceiptHeaderColumns = QStringLiteral(
 
 // Payment, journal and contra lines: the reference as its kind keeps it, and the seventh cell
 // where the kind stores it.
-bool insertVoucherLines(QSqlDatabase& db, const Voucher& v, const VoucherKind& kind,
+bool insertVoucherLines(const db::Books& books, const Voucher& v, const VoucherKind& kind,
                         const std::vector<double>& paid, QString* error)
 {
     const bool billNumber = kind.reference == ReferenceForm::BillNumber;
@@ -139,10 +139,10 @@ bool insertVoucherLines(QSqlDatabase& db, const Voucher& v, const VoucherKind& k
             values << paid.at(size_t(dsl - 1));
         rows.push_back(std::move(values));
     }
-    return runAll(db, insertSql(lineTable(kind), columns), rows, error);
+    return runAll(books, insertSql(lineTable(books, kind), columns), rows, error);
 }
 
-bool insertPartyVoucher(QSqlDatabase& db, const Voucher& v, const VoucherKind& kind,
+bool insertPartyVoucher(const db::Books& books, const Voucher& v, const VoucherKind& kind,
                         const std::vector<double>& paid, QString* error)
 {
     const bool settles = kind.settles != Settles::Nothing;
@@ -177,25 +177,25 @@ bool insertPartyVoucher(QSqlDatabase& db, const Voucher& v, const VoucherKind& k
     }
     const QString columns =
         partyLineColumns(kind) + (settles ? QStringLiteral(", SETTLED") : QString());
-    if (!runAll(db, insertSql(lineTable(kind), columns), rows, error))
+    if (!runAll(books, insertSql(lineTable(books, kind), columns), rows, error))
         return false;
     const ReceiptFigures f = receiptFigures(v);
     return runAll(
-        db, insertSql(headerTable(kind), kReceiptHeaderColumns),
+        books, insertSql(headerTable(books, kind), kReceiptHeaderColumns),
         {{v.number, v.date, QStringLiteral("1"), time, blankIfEmpty(h.party), f.gross,
           h.discountPercent, f.discount, f.tax, f.net, blankIfEmpty(h.chequeNo), textOf(h.payMode),
           f.payment, f.dues, QStringLiteral(" "), blankIfEmpty(h.bank), blankIfEmpty(h.bankDate)}},
         error);
 }
 
-db::Result<Voucher> readVoucherLines(QSqlDatabase& db, const VoucherKind& kind, qint64 number)
+db::Result<Voucher> readVoucherLines(const db::Books& books, const VoucherKind& kind, qint64 number)
 {
-    db::Rows q(db,
+    db::Rows q(books.db(),
                QStringLiteral("SELECT BILL_DT, ac_NAME, debit, credit, rem, sh_nar, BL_REM, "
                               "M_VOUCHER, %1 FROM %2 WHERE BILL_NO = ? ORDER BY dsl")
                    .arg(kind.seventhColumn ? QString::fromLatin1(kind.seventhColumn)
                                            : QStringLiteral("NULL"),
-                        lineTable(kind)),
+                        lineTable(books, kind)),
                {number});
     Voucher v;
     v.kind = kind.id;
@@ -230,15 +230,15 @@ db::Result<Voucher> readVoucherLines(QSqlDatabase& db, const VoucherKind& kind, 
     return v;
 }
 
-db::Result<Voucher> readPartyVoucher(QSqlDatabase& db, const VoucherKind& kind, qint64 number)
+db::Result<Voucher> readPartyVoucher(const db::Books& books, const VoucherKind& kind, qint64 number)
 {
-    db::Rows q(db,
+    db::Rows q(books.db(),
                QStringLiteral("SELECT BILL_DT, WT_NAME, ITEM, AMOUNT, %1, BREMARK, "
                               "DFNAME, DAD1, DAD3, %2, %3 FROM %4 "
                               "WHERE BILL_NO = ? ORDER BY %5SL")
                    .arg(QString::fromLatin1(kind.billColumn),
                         kind.keepsMobile ? QStringLiteral("D_MOB") : QStringLiteral("NULL"),
-                        QString::fromLatin1(kind.courseColumn), lineTable(kind),
+                        QString::fromLatin1(kind.courseColumn), lineTable(books, kind),
                         kind.recallOrder == RecallOrder::ByBill
                             ? QString::fromLatin1(kind.billColumn) + QStringLiteral(", ")
                             : QString()),
@@ -271,10 +271,10 @@ db::Result<Voucher> readPartyVoucher(QSqlDatabase& db, const VoucherKind& kind, 
         return db::failureOf(QStringLiteral("The voucher lines"), q.failure());
     if (!unreadableDate.isNull())
         return db::Failure{QStringLiteral("The voucher date is no date: ") + unreadableDate};
-    db::Rows header(db,
+    db::Rows header(books.db(),
                     QStringLiteral("SELECT noteS, PAY_MODE, DBANK, DBKDT, payment, discp, sv_amt "
                                    "FROM %1 WHERE BILL_NO = ?")
-                        .arg(headerTable(kind)),
+                        .arg(headerTable(books, kind)),
                     {number});
     if (header.next()) {
         h.chequeNo = textOf(header.value(0));
@@ -293,28 +293,28 @@ db::Result<Voucher> readPartyVoucher(QSqlDatabase& db, const VoucherKind& kind, 
 
 }  // namespace
 
-db::Result<bool> stored(QSqlDatabase& db, const VoucherKind& kind, qint64 number)
+db::Result<bool> stored(const db::Books& books, const VoucherKind& kind, qint64 number)
 {
-    QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ?").arg(lineTable(kind));
+    QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ?").arg(lineTable(books, kind));
     QVariantList values{number};
     if (hasHeader(kind)) {
         sql +=
-            QStringLiteral(" UNION ALL SELECT 1 FROM %1 WHERE BILL_NO = ?").arg(headerTable(kind));
+            QStringLiteral(" UNION ALL SELECT 1 FROM %1 WHERE BILL_NO = ?").arg(headerTable(books, kind));
         values << number;
     }
-    db::Rows q(db, sql + QStringLiteral(" LIMIT 1"), values);
+    db::Rows q(books.db(), sql + QStringLiteral(" LIMIT 1"), values);
     const bool found = q.next();
     if (!q.ok())
         return q.failure();
     return found;
 }
 
-db::Result<bool> cancelled(QSqlDatabase& db, const VoucherKind& kind, qint64 number)
+db::Result<bool> cancelled(const db::Books& books, const VoucherKind& kind, qint64 number)
 {
     // Every save of a stored voucher asks: through the kept statements.
-    db::Rows q(db,
+    db::Rows q(books.db(),
                QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ? ORDER BY %3 LIMIT 1")
-                   .arg(QString::fromLatin1(kind.cancelColumn), lineTable(kind),
+                   .arg(QString::fromLatin1(kind.cancelColumn), lineTable(books, kind),
                         kind.againstPayMode ? QStringLiteral("SL") : QStringLiteral("dsl")),
                {number});
     const bool cancel = q.next() && q.queryText(0) == u"CANCEL";
@@ -323,66 +323,66 @@ db::Result<bool> cancelled(QSqlDatabase& db, const VoucherKind& kind, qint64 num
     return cancel;
 }
 
-db::Result<qint64> highestNumber(QSqlDatabase& db, const VoucherKind& kind)
+db::Result<qint64> highestNumber(const db::Books& books, const VoucherKind& kind)
 {
-    QString sql = QStringLiteral("SELECT MAX(BILL_NO) FROM %1").arg(lineTable(kind));
+    QString sql = QStringLiteral("SELECT MAX(BILL_NO) FROM %1").arg(lineTable(books, kind));
     if (hasHeader(kind))
         sql = QStringLiteral(
                   "SELECT MAX(n) FROM (SELECT MAX(BILL_NO) AS n FROM %1 "
                   "UNION ALL SELECT MAX(BILL_NO) FROM %2) AS numbers")
-                  .arg(lineTable(kind), headerTable(kind));
-    db::Rows q(db, sql);
+                  .arg(lineTable(books, kind), headerTable(books, kind));
+    db::Rows q(books.db(), sql);
     const qint64 highest = q.next() ? q.valueInteger(0) : 0;
     if (!q.ok())
         return q.failure();
     return highest;
 }
 
-db::Result<Voucher> read(QSqlDatabase& db, const VoucherKind& kind, qint64 number)
+db::Result<Voucher> read(const db::Books& books, const VoucherKind& kind, qint64 number)
 {
-    return kind.againstPayMode ? readPartyVoucher(db, kind, number)
-                               : readVoucherLines(db, kind, number);
+    return kind.againstPayMode ? readPartyVoucher(books, kind, number)
+                               : readVoucherLines(books, kind, number);
 }
 
-bool insert(QSqlDatabase& db, const Voucher& voucher, const std::vector<double>& paid,
+bool insert(const db::Books& books, const Voucher& voucher, const std::vector<double>& paid,
             QString* error)
 {
     const VoucherKind& kind = voucherKind(voucher.kind);
-    return kind.againstPayMode ? insertPartyVoucher(db, voucher, kind, paid, error)
-                               : insertVoucherLines(db, voucher, kind, paid, error);
+    return kind.againstPayMode ? insertPartyVoucher(books, voucher, kind, paid, error)
+                               : insertVoucherLines(books, voucher, kind, paid, error);
 }
 
-bool remove(QSqlDatabase& db, const VoucherKind& kind, qint64 number, QString* error)
+bool remove(const db::Books& books, const VoucherKind& kind, qint64 number, QString* error)
 {
-    QSqlQuery q(db);
-    if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(lineTable(kind)),
+    QSqlQuery q(books.db());
+    if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(lineTable(books, kind)),
                  {number}, error))
         return false;
     return !hasHeader(kind) ||
-           db::run(q, QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(headerTable(kind)),
+           db::run(q, QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(headerTable(books, kind)),
                    {number}, error);
 }
 
-bool cancel(QSqlDatabase& db, const VoucherKind& kind, qint64 number, QString* error)
+bool cancel(const db::Books& books, const VoucherKind& kind, qint64 number, QString* error)
 {
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     const QString paid =
         kind.settles != Settles::Nothing ? QStringLiteral("SETTLED = 0, ") : QString();
     if (!kind.againstPayMode)
         return db::run(q,
                        QStringLiteral("UPDATE %1 SET debit = 0, credit = 0, %2BL_REM = 'CANCEL' "
                                       "WHERE BILL_NO = ?")
-                           .arg(lineTable(kind), paid),
+                           .arg(lineTable(books, kind), paid),
                        {number}, error);
     return db::run(q,
                    QStringLiteral("UPDATE %1 SET QTY = 0, RATE = 0, AMOUNT = 0, %2BREMARK = "
                                   "'CANCEL' WHERE BILL_NO = ?")
-                       .arg(lineTable(kind), paid),
+                       .arg(lineTable(books, kind), paid),
                    {number}, error) &&
            db::run(q,
                    QStringLiteral("UPDATE %1 SET gross = 0, discp = 0, discount = 0, sv_amt = 0, "
                                   "net_amount = 0, BREMARK = 'CANCEL' WHERE BILL_NO = ?")
-                       .arg(headerTable(kind)),
+                       .arg(headerTable(books, kind)),
                    {number}, error);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/vouchers/voucher.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
 
@@ -15,21 +15,21 @@
 namespace lekha::vouchers::rows {
 
 // Whether any line or header row bears the number.
-db::Result<bool> stored(QSqlDatabase& db, const VoucherKind& kind, qint64 number);
+db::Result<bool> stored(const db::Books& books, const VoucherKind& kind, qint64 number);
 // Whether the stored voucher's first line carries the "CANCEL" mark.
-db::Result<bool> cancelled(QSqlDatabase& db, const VoucherKind& kind, qint64 number);
+db::Result<bool> cancelled(const db::Books& books, const VoucherKind& kind, qint64 number);
 // The highest stored number; 0 when none.
-db::Result<qint64> highestNumber(QSqlDatabase& db, const VoucherKind& kind);
+db::Result<qint64> highestNumber(const db::Books& books, const VoucherKind& kind);
 
 // The stored voucher, lines in their order; nothing stored gives a voucher without lines.
-db::Result<Voucher> read(QSqlDatabase& db, const VoucherKind& kind, qint64 number);
+db::Result<Voucher> read(const db::Books& books, const VoucherKind& kind, qint64 number);
 
 // `paid`: what each line paid on its bill (billLines), kept beside the line for the books.
-bool insert(QSqlDatabase& db, const Voucher& voucher, const std::vector<double>& paid,
+bool insert(const db::Books& books, const Voucher& voucher, const std::vector<double>& paid,
             QString* error);
-bool remove(QSqlDatabase& db, const VoucherKind& kind, qint64 number, QString* error);
+bool remove(const db::Books& books, const VoucherKind& kind, qint64 number, QString* error);
 // Amounts to 0 (what the lines paid on bills too) and the "CANCEL" mark, lines and header.
-bool cancel(QSqlDatabase& db, const VoucherKind& kind, qint64 number, QString* error);
+bool cancel(const db::Books& books, const VoucherKind& kind, qint64 number, QString* error);
 
 // Whether the line pays the bill it names: a payment's debit, a receipt's amount.
 bool paysBill(const VoucherKind& kind, const VoucherLine& line);

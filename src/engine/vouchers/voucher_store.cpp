@@ -2,9 +2,9 @@
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"
-#include "engine/base/session.h"
 #include "engine/books/bills.h"
 #include "engine/books/ledger.h"
+#include "engine/db/database.h"
 #include "engine/masters/account.h"
 #include "engine/shell/rights.h"
 #include "engine/vouchers/bill_lines.h"
@@ -37,12 +37,12 @@ using masters::accountGroup;
 
 // The payment-mode box names an account of the year that the kind may post to: never the
 // box's placeholder, never nothing.
-db::Result<bool> isPayMode(QSqlDatabase& db, const VoucherKind& kind, const QString& payMode)
+db::Result<bool> isPayMode(const db::Books& books, const VoucherKind& kind, const QString& payMode)
 {
     const QString name = format::trimBlanks(payMode);
     if (name.isEmpty() || name.compare(kind.payModePlaceholder, Qt::CaseInsensitive) == 0)
         return false;
-    const db::Result<std::optional<QString>> group = accountGroup(db, name);
+    const db::Result<std::optional<QString>> group = accountGroup(books.db(), name);
     if (!group)
         return group.failure();
     return *group && (kind.payModeGroups.isEmpty() || kind.payModeGroups.contains(**group));
@@ -61,8 +61,8 @@ Voucher withNamesTrimmed(Voucher voucher)
 
 }  // namespace
 
-VoucherStore::VoucherStore(VoucherKindId kind, QSqlDatabase db)
-    : m_kind(voucherKind(kind)), m_db(std::move(db))
+VoucherStore::VoucherStore(VoucherKindId kind, const db::Books& books)
+    : m_kind(voucherKind(kind)), m_books(books)
 {
 }
 
@@ -73,7 +73,7 @@ StoreResult VoucherStore::refuse(const QString& message) const
 
 db::Result<qint64> VoucherStore::nextNumber()
 {
-    const db::Result<qint64> highest = rows::highestNumber(m_db, m_kind);
+    const db::Result<qint64> highest = rows::highestNumber(m_books, m_kind);
     if (!highest)
         return db::failureOf(QStringLiteral("The stored numbers"), highest.failure());
     if (*highest == std::numeric_limits<qint64>::max())
@@ -86,7 +86,7 @@ db::Result<LoadResult> VoucherStore::load(qint64 number)
     LoadResult result;
     if (number <= 0)
         return result;
-    db::Result<Voucher> v = rows::read(m_db, m_kind, number);
+    db::Result<Voucher> v = rows::read(m_books, m_kind, number);
     if (!v)
         return db::Failure{db::unreadableMessage(m_kind.unreadable, v.failure())};
     result.found = !v->lines.empty();
@@ -99,11 +99,11 @@ db::Result<LoadResult> VoucherStore::load(qint64 number)
 // What the stored version's lines paid on bills goes back to the bills.
 bool VoucherStore::takeBack(qint64 number, QString* message)
 {
-    const db::Result<std::vector<LinePaid>> paid = storedPaid(m_db, m_kind, number);
+    const db::Result<std::vector<LinePaid>> paid = storedPaid(m_books, m_kind, number);
     if (!paid.ok(message))
         return false;
     for (const LinePaid& p : *paid) {
-        if (!books::unsettleBill(m_db, billBook(m_kind), p.bill, p.amount, message))
+        if (!books::unsettleBill(m_books.db(), billBook(m_kind), p.bill, p.amount, message))
             return false;
     }
     return true;
@@ -116,12 +116,12 @@ QString VoucherStore::checkAccounts(const Voucher& voucher, masters::AccountGrou
         return m_kind.saveFailed + db::failureOf(QStringLiteral("The accounts"), f).error;
     };
     if (m_kind.againstPayMode) {
-        const db::Result<std::optional<QString>> party = accountGroup(m_db, voucher.receipt.party);
+        const db::Result<std::optional<QString>> party = accountGroup(m_books.db(), voucher.receipt.party);
         if (!party)
             return failed(party.failure());
         if (!*party)
             return QString::fromLatin1(kPartyNotFound);
-        const db::Result<bool> payMode = isPayMode(m_db, m_kind, voucher.receipt.payMode);
+        const db::Result<bool> payMode = isPayMode(m_books, m_kind, voucher.receipt.payMode);
         if (!payMode)
             return failed(payMode.failure());
         if (!*payMode)
@@ -147,15 +147,15 @@ StoreResult VoucherStore::save(Voucher& voucher)
     if (voucher.kind != m_kind.id)
         return refuse(m_kind.saveFailed + QStringLiteral("another kind of voucher"));
     Voucher toSave = withNamesTrimmed(voucher);
-    if (const QString refusal = checkVoucher(toSave, session().FDATE1, session().FDATE2);
+    if (const QString refusal = checkVoucher(toSave, m_books.from(), m_books.to());
         !refusal.isEmpty())
         return refuse(refusal);
 
-    db::Transaction t(m_db);
+    db::Transaction t(m_books.db());
     if (!t.ok())
         return refuse(m_kind.saveFailed + t.error());
     // The groups the check reads go into the postings as they are: read once a save.
-    masters::AccountGroups groups(m_db);
+    masters::AccountGroups groups(m_books.db());
     if (const QString refusal = checkAccounts(toSave, groups); !refusal.isEmpty())
         return refuse(refusal);
 
@@ -163,7 +163,7 @@ StoreResult VoucherStore::save(Voucher& voucher)
     if (m_kind.linesNeedBill)
         std::erase_if(toSave.lines, [](const VoucherLine& l) { return l.isBlank(); });
     QString notice;
-    const db::Result<bool> taken = rows::stored(m_db, m_kind, toSave.number);
+    const db::Result<bool> taken = rows::stored(m_books, m_kind, toSave.number);
     if (!taken)
         return refuse(m_kind.saveFailed + taken.error());
     // a loaded voucher replaces its stored version; a new one never replaces anything
@@ -176,7 +176,7 @@ StoreResult VoucherStore::save(Voucher& voucher)
         toSave.number = *next;
         notice = savedAs(*next);
     } else if (replacing && m_kind.cancelledSave == CancelledSave::Refused) {
-        const db::Result<bool> cancelled = rows::cancelled(m_db, m_kind, toSave.number);
+        const db::Result<bool> cancelled = rows::cancelled(m_books, m_kind, toSave.number);
         if (!cancelled)
             return refuse(m_kind.saveFailed + cancelled.error());
         if (*cancelled)
@@ -184,7 +184,7 @@ StoreResult VoucherStore::save(Voucher& voucher)
     }
 
     // What the lines pay on their bills, the stored version's payments given back first.
-    const db::Result<BillLines> bills = billLines(m_db, toSave);
+    const db::Result<BillLines> bills = billLines(m_books, toSave);
     if (!bills)
         return refuse(m_kind.saveFailed + bills.error());
     if (!bills->refusal.isEmpty())
@@ -196,20 +196,20 @@ StoreResult VoucherStore::save(Voucher& voucher)
         return refuse(QString::fromLatin1(kTotalsDiffer));
 
     const books::PostingOwner owner = m_kind.owner(toSave.number);
-    if (!rows::remove(m_db, m_kind, toSave.number, &error) ||
-        !books::deletePostings(m_db, owner, &error) ||
-        !rows::insert(m_db, toSave, bills->paid, &error))
+    if (!rows::remove(m_books, m_kind, toSave.number, &error) ||
+        !books::deletePostings(m_books.db(), owner, &error) ||
+        !rows::insert(m_books, toSave, bills->paid, &error))
         return refuse(m_kind.saveFailed + error);
     for (size_t i = 0; i < toSave.lines.size(); ++i) {
         const VoucherLine& line = toSave.lines[i];
         const QString& party = m_kind.settles == Settles::PurchaseBillsOfDebitAccount
                                    ? line.account
                                    : toSave.receipt.party;
-        if (bills->paid[i] > 0 && !books::settleBill(m_db, billBook(m_kind), line.billNumber(),
+        if (bills->paid[i] > 0 && !books::settleBill(m_books.db(), billBook(m_kind), line.billNumber(),
                                                      party, bills->paid[i], &error))
             return refuse(error);
     }
-    if (!books::writePostings(m_db, owner, postings, &error, &groups.found()))
+    if (!books::writePostings(m_books.db(), owner, postings, &error, &groups.found()))
         return refuse(m_kind.saveFailed + error);
     if (!t.commit())
         return refuse(m_kind.saveFailed + t.error());
@@ -224,8 +224,8 @@ StoreResult VoucherStore::cancel(qint64 number, const QString& userType)
     return change(
         number, userType, m_kind.cancelType, "VOUCHER NOT CANCELLED",
         [&](QString* error) {
-            return rows::cancel(m_db, m_kind, number, error) &&
-                   books::cancelPostings(m_db, m_kind.owner(number), error);
+            return rows::cancel(m_books, m_kind, number, error) &&
+                   books::cancelPostings(m_books.db(), m_kind.owner(number), error);
         },
         m_kind.cancelledText);
 }
@@ -235,8 +235,8 @@ StoreResult VoucherStore::remove(qint64 number, const QString& userType)
     return change(
         number, userType, m_kind.deleteType, "VOUCHER NOT DELETED",
         [&](QString* error) {
-            return rows::remove(m_db, m_kind, number, error) &&
-                   books::deletePostings(m_db, m_kind.owner(number), error);
+            return rows::remove(m_books, m_kind, number, error) &&
+                   books::deletePostings(m_books.db(), m_kind.owner(number), error);
         },
         m_kind.deletedText);
 }
@@ -251,11 +251,11 @@ StoreResult VoucherStore::change(qint64 number, const QString& userType, const c
         return refuse(QString::fromLatin1(shell::kNotAuthorisedCaps));
     if (number <= 0)
         return refuse(QString::fromLatin1(kNumberNotCorrect));
-    db::Transaction t(m_db);
+    db::Transaction t(m_books.db());
     if (!t.ok())
         return refuse(failed(failure, t.error()));
     QString error;
-    const db::Result<bool> stored = rows::stored(m_db, m_kind, number);
+    const db::Result<bool> stored = rows::stored(m_books, m_kind, number);
     if (!stored)
         return refuse(failed(failure, stored.error()));
     if (!*stored)

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/db/database.h"
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/entry/row_refusals.h"
 #include "engine/vouchers/voucher.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
 
@@ -40,7 +39,7 @@ struct LoadResult {
 // leaves everything as it was.
 class VoucherStore {
 public:
-    explicit VoucherStore(VoucherKindId kind, QSqlDatabase db = db::connection());
+    VoucherStore(VoucherKindId kind, const db::Books& books);
 
     const VoucherKind& kind() const { return m_kind; }
 
@@ -70,7 +69,7 @@ private:
                        const QString& done);
 
     const VoucherKind& m_kind;
-    QSqlDatabase m_db;
+    db::Books m_books;
 };
 
 // A typed voucher number: a whole number above 0, else none.

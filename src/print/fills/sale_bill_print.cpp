@@ -1,5 +1,7 @@
 #include "print/fills/sale_bill_print.h"
 
+#include "engine/entry/session_year_books.h"
+
 #include "print/engine/paginator.h"
 #include "print/engine/preview_window.h"
 #include "print/engine/printer_backend.h"
@@ -178,7 +180,8 @@ QString previewReceiptStyle(const PrintInput& input, bool PRINT_ENABLED, PrintOu
 
 QString previewStoredFeeBill(const db::Books& books, qint64 number, PrintOutput& output)
 {
-    const db::Result<std::optional<entry::FeeBill>> stored = entry::FeeBillStore().load(number);
+    const db::Result<std::optional<entry::FeeBill>> stored =
+        entry::FeeBillStore(entry::sessionYearBooks()).load(number);
     if (!stored)
         return stored.error();
     const std::optional<entry::FeeBill>& bill = *stored;

@@ -4,6 +4,7 @@
 #include "engine/config/settings.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/party_balance.h"
+#include "engine/entry/session_year_books.h"
 #include "print/fills/invoice_style.h"
 
 namespace lekha::print {
@@ -13,7 +14,7 @@ namespace {
 db::Result<double> balanceBefore(QSqlDatabase& db, const entry::DocKind& kind,
                                  const entry::Document& doc)
 {
-    const auto totals = entry::partyTotalsBefore(db, kind, doc);
+    const auto totals = entry::partyTotalsBefore(entry::sessionYearBooks(db), kind, doc);
     if (!totals)
         return totals.failure();
     if (!*totals)
@@ -32,7 +33,8 @@ StoredBillInput storedBillInput(const db::Books& books, const entry::DocKind& ki
     const entry::LineTypes types = invoiceStyle(kind).productTypeFromProduct
                                        ? entry::LineTypes::FromProducts
                                        : entry::LineTypes::AsStored;
-    entry::LoadResult loaded = entry::DocumentStore(kind, db).load(number, types);
+    entry::LoadResult loaded =
+        entry::DocumentStore(kind, entry::sessionYearBooks(db)).load(number, types);
     if (!loaded.found)
         return {std::nullopt, loaded.unreadable ? loaded.message : notStoredMessage(kind),
                 loaded.unreadable};

@@ -115,8 +115,7 @@ void BatchDialog::fillFromSale()
     const entry::Line* line = m_target.line();
     if (!line || !m_target.owner->lineKind().handOver.newBatchFromSale)
         return;
-    QSqlDatabase db = ui::currentBooks().db();
-    const auto read = dialogs::soldBatch(db, line->ITEM, m_batch->text(),
+    const auto read = dialogs::soldBatch(ui::currentBooks(), line->ITEM, m_batch->text(),
                                          m_target.owner->lineDocument().party.name);
     const std::optional<dialogs::BatchFields> sold =
         foundOrTold(read, dialogs::kSoldBatchUnreadable);
@@ -185,17 +184,17 @@ bool BatchDialog::saveBatch()
         if (m_pack->text().isEmpty())
             m_pack->setText(QStringLiteral(" "));
         if (keepsStock) {
-            QSqlDatabase db = ui::currentBooks().db();
             const double stock = dialogs::boxNumber(m_stock->text());
             // The save's own refusal, told where the stock is typed.
-            if (const QString problem = dialogs::batchOpeningProblem(db, line->ITEM, stock);
+            if (const QString problem =
+                    dialogs::batchOpeningProblem(ui::currentBooks(), line->ITEM, stock);
                 !problem.isEmpty()) {
                 tell(QStringLiteral("ERROR") + problem);
                 m_stock->setFocus();
                 return false;
             }
-            if (const auto failed = dialogs::saveBatchStock(db, line->ITEM, fields(), stock,
-                                                            line->CNVF, line->QTY_SIN)) {
+            if (const auto failed = dialogs::saveBatchStock(
+                    ui::currentBooks(), line->ITEM, fields(), stock, line->CNVF, line->QTY_SIN)) {
                 tell(QStringLiteral("ERROR") + *failed);
                 return false;
             }

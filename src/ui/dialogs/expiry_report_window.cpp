@@ -7,6 +7,7 @@
 #include "print/engine/paginator.h"
 #include "print/engine/preview_window.h"
 #include "print/fills/expiry_report_print.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
@@ -95,7 +96,7 @@ void ExpiryReportWindow::load()
 {
     // The list is read once: a window left open shows the batches as they stood then.
     const dialogs::ExpiryList list =
-        dialogs::loadExpiryList(QDate::currentDate(), settings().d_exp_mn);
+        dialogs::loadExpiryList(ui::currentBooks(), QDate::currentDate(), settings().d_exp_mn);
     if (!list.error.isEmpty())
         tell(QStringLiteral("ERROR ") + list.error);
     // Every listed batch gets a row, beyond the usual 999 where there are more.

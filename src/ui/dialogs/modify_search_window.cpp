@@ -2,6 +2,7 @@
 
 #include "engine/base/session.h"
 #include "engine/dialogs/name_pick.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
@@ -118,8 +119,8 @@ void ModifySearchWindow::fill()
     if (!scope)
         return;  // no scope: an empty list, nothing to pick
     m_caption->setText(QString::fromLatin1(scope->caption));
-    m_pick->setItems(valueOrTold(dialogs::pickEntries(*scope->source), scope->source->unreadable,
-                                 QStringList()));
+    m_pick->setItems(valueOrTold(dialogs::pickEntries(ui::currentBooks(), *scope->source),
+                                 scope->source->unreadable, QStringList()));
     m_pick->highlight(0);
     m_pick->showList();
     m_name->setFocus();
@@ -131,7 +132,8 @@ void ModifySearchWindow::pickHighlighted()
     if (!scope)
         return;
     const std::optional<QString> name =
-        foundOrTold(dialogs::resolvePick(*scope->source, m_pick->highlightedText(), m_pick->text()),
+        foundOrTold(dialogs::resolvePick(ui::currentBooks(), *scope->source,
+                                         m_pick->highlightedText(), m_pick->text()),
                     scope->source->unreadable);
     if (!name)
         return;  // nothing found, or nothing read: nothing changes

@@ -150,8 +150,8 @@ PickBatchDialog* PickBatchDialog::open(const LineTarget& target, const dialogs::
     entry::Line* line = target.line();
     if (!line)
         return nullptr;
-    QSqlDatabase db = ui::currentBooks().db();
-    db::Result<std::vector<dialogs::BatchRow>> rows = dialogs::batchesInStock(db, line->ITEM);
+    db::Result<std::vector<dialogs::BatchRow>> rows =
+        dialogs::batchesInStock(ui::currentBooks(), line->ITEM);
     // Stock not read is no "none in stock": no new batch is offered over it.
     if (!rows) {
         tellUnreadable(books::kStockUnreadable, rows.failure());
@@ -201,9 +201,8 @@ void PickBatchDialog::pick(int row)
     dialogs::HandOver next = m_hand;
     next.TXTPRICE = dialogs::boxNumber(batch.SALE_PRICE) > 0 ? batch.SALE_PRICE
                                                              : money::plainText(line->BFD_RATE);
-    QSqlDatabase db = ui::currentBooks().db();
     // A product that cannot be read is told, and warns of no re-order level.
-    const auto product = entry::productForLine(db, line->ITEM);
+    const auto product = entry::productForLine(ui::currentBooks(), line->ITEM);
     if (!product)
         tellUnreadable(masters::kProductUnreadable, product.failure());
     const std::optional<entry::ProductForLine> stored = product.value_or(std::nullopt);

@@ -48,10 +48,9 @@ StockPickList::StockPickList(Scope scope) : m_scope(scope)
         m_grid->setText(0, c, headings[c]);
         m_grid->setColumnWidthTwips(c, c < 2 ? 500 : (all && c == 2 ? 3000 : 2000));
     }
-    QSqlDatabase db = ui::currentBooks().db();
-    m_rows =
-        valueOrTold(dialogs::batchesInStock(db, all ? std::nullopt : std::optional<QString>(item)),
-                    books::kStockUnreadable, std::vector<dialogs::BatchRow>());
+    m_rows = valueOrTold(dialogs::batchesInStock(ui::currentBooks(),
+                                                 all ? std::nullopt : std::optional<QString>(item)),
+                         books::kStockUnreadable, std::vector<dialogs::BatchRow>());
     fillBatchGrid(m_grid, m_rows, all ? BatchGrid::AllItems : BatchGrid::OneItem);
     m_bar = new HighlightBar(m_grid, all ? 8 : 7, !m_rows.empty());
     m_grid->installEventFilter(this);

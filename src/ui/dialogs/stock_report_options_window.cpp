@@ -3,6 +3,7 @@
 #include "engine/base/session.h"
 #include "engine/books/stock_report_options.h"
 #include "engine/dialogs/name_pick.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
@@ -208,7 +209,7 @@ void StockReportOptionsWindow::fillNames()
     const NameScope* scope = nameScope(m_scope);
     if (!scope)
         return;
-    m_namePick->setItems(valueOrTold(dialogs::pickEntries(*scope->source),
+    m_namePick->setItems(valueOrTold(dialogs::pickEntries(ui::currentBooks(), *scope->source),
                                      scope->source->unreadable, QStringList()));
     m_namePick->highlight(0);
     m_namePick->showList();
@@ -219,9 +220,10 @@ void StockReportOptionsWindow::pickName()
     const NameScope* scope = nameScope(m_scope);
     if (!scope)
         return;
-    const std::optional<QString> name = foundOrTold(
-        dialogs::resolvePick(*scope->source, m_namePick->highlightedText(), m_namePick->text()),
-        scope->source->unreadable);
+    const std::optional<QString> name =
+        foundOrTold(dialogs::resolvePick(ui::currentBooks(), *scope->source,
+                                         m_namePick->highlightedText(), m_namePick->text()),
+                    scope->source->unreadable);
     if (!name)
         return;
     m_namePick->take(*name);

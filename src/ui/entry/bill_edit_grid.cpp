@@ -40,7 +40,7 @@ BillEditGrid::BillEditGrid(QWidget* window, const entry::EditMode& mode, entry::
 
 void BillEditGrid::loadProducts()
 {
-    setEntries(entry::productEntries(true).toStringList());
+    setEntries(entry::productEntries(ui::currentBooks(), true).toStringList());
     showRows();
 }
 
@@ -104,8 +104,8 @@ void BillEditGrid::showRow(int row)
 db::Result<bool> BillEditGrid::takeProduct(int row)
 {
     m_byName = false;
-    const db::Result<bool> taken =
-        entry::takeEditProduct(m_doc, row, currentEntry(), &m_byName, &m_mode.kind);
+    const db::Result<bool> taken = entry::takeEditProduct(ui::currentBooks(), m_doc, row,
+                                                          currentEntry(), &m_byName, &m_mode.kind);
     if (!taken || !*taken)
         return taken;
     if (m_mode.listedCodeTakesOne && !m_byName && m_keys.focus() == entry::ItemPlace::ProductList)
@@ -118,9 +118,8 @@ db::Result<bool> BillEditGrid::takeProduct(int row)
 
 void BillEditGrid::pickBatch(int row)
 {
-    QSqlDatabase db = ui::currentBooks().db();
     entry::Line& line = m_doc.lines[size_t(row - 1)];
-    const db::Result<bool> toPick = dialogs::batchToPick(db, m_mode.kind, line);
+    const db::Result<bool> toPick = dialogs::batchToPick(ui::currentBooks(), m_mode.kind, line);
     if (!toPick)
         tellUnreadable(books::kStockUnreadable, toPick.failure());
     if (!toPick || !*toPick)
@@ -201,7 +200,8 @@ void BillEditGrid::takeProduct(const QString& name, bool)
     m_masterRow = 0;
     if (row < 1)
         return;
-    const db::Result<bool> taken = entry::takeEditProductBack(m_doc, row, name, &m_mode.kind);
+    const db::Result<bool> taken =
+        entry::takeEditProductBack(ui::currentBooks(), m_doc, row, name, &m_mode.kind);
     if (!taken)
         ui::tell(taken.error(), {}, Messages::Icon::Critical);
     if (!taken || !*taken)

@@ -110,8 +110,8 @@ void BillEditWindow::setPrintOutput(print::PrintOutput* output)
 void BillEditWindow::load()
 {
     m_grid->loadProducts();
-    m_payModes->setItems(entry::paymentEntries());
-    m_parties->setNames(entry::customerEntries());
+    m_payModes->setItems(entry::paymentEntries(ui::currentBooks()));
+    m_parties->setNames(entry::customerEntries(ui::currentBooks()));
     m_courses->setItems(
         valueOrTold(school::courseNames(), school::kCoursesUnreadable, QStringList()));
     m_listPicked = false;
@@ -180,7 +180,7 @@ void BillEditWindow::reloadSaleBill(bool& ACTIVE_SALE)
         entry::boxNumber(entry::NumberBoxReading::Leading, m_billNo->text());
     if (box.ask == entry::BoxNumber::Nothing)
         return;
-    const entry::LoadResult sale = entry::reloadSaleBill(m_mode, m_doc, box);
+    const entry::LoadResult sale = entry::reloadSaleBill(ui::currentBooks(), m_mode, m_doc, box);
     if (sale.found) {
         // The sale's lines, never beside the rows of the bill shown before: they go together.
         m_doc = sale.document;
@@ -199,7 +199,7 @@ void BillEditWindow::clearForNewBill(double vatPercent, int gridRow)
     // The date stays for the next bill.
     const QDate date = m_doc.header.date;
     m_table->clear();
-    const entry::EditNumber next = entry::nextEditNumber(m_mode);
+    const entry::EditNumber next = entry::nextEditNumber(ui::currentBooks(), m_mode);
     if (!next.message.isEmpty())
         tell(next.message);
     m_doc = entry::newEditDocument(next.number, date, vatPercent);
@@ -451,7 +451,7 @@ void BillEditWindow::takePaymentMode(const QString& entry)
                        entry == m_payModes->highlightedText();
     const db::Result<std::optional<entry::PaymentAccount>> read =
         blank ? std::optional<entry::PaymentAccount>()
-              : entry::findPaymentMode(entry, m_payModes->text());
+              : entry::findPaymentMode(ui::currentBooks(), entry, m_payModes->text());
     if (!read) {
         tellUnreadable(entry::kPaymentAccountUnreadable, read.failure());
         return;

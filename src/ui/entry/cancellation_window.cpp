@@ -310,7 +310,8 @@ void CancellationWindow::recall()
 
 bool CancellationWindow::showStored(qint64 number, bool sayCancelled)
 {
-    const entry::LoadResult loaded = entry::DocumentStore(entry::kSaleKind).load(number);
+    const entry::LoadResult loaded =
+        entry::DocumentStore(entry::kSaleKind, ui::currentBooks()).load(number);
     // Found or not, a recall shuts the bill's boxes and its grid for good: only the number, the
     // bank, its date and the buttons stay open.
     for (QWidget* w :
@@ -370,7 +371,7 @@ void CancellationWindow::showBill(const entry::Document& doc)
 
 void CancellationWindow::showHeaderPayment(qint64 number)
 {
-    const auto read = entry::readHeaderPayment(entry::kSaleKind, number);
+    const auto read = entry::readHeaderPayment(ui::currentBooks(), entry::kSaleKind, number);
     if (!read) {
         tellUnreadable(kHeaderUnreadable, read.failure());
         return;
@@ -434,7 +435,7 @@ void CancellationWindow::changeBill(const char* question, const char* done, bool
         return;
     if (!ask(entry::questionNaming(question, *m_shown)))
         return;
-    entry::DocumentStore store(entry::kSaleKind);
+    entry::DocumentStore store(entry::kSaleKind, ui::currentBooks());
     const entry::StoreResult result =
         cancel ? store.cancel(*number, session().USER_TYPE, shell::mayCancelSaleBills,
                               entry::CancelledPostings::Removed)

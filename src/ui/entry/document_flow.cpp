@@ -73,9 +73,10 @@ void DocumentFlow::save()
          entry::validNumber(shown.header.number) && shown.state != entry::DocState::Cancelled &&
          ask(QString::fromLatin1(m_asks.post)));
     // Refused or failed: nothing stored, the bill stays on the screen to be put right.
-    const entry::SaveResult saved =
-        m_edit ? entry::saveEditedBill(*m_edit, shown)
-               : entry::DocumentStore(m_kind).save(shown, QTime::currentTime(), post);
+    const entry::SaveResult saved = m_edit
+                                        ? entry::saveEditedBill(ui::currentBooks(), *m_edit, shown)
+                                        : entry::DocumentStore(m_kind, ui::currentBooks())
+                                              .save(shown, QTime::currentTime(), post);
     if (!saved.saved) {
         tell(saved.message);
         return;
@@ -218,7 +219,7 @@ void DocumentFlow::readBox(const QString& typed, const entry::BoxNumber& box, bo
         // DELETE reaches the stored one it was typed over to. A number nothing is stored under
         // stays, the number the document is saved under as a new one.
         if (!open(box.number, notFound, keepFocus) && hasUnsavedChanges() &&
-            entry::DocumentStore(m_kind).exists(box.number))
+            entry::DocumentStore(m_kind, ui::currentBooks()).exists(box.number))
             m_controls.number.setText(entry::validNumber(m_doc.header.number)
                                           ? QString::number(m_doc.header.number)
                                           : QString());
@@ -250,8 +251,9 @@ bool DocumentFlow::open(qint64 number, const char* notFound, bool keepFocus)
 {
     if (!mayDropShown(QString::number(number)))
         return false;
-    entry::LoadResult loaded =
-        m_edit ? entry::recallForEdit(*m_edit, number) : entry::DocumentStore(m_kind).load(number);
+    entry::LoadResult loaded = m_edit
+                                   ? entry::recallForEdit(ui::currentBooks(), *m_edit, number)
+                                   : entry::DocumentStore(m_kind, ui::currentBooks()).load(number);
     if (!loaded.found) {
         // A bill read in part is never shown: nothing of it stays to be saved over it.
         emptyFor(number,
@@ -308,7 +310,7 @@ void DocumentFlow::remove()
         ask(QString::fromLatin1(m_asks.remove));
         return;
     }
-    const entry::LoadResult stored = entry::DocumentStore(m_kind).load(number);
+    const entry::LoadResult stored = entry::DocumentStore(m_kind, ui::currentBooks()).load(number);
     if (!stored.found) {
         tell(stored.message);
         return;
@@ -317,7 +319,7 @@ void DocumentFlow::remove()
     if ((!onScreen && !open(number)) || !ask(entry::questionNaming(m_asks.remove, stored.document)))
         return;
     const entry::StoreResult removed =
-        entry::DocumentStore(m_kind).remove(number, session().USER_TYPE);
+        entry::DocumentStore(m_kind, ui::currentBooks()).remove(number, session().USER_TYPE);
     tell(removed.message);
     if (removed.done) {
         m_storedShown = false;
@@ -327,9 +329,8 @@ void DocumentFlow::remove()
 
 void DocumentFlow::takeOrder(const QString& typed)
 {
-    QSqlDatabase db = ui::currentBooks().db();
-    const entry::OrderLoad order =
-        entry::loadOrder(db, typed, m_kind, m_doc.header.saleType, settings().D_TAX_AFD);
+    const entry::OrderLoad order = entry::loadOrder(ui::currentBooks(), typed, m_kind,
+                                                    m_doc.header.saleType, settings().D_TAX_AFD);
     switch (order.status) {
         case entry::OrderLoad::NoNumber:
             m_doc.header.fromOrder = false;

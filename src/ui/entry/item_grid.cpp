@@ -308,7 +308,6 @@ void ItemGrid::highlightNext()
 db::Result<bool> ItemGrid::takeProduct(int row, ItemPlace from, entry::ProductLookup how,
                                        const QString& typed)
 {
-    QSqlDatabase db = ui::currentBooks().db();
     db::Result<std::optional<entry::ProductForLine>> p = std::optional<entry::ProductForLine>();
     // Each look-up only while the ones before read well and found nothing.
     const auto none = [&p] { return p && !*p; };
@@ -317,15 +316,15 @@ db::Result<bool> ItemGrid::takeProduct(int row, ItemPlace from, entry::ProductLo
     // the codes as well, the entry the code highlighted is the one the clerk sees taken.
     const bool highlightOnly = entry::showsProductCodes(lekha::settings().PD_CODE_V_YN);
     if (!highlightOnly && !format::trimBlanks(typed).isEmpty())
-        p = entry::productForCode(db, typed);
+        p = entry::productForCode(ui::currentBooks(), typed);
     if (none() && how == entry::ProductLookup::FirstEntryByName) {
         m_products->highlight(0);
-        p = entry::productForLine(db, m_products->highlightedText());
+        p = entry::productForLine(ui::currentBooks(), m_products->highlightedText());
     } else if (none()) {
         const QString entry = m_products->highlightedText();
-        p = entry::productForCode(db, entry);
+        p = entry::productForCode(ui::currentBooks(), entry);
         if (none())
-            p = entry::productForLine(db, entry);
+            p = entry::productForLine(ui::currentBooks(), entry);
     }
     if (!p)
         return db::Failure{
@@ -368,13 +367,12 @@ void ItemGrid::leaveUnit(int row)
     entry::Line* line = lineAt(row);
     if (!line || line->isEmpty() || Windows::find<PickBatchDialog>())
         return;
-    QSqlDatabase db = ui::currentBooks().db();
-    if (lekha::settings().D_batch_w_s < 1 && !entry::batchToName(db, m_kind, *line))
+    if (lekha::settings().D_batch_w_s < 1 && !entry::batchToName(ui::currentBooks(), m_kind, *line))
         return;
     // Only a line that takes its stock from the batches in stock is to name one of them: a
     // batch the line brings in, or none in stock to take from, waits for Enter on UNIT.
     const entry::Line before = *line;
-    const db::Result<bool> toPick = dialogs::batchToPick(db, m_kind, *line);
+    const db::Result<bool> toPick = dialogs::batchToPick(ui::currentBooks(), m_kind, *line);
     if (!toPick)
         tellUnreadable(books::kStockUnreadable, toPick.failure());
     else if (*toPick)
@@ -410,8 +408,7 @@ void ItemGrid::openLineDialog(entry::LineDialog first, int row)
         return;
     const LineTarget target{this, m_window, row};
     if (first == entry::LineDialog::NamedBatch) {
-        QSqlDatabase db = ui::currentBooks().db();
-        const db::Result<bool> taken = dialogs::takeOnlyBatch(db, *line);
+        const db::Result<bool> taken = dialogs::takeOnlyBatch(ui::currentBooks(), *line);
         if (!taken) {
             tellUnreadable(books::kStockUnreadable, taken.failure());
             return;
@@ -453,10 +450,9 @@ void ItemGrid::lineFinished(int gridRow)
 void ItemGrid::pickBatches(int fromRow)
 {
     m_pickingBatches = false;
-    QSqlDatabase db = ui::currentBooks().db();
     for (int row = fromRow; row <= std::min(m_batchesTo, int(m_doc.lines.size())); ++row) {
         const db::Result<bool> toPick =
-            dialogs::batchToPick(db, m_kind, m_doc.lines[size_t(row - 1)]);
+            dialogs::batchToPick(ui::currentBooks(), m_kind, m_doc.lines[size_t(row - 1)]);
         if (!toPick) {
             tellUnreadable(books::kStockUnreadable, toPick.failure());
             return;
@@ -500,8 +496,7 @@ void ItemGrid::takeProduct(const QString& name, bool hideProductFrame)
     m_products->hideList();
     if (hideProductFrame)
         m_frame->hide();
-    QSqlDatabase db = ui::currentBooks().db();
-    const auto read = entry::productForLine(db, name);
+    const auto read = entry::productForLine(ui::currentBooks(), name);
     if (!read) {
         tellUnreadable(masters::kProductUnreadable, read.failure());
         return;
@@ -552,11 +547,10 @@ void ItemGrid::listHistory(const QString& item, bool takeFocus)
     constexpr int kShown = 5;
     entry::EarlierLines found;
     if (!item.isEmpty()) {
-        QSqlDatabase db = ui::currentBooks().db();
         const char* table = m_kind.grid.historyTable ? m_kind.grid.historyTable : m_kind.lineTable;
-        found = valueOrTold(
-            entry::earlierLines(db, QString::fromLatin1(table), m_doc.party.name, item, kShown + 1),
-            entry::kEarlierLinesUnreadable, entry::EarlierLines());
+        found = valueOrTold(entry::earlierLines(ui::currentBooks(), QString::fromLatin1(table),
+                                                m_doc.party.name, item, kShown + 1),
+                            entry::kEarlierLinesUnreadable, entry::EarlierLines());
     }
     // The party's own lines fit the grid as made; everyone's (or none found) add the party's
     // column, 2000 twips wide, and the grid grows by 3000.

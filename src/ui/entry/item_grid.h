@@ -6,6 +6,7 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/product_line.h"
 #include "ui/dialogs/line_owner.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/product_taker.h"
 
 #include <QObject>
@@ -126,7 +127,7 @@ private:
     entry::Document& m_doc;
     const entry::DocKind& m_kind;
     WindowSide m_side;
-    entry::DataFileStock m_stock;
+    entry::DataFileStock m_stock{&ui::currentBooks};
     entry::ItemLines m_lines;
     entry::ItemKeys m_keys;
     int m_masterRow = 1;  // the row F3 was pressed on

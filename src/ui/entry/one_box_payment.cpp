@@ -13,6 +13,7 @@
 #include "ui/entry/document_flow.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/sundry_panel.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
@@ -124,7 +125,7 @@ void OneBoxWindow::takePaymentMode(const QString& entry, bool fromList)
     // Only the highlighted entry is looked up, never the box's text: with nothing highlighted
     // (a recalled bill's saved mode in the box) nothing is picked and nothing changes, the
     // payment typed or recalled included.
-    const auto read = entry::findPaymentAccount(entry);
+    const auto read = entry::findPaymentAccount(ui::currentBooks(), entry);
     if (!read) {
         // The payment stays as it stood: no account is taken as none.
         tellUnreadable(entry::kPaymentAccountUnreadable, read.failure());

@@ -18,6 +18,7 @@
 #include "ui/entry/sundry_panel.h"
 #include "ui/entry/type_box.h"
 #include "ui/entry_parts/entry_layout.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -274,13 +275,13 @@ void OneBoxWindow::load()
         m_typeBox->restoreOnLeave([this] { return m_doc.header.saleType; });
     // Both lists are those of the window's opening: a product or an account deleted or made
     // elsewhere later is listed as it stood.
-    m_itemArea.products->list()->setNames(
-        entry::productEntries(entry::showsProductCodes(settings().PD_CODE_V_YN)));
-    shell::NameList parties = entry::customerEntries();
+    m_itemArea.products->list()->setNames(entry::productEntries(
+        ui::currentBooks(), entry::showsProductCodes(settings().PD_CODE_V_YN)));
+    shell::NameList parties = entry::customerEntries(ui::currentBooks());
     for (const char* name : m_kind.payment.fixedParties)
         parties.append(QString::fromLatin1(name));
     m_suppliers->setNames(parties);
-    m_payModes->setItems(entry::paymentEntries());
+    m_payModes->setItems(entry::paymentEntries(ui::currentBooks()));
     m_sundries->load();
     headEntryGrids(*m_items, *m_sundryArea.grid, EntryGrids::OneBox, m_frame.serialColumnWidth);
     setFixedCellColours(m_itemArea, *m_sundryArea.grid,
@@ -335,8 +336,8 @@ void OneBoxWindow::activated()
 void OneBoxWindow::startNewBill()
 {
     clearFields();
-    const db::Result<qint64> next =
-        entry::nextDocumentNumber(m_kind.lineTable, m_kind.numberColumn, m_kind.headerTable);
+    const db::Result<qint64> next = entry::nextDocumentNumber(
+        ui::currentBooks(), m_kind.lineTable, m_kind.numberColumn, m_kind.headerTable);
     if (!next)
         tellUnreadable(entry::kNumbersUnreadable, next.failure());
     m_doc.header.number = next.value_or(0);

@@ -253,8 +253,8 @@ void OrderWindow::load()
     m_date->clearDate();
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     m_order.date = QDate::currentDate();
-    m_staffs->setItems(entry::staffEntries());
-    m_customers->setNames(entry::customerEntries());
+    m_staffs->setItems(entry::staffEntries(ui::currentBooks()));
+    m_customers->setNames(entry::customerEntries(ui::currentBooks()));
     m_items->loadProducts();
     m_staffs->setText(QString());
     m_customers->setText(QString());
@@ -391,7 +391,7 @@ void OrderWindow::mobileEnter()
         return;
     }
     // A mobile whose accounts cannot be read is told and names no party: the box keeps the focus.
-    const auto withMobile = vouchers::accountWithMobile(mobile);
+    const auto withMobile = vouchers::accountWithMobile(ui::currentBooks(), mobile);
     if (!withMobile) {
         tellUnreadable(masters::kAccountUnreadable, withMobile.failure());
         return;
@@ -426,9 +426,8 @@ void OrderWindow::showPartyBoxes()
 
 void OrderWindow::previousDues()
 {
-    QSqlDatabase db = ui::currentBooks().db();
     // The name the box shows, an account or none.
-    const auto balance = vouchers::partyBalance(db, m_customers->text());
+    const auto balance = vouchers::partyBalance(ui::currentBooks(), m_customers->text());
     if (!balance) {
         // Never the dues of the customer before beside this one.
         m_dueAmount->clear();
@@ -458,7 +457,7 @@ void OrderWindow::staffEnter()
 {
     // Only a name of the staff master is taken; the typed text is never looked up.
     const auto inStaff = [](const QString& name) -> std::optional<QString> {
-        for (const QString& s : entry::staffEntries())
+        for (const QString& s : entry::staffEntries(ui::currentBooks()))
             if (s.compare(name, Qt::CaseInsensitive) == 0)
                 return s;
         return std::nullopt;

@@ -58,7 +58,7 @@ void OrderWindow::save()
     if (m_mode == Mode::Cancel)
         return;
     const entry::OrderSaveResult r =
-        entry::OrderStore(m_kind).save(typedOrder(), session().USER_NAME);
+        entry::OrderStore(m_kind, ui::currentBooks()).save(typedOrder(), session().USER_NAME);
     if (!r.saved) {
         tell(r.message);
         return;
@@ -102,7 +102,7 @@ void OrderWindow::clearForNext()
 
 void OrderWindow::nextNumber()
 {
-    const db::Result<qint64> next = entry::OrderStore(m_kind).nextNumber();
+    const db::Result<qint64> next = entry::OrderStore(m_kind, ui::currentBooks()).nextNumber();
     if (!next)
         tellUnreadable(entry::kNumbersUnreadable, next.failure());
     m_number->setText(next ? QString::number(*next > 0 ? *next : 1) : QString());
@@ -124,7 +124,7 @@ void OrderWindow::numberLeft()
 
 bool OrderWindow::recall(qint64 number, bool offerSlip)
 {
-    const entry::StoredOrder stored = entry::OrderStore(m_kind).load(number);
+    const entry::StoredOrder stored = entry::OrderStore(m_kind, ui::currentBooks()).load(number);
     if (stored.unreadable) {
         tell(stored.message);
         // Nothing of another stored order stays under this number to be saved over it.
@@ -165,7 +165,7 @@ bool OrderWindow::recall(qint64 number, bool offerSlip)
 
 void OrderWindow::askCancel(qint64 number)
 {
-    entry::OrderStore store(m_kind);
+    entry::OrderStore store(m_kind, ui::currentBooks());
     const entry::StoredOrder stored = store.load(number);
     if (!stored.found) {
         if (stored.unreadable)
@@ -194,7 +194,7 @@ void OrderWindow::remove()
         return;
     // The order a delete takes is on the screen as stored and named in the question: a number
     // typed over after a recall never takes another order unseen.
-    entry::OrderStore store(m_kind);
+    entry::OrderStore store(m_kind, ui::currentBooks());
     const entry::StoredOrder stored = store.load(number);
     if (!stored.found) {
         tell(stored.unreadable ? stored.message : QString::fromLatin1(entry::kOrderNotFound));
@@ -238,7 +238,7 @@ void OrderWindow::printSlip(qint64 number)
 void OrderWindow::showSlip(qint64 number)
 {
     // The slip shows the order as stored, never what the boxes hold meanwhile.
-    const entry::StoredOrder stored = entry::OrderStore(m_kind).load(number);
+    const entry::StoredOrder stored = entry::OrderStore(m_kind, ui::currentBooks()).load(number);
     if (!stored.found) {
         if (stored.unreadable)
             tell(stored.message);
@@ -274,10 +274,9 @@ void OrderWindow::sendSms()
 
 void OrderWindow::fillOpenList()
 {
-    QSqlDatabase db = ui::currentBooks().db();
     // An open list not read lists none: the rows of the list before it are cleared below.
     const std::vector<entry::OpenListRow> rows =
-        valueOrTold(entry::openListRows(db, m_kind), m_kind.unreadableMessage,
+        valueOrTold(entry::openListRows(ui::currentBooks(), m_kind), m_kind.unreadableMessage,
                     std::vector<entry::OpenListRow>());
     // The cancel window's total cells keep their colour as the cursor leaves them.
     m_open->setKeptColour(m_kind.listKeepsTotalColour ? kTotalColour : QColor());

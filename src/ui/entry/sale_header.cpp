@@ -168,8 +168,7 @@ void SaleWindow::showCustomer()
 void SaleWindow::previousBalance()
 {
     // Before this bill, as its print says it: nothing posted after it counts.
-    QSqlDatabase db = ui::currentBooks().db();
-    const auto read = entry::partyTotalsBefore(db, entry::kSaleKind, m_doc);
+    const auto read = entry::partyTotalsBefore(ui::currentBooks(), entry::kSaleKind, m_doc);
     if (!read)
         tellUnreadable(vouchers::kPreviousDuesUnreadable, read.failure());
     const std::optional<books::AccountTotals> totals = read.value_or(std::nullopt);

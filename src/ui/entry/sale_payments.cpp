@@ -8,6 +8,7 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "ui/entry/document_flow.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_editor.h"
@@ -74,7 +75,8 @@ void SaleWindow::pickPayment(int row, const QString& first, const QString& secon
 {
     // Whatever account the name finds pays, of any group; the highlighted entry wins over the
     // typed text. Nothing found is no message: the grid takes the focus and nothing is written.
-    const auto found = entry::findPaymentMode(first, second, entry::PaymentGroups::AnyGroup);
+    const auto found =
+        entry::findPaymentMode(ui::currentBooks(), first, second, entry::PaymentGroups::AnyGroup);
     if (!found)
         tellUnreadable(entry::kPaymentAccountUnreadable, found.failure());
     else if (*found) {

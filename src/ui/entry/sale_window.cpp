@@ -14,6 +14,7 @@
 #include "ui/entry/sundry_panel.h"
 #include "ui/entry/type_box.h"
 #include "ui/entry_parts/entry_layout.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -161,12 +162,12 @@ void SaleWindow::load()
     m_saleTypes->setText(entry::entryTypeLeft());
     // Read when the clerk first types an item: the product frame stands hidden until then.
     m_products->setNamesWhenNeeded([codes = entry::showsProductCodes(settings().PD_CODE_V_YN)] {
-        return entry::productEntries(codes);
+        return entry::productEntries(ui::currentBooks(), codes);
     });
-    m_paymentKeys.setEntries(entry::paymentEntries());
+    m_paymentKeys.setEntries(entry::paymentEntries(ui::currentBooks()));
     m_paymentList->addItems(m_paymentKeys.entries());
     // Read when the clerk first types a name: the list stands hidden until then.
-    m_customers->setNamesWhenNeeded([] { return entry::customerEntries(); });
+    m_customers->setNamesWhenNeeded([] { return entry::customerEntries(ui::currentBooks()); });
     m_sundryPanel->load();
 
     headEntryGrids(*m_items, *m_sundries);
@@ -196,8 +197,9 @@ void SaleWindow::activated()
 void SaleWindow::startNewBill()
 {
     clearFields();
-    const db::Result<qint64> next = entry::nextDocumentNumber(
-        entry::kSaleKind.lineTable, entry::kSaleKind.numberColumn, entry::kSaleKind.headerTable);
+    const db::Result<qint64> next =
+        entry::nextDocumentNumber(ui::currentBooks(), entry::kSaleKind.lineTable,
+                                  entry::kSaleKind.numberColumn, entry::kSaleKind.headerTable);
     if (!next)
         tellUnreadable(entry::kNumbersUnreadable, next.failure());
     m_doc.header.number = next.value_or(0);

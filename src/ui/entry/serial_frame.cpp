@@ -102,8 +102,8 @@ void SerialFrame::enter()
     }
     if (!line() || m_listed.size() >= kMaxSerials)
         return;
-    QSqlDatabase db = ui::currentBooks().db();
-    const QString refusal = entry::serialRefusal(db, m_kind, m_doc, m_row - 1, m_listed, serial);
+    const QString refusal =
+        entry::serialRefusal(ui::currentBooks(), m_kind, m_doc, m_row - 1, m_listed, serial);
     if (!refusal.isEmpty()) {
         tell(refusal);
         // The refused text stays to be seen, selected: the next key types a serial afresh
@@ -112,8 +112,8 @@ void SerialFrame::enter()
         return;
     }
     // A warning only: the serial is taken all the same.
-    if (const QString notice =
-            entry::serialNotice(db, m_kind, line()->ITEM, serial, settings().D_serial_war);
+    if (const QString notice = entry::serialNotice(ui::currentBooks(), m_kind, line()->ITEM, serial,
+                                                   settings().D_serial_war);
         !notice.isEmpty())
         tell(notice);
     m_listed << serial;

@@ -8,6 +8,7 @@
 #include "engine/entry/number_text.h"
 #include "engine/masters/code_master.h"
 #include "ui/entry_parts/entry_layout.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_editor.h"
@@ -50,7 +51,7 @@ SundryPanel::SundryPanel(QWidget* window, const SundryArea& area, entry::Documen
 
 void SundryPanel::load()
 {
-    m_keys.setEntries(entry::sundryEntries());
+    m_keys.setEntries(entry::sundryEntries(ui::currentBooks()));
     m_list->clear();
     m_list->addItems(m_keys.entries());
 }
@@ -199,13 +200,13 @@ void SundryPanel::command(const entry::EditCommand& command)
 void SundryPanel::take(int row, const QString& first, const QString& second, bool handedBack)
 {
     // The highlighted entry wins over the typed text when both name sundries.
-    auto found = entry::findSundry(first);
+    auto found = entry::findSundry(ui::currentBooks(), first);
     const AbsoluteSundryAmount form = m_side.absoluteAmount;
     const bool waits = found.value_or(std::nullopt) &&
                        (handedBack ? form == AbsoluteSundryAmount::WaitsWhenListedOrHandedBack
                                    : form != AbsoluteSundryAmount::Taken);
     if (found && !*found && !second.isEmpty())
-        found = entry::findSundry(second);
+        found = entry::findSundry(ui::currentBooks(), second);
     if (!found) {
         // Nothing is taken from a master that could not be read, never as a name not found.
         tellUnreadable(entry::kSundriesUnreadable, found.failure());

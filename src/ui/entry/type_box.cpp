@@ -42,7 +42,7 @@ TypeBox::TypeBox(QLineEdit* box, std::function<void(const QString&, bool)> taken
 void TypeBox::load(const QStringList& fixed)
 {
     m_fixed = fixed;
-    m_pick->setItems(entry::saleTypeEntries() + fixed);
+    m_pick->setItems(entry::saleTypeEntries(ui::currentBooks()) + fixed);
 }
 
 void TypeBox::clear()

@@ -47,7 +47,7 @@ OrderGrid::OrderGrid(QWidget* window, const entry::OrderKind& kind, entry::Order
 
 void OrderGrid::loadProducts()
 {
-    setEntries(entry::productEntries(m_kind.listHoldsCodes).toStringList());
+    setEntries(entry::productEntries(ui::currentBooks(), m_kind.listHoldsCodes).toStringList());
     showRows();
 }
 
@@ -138,11 +138,10 @@ db::Result<bool> OrderGrid::takeProduct(int row)
     const QString entry = currentEntry();
     if (entry.isEmpty())
         return false;
-    QSqlDatabase db = ui::currentBooks().db();
-    auto read =
-        m_kind.listHoldsCodes ? entry::productForCode(db, entry) : entry::productForLine(db, entry);
+    auto read = m_kind.listHoldsCodes ? entry::productForCode(ui::currentBooks(), entry)
+                                      : entry::productForLine(ui::currentBooks(), entry);
     if (m_kind.listHoldsCodes && read && !*read)
-        read = entry::productForLine(db, entry);
+        read = entry::productForLine(ui::currentBooks(), entry);
     if (!read)
         return db::Failure{db::unreadableMessage(QString::fromLatin1(masters::kProductUnreadable),
                                                  read.failure())};
@@ -197,8 +196,7 @@ void OrderGrid::takeProduct(const QString& name, bool)
     m_masterRow = 0;
     if (row < 1)
         return;
-    QSqlDatabase db = ui::currentBooks().db();
-    const auto read = entry::productForLine(db, name);
+    const auto read = entry::productForLine(ui::currentBooks(), name);
     if (!read)
         tellUnreadable(masters::kProductUnreadable, read.failure());
     if (!read || !*read)

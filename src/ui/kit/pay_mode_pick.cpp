@@ -1,4 +1,5 @@
 #include "ui/kit/pay_mode_pick.h"
+#include "ui/kit/current_books.h"
 
 #include "engine/base/session.h"
 #include "engine/entry/entry_lists.h"
@@ -14,7 +15,7 @@ PayModePick::PayModePick(QLineEdit* box, QString* remembered, int restoreEvents)
     : QObject(box), m_pick(new PickBox(box, QStringLiteral("tlist"), -1, remembered, restoreEvents))
 {
     m_pick->setParent(this);
-    m_pick->setItems(entry::paymentEntries());
+    m_pick->setItems(entry::paymentEntries(ui::currentBooks()));
     m_pick->setSearchFromSecond(true);
     m_pick->setMiss(PickBox::Miss::BackToPrefix);
     m_pick->setBackspace(PickBox::Backspace::CutTrimmed);
@@ -41,7 +42,8 @@ void PayModePick::entered()
 {
     if (m_pick->openOnFirstEnter())
         return;
-    const auto read = entry::findPaymentMode(m_pick->highlightedText(), m_pick->text());
+    const auto read =
+        entry::findPaymentMode(ui::currentBooks(), m_pick->highlightedText(), m_pick->text());
     if (!read) {
         tellUnreadable(entry::kPaymentAccountUnreadable, read.failure());
         return;

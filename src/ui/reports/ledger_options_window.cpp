@@ -171,7 +171,7 @@ LedgerOptionsWindow::LedgerOptionsWindow(Mode mode, std::optional<dialogs::Repor
     const db::Books books = ui::currentBooks();
     m_start->setDateText(years::shortDateText(books.from()));
     m_end->setDateText(years::shortDateText(books.to()));
-    m_pick->setItems(valueOrTold(dialogs::pickEntries(dialogs::kAccountPick),
+    m_pick->setItems(valueOrTold(dialogs::pickEntries(books, dialogs::kAccountPick),
                                  dialogs::kAccountPick.unreadable, QStringList()));
     m_pick->hideList();
     if (report && m_report == dialogs::ReportCaller::SalePurchaseRegister) {
@@ -227,9 +227,9 @@ void LedgerOptionsWindow::enterInAccount()
     FocusPaint::paint(m_account, Qt::white);
     if (m_pick->openOnFirstEnter())
         return;
-    const auto name = foundOrTold(
-        dialogs::resolvePick(dialogs::kAccountPick, m_pick->highlightedText(), m_pick->text()),
-        masters::kAccountUnreadable);
+    const auto name = foundOrTold(dialogs::resolvePick(ui::currentBooks(), dialogs::kAccountPick,
+                                                       m_pick->highlightedText(), m_pick->text()),
+                                  masters::kAccountUnreadable);
     if (!name)
         return;
     if (!m_pick->items().contains(*name))
@@ -254,7 +254,8 @@ void LedgerOptionsWindow::ok()
     const QString typed = m_account->text();
     // The box shows the account as stored; the ledgers take the text as it was typed.
     // An account that cannot be read is told, and no ledger opens over it.
-    const auto stored = dialogs::resolvePick(dialogs::kAccountPick, QString(), typed);
+    const auto stored =
+        dialogs::resolvePick(ui::currentBooks(), dialogs::kAccountPick, QString(), typed);
     if (!stored) {
         tellUnreadable(masters::kAccountUnreadable, stored.failure());
         return;

@@ -3,6 +3,7 @@
 #include "engine/base/session.h"
 #include "engine/dialogs/name_pick.h"
 #include "ui/kit/account_taker.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
@@ -73,10 +74,10 @@ void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen, Re
     // The names are looked up when taken, so an account deleted or renamed meanwhile is not.
     addBox(
         w,
-        valueOrTold(dialogs::pickEntries(dialogs::kAccountPick), dialogs::kAccountPick.unreadable,
-                    QStringList()),
+        valueOrTold(dialogs::pickEntries(ui::currentBooks(), dialogs::kAccountPick),
+                    dialogs::kAccountPick.unreadable, QStringList()),
         [](const QString& entry, const QString& typed) {
-            return dialogs::resolvePick(dialogs::kAccountPick, entry, typed);
+            return dialogs::resolvePick(ui::currentBooks(), dialogs::kAccountPick, entry, typed);
         },
         std::move(chosen), refill, DownTakes::AfterMatch, miss, newAccount,
         std::move(masterOpened));

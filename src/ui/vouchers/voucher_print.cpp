@@ -49,7 +49,7 @@ void printVoucher(const vouchers::Voucher& voucher, print::PrintOutput& output,
                   const char* dateForm)
 {
     const db::Result<vouchers::LoadResult> stored =
-        vouchers::VoucherStore(voucher.kind).load(voucher.number);
+        vouchers::VoucherStore(voucher.kind, ui::currentBooks()).load(voucher.number);
     if (!stored) {
         tell(stored.error());
         return;

@@ -149,7 +149,7 @@ void VoucherWindow::wireReceipt()
     m_parties->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     // Both lists are read when first needed: the window opens with them hidden.
     m_parties->setNamesWhenNeeded([setting = settings().SC_V_REC_YN] {
-        return shell::NameList(vouchers::receiptParties(setting));
+        return shell::NameList(vouchers::receiptParties(ui::currentBooks(), setting));
     });
     if (m_grid->keys().layout().containsSearch)
         m_parties->setSearch(PickBox::Search::Contains);
@@ -181,7 +181,7 @@ void VoucherWindow::wireReceipt()
     m_payModes->setDownStepsIn(true);
     m_payModes->setDownLeavesHiddenList(true);
     m_payModes->setNamesWhenNeeded(
-        [&kind = m_kind] { return shell::NameList(vouchers::payModeAccounts(kind)); });
+        [&kind = m_kind] { return shell::NameList(vouchers::payModeAccounts(ui::currentBooks(), kind)); });
     m_payModes->list()->installEventFilter(this);
     if (m_look.partyListColour)
         FocusPaint::paint(m_parties->list(), *m_look.partyListColour);
@@ -380,8 +380,8 @@ void VoucherWindow::takeParty(const masters::Account& a, bool allAddresses)
 
 void VoucherWindow::showParty(const QString& name)
 {
-    QSqlDatabase dbc = ui::currentBooks().db();
-    const auto balance = vouchers::partyBalance(dbc, name);
+    const db::Books open = ui::currentBooks();
+    const auto balance = vouchers::partyBalance(open, name);
     m_balance->setText(balance ? balance->amountText() : QString());
     m_balanceSide->setText(balance ? balance->side : QString());
     if (!balance)
@@ -390,7 +390,7 @@ void VoucherWindow::showParty(const QString& name)
         m_dues->hide();
         return;
     }
-    const auto bills = books::billsWithDues(dbc, *m_kind.partyBills, name);
+    const auto bills = books::billsWithDues(open.db(), *m_kind.partyBills, name);
     if (!bills) {
         tellUnreadable(vouchers::kPreviousDuesUnreadable, bills.failure());
         m_dues->hide();
@@ -438,7 +438,7 @@ bool VoucherWindow::mobileKey(QKeyEvent* key)
         return true;
     }
     // A mobile whose accounts cannot be read is told and names no party: the box keeps the focus.
-    const auto name = vouchers::accountWithMobile(m_mobile->text());
+    const auto name = vouchers::accountWithMobile(ui::currentBooks(), m_mobile->text());
     if (!name)
         tellUnreadable(masters::kAccountUnreadable, name.failure());
     else if (*name)

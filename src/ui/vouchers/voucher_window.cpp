@@ -61,7 +61,7 @@ bool isEnter(const QKeyEvent* key)
 }  // namespace
 
 VoucherWindow::VoucherWindow(VoucherKindId kind, QWidget* parent)
-    : QWidget(parent), m_kind(vouchers::voucherKind(kind)), m_look(voucherLook(kind)), m_store(kind)
+    : QWidget(parent), m_kind(vouchers::voucherKind(kind)), m_look(voucherLook(kind))
 {
     const VoucherLook& look = m_look;
     m_voucher.kind = kind;
@@ -72,6 +72,11 @@ VoucherWindow::VoucherWindow(VoucherKindId kind, QWidget* parent)
     build();
     load();
     onActivation(this, [this] { activated(); });
+}
+
+vouchers::VoucherStore VoucherWindow::store() const
+{
+    return vouchers::VoucherStore(m_kind.id, ui::currentBooks());
 }
 
 VoucherWindow::~VoucherWindow() = default;
@@ -231,7 +236,7 @@ void VoucherWindow::arrive(qint64 number, VoucherHandOver by)
 
 void VoucherWindow::startNew()
 {
-    const db::Result<qint64> next = m_store.nextNumber();
+    const db::Result<qint64> next = store().nextNumber();
     // Numbers that cannot be read propose none: a voucher of number 0 is refused at the save.
     clearVoucher(valueOrTold(next, entry::kNumbersUnreadable, qint64(0)));
     if (!next)
@@ -293,7 +298,7 @@ bool VoucherWindow::recall(qint64 number, std::optional<VoucherHandOver> handOve
         m_number->setText(typed);
         return false;
     }
-    const db::Result<vouchers::LoadResult> loaded = m_store.load(number);
+    const db::Result<vouchers::LoadResult> loaded = store().load(number);
     if (!loaded) {
         // Nothing of a voucher read in part stays to be saved over it.
         tell(loaded.error());
@@ -525,8 +530,7 @@ void VoucherWindow::nextStage()
 
 void VoucherWindow::showDues(const QString& account, const QString& side)
 {
-    QSqlDatabase dbc = ui::currentBooks().db();
-    const auto bills = vouchers::billsForLine(dbc, m_kind, side, account);
+    const auto bills = vouchers::billsForLine(ui::currentBooks(), m_kind, side, account);
     if (!bills)
         tell(bills.error());
     if (bills && !bills->empty())
@@ -602,7 +606,7 @@ void VoucherWindow::save()
         m_date->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const vouchers::StoreResult result = m_store.save(m_voucher);
+    const vouchers::StoreResult result = store().save(m_voucher);
     if (!result.ok) {
         tell(result.message);
         return;
@@ -641,7 +645,7 @@ void VoucherWindow::cancelVoucher()
     const char* right = m_olderForm ? shell::kSuperAdmin : m_kind.cancelType;
     if (!mayChange(right, m_kind.cancelQuestion))
         return;
-    const vouchers::StoreResult result = m_store.cancel(m_voucher.number, session().USER_TYPE);
+    const vouchers::StoreResult result = store().cancel(m_voucher.number, session().USER_TYPE);
     tell(result.message);
     if (!result.ok)
         return;
@@ -655,7 +659,7 @@ void VoucherWindow::deleteVoucher()
 {
     if (!mayChange(m_kind.deleteType, m_kind.deleteQuestion))
         return;
-    const vouchers::StoreResult result = m_store.remove(m_voucher.number, session().USER_TYPE);
+    const vouchers::StoreResult result = store().remove(m_voucher.number, session().USER_TYPE);
     tell(result.message);
     if (result.ok)
         clearVoucher(m_voucher.number);

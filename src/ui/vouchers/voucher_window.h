@@ -145,13 +145,14 @@ private:
 
     const vouchers::VoucherKind& m_kind;
     const VoucherLook& m_look;
-    vouchers::VoucherStore m_store;
     vouchers::Voucher m_voucher;
     bool m_dirty = false;
     bool m_totalsShown = false;  // the total labels hold a total, not their captions
     bool m_olderForm = false;
     print::PrintOutput* m_output = nullptr;
     print::PrintOutput& output() const { return m_output ? *m_output : print::programOutput(); }
+    // The kind's store over the books of the moment: a year picked meanwhile is the one written.
+    vouchers::VoucherStore store() const;
     QString m_savedAt;  // the time of day of the window's last save
     bool m_leavingNumber = false;
     bool m_checkingDate = false;

@@ -7,6 +7,7 @@
 #include "engine/entry/totals.h"
 #include "support/listed_dues.h"
 #include "support/settled_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +159,7 @@ TEST(BillDues, SettlementsInPaiseComeOffTheDuesExactlyAndTheLastPaiseSettleTheBi
         EXPECT_EQ(b.paid(*kind, 1), paid);
         // Recalled and saved again unchanged, the bill keeps its figure and every row.
         const QStringList before = b.rows(*kind);
-        const entry::LoadResult loaded = entry::DocumentStore(*kind).load(1);
+        const entry::LoadResult loaded = entry::DocumentStore(*kind, test::workingBooks()).load(1);
         ASSERT_TRUE(loaded.found);
         ASSERT_EQ(loaded.document.payments.size(), 1u);
         EXPECT_EQ(money::rupees(loaded.document.payments[0].amount), 333) << "the own payment";

@@ -4,6 +4,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "engine/vouchers/voucher_totals.h"
 #include "support/settled_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST(BillSettlement, ASettledBillSavedAgainUnchangedKeepsEveryPostingAndItsDues)
         EXPECT_EQ(b.balance("CASH"), cash);
         EXPECT_EQ(b.balance(test::partyOf(*kind)), 0);
 
-        const LoadResult loaded = DocumentStore(*kind).load(5);
+        const LoadResult loaded = DocumentStore(*kind, test::workingBooks()).load(5);
         ASSERT_TRUE(loaded.found);
         ASSERT_EQ(loaded.document.payments.size(), 1u);
         EXPECT_EQ(loaded.document.payments[0].amount, 400) << "the bill's own payment";
@@ -53,7 +54,7 @@ TEST(BillSettlement, ASettledBillSavedAgainUnchangedKeepsEveryPostingAndItsDues)
         // Taken back, the voucher leaves the bill's own dues.
         ASSERT_TRUE(b.unsettle(*kind, 3).ok);
         EXPECT_EQ(b.paid(*kind, 5), "400.0|650.0");
-        const LoadResult after = DocumentStore(*kind).load(5);
+        const LoadResult after = DocumentStore(*kind, test::workingBooks()).load(5);
         ASSERT_EQ(after.document.payments.size(), 1u);
         EXPECT_EQ(after.document.payments[0].amount, 400);
     }
@@ -70,7 +71,7 @@ TEST(BillSettlement, AReSaveRewritesTheOwnPaymentAndRefusesANetOrPartyTheVoucher
         ASSERT_TRUE(b.settle(*kind, 4, {{5, 200}}).ok);
         EXPECT_EQ(b.paid(*kind, 5), "900.0|150.0");
 
-        Document doc = DocumentStore(*kind).load(5).document;
+        Document doc = DocumentStore(*kind, test::workingBooks()).load(5).document;
         doc.payments[0].amount = 100;
         ASSERT_TRUE(b.saveBill(*kind, doc).saved);
         EXPECT_EQ(b.paid(*kind, 5), "600.0|450.0") << "own 100 beside the settled 500";
@@ -108,14 +109,14 @@ TEST(BillSettlement, ASettledSaleIsNeitherCancelledNorDeletedUntilTheReceiptLine
     ASSERT_TRUE(b.saveBill(kSaleKind, bill5(kSaleKind, 0)).saved);
     ASSERT_TRUE(b.receive(3, {{5, 500}, {0, 100}}).ok);
     const QStringList stored = b.rows(kSaleKind);
-    DocumentStore sales(kSaleKind);
+    DocumentStore sales(kSaleKind, test::workingBooks());
     for (const StoreResult& r : {sales.cancel(5, "SUADM"), sales.remove(5, "ADM")}) {
         EXPECT_FALSE(r.done);
         EXPECT_EQ(r.message, "BILL IS SETTLED BY RECEIPT NO 3");
     }
     EXPECT_EQ(b.rows(kSaleKind), stored);
 
-    vouchers::VoucherStore receipts(vouchers::VoucherKindId::Receipt);
+    vouchers::VoucherStore receipts(vouchers::VoucherKindId::Receipt, test::workingBooks());
     vouchers::Voucher receipt = receipts.load(3)->voucher;
     // the line on bill 5 goes; the receipt's lines come back in the order of their bills
     std::erase_if(receipt.lines,
@@ -142,7 +143,7 @@ TEST(BillSettlement, TakingASettlementBackNeverGivesACancelledBillDues)
     b.file.exec(QStringLiteral("UPDATE %1 SET NET_AMOUNT = 0, PAYMENT = 0, DUES = 0, "
                                "BREMARK = 'CANCEL' WHERE BILL_NO = 5")
                     .arg(db::yt("DSALE")));
-    ASSERT_TRUE(vouchers::VoucherStore(vouchers::VoucherKindId::Receipt).remove(3, "SUADM").ok);
+    ASSERT_TRUE(vouchers::VoucherStore(vouchers::VoucherKindId::Receipt, test::workingBooks()).remove(3, "SUADM").ok);
     EXPECT_EQ(b.paid(kSaleKind, 5), "0.0|0.0");
     QSqlDatabase db = b.file.db();
     EXPECT_EQ(books::billsWithDues(db, books::BillBook::Sale, test::kCustomer)->size(), 0u);
@@ -192,7 +193,7 @@ TEST(BillSettlement, APaidBoxInPaiseIsWholeRupeesInTheHeaderAndThePostingsAlike)
         EXPECT_EQ(b.paid(*kind, 5), "400.0|650.0");
         EXPECT_EQ(b.balance("CASH"), kind->postings.tradeDebited ? -400 : 400);
         const QStringList before = b.rows(*kind);
-        const LoadResult loaded = DocumentStore(*kind).load(5);
+        const LoadResult loaded = DocumentStore(*kind, test::workingBooks()).load(5);
         ASSERT_TRUE(loaded.found);
         ASSERT_TRUE(b.saveBill(*kind, loaded.document).saved);
         EXPECT_EQ(b.rows(*kind), before);

@@ -11,6 +11,7 @@
 #include "engine/entry/totals.h"
 #include "support/listed_dues.h"
 #include "support/settled_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ struct OutstandingRun {
             entry::priceLine(l, entry::pricingRules(kind, QStringLiteral("SGST"), 0));
             lines.push_back(l);
         }
-        const qint64 number = *entry::DocumentStore(kind).nextNumber();
+        const qint64 number = *entry::DocumentStore(kind, test::workingBooks()).nextNumber();
         entry::Document doc = kindBill(kind, number, std::move(lines));
         if (book == 0)
             doc.party.name = QString::fromLatin1(kCustomers[pick(2)]);
@@ -111,9 +112,9 @@ struct OutstandingRun {
         severalAtOnce += paid.size() > 1;
         vouchers::StoreResult r;
         if (book == 1) {
-            r = b.pay(*vouchers::VoucherStore(vouchers::VoucherKindId::Payment).nextNumber(), paid);
+            r = b.pay(*vouchers::VoucherStore(vouchers::VoucherKindId::Payment, test::workingBooks()).nextNumber(), paid);
         } else {
-            vouchers::VoucherStore store(vouchers::VoucherKindId::Receipt);
+            vouchers::VoucherStore store(vouchers::VoucherKindId::Receipt, test::workingBooks());
             vouchers::Voucher v =
                 makeVoucher(vouchers::VoucherKindId::Receipt, *store.nextNumber(), kSaleDate, {});
             v.receipt.party = party;
@@ -134,7 +135,7 @@ struct OutstandingRun {
     {
         const auto id =
             pick(2) == 0 ? vouchers::VoucherKindId::Receipt : vouchers::VoucherKindId::Payment;
-        vouchers::VoucherStore store(id);
+        vouchers::VoucherStore store(id, test::workingBooks());
         auto picked = b.pickVoucher(store, [this](int n) { return pick(n); });
         if (!picked)
             return;
@@ -169,7 +170,7 @@ struct OutstandingRun {
     {
         const int book = cancelledOne ? pick(2) : 0;
         const entry::DocKind& kind = kindOf(book);
-        entry::DocumentStore store(kind);
+        entry::DocumentStore store(kind, test::workingBooks());
         for (qint64 n = *store.nextNumber() - 1; n > 0; --n) {
             if (settled.count({book, n}) || !store.load(n).found)
                 continue;

@@ -6,6 +6,7 @@
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
 #include "support/store_rows.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ struct Bills {
                 .toString();
         v.receipt.payMode = QStringLiteral("CASH");
         v.lines = {vouchers::receiptLine(QStringLiteral("CASH"), amount, bill)};
-        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind).save(v);
+        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
         EXPECT_TRUE(saved.ok) << saved.message.toStdString();
     }
     // Credit note `number` of `party` for `amount` raised against sale bill `bill`, saved by the
@@ -96,7 +97,7 @@ struct Bills {
         v.receipt.party = party;
         v.receipt.payMode = QStringLiteral("CASH");
         v.lines = {vouchers::receiptLine(QStringLiteral("AGAINST BILL"), amount, bill)};
-        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind).save(v);
+        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
         EXPECT_TRUE(saved.ok) << saved.message.toStdString();
     }
     StatementRows details(DetailsMode mode = DetailsMode::Sale,
@@ -232,7 +233,7 @@ TEST(PaymentDetails, TheSundrySettingDecidesWhetherTheBillsSundriesAreRead)
         bill.header.date = QDate(2024, 5, 1);
         bill.sundries = {saved.sundry};
         ASSERT_EQ(entry::calculate(bill, kind), std::nullopt);
-        ASSERT_TRUE(entry::DocumentStore(kind).save(bill, kSaleTime).saved);
+        ASSERT_TRUE(entry::DocumentStore(kind, test::workingBooks()).save(bill, kSaleTime).saved);
     }
     // Bill 1 on row 1, bill 2 (the last, of one line) on row 2 with its totals on row 4, the
     // grand total on row 6: DISCOUNT and INV. AMOUNT of each.
@@ -264,7 +265,7 @@ TEST(PaymentDetails, PurchasesKeepTheirOwnCaptionsAndNeverTakeTheDiscountTwice)
                                      pricedLine(kind, QStringLiteral("Pen"), 1, 100, 0, 5)});
     bill.party.name = QStringLiteral("Gupta");
     bill.header.date = QDate(2024, 5, 1);
-    ASSERT_TRUE(entry::DocumentStore(kind).save(bill, kSaleTime).saved);
+    ASSERT_TRUE(entry::DocumentStore(kind, test::workingBooks()).save(bill, kSaleTime).saved);
     const auto rows = b.details(DetailsMode::Purchase);
     EXPECT_EQ(at(rows, 1, 13), "5.00");
     EXPECT_EQ(at(rows, 4, 13), "0.00");
@@ -318,7 +319,8 @@ TEST(BillOutstanding, CreditsPayTheOpeningAndEarlierBillsFirstThenThePeriodsInOr
     b.sale(3, QDate(2024, 4, 20), "Asha", {400}, 400);  // paid at the counter
     b.sale(4, QDate(2024, 5, 1), "Asha", {500});
     b.sale(5, QDate(2024, 5, 2), "Asha", {50});
-    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind).cancel(5, "SUADM").done);
+    ASSERT_TRUE(
+        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).cancel(5, "SUADM").done);
     post(b.file, {"Asha", QDate(2024, 5, 5), "RECEIVE", 1, 0, 450});
     QSqlDatabase db = b.file.db();
     const OwingParties parties = readOwingParties(db, kYear, QString());

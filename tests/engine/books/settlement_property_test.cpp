@@ -10,6 +10,7 @@
 #include "engine/entry/totals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/settled_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -436,7 +437,7 @@ public:
     void save()
     {
         const Book& book = anyBook();
-        DocumentStore store(*book.kind);
+        DocumentStore store(*book.kind, test::workingBooks());
         const Document doc = newBill(*book.kind, *store.nextNumber());
         const bool shortOfInk = onLines(doc, kInk) > inkLeft();
         const QStringList before = shortOfInk ? test::everyTableRows(b.file) : QStringList();
@@ -473,7 +474,7 @@ public:
             paid.push_back(
                 {bill.number, chance(40) ? bill.dues : double(1 + pick(int(bill.dues)))});
         }
-        const qint64 number = *vouchers::VoucherStore(book.settledBy).nextNumber();
+        const qint64 number = *vouchers::VoucherStore(book.settledBy, test::workingBooks()).nextNumber();
         const vouchers::StoreResult r = b.settle(*book.kind, number, paid);
         EXPECT_TRUE(r.ok) << r.message.toStdString();
     }
@@ -490,7 +491,7 @@ public:
         const double owed = double(std::max<qint64>(0, bill->dues)) / 100;
         const double asked = other ? 1 + pick(int(owed) + 1)
                                    : owed + (chance(50) ? 0.01 : 1 + pick(5000) / 100.0);
-        vouchers::VoucherStore store(book.settledBy);
+        vouchers::VoucherStore store(book.settledBy, test::workingBooks());
         vouchers::Voucher v =
             test::makeVoucher(book.settledBy, *store.nextNumber(), test::kSaleDate, {});
         const QString party =
@@ -520,8 +521,9 @@ public:
     void payUnknownNumber()
     {
         const Book& book = anyBook();
-        const qint64 number = *DocumentStore(*book.kind).nextNumber() + pick(3);
-        const qint64 voucher = *vouchers::VoucherStore(book.settledBy).nextNumber();
+        const qint64 number =
+            *DocumentStore(*book.kind, test::workingBooks()).nextNumber() + pick(3);
+        const qint64 voucher = *vouchers::VoucherStore(book.settledBy, test::workingBooks()).nextNumber();
         const double amount = 1 + pick(200000) / 100.0;
         const vouchers::StoreResult r = b.settle(*book.kind, voucher, {{number, amount}});
         ASSERT_TRUE(r.ok) << r.message.toStdString();
@@ -537,7 +539,8 @@ public:
         if (!bill)
             return;
         const QStringList before = rows(book, bill->number);
-        const LoadResult loaded = DocumentStore(*book.kind).load(bill->number);
+        const LoadResult loaded =
+            DocumentStore(*book.kind, test::workingBooks()).load(bill->number);
         ASSERT_TRUE(loaded.found);
         const SaveResult r = b.saveBill(*book.kind, loaded.document);
         EXPECT_TRUE(r.saved) << r.message.toStdString();
@@ -553,7 +556,7 @@ public:
         const auto bill = anyBill(book, false);
         if (!bill)
             return;
-        Document doc = DocumentStore(*book.kind).load(bill->number).document;
+        Document doc = DocumentStore(*book.kind, test::workingBooks()).load(bill->number).document;
         // A line of Pen: the stock of Ink and the serials of Set have their own steps.
         std::vector<int> pens;
         for (int i = 0; i < doc.lineCount(); ++i)
@@ -585,7 +588,7 @@ public:
     {
         const Book& book = anyBook();
         const vouchers::VoucherKindId id = book.settledBy;
-        vouchers::VoucherStore store(id);
+        vouchers::VoucherStore store(id, test::workingBooks());
         auto picked = b.pickVoucher(store, [this](int n) { return pick(n); });
         if (!picked)
             return;
@@ -624,7 +627,7 @@ public:
                                 std::any_of(serials.begin(), serials.end(),
                                             [&](auto& s) { return soldBy.contains(s); });
         const QStringList before = rows(book, bill->number);
-        DocumentStore store(*book.kind);
+        DocumentStore store(*book.kind, test::workingBooks());
         const StoreResult r =
             cancel ? store.cancel(bill->number, "SUADM") : store.remove(bill->number, "ADM");
         if (bill->settled == 0 && serialSold) {

@@ -5,6 +5,7 @@
 #include "support/copied_file.h"
 #include "support/long_day.h"
 #include "support/saved_bills.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST(DataFileCopy, TheFileCopiedAloneAfterEachChangeHoldsEverySavedDocument)
              vouchers::Voucher v =
                  makeVoucher(vouchers::VoucherKindId::Journal, 1, kSaleDate,
                              {voucherLine("D", "Rent", 500), voucherLine("C", "CASH", 500)});
-             voucherSaved(vouchers::VoucherStore(v.kind).save(v));
+             voucherSaved(vouchers::VoucherStore(v.kind, test::workingBooks()).save(v));
          },
          "JOURNAL", "BILL_NO = 1", 2},
         {"a second sale bill saved", [&] { stored(entry::kSaleKind, 2); },
@@ -63,7 +64,8 @@ TEST(DataFileCopy, TheFileCopiedAloneAfterEachChangeHoldsEverySavedDocument)
         {"the second sale bill cancelled",
          [&] {
              const entry::StoreResult r =
-                 entry::DocumentStore(entry::kSaleKind).cancel(2, shell::kTypeSuadm);
+                 entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+                     .cancel(2, shell::kTypeSuadm);
              EXPECT_TRUE(r.done) << r.message.toStdString();
          },
          entry::kSaleKind.headerTable, "BILL_NO = 2 AND BREMARK = 'CANCEL'", 1},
@@ -71,7 +73,8 @@ TEST(DataFileCopy, TheFileCopiedAloneAfterEachChangeHoldsEverySavedDocument)
          [&] {
              stored(entry::kPurchaseKind, 2);
              const entry::StoreResult r =
-                 entry::DocumentStore(entry::kPurchaseKind).remove(2, shell::kTypeAdm);
+                 entry::DocumentStore(entry::kPurchaseKind, test::workingBooks())
+                     .remove(2, shell::kTypeAdm);
              EXPECT_TRUE(r.done) << r.message.toStdString();
          },
          entry::kPurchaseKind.headerTable, "BILL_NO = 2", 0},

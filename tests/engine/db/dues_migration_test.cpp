@@ -1,6 +1,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/totals.h"
 #include "support/settled_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,9 @@ TEST(Migration, AnOlderFilesBillsOweWhatTheLedgerHoldsForThemToThePaisa)
     entry::calculate(walkIn, entry::kSaleKind);
     ASSERT_TRUE(b.saveBill(entry::kSaleKind, walkIn).saved);
     ASSERT_TRUE(b.saveBill(entry::kSaleKind, billOf(entry::kSaleKind, 4, 200, 0)).saved);
-    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind).cancel(4, QStringLiteral("SUADM")).done);
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+                    .cancel(4, QStringLiteral("SUADM"))
+                    .done);
 
     const QString now[] = {b.paid(entry::kSaleKind, 1), b.paid(entry::kSaleKind, 2),
                            b.paid(entry::kPurchaseKind, 1), b.paid(entry::kPurchaseKind, 2)};

@@ -7,6 +7,7 @@
 #include "support/older_returns.h"
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,9 @@ TEST(Migration, AnOlderFilesSalesReturnLinesGetTheirDiscountBackAndKeepTheirNet)
         entry::Document back = saleBill(number, {saleLine(QStringLiteral("Pen"), 2, 250, 0, 4),
                                                  saleLine(QStringLiteral("Book"), 1, 40, 0)});
         ASSERT_FALSE(entry::recalculate(back, entry::kSalesReturnKind, 0));
-        ASSERT_TRUE(entry::DocumentStore(entry::kSalesReturnKind).save(back, kSaleTime).saved);
+        ASSERT_TRUE(entry::DocumentStore(entry::kSalesReturnKind, test::workingBooks())
+                        .save(back, kSaleTime)
+                        .saved);
     }
     // What the older build stored: the discounted line at 240, its amount 480; return 3 as
     // this build stores it.
@@ -53,7 +56,7 @@ TEST(Migration, AnOlderFilesSalesReturnLinesGetTheirDiscountBackAndKeepTheirNet)
     EXPECT_EQ(row(2, "Pen"), "240.0|480.0|20.0") << "the edit window's figures";
     EXPECT_EQ(row(3, "Pen"), "250.0|500.0|20.0") << "before the discount already";
     const QString net = QStringLiteral("SELECT SUM(SIGNED_NET) FROM %1 WHERE BILL_NO = 1")
-                            .arg(books::signedLines(entry::kSalesReturnKind));
+                            .arg(books::signedLines(test::workingBooks(), entry::kSalesReturnKind));
     EXPECT_EQ(file.scalar(net).toDouble(), 520) << "480 after the discount and 40";
 }
 
@@ -73,7 +76,9 @@ TEST(Migration, AnOlderFilesTaxInclusiveReturnLinesReadAtQuantityTimesRateAndKee
                                       saleLine("Ink", 3, 118, 5, 10, "B1", kTaxInclusive)},
                                      kTaxInclusive);
     ASSERT_FALSE(entry::recalculate(today, entry::kSalesReturnKind, 1));
-    ASSERT_TRUE(entry::DocumentStore(entry::kSalesReturnKind).save(today, kSaleTime).saved);
+    ASSERT_TRUE(entry::DocumentStore(entry::kSalesReturnKind, test::workingBooks())
+                    .save(today, kSaleTime)
+                    .saved);
 
     const auto rows = [&](qint64 number) {
         return rowTexts("SELECT ITEM, RATE, AMOUNT, Ddis_amt, Dsdisp, dpr_ex_tx_amt, DTAX_AMT "
@@ -111,7 +116,10 @@ TEST(Migration, AnOlderFilesTaxInclusiveReturnLinesReadAtQuantityTimesRateAndKee
 
         const double net =
             file.scalar("SELECT NET_AMOUNT FROM \"4DSRR\" WHERE BILL_NO = ?", {number}).toDouble();
-        entry::Document recalled = entry::DocumentStore(entry::kSalesReturnKind).load(number).document;
+        entry::Document recalled =
+            entry::DocumentStore(entry::kSalesReturnKind, test::workingBooks())
+                .load(number)
+                .document;
         // The window prices its lines afresh on showing them, and again when a line's quantity
         // is typed again as it stood.
         ASSERT_FALSE(entry::recalculate(recalled, entry::kSalesReturnKind, afterDiscount));
@@ -123,7 +131,9 @@ TEST(Migration, AnOlderFilesTaxInclusiveReturnLinesReadAtQuantityTimesRateAndKee
         EXPECT_EQ(recalled.totals.NETTOT, net);
         // Saved again as it stands, it writes the rows it was read from.
         const QStringList stored = rows(number) + books(number);
-        ASSERT_TRUE(entry::DocumentStore(entry::kSalesReturnKind).save(recalled, kSaleTime).saved);
+        ASSERT_TRUE(entry::DocumentStore(entry::kSalesReturnKind, test::workingBooks())
+                        .save(recalled, kSaleTime)
+                        .saved);
         EXPECT_EQ(rows(number) + books(number), stored);
         // A quantity changed prices the line as this build prices it: 50 % of 5 x 59.
         ASSERT_TRUE(entry::takeQuantity(recalled.lines[0], QStringLiteral("5"), false));

@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "support/killed_saves.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <QCoreApplication>
 
@@ -20,7 +21,7 @@ int main(int argc, char* argv[])
     test::resetSettingsAndSession();
     if (!db::open(db::dataFilePath()).isEmpty())
         return 3;
-    entry::DocumentStore store(entry::kSaleKind);
+    entry::DocumentStore store(entry::kSaleKind, test::workingBooks());
     const db::Result<qint64> next = store.nextNumber();
     if (!next)
         return 3;

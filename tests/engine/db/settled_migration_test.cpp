@@ -2,6 +2,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/totals.h"
 #include "support/settled_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,8 @@ TEST(Migration, AnOlderFilesVoucherLinesPayTheBillsTheyNamedAndNoOthers)
         ASSERT_TRUE(b.settle(*kind, 2, {{1, 200}}).ok);
         ASSERT_TRUE(b.settle(*kind, 3, {{1, 100}}).ok);
     }
-    ASSERT_TRUE(vouchers::VoucherStore(vouchers::VoucherKindId::Payment).cancel(3, "").ok);
-    ASSERT_TRUE(vouchers::VoucherStore(vouchers::VoucherKindId::Receipt).cancel(3, "SUADM").ok);
+    ASSERT_TRUE(vouchers::VoucherStore(vouchers::VoucherKindId::Payment, test::workingBooks()).cancel(3, "").ok);
+    ASSERT_TRUE(vouchers::VoucherStore(vouchers::VoucherKindId::Receipt, test::workingBooks()).cancel(3, "SUADM").ok);
     const QString owed[] = {b.paid(entry::kSaleKind, 1), b.paid(entry::kPurchaseKind, 1)};
     // What the older build stored: no column of what a line paid.
     for (const char* table : {"PAYMENT", "RECEIVE"})
@@ -43,8 +44,8 @@ TEST(Migration, AnOlderFilesVoucherLinesPayTheBillsTheyNamedAndNoOthers)
         EXPECT_EQ(settled->size(), 2u);
     }
     // The bill is still held by what paid it.
-    const entry::StoreResult cancel =
-        entry::DocumentStore(entry::kSaleKind).cancel(1, QStringLiteral("SUADM"));
+    const entry::StoreResult cancel = entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+                                          .cancel(1, QStringLiteral("SUADM"));
     EXPECT_FALSE(cancel.done);
     EXPECT_EQ(cancel.message, "BILL IS SETTLED BY RECEIPT NO 1, RECEIPT NO 2");
 }

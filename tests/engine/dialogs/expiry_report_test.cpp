@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST(ExpiryList, ListsShortBatchesByProductNameAndTotalsTheirStock)
     addBatch(file, "Amoxicillin", "A7", "02/27", 12.5);
     addBatch(file, "Paracetamol 500", "P2", "11/26", 3);
     addBatch(file, "Cough Syrup", "C1", QVariant(), QVariant());  // no expiry, no stock
-    const ExpiryList list = loadExpiryList(QDate(2026, 12, 10), 3);
+    const ExpiryList list = loadExpiryList(test::workingBooks(), QDate(2026, 12, 10), 3);
     ASSERT_EQ(list.rows.size(), 4u);
     EXPECT_EQ(list.rows[0].item, "Amoxicillin");
     EXPECT_EQ(list.rows[0].batch, "A7");
@@ -83,7 +84,7 @@ TEST(ExpiryList, AnUnreadableBatchTableGivesAnEmptyList)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("SCHEEMS")));
-    const ExpiryList list = loadExpiryList(QDate(2026, 12, 10), 3);
+    const ExpiryList list = loadExpiryList(test::workingBooks(), QDate(2026, 12, 10), 3);
     EXPECT_TRUE(list.rows.empty());
     EXPECT_EQ(list.stockTotal, 0);
 }

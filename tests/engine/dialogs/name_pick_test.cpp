@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,9 @@ TEST(NamePick, AccountsListByNameAndProductsGiveTheirCodeThenTheirName)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
-    EXPECT_EQ(pickEntries(kAccountPick), QStringList({"Balram Traders", "Cash", "Ram Stores"}));
-    EXPECT_EQ(pickEntries(kProductPick),
+    EXPECT_EQ(pickEntries(test::workingBooks(), kAccountPick),
+              QStringList({"Balram Traders", "Cash", "Ram Stores"}));
+    EXPECT_EQ(pickEntries(test::workingBooks(), kProductPick),
               QStringList({"Brush", "P-200", "Soap 100g", "A-17", "Toothpaste"}))
         << "a product without a code gives only its name";
 }
@@ -43,11 +45,12 @@ TEST(NamePick, AProductPickTakesTheHighlightedEntryAsACodeThenAsAName)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
-    EXPECT_EQ(resolvePick(kProductPick, "P-200", ""), "Soap 100g");
-    EXPECT_EQ(resolvePick(kProductPick, "toothpaste", ""), "Toothpaste") << "case is ignored";
-    EXPECT_EQ(resolvePick(kProductPick, "Gone", "Soap 100g"), std::nullopt)
+    EXPECT_EQ(resolvePick(test::workingBooks(), kProductPick, "P-200", ""), "Soap 100g");
+    EXPECT_EQ(resolvePick(test::workingBooks(), kProductPick, "toothpaste", ""), "Toothpaste")
+        << "case is ignored";
+    EXPECT_EQ(resolvePick(test::workingBooks(), kProductPick, "Gone", "Soap 100g"), std::nullopt)
         << "only the highlighted entry counts for products";
-    EXPECT_EQ(resolvePick(kProductPick, "", ""), std::nullopt)
+    EXPECT_EQ(resolvePick(test::workingBooks(), kProductPick, "", ""), std::nullopt)
         << "an empty highlight finds no product without a code";
 }
 
@@ -55,9 +58,12 @@ TEST(NamePick, AnAccountPickFallsBackToTheTypedName)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
-    EXPECT_EQ(resolvePick(kAccountPick, "Balram Traders", "ram"), "Balram Traders");
-    EXPECT_EQ(resolvePick(kAccountPick, "Renamed since", "Ram Stores"), "Ram Stores");
-    EXPECT_EQ(resolvePick(kAccountPick, "Renamed since", "ram"), std::nullopt);
+    EXPECT_EQ(resolvePick(test::workingBooks(), kAccountPick, "Balram Traders", "ram"),
+              "Balram Traders");
+    EXPECT_EQ(resolvePick(test::workingBooks(), kAccountPick, "Renamed since", "Ram Stores"),
+              "Ram Stores");
+    EXPECT_EQ(resolvePick(test::workingBooks(), kAccountPick, "Renamed since", "ram"),
+              std::nullopt);
 }
 
 TEST(NamePick, ATableThatCannotBeReadIsAFailureNeverAnEmptyList)
@@ -65,8 +71,9 @@ TEST(NamePick, ATableThatCannotBeReadIsAFailureNeverAnEmptyList)
     Masters file;
     ASSERT_TRUE(file.ok());
     file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("FEEN")));
-    EXPECT_FALSE(pickEntries(kGroupPick).ok());
-    EXPECT_FALSE(resolvePick(kGroupPick, "CABLES", "CABLES").ok()) << "a failure, never no row";
+    EXPECT_FALSE(pickEntries(test::workingBooks(), kGroupPick).ok());
+    EXPECT_FALSE(resolvePick(test::workingBooks(), kGroupPick, "CABLES", "CABLES").ok())
+        << "a failure, never no row";
 }
 
 TEST(StockReportChoice, TheAnswersChooseTheReport)

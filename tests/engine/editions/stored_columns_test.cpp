@@ -40,8 +40,8 @@ std::vector<WantRow> saveClaim(TypedBooks&)
     o.lines[0].lab = QStringLiteral("LAB A");
     o.lines[0].warrantyNo = QStringLiteral("W-1");
     o.lines[0].verificationNo = QStringLiteral("V-9");
-    const entry::OrderSaveResult r =
-        entry::OrderStore(entry::kClaimKind).save(o, QStringLiteral("ADM"), kSaleTime);
+    const entry::OrderSaveResult r = entry::OrderStore(entry::kClaimKind, test::workingBooks())
+                                         .save(o, QStringLiteral("ADM"), kSaleTime);
     EXPECT_TRUE(r.saved) << r.message.toStdString();
     return {
         {"KOT_WR", with(orderLine(1),
@@ -105,7 +105,7 @@ std::vector<WantRow> saveFeeBill(TypedBooks&)
     bill.chequeNo = QStringLiteral("CHQ 11");
     bill.payMode = QStringLiteral("CASH");
     bill.payment = 1000;
-    const entry::FeeSaveResult r = entry::FeeBillStore().save(bill, kSaleTime);
+    const entry::FeeSaveResult r = entry::FeeBillStore(test::workingBooks()).save(bill, kSaleTime);
     EXPECT_TRUE(r.saved) << r.message.toStdString();
     // 1,600 less 10 % is 1,440; with the fine and a tenth, 1,452.7 makes a net of 1,453.
     return {
@@ -157,7 +157,7 @@ void saveTicket(TypedBooks& b)
     tea.AMOUNT = 20;
     tea.TAX = 5;
     ticket.lines = {tea};
-    EXPECT_TRUE(entry::OrderStore(restaurant::kKotKind)
+    EXPECT_TRUE(entry::OrderStore(restaurant::kKotKind, test::workingBooks())
                     .save(ticket, QStringLiteral("ADM"), kSaleTime)
                     .saved);
 }
@@ -178,7 +178,8 @@ std::vector<WantRow> saveTableBill(TypedBooks&)
     f.TX_PER = 5;
     d.footer = f;
     const entry::SaveResult r =
-        entry::DocumentStore(restaurant::kTableBillKind).save(d, kSaleTime, false);
+        entry::DocumentStore(restaurant::kTableBillKind, test::workingBooks())
+            .save(d, kSaleTime, false);
     EXPECT_TRUE(r.saved) << r.message.toStdString();
     return {
         {"SALES",

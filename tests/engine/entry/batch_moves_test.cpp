@@ -10,6 +10,7 @@
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,9 @@ TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
         auto& stored = saved[&kind];
         const auto it = stored.find(number);
         if (it != stored.end() && random.bounded(5) == 0) {
-            ASSERT_TRUE(DocumentStore(kind).remove(number, QStringLiteral("ADM")).done);
+            ASSERT_TRUE(DocumentStore(kind, test::workingBooks())
+                            .remove(number, QStringLiteral("ADM"))
+                            .done);
             stored.erase(it);
         } else {
             Document d = test::saleBill(number, {});
@@ -100,7 +103,7 @@ TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
                 priceLine(l, rules);
                 d.lines.push_back(l);
             }
-            const SaveResult r = DocumentStore(kind).save(d, test::kSaleTime);
+            const SaveResult r = DocumentStore(kind, test::workingBooks()).save(d, test::kSaleTime);
             ASSERT_TRUE(r.saved) << kind.lineTable << " " << r.message.toStdString() << " seed "
                                  << seed << " step " << step;
             stored[number] = r.document;

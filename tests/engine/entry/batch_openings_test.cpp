@@ -15,6 +15,7 @@
 #include "support/settled_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ struct MarkerBooks {
         l.BATCH = batch;
         Document d = test::kindBill(kind, number, {l});
         calculate(d, kind);
-        return DocumentStore(kind).save(d, test::kSaleTime);
+        return DocumentStore(kind, test::workingBooks()).save(d, test::kSaleTime);
     }
 
     double rows(const QString& item = kMarker)
@@ -109,7 +110,8 @@ TEST(BatchOpenings, ABatchTypedWithABlankAfterItIsStoredTrimmedAndItsOpeningIsSo
     MarkerBooks b;
     ASSERT_EQ(b.makeMarker("0").outcome, masters::Outcome::Done);
     QSqlDatabase db = b.file.db();
-    ASSERT_EQ(dialogs::saveBatchStock(db, kMarker + u' ', batchFields("NB4 "), 6, 1, false),
+    ASSERT_EQ(dialogs::saveBatchStock(test::workingBooks(), kMarker + u' ', batchFields("NB4 "), 6,
+                                      1, false),
               std::nullopt);
     EXPECT_EQ(b.file
                   .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SG_NAME = 'MARKER' AND "
@@ -123,8 +125,9 @@ TEST(BatchOpenings, ABatchTypedWithABlankAfterItIsStoredTrimmedAndItsOpeningIsSo
     EXPECT_EQ(b.batch(QStringLiteral("NB4")), 0);
     b.agree(0);
     // A batch of blanks is no batch: the blank batch holds the master's opening.
-    EXPECT_EQ(dialogs::saveBatchStock(db, kMarker, batchFields("   "), 6, 1, false),
-              QString::fromLatin1(dialogs::kInvalidBatch));
+    EXPECT_EQ(
+        dialogs::saveBatchStock(test::workingBooks(), kMarker, batchFields("   "), 6, 1, false),
+        QString::fromLatin1(dialogs::kInvalidBatch));
     b.agree(0);
 }
 
@@ -155,10 +158,10 @@ TEST(BatchOpenings, AnOpeningTheMasterWouldNotKeepIsRefusedInItsWordsAndChangesN
     const QStringList before = test::everyTableRows(b.file);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stock);
-        const std::optional<QString> refused =
-            dialogs::saveBatchStock(db, kMarker, batchFields("N1"), c.stock, 1, false);
+        const std::optional<QString> refused = dialogs::saveBatchStock(
+            test::workingBooks(), kMarker, batchFields("N1"), c.stock, 1, false);
         ASSERT_TRUE(refused.has_value());
-        EXPECT_EQ(*refused, dialogs::batchOpeningProblem(db, kMarker, c.stock));
+        EXPECT_EQ(*refused, dialogs::batchOpeningProblem(test::workingBooks(), kMarker, c.stock));
         // The master's sentence, with the batch window's box and figure in it.
         QString expected = c.master;
         expected.replace(QStringLiteral("OP STOCK (MAIN UNIT)"), QStringLiteral("STOCK QTY"));
@@ -174,7 +177,7 @@ TEST(BatchOpenings, AnOpeningTheMasterWouldNotKeepIsRefusedInItsWordsAndChangesN
                 << told.toStdString() << " | " << expected.toStdString();
         EXPECT_EQ(test::everyTableRows(b.file), before) << "nothing written";
     }
-    EXPECT_EQ(dialogs::batchOpeningProblem(db, kMarker, 5), QString());
+    EXPECT_EQ(dialogs::batchOpeningProblem(test::workingBooks(), kMarker, 5), QString());
 }
 
 TEST(BatchOpenings, LinesSavedBeforeTheirProductWasAStockItemCountInItsBatchRowsOnceItIs)

@@ -7,6 +7,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -324,7 +325,7 @@ TEST(BillEditRecall, EachModeSaysItsOwnNotFoundText)
     EditBooks b;
     ASSERT_TRUE(b.file.ok());
     for (const EditMode* mode : {&kPurchaseEdit, &kSalesReturnEdit, &kPurchaseReturnEdit}) {
-        const LoadResult r = recallForEdit(*mode, 41);
+        const LoadResult r = recallForEdit(test::workingBooks(), *mode, 41);
         EXPECT_FALSE(r.found);
         EXPECT_EQ(r.message, QString::fromLatin1(mode->notFoundMessage));
         EXPECT_TRUE(r.document.lines.empty());
@@ -349,13 +350,13 @@ TEST(BillEditRecall, AStoredBillComesBackInLineOrderWithItsFooterAndPayment)
         kPurchaseKind,
         {editLine("Rice", 10, 40, 5), editLine("Dal", 5, 90, 5), editLine("Salt", 2, 20, 0)}, f);
     bill.payments = {{"CASH", 2500000, QString()}};
-    ASSERT_TRUE(DocumentStore(kPurchaseKind).save(bill).saved);
+    ASSERT_TRUE(DocumentStore(kPurchaseKind, test::workingBooks()).save(bill).saved);
     // The stored line numbers need not run 1, 2, 3: the order is what counts.
     for (auto [from, to] : {std::pair{3, 9}, std::pair{2, 5}, std::pair{1, 2}})
         b.file.exec(QStringLiteral("UPDATE %1 SET SL = ? WHERE SL = ?").arg(db::yt("PUR")),
                     {to, from});
 
-    const LoadResult r = recallForEdit(kPurchaseEdit, 3);
+    const LoadResult r = recallForEdit(test::workingBooks(), kPurchaseEdit, 3);
     ASSERT_TRUE(r.found) << r.message.toStdString();
     ASSERT_EQ(r.document.lines.size(), 3u);
     EXPECT_EQ(r.document.lines[0].ITEM, "Rice");
@@ -372,8 +373,8 @@ TEST(BillEditRecall, ABillSavedByTheEntryWindowKeepsItsFiguresAndALongBillIsRefu
     ASSERT_TRUE(b.file.ok());
     Document entry = editBill(kPurchaseKind, {editLine("Rice", 10, 40, 5)});
     entry.footer.reset();
-    ASSERT_TRUE(DocumentStore(kPurchaseKind).save(entry).saved);
-    const LoadResult r = recallForEdit(kPurchaseEdit, 3);
+    ASSERT_TRUE(DocumentStore(kPurchaseKind, test::workingBooks()).save(entry).saved);
+    const LoadResult r = recallForEdit(test::workingBooks(), kPurchaseEdit, 3);
     ASSERT_TRUE(r.found);
     EXPECT_FALSE(r.document.footer) << "no footer is made up for it";
     EXPECT_EQ(r.document.totals.NETTOT, 420);
@@ -383,12 +384,13 @@ TEST(BillEditRecall, ABillSavedByTheEntryWindowKeepsItsFiguresAndALongBillIsRefu
     longBill.header.number = 8;
     for (int i = 0; i < Document::kMaxLines; ++i)
         longBill.lines.push_back(editLine(QStringLiteral("Item %1").arg(i), 1, 10, 0));
-    ASSERT_TRUE(DocumentStore(kPurchaseKind).save(longBill).saved);
-    EXPECT_TRUE(recallForEdit(kPurchaseEdit, 8).found) << "104 lines fit the grid";
+    ASSERT_TRUE(DocumentStore(kPurchaseKind, test::workingBooks()).save(longBill).saved);
+    EXPECT_TRUE(recallForEdit(test::workingBooks(), kPurchaseEdit, 8).found)
+        << "104 lines fit the grid";
     b.file.exec(
         QStringLiteral("INSERT INTO %1 (BILL_NO, SL, ITEM, AMOUNT) VALUES (8, 105, 'Extra', 5)")
             .arg(db::yt("PUR")));
-    const LoadResult refused = recallForEdit(kPurchaseEdit, 8);
+    const LoadResult refused = recallForEdit(test::workingBooks(), kPurchaseEdit, 8);
     EXPECT_FALSE(refused.found);
     EXPECT_EQ(refused.message, QString::fromLatin1(kTooManyLines));
     EXPECT_TRUE(refused.document.lines.empty());
@@ -406,13 +408,13 @@ TEST(BillEditRecall, ASettledBillShowsWhatItStillOwesToThePaisa)
             bill.footer.reset();
         bill.payments = {{"CASH", 400, "Cash in Hands"}};
         calculate(bill, kPurchaseKind);
-        ASSERT_TRUE(DocumentStore(kPurchaseKind).save(bill).saved);
+        ASSERT_TRUE(DocumentStore(kPurchaseKind, test::workingBooks()).save(bill).saved);
         vouchers::Voucher v = test::makeVoucher(
             vouchers::VoucherKindId::Payment, bill.header.number, kBillDate,
             {test::voucherLine("D", "Gupta Traders", 350.75, withFooter ? "3" : "4"),
              test::voucherLine("C", "CASH", 350.75)});
-        ASSERT_TRUE(vouchers::VoucherStore(v.kind).save(v).ok);
-        const LoadResult r = recallForEdit(kPurchaseEdit, bill.header.number);
+        ASSERT_TRUE(vouchers::VoucherStore(v.kind, test::workingBooks()).save(v).ok);
+        const LoadResult r = recallForEdit(test::workingBooks(), kPurchaseEdit, bill.header.number);
         ASSERT_TRUE(r.found);
         EXPECT_EQ(editFooter(r.document).TXTDUES, "249.25");
         EXPECT_EQ(
@@ -429,11 +431,11 @@ TEST(BillEditNumbering, TheNextFreeOneAndNeverOneOnAFailedRead)
 {
     EditBooks b;
     ASSERT_TRUE(b.file.ok());
-    const EditNumber first = nextEditNumber(kSalesReturnEdit);
+    const EditNumber first = nextEditNumber(test::workingBooks(), kSalesReturnEdit);
     EXPECT_EQ(first.number, 1) << "an empty table";
     EXPECT_TRUE(first.message.isEmpty());
     b.file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("SRR")));
-    const EditNumber failed = nextEditNumber(kSalesReturnEdit);
+    const EditNumber failed = nextEditNumber(test::workingBooks(), kSalesReturnEdit);
     EXPECT_EQ(failed.number, 0);
     EXPECT_TRUE(failed.message.startsWith(QString::fromLatin1(kNumberUnreadable) + u'\n'))
         << "the heading over why: " << failed.message.toStdString();

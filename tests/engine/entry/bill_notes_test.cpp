@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +33,17 @@ TEST(BillNotesStore, EachKindOfDocumentKeepsItsNotesApartByBillNumber)
         db::Transaction tx;
         ASSERT_TRUE(tx.ok());
         QString error;
-        ASSERT_TRUE(saveNotes(db, t, 7, QDate(2024, 6, 3), notesOf({"Deliver by noon"}), &error))
+        ASSERT_TRUE(saveNotes(test::workingBooks(), t, 7, QDate(2024, 6, 3),
+                              notesOf({"Deliver by noon"}), &error))
             << t.base << error.toStdString();
-        ASSERT_TRUE(saveNotes(db, t, 8, QDate(2024, 6, 3), notesOf({"", "Second line only"}), &error))
+        ASSERT_TRUE(saveNotes(test::workingBooks(), t, 8, QDate(2024, 6, 3),
+                              notesOf({"", "Second line only"}), &error))
             << t.base;
         ASSERT_TRUE(tx.commit());
-        EXPECT_EQ(loadNotes(db, t, 7), notesOf({"Deliver by noon"})) << t.base;
-        EXPECT_EQ(loadNotes(db, t, 8)->lines[1], "Second line only") << t.base;
-        EXPECT_TRUE(loadNotes(db, t, 9)->isEmpty()) << "a bill without notes has none: " << t.base;
+        EXPECT_EQ(loadNotes(test::workingBooks(), t, 7), notesOf({"Deliver by noon"})) << t.base;
+        EXPECT_EQ(loadNotes(test::workingBooks(), t, 8)->lines[1], "Second line only") << t.base;
+        EXPECT_TRUE(loadNotes(test::workingBooks(), t, 9)->isEmpty())
+            << "a bill without notes has none: " << t.base;
     }
 }
 
@@ -51,12 +55,13 @@ TEST(BillNotesStore, SavingABillAgainReplacesItsNotesRow)
     BillNotes all;
     for (int i = 0; i < BillNotes::kLines; ++i)
         all.lines[size_t(i)] = QStringLiteral("line %1").arg(i + 1);
-    ASSERT_TRUE(saveNotes(db, kSaleNotes, 3, QDate(2024, 5, 1), all));
-    ASSERT_TRUE(saveNotes(db, kSaleNotes, 3, QDate(2024, 5, 1), notesOf({"changed"})));
+    ASSERT_TRUE(saveNotes(test::workingBooks(), kSaleNotes, 3, QDate(2024, 5, 1), all));
+    ASSERT_TRUE(
+        saveNotes(test::workingBooks(), kSaleNotes, 3, QDate(2024, 5, 1), notesOf({"changed"})));
     EXPECT_EQ(
         file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("DNOTE_SALE"))).toInt(),
         1);
-    EXPECT_EQ(loadNotes(db, kSaleNotes, 3), notesOf({"changed"}));
+    EXPECT_EQ(loadNotes(test::workingBooks(), kSaleNotes, 3), notesOf({"changed"}));
     EXPECT_EQ(
         file.scalar(QStringLiteral("SELECT DNT_DT FROM %1").arg(db::yt("DNOTE_SALE"))).toDate(),
         QDate(2024, 5, 1));
@@ -67,12 +72,12 @@ TEST(BillNotesStore, ARolledBackSaveLeavesTheOldNotes)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     QSqlDatabase db = file.db();
-    ASSERT_TRUE(saveNotes(db, kPurchaseNotes, 4, {}, notesOf({"old"})));
+    ASSERT_TRUE(saveNotes(test::workingBooks(), kPurchaseNotes, 4, {}, notesOf({"old"})));
     {
         db::Transaction tx;
-        ASSERT_TRUE(saveNotes(db, kPurchaseNotes, 4, {}, notesOf({"new"})));
+        ASSERT_TRUE(saveNotes(test::workingBooks(), kPurchaseNotes, 4, {}, notesOf({"new"})));
     }  // the document's save failed later on
-    EXPECT_EQ(loadNotes(db, kPurchaseNotes, 4), notesOf({"old"}));
+    EXPECT_EQ(loadNotes(test::workingBooks(), kPurchaseNotes, 4), notesOf({"old"}));
 }
 
 TEST(BillInformationStore, ABillWithoutARowRecallsNineEmptyValues)
@@ -83,12 +88,12 @@ TEST(BillInformationStore, ABillWithoutARowRecallsNineEmptyValues)
     BillInformation info;
     info.values = {"CH-12",         "01/06/2024", "Ravi",       "CHEQUE", "004512",
                    "VRL Logistics", "D-77",       "02/06/2024", "Hubli"};
-    ASSERT_TRUE(saveBillInformation(db, 21, info));
-    EXPECT_EQ(loadBillInformation(db, 21), info);
-    EXPECT_EQ(loadBillInformation(db, 22), BillInformation{});
+    ASSERT_TRUE(saveBillInformation(test::workingBooks(), 21, info));
+    EXPECT_EQ(loadBillInformation(test::workingBooks(), 21), info);
+    EXPECT_EQ(loadBillInformation(test::workingBooks(), 22), BillInformation{});
     info.values[4].clear();
-    ASSERT_TRUE(saveBillInformation(db, 21, info));
-    EXPECT_EQ(loadBillInformation(db, 21), info);
+    ASSERT_TRUE(saveBillInformation(test::workingBooks(), 21, info));
+    EXPECT_EQ(loadBillInformation(test::workingBooks(), 21), info);
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = 21")
                               .arg(db::yt("BILL_INFO")))
                   .toInt(),
@@ -102,6 +107,6 @@ TEST(BillNotesStore, AFailedStatementIsReportedNotSwallowed)
     QSqlDatabase db = file.db();
     file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("BILL_INFO")));
     QString error;
-    EXPECT_FALSE(saveBillInformation(db, 1, {}, &error));
+    EXPECT_FALSE(saveBillInformation(test::workingBooks(), 1, {}, &error));
     EXPECT_FALSE(error.isEmpty());
 }

@@ -6,6 +6,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,9 @@ Order claim(qint64 number, std::vector<OrderLine> lines, const QDate& date = QDa
 
 struct Claims {
     TestDataFile file;
-    OrderStore store{kClaimKind};
+    // The working year 4, from 1 April 2024 to 31 March 2025.
+    OrderStore store{kClaimKind,
+                     test::workingBooks().inYear(4, QDate(2024, 4, 1), QDate(2025, 3, 31))};
     Claims()
     {
         test::session().FDATE1 = QDate(2024, 4, 1);
@@ -179,7 +182,7 @@ TEST(OpenClaims, ClaimsAreListedByNumberWithTheirLabWarrantyAndVerification)
                              QDate(2024, 12, 1)))
                     .saved);
     QSqlDatabase db = c.file.db();
-    const auto rows = test::readValue(entry::openListRows(db, kClaimKind));
+    const auto rows = test::readValue(entry::openListRows(test::workingBooks(), kClaimKind));
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0].cells, (QStringList{"01-12-2024", "Ravi", "4", "CROWN", "0012", "", "2.5",
                                           "10", "Smile Lab", "W1", "VW1"}));

@@ -9,6 +9,7 @@
 #include "engine/entry/totals.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,8 @@ TEST(DocKindRows, EachKindsStoreWritesItsTablesPostsUnderItsKeysAndMovesItsBatch
         const double stockBefore = b.stock(QStringLiteral("Pen"));
         Document doc = smallDocument(*kind, number);
         ASSERT_FALSE(calculate(doc, *kind)) << what;
-        const SaveResult saved = DocumentStore(*kind).save(doc, test::kSaleTime);
+        const SaveResult saved =
+            DocumentStore(*kind, test::workingBooks()).save(doc, test::kSaleTime);
         ASSERT_TRUE(saved.saved) << what << ": " << saved.message.toStdString();
 
         EXPECT_EQ(b.count(k.lineTable, number), 1) << what;
@@ -141,7 +143,7 @@ TEST(DocKindRows, EveryKindsDeleteLeavesTheNotesForTheNextDocumentOfItsNumber)
     ASSERT_TRUE(b.file.ok());
     for (const KindRow& k : kRows) {
         SCOPED_TRACE(k.lineTable);
-        DocumentStore store(*k.row);
+        DocumentStore store(*k.row, test::workingBooks());
         Document doc = smallDocument(*k.row, 5);
         doc.notes.lines[0] = QStringLiteral("torn bags");
         ASSERT_FALSE(calculate(doc, *k.row));
@@ -165,7 +167,8 @@ TEST(DocKindRows, APurchaseReturnsLineIsStoredInItsTablesColumnsInTheirOrder)
     ASSERT_TRUE(b.file.ok());
     Document doc = smallDocument(kPurchaseReturnKind, 1);
     ASSERT_FALSE(calculate(doc, kPurchaseReturnKind));
-    ASSERT_TRUE(DocumentStore(kPurchaseReturnKind).save(doc, test::kSaleTime).saved);
+    ASSERT_TRUE(
+        DocumentStore(kPurchaseReturnKind, test::workingBooks()).save(doc, test::kSaleTime).saved);
     QSqlQuery q(b.file.db());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = 1").arg(db::yt("PRR"))));
     ASSERT_TRUE(q.next());
@@ -236,7 +239,8 @@ TEST(DocKindRows, EachKindStoresTheFormsItsOwnTablesTake)
         doc.sundries = {cess};
         ASSERT_FALSE(calculate(doc, *c.kind));
         EXPECT_EQ(doc.sundries[0].sun_amt, c.rateAmount);
-        const SaveResult saved = DocumentStore(*c.kind).save(doc, test::kSaleTime);
+        const SaveResult saved =
+            DocumentStore(*c.kind, test::workingBooks()).save(doc, test::kSaleTime);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
 
         EXPECT_EQ(firstRowValue(b.file, c.lineTable, "BL_REM").toString(), QLatin1String(c.remark));

@@ -552,11 +552,11 @@ const DocKind kWantStockOut{
 };
 
 // Stand-ins for the table bill's own routines: the table states that the kind has them.
-bool takesTickets(QSqlDatabase&, const Document&, QString*, QString*)
+bool takesTickets(const db::Books&, const Document&, QString*, QString*)
 {
     return true;
 }
-db::Result<void> readsTickets(QSqlDatabase&, Document&)
+db::Result<void> readsTickets(const db::Books&, Document&)
 {
     return {};
 }

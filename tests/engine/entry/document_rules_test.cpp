@@ -17,6 +17,7 @@
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ struct Books : test::SaleBooks {
 
     SaveResult put(const DocKind& kind, const Document& doc, bool post = true)
     {
-        return DocumentStore(kind).save(doc, test::kSaleTime, post);
+        return DocumentStore(kind, test::workingBooks()).save(doc, test::kSaleTime, post);
     }
 
     int count(const char* base) { return test::rowCount(file, base); }
@@ -192,7 +193,7 @@ TEST(DocumentDues, ASaleBelowZeroIsOwedToTheCustomerAndRefusedWithoutAnAccount)
                                                       : QStringLiteral("A Passer By");
         EXPECT_EQ(b.put(kSaleKind, walkIn).message, QString::fromLatin1(kNetBelowZeroNeedsAccount));
     }
-    EXPECT_FALSE(DocumentStore(kSaleKind).exists(2));
+    EXPECT_FALSE(DocumentStore(kSaleKind, test::workingBooks()).exists(2));
 }
 
 TEST(DocumentPostingsRoundOff, IsBelowOneRupeeOrTheRowsAreRefused)
@@ -316,7 +317,7 @@ TEST(DocumentSundries, ATypedAmountIsReadBackAsItWasTypedInEveryKind)
             ASSERT_TRUE(saved.saved) << what << ": " << saved.message.toStdString();
             const QStringList rows = b.rows();
 
-            LoadResult back = DocumentStore(*kind).load(number);
+            LoadResult back = DocumentStore(*kind, test::workingBooks()).load(number);
             ASSERT_TRUE(back.found) << what;
             EXPECT_EQ(back.document.sundries.at(0).sun_amt, amount) << what;
             EXPECT_EQ(back.document.totals.NETTOT, saved.document.totals.NETTOT) << what;
@@ -368,7 +369,7 @@ TEST(DocumentSundries, ASundryBelowAnEmptyRowIsStoredInItsRowAndCountedInEveryKi
                   1120)
             << what;
 
-        const LoadResult back = DocumentStore(*kind).load(number);
+        const LoadResult back = DocumentStore(*kind, test::workingBooks()).load(number);
         ASSERT_TRUE(back.found) << what;
         QStringList names;
         for (const SundryRow& s : back.document.sundries)
@@ -411,7 +412,7 @@ TEST(DocumentSundries, ATypedAmountIsNettedStoredAndRecalledAsOneFigureInEveryKi
                       QString::fromLatin1(typed))
                 << what;
 
-            const LoadResult back = DocumentStore(*kind).load(number);
+            const LoadResult back = DocumentStore(*kind, test::workingBooks()).load(number);
             ASSERT_TRUE(back.found) << what;
             ASSERT_FALSE(back.document.sundries.empty()) << what;
             EXPECT_EQ(sundryCells(back.document.sundries[0]).amount, QString::fromLatin1(typed))
@@ -463,7 +464,7 @@ TEST(DocumentSundries, ADocumentOfSundriesAloneIsStoredWithItsHeaderAndRecalledI
         EXPECT_GT(q.value(0).toInt(), 0) << what << ": posted";
         EXPECT_EQ(q.value(1).toDouble(), q.value(2).toDouble()) << what << ": balanced";
 
-        const LoadResult back = DocumentStore(*kind).load(number);
+        const LoadResult back = DocumentStore(*kind, test::workingBooks()).load(number);
         ASSERT_TRUE(back.found) << what;
         EXPECT_EQ(back.message, QString()) << what;
         const Document& d = back.document;
@@ -481,8 +482,9 @@ TEST(DocumentSundries, ADocumentOfSundriesAloneIsStoredWithItsHeaderAndRecalledI
         ++number;
     }
     // Cancelled, it comes back as a cancelled bill.
-    ASSERT_TRUE(DocumentStore(kSaleKind).cancel(1, QStringLiteral("SUADM")).done);
-    const LoadResult cancelled = DocumentStore(kSaleKind).load(1);
+    ASSERT_TRUE(
+        DocumentStore(kSaleKind, test::workingBooks()).cancel(1, QStringLiteral("SUADM")).done);
+    const LoadResult cancelled = DocumentStore(kSaleKind, test::workingBooks()).load(1);
     EXPECT_TRUE(cancelled.found);
     EXPECT_EQ(cancelled.document.state, DocState::Cancelled);
 }
@@ -575,13 +577,13 @@ TEST(LineStockCheck, AMinusLineIsNeverCheckedAndTheDocumentsOtherLinesCount)
     Document doc =
         document(1, {kindLine(kSaleKind, "Pen", 60, 10), kindLine(kSaleKind, "Pen", 60, 10),
                      kindLine(kSaleKind, "Pen", 60, 10, 0, false, "B2")});
-    const auto first = availableStock(db, doc, kSaleKind, doc.lines[0], 0);
+    const auto first = availableStock(test::workingBooks(), doc, kSaleKind, doc.lines[0], 0);
     ASSERT_TRUE(first);
     EXPECT_EQ(*first, 100 - 60) << "the other line of Pen in B1";
     EXPECT_TRUE(stockRefusal(doc.lines[0], first, 0));
     // a line of the same item and batch that comes back gives its quantity back
     doc.lines[1].QTY_SIN = true;
-    EXPECT_EQ(*availableStock(db, doc, kSaleKind, doc.lines[0], 0), 100 + 60);
+    EXPECT_EQ(*availableStock(test::workingBooks(), doc, kSaleKind, doc.lines[0], 0), 100 + 60);
     EXPECT_FALSE(stockRefusal(doc.lines[1], 0.0, 0)) << "a return when the shop has none";
 }
 
@@ -665,7 +667,7 @@ TEST(BatchStock, ASaveAgainCountsTheBatchesItsChangesMoveAndLeavesEveryRowAsARec
         ASSERT_TRUE(b.put(*kind, document(1, lines)).saved);
     }
     QSqlDatabase db = b.file.db();
-    Document sale = DocumentStore(kSaleKind).load(1).document;
+    Document sale = DocumentStore(kSaleKind, test::workingBooks()).load(1).document;
     ASSERT_EQ(sale.lineCount(), 5);
     const QStringList saved = test::tableRows(b.file, {"SCHEEMS"});
     ASSERT_TRUE(b.put(kSaleKind, sale).saved);

@@ -5,6 +5,7 @@
 #include "engine/entry/totals.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -290,8 +291,10 @@ TEST(SaleBillSave, RefusesWhatCannotBeStored)
         {nextYear, kDateNotCorrect}, {cancelled, kDateNotCorrect},
         {noNumber, kNumberNotValid}, {overPaid, "PAYMENT SHOULD NOT MORE THAN BILL AMOUNT"},
     };
+    // The books of the year just dated.
+    DocumentStore store(kSaleKind, test::workingBooks());
     for (const auto& [doc, message] : cases) {
-        const SaveResult r = b.save(doc);
+        const SaveResult r = store.save(doc, test::kSaleTime);
         EXPECT_FALSE(r.saved);
         EXPECT_EQ(r.message, message);
     }
@@ -405,9 +408,10 @@ TEST(SaleBillSerials, AreWrittenWithTheBillAndOnlyWhenTheyAreFree)
     b.serial("Pen", "SN9", 3);
     b.serial("Ink", "INK1");
     QSqlDatabase db = b.file.db();
-    EXPECT_EQ(serialWarning(db, kSaleKind, "Pen", "SN1", 1), "");
-    EXPECT_EQ(serialWarning(db, kSaleKind, "Pen", "INK1", 1), kSerialNotInStock);
-    EXPECT_EQ(serialWarning(db, kSaleKind, "Pen", "SN9", 1), QString(kSerialSold) + "3");
+    EXPECT_EQ(serialWarning(test::workingBooks(), kSaleKind, "Pen", "SN1", 1), "");
+    EXPECT_EQ(serialWarning(test::workingBooks(), kSaleKind, "Pen", "INK1", 1), kSerialNotInStock);
+    EXPECT_EQ(serialWarning(test::workingBooks(), kSaleKind, "Pen", "SN9", 1),
+              QString(kSerialSold) + "3");
 
     const std::pair<QStringList, QString> refused[] = {
         {{"SN1", "NOPE"}, QString(kSerialNotInStock) + " : NOPE"},
@@ -472,7 +476,8 @@ TEST(SaleBillSerials, TheSerialBoxRefusesWhatTheBillCannotTake)
         {"SN3", sold + "15"},  // on the bill's other line of the product
     };
     for (const auto& c : cases)
-        EXPECT_EQ(serialRefusal(db, kSaleKind, bill, 0, {"SN1"}, QString::fromLatin1(c.serial)),
+        EXPECT_EQ(serialRefusal(test::workingBooks(), kSaleKind, bill, 0, {"SN1"},
+                                QString::fromLatin1(c.serial)),
                   c.refusal)
             << c.serial;
 }

@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "support/found.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,8 @@ TEST(EarlierSales, ShowTheFiveHighestBillsOfTheCustomerHighestFirst)
     sale(file, 31, QDate(2024, 6, 1), "Ravi", "Ink", 99);
 
     QSqlDatabase db = file.db();
-    const EarlierLines e = test::readValue(earlierLines(db, "SALES", "RAVI", "pen"));
+    const EarlierLines e =
+        test::readValue(earlierLines(test::workingBooks(), "SALES", "RAVI", "pen"));
     EXPECT_FALSE(e.toOthers);
     EXPECT_EQ(bills(e), (std::vector<qint64>{20, 7, 6, 5, 4}));
     EXPECT_EQ(e.lines[0].date, QDate(2024, 4, 2));
@@ -69,13 +71,14 @@ TEST(EarlierSales, ACustomerWhoNeverBoughtItSeesTheSalesToOthersWithTheirNames)
     sale(file, 3, QDate(2024, 5, 3), "Chitra", "Pen", 12);
 
     QSqlDatabase db = file.db();
-    const EarlierLines e = test::readValue(earlierLines(db, "SALES", "D'Souza", "Pen"));
+    const EarlierLines e =
+        test::readValue(earlierLines(test::workingBooks(), "SALES", "D'Souza", "Pen"));
     EXPECT_TRUE(e.toOthers);
     ASSERT_EQ(bills(e), (std::vector<qint64>{3, 2, 1}));
     EXPECT_EQ(e.lines[0].party, "Chitra");
 
     const EarlierLines none =
-        test::readValue(earlierLines(db, "SALES", "Asha", "Nobody bought this"));
+        test::readValue(earlierLines(test::workingBooks(), "SALES", "Asha", "Nobody bought this"));
     EXPECT_TRUE(none.lines.empty());
     EXPECT_FALSE(none.toOthers);
 }
@@ -90,13 +93,15 @@ TEST(EarlierPurchases, FiveNewestFromTheSupplierElseEverySupplierWithItsName)
     line(file, "SALES", 50, QDate(2024, 5, 9), "Gupta Traders", "Rice", 60);
 
     QSqlDatabase db = file.db();
-    const EarlierLines mine = test::readValue(earlierLines(db, "PUR", "Gupta Traders", "Rice"));
+    const EarlierLines mine =
+        test::readValue(earlierLines(test::workingBooks(), "PUR", "Gupta Traders", "Rice"));
     EXPECT_FALSE(mine.toOthers);
     EXPECT_EQ(bills(mine), (std::vector<qint64>{7, 6, 5, 4, 3}));
     EXPECT_EQ(mine.lines[0].rate, 37);
     EXPECT_EQ(mine.lines[0].scheme, "10 + 1");
 
-    const EarlierLines others = test::readValue(earlierLines(db, "PUR", "New Supplier", "Rice"));
+    const EarlierLines others =
+        test::readValue(earlierLines(test::workingBooks(), "PUR", "New Supplier", "Rice"));
     EXPECT_TRUE(others.toOthers) << "the view with the supplier's name";
     EXPECT_EQ(bills(others), (std::vector<qint64>{8, 7, 6, 5, 4}));
     EXPECT_EQ(others.lines[0].party, "Mehta & Sons");

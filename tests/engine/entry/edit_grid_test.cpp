@@ -2,6 +2,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/bill_edit.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -72,15 +73,15 @@ TEST(EditGrid, AProductIsFoundByItsCodeBeforeItsName)
     Document d = newEditDocument(1, QDate(2024, 7, 3), 0);
     d.header.saleType = QStringLiteral("SGST");
     takeEditCell(d, 1, EditColumn::Quantity, "2");
-    ASSERT_EQ(takeEditProduct(d, 1, QStringLiteral("AXLE")), true);
+    ASSERT_EQ(takeEditProduct(test::workingBooks(), d, 1, QStringLiteral("AXLE")), true);
     EXPECT_EQ(d.lines[0].ITEM, "BOLT") << "the code's product";
     EXPECT_EQ(d.lines[0].PR_A_F_S, 8);
     EXPECT_EQ(d.lines[0].QTY, 0) << "a pick comes with no quantity, whatever the row held";
     EXPECT_EQ(d.lines[0].AMOUNT, 0);
     EXPECT_EQ(wholeTaxRate(d.lines[0]), 12);
-    ASSERT_EQ(takeEditProduct(d, 2, QStringLiteral("D'Souza Clamp")), true);
+    ASSERT_EQ(takeEditProduct(test::workingBooks(), d, 2, QStringLiteral("D'Souza Clamp")), true);
     EXPECT_EQ(d.lines[1].ICODE, "C3");
     const Document before = d;
-    EXPECT_EQ(takeEditProduct(d, 2, QStringLiteral("Nut")), false);
+    EXPECT_EQ(takeEditProduct(test::workingBooks(), d, 2, QStringLiteral("Nut")), false);
     EXPECT_EQ(d.lines[1], before.lines[1]);
 }

@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "support/found.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +30,20 @@ TEST(EntryLists, CustomersAreEveryAccountButIncomeAndThoseWithoutAGroup)
     addAccount(f, QStringLiteral("COMMISSION"), QStringLiteral("Income(Revenue)"));
     addAccount(f, QStringLiteral("NO GROUP"), QVariant(QMetaType(QMetaType::QString)));
     addAccount(f, QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
-    EXPECT_EQ(customerEntries().toStringList(), (QStringList{"ALPHA TRADERS", "BETA STORES", "CASH"}));
+    EXPECT_EQ(customerEntries(test::workingBooks()).toStringList(),
+              (QStringList{"ALPHA TRADERS", "BETA STORES", "CASH"}));
 }
 
 TEST(EntryLists, PaymentModesBeginWithTheBlankEntryAndHoldOnlyCashAndBank)
 {
     TestDataFile f;
     f.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\""));
-    EXPECT_EQ(paymentEntries(), QStringList{"  "}) << "even with no such account";
+    EXPECT_EQ(paymentEntries(test::workingBooks()), QStringList{"  "})
+        << "even with no such account";
     addAccount(f, QStringLiteral("SBI"), QStringLiteral("Bank Accounts"));
     addAccount(f, QStringLiteral("ALPHA TRADERS"), QStringLiteral("Sundry Debtors"));
     addAccount(f, QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
-    EXPECT_EQ(paymentEntries(), (QStringList{"  ", "SBI", "CASH"}));
+    EXPECT_EQ(paymentEntries(test::workingBooks()), (QStringList{"  ", "SBI", "CASH"}));
 
     struct Case {
         const char* typed;
@@ -48,7 +51,8 @@ TEST(EntryLists, PaymentModesBeginWithTheBlankEntryAndHoldOnlyCashAndBank)
     };
     for (const Case& c : {Case{"sbi", "SBI"}, Case{"CASH", "CASH"}, Case{"ALPHA TRADERS", nullptr},
                           Case{"  ", nullptr}, Case{"O'BRIEN", nullptr}}) {
-        const auto account = found(findPaymentAccount(QLatin1String(c.typed)));
+        const auto account =
+            found(findPaymentAccount(test::workingBooks(), QLatin1String(c.typed)));
         ASSERT_EQ(account.has_value(), c.found != nullptr) << c.typed;
         if (account) {
             EXPECT_EQ(account->NAME, QLatin1String(c.found));
@@ -75,8 +79,8 @@ TEST(EntryLists, APaymentModeIsTheHighlightedAccountElseTheOneTheTypedTextBegins
         {"  ", "", nullptr},        {"  ", "x", nullptr},    {"", "CASH", "CASH"},
     };
     for (const Case& c : cases) {
-        const auto mode =
-            found(findPaymentMode(QLatin1String(c.highlighted), QLatin1String(c.typed)));
+        const auto mode = found(findPaymentMode(test::workingBooks(), QLatin1String(c.highlighted),
+                                                QLatin1String(c.typed)));
         ASSERT_EQ(mode.has_value(), c.found != nullptr) << c.typed;
         if (mode) {
             EXPECT_EQ(mode->NAME, QLatin1String(c.found)) << c.typed;
@@ -90,8 +94,10 @@ TEST(EntryLists, ProductCodesFollowTheirNamesWhenTheSettingShowsThem)
     f.exec(
         QStringLiteral("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('P2', 'PEN'), "
                        "('B1', 'BOOK'), (NULL, 'INK')"));
-    EXPECT_EQ(productEntries(false).toStringList(), (QStringList{"BOOK", "INK", "PEN"}));
-    EXPECT_EQ(productEntries(true).toStringList(), (QStringList{"BOOK", "B1", "INK", "PEN", "P2"}));
+    EXPECT_EQ(productEntries(test::workingBooks(), false).toStringList(),
+              (QStringList{"BOOK", "INK", "PEN"}));
+    EXPECT_EQ(productEntries(test::workingBooks(), true).toStringList(),
+              (QStringList{"BOOK", "B1", "INK", "PEN", "P2"}));
     struct Case {
         const char* setting;
         bool shows;
@@ -138,7 +144,7 @@ TEST(EntryLists, ProductsAndCustomersComeAsOrderedByNameEqualNamesInTheTablesOrd
                                 : QVariant(QStringLiteral("Sundry Debtors")));
         ++i;
     }
-    EXPECT_EQ(productEntries(false).toStringList(),
+    EXPECT_EQ(productEntries(test::workingBooks(), false).toStringList(),
               (QStringList{"Amar", "AMAR", "amar ", "ravi", "Ravi", "RAVI", "ravi", "Zeta",
                            QString::fromUtf8("रा"), QString::fromUtf8("राम")}));
     const QString products =
@@ -152,9 +158,15 @@ TEST(EntryLists, ProductsAndCustomersComeAsOrderedByNameEqualNamesInTheTablesOrd
             f.exec(QStringLiteral("DROP INDEX \"4SCHEEM_name\""));
             f.exec(QStringLiteral("DROP INDEX \"4ACCOUNT_name\""));
         }
-        EXPECT_EQ(productEntries(false).toStringList(), namesOf(products, {}, 1)) << dropped;
-        EXPECT_EQ(productEntries(true).toStringList(), namesOf(products, {}, 2)) << dropped;
-        EXPECT_EQ(customerEntries().toStringList(), namesOf(customers, income, 1)) << dropped;
+        EXPECT_EQ(productEntries(test::workingBooks(), false).toStringList(),
+                  namesOf(products, {}, 1))
+            << dropped;
+        EXPECT_EQ(productEntries(test::workingBooks(), true).toStringList(),
+                  namesOf(products, {}, 2))
+            << dropped;
+        EXPECT_EQ(customerEntries(test::workingBooks()).toStringList(),
+                  namesOf(customers, income, 1))
+            << dropped;
     }
 }
 
@@ -165,30 +177,32 @@ TEST(EntryLists, SundriesAreFoundByNameWithTheirTypeAndEffect)
         QStringLiteral("INSERT INTO \"4SUBM\" VALUES (1, 'POSTAGE', 'Additive', 'Absolute', 50), "
                        "(2, 'PACKING', 'Substractive', 'Percentage', 5), "
                        "(3, 'MAKER''S FEE', 'Additive', 'Absolute', 10)"));
-    EXPECT_EQ(sundryEntries(), (QStringList{"MAKER'S FEE", "PACKING", "POSTAGE"}));
-    const auto packing = found(findSundry(QStringLiteral("packing")));
+    EXPECT_EQ(sundryEntries(test::workingBooks()),
+              (QStringList{"MAKER'S FEE", "PACKING", "POSTAGE"}));
+    const auto packing = found(findSundry(test::workingBooks(), QStringLiteral("packing")));
     ASSERT_TRUE(packing);
     EXPECT_EQ(packing->SU_NAME, "PACKING");
     EXPECT_EQ(packing->SU_TYPE, "Substractive");
     EXPECT_EQ(packing->SU_EF, "Percentage");
     EXPECT_EQ(packing->SU_AMT, 5);
-    EXPECT_TRUE(found(findSundry(QStringLiteral("MAKER'S FEE"))));
-    EXPECT_FALSE(found(findSundry(QStringLiteral("FREIGHT"))));
-    EXPECT_FALSE(found(findSundry(QString())));
+    EXPECT_TRUE(found(findSundry(test::workingBooks(), QStringLiteral("MAKER'S FEE"))));
+    EXPECT_FALSE(found(findSundry(test::workingBooks(), QStringLiteral("FREIGHT"))));
+    EXPECT_FALSE(found(findSundry(test::workingBooks(), QString())));
 }
 
 TEST(EntryLists, TheNextBillNumberIsOneAboveTheHighestSaved)
 {
     TestDataFile f;
-    EXPECT_EQ(nextDocumentNumber("SALES", "BILL_NO"), 1);
+    EXPECT_EQ(nextDocumentNumber(test::workingBooks(), "SALES", "BILL_NO"), 1);
     f.exec(QStringLiteral("INSERT INTO \"4SALES\" (BILL_NO) VALUES (41), (7), (5000000000)"));
-    EXPECT_EQ(nextDocumentNumber("SALES", "BILL_NO"), 5000000001LL) << "numbers are 64-bit";
-    EXPECT_FALSE(nextDocumentNumber("NO_SUCH_TABLE", "BILL_NO").ok())
+    EXPECT_EQ(nextDocumentNumber(test::workingBooks(), "SALES", "BILL_NO"), 5000000001LL)
+        << "numbers are 64-bit";
+    EXPECT_FALSE(nextDocumentNumber(test::workingBooks(), "NO_SUCH_TABLE", "BILL_NO").ok())
         << "a table that cannot be read draws no number";
     // A bill of sundries alone keeps its number by its header row.
     f.exec(QStringLiteral("INSERT INTO \"4DSALE\" (BILL_NO) VALUES (5000000004)"));
-    EXPECT_EQ(nextDocumentNumber("SALES", "BILL_NO", "DSALE"), 5000000005LL);
-    EXPECT_EQ(nextDocumentNumber("SALES", "BILL_NO"), 5000000001LL);
+    EXPECT_EQ(nextDocumentNumber(test::workingBooks(), "SALES", "BILL_NO", "DSALE"), 5000000005LL);
+    EXPECT_EQ(nextDocumentNumber(test::workingBooks(), "SALES", "BILL_NO"), 5000000001LL);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "support/ledger_fixture.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,7 @@ FeeBill threeFees(qint64 number)
 
 struct FeeBooks {
     test::TestDataFile file;
-    FeeBillStore store;
+    FeeBillStore store{test::workingBooks()};
 
     FeeBooks() { test::addAccount(file, QStringLiteral("Anu Joseph"), 0, 0); }
 

@@ -5,6 +5,7 @@
 #include "engine/entry/pricing.h"
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -163,14 +164,16 @@ TEST(ItemLine, ARecalledBillMayTakeBackItsOwnStoredQuantity)
     Line l;
     l.ITEM = QStringLiteral("PENCIL");
     l.BATCH = QStringLiteral("B1");
-    EXPECT_EQ(availableStock(db, doc, kSaleKind, l), 4) << "a new bill: the batch's stock";
+    EXPECT_EQ(availableStock(test::workingBooks(), doc, kSaleKind, l), 4)
+        << "a new bill: the batch's stock";
     doc.state = DocState::Loaded;
-    EXPECT_EQ(availableStock(db, doc, kSaleKind, l), 8) << "bill 5's own 3 + 1 of B1 back";
+    EXPECT_EQ(availableStock(test::workingBooks(), doc, kSaleKind, l), 8)
+        << "bill 5's own 3 + 1 of B1 back";
     l.BATCH = QStringLiteral("B2");
-    EXPECT_EQ(availableStock(db, doc, kSaleKind, l), 5)
+    EXPECT_EQ(availableStock(test::workingBooks(), doc, kSaleKind, l), 5)
         << "no batch picked: all the batches' 4, and bill 5's own 1 back";
     l.ITEM = QStringLiteral("SERVICE");
-    EXPECT_FALSE(availableStock(db, doc, kSaleKind, l));
+    EXPECT_FALSE(availableStock(test::workingBooks(), doc, kSaleKind, l));
     EXPECT_EQ(books::stockLabel(10), u"STOCK   10");
 }
 
@@ -202,12 +205,13 @@ TEST(ItemLine, ARecalledDocumentWithoutSignMarksTakesBackItsOwnQuantityToo)
         Line l;
         l.ITEM = QStringLiteral("PENCIL");
         l.BATCH = batch.isEmpty() ? QString() : batch;
-        const auto fresh = availableStock(db, doc, *r.kind, l);
+        const auto fresh = availableStock(test::workingBooks(), doc, *r.kind, l);
         ASSERT_TRUE(fresh);
         doc.state = DocState::Loaded;
-        EXPECT_EQ(availableStock(db, doc, *r.kind, l), *fresh + 4) << "its own 3 and 1 free back";
+        EXPECT_EQ(availableStock(test::workingBooks(), doc, *r.kind, l), *fresh + 4)
+            << "its own 3 and 1 free back";
         l.QTY = *fresh + 4;
-        EXPECT_FALSE(stockRefusal(l, availableStock(db, doc, *r.kind, l), 0));
+        EXPECT_FALSE(stockRefusal(l, availableStock(test::workingBooks(), doc, *r.kind, l), 0));
     }
 }
 

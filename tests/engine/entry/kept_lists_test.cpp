@@ -9,6 +9,7 @@
 #include "support/hidden_table.h"
 #include "support/products.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -96,9 +97,9 @@ QStringList statementsDuring(const std::function<void()>& read)
 void expectTheStoredLists(const char* after)
 {
     SCOPED_TRACE(after);
-    EXPECT_EQ(productEntries(true).toStringList(), storedProducts());
-    EXPECT_EQ(customerEntries().toStringList(), storedCustomers());
-    EXPECT_EQ(paymentEntries(), storedPaymentModes());
+    EXPECT_EQ(productEntries(test::workingBooks(), true).toStringList(), storedProducts());
+    EXPECT_EQ(customerEntries(test::workingBooks()).toStringList(), storedCustomers());
+    EXPECT_EQ(paymentEntries(test::workingBooks()), storedPaymentModes());
 }
 
 TEST(KeptLists, AnUnchangedFilesListsAreHandedAgainWithoutAReadOfItsProductsOrAccounts)
@@ -109,9 +110,9 @@ TEST(KeptLists, AnUnchangedFilesListsAreHandedAgainWithoutAReadOfItsProductsOrAc
     expectTheStoredLists("the first read");
     QStringList products, customers, payments;
     const QStringList again = statementsDuring([&] {
-        products = productEntries(true).toStringList();
-        customers = customerEntries().toStringList();
-        payments = paymentEntries();
+        products = productEntries(test::workingBooks(), true).toStringList();
+        customers = customerEntries(test::workingBooks()).toStringList();
+        payments = paymentEntries(test::workingBooks());
     });
     EXPECT_EQ(products, storedProducts());
     EXPECT_EQ(customers, storedCustomers());
@@ -194,13 +195,13 @@ TEST(KeptLists, AWriteTakenBackLeavesTheListsAsTheFileHoldsThem)
         f.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('BETA STORES', "
                               "'Bank Accounts')")
                    .arg(db::yt("ACCOUNT")));
-        EXPECT_TRUE(productEntries(true).toStringList().contains("SUGAR"));
-        EXPECT_TRUE(customerEntries().toStringList().contains("BETA STORES"));
-        EXPECT_TRUE(paymentEntries().contains("BETA STORES"));
+        EXPECT_TRUE(productEntries(test::workingBooks(), true).toStringList().contains("SUGAR"));
+        EXPECT_TRUE(customerEntries(test::workingBooks()).toStringList().contains("BETA STORES"));
+        EXPECT_TRUE(paymentEntries(test::workingBooks()).contains("BETA STORES"));
     }
-    EXPECT_FALSE(productEntries(true).toStringList().contains("SUGAR"));
-    EXPECT_FALSE(customerEntries().toStringList().contains("BETA STORES"));
-    EXPECT_FALSE(paymentEntries().contains("BETA STORES"));
+    EXPECT_FALSE(productEntries(test::workingBooks(), true).toStringList().contains("SUGAR"));
+    EXPECT_FALSE(customerEntries(test::workingBooks()).toStringList().contains("BETA STORES"));
+    EXPECT_FALSE(paymentEntries(test::workingBooks()).contains("BETA STORES"));
     expectTheStoredLists("after");
 }
 
@@ -217,9 +218,9 @@ TEST(KeptLists, ATableThatCannotBeReadListsNothingUntilItIsBack)
         {
             test::HiddenTable products(f, "SCHEEM", true, failingPartWay);
             test::HiddenTable accounts(f, "ACCOUNT", true, failingPartWay);
-            EXPECT_TRUE(productEntries(true).isEmpty());
-            EXPECT_TRUE(customerEntries().isEmpty());
-            EXPECT_EQ(paymentEntries(), QStringList{"  "});
+            EXPECT_TRUE(productEntries(test::workingBooks(), true).isEmpty());
+            EXPECT_TRUE(customerEntries(test::workingBooks()).isEmpty());
+            EXPECT_EQ(paymentEntries(test::workingBooks()), QStringList{"  "});
         }
         expectTheStoredLists("back");
     }
@@ -234,9 +235,12 @@ TEST(KeptLists, AnotherDataFileListsItsOwnNames)
         TestDataFile f;
         saveProduct("1", name);
         saveAccount(name, "Bank Accounts");
-        EXPECT_TRUE(productEntries(true).toStringList().contains(QLatin1String(name)));
-        EXPECT_TRUE(customerEntries().toStringList().contains(QLatin1String(name)));
-        EXPECT_TRUE(paymentEntries().contains(QLatin1String(name)));
+        EXPECT_TRUE(productEntries(test::workingBooks(), true)
+                        .toStringList()
+                        .contains(QLatin1String(name)));
+        EXPECT_TRUE(
+            customerEntries(test::workingBooks()).toStringList().contains(QLatin1String(name)));
+        EXPECT_TRUE(paymentEntries(test::workingBooks()).contains(QLatin1String(name)));
         expectTheStoredLists("opened");
     }
 }

@@ -14,6 +14,7 @@
 #include "support/older_rows.h"
 #include "support/products.h"
 #include "support/settled_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,8 @@ struct SoapBooks {
 
     SaveResult save(const DocKind& kind, qint64 number, std::vector<Line> lines)
     {
-        return DocumentStore(kind).save(bill(kind, number, std::move(lines)), test::kSaleTime);
+        return DocumentStore(kind, test::workingBooks())
+            .save(bill(kind, number, std::move(lines)), test::kSaleTime);
     }
 
     double rows(const char* column = "STOCK")
@@ -93,16 +95,19 @@ TEST(OneStockFigure, TheGridAndTheSaveTakeAndRefuseTheSameLinesWithTheSameWords)
         for (const DocKind* kind : {&kSaleKind, &kPurchaseReturnKind, &kStockOutKind}) {
             SCOPED_TRACE(kind->texts.windowName);
             const Document doc = b.bill(*kind, 1, {SoapBooks::line(*kind, c.sold)});
-            const auto grid =
-                stockRefusal(doc.lines[0], availableStock(db, doc, *kind, doc.lines[0], 0), 0);
+            const auto grid = stockRefusal(
+                doc.lines[0], availableStock(test::workingBooks(), doc, *kind, doc.lines[0], 0), 0);
             const QStringList before = test::everyTableRows(b.file);
-            const SaveResult saved = DocumentStore(*kind).save(doc, test::kSaleTime);
+            const SaveResult saved =
+                DocumentStore(*kind, test::workingBooks()).save(doc, test::kSaleTime);
             EXPECT_EQ(!grid.has_value(), c.taken);
             EXPECT_EQ(saved.saved, c.taken) << saved.message.toStdString();
             if (c.taken) {
                 EXPECT_EQ(b.rows(), c.opening + c.bought - c.sold);
                 EXPECT_EQ(books::stockOnDate(db, kSoap, test::kSaleDate), b.rows());
-                ASSERT_TRUE(DocumentStore(*kind).remove(1, QStringLiteral("ADM")).done);
+                ASSERT_TRUE(DocumentStore(*kind, test::workingBooks())
+                                .remove(1, QStringLiteral("ADM"))
+                                .done);
             } else {
                 EXPECT_EQ(*grid, QString::fromLatin1(kQtyOverStock));
                 EXPECT_EQ(saved.message, QStringLiteral("ROW 1: ") + *grid);
@@ -181,7 +186,7 @@ TEST(OneStockFigure, ABatchOpenedInTheBatchWindowCountsInTheStatementAndTheRecou
     dialogs::BatchFields n1;
     n1.BATCH = QStringLiteral("N1");
     n1.MRP = n1.SALE_PRICE = QStringLiteral("12");
-    ASSERT_EQ(dialogs::saveBatchStock(db, kSoap, n1, 7, 1, false), std::nullopt);
+    ASSERT_EQ(dialogs::saveBatchStock(test::workingBooks(), kSoap, n1, 7, 1, false), std::nullopt);
     const auto agree = [&](double stock) {
         EXPECT_EQ(b.rows(), stock);
         EXPECT_EQ(books::stockOnDate(db, kSoap, test::kSaleDate), stock);
@@ -196,7 +201,7 @@ TEST(OneStockFigure, ABatchOpenedInTheBatchWindowCountsInTheStatementAndTheRecou
     ASSERT_EQ(masters::updateProduct(kSoap, soap).outcome, masters::Outcome::Done);
     agree(30 + 50);
     // The same batch typed again is no new opening.
-    ASSERT_EQ(dialogs::saveBatchStock(db, kSoap, n1, 7, 1, false), std::nullopt);
+    ASSERT_EQ(dialogs::saveBatchStock(test::workingBooks(), kSoap, n1, 7, 1, false), std::nullopt);
     agree(30 + 50);
 }
 
@@ -217,15 +222,18 @@ TEST(OneStockFigure, TheGridTakesTheLastTenthsOfABatchAsTheSaveTakesThem)
                 lines.push_back(SoapBooks::line(*kind, qty));
             const Document doc = b.bill(*kind, 1, lines);
             const int last = doc.lineCount() - 1;
-            const auto grid =
-                stockRefusal(doc.lines[size_t(last)],
-                             availableStock(db, doc, *kind, doc.lines[size_t(last)], last), 0);
-            const SaveResult saved = DocumentStore(*kind).save(doc, test::kSaleTime);
+            const auto grid = stockRefusal(
+                doc.lines[size_t(last)],
+                availableStock(test::workingBooks(), doc, *kind, doc.lines[size_t(last)], last), 0);
+            const SaveResult saved =
+                DocumentStore(*kind, test::workingBooks()).save(doc, test::kSaleTime);
             EXPECT_EQ(!grid.has_value(), c.taken) << c.lines.size() << " lines";
             EXPECT_EQ(saved.saved, c.taken) << saved.message.toStdString();
             if (c.taken) {
                 EXPECT_NEAR(b.rows(), 0, kStockAllowance);
-                ASSERT_TRUE(DocumentStore(*kind).remove(1, QStringLiteral("ADM")).done);
+                ASSERT_TRUE(DocumentStore(*kind, test::workingBooks())
+                                .remove(1, QStringLiteral("ADM"))
+                                .done);
             } else {
                 EXPECT_EQ(saved.message, QStringLiteral("ROW 3: ") + *grid);
             }
@@ -259,20 +267,21 @@ TEST(OneStockFigure, ALineWhoseProductHasItsStockInNamedBatchesOnlyIsToNameOneFi
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind->texts.windowName << " '" << c.batch << "'");
         const Line l = line(*c.kind, c.batch);
-        EXPECT_EQ(batchToName(db, *c.kind, l), c.toName);
+        EXPECT_EQ(batchToName(test::workingBooks(), *c.kind, l), c.toName);
         // What the grid asks a batch for is what the save refuses by name.
         if (c.kind->stock.createsBatchRows)
             continue;
-        const SaveResult saved =
-            DocumentStore(*c.kind).save(b.bill(*c.kind, 1, {l}), test::kSaleTime);
+        const SaveResult saved = DocumentStore(*c.kind, test::workingBooks())
+                                     .save(b.bill(*c.kind, 1, {l}), test::kSaleTime);
         EXPECT_EQ(saved.saved, !c.toName) << saved.message.toStdString();
         if (saved.saved) {
-            ASSERT_TRUE(DocumentStore(*c.kind).remove(1, QStringLiteral("ADM")).done);
+            ASSERT_TRUE(
+                DocumentStore(*c.kind, test::workingBooks()).remove(1, QStringLiteral("ADM")).done);
         }
     }
     // A blank batch beside the named one (an opening typed in the master): no batch to name.
     masters::ProductEntry soap = test::product(QStringLiteral("77"), kSoap);
     soap.opStock = QStringLiteral("5");
     ASSERT_EQ(masters::updateProduct(kSoap, soap).outcome, masters::Outcome::Done);
-    EXPECT_FALSE(batchToName(db, kSaleKind, line(kSaleKind, "")));
+    EXPECT_FALSE(batchToName(test::workingBooks(), kSaleKind, line(kSaleKind, "")));
 }

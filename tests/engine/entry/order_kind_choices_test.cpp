@@ -11,6 +11,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -126,9 +127,9 @@ struct KindFile {
     }
     entry::OrderSaveResult save(const OrderKind& kind, const Order& o)
     {
-        return OrderStore(kind).save(o, QStringLiteral("admin"), QTime(9, 5));
+        return OrderStore(kind, test::workingBooks()).save(o, QStringLiteral("admin"), QTime(9, 5));
     }
-    QString table(const OrderKind& kind) { return entry::orderTable(kind); }
+    QString table(const OrderKind& kind) { return entry::orderTable(test::workingBooks(), kind); }
     QStringList rows(const OrderKind& kind, const char* columns)
     {
         return queryRows(file.db(), QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
@@ -221,7 +222,7 @@ TEST(OrderKindChoices, ACancelLeavesTheRowsEachKindsCancelNames)
         ASSERT_TRUE(f.file.ok());
         ASSERT_TRUE(
             f.save(c.saver, document(1, QDate(2024, 6, 15), {pricedLine("TEA", 40)})).saved);
-        const entry::StoreResult r = OrderStore(c.canceller).cancel(1);
+        const entry::StoreResult r = OrderStore(c.canceller, test::workingBooks()).cancel(1);
         EXPECT_TRUE(r.done) << r.message.toStdString();
         EXPECT_EQ(r.message, QString::fromLatin1(c.message));
         EXPECT_EQ(f.rows(c.saver, c.columns), c.stored);
@@ -255,7 +256,7 @@ TEST(OrderKindChoices, TheOpenListShowsAfterThePriceWhatEachKindsListNames)
         ASSERT_TRUE(f.save(c.saver, byCustomer).saved);
         ASSERT_TRUE(f.save(c.saver, document(2, QDate(2024, 6, 15), {l})).saved);
         QSqlDatabase db = f.file.db();
-        const auto listed = entry::openListRows(db, c.lister);
+        const auto listed = entry::openListRows(test::workingBooks(), c.lister);
         ASSERT_TRUE(listed.ok());
         ASSERT_EQ(listed->size(), 4u) << "a line and a total row for each";
         const auto tail = [](const entry::OpenListRow& r) { return r.cells.mid(8); };

@@ -9,6 +9,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ QString column(TestDataFile& file, const char* name, qint64 number, int sl)
 
 struct Orders {
     TestDataFile file;
-    OrderStore store{kOrderKind};
+    OrderStore store{kOrderKind, test::workingBooks()};
     entry::OrderSaveResult save(const Order& o)
     {
         return store.save(o, QStringLiteral("admin"), QTime(10, 30));
@@ -220,7 +221,7 @@ TEST(OrderSave, ANumberIsAboveZeroAndMayPassTwoThousandMillionForOrdersAndClaims
     const qint64 big = 5'000'000'000LL;
     for (const entry::OrderKind* kind : {&kOrderKind, &entry::kClaimKind}) {
         SCOPED_TRACE(kind->table);
-        OrderStore store(*kind);
+        OrderStore store(*kind, test::workingBooks());
         for (qint64 refused : {0LL, -3LL}) {
             const auto r = store.save(order(refused, {line("CROWN", 1, 10)}), "admin", QTime());
             EXPECT_FALSE(r.saved);
@@ -317,7 +318,7 @@ TEST(OpenOrders, EachOpenOrderIsListedWithItsLinesAndATotalRow)
     ASSERT_TRUE(o.store.cancel(6).done);
     ASSERT_TRUE(o.save(order(7, {line("INLAY", 2.5, 4)})).saved);
     QSqlDatabase db = o.file.db();
-    const auto rows = test::readValue(entry::openListRows(db, kOrderKind));
+    const auto rows = test::readValue(entry::openListRows(test::workingBooks(), kOrderKind));
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0].cells,
               (QStringList{"15-06-2024", "Ravi", "5", "CROWN", "11", "A2", "2", "12.5", ""}));

@@ -2,6 +2,7 @@
 #include "engine/entry/bill_sms.h"
 #include "engine/entry/totals.h"
 #include "support/sale_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ void orderLine(SaleBooks& b, qint64 order, int sl, const QString& item, double q
 OrderLoad load(SaleBooks& b, const QString& typed, const QString& saleType = "SGST")
 {
     QSqlDatabase db = b.file.db();
-    return loadOrder(db, typed, kSaleKind, saleType, 0);
+    return loadOrder(test::workingBooks(), typed, kSaleKind, saleType, 0);
 }
 
 }  // namespace

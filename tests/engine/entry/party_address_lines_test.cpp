@@ -7,6 +7,7 @@
 #include "engine/entry/bill_edit.h"
 #include "engine/masters/account.h"
 #include "support/saved_bills.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -42,14 +43,15 @@ TEST(PartyAddressLines, EachKindKeepsThemWhereItsWindowsPutThemAndReadsThemBackA
         SCOPED_TRACE(k.kind.lineTable);
         entry::Document d = storeTyped(k.kind, {1, kSaleDate, partyOf(k.kind)}, {{"Pen", 2, 10}});
         d.party.address = kTyped;
-        ASSERT_TRUE(entry::DocumentStore(k.kind).save(d, kSaleTime).saved);
+        ASSERT_TRUE(entry::DocumentStore(k.kind, test::workingBooks()).save(d, kSaleTime).saved);
         const QString where = QStringLiteral("SELECT DFNAME, DAD1, DAD3 FROM %1 WHERE BILL_NO = 1")
                                   .arg(db::yt(QString::fromLatin1(k.kind.lineTable)));
         EXPECT_EQ(queryRows(b.file.db(), where),
                   QStringList{QStringLiteral("%1|%2|Mysuru").arg(k.dfname, k.dad1)});
-        EXPECT_EQ(entry::DocumentStore(k.kind).load(1).document.party.address, kTyped);
+        EXPECT_EQ(entry::DocumentStore(k.kind, test::workingBooks()).load(1).document.party.address,
+                  kTyped);
         if (const entry::EditMode* mode = entry::editMode(k.kind.id)) {
-            const entry::LoadResult edit = entry::recallForEdit(*mode, 1);
+            const entry::LoadResult edit = entry::recallForEdit(test::workingBooks(), *mode, 1);
             ASSERT_TRUE(edit.found);
             EXPECT_EQ(edit.document.party.address, kTyped) << "the bill edit window's recall";
         }
@@ -65,7 +67,8 @@ TEST(PartyAddressLines, EachKindKeepsThemWhereItsWindowsPutThemAndReadsThemBackA
         party.add1 = QStringLiteral("New Road ") + QString::fromLatin1(k.kind.lineTable);
         party.add2 = QStringLiteral("Block B");
         ASSERT_EQ(masters::saveAccount(party, party.NAME), QString());
-        const entry::Document stored = entry::DocumentStore(k.kind).load(1).document;
+        const entry::Document stored =
+            entry::DocumentStore(k.kind, test::workingBooks()).load(1).document;
         EXPECT_EQ(stored.party.address[0], party.add1);
         EXPECT_EQ(stored.party.address[1], party.add2);
     }
@@ -81,7 +84,7 @@ TEST(PartyAddressLines, AnOlderFilesPurchaseLinesReadBackAsTheyWereTyped)
     for (const entry::DocKind* kind : {&entry::kPurchaseKind, &entry::kPurchaseReturnKind}) {
         entry::Document d = storeTyped(*kind, {1, kSaleDate, partyOf(*kind)}, {{"Pen", 2, 10}});
         d.party.address = kTyped;
-        ASSERT_TRUE(entry::DocumentStore(*kind).save(d, kSaleTime).saved);
+        ASSERT_TRUE(entry::DocumentStore(*kind, test::workingBooks()).save(d, kSaleTime).saved);
         // as the older build stored it
         b.file.exec(QStringLiteral("UPDATE %1 SET DFNAME = DAD1, DAD1 = DFNAME")
                         .arg(db::yt(QString::fromLatin1(kind->lineTable))));
@@ -90,6 +93,7 @@ TEST(PartyAddressLines, AnOlderFilesPurchaseLinesReadBackAsTheyWereTyped)
     db::close();
     ASSERT_EQ(db::open(b.file.path()), QString());
     for (const entry::DocKind* kind : {&entry::kPurchaseKind, &entry::kPurchaseReturnKind})
-        EXPECT_EQ(entry::DocumentStore(*kind).load(1).document.party.address, kTyped)
+        EXPECT_EQ(entry::DocumentStore(*kind, test::workingBooks()).load(1).document.party.address,
+                  kTyped)
             << kind->lineTable;
 }

@@ -5,6 +5,7 @@
 #include "engine/db/schema.h"
 #include "engine/entry/entry_lists.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -112,10 +113,11 @@ TEST(PickIndexes, EqualNamesOfEveryKindComeInTheTablesOrderNotTheirCodesOrGroups
                       productsInNameOrder())
                 << "the codes' order would show";
         }
-        EXPECT_EQ(productEntries(true).toStringList(), productsInNameOrder());
-        EXPECT_EQ(productEntries(false).toStringList(),
-                  textsOf(QStringLiteral("SELECT SG_NAME FROM \"4SCHEEM\" ORDER BY SG_NAME, rowid")));
-        EXPECT_EQ(customerEntries().toStringList(), customersInNameOrder());
+        EXPECT_EQ(productEntries(test::workingBooks(), true).toStringList(), productsInNameOrder());
+        EXPECT_EQ(
+            productEntries(test::workingBooks(), false).toStringList(),
+            textsOf(QStringLiteral("SELECT SG_NAME FROM \"4SCHEEM\" ORDER BY SG_NAME, rowid")));
+        EXPECT_EQ(customerEntries(test::workingBooks()).toStringList(), customersInNameOrder());
     }
 }
 
@@ -210,19 +212,19 @@ TEST(PickIndexes, AFileFromBeforeThemReadsTheSameListsBeforeAndAfterItsUpgradeGi
     f.exec(QStringLiteral("DROP INDEX \"4SCHEEM_pick\""));
     f.exec(QStringLiteral("DROP INDEX \"4ACCOUNT_pick\""));
     f.exec(QStringLiteral("UPDATE schema_version SET version = 15"));
-    EXPECT_EQ(productEntries(true).toStringList(), products);
-    EXPECT_EQ(customerEntries().toStringList(), customers);
+    EXPECT_EQ(productEntries(test::workingBooks(), true).toStringList(), products);
+    EXPECT_EQ(customerEntries(test::workingBooks()).toStringList(), customers);
 
     QSqlDatabase db = f.db();
     ASSERT_EQ(db::upgrade(db), "");
     EXPECT_EQ(pickIndexes(), 2);
-    EXPECT_EQ(productEntries(true).toStringList(), products);
-    EXPECT_EQ(customerEntries().toStringList(), customers);
+    EXPECT_EQ(productEntries(test::workingBooks(), true).toStringList(), products);
+    EXPECT_EQ(customerEntries(test::workingBooks()).toStringList(), customers);
     // Without ties the index's order is the name order.
     f.exec(QStringLiteral("DELETE FROM \"4SCHEEM\" WHERE SG_CODE = 'S1'"));
     f.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\" WHERE AC_GROUP = 'Bank Accounts'"));
-    EXPECT_EQ(productEntries(true).toStringList(), productsInNameOrder());
-    EXPECT_EQ(customerEntries().toStringList(), customersInNameOrder());
+    EXPECT_EQ(productEntries(test::workingBooks(), true).toStringList(), productsInNameOrder());
+    EXPECT_EQ(customerEntries(test::workingBooks()).toStringList(), customersInNameOrder());
 }
 
 }  // namespace

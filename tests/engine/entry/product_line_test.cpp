@@ -3,6 +3,7 @@
 #include "engine/masters/product.h"
 #include "support/products.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +24,11 @@ TEST(ProductIntoLine, TheSavedProductFillsTheLineOfItsGridRow)
     ASSERT_EQ(masters::saveProduct(e).outcome, masters::Outcome::Done);
 
     QSqlDatabase db = file.db();
-    const auto read = productForLine(db, QStringLiteral("BABY'S OIL"));
+    const auto read = productForLine(test::workingBooks(), QStringLiteral("BABY'S OIL"));
     ASSERT_TRUE(read.ok()) << read.error().toStdString();
     const std::optional<ProductForLine>& p = *read;
     ASSERT_TRUE(p);
-    EXPECT_EQ(productForLine(db, QStringLiteral("Baby")), std::nullopt);
+    EXPECT_EQ(productForLine(test::workingBooks(), QStringLiteral("Baby")), std::nullopt);
 
     Document doc;
     doc.lines.resize(6);

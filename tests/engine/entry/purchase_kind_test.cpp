@@ -3,6 +3,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/totals.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -231,7 +232,7 @@ TEST(PurchaseKind, TheNextBillIsOneAboveTheHighestPurchaseOfTheYear)
 {
     lekha::test::TestDataFile file;
     ASSERT_TRUE(file.ok()) << file.error().toStdString();
-    DocumentStore store(kPurchaseKind);
+    DocumentStore store(kPurchaseKind, lekha::test::workingBooks());
     EXPECT_EQ(store.nextNumber(), 1);
     const QString lines = lekha::db::yt(QStringLiteral("PUR"));
     for (int number : {1, 2, 7})

@@ -17,6 +17,7 @@
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ const QTime kReturnTime(12, 40, 0);
 // A supplier, the cash account and 20 of Rice in batch R1.
 struct ReturnBooks {
     test::TestDataFile file;
-    DocumentStore returns{kPurchaseReturnKind};
+    DocumentStore returns{kPurchaseReturnKind, test::workingBooks()};
 
     ReturnBooks()
     {
@@ -295,10 +296,10 @@ TEST(PurchaseReturnStock, OnTheDateIsTheSharedFunctionOverEveryKindsLines)
     ASSERT_TRUE(b.file.ok());
     b.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 10, 'Y')")
                     .arg(db::yt("SCHEEM")));
-    DocumentStore purchases(kPurchaseKind);
+    DocumentStore purchases(kPurchaseKind, test::workingBooks());
     Document bought = purchaseReturn(1, {rice(5, 40)});
     ASSERT_TRUE(purchases.save(bought, kReturnTime).saved);
-    DocumentStore sales(kSaleKind);
+    DocumentStore sales(kSaleKind, test::workingBooks());
     Document sold = purchaseReturn(1, {rice(3, 50)});
     sold.header.date = kReturnDate.addDays(1);
     ASSERT_TRUE(sales.save(sold, kReturnTime).saved);
@@ -677,7 +678,8 @@ TEST(PurchaseReturnSerials, OnlyASerialOfTheProductStillInStockMayGoBack)
     QSqlDatabase db = b.file.db();
     Document d = purchaseReturn(9, {rice(1, 40)});
     for (const auto& [serial, refusal] : cases) {
-        EXPECT_EQ(serialRefusal(db, kPurchaseReturnKind, d, 0, {}, QString::fromLatin1(serial)),
+        EXPECT_EQ(serialRefusal(test::workingBooks(), kPurchaseReturnKind, d, 0, {},
+                                QString::fromLatin1(serial)),
                   refusal)
             << serial;
         Line l = rice(1, 40);

@@ -9,6 +9,7 @@
 #include "engine/entry/totals.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ const char* const kTables[] = {"PUR",    "DPUR",    "PSUND",    "DNOTE_PUR",
 // A data file with a supplier, the cash account and a batch row of "Rice" bought before.
 struct PurchaseBooks {
     test::TestDataFile file;
-    DocumentStore store{kPurchaseKind};
+    DocumentStore store{kPurchaseKind, test::workingBooks()};
 
     PurchaseBooks()
     {
@@ -525,12 +526,14 @@ TEST(PurchaseStore, TheSerialBoxRefusesASerialOfTheProductTheBillHasOrAnotherDoc
         {"TV-7", recorded + "9"},   // on another line, of this product
     };
     for (const auto& c : cases)
-        EXPECT_EQ(serialRefusal(db, kPurchaseKind, bill, 0, bill.lines[0].serials,
+        EXPECT_EQ(serialRefusal(test::workingBooks(), kPurchaseKind, bill, 0, bill.lines[0].serials,
                                 QString::fromLatin1(c.serial)),
                   c.refusal)
             << c.serial;
     // The bill's own serials, taken off the frame and typed again, pass silently.
-    EXPECT_EQ(serialRefusal(db, kPurchaseKind, bill, 0, {"TV-1"}, QStringLiteral("TV-2")), "");
+    EXPECT_EQ(serialRefusal(test::workingBooks(), kPurchaseKind, bill, 0, {"TV-1"},
+                            QStringLiteral("TV-2")),
+              "");
 }
 
 TEST(PurchaseStore, TwoProductsWithOneSerialNumberAreTwoUnitsFromSaveToDelete)
@@ -553,7 +556,7 @@ TEST(PurchaseStore, TwoProductsWithOneSerialNumberAreTwoUnitsFromSaveToDelete)
         qint64 bill;
     } units[] = {{"Radio", 3}, {"TV", 4}};
     for (const auto& u : units) {
-        const auto place = serialNow(db, QString::fromLatin1(u.product), "R-1");
+        const auto place = serialNow(test::workingBooks(), QString::fromLatin1(u.product), "R-1");
         ASSERT_TRUE(place) << u.product;
         EXPECT_TRUE(place->inStock) << u.product;
         EXPECT_EQ(place->number, u.bill) << u.product;
@@ -565,8 +568,8 @@ TEST(PurchaseStore, TwoProductsWithOneSerialNumberAreTwoUnitsFromSaveToDelete)
     EXPECT_EQ(b.snapshot(), before);
     ASSERT_TRUE(b.store.remove(4, "ADM").done);
     EXPECT_EQ(b.count("SCHEEM_SL", "SL_NO = 'R-1'"), 1);
-    EXPECT_FALSE(serialNow(db, QStringLiteral("TV"), "R-1"));
-    const auto kept = serialNow(db, QStringLiteral("Radio"), "R-1");
+    EXPECT_FALSE(serialNow(test::workingBooks(), QStringLiteral("TV"), "R-1"));
+    const auto kept = serialNow(test::workingBooks(), QStringLiteral("Radio"), "R-1");
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->inStock);
     EXPECT_EQ(kept->number, 3);

@@ -2,6 +2,7 @@
 // blank; the recall puts that blank back into the line and the row, in every kind that reads
 // the column back.
 #include "support/typed_documents.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ TEST(RecalledBlanks, AStoredSingleBlankComesBackAsTheBlank)
         const entry::SaveResult saved = b.saveBill(c.kind, typed);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
 
-        const entry::LoadResult loaded = entry::DocumentStore(c.kind).load(1);
+        const entry::LoadResult loaded = entry::DocumentStore(c.kind, test::workingBooks()).load(1);
         ASSERT_TRUE(loaded.found) << loaded.message.toStdString();
         const entry::Document& d = loaded.document;
         ASSERT_EQ(d.lines.size(), 2u);

@@ -14,6 +14,7 @@
 #include "engine/shell/rights.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,8 @@ TEST(SaleCancellation, CancelTakesTheBillOutOfEveryLedgerAndKeepsItsRows)
     ASSERT_TRUE(b.save(bill).saved);
     // A breakage entry of the same number to the same party: its postings are its own.
     Document entry = saleBill(5, {saleLine("Pen", 1, 10, 0)}, QStringLiteral("BREAKAGE"));
-    ASSERT_TRUE(DocumentStore(kStockOutKind).save(entry, test::kSaleTime).saved);
+    ASSERT_TRUE(
+        DocumentStore(kStockOutKind, test::workingBooks()).save(entry, test::kSaleTime).saved);
     auto count = [&](const char* base, const char* where) {
         return b.file
             .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
@@ -231,7 +233,7 @@ TEST(SaleCancellation, CancelKeepsWhatItDoesNotZeroAndNoReaderCountsIt)
                   .scalar(QStringLiteral("SELECT COALESCE(SUM(SIGNED_LINE_DISCOUNT), 0) + "
                                          "COALESCE(SUM(SIGNED_SGST), 0) + "
                                          "COALESCE(SUM(SIGNED_FREE), 0) FROM %1")
-                              .arg(books::signedLines(kSaleKind)))
+                              .arg(books::signedLines(test::workingBooks(), kSaleKind)))
                   .toDouble(),
               0)
         << "the registers' lines count nothing";

@@ -17,6 +17,7 @@
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ const QTime kReturnTime(16, 5, 0);
 
 // The sale's books (Ravi Stores; Pen, Book and Ink with 100 in batch B1) and the returns.
 struct ReturnBooks : test::SaleBooks {
-    DocumentStore returns{kSalesReturnKind};
+    DocumentStore returns{kSalesReturnKind, test::workingBooks()};
 
     SaveResult saveReturn(const Document& doc) { return returns.save(doc, kReturnTime); }
 
@@ -236,7 +237,8 @@ TEST(SalesReturnLookups, StockEarlierSalesAndCellTextsAreTheSalesOwn)
         l.DQTY = 1;
         ASSERT_TRUE(b.save(saleBill(n, {l})).saved);
     }
-    const EarlierLines earlier = test::readValue(earlierLines(db, "SALES", "Ravi Stores", "Ink"));
+    const EarlierLines earlier =
+        test::readValue(earlierLines(test::workingBooks(), "SALES", "Ravi Stores", "Ink"));
     ASSERT_EQ(earlier.lines.size(), 5u);
     for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(earlier.lines[i].billNo, qint64(7 - i));
@@ -652,9 +654,11 @@ TEST(SalesReturnSerials, AreMarkedInTheSaveAndOnlyWhenNoOtherReturnHoldsThem)
 
     QSqlDatabase db = b.file.db();
     Document another = salesReturn(2, {saleLine("Pen", 1, 10, 5)});
-    EXPECT_EQ(serialRefusal(db, kSalesReturnKind, another, 0, {}, "SN1"), held + "1");
-    EXPECT_EQ(serialRefusal(db, kSalesReturnKind, another, 0, {}, "SN2"), "");
-    EXPECT_EQ(serialRefusal(db, kSalesReturnKind, another, 0, {"SN2"}, "sn2"), held + "2");
+    EXPECT_EQ(serialRefusal(test::workingBooks(), kSalesReturnKind, another, 0, {}, "SN1"),
+              held + "1");
+    EXPECT_EQ(serialRefusal(test::workingBooks(), kSalesReturnKind, another, 0, {}, "SN2"), "");
+    EXPECT_EQ(serialRefusal(test::workingBooks(), kSalesReturnKind, another, 0, {"SN2"}, "sn2"),
+              held + "2");
 }
 
 // A unit comes back unless that would count it twice: one never seen, another product's, one
@@ -677,7 +681,7 @@ TEST(SalesReturnSerials, TakeBackEveryUnitThatIsNotInStock)
         Document d = saleBill(number, {lineOf(item, kind, serials)});
         if (kind.serials.move == SerialMove::Recorded || kind.id == DocKindId::PurchaseReturn)
             d.party.name = QStringLiteral("Gupta Traders");
-        const SaveResult r = DocumentStore(kind).save(d, kReturnTime);
+        const SaveResult r = DocumentStore(kind, test::workingBooks()).save(d, kReturnTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     };
     store(kPurchaseKind, 1, "Pen", {"P1", "P2", "P3"});
@@ -709,15 +713,16 @@ TEST(SalesReturnSerials, TakeBackEveryUnitThatIsNotInStock)
             Document back = salesReturn(c.number, {lineOf("Pen", kSalesReturnKind, {serial})});
             if (b.returns.exists(c.number))
                 back.state = DocState::Loaded;  // the second round saves the same again
-            EXPECT_EQ(serialWarning(db, kSalesReturnKind, "Pen", serial, c.number),
-                      c.refusal.section(" : ", 0, 0));
+            EXPECT_EQ(
+                serialWarning(test::workingBooks(), kSalesReturnKind, "Pen", serial, c.number),
+                c.refusal.section(" : ", 0, 0));
             const SaveResult r = b.saveReturn(back);
             EXPECT_EQ(r.saved, c.refusal.isEmpty()) << r.message.toStdString();
             if (!c.refusal.isEmpty()) {
                 EXPECT_EQ(r.message, c.refusal);
                 continue;
             }
-            const auto place = serialNow(db, "Pen", serial);
+            const auto place = serialNow(test::workingBooks(), "Pen", serial);
             ASSERT_TRUE(place);
             EXPECT_TRUE(place->inStock);
             EXPECT_EQ(place->kindColumn, "SR_BILL_NO");

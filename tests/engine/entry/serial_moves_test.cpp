@@ -9,6 +9,7 @@
 #include "engine/entry/totals.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,12 @@ const QTime kTime(10, 0, 0);
 // The customer, the supplier and Pen with 100 in batch B1, and a store of every kind.
 struct KindBooks {
     test::TestDataFile file;
-    DocumentStore purchase{kPurchaseKind};
-    DocumentStore stockIn{kStockInKind};
-    DocumentStore sale{kSaleKind};
-    DocumentStore salesReturn{kSalesReturnKind};
-    DocumentStore purchaseReturn{kPurchaseReturnKind};
-    DocumentStore stockOut{kStockOutKind};
+    DocumentStore purchase{kPurchaseKind, test::workingBooks()};
+    DocumentStore stockIn{kStockInKind, test::workingBooks()};
+    DocumentStore sale{kSaleKind, test::workingBooks()};
+    DocumentStore salesReturn{kSalesReturnKind, test::workingBooks()};
+    DocumentStore purchaseReturn{kPurchaseReturnKind, test::workingBooks()};
+    DocumentStore stockOut{kStockOutKind, test::workingBooks()};
 
     KindBooks()
     {
@@ -89,7 +90,7 @@ QString held(const DocKind& kind, qint64 number)
 
 bool inStock(QSqlDatabase& db, const QString& serial)
 {
-    const auto place = serialNow(db, QStringLiteral("Pen"), serial);
+    const auto place = serialNow(test::workingBooks(), QStringLiteral("Pen"), serial);
     return place && place->inStock;
 }
 
@@ -170,7 +171,9 @@ TEST(SerialMoves, ASerialIsBoughtSoldReturnedSoldAgainAndSentBackAsTheRuleSays)
             done = r.saved;
             message = r.message;
         } else {
-            EXPECT_EQ(serialWarning(db, s.kind, QStringLiteral("Pen"), serial, s.number), s.refusal)
+            EXPECT_EQ(serialWarning(test::workingBooks(), s.kind, QStringLiteral("Pen"), serial,
+                                    s.number),
+                      s.refusal)
                 << "step " << at << ": the serial box says what the save says";
             const SaveResult r =
                 store.save(document(s.kind, s.number, {penLine(s.kind, {serial})}), kTime);
@@ -205,7 +208,7 @@ TEST(SerialMoves, ASerialIsBoughtSoldReturnedSoldAgainAndSentBackAsTheRuleSays)
     EXPECT_TRUE(b.sale.save(first.document, kTime).saved);
     EXPECT_TRUE(inStock(db, "SN1"));
     ASSERT_TRUE(b.purchase.remove(2, "ADM").done);
-    const auto place = serialNow(db, QStringLiteral("Pen"), "SN1");
+    const auto place = serialNow(test::workingBooks(), QStringLiteral("Pen"), "SN1");
     ASSERT_TRUE(place);
     EXPECT_FALSE(place->inStock);
     EXPECT_EQ(place->kindColumn, "PR_BILL_NO");
@@ -495,7 +498,8 @@ TEST(SerialMoves, ASerialInStockWithNoDocumentIsRefusedWithoutABillNumber)
                  {kSaleKind, ""},
                  {kStockOutKind, ""}};
     for (const auto& c : cases)
-        EXPECT_EQ(serialWarning(db, c.kind, QStringLiteral("Pen"), QStringLiteral("Z-0"), 5),
+        EXPECT_EQ(serialWarning(test::workingBooks(), c.kind, QStringLiteral("Pen"),
+                                QStringLiteral("Z-0"), 5),
                   c.refusal)
             << c.kind.texts.windowName;
 }

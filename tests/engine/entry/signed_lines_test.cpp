@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "support/signed_bills.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ QString sums(SignedBills& b, const entry::DocKind& kind, qint64 number)
                                "SUM(SIGNED_DISCOUNT) || '|' || SUM(SIGNED_NET) || '|' || "
                                "SUM(SIGNED_GROSS) || '|' || SUM(SIGNED_LINE_DISCOUNT) FROM %1 "
                                "WHERE BILL_NO = ?")
-                    .arg(books::signedLines(kind)),
+                    .arg(books::signedLines(test::workingBooks(), kind)),
                 {number})
         .toString();
 }

@@ -16,6 +16,7 @@
 #include "support/found.h"
 #include "support/products.h"
 #include "support/settled_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,9 @@ struct StockDay {
                             .arg(db::yt("KOT")),
                         {order, sl, kItems[pick(int(kItems.size()))], 0.1 * (1 + pick(30))});
         QSqlDatabase db = b.file.db();
-        return loadOrder(db, QString::number(order), kind, test::saleTypeOf(kind), 0).lines;
+        return loadOrder(test::workingBooks(), QString::number(order), kind, test::saleTypeOf(kind),
+                         0)
+            .lines;
     }
 
     // A batch typed into the batch opening-stock window, a new one or one that exists.
@@ -116,8 +119,9 @@ struct StockDay {
         f.BATCH = batches[pick(4)];
         f.MRP = f.SALE_PRICE = QStringLiteral("12");
         QSqlDatabase db = b.file.db();
-        const auto failed = dialogs::saveBatchStock(db, kItems[pick(int(kItems.size()))], f,
-                                                    0.1 * (1 + pick(50)), 1, false);
+        const auto failed =
+            dialogs::saveBatchStock(test::workingBooks(), kItems[pick(int(kItems.size()))], f,
+                                    0.1 * (1 + pick(50)), 1, false);
         EXPECT_EQ(failed, std::nullopt);
         ++openings;
         return {true, {}, {}};
@@ -132,7 +136,9 @@ struct StockDay {
         auto& mine = stored[&kind];
         const auto it = mine.find(number);
         if (it != mine.end() && pick(6) == 0) {
-            EXPECT_TRUE(DocumentStore(kind).remove(number, QStringLiteral("ADM")).done);
+            EXPECT_TRUE(DocumentStore(kind, test::workingBooks())
+                            .remove(number, QStringLiteral("ADM"))
+                            .done);
             mine.erase(it);
             return {true, {}, {}};
         }
@@ -154,21 +160,21 @@ struct StockDay {
             edit.party = d.party;
             edit.state = d.state;
             for (int row = 1; row <= 1 + pick(2); ++row) {
-                EXPECT_TRUE(takeEditProduct(edit, row,
+                EXPECT_TRUE(takeEditProduct(test::workingBooks(), edit, row,
                                             pick(2) ? QStringLiteral("S") : QStringLiteral("Ink"),
                                             nullptr, &kind)
                                 .ok());
                 takeEditCell(edit, row, EditColumn::Quantity, QStringLiteral("0.3"));
             }
             ++editRows;
-            r = saveEditedBill(kPurchaseReturnEdit, edit, test::kSaleTime);
+            r = saveEditedBill(test::workingBooks(), kPurchaseReturnEdit, edit, test::kSaleTime);
         } else {
             calculate(d, kind);
-            r = DocumentStore(kind).save(d, test::kSaleTime);
+            r = DocumentStore(kind, test::workingBooks()).save(d, test::kSaleTime);
         }
         if (r.saved) {
             ++saved;
-            mine[number] = DocumentStore(kind).load(number).document;
+            mine[number] = DocumentStore(kind, test::workingBooks()).load(number).document;
         } else {
             ++refused;
         }

@@ -15,6 +15,7 @@
 #include "support/found.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ const QTime kJournalTime(9, 40, 0);
 // A data file with a supplier, the cash account and the purchase account.
 struct JournalBooks {
     test::TestDataFile file;
-    DocumentStore store{kStockInKind};
+    DocumentStore store{kStockInKind, test::workingBooks()};
 
     JournalBooks() { test::addPurchaseAccounts(file); }
 
@@ -338,7 +339,7 @@ TEST(StockInPostings, AJournalKeepsOneSetAndLeavesThePurchaseOfItsNumberAlone)
 {
     JournalBooks b;
     ASSERT_TRUE(b.file.ok());
-    DocumentStore purchases(kPurchaseKind);
+    DocumentStore purchases(kPurchaseKind, test::workingBooks());
     Document bill = journal(5, {journalLine("Rice", 2, 40, 5)});
     ASSERT_TRUE(purchases.save(bill, kJournalTime).saved);
     const int purchaseRows = b.count("LEDGER", "ETYPE = 'PURCHASE' AND PBILL_NO = 5");

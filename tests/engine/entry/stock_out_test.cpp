@@ -31,7 +31,7 @@ namespace {
 // The sale's masters (Ravi Stores; Pen, Book, Ink with 100 in B1), the cash and sales accounts,
 // and the store of the stock journal out.
 struct OutBooks : test::SaleBooks {
-    DocumentStore out{kStockOutKind};
+    DocumentStore out{kStockOutKind, test::workingBooks()};
 
     OutBooks()
     {
@@ -227,7 +227,8 @@ TEST(StockOutRecall, AnOlderFilesEntriesTakeTheirRemarkIntoTheirLines)
                                                           "BILL_NO, SL")
                                                .arg(db::yt("ST_RET"))),
               QStringList({"3|CANCEL", "3|CANCEL", "4| ", "4| "}));
-    EXPECT_EQ(DocumentStore(kStockOutKind).load(3).document.state, DocState::Cancelled);
+    EXPECT_EQ(DocumentStore(kStockOutKind, test::workingBooks()).load(3).document.state,
+              DocState::Cancelled);
 }
 
 TEST(StockOutStore, RefusesWithItsTextAndWritesNothing)
@@ -491,13 +492,13 @@ TEST(StockOutSerials, AUnitWrittenOffCannotBeSoldUntilTheEntryGoes)
     gone.serials = {"GONE"};
     ASSERT_TRUE(b.put(outEntry(7, {gone})).saved);
     QSqlDatabase db = b.file.db();
-    EXPECT_EQ(serialWarning(db, kSaleKind, "Pen", "GONE", 0), kSerialNotInStock);
+    EXPECT_EQ(serialWarning(test::workingBooks(), kSaleKind, "Pen", "GONE", 0), kSerialNotInStock);
     const SaveResult refused = b.save(saleBill(7, {gone}));
     EXPECT_FALSE(refused.saved);
     EXPECT_EQ(refused.message, QString::fromLatin1(kSerialNotInStock) + " : GONE");
 
     ASSERT_TRUE(b.out.remove(7, "ADM").done);
-    EXPECT_TRUE(serialWarning(db, kSaleKind, "Pen", "GONE", 0).isEmpty());
+    EXPECT_TRUE(serialWarning(test::workingBooks(), kSaleKind, "Pen", "GONE", 0).isEmpty());
     EXPECT_TRUE(b.save(saleBill(7, {gone})).saved);
 }
 

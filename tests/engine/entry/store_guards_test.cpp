@@ -9,6 +9,7 @@
 #include "support/settled_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ struct GuardBooks {
     SaveResult save(const DocKind& kind, Document doc)
     {
         calculate(doc, kind);
-        return DocumentStore(kind).save(doc, test::kSaleTime);
+        return DocumentStore(kind, test::workingBooks()).save(doc, test::kSaleTime);
     }
 
     double stock(const QString& batch = QStringLiteral("B1"))
@@ -182,7 +183,7 @@ TEST(StoreGuards, ASaveAgainGivesBackItsOwnQuantitiesAndTakesNoMoreThanTheStock)
         ASSERT_TRUE(b.file.ok());
         ASSERT_TRUE(b.save(*kind, test::kindBill(*kind, 1, {test::kindLine(*kind, 60, 10)})).saved);
         EXPECT_DOUBLE_EQ(b.stock(), 40);
-        LoadResult loaded = DocumentStore(*kind).load(1);
+        LoadResult loaded = DocumentStore(*kind, test::workingBooks()).load(1);
         ASSERT_TRUE(loaded.found);
         Document doc = loaded.document;
         // Its own 60 come back to it: 100 in two lines fit, 101 do not.
@@ -233,7 +234,7 @@ TEST(StoreGuards, TheBatchIsWhatALineTakesFromAndOneBelowZeroAlreadyMayOnlyRise)
     EXPECT_TRUE(allowed.saved) << allowed.message.toStdString();
     EXPECT_DOUBLE_EQ(b.stock(), -20);
     test::settings().d_n_stock_bill = 0;
-    Document again = DocumentStore(kSaleKind).load(2).document;
+    Document again = DocumentStore(kSaleKind, test::workingBooks()).load(2).document;
     const SaveResult unchanged = b.save(kSaleKind, again);
     EXPECT_TRUE(unchanged.saved) << unchanged.message.toStdString();
     again.lines[0] = test::saleLine(QStringLiteral("Pen"), 121, 10, 5);

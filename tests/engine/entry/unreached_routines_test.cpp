@@ -1,6 +1,7 @@
 #include "engine/entry/unreached_routines.h"
 #include "engine/db/database.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,10 @@ TEST(TableList, ANumbersNameInTheCodeMaster)
     file.exec(
         QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES "
                        "(12, 'CARD', 0), (3, 'O''Brien', 1), (5, 'CASH', 0)"));
-    EXPECT_EQ(TABLE_NO_CHECK(3), "O'Brien");
-    EXPECT_EQ(TABLE_NO_CHECK(12), "CARD");
-    EXPECT_EQ(TABLE_NO_CHECK(9), QString()) << "a number TBL does not hold empties the name";
+    EXPECT_EQ(TABLE_NO_CHECK(test::workingBooks(), 3), "O'Brien");
+    EXPECT_EQ(TABLE_NO_CHECK(test::workingBooks(), 12), "CARD");
+    EXPECT_EQ(TABLE_NO_CHECK(test::workingBooks(), 9), QString())
+        << "a number TBL does not hold empties the name";
 }
 
 // The sale window's payment list refilled from the payment types: their codes in number order,
@@ -27,11 +29,11 @@ TEST(TableList, ThePaymentListRefillHoldsTheCodesInNumberOrder)
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
     file.exec(QStringLiteral("DELETE FROM TBL"));
-    EXPECT_EQ(TBLREF(), QStringList());
+    EXPECT_EQ(TBLREF(test::workingBooks()), QStringList());
     file.exec(
         QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES "
                        "(2, 'CARD', 0), (10, 'UPI', 1), (NULL, 'NONE', 0), (1, 'CASH', 0)"));
-    EXPECT_EQ(TBLREF(), (QStringList{"1", "2", "10"}));
+    EXPECT_EQ(TBLREF(test::workingBooks()), (QStringList{"1", "2", "10"}));
 }
 
 // The purchase bill edit window's item list search (ITSEL): on the item-name column only, the

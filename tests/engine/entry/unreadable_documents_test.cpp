@@ -8,6 +8,7 @@
 #include "support/hidden_table.h"
 #include "support/settled_books.h"
 #include "support/store_rows.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -78,10 +79,11 @@ std::vector<Part> savedParts(const KindTables& k)
 // Two serial-numbered Pens, a freight, a note, a bill information value and, where vouchers
 // settle the kind's bills, 10 settled by one: every part a document of the kind can hold.
 struct Books : test::SettledBooks {
-    explicit Books(const KindTables& k) : kind(*k.kind), store(kind)
+    explicit Books(const KindTables& k) : kind(*k.kind), store(kind, test::workingBooks())
     {
-        if (k.outward &&
-            !DocumentStore(kPurchaseKind).save(documentOf(kPurchaseKind, 90), test::kSaleTime).saved)
+        if (k.outward && !DocumentStore(kPurchaseKind, test::workingBooks())
+                              .save(documentOf(kPurchaseKind, 90), test::kSaleTime)
+                              .saved)
             return;
         Document doc = documentOf(kind, 1);
         doc.sundries = {test::freight(20)};

@@ -8,6 +8,7 @@
 
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -192,7 +193,7 @@ TEST(HsnRegister, EachKindsLinesAreReadFromAnIndexAloneInNewAndUpgradedFiles)
         q.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT rowid, D_HSN_CODE, DCLASS, TAX, "
                               "SIGNED_QTY, SIGNED_TAXABLE, SIGNED_TAX, SIGNED_CGST, SIGNED_SGST "
                               "FROM %1 WHERE +BILL_DT BETWEEN '2024-04-01' AND '2025-03-31'")
-                   .arg(books::signedLines(*kind)));
+                   .arg(books::signedLines(test::workingBooks(), *kind)));
         QString text;
         while (q.next())
             text += q.value(3).toString();

@@ -90,7 +90,7 @@ std::vector<StoredLine> storedLines(TestDataFile& file, const entry::DocKind& ki
                               "QTY, DIT_SL, AMOUNT, DDIS_AMT, DTAX_AMT, D_CGST_AMT, "
                               "D_SGST_AMT, DPR_EX_TX_AMT, TAX, DBFD_RATE, %1, BL_REM FROM %2")
                    .arg(signs ? QStringLiteral("D_QTY_SIN") : QStringLiteral("' '"),
-                        entry::kindTable(kind, kind.lineTable))));
+                        entry::kindTable(test::workingBooks(), kind, kind.lineTable))));
     std::vector<StoredLine> lines;
     while (q.next()) {
         StoredLine l;
@@ -123,7 +123,7 @@ std::map<qint64, StoredHeader> storedHeaders(TestDataFile& file, const entry::Do
 {
     QSqlQuery q(file.db());
     EXPECT_TRUE(q.exec(QStringLiteral("SELECT BILL_NO, BILL_DT, NET_AMOUNT, WT_NAME FROM %1")
-                           .arg(entry::kindTable(kind, kind.headerTable))));
+                           .arg(entry::kindTable(test::workingBooks(), kind, kind.headerTable))));
     std::map<qint64, StoredHeader> headers;
     while (q.next())
         headers[q.value(0).toLongLong()] = {q.value(0).toLongLong(), q.value(1).toDate(),
@@ -283,7 +283,7 @@ private:
         for (qint64 n : m_saved[&kind]) {
             if (m_settled.count({&kind, n}))
                 continue;
-            entry::DocumentStore store(kind);
+            entry::DocumentStore store(kind, test::workingBooks());
             const auto r = cancel ? store.cancel(n, QStringLiteral("SUADM"))
                                   : store.remove(n, QStringLiteral("ADM"));
             ASSERT_TRUE(r.done) << r.message.toStdString();

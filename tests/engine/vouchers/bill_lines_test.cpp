@@ -8,6 +8,7 @@
 #include "engine/entry/totals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/settled_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST(BillLines, ALinePayingMoreThanItsBillOwesOrAnotherPartysBillIsRefusedAndNot
 
         // Recalled and saved again, the voucher pays what its stored version paid, no more.
         vouchers::VoucherStore store(purchase ? vouchers::VoucherKindId::Payment
-                                              : vouchers::VoucherKindId::Receipt);
+                                              : vouchers::VoucherKindId::Receipt, test::workingBooks());
         auto loaded = store.load(2);
         ASSERT_TRUE(loaded && loaded->found);
         const QStringList saved = everyTableRows(b.file);
@@ -135,7 +136,7 @@ TEST(BillLines, ANumberNoBillCarriesIsKeptAsTypedAndPaysNoBillSavedLaterUnderIt)
     vouchers::Voucher paid = makeVoucher(
         vouchers::VoucherKindId::Payment, 1, kSaleDate,
         {voucherLine("D", kSupplier, 500, "999", "CHQ 1"), voucherLine("C", "CASH", 500)});
-    ASSERT_TRUE(vouchers::VoucherStore(paid.kind).save(paid).ok);
+    ASSERT_TRUE(vouchers::VoucherStore(paid.kind, test::workingBooks()).save(paid).ok);
     ASSERT_TRUE(b.receive(1, {{99, 700}}).ok);
 
     EXPECT_EQ(queryRows(b.file.db(),
@@ -149,7 +150,7 @@ TEST(BillLines, ANumberNoBillCarriesIsKeptAsTypedAndPaysNoBillSavedLaterUnderIt)
     EXPECT_EQ(queryRows(b.file.db(),
                         QStringLiteral("SELECT D_SALE_BILL FROM %1").arg(db::yt("RECEIVE"))),
               QStringList{"99"});
-    const auto recalled = vouchers::VoucherStore(vouchers::VoucherKindId::Receipt).load(1);
+    const auto recalled = vouchers::VoucherStore(vouchers::VoucherKindId::Receipt, test::workingBooks()).load(1);
     ASSERT_TRUE(recalled && recalled->found);
     EXPECT_EQ(recalled->voucher.lines.at(0).reference, "99");
     EXPECT_EQ(b.balance(QString::fromLatin1(kCustomer)), -700) << "the money came in all the same";
@@ -169,6 +170,7 @@ TEST(BillLines, ANumberNoBillCarriesIsKeptAsTypedAndPaysNoBillSavedLaterUnderIt)
     ASSERT_TRUE(b.unsettle(entry::kPurchaseKind, 1).ok);
     EXPECT_EQ(b.paid(entry::kPurchaseKind, 999), "0.0|2000.0");
     const entry::StoreResult cancelled =
-        entry::DocumentStore(entry::kSaleKind).cancel(99, QStringLiteral("SUADM"));
+        entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+            .cancel(99, QStringLiteral("SUADM"));
     EXPECT_TRUE(cancelled.done) << cancelled.message.toStdString();
 }

@@ -11,6 +11,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(BothNotes, NoteStoreTest, ::testing::ValuesIn(kNotes),
 
 TEST_P(NoteStoreTest, TheFirstNoteIsNumberOneAndTheNextFollowsTheHighest)
 {
-    VoucherStore store(kind());
+    VoucherStore store(kind(), test::workingBooks());
     EXPECT_EQ(store.nextNumber(), 1);
     file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO) VALUES (57)").arg(table(k().lineTable)));
     EXPECT_EQ(store.nextNumber(), 58);
@@ -113,9 +114,9 @@ TEST_P(NoteStoreTest, TheFirstNoteIsNumberOneAndTheNextFollowsTheHighest)
 TEST_P(NoteStoreTest, ANewNoteUnderAStoredNumberTakesTheNextFreeOneAndSaysSo)
 {
     Voucher first = note(kind(), 1, {line("CASH", "100", "5")});
-    ASSERT_TRUE(VoucherStore(kind()).save(first).ok);
+    ASSERT_TRUE(VoucherStore(kind(), test::workingBooks()).save(first).ok);
     Voucher second = note(kind(), 1, {line("SHORTAGE", "40", "6")});
-    const StoreResult r = VoucherStore(kind()).save(second);
+    const StoreResult r = VoucherStore(kind(), test::workingBooks()).save(second);
     ASSERT_TRUE(r.ok) << r.message.toStdString();
     EXPECT_EQ(r.number, 2);
     EXPECT_EQ(r.message, "SAVED AS VOUCHER NO 2");
@@ -130,24 +131,24 @@ TEST_P(NoteStoreTest, ANoteNumberIsAboveZeroAndMayPassTwoThousandMillion)
 {
     for (qint64 refused : {0LL, -3LL}) {
         Voucher v = note(kind(), refused, {line("CASH", "100", "5")});
-        EXPECT_EQ(VoucherStore(kind()).save(v).message, kNumberNotCorrect) << refused;
+        EXPECT_EQ(VoucherStore(kind(), test::workingBooks()).save(v).message, kNumberNotCorrect) << refused;
     }
     EXPECT_EQ(test::tableRows(file, {k().lineTable, k().headerTable, "LEDGER"}), QStringList());
     const qint64 big = 5'000'000'000LL;
     Voucher v = note(kind(), big, {line("CASH", "100", "5")});
-    ASSERT_TRUE(VoucherStore(kind()).save(v).ok);
-    const auto loaded = VoucherStore(kind()).load(big);
+    ASSERT_TRUE(VoucherStore(kind(), test::workingBooks()).save(v).ok);
+    const auto loaded = VoucherStore(kind(), test::workingBooks()).load(big);
     ASSERT_TRUE(loaded && loaded->found);
     EXPECT_EQ(loaded->voucher.number, big);
     EXPECT_EQ(postings(big).size(), 2);
-    EXPECT_EQ(VoucherStore(kind()).nextNumber(), big + 1);
+    EXPECT_EQ(VoucherStore(kind(), test::workingBooks()).nextNumber(), big + 1);
 }
 
 TEST_P(NoteStoreTest, ALineStoresItsAmountAndBillAndPostsThePartyAgainstThePayMode)
 {
     Voucher v = note(kind(), 1, {line("SHORTAGE", "1,250.00", "12/A")});
     v.receipt.received = money::rupees(entry::filteredNumber(QStringLiteral("2,50,000")));
-    const StoreResult r = VoucherStore(kind()).save(v);
+    const StoreResult r = VoucherStore(kind(), test::workingBooks()).save(v);
     ASSERT_TRUE(r.ok) << r.message.toStdString();
     EXPECT_EQ(r.message, QString());
 
@@ -178,7 +179,7 @@ TEST_P(NoteStoreTest, TheNetAmountIsTheLineTotalInWholeRupeesAndTheNoteLinesNarr
     v.receipt.bank = QStringLiteral(" RATE ");
     v.receipt.chequeNo = QStringLiteral("DIFFERENCE");
     v.receipt.bankDate = QStringLiteral("JUNE ");
-    ASSERT_TRUE(VoucherStore(kind()).save(v).ok);
+    ASSERT_TRUE(VoucherStore(kind(), test::workingBooks()).save(v).ok);
     EXPECT_EQ(
         column(k().headerTable, "gross || '|' || net_amount || '|' || payment || '|' || dues"),
         "1234.5|1235.0|1235.0|0.0");
@@ -195,7 +196,7 @@ TEST_P(NoteStoreTest, TheNetAmountIsTheLineTotalInWholeRupeesAndTheNoteLinesNarr
 TEST_P(NoteStoreTest, ALineNeedsAnAmountAndABillAndNothingIsDeletedOtherwise)
 {
     Voucher stored = note(kind(), 3, {line("CASH", "10", "5")});
-    ASSERT_TRUE(VoucherStore(kind()).save(stored).ok);
+    ASSERT_TRUE(VoucherStore(kind(), test::workingBooks()).save(stored).ok);
     struct Case {
         std::vector<VoucherLine> lines;
         const char* refusal;
@@ -213,7 +214,7 @@ TEST_P(NoteStoreTest, ALineNeedsAnAmountAndABillAndNothingIsDeletedOtherwise)
     for (const Case& c : cases) {
         Voucher v = note(kind(), 3, c.lines);
         v.state = VoucherState::Loaded;
-        const StoreResult r = VoucherStore(kind()).save(v);
+        const StoreResult r = VoucherStore(kind(), test::workingBooks()).save(v);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.message, c.refusal);
     }
@@ -239,7 +240,7 @@ TEST_P(NoteStoreTest, ALineWithABillAndNoAmountAfterTheAmountsIsStoredAtZero)
     qint64 number = 0;
     for (const Case& c : cases) {
         Voucher v = note(kind(), ++number, c.lines);
-        const StoreResult r = VoucherStore(kind()).save(v);
+        const StoreResult r = VoucherStore(kind(), test::workingBooks()).save(v);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
         EXPECT_EQ(
             column(k().lineTable,
@@ -256,11 +257,11 @@ TEST_P(NoteStoreTest, ALineWithABillAndNoAmountAfterTheAmountsIsStoredAtZero)
 TEST_P(NoteStoreTest, BlankRowsAfterTheLinesAreNoLinesAndOneBetweenThemIsRefused)
 {
     Voucher gap = note(kind(), 1, {line("CASH", "100", "1"), VoucherLine(), line("", "50", "2")});
-    EXPECT_EQ(VoucherStore(kind()).save(gap).message, "ROW 2: LINE NOT COMPLETE");
+    EXPECT_EQ(VoucherStore(kind(), test::workingBooks()).save(gap).message, "ROW 2: LINE NOT COMPLETE");
     EXPECT_TRUE(test::tableRows(file, {k().lineTable}).isEmpty());
     Voucher v = note(kind(), 1,
                      {line("CASH", "100", "1"), line("", "50", "2"), VoucherLine(), VoucherLine()});
-    ASSERT_TRUE(VoucherStore(kind()).save(v).ok);
+    ASSERT_TRUE(VoucherStore(kind(), test::workingBooks()).save(v).ok);
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT GROUP_CONCAT(SL || ':' || M_VOUCHER) FROM %1")
                               .arg(table(k().lineTable)))
                   .toString(),
@@ -287,7 +288,7 @@ TEST_P(NoteStoreTest, ThePartyAndAnAccountToPostToAreNeeded)
         Voucher v = note(kind(), 1, {line("CASH", "100", "1")});
         v.receipt.party = QString::fromLatin1(c.party);
         v.receipt.payMode = QString::fromLatin1(c.payMode);
-        EXPECT_EQ(VoucherStore(kind()).save(v).message, c.refusal) << c.payMode;
+        EXPECT_EQ(VoucherStore(kind(), test::workingBooks()).save(v).message, c.refusal) << c.payMode;
     }
     // The box's opening text is never an account, even where an account bears that name.
     file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
@@ -295,7 +296,7 @@ TEST_P(NoteStoreTest, ThePartyAndAnAccountToPostToAreNeeded)
               {placeholder});
     Voucher v = note(kind(), 1, {line("CASH", "100", "1")});
     v.receipt.payMode = placeholder;
-    EXPECT_EQ(VoucherStore(kind()).save(v).message, "PAYMENT MODE NOT FOUND");
+    EXPECT_EQ(VoucherStore(kind(), test::workingBooks()).save(v).message, "PAYMENT MODE NOT FOUND");
     EXPECT_EQ(test::tableRows(file, {k().lineTable}), QStringList());
 }
 
@@ -305,7 +306,7 @@ TEST_P(NoteStoreTest, AFullNotePostsTwiceALineAndBalances)
     for (int i = 1; i <= kMaxVoucherLines; ++i)
         lines.push_back(receiptLine(QStringLiteral("CASH"), 100 + i * 0.37, i));
     Voucher v = note(kind(), 1, lines);
-    ASSERT_TRUE(VoucherStore(kind()).save(v).ok);
+    ASSERT_TRUE(VoucherStore(kind(), test::workingBooks()).save(v).ok);
     EXPECT_EQ(test::tableRows(file, {k().lineTable}).size(), 104);
     EXPECT_EQ(postings().size(), 208);
     const QString sums = file.scalar(QStringLiteral("SELECT ROUND(SUM(DEBIT), 2) || '=' || "
@@ -323,7 +324,7 @@ TEST_P(NoteStoreTest, AFailureAtTheSecondLineLeavesEveryTableAsItWas)
                   .arg(table(kind() == VoucherKindId::DebitNote ? "DPUR" : "DSALE")),
               {QDate(2024, 5, 1), QString::fromLatin1(partyOf(kind()))});
     Voucher v = note(kind(), 4, {line("CASH", "100", "12")});
-    ASSERT_TRUE(VoucherStore(kind()).save(v).ok);
+    ASSERT_TRUE(VoucherStore(kind(), test::workingBooks()).save(v).ok);
     const QStringList lines = test::tableRows(file, {k().lineTable});
     const QStringList header = test::tableRows(file, {k().headerTable});
     const QStringList ledger = test::tableRows(file, {"LEDGER"});
@@ -337,7 +338,7 @@ TEST_P(NoteStoreTest, AFailureAtTheSecondLineLeavesEveryTableAsItWas)
                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                   .arg(table(k().lineTable)));
     v.lines = {line("CASH", "300", "12"), line("CASH", "200", "13")};
-    const StoreResult r = VoucherStore(kind()).save(v);
+    const StoreResult r = VoucherStore(kind(), test::workingBooks()).save(v);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.message.startsWith("SAVEdisk full")) << r.message.toStdString();
     EXPECT_EQ(test::tableRows(file, {k().lineTable}), lines);
@@ -350,14 +351,14 @@ TEST_P(NoteStoreTest, AFailureAtTheSecondLineLeavesEveryTableAsItWas)
 TEST_P(NoteStoreTest, ANotesPostingsAreItsOwnBesideAContraOfTheSameNumber)
 {
     Voucher first = note(kind(), 7, {line("CASH", "50", "1")});
-    ASSERT_TRUE(VoucherStore(kind()).save(first).ok);
+    ASSERT_TRUE(VoucherStore(kind(), test::workingBooks()).save(first).ok);
     // Another document under the same key column and number, of another entry type.
     file.exec(QStringLiteral("INSERT INTO %1 (%2, ETYPE, NAME, DEBIT, CREDIT) "
                              "VALUES (7, 'CONTRA', 'Cash', 10, 0)")
                   .arg(table("LEDGER"), QString::fromLatin1(books::keyColumn(k().ledgerKey))));
     Voucher v = note(kind(), 7, {line("CASH", "80", "1")});
     v.state = VoucherState::Loaded;
-    ASSERT_TRUE(VoucherStore(kind()).save(v).ok);
+    ASSERT_TRUE(VoucherStore(kind(), test::workingBooks()).save(v).ok);
     EXPECT_EQ(postings(7).size(), 2);
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ETYPE = 'CONTRA'")
                               .arg(table("LEDGER")))
@@ -370,11 +371,11 @@ TEST_P(NoteStoreTest, ADateThatIsNoneIsRefusedAndOneOutsideTheYearIsSaved)
 {
     Voucher v = note(kind(), 1, {line("CASH", "100", "1")});
     v.date = QDate();
-    EXPECT_EQ(VoucherStore(kind()).save(v).message, "DATE FIELD IS NOT CORRECT");
+    EXPECT_EQ(VoucherStore(kind(), test::workingBooks()).save(v).message, "DATE FIELD IS NOT CORRECT");
     v.date = QDate(2025, 4, 1);
-    const StoreResult saved = VoucherStore(kind()).save(v);
+    const StoreResult saved = VoucherStore(kind(), test::workingBooks()).save(v);
     EXPECT_TRUE(saved.ok) << saved.message.toStdString();
-    const auto loaded = VoucherStore(kind()).load(1);
+    const auto loaded = VoucherStore(kind(), test::workingBooks()).load(1);
     ASSERT_TRUE(loaded && loaded->found);
     EXPECT_EQ(loaded->voucher.date, QDate(2025, 4, 1));
 }
@@ -401,7 +402,7 @@ TEST_P(NoteStoreTest, AStoredNoteComesBackInSerialOrderWithItsDatesAsOlderFilesW
                                  "'Discount Allowed', 150000)")
                       .arg(table(k().headerTable)),
                   {number});
-        const auto loaded = VoucherStore(kind()).load(number);
+        const auto loaded = VoucherStore(kind(), test::workingBooks()).load(number);
         ASSERT_TRUE(loaded && loaded->found);
         EXPECT_EQ(loaded->notice, QString()) << "only CANCEL in capitals marks a cancelled note";
         const Voucher& v = loaded->voucher;
@@ -415,7 +416,7 @@ TEST_P(NoteStoreTest, AStoredNoteComesBackInSerialOrderWithItsDatesAsOlderFilesW
     file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, SL, ITEM, AMOUNT, BREMARK, M_VOUCHER) "
                              "VALUES (17, 1, 'CASH', 0, 'CANCEL', 3)")
                   .arg(table(k().lineTable)));
-    const auto cancelled = VoucherStore(kind()).load(17);
+    const auto cancelled = VoucherStore(kind(), test::workingBooks()).load(17);
     ASSERT_TRUE(cancelled);
     EXPECT_EQ(cancelled->notice, "17 Bill Is Cancelled");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,6 @@ TEST(ReceiptPartyBalance, ShowsTheLargerSideLessTheSmallerAsDrOrCr)
     addAccount(file, "EVEN", 0, 0);
     post(file, "EVEN", 1234.5, 0);
     post(file, "EVEN", 0, 1234.5);
-    QSqlDatabase db = file.db();
     struct Case {
         const char* party;
         const char* amount;
@@ -59,7 +59,7 @@ TEST(ReceiptPartyBalance, ShowsTheLargerSideLessTheSmallerAsDrOrCr)
                           {"EVEN", "0", "Dr."},
                           {"RAV", "0", "Dr."}};  // the beginning of a name is no name
     for (const Case& c : cases) {
-        const auto balance = partyBalance(db, c.party);
+        const auto balance = partyBalance(test::workingBooks(), c.party);
         ASSERT_TRUE(balance);
         EXPECT_EQ(balance->amountText(), c.amount) << c.party;
         EXPECT_EQ(balance->side, c.side) << c.party;
@@ -72,7 +72,6 @@ TEST(BillsForLine, PurchaseBillsOnTheDebitSideAndSaleBillsOnTheCredit)
     addBill(file, "DPUR", 5, "RAVI");
     addBill(file, "DSALE", 7, "RAVI");
     addBill(file, "DSALE", 8, "RAVI");
-    QSqlDatabase db = file.db();
     const VoucherKind& journal = voucherKind(VoucherKindId::Journal);
     struct Case {
         const VoucherKind& kind;
@@ -86,7 +85,7 @@ TEST(BillsForLine, PurchaseBillsOnTheDebitSideAndSaleBillsOnTheCredit)
                           {voucherKind(VoucherKindId::Receipt), "C", {7, 8}},
                           {voucherKind(VoucherKindId::Contra), "D", {}}};
     for (const Case& c : cases) {
-        const auto bills = billsForLine(db, c.kind, c.side, "RAVI");
+        const auto bills = billsForLine(test::workingBooks(), c.kind, c.side, "RAVI");
         ASSERT_TRUE(bills);
         std::vector<qint64> numbers;
         for (const auto& b : *bills)

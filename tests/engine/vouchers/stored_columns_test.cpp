@@ -14,6 +14,7 @@
 #include "support/typed_documents.h"
 #include "support/typed_rows.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -309,7 +310,7 @@ TEST(StoredColumns, EveryRowAVoucherOrNoteWritesHoldsWhatItsTableGives)
         Voucher v = makeVoucher(c.kind, 1, kSaleDate, {});
         c.type(v);
         const TableSnapshot before(b.file);
-        const StoreResult saved = VoucherStore(c.kind).save(v);
+        const StoreResult saved = VoucherStore(c.kind, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
         const QStringList differences = storedDifferences(b.file, before, c.want());
         EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();

@@ -6,6 +6,7 @@
 #include "support/ledger_fixture.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
             QStringLiteral("INSERT INTO %1 (NAME) VALUES ('No Group')").arg(db::yt("ACCOUNT")));
     }
     test::TestDataFile file;
-    DataFileGridSource source;
+    DataFileGridSource source{test::workingBooks};
 };
 
 TEST_F(VoucherGridSourceTest, EachKindListsTheAccountsOfItsSideByName)

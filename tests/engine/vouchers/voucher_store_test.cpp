@@ -8,6 +8,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ protected:
 
     StoreResult save(Voucher v)
     {
-        StoreResult r = VoucherStore(v.kind).save(v);
+        StoreResult r = VoucherStore(v.kind, test::workingBooks()).save(v);
         if (r.ok)
             expectLedgerBalanced();
         return r;
@@ -164,7 +165,7 @@ TEST_F(VoucherStoreTest, EachPostingCarriesItsAccountsGroupAsTheMasterHoldsIt)
     file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('NO GROUP', NULL), "
                              "('EMPTY GROUP', ''), ('NUMBER GROUP', 7)")
                   .arg(db::yt("ACCOUNT")));
-    VoucherStore store(VoucherKindId::Journal);
+    VoucherStore store(VoucherKindId::Journal, test::workingBooks());
     Voucher v = voucher(VoucherKindId::Journal, 4,
                         {voucherLine("D", "NO GROUP", 10), voucherLine("D", "EMPTY GROUP", 5),
                          voucherLine("D", "NUMBER GROUP", 1), voucherLine("D", "Rent", 2),
@@ -209,7 +210,7 @@ TEST_F(VoucherStoreTest, EveryKindComesBackAsSavedAndASecondSaveChangesNoRow)
     for (Voucher v : kinds) {
         const VoucherKind& kind = voucherKind(v.kind);
         SCOPED_TRACE(kind.lineTable);
-        VoucherStore store(v.kind);
+        VoucherStore store(v.kind, test::workingBooks());
         StoreResult r = store.save(v);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
         expectLedgerBalanced();
@@ -258,7 +259,7 @@ TEST_F(VoucherStoreTest, ANewVoucherNeverOverwritesAStoredOne)
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.number, 5);
     EXPECT_EQ(r.message, "SAVED AS VOUCHER NO 5");
-    const auto first = VoucherStore(VoucherKindId::Contra).load(4);
+    const auto first = VoucherStore(VoucherKindId::Contra, test::workingBooks()).load(4);
     ASSERT_TRUE(first && first->found);
     EXPECT_EQ(first->voucher.lines[0].account, "SBI");
 }
@@ -276,7 +277,7 @@ TEST_F(VoucherStoreTest, AContraNumberSharedWithACreditNoteLeavesTheNotesPosting
             .toString();
     };
     const QString before = note();
-    VoucherStore store(VoucherKindId::Contra);
+    VoucherStore store(VoucherKindId::Contra, test::workingBooks());
     Voucher v = voucher(VoucherKindId::Contra, 6,
                         {voucherLine("D", "SBI", 10), voucherLine("C", "CASH", 10)});
     ASSERT_TRUE(store.save(v).ok);
@@ -292,7 +293,7 @@ TEST_F(VoucherStoreTest, AContraNumberSharedWithACreditNoteLeavesTheNotesPosting
 TEST_F(VoucherStoreTest, PaymentLinesPayTheirBillsAndCancelOrDeleteGiveItBack)
 {
     addBill("DPUR", 12, "MEHTA & CO", 1000);
-    VoucherStore store(VoucherKindId::Payment);
+    VoucherStore store(VoucherKindId::Payment, test::workingBooks());
     Voucher v = voucher(VoucherKindId::Payment, 8,
                         {voucherLine("D", "MEHTA & CO", 300, "12"),
                          voucherLine("D", "MEHTA & CO", 200, "12"), voucherLine("C", "CASH", 500)});
@@ -432,7 +433,7 @@ TEST_F(VoucherStoreTest, ALineOfNoBillOrNoAmountIsStoredAndPostsOnlyItsAmounts)
     // A bill saved later under the number is not paid by the voucher: taking the voucher back
     // leaves its dues as they are.
     addBill("DPUR", 99, "MEHTA & CO", 1000);
-    EXPECT_TRUE(VoucherStore(VoucherKindId::Payment).cancel(1, "").ok);
+    EXPECT_TRUE(VoucherStore(VoucherKindId::Payment, test::workingBooks()).cancel(1, "").ok);
     EXPECT_EQ(dues("DPUR", 99), 1000);
 }
 
@@ -494,7 +495,7 @@ TEST_F(VoucherStoreTest, AnAccountNameWithBlanksAroundItIsTheAccountEverywhere)
 TEST_F(VoucherStoreTest, AFailingLedgerInsertChangesNothing)
 {
     addBill("DPUR", 12, "MEHTA & CO", 1000);
-    VoucherStore store(VoucherKindId::Payment);
+    VoucherStore store(VoucherKindId::Payment, test::workingBooks());
     Voucher v = voucher(VoucherKindId::Payment, 2,
                         {voucherLine("D", "MEHTA & CO", 400, "12"), voucherLine("C", "CASH", 400)});
     ASSERT_TRUE(store.save(v).ok);
@@ -539,7 +540,7 @@ TEST_F(VoucherStoreTest, AReceiptStoresItsHeaderAndNeedsAPartyAndACashOrBankMode
     EXPECT_FALSE(q.next());
     EXPECT_EQ(dues("DSALE", 31), 799.6) << "what a receipt settles comes off to the paisa";
 
-    VoucherStore store(VoucherKindId::Receipt);
+    VoucherStore store(VoucherKindId::Receipt, test::workingBooks());
     ASSERT_TRUE(store.cancel(5, "SUADM").ok);
     EXPECT_EQ(dues("DSALE", 31), 2000);
     EXPECT_EQ(
@@ -582,7 +583,7 @@ TEST_F(VoucherStoreTest, AReceiptIsSavedOnlyWithTheLineTotalReceived)
                               .arg(db::yt("DREC")))
                   .toString(),
               "1500.0/0.0");
-    const auto loaded = VoucherStore(VoucherKindId::Receipt).load(7);
+    const auto loaded = VoucherStore(VoucherKindId::Receipt, test::workingBooks()).load(7);
     ASSERT_TRUE(loaded && loaded->found);
     EXPECT_EQ(loaded->voucher.receipt.received, 1500);
     EXPECT_EQ(receiptFigures(loaded->voucher).dues, 0);
@@ -646,7 +647,7 @@ TEST_F(VoucherStoreTest, ALineBelowAnEmptyRowIsRefusedAtThatRowAndNothingIsWritt
 
 TEST_F(VoucherStoreTest, ACancelledVoucherComesBackWithItsNoticeAndIsNotSavedAgain)
 {
-    VoucherStore store(VoucherKindId::Journal);
+    VoucherStore store(VoucherKindId::Journal, test::workingBooks());
     Voucher v = voucher(VoucherKindId::Journal, 12,
                         {voucherLine("D", "Rent", 50), voucherLine("C", "CASH", 50)});
     ASSERT_TRUE(store.save(v).ok);
@@ -701,7 +702,7 @@ TEST_F(VoucherStoreTest, DeleteAndCancelNeedTheirRightsAndAStoredVoucher)
         {VoucherKindId::Receipt, true, 1, "SUADM", "BILL HASBEEN DELETED SUCCESSFULLY"},
     };
     for (const Case& c : cases) {
-        VoucherStore store(c.kind);
+        VoucherStore store(c.kind, test::workingBooks());
         const StoreResult r = c.remove ? store.remove(c.number, QString::fromLatin1(c.userType))
                                        : store.cancel(c.number, QString::fromLatin1(c.userType));
         EXPECT_EQ(r.message, c.answer) << store.kind().lineTable;

@@ -11,6 +11,7 @@
 #include "support/store_rows.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -100,10 +101,10 @@ TEST(JournalVoucherRows, CancelZeroesItsOwnRowsAndDeleteLeavesASameNumberedRecei
 {
     VoucherBooks books;
     Voucher receipt = books.receipt(7, 300);
-    ASSERT_TRUE(VoucherStore(VoucherKindId::Receipt).save(receipt).ok);
+    ASSERT_TRUE(VoucherStore(VoucherKindId::Receipt, test::workingBooks()).save(receipt).ok);
     Voucher journal = books.voucher(VoucherKindId::Journal, 7,
                                     {voucherLine("D", "Rent", 500), voucherLine("C", "CASH", 500)});
-    VoucherStore store(VoucherKindId::Journal);
+    VoucherStore store(VoucherKindId::Journal, test::workingBooks());
     ASSERT_TRUE(store.save(journal).ok);
     const QStringList receiptPostings =
         books.amounts("LEDGER", "VCH_REM", QStringLiteral("RV_NO = 7"));
@@ -128,7 +129,7 @@ TEST(JournalVoucherRows, CancelZeroesItsOwnRowsAndDeleteLeavesASameNumberedRecei
 TEST(ContraVoucherRows, ALineOfAnyGroupIsStoredAndPostedWithItsClearingDate)
 {
     VoucherBooks books;
-    VoucherStore store(VoucherKindId::Contra);
+    VoucherStore store(VoucherKindId::Contra, test::workingBooks());
     VoucherLine bank = voucherLine("D", "SBI", 1500);
     bank.clearing = QStringLiteral(" 15/06/2024");
     Voucher contra =
@@ -157,7 +158,7 @@ TEST(ContraVoucherRows, ALineOfAnyGroupIsStoredAndPostedWithItsClearingDate)
 TEST(ContraVoucherRows, ACancelledContraComesBackWithItsNoticeAndSavedAgainIsNoLongerCancelled)
 {
     VoucherBooks books;
-    VoucherStore store(VoucherKindId::Contra);
+    VoucherStore store(VoucherKindId::Contra, test::workingBooks());
     Voucher contra = books.voucher(VoucherKindId::Contra, 8,
                                    {voucherLine("D", "SBI", 10), voucherLine("C", "CASH", 10)});
     ASSERT_TRUE(store.save(contra).ok);
@@ -182,7 +183,7 @@ TEST(ContraVoucherRows, ACancelledContraComesBackWithItsNoticeAndSavedAgainIsNoL
 TEST(ContraVoucherRows, AnAccountWithoutAmountIsStoredUnpostedAndLargeAmountsAreStoredWhole)
 {
     VoucherBooks books;
-    VoucherStore store(VoucherKindId::Contra);
+    VoucherStore store(VoucherKindId::Contra, test::workingBooks());
     Voucher withoutAmount = books.voucher(
         VoucherKindId::Contra, 1,
         {voucherLine("D", "SBI", 100), voucherLine("C", "CASH", 100), voucherLine("D", "SBI", 0)});
@@ -214,7 +215,7 @@ TEST(ContraVoucherRows, AnAccountWithoutAmountIsStoredUnpostedAndLargeAmountsAre
 TEST(ContraVoucherRows, LinesComeBackInTheOrderTheyWereTyped)
 {
     VoucherBooks books;
-    VoucherStore store(VoucherKindId::Contra);
+    VoucherStore store(VoucherKindId::Contra, test::workingBooks());
     Voucher contra = books.voucher(VoucherKindId::Contra, 3,
                                    {voucherLine("C", "CASH", 500), voucherLine("D", "SBI", 700),
                                     voucherLine("C", "CASH", 200)});
@@ -241,7 +242,7 @@ TEST(OlderFormsKinds, SaveCancelAndDeleteLeaveTheUnprefixedCopiesAsTheyWere)
     for (VoucherKindId kind :
          {VoucherKindId::Receipt, VoucherKindId::Journal, VoucherKindId::Contra}) {
         SCOPED_TRACE(int(kind));
-        VoucherStore store(kind);
+        VoucherStore store(kind, test::workingBooks());
         for (qint64 number : {1, 2}) {
             Voucher v =
                 kind == VoucherKindId::Receipt
@@ -256,7 +257,7 @@ TEST(OlderFormsKinds, SaveCancelAndDeleteLeaveTheUnprefixedCopiesAsTheyWere)
 
     for (const entry::DocKind* kind : {&entry::kSalesReturnKind, &entry::kPurchaseReturnKind}) {
         SCOPED_TRACE(kind->headerTable);
-        entry::DocumentStore store(*kind);
+        entry::DocumentStore store(*kind, test::workingBooks());
         for (qint64 number : {1, 2}) {
             entry::Document doc =
                 test::saleBill(number, {test::saleLine(QStringLiteral("Pen"), 1, 100, 0)});

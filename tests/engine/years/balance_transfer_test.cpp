@@ -73,7 +73,7 @@ struct TwoYears {
                                   {test::voucherLine(side, account.constData(), amount),
                                    test::voucherLine(other, "CASH", amount)});
             const vouchers::StoreResult saved =
-                vouchers::VoucherStore(vouchers::VoucherKindId::Journal).save(v);
+                vouchers::VoucherStore(vouchers::VoucherKindId::Journal, test::workingBooks()).save(v);
             EXPECT_TRUE(saved.ok) << saved.message.toStdString();
         }
     }
@@ -448,13 +448,14 @@ TEST(BalanceTransfer, UnsoldSerialNumbersGoOnAndOnlyThoseInStockAreInStockThere)
     test::session().YEAR_CODE = 5;  // the next year's own reading
     QSqlDatabase db = db::connection();
     for (const auto& c : cases) {
-        const auto place =
-            entry::serialNow(db, QStringLiteral("Phone"), QString::fromLatin1(c.serial));
+        const auto place = entry::serialNow(test::workingBooks(), QStringLiteral("Phone"),
+                                            QString::fromLatin1(c.serial));
         ASSERT_TRUE(place) << c.serial;
         EXPECT_EQ(place->inStock, c.inStock) << c.serial;
         EXPECT_EQ(place->number, 0) << c.serial << ": carried in, by no document of the year";
     }
-    EXPECT_FALSE(entry::serialNow(db, QStringLiteral("Phone"), QStringLiteral("SOLD")));
+    EXPECT_FALSE(
+        entry::serialNow(test::workingBooks(), QStringLiteral("Phone"), QStringLiteral("SOLD")));
     test::session().YEAR_CODE = 4;
 }
 

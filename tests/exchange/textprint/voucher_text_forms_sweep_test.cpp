@@ -7,6 +7,7 @@
 #include "support/sale_books.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +44,9 @@ TEST(VoucherTextForms, EveryFigureOfTheTextVouchersPrintsAsTheRecalledGridShowsI
             test::voucherLine("D", k.debit, 1000, "", "third"),
             test::voucherLine("C", k.credit, 125706.5, "", "paid")};
         vouchers::Voucher v = test::makeVoucher(k.kind, 5, QDate(2024, 6, 10), std::move(lines));
-        const vouchers::StoreResult saved = vouchers::VoucherStore(k.kind).save(v);
+        const vouchers::StoreResult saved = vouchers::VoucherStore(k.kind, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
-        const db::Result<vouchers::LoadResult> stored = vouchers::VoucherStore(k.kind).load(5);
+        const db::Result<vouchers::LoadResult> stored = vouchers::VoucherStore(k.kind, test::workingBooks()).load(5);
         ASSERT_TRUE(stored && stored->found);
         const std::optional<VoucherText> text =
             voucherText(stored->voucher, QStringLiteral("CITY TRADERS"));

@@ -172,10 +172,11 @@ TEST(BillEditResave, AnEntrySavedBillSavedUnchangedKeepsEveryRowAndPrintsItsStor
             const QStringList before = everyRow(b.file);
             const QString net = b.storedNet();
 
-            LoadResult r = recallForEdit(*mode, kNumber);
+            LoadResult r = recallForEdit(test::workingBooks(), *mode, kNumber);
             ASSERT_TRUE(r.found);
             EXPECT_EQ(editFooter(r.document).LBLNETAMT, net) << "the window shows the stored net";
-            const SaveResult again = saveEditedBill(*mode, r.document, test::kSaleTime);
+            const SaveResult again =
+                saveEditedBill(test::workingBooks(), *mode, r.document, test::kSaleTime);
             ASSERT_TRUE(again.saved) << again.message.toStdString();
             const QStringList after = everyRow(b.file);
             EXPECT_TRUE(after == before) << difference(before, after);
@@ -198,7 +199,7 @@ TEST(BillEditResave, TheFooterReckonsItsVatOnTheBaseOfTheGstRows)
     d.sundries = {deducting(10)};
     calculate(d, kPurchaseKind);
     ASSERT_TRUE(b.saveBill(kPurchaseKind, d).saved);
-    const LoadResult r = recallForEdit(kPurchaseEdit, kNumber);
+    const LoadResult r = recallForEdit(test::workingBooks(), kPurchaseEdit, kNumber);
     ASSERT_TRUE(r.found);
     EXPECT_FALSE(r.document.footer.has_value()) << "an entry window's bill gets no footer";
     EditFooter shown = editFooter(r.document);

@@ -170,7 +170,7 @@ inline entry::SaveResult storeAs(const entry::DocKind& kind, entry::Document& do
     for (entry::Line& l : doc.lines)
         entry::priceLine(l, entry::pricingRules(kind, doc.header.saleType, 0));
     entry::calculate(doc, kind);
-    return entry::DocumentStore(kind).save(doc, time);
+    return entry::DocumentStore(kind, test::workingBooks()).save(doc, time);
 }
 
 // A stored document of `kind` printed twice as the save's print and REPRINT print it (into the

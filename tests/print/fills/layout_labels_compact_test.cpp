@@ -200,7 +200,7 @@ TEST_P(NoteLabels, EveryLabelOfTheNotesPrintHoldsWhatItsFillGivesIt)
     v.receipt.bank = QStringLiteral("RATE");
     v.receipt.chequeNo = QStringLiteral("DIFFERENCE");
     v.receipt.bankDate = QStringLiteral("JUNE");
-    vouchers::VoucherStore store(GetParam());
+    vouchers::VoucherStore store(GetParam(), test::workingBooks());
     const vouchers::StoreResult saved = store.save(v);
     ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     const auto stored = store.load(saved.number);

@@ -43,7 +43,8 @@ protected:
         entry::Document doc = test::kindBill(kind, number, {l});
         doc.header.saleType = type;
         entry::calculate(doc, kind);
-        const entry::SaveResult saved = entry::DocumentStore(kind).save(doc, test::kSaleTime);
+        const entry::SaveResult saved =
+            entry::DocumentStore(kind, test::workingBooks()).save(doc, test::kSaleTime);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     }
 

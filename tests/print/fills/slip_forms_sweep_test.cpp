@@ -13,6 +13,7 @@
 #include "support/stored_orders.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 
 #include "engine/entry/fee_bill_store.h"
 #include "engine/vouchers/voucher_store.h"
@@ -69,7 +70,8 @@ protected:
     // document read back from its store and filled into its layout.
     static PageDocument printedSlip(const entry::OrderKind& kind, qint64 number)
     {
-        const entry::StoredOrder stored = entry::OrderStore(kind).load(number);
+        const entry::StoredOrder stored =
+            entry::OrderStore(kind, test::workingBooks()).load(number);
         EXPECT_TRUE(stored.found) << stored.message.toStdString();
         const OrderSlip slip = fillOrderSlip(
             stored.order, kind, CompanyLines::fromSession(test::session(), test::settings()));
@@ -84,8 +86,8 @@ protected:
     // The receipt on its layout, a note on its own.
     static PageDocument printedVoucher(vouchers::VoucherKindId kind, qint64 number)
     {
-        const db::Result<vouchers::LoadResult> stored = vouchers::VoucherStore(kind).load(number);
-        const db::Result<NumberWords> words = NumberWords::load(lekha::test::workingBooks());
+        const db::Result<vouchers::LoadResult> stored = vouchers::VoucherStore(kind, test::workingBooks()).load(number);
+        const db::Result<NumberWords> words = NumberWords::load(test::workingBooks());
         if (!stored || !stored->found || !words) {
             ADD_FAILURE() << "voucher " << number << " not read";
             return {};
@@ -124,7 +126,7 @@ protected:
         v.receipt.chequeNo = QStringLiteral("DIFF");
         v.receipt.bankDate = QStringLiteral("NOTE");
         v.receipt.received = received;
-        const vouchers::StoreResult saved = vouchers::VoucherStore(kind).save(v);
+        const vouchers::StoreResult saved = vouchers::VoucherStore(kind, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     }
 
@@ -253,7 +255,7 @@ TEST_F(SlipFormsSweep, EveryFigureOfTheFeeReceiptPrintsInItsForm)
             bill.payMode = QStringLiteral("CASH");
             bill.payment = r.payment;
         }
-        const entry::FeeSaveResult saved = entry::FeeBillStore().save(bill);
+        const entry::FeeSaveResult saved = entry::FeeBillStore(test::workingBooks()).save(bill);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
         const PageDocument doc = printedFeeBill(saved.number);
         expectLabels(doc, r.labels);
@@ -391,7 +393,7 @@ TEST_F(SlipFormsSweep, EveryFigureOfTheReceiptPrintsInItsForm)
         v.receipt.party = QStringLiteral("Ravi Stores");
         v.receipt.address1 = QStringLiteral("MG ROAD");
         v.receipt.payMode = QStringLiteral("CASH");
-        const vouchers::StoreResult saved = vouchers::VoucherStore(VoucherKindId::Receipt).save(v);
+        const vouchers::StoreResult saved = vouchers::VoucherStore(VoucherKindId::Receipt, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
         const PageDocument doc = printedVoucher(VoucherKindId::Receipt, v.number);
         for (const auto& [control, text] : {std::pair{"Text3", QString::number(v.number)},
@@ -463,7 +465,7 @@ TEST_F(SlipFormsSweep, EveryLabelOfTheSlipsPrintsInItsLayoutsFont)
     bill.lines = {{"TUITION FEE", {2024, 4, 15}, {2024, 6, 30}, "", 3, 500, 1500}};
     bill.payMode = QStringLiteral("CASH");
     bill.payment = 1500;
-    const entry::FeeSaveResult fees = entry::FeeBillStore().save(bill);
+    const entry::FeeSaveResult fees = entry::FeeBillStore(test::workingBooks()).save(bill);
     ASSERT_TRUE(fees.saved) << fees.message.toStdString();
     saveNote(vouchers::VoucherKindId::DebitNote, 8, {250, 1000});
     saveNote(vouchers::VoucherKindId::CreditNote, 8, {250, 1000});

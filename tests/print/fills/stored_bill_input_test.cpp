@@ -37,7 +37,8 @@ void storeAs(const entry::DocKind& kind, entry::Document doc)
     for (entry::Line& l : doc.lines)
         entry::priceLine(l, entry::pricingRules(kind, doc.header.saleType, 0));
     ASSERT_FALSE(entry::calculate(doc, kind));
-    const entry::SaveResult saved = entry::DocumentStore(kind).save(doc, test::kSaleTime);
+    const entry::SaveResult saved =
+        entry::DocumentStore(kind, test::workingBooks()).save(doc, test::kSaleTime);
     ASSERT_TRUE(saved.saved) << kind.texts.windowName << ": " << saved.message.toStdString();
 }
 

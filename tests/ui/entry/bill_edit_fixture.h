@@ -15,6 +15,7 @@
 #include "support/sale_books.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/open_document.h"
 #include "ui/entry/purchase_window.h"
@@ -137,9 +138,11 @@ protected:
         entry::Document d = entry::newEditDocument(number, QDate::currentDate(), 0);
         d.party.name = party;
         d.party.address[0] = address;
-        ASSERT_EQ(entry::takeEditProduct(d, 1, QStringLiteral("B1"), nullptr, &mode.kind), true);
+        ASSERT_EQ(entry::takeEditProduct(test::workingBooks(), d, 1, QStringLiteral("B1"), nullptr,
+                                         &mode.kind),
+                  true);
         entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QStringLiteral("2"), mode);
-        const entry::SaveResult r = entry::saveEditedBill(mode, d);
+        const entry::SaveResult r = entry::saveEditedBill(test::workingBooks(), mode, d);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
     // A stored purchase of GUPTA TRADERS, `qty` BOLT at 40 and 5 % tax, through the mode's save.
@@ -147,11 +150,12 @@ protected:
     {
         entry::Document d = entry::newEditDocument(number, QDate::currentDate(), 0);
         d.party.name = QStringLiteral("GUPTA TRADERS");
-        ASSERT_EQ(entry::takeEditProduct(d, 1, QStringLiteral("B1")), true);
+        ASSERT_EQ(entry::takeEditProduct(test::workingBooks(), d, 1, QStringLiteral("B1")), true);
         entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QString::number(qty));
         if (paid > 0)
             d.payments = {{"CASH", paid, "Cash in Hands"}};
-        const entry::SaveResult r = entry::saveEditedBill(entry::kPurchaseEdit, d);
+        const entry::SaveResult r =
+            entry::saveEditedBill(test::workingBooks(), entry::kPurchaseEdit, d);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
 };

@@ -1,6 +1,7 @@
 // The bill edit windows once a bill is shown afresh, after a save or a recall: the payment-mode
 // list opens again on the first Enter, and "Barcode" leads to the lines where the recall took
 // the bill's party as picked; where the product list opens under the cell, and the freight sign.
+#include "support/working_books.h"
 #include "ui/entry/bill_edit_fixture.h"
 
 #include <QRadioButton>
@@ -170,12 +171,12 @@ TEST_F(BillEditShownAfresh, ARecallLeavesTheCursorOnTheLastLinesSerialCell)
         entry::Document d = entry::newEditDocument(5, QDate::currentDate(), 0);
         d.party.name = QString::fromLatin1(mp.party);
         for (const int row : {1, 2, 3}) {
-            ASSERT_TRUE(entry::takeEditProduct(d, row, QStringLiteral("B1"), nullptr,
-                                               &mp.mode->kind));
+            ASSERT_TRUE(entry::takeEditProduct(test::workingBooks(), d, row, QStringLiteral("B1"),
+                                               nullptr, &mp.mode->kind));
             entry::takeEditCell(d, row, entry::EditColumn::Quantity, QStringLiteral("1"),
                                 *mp.mode);
         }
-        const entry::SaveResult saved = entry::saveEditedBill(*mp.mode, d);
+        const entry::SaveResult saved = entry::saveEditedBill(test::workingBooks(), *mp.mode, d);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
         handOver(*mp.mode, 5);
         window = edit;

@@ -4,6 +4,7 @@
 #include "ui/entry/bill_edit_fixture.h"
 
 #include "engine/entry/totals.h"
+#include "support/working_books.h"
 #include "ui/kit/grid.h"
 
 #include <QRadioButton>
@@ -128,7 +129,7 @@ TEST_F(BillEditStored, PickingAPaymentAccountOnARecalledCreditBillProposesTheNet
         messages->answer(true);   // the save's question
         messages->answer(false);  // PRINT INVOICE
         enter();
-        const entry::LoadResult stored = entry::recallForEdit(*mp.mode, 5);
+        const entry::LoadResult stored = entry::recallForEdit(test::workingBooks(), *mp.mode, 5);
         ASSERT_TRUE(stored.found) << stored.message.toStdString();
         ASSERT_EQ(stored.document.payments.size(), 1u);
         EXPECT_EQ(stored.document.payments[0].NAME, "CASH");
@@ -543,12 +544,14 @@ TEST_F(BillEditStored, TheClearingColoursOnlyTheFirstEmptyRowsFirstCell)
                         entry::takeEditCell(d, row, entry::EditColumn::Amount, "10", mode);
                         continue;
                     }
-                    ASSERT_EQ(entry::takeEditProduct(d, row, "B1", nullptr, &mode.kind), true);
+                    ASSERT_EQ(entry::takeEditProduct(test::workingBooks(), d, row, "B1", nullptr,
+                                                     &mode.kind),
+                              true);
                     entry::takeEditCell(d, row, entry::EditColumn::Quantity, "1", mode);
                     entry::takeEditCell(d, row, entry::EditColumn::Serial,
                                         QStringLiteral("S%1").arg(row), mode);
                 }
-                const entry::SaveResult r = entry::saveEditedBill(mode, d);
+                const entry::SaveResult r = entry::saveEditedBill(test::workingBooks(), mode, d);
                 ASSERT_TRUE(r.saved) << r.message.toStdString();
                 handOver(mode, number);
             } else {
@@ -655,13 +658,15 @@ TEST_F(BillEditStored, AHeaderWithoutItsLinesIsToldNotFoundAndShowsItsHeaderBoxe
         entry::Document d = entry::newEditDocument(5, QDate::currentDate(), 0);
         d.party.name = QString::fromLatin1(m.party);
         d.party.address[0] = QStringLiteral("MAIN ROAD");
-        ASSERT_EQ(entry::takeEditProduct(d, 1, QStringLiteral("B1"), nullptr, &m.mode.kind), true);
+        ASSERT_EQ(entry::takeEditProduct(test::workingBooks(), d, 1, QStringLiteral("B1"), nullptr,
+                                         &m.mode.kind),
+                  true);
         entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QStringLiteral("2"), m.mode);
         d.footer->DISP = 10;
         d.footer->noteS = QStringLiteral("CH1");
         d.footer->DBANK = QStringLiteral("SBI");
         d.payments = {{"CASH", 50, "Cash in Hands"}};
-        const entry::SaveResult r = entry::saveEditedBill(m.mode, d);
+        const entry::SaveResult r = entry::saveEditedBill(test::workingBooks(), m.mode, d);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
         file.exec(QStringLiteral("DELETE FROM %1 WHERE BILL_NO = 5")
                       .arg(db::yt(QString::fromLatin1(m.mode.kind.lineTable))));

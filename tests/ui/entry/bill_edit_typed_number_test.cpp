@@ -3,6 +3,7 @@
 // over the other stored bill.
 #include "ui/entry/bill_edit_fixture.h"
 
+#include "support/working_books.h"
 #include "ui/entry/document_flow.h"
 
 namespace lekha::test {
@@ -54,7 +55,8 @@ TEST_F(BillEditTypedNumber, ADeclinedRecallLeavesTheOtherStoredBillAsItWas)
 
             EXPECT_EQ(documentRows(file, mp.mode->kind, other), before)
                 << "the other bill is left as stored";
-            const entry::LoadResult saved = entry::DocumentStore(mp.mode->kind).load(own);
+            const entry::LoadResult saved =
+                entry::DocumentStore(mp.mode->kind, test::workingBooks()).load(own);
             EXPECT_EQ(saved.document.lines.empty() ? 0.0 : saved.document.lines[0].QTY, 3)
                 << "saved under its own number";
             ui::Windows::closeAll();

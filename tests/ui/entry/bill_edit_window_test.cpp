@@ -4,6 +4,7 @@
 
 #include "support/master_waits.h"
 #include "support/sale_books.h"
+#include "support/working_books.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -491,7 +492,7 @@ TEST_F(BillEditEntry, ABillSettledByAVoucherIsEditedAndTheSettlementStays)
     vouchers::Voucher v =
         makeVoucher(vouchers::VoucherKindId::Payment, 1, QDate::currentDate(),
                     {voucherLine("D", "GUPTA TRADERS", 100, "7"), voucherLine("C", "CASH", 100)});
-    ASSERT_TRUE(vouchers::VoucherStore(v.kind).save(v).ok);
+    ASSERT_TRUE(vouchers::VoucherStore(v.kind, test::workingBooks()).save(v).ok);
     EXPECT_EQ(header("PAYMENT", 7), "100");
 
     handOver(entry::kPurchaseEdit, 7);
@@ -983,9 +984,9 @@ TEST_F(BillEditEntry, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
         entry::Document d = entry::newEditDocument(5, QDate::currentDate(), 0);
         d.party.name = QString::fromLatin1(m.party);
         d.party.address[0] = QStringLiteral("MAIN ROAD");
-        ASSERT_EQ(entry::takeEditProduct(d, 1, QStringLiteral("B1")), true);
+        ASSERT_EQ(entry::takeEditProduct(test::workingBooks(), d, 1, QStringLiteral("B1")), true);
         entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QStringLiteral("2"));
-        const entry::SaveResult r = entry::saveEditedBill(m.mode, d);
+        const entry::SaveResult r = entry::saveEditedBill(test::workingBooks(), m.mode, d);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
         // What the window shows of a bill: as a new one shows it, once emptied.
         const auto shownBill = [this] {

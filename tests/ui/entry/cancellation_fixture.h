@@ -8,6 +8,7 @@
 #include "print/engine/preview_window.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/entry/cancellation_window.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/windows.h"
@@ -28,7 +29,8 @@ protected:
                          saleLine("Ink", 1, 49.5, 0)});
         bill.header.date = QDate(2025, 3, 5);
         bill.payments = {{"CASH", 150, "Cash in Hands"}};
-        const entry::SaveResult saved = entry::DocumentStore(entry::kSaleKind).save(bill);
+        const entry::SaveResult saved =
+            entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(bill);
         EXPECT_TRUE(saved.saved) << saved.message.toStdString();
     }
     void openWindow()

@@ -6,6 +6,7 @@
 #include "support/control_states.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/entry/cancellation_fixture.h"
 #include "ui/entry/cancellation_window.h"
 #include "ui/kit/date_box.h"
@@ -26,7 +27,7 @@ protected:
                          saleLine("Ink", 1, 49.5, 0)});
         bill.header.date = QDate(2025, 3, 5);
         bill.payments = {{"CASH", 150, "Cash in Hands"}};
-        EXPECT_TRUE(entry::DocumentStore(entry::kSaleKind).save(bill).saved);
+        EXPECT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(bill).saved);
     }
     // As expectShows; a shut box takes no keys, so whether it is also read-only is not asked.
     void expectState(const char* action, std::initializer_list<Shows> rows) const

@@ -12,6 +12,7 @@
 #include "print/pdf_words.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
@@ -146,7 +147,7 @@ TEST_F(CancellationEntry, ANumberTypedAfterTheRecallIsShownAndNamedBeforeAnythin
 {
     entry::Document other = saleBill(6, {saleLine("Pen", 2, 100, 0)});
     other.header.date = QDate(2025, 3, 6);
-    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind).save(other).saved);
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(other).saved);
     openWindow();
     recall("5");
     for (const char* b : {"Command7", "Command1"}) {
@@ -195,7 +196,7 @@ TEST_F(CancellationEntry, ASecondCancelRunsAgainAndChangesNothingMore)
     click("Command1");
     EXPECT_EQ(shown().last(), "OTHER CHARGES IS CANCELLED SUCCESSFULY");
     const entry::StoreResult again =
-        entry::DocumentStore(entry::kSaleKind)
+        entry::DocumentStore(entry::kSaleKind, test::workingBooks())
             .cancel(5, QStringLiteral("SADM"), shell::mayCancelSaleBills,
                     entry::CancelledPostings::Removed);
     EXPECT_TRUE(again.done);
@@ -254,10 +255,11 @@ TEST_F(CancellationEntry, ReprintPrintsTheBillAsStoredNowThroughTheOnePrint)
     static_cast<CancellationWindow*>(window)->setPrintOutput(&printer);
     recall("5");
     // Changed by the sale window after the recall: the slip shows the stored bill.
-    entry::Document changed = entry::DocumentStore(entry::kSaleKind).load(5).document;
+    entry::Document changed =
+        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).load(5).document;
     changed.lines[0].ITEM = QStringLiteral("Marker");
     changed.payments = {{"CASH", 400, "Cash in Hands"}};
-    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind).save(changed).saved);
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(changed).saved);
     click("Command3");
     EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
     ASSERT_EQ(printer.previewed.size(), 1u) << "the slip always opens in the preview";
@@ -268,7 +270,7 @@ TEST_F(CancellationEntry, ReprintPrintsTheBillAsStoredNowThroughTheOnePrint)
     EXPECT_EQ(findWord(words, "Pen"), nullptr);
 
     // Deleted meanwhile: nothing prints, and the user is told.
-    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind)
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks())
                     .remove(5, QStringLiteral("SADM"), shell::mayCancelSaleBills)
                     .done);
     messages->clear();

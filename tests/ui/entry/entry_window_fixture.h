@@ -12,6 +12,7 @@
 #include "support/recording_output.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/open_document.h"
 #include "ui/kit/grid.h"
@@ -310,7 +311,8 @@ protected:
         for (entry::Line& l : d.lines)
             entry::priceLine(l, entry::pricingRules(kind, d.header.saleType, 0));
         masterOpeningsInBatchRows();
-        const entry::SaveResult r = entry::DocumentStore(kind).save(d, QTime(10, 0));
+        const entry::SaveResult r =
+            entry::DocumentStore(kind, test::workingBooks()).save(d, QTime(10, 0));
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
     // Document `number` of `kind` to `party` dated today, a line of one of each of `items` at

@@ -7,6 +7,7 @@
 #include "engine/masters/code_master.h"
 #include "engine/masters/product.h"
 #include "support/products.h"
+#include "support/working_books.h"
 #include "ui/entry/bill_edit_mode.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
@@ -194,7 +195,7 @@ TEST_F(GridFigures, AnOrderLoadedIntoASaleShowsItsFiguresInTheFormsOfTheLoad)
         l.unit = QStringLiteral("KG");
         return l;
     };
-    entry::OrderStore store(entry::kOrderKind);
+    entry::OrderStore store(entry::kOrderKind, test::workingBooks());
     for (auto [number, lines] :
          {std::pair{12, std::vector{line("Pen", 2, 99.5), line("Pen", 3, 99.5)}},
           std::pair{13, std::vector{line("Ink", 2, 118)}}}) {

@@ -19,6 +19,7 @@
 #include "support/store_rows.h"
 #include "support/stored_orders.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/bill_information_dialog.h"
 #include "ui/entry/order_window.h"
 #include "ui/entry_parts/order_grid.h"
@@ -127,8 +128,8 @@ protected:
     void billOrder(qint64 number, qint64 bill)
     {
         QSqlDatabase db = file.db();
-        const entry::OrderLoad taken =
-            entry::loadOrder(db, QString::number(number), entry::kSaleKind, "SGST", 0);
+        const entry::OrderLoad taken = entry::loadOrder(
+            test::workingBooks(), QString::number(number), entry::kSaleKind, "SGST", 0);
         ASSERT_EQ(taken.status, entry::OrderLoad::Loaded) << taken.message.toStdString();
         entry::Document d;
         d.header.number = bill;
@@ -137,7 +138,7 @@ protected:
         entry::takeOrder(d, taken);
         ASSERT_EQ(entry::calculate(d, entry::kSaleKind), std::nullopt);
         const entry::SaveResult saved =
-            entry::DocumentStore(entry::kSaleKind).save(d, QTime(10, 0));
+            entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(d, QTime(10, 0));
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     }
 };

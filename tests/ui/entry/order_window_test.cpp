@@ -1,5 +1,6 @@
 // The order window driven by keys: the customer, the staff, the lines, the save with its slip,
 // the recall, the open-orders list, the SMS and the cancel mode.
+#include "support/working_books.h"
 #include "ui/entry/order_window_fixture.h"
 
 namespace lekha::test {
@@ -819,7 +820,7 @@ TEST_F(OrderWindowTest, EnterOnTheNumberOfTheOrderOnTheScreenReadsItAgain)
         ASSERT_EQ(shown(), QStringList{c.question});
         ASSERT_EQ(cell(1, 4), "1");
         if (c.cancelledMeanwhile) {
-            ASSERT_TRUE(entry::OrderStore(*c.kind).cancel(5).done);
+            ASSERT_TRUE(entry::OrderStore(*c.kind, test::workingBooks()).cancel(5).done);
         }
         box("txtkot")->setFocus();
         enter();
@@ -1033,7 +1034,8 @@ TEST_F(ClaimWindowTest, APickedProductsAmountIsItsPriceUnrounded)
         if (&w.kind == &entry::kClaimKind) {
             messages->answer(false);  // no receipt
             key(Qt::Key_F5);
-            const entry::StoredOrder stored = entry::OrderStore(entry::kClaimKind).load(1);
+            const entry::StoredOrder stored =
+                entry::OrderStore(entry::kClaimKind, test::workingBooks()).load(1);
             ASSERT_TRUE(stored.found) << shown().join(u'|').toStdString();
             ASSERT_EQ(stored.order.lines.size(), 6u);
             for (size_t i = 0; i < 6; ++i)

@@ -7,6 +7,7 @@
 #include "support/master_waits.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/entry_window_fixture.h"
@@ -41,8 +42,8 @@ struct PurchaseLines : QWidget {
         resize(1300, 760);
         const ui::ItemArea area = ui::layItemArea(this);
         findChild<ui::PickList*>(QStringLiteral("List1"))
-            ->addNames(
-                entry::productEntries(entry::showsProductCodes(test::settings().PD_CODE_V_YN)));
+            ->addNames(entry::productEntries(
+                test::workingBooks(), entry::showsProductCodes(test::settings().PD_CODE_V_YN)));
         findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
 
         doc.header.number = 5;

@@ -8,6 +8,7 @@
 #include "print/pdf_words.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/open_document.h"
@@ -760,7 +761,7 @@ TEST_F(PurchaseSundries, ARecalledBillShowsWhatItStillOwesAfterItsPaymentsToTheP
     vouchers::Voucher v = makeVoucher(
         vouchers::VoucherKindId::Payment, 1, QDate::currentDate(),
         {voucherLine("D", "GUPTA TRADERS", 350.75, "1"), voucherLine("C", "CASH", 350.75)});
-    const vouchers::StoreResult r = vouchers::VoucherStore(v.kind).save(v);
+    const vouchers::StoreResult r = vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
     ASSERT_TRUE(r.ok) << r.message.toStdString();
     recall(1);
     EXPECT_EQ(box("TXTPAYMENT")->text(), "400.00") << "what the bill paid itself";

@@ -9,6 +9,7 @@
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -41,8 +42,8 @@ protected:
     {
         Document purchase = saleBill(number, {saleLine(item, qty, 8, 5, 0, batch)});
         purchase.party.name = QStringLiteral("Gupta Traders");
-        const entry::SaveResult r =
-            entry::DocumentStore(entry::kPurchaseKind).save(purchase, kSaleTime);
+        const entry::SaveResult r = entry::DocumentStore(entry::kPurchaseKind, test::workingBooks())
+                                        .save(purchase, kSaleTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
     double stock(const QString& batch, const QString& item = kSoap)

@@ -4,6 +4,7 @@
 #include "support/master_waits.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/alternate_unit_dialog.h"
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
@@ -252,7 +253,8 @@ TEST_F(SaleItems, TakingAProductShowsItsEarlierSalesToTheCustomerOrElseToAnyone)
         entry::Document d = saleBill(bill, {l});
         d.header.date = date;
         d.party.name = QString::fromLatin1(to);
-        const entry::SaveResult r = entry::DocumentStore(entry::kSaleKind).save(d, kSaleTime);
+        const entry::SaveResult r =
+            entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(d, kSaleTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     };
     // Bill 7 is the customer's earliest: the highest numbers come first, whatever their dates.

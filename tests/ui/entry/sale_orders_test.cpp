@@ -22,6 +22,7 @@
 #include "support/sale_books.h"
 #include "support/stored_orders.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/cancellation_window.h"
@@ -152,7 +153,9 @@ TEST_F(SaleOrders, AnOrderLineOfAProductWithTwoBatchesOpensTheBatchPickAndTheSav
     b2.sale_price = 12;
     Document purchase = saleBill(1, {saleLine("Pen", 30, 8, 0, 0, "B1"), b2});
     purchase.party.name = QStringLiteral("Gupta Traders");
-    ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind).save(purchase, kSaleTime).saved);
+    ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind, test::workingBooks())
+                    .save(purchase, kSaleTime)
+                    .saved);
     olderOrder(12, 1, "Pen", 5, 10);
     const auto stockOf = [this](const char* batch) {
         return file
@@ -195,7 +198,9 @@ TEST_F(SaleOrders, AnOrderLineLeftWithoutItsBatchIsToldByTheWindowInTheStoresWor
     Document purchase =
         saleBill(1, {saleLine("Pen", 30, 8, 0, 0, "B1"), saleLine("Pen", 20, 9, 0, 0, "B2")});
     purchase.party.name = QStringLiteral("Gupta Traders");
-    ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind).save(purchase, kSaleTime).saved);
+    ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind, test::workingBooks())
+                    .save(purchase, kSaleTime)
+                    .saved);
     penOrder(5, 10);
     openSale();
     orderNo("12");

@@ -6,6 +6,7 @@
 #include "engine/entry/totals.h"
 
 #include "support/hidden_table.h"
+#include "support/working_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 
@@ -46,11 +47,11 @@ protected:
         int row = 0;
         for (const char* code : {"B1", "A7", "C3"}) {
             ++row;
-            ASSERT_TRUE(
-                entry::takeEditProduct(d, row, QString::fromLatin1(code), nullptr, &mode.kind));
+            ASSERT_TRUE(entry::takeEditProduct(test::workingBooks(), d, row,
+                                               QString::fromLatin1(code), nullptr, &mode.kind));
             entry::takeEditCell(d, row, entry::EditColumn::Quantity, QStringLiteral("1"), mode);
         }
-        const entry::SaveResult r = entry::saveEditedBill(mode, d);
+        const entry::SaveResult r = entry::saveEditedBill(test::workingBooks(), mode, d);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
     QStringList stored()

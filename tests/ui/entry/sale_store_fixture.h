@@ -8,6 +8,7 @@
 #include "engine/entry/document_store.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/date_box.h"
 
@@ -32,7 +33,8 @@ protected:
 
     void store(const Document& bill)
     {
-        const entry::SaveResult r = entry::DocumentStore(entry::kSaleKind).save(bill, kSaleTime);
+        const entry::SaveResult r =
+            entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(bill, kSaleTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
     // Bill `number`: 2 Pen at 10 and 1 Book at 50, paid 20 in cash.

@@ -20,6 +20,7 @@
 #include "support/sale_books.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/document_flow.h"
@@ -74,7 +75,9 @@ TEST_F(SaleStore, AHundredLineBillOfAProductWithAnOpeningStockInTheMasterIsSaved
     entry::Line bought = saleLine(QStringLiteral("SOAP BAR"), 40, 8, 5, 0, QString());
     Document purchase = saleBill(1, {bought});
     purchase.party.name = QStringLiteral("Gupta Traders");
-    ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind).save(purchase, kSaleTime).saved);
+    ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind, test::workingBooks())
+                    .save(purchase, kSaleTime)
+                    .saved);
     test::settings().d_n_stock_bill = 0;
     test::settings().D_flex = 4;
     test::settings().D_BL_TX_SHOW = 1;
@@ -138,7 +141,8 @@ TEST_F(SaleStore, RefusedBillsStayOnScreen)
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "DATE FIELD IS NOT CORRECT"}));
     EXPECT_EQ(cell("MF2", 1, 1), "Pen");
 
-    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind).cancel(1, "SUADM").done);
+    ASSERT_TRUE(
+        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).cancel(1, "SUADM").done);
     ui::Windows::closeAll();
     recall(1);
     EXPECT_TRUE(shown().contains("THIS BILL IS CANCELLED"));
@@ -312,7 +316,7 @@ TEST_F(SaleStore, ARecalledBillShowsWhatItStillOwesAfterItsReceiptsToThePaisa)
         const char* dues;
     };
     const Case cases[] = {{1, 0, 250.55, "749.45"}, {2, 333.33, 666.55, "0.45"}, {3, 0, 0, "1000"}};
-    vouchers::VoucherStore receipts(vouchers::VoucherKindId::Receipt);
+    vouchers::VoucherStore receipts(vouchers::VoucherKindId::Receipt, test::workingBooks());
     for (const Case& c : cases) {
         Document bill = saleBill(c.bill, {saleLine("Pen", 1, 1000, 0)});
         if (c.paidAtCounter > 0)

@@ -7,6 +7,7 @@
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/entry/serial_frame.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
@@ -121,7 +122,8 @@ TEST(SalesReturnSerialFrame, TakesEveryUnitNotInStockAndWarnsOfAnUnseenOneAsTheS
         entry::Document d = test::saleBill(1, {l});
         if (kind->serials.move == entry::SerialMove::Recorded)
             d.party.name = QStringLiteral("Gupta Traders");
-        const entry::SaveResult r = entry::DocumentStore(*kind).save(d, test::kSaleTime);
+        const entry::SaveResult r =
+            entry::DocumentStore(*kind, test::workingBooks()).save(d, test::kSaleTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
     ui::ScriptedMessagesScope messages;

@@ -6,6 +6,7 @@
 // every entry window.
 #include "engine/entry/document_store.h"
 #include "support/store_rows.h"
+#include "support/working_books.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
@@ -55,7 +56,7 @@ protected:
     }
     QString storedStreet(const entry::DocKind& kind, qint64 number)
     {
-        const entry::LoadResult r = entry::DocumentStore(kind).load(number);
+        const entry::LoadResult r = entry::DocumentStore(kind, test::workingBooks()).load(number);
         return r.found ? r.document.party.address[1] : QStringLiteral("(none)");
     }
 };

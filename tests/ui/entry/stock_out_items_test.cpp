@@ -8,6 +8,7 @@
 #include "engine/entry/order_store.h"
 #include "print/pdf_words.h"
 #include "support/master_waits.h"
+#include "support/working_books.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/item_grid.h"
@@ -276,7 +277,8 @@ TEST_F(StockOutItems, ALineIsWorthThePriceLessItsDiscountWhateverTheTypeAndTheDi
             EXPECT_EQ(missingWords(printedWords(printer.previewed.back()),
                                    {c.rate, c.amount, net.constData()}),
                       QStringList());
-            const entry::LoadResult stored = entry::DocumentStore(entry::kStockOutKind).load(saved);
+            const entry::LoadResult stored =
+                entry::DocumentStore(entry::kStockOutKind, test::workingBooks()).load(saved);
             ASSERT_TRUE(stored.found) << stored.message.toStdString();
             const entry::Line& s = stored.document.lines[0];
             EXPECT_EQ(s.BFD_RATE, 200);
@@ -485,8 +487,8 @@ TEST_F(StockOutItems, QuantityAndFreeAreCheckedAgainstTheStockOfAStockItem)
     ordered.TAX = 12;
     ordered.unit = QStringLiteral("PCS");
     order.lines = {ordered};
-    const entry::OrderSaveResult saved =
-        entry::OrderStore(entry::kOrderKind).save(order, QStringLiteral("ADM"));
+    const entry::OrderSaveResult saved = entry::OrderStore(entry::kOrderKind, test::workingBooks())
+                                             .save(order, QStringLiteral("ADM"));
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     openWindow();
     box("TXTCODE")->setFocus();

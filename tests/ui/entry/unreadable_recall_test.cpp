@@ -6,6 +6,7 @@
 #include "support/hidden_table.h"
 #include "support/settled_books.h"
 #include "support/store_rows.h"
+#include "support/working_books.h"
 #include "ui/entry/bill_edit_mode.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
@@ -38,7 +39,8 @@ protected:
         entry::Document d = kindBill(kind, 1, {kindLine(kind, 2, 100)});
         d.sundries = {freight(20)};
         masterOpeningsInBatchRows();
-        const entry::SaveResult r = entry::DocumentStore(kind).save(d, kSaleTime);
+        const entry::SaveResult r =
+            entry::DocumentStore(kind, test::workingBooks()).save(d, kSaleTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
     // The window opened from the menu, then Up from the date box to the number, typed, Enter.
@@ -73,7 +75,7 @@ TEST_F(UnreadableRecall, EachWindowTellsABillItCannotReadWholeAndShowsNothingOfI
 
     for (const Recall& r : recalls) {
         SCOPED_TRACE(r.window);
-        if (!entry::DocumentStore(r.kind).exists(1))
+        if (!entry::DocumentStore(r.kind, test::workingBooks()).exists(1))
             storeBill(r.kind);
         const QStringList before = everyTableRows(file);
         messages->clear();

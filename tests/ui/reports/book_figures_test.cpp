@@ -5,6 +5,7 @@
 #include "support/report_windows.h"
 #include "support/signed_bills.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/report_window.h"
@@ -47,7 +48,7 @@ struct YearBooks : SettledBooks {
             vouchers::VoucherKindId::Contra, 1, kSaleDate,
             {voucherLine("D", "State Bank", 125000.5), voucherLine("C", "CASH", 125000.5)});
         const vouchers::StoreResult deposited =
-            vouchers::VoucherStore(vouchers::VoucherKindId::Contra).save(contra);
+            vouchers::VoucherStore(vouchers::VoucherKindId::Contra, test::workingBooks()).save(contra);
         EXPECT_TRUE(deposited.ok) << deposited.message.toStdString();
         const auto& purchase = entry::kPurchaseKind;
         const entry::SaveResult bought = saveBill(

@@ -8,6 +8,7 @@
 #include "support/report_windows.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/kit/document_openers.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
@@ -52,7 +53,7 @@ protected:
         vouchers::Voucher v = makeVoucher(VoucherKindId::Contra, number, kDay,
                                           {voucherLine("D", "Cash", amount, "", "cash drawn"),
                                            voucherLine("C", "State Bank", amount)});
-        ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Contra).save(v).ok);
+        ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Contra, test::workingBooks()).save(v).ok);
     }
     void storeReceipt(qint64 number)
     {
@@ -61,7 +62,7 @@ protected:
         v.receipt.party = QStringLiteral("Ravi Stores");
         v.receipt.payMode = QStringLiteral("State Bank");
         v.receipt.received = 250;
-        const vouchers::StoreResult r = vouchers::VoucherStore(VoucherKindId::Receipt).save(v);
+        const vouchers::StoreResult r = vouchers::VoucherStore(VoucherKindId::Receipt, test::workingBooks()).save(v);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
     }
 

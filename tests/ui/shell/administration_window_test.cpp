@@ -491,7 +491,7 @@ TEST_F(Admin, CleanDataRunsOnlyAfterASignInAndSaysSoWhenDone)
     vouchers::Voucher paid = test::makeVoucher(
         vouchers::VoucherKindId::Payment, 1, QDate(2024, 6, 10),
         {test::voucherLine("D", "Rent", 500), test::voucherLine("C", "Cash", 500)});
-    ASSERT_TRUE(vouchers::VoucherStore(paid.kind).save(paid).ok);
+    ASSERT_TRUE(vouchers::VoucherStore(paid.kind, test::workingBooks()).save(paid).ok);
     open();
     child<QPushButton>("Command4")->click();
     EXPECT_TRUE(shown().isEmpty());

@@ -6,6 +6,7 @@
 #include "support/ledger_fixture.h"
 #include "support/sale_books.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/sale_window.h"
@@ -113,7 +114,7 @@ TEST_F(DocumentOpenersTest, EveryVoucherKindAndNoteOpensItsStoredVoucher)
         vouchers::Voucher v = makeVoucher(k.voucher, 7, QDate::currentDate(), k.lines);
         v.receipt.party = QStringLiteral("Mohan Traders");
         v.receipt.payMode = QString::fromLatin1(k.payMode);
-        const vouchers::StoreResult saved = vouchers::VoucherStore(k.voucher).save(v);
+        const vouchers::StoreResult saved = vouchers::VoucherStore(k.voucher, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
         ASSERT_TRUE(ui::DocumentOpeners::open(k.kind, 7));
         ui::VoucherWindow* w = ui::VoucherWindow::find(k.voucher);

@@ -108,7 +108,8 @@ void saveFewDocuments(test::TestDataFile& file)
         d.lines = {test::saleLine(QString::fromLatin1(item), qty, rate, 5, 0, QString())};
         for (entry::Line& l : d.lines)
             entry::priceLine(l, entry::pricingRules(kind, d.header.saleType, 0));
-        const entry::SaveResult r = entry::DocumentStore(kind).save(d, QTime(10, 0));
+        const entry::SaveResult r =
+            entry::DocumentStore(kind, test::workingBooks()).save(d, QTime(10, 0));
         ASSERT_TRUE(r.saved) << kind.texts.windowName << ": " << r.message.toStdString();
     };
     store(entry::kSaleKind, QStringLiteral("Ravi Stores"), "Pen", 2, 10);
@@ -122,7 +123,7 @@ void saveFewDocuments(test::TestDataFile& file)
     receipt.lines = {vouchers::receiptLine(QStringLiteral("CASH RECEIVED"), 10, 1)};
     receipt.receipt.party = QStringLiteral("Ravi Stores");
     receipt.receipt.payMode = QStringLiteral("CASH");
-    const vouchers::StoreResult saved = vouchers::VoucherStore(receipt.kind).save(receipt);
+    const vouchers::StoreResult saved = vouchers::VoucherStore(receipt.kind, test::workingBooks()).save(receipt);
     ASSERT_TRUE(saved.ok) << saved.message.toStdString();
 
     file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0)"));
@@ -138,7 +139,9 @@ void saveFewDocuments(test::TestDataFile& file)
     tea.RATE = 10;
     tea.AMOUNT = 20;
     ticket.lines = {tea};
-    ASSERT_TRUE(entry::OrderStore(restaurant::kKotKind).save(ticket, QString(), QTime(19, 5)).saved);
+    ASSERT_TRUE(entry::OrderStore(restaurant::kKotKind, test::workingBooks())
+                    .save(ticket, QString(), QTime(19, 5))
+                    .saved);
     entry::Document bill;
     bill.header.number = 1;
     bill.header.date = QDate::currentDate();
@@ -146,7 +149,8 @@ void saveFewDocuments(test::TestDataFile& file)
     ASSERT_TRUE(merge.ok()) << merge.error().toStdString();
     restaurant::takeMerge(bill, 5, *merge);
     const entry::SaveResult billed =
-        entry::DocumentStore(restaurant::kTableBillKind).save(bill, QTime(20, 0), false);
+        entry::DocumentStore(restaurant::kTableBillKind, test::workingBooks())
+            .save(bill, QTime(20, 0), false);
     ASSERT_TRUE(billed.saved) << billed.message.toStdString();
 
     reminders::Reminder visit;

@@ -4,6 +4,7 @@
 
 #include "engine/entry/order_store.h"
 #include "support/pick_lists.h"
+#include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_cursor.h"
@@ -148,7 +149,9 @@ protected:
         line.RATE = 50;
         line.AMOUNT = 100;
         order.lines = {line};
-        ASSERT_TRUE(entry::OrderStore(entry::kOrderKind).save(order, QStringLiteral("ADMIN")).saved);
+        ASSERT_TRUE(entry::OrderStore(entry::kOrderKind, test::workingBooks())
+                        .save(order, QStringLiteral("ADMIN"))
+                        .saved);
     }
 
     std::vector<std::string> told()

@@ -5,6 +5,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/entry/entry_windows.h"
 #include "ui/entry/order_window.h"
 #include "ui/shell/key_walk.h"
@@ -238,7 +239,7 @@ TEST_F(LeavingKeyWalk, TheOrdersAndTheVouchersNumberLeftByTabOrAClickRecallsIt)
     vouchers::Voucher paid =
         makeVoucher(vouchers::VoucherKindId::Payment, 1, QDate::currentDate(),
                     {voucherLine("D", "Rent", 300), voucherLine("C", "Cash", 300)});
-    ASSERT_TRUE(vouchers::VoucherStore(paid.kind).save(paid).ok);
+    ASSERT_TRUE(vouchers::VoucherStore(paid.kind, test::workingBooks()).save(paid).ok);
 
     const auto orders = [] { return static_cast<QWidget*>(ui::OrderWindow::open()); };
     const auto payments = [] {

@@ -7,6 +7,7 @@
 #include "support/ledger_fixture.h"
 #include "support/open_period.h"
 #include "support/sale_books.h"
+#include "support/working_books.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/final_account_windows.h"
 #include "ui/reports/lists/list_windows.h"
@@ -111,7 +112,8 @@ TEST_F(ListKeyWalk, TheTransactionListOpensABillByEnter)
     d.lines = {saleLine(QStringLiteral("SOAP BAR"), 2, 50, 0, 0, QString())};
     for (entry::Line& l : d.lines)
         entry::priceLine(l, entry::pricingRules(entry::kSaleKind, d.header.saleType, 0));
-    const entry::SaveResult r = entry::DocumentStore(entry::kSaleKind).save(d, QTime(10, 0));
+    const entry::SaveResult r =
+        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(d, QTime(10, 0));
     ASSERT_TRUE(r.saved) << r.message.toStdString();
     test::settings().D_FNY_DT = 1;
     const auto list =

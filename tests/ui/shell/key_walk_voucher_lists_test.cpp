@@ -5,6 +5,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/key_walk.h"
@@ -52,7 +53,7 @@ protected:
     }
     static void save(vouchers::Voucher v)
     {
-        const vouchers::StoreResult r = vouchers::VoucherStore(v.kind).save(v);
+        const vouchers::StoreResult r = vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
     }
 };

@@ -161,7 +161,9 @@ TEST(OneRun, ASecondStartIsToldAndEndsAndTheRunningLoginComesToTheFront)
 
             // The running one goes on, and its saves are in the data file alone.
             entry::Document bill = test::saleBill(1, {test::saleLine("Pen", 1, 10, 5)});
-            ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind).save(bill, test::kSaleTime).saved);
+            ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+                            .save(bill, test::kSaleTime)
+                            .saved);
             billsAfter = billsInTheFileAlone();
             elsewhere.close();
             login->close();

@@ -6,6 +6,7 @@
 #include "support/store_rows.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -95,7 +96,7 @@ TEST_F(ContraWindowTest, ARecalledVouchersDateIsReadOrToldNeverLeftAsTheLastOne)
     vouchers::Voucher v =
         makeVoucher(VoucherKindId::Contra, 12, QDate(2024, 6, 10),
                     {voucherLine("D", "Cash", 100), voucherLine("C", "State Bank", 100)});
-    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Contra).save(v).ok);
+    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Contra, test::workingBooks()).save(v).ok);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "Null");
         file.exec(

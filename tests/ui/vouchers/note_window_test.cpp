@@ -10,6 +10,7 @@
 #include "support/saved_bills.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/window_openers.h"
@@ -94,7 +95,7 @@ protected:
             v.receipt.party = party();
             v.receipt.payMode = QStringLiteral("Cash");
         }
-        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind).save(v);
+        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     }
     // Typed from the name's middle: the party box finds names holding the text anywhere.
@@ -321,7 +322,7 @@ TEST_P(NoteWindowTest, AStoredNoteComesBackByItsNumberAndACancelledOneIsOnlyTold
     v.receipt.payMode = QStringLiteral("Rent");
     v.receipt.chequeNo = QStringLiteral("JUNE");
     v.receipt.received = 150000;
-    ASSERT_TRUE(vouchers::VoucherStore(kind()).save(v).ok);
+    ASSERT_TRUE(vouchers::VoucherStore(kind(), test::workingBooks()).save(v).ok);
     file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, SL, ITEM, AMOUNT, BREMARK, M_VOUCHER) "
                              "VALUES (17, 1, 'CASH', 0, 'CANCEL', 3)")
                   .arg(db::yt(k().lineTable)));
@@ -489,7 +490,7 @@ TEST_P(NoteWindowTest, TheAmountBoxsEnterAndARecallShowTheTotalInThreesAndNothin
     v.receipt.party = party();
     v.receipt.payMode = QStringLiteral("Rent");
     v.receipt.received = 0;
-    ASSERT_TRUE(vouchers::VoucherStore(kind()).save(v).ok);
+    ASSERT_TRUE(vouchers::VoucherStore(kind(), test::workingBooks()).save(v).ok);
     messages->clear();
     messages->answer(true);  // drop the typed lines
     box("txtdt")->setFocus();
@@ -528,7 +529,7 @@ TEST_P(NoteWindowTest, ARecalledNoteShowsItsPaymentInItsKindsForm)
         v.receipt.party = party();
         v.receipt.payMode = QStringLiteral("Rent");
         v.receipt.received = c.stored;
-        ASSERT_TRUE(vouchers::VoucherStore(kind()).save(v).ok);
+        ASSERT_TRUE(vouchers::VoucherStore(kind(), test::workingBooks()).save(v).ok);
         box("txtdt")->setFocus();
         key(Qt::Key_F2);
         retype(QString::number(number++));

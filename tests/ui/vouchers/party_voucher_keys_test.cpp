@@ -11,6 +11,7 @@
 #include "support/tab_walk.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/pick_list.h"
 #include "ui/masters/master_window_fixture.h"
@@ -84,7 +85,7 @@ protected:
         v.receipt.party = QStringLiteral("Ravi Stores");
         v.receipt.payMode = QStringLiteral("Cash");
         v.receipt.received = 1000;
-        const vouchers::StoreResult saved = vouchers::VoucherStore(kind).save(v);
+        const vouchers::StoreResult saved = vouchers::VoucherStore(kind, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     }
 };
@@ -207,7 +208,7 @@ TEST_F(PartyVoucherKeys, ARecalledVoucherTakesItsStoredDiscountOffTheNetAndKeeps
         v.receipt.party = QStringLiteral("Ravi Stores");
         v.receipt.payMode = QStringLiteral("Cash");
         v.receipt.received = c.received;
-        ASSERT_TRUE(vouchers::VoucherStore(c.kind).save(v).ok);
+        ASSERT_TRUE(vouchers::VoucherStore(c.kind, test::workingBooks()).save(v).ok);
         const QString header = db::yt(k.headerTable);
         file.exec(QStringLiteral("UPDATE %1 SET discp = 10 WHERE BILL_NO = 1").arg(header));
 
@@ -268,7 +269,7 @@ TEST_F(PartyVoucherKeys, ARecalledVoucherAddsItsStoredTaxAmountToTheNetAndKeepsI
         v.receipt.party = QStringLiteral("Ravi Stores");
         v.receipt.payMode = QStringLiteral("Cash");
         v.receipt.received = c.received;
-        ASSERT_TRUE(vouchers::VoucherStore(c.kind).save(v).ok);
+        ASSERT_TRUE(vouchers::VoucherStore(c.kind, test::workingBooks()).save(v).ok);
         const QString header = db::yt(k.headerTable);
         file.exec(
             QStringLiteral("UPDATE %1 SET discp = ?, sv_amt = ? WHERE BILL_NO = 1").arg(header),

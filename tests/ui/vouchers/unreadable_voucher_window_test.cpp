@@ -9,6 +9,7 @@
 #include "support/store_rows.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
@@ -50,7 +51,7 @@ protected:
             v.receipt.payMode =
                 receipt ? QStringLiteral("State Bank") : QStringLiteral("Discount Allowed");
         }
-        const vouchers::StoreResult r = vouchers::VoucherStore(kind).save(v);
+        const vouchers::StoreResult r = vouchers::VoucherStore(kind, test::workingBooks()).save(v);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
     }
 };

@@ -8,6 +8,7 @@
 #include "support/ledger_fixture.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/masters/master_window_fixture.h"
 
 #include <QLabel>
@@ -39,7 +40,7 @@ TEST_F(VoucherHeaderBoxes, ClearingAndRecallEmptyTheHeaderAndPutTheVatPerCentBac
     vouchers::Voucher v =
         makeVoucher(VoucherKindId::Journal, 3, QDate(2024, 6, 10),
                     {voucherLine("D", "Rent", 1000), voucherLine("C", "Cash", 1000)});
-    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Journal).save(v).ok);
+    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Journal, test::workingBooks()).save(v).ok);
     for (const VoucherKindId kind :
          {VoucherKindId::Payment, VoucherKindId::Journal, VoucherKindId::Contra}) {
         VoucherWindow* w = VoucherWindow::open(kind);

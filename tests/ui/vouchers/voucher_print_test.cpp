@@ -11,6 +11,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/kit/windows.h"
@@ -49,7 +50,7 @@ protected:
 
     vouchers::Voucher stored(vouchers::Voucher v)
     {
-        vouchers::VoucherStore store(v.kind);
+        vouchers::VoucherStore store(v.kind, test::workingBooks());
         const vouchers::StoreResult r = store.save(v);
         EXPECT_TRUE(r.ok) << r.message.toStdString();
         return v;

@@ -7,6 +7,7 @@
 #include "support/ledger_fixture.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/kit/windows.h"
@@ -41,7 +42,7 @@ protected:
         vouchers::Voucher v = makeVoucher(
             kind, number, date,
             {voucherLine("D", debit, 1500.5), voucherLine("C", "State Bank", 1500.5)});
-        const vouchers::StoreResult r = vouchers::VoucherStore(kind).save(v);
+        const vouchers::StoreResult r = vouchers::VoucherStore(kind, test::workingBooks()).save(v);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
     }
     VoucherWindow* opened(VoucherKindId kind)

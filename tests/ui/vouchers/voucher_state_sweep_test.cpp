@@ -11,6 +11,7 @@
 #include "support/saved_bills.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -157,7 +158,7 @@ protected:
             typed.push_back(voucherLine("C", "State Bank", 100.0 * (lines - 1), "", "BANK"));
             v = makeVoucher(k.id, number, day, typed);
         }
-        const vouchers::StoreResult r = vouchers::VoucherStore(k.id).save(v);
+        const vouchers::StoreResult r = vouchers::VoucherStore(k.id, test::workingBooks()).save(v);
         ASSERT_TRUE(r.ok) << k.name << ": " << r.message.toStdString();
     }
     // The number typed and left by Enter: a party window's locked box reached by F2 in the
@@ -409,7 +410,7 @@ TEST_F(VoucherStateSweep, ACancelledVoucherTypedIsToldAndShownAsTheKindSays)
         const Kind& k = kindNamed(r.kind);
         store(k, 1, 2);
         const vouchers::StoreResult c =
-            vouchers::VoucherStore(k.id).cancel(1, QStringLiteral("SUADM"));
+            vouchers::VoucherStore(k.id, test::workingBooks()).cancel(1, QStringLiteral("SUADM"));
         ASSERT_TRUE(c.ok) << c.message.toStdString();
         open(k);
         recall(k, 1);

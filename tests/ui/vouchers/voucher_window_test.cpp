@@ -17,6 +17,7 @@
 #include "support/tab_walk.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/entry/sale_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/document_openers.h"
@@ -105,7 +106,7 @@ protected:
             v.receipt.payMode = QStringLiteral("State Bank");
             v.receipt.received = 1000;
         }
-        vouchers::VoucherStore s(kind);
+        vouchers::VoucherStore s(kind, test::workingBooks());
         const vouchers::StoreResult r = s.save(v);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
     }
@@ -261,7 +262,7 @@ TEST_F(VoucherWindowTest, ARecalledVoucherWritesEveryStoredFigureAsItsPlainText)
         vouchers::Voucher v = makeVoucher(
             c.kind, 3, kDay,
             {voucherLine("D", c.debit, 1250.5), voucherLine("C", "State Bank", 1250.5)});
-        const vouchers::StoreResult r = vouchers::VoucherStore(c.kind).save(v);
+        const vouchers::StoreResult r = vouchers::VoucherStore(c.kind, test::workingBooks()).save(v);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
         auto* w = open(c.kind);
         typeNumber(QStringLiteral("3"));
@@ -278,7 +279,7 @@ TEST_F(VoucherWindowTest, ARecalledVoucherWritesEveryStoredFigureAsItsPlainText)
 TEST_F(VoucherWindowTest, ACancelledVoucherTypedIsToldAndShownWithZeroAmounts)
 {
     store(VoucherKindId::Journal, 12);
-    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Journal).cancel(12, "SUADM").ok);
+    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Journal, test::workingBooks()).cancel(12, "SUADM").ok);
     auto* w = open(VoucherKindId::Journal);
     typeNumber(QStringLiteral("12"));
     EXPECT_EQ(shown(), QStringList{"12 JOURNAL VOUCHER Is Cancelled"});
@@ -312,7 +313,7 @@ TEST_F(VoucherWindowTest, ACancelledVoucherHandedOverIsToldAndNotShown)
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.notice);
         store(k.kind, 12);
-        ASSERT_TRUE(vouchers::VoucherStore(k.kind).cancel(12, "SUADM").ok);
+        ASSERT_TRUE(vouchers::VoucherStore(k.kind, test::workingBooks()).cancel(12, "SUADM").ok);
         struct Road {
             const char* by;
             std::function<void()> handOver;
@@ -474,7 +475,7 @@ TEST_F(VoucherWindowTest, AVoucherPrintLeavesTheHandShakeAnotherWindowLeftUpAsIt
         entry::setBillPrintState(true);
         click(c.route == Route::Save ? "Command1" : "Command9");  // Yes to every question
         EXPECT_EQ(entry::billPrintState(), c.flagAfter);
-        const db::Result<qint64> next = vouchers::VoucherStore(c.kind).nextNumber();
+        const db::Result<qint64> next = vouchers::VoucherStore(c.kind, test::workingBooks()).nextNumber();
         ASSERT_TRUE(next) << next.error().toStdString();
         EXPECT_EQ(number(), c.nextVoucher ? QString::number(*next) : QStringLiteral("4"));
         EXPECT_EQ(w->voucher().lines.empty(), c.nextVoucher);
@@ -1075,7 +1076,7 @@ TEST_F(VoucherWindowTest, AReceiptComesBackWithItsPartyPaymentAndBalance)
     v.receipt.payMode = QStringLiteral("State Bank");
     v.receipt.chequeNo = QStringLiteral("4471");
     v.receipt.received = 1235;
-    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Receipt).save(v).ok);
+    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Receipt, test::workingBooks()).save(v).ok);
     open(VoucherKindId::Receipt);
     EXPECT_FALSE(box("txtkot")->isEnabled());
     key(Qt::Key_F2);  // from the date box back to the number
@@ -1129,7 +1130,7 @@ TEST_F(VoucherWindowTest, ARecallListsThePartysBillsOnlyWhereTheKindSays)
         v.receipt.payMode =
             c.kind == VoucherKindId::Receipt ? QStringLiteral("Cash") : QStringLiteral("Rent");
         v.receipt.received = 100;
-        const vouchers::StoreResult saved = vouchers::VoucherStore(c.kind).save(v);
+        const vouchers::StoreResult saved = vouchers::VoucherStore(c.kind, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
         auto* w = open(c.kind);
         find<ui::DateBox>("txtdt")->setFocus();
@@ -1164,7 +1165,7 @@ TEST_F(VoucherWindowTest, AReceiptsLinesComeBackInTheOrderOfTheirBills)
     v.receipt.party = QStringLiteral("Ravi Stores");
     v.receipt.payMode = QStringLiteral("Cash");
     v.receipt.received = 124456;
-    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Receipt).save(v).ok);
+    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Receipt, test::workingBooks()).save(v).ok);
     open(VoucherKindId::Receipt);
     key(Qt::Key_F2);
     typeNumber(QStringLiteral("6"));
@@ -1668,7 +1669,7 @@ TEST_F(VoucherWindowTest, AReceiptKeepsItsPartyWhileAnotherVoucherWindowIsUsed)
         messages->answer(true);   // save
         messages->answer(false);  // no print
         enter();
-        const auto stored = vouchers::VoucherStore(VoucherKindId::Receipt).load(number);
+        const auto stored = vouchers::VoucherStore(VoucherKindId::Receipt, test::workingBooks()).load(number);
         ASSERT_TRUE(stored && stored->found);
         EXPECT_EQ(stored->voucher.receipt.party, "Ravi Stores");
         ui::Windows::closeAll();

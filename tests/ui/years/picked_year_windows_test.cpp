@@ -136,7 +136,7 @@ TEST_F(PickedYearWindows, BothOpenWindowsReadAndSaveThePickedYearsDocuments)
             << "saved into the picked year";
         EXPECT_EQ(rowsWithStreet(QStringLiteral("4") + table, QStringLiteral("NEW STREET")), 0)
             << "the old year's tables are not written";
-        const entry::LoadResult stored = entry::DocumentStore(w.kind).load(1);
+        const entry::LoadResult stored = entry::DocumentStore(w.kind, test::workingBooks()).load(1);
         ASSERT_TRUE(stored.found);
         EXPECT_EQ(stored.document.party.name, w.newParty);
     }

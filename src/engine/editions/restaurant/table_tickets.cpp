@@ -34,13 +34,13 @@ struct StoredRow {
 };
 
 // The ticket rows the condition selects, with their billed mark and bill.
-db::Result<std::vector<StoredRow>> storedRows(QSqlDatabase& db, const QString& where,
+db::Result<std::vector<StoredRow>> storedRows(const db::Books& books, const QString& where,
                                               const QVariantList& values)
 {
-    db::Rows q(db,
+    db::Rows q(books.db(),
                QStringLiteral("SELECT KOT_NO, SL_no, TBL_NO, ICODE, ITEM, QTY, PRICE, AMOUNT, "
                               "TAX, COALESCE(BLR, 0), BILL_NO FROM %1 WHERE %2 ORDER BY rowid")
-                   .arg(entry::orderTable(kKotKind), where),
+                   .arg(entry::orderTable(books, kKotKind), where),
                values);
     std::vector<StoredRow> rows;
     while (q.next()) {
@@ -81,7 +81,7 @@ bool refuse(QString* refusal, const QString& text)
 
 }  // namespace
 
-bool takeTableTickets(QSqlDatabase& db, const entry::Document& doc, QString* refusal,
+bool takeTableTickets(const db::Books& books, const entry::Document& doc, QString* refusal,
                       QString* error)
 {
     const std::vector<TicketRow>& merged = doc.header.ticketRows;
@@ -92,8 +92,8 @@ bool takeTableTickets(QSqlDatabase& db, const entry::Document& doc, QString* ref
         // Lines typed by hand are billed as typed.
         if (!named || resave)
             return true;
-        const auto open =
-            storedRows(db, QStringLiteral("TBL_NO = ? AND COALESCE(BLR, 0) = 0 AND QTY > 0"), {box});
+        const auto open = storedRows(
+            books, QStringLiteral("TBL_NO = ? AND COALESCE(BLR, 0) = 0 AND QTY > 0"), {box});
         if (!open.ok(error))
             return false;
         if (!open->empty())
@@ -107,8 +107,8 @@ bool takeTableTickets(QSqlDatabase& db, const entry::Document& doc, QString* ref
     // it merged, none billed meanwhile.
     QVariantList values;
     const auto stored =
-        resave ? storedRows(db, QStringLiteral("BILL_NO = ? AND BLR = 1"), {doc.header.number})
-               : storedRows(db, inList(ticketsOf(merged), values), values);
+        resave ? storedRows(books, QStringLiteral("BILL_NO = ? AND BLR = 1"), {doc.header.number})
+               : storedRows(books, inList(ticketsOf(merged), values), values);
     if (!stored.ok(error))
         return false;
     std::vector<TicketRow> now;
@@ -124,23 +124,24 @@ bool takeTableTickets(QSqlDatabase& db, const entry::Document& doc, QString* ref
         return refuse(refusal, QString::fromLatin1(kTicketsChanged));
     if (resave)
         return true;
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     values = {doc.header.number};
     const QString tickets = inList(ticketsOf(merged), values);
     if (!db::run(q,
                  QStringLiteral("UPDATE %1 SET BILL_NO = ?, BLR = 1 WHERE %2 AND "
                                 "COALESCE(BLR, 0) = 0")
-                     .arg(entry::orderTable(kKotKind), tickets),
+                     .arg(entry::orderTable(books, kKotKind), tickets),
                  values, error))
         return false;
-    return entry::markRestaurantTable(db, entry::orderTable(kKotKind), table, error);
+    return entry::markRestaurantTable(books, entry::orderTable(books, kKotKind), table, error);
 }
 
-db::Result<void> readTableTickets(QSqlDatabase& db, entry::Document& doc)
+db::Result<void> readTableTickets(const db::Books& books, entry::Document& doc)
 {
     doc.header.ticketRows.clear();
     doc.header.tickets.clear();
-    const auto stored = storedRows(db, QStringLiteral("BILL_NO = ? AND BLR = 1"), {doc.header.number});
+    const auto stored =
+        storedRows(books, QStringLiteral("BILL_NO = ? AND BLR = 1"), {doc.header.number});
     if (!stored)
         return stored.failure();
     for (const StoredRow& s : *stored) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/entry/document.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 namespace lekha::restaurant {
@@ -26,9 +26,9 @@ inline constexpr const char* kTicketsBilled = "THESE TICKETS ARE BILLED ALREADY 
 // bill marks nothing and needs the rows it took still billed by it and the same table. A bill
 // that merged nothing is billed as typed, but not under a table with open tickets, which would
 // stay open to be billed again. Refused: false with *refusal said and nothing marked.
-bool takeTableTickets(QSqlDatabase& db, const entry::Document& doc, QString* refusal,
+bool takeTableTickets(const db::Books& books, const entry::Document& doc, QString* refusal,
                       QString* error);
 // The rows a stored bill took (billed by its number), and the tickets of those it charges.
-db::Result<void> readTableTickets(QSqlDatabase& db, entry::Document& doc);
+db::Result<void> readTableTickets(const db::Books& books, entry::Document& doc);
 
 }  // namespace lekha::restaurant

@@ -202,12 +202,12 @@ bool readTransactionLines(const db::Books& books, const entry::DocKind& kind,
             "l.TAX, l.SIGNED_TAX, l.RATE, l.DBFD_RATE, l.SIGNED_AMOUNT, l.SIGNED_DISCOUNT, "
             "l.SIGNED_LINE_DISCOUNT, (SELECT h.NET_AMOUNT FROM %2 h WHERE h.%1 = l.%1 "
             "ORDER BY h.rowid LIMIT 1)")
-            .arg(number, entry::kindTable(kind, kind.headerTable));
+            .arg(number, entry::kindTable(books, kind, kind.headerTable));
     const QString rest =
         QStringLiteral(
             "FROM %1 l WHERE l.BILL_DT BETWEEN ? AND ? "
             "AND (COALESCE(?, '') = '' OR l.WT_NAME = ?) ORDER BY l.%2 %3, l.rowid")
-            .arg(books::signedLines(kind), number,
+            .arg(books::signedLines(books, kind), number,
                  settings.ascending ? QString() : QStringLiteral("DESC"));
     QString lastDateText;
     QDate lastDate;
@@ -302,7 +302,7 @@ std::optional<std::vector<ProductRow>> readProductSummary(const db::Books& books
             "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) GROUP BY "
             "ITEM) s "
             "WHERE s.q > 0 ORDER BY s.ITEM")
-            .arg(books.table(QStringLiteral("SCHEEM")), books::signedLines(kind));
+            .arg(books.table(QStringLiteral("SCHEEM")), books::signedLines(books, kind));
     QSqlQuery p(books.db());
     p.setForwardOnly(true);
     if (!db::run(p, summary, {period.from, period.to, who, who}, error))

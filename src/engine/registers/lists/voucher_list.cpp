@@ -51,7 +51,7 @@ VoucherList voucherList(const db::Books& books, const entry::DocKind& kind,
             "SELECT %1, BILL_DT, BL_REM, WT_NAME, ITEM, SIGNED_QTY, DIST_unit, RATE FROM %2 "
             "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) "
             "AND (COALESCE(?, '') = '' OR ITEM = ?) ORDER BY %1 %3, rowid")
-            .arg(number, books::signedLines(kind), ascending ? QString() : QStringLiteral("DESC"));
+            .arg(number, books::signedLines(books, kind), ascending ? QString() : QStringLiteral("DESC"));
     QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;

@@ -163,7 +163,7 @@ void KotWindow::load()
     m_date->setText(restaurant::boxDateText(QDate::currentDate()));
     fillList(m_table);
     fillList(m_waiter);
-    m_items->addItems(entry::productEntries(false).toStringList());
+    m_items->addItems(entry::productEntries(ui::currentBooks(), false).toStringList());
     m_items->setCurrentIndex(-1);
     m_lines->loadProducts();
     nextNumber();
@@ -172,7 +172,7 @@ void KotWindow::load()
 
 void KotWindow::fillList(QComboBox* list)
 {
-    list->addItems(list == m_table ? tableNumbers() : entry::staffEntries());
+    list->addItems(list == m_table ? tableNumbers() : entry::staffEntries(ui::currentBooks()));
     list->setCurrentIndex(-1);
 }
 
@@ -251,7 +251,8 @@ void KotWindow::save()
     }
     // A new ticket without a priced line stores nothing but marks its table; its print finds
     // nothing to print.
-    const entry::OrderSaveResult r = entry::OrderStore(kKotKind).save(o, session().USER_NAME);
+    const entry::OrderSaveResult r =
+        entry::OrderStore(kKotKind, ui::currentBooks()).save(o, session().USER_NAME);
     if (!r.saved) {
         tell(r.message);
         return;
@@ -304,7 +305,7 @@ void KotWindow::refresh()
 void KotWindow::cancel()
 {
     const qint64 number = entry::parseNumber(m_number->text());
-    const entry::StoreResult r = entry::OrderStore(kKotKind).cancel(number);
+    const entry::StoreResult r = entry::OrderStore(kKotKind, ui::currentBooks()).cancel(number);
     tell(r.message);
     if (!r.done)
         return;
@@ -321,7 +322,7 @@ void KotWindow::recall()
     // A number without a ticket leaves the lines as they are, and no line is added to them
     // until a waiter is picked again or the lines start afresh.
     m_lineToAdd = 0;
-    const entry::StoredOrder stored = entry::OrderStore(kKotKind).load(number);
+    const entry::StoredOrder stored = entry::OrderStore(kKotKind, ui::currentBooks()).load(number);
     if (stored.unreadable) {
         tell(stored.message);
         // Nothing of another stored ticket stays under this number to be saved over it.
@@ -366,8 +367,7 @@ void KotWindow::waiterPicked()
 
 void KotWindow::itemPicked(const QString& name)
 {
-    QSqlDatabase db = ui::currentBooks().db();
-    const auto read = entry::productForLine(db, name);
+    const auto read = entry::productForLine(ui::currentBooks(), name);
     if (!read) {
         tellUnreadable(masters::kProductUnreadable, read.failure());
         return;
@@ -422,8 +422,7 @@ void KotWindow::codeTyped(int row)
     }
     if (l.ICODE.isEmpty())
         return;
-    QSqlDatabase db = ui::currentBooks().db();
-    const auto read = entry::productForCode(db, l.ICODE);
+    const auto read = entry::productForCode(ui::currentBooks(), l.ICODE);
     if (!read) {
         tellUnreadable(masters::kProductUnreadable, read.failure());
         return;
@@ -453,7 +452,7 @@ void KotWindow::clearForNext()
 
 void KotWindow::nextNumber()
 {
-    const db::Result<qint64> next = entry::OrderStore(kKotKind).nextNumber();
+    const db::Result<qint64> next = entry::OrderStore(kKotKind, ui::currentBooks()).nextNumber();
     if (!next)
         tellUnreadable(entry::kNumbersUnreadable, next.failure());
     m_number->setText(next ? QString::number(*next > 0 ? *next : 1) : QString());

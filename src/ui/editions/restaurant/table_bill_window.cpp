@@ -178,7 +178,7 @@ void TableBillWindow::build()
 void TableBillWindow::load()
 {
     m_date->setText(restaurant::boxDateText(QDate::currentDate()));
-    m_parties->setNames(entry::customerEntries());
+    m_parties->setNames(entry::customerEntries(ui::currentBooks()));
     m_grid->loadProducts();
     m_parties->setText(QString());
     m_vatPercent = valueOrTold(registers::defaultVatPercent(currentBooks()),
@@ -285,7 +285,7 @@ void TableBillWindow::save()
                              ? QTime()
                              : QTime::fromString(m_bill.header.time, QStringLiteral("hh:mm:ss"));
     const entry::SaveResult r =
-        entry::DocumentStore(kTableBillKind)
+        entry::DocumentStore(kTableBillKind, ui::currentBooks())
             .save(typed, stored.isValid() ? stored : QTime::currentTime(), /*post=*/false);
     if (!r.saved) {
         tell(r.message);
@@ -321,8 +321,8 @@ QString TableBillWindow::printBill(const entry::Document& doc, const QString& di
 void TableBillWindow::reprint()
 {
     // The stored bill, never what the window holds meanwhile.
-    const entry::LoadResult stored =
-        entry::DocumentStore(kTableBillKind).load(entry::parseNumber(m_number->text()));
+    const entry::LoadResult stored = entry::DocumentStore(kTableBillKind, ui::currentBooks())
+                                         .load(entry::parseNumber(m_number->text()));
     if (!stored.found) {
         tell(stored.unreadable ? stored.message : kNotSaved);
         return;
@@ -347,7 +347,8 @@ void TableBillWindow::remove()
         return;
     // The bill a delete takes is on the screen as stored and named in the question: a number
     // typed over after a recall never takes another bill unseen.
-    const entry::LoadResult stored = entry::DocumentStore(kTableBillKind).load(number);
+    const entry::LoadResult stored =
+        entry::DocumentStore(kTableBillKind, ui::currentBooks()).load(number);
     if (!stored.found) {
         tell(stored.message);
         return;
@@ -358,14 +359,15 @@ void TableBillWindow::remove()
         return;
     // Any user deletes a table bill: it posts nothing and its window asks nobody's type.
     // The window goes on showing the bill: its tickets stay billed under its number.
-    tell(entry::DocumentStore(kTableBillKind)
+    tell(entry::DocumentStore(kTableBillKind, ui::currentBooks())
              .remove(number, session().USER_TYPE, shell::anyUser)
              .message);
 }
 
 void TableBillWindow::recall(qint64 number)
 {
-    const entry::LoadResult stored = entry::DocumentStore(kTableBillKind).load(number);
+    const entry::LoadResult stored =
+        entry::DocumentStore(kTableBillKind, ui::currentBooks()).load(number);
     if (stored.unreadable) {
         // Nothing of a bill read in part stays to be saved over it.
         tell(stored.message);
@@ -478,7 +480,8 @@ void TableBillWindow::clearForNext()
 
 void TableBillWindow::nextNumber()
 {
-    const db::Result<qint64> next = entry::DocumentStore(kTableBillKind).nextNumber();
+    const db::Result<qint64> next =
+        entry::DocumentStore(kTableBillKind, ui::currentBooks()).nextNumber();
     if (!next) {
         tellUnreadable(entry::kNumbersUnreadable, next.failure());
         m_bill.header.number = 0;

@@ -316,8 +316,7 @@ void FeeBillWindow::productSaved(const QString& name)
 
 void FeeBillWindow::fillProduct()
 {
-    QSqlDatabase db = ui::currentBooks().db();
-    const auto read = entry::productForLine(db, m_productSaved);
+    const auto read = entry::productForLine(ui::currentBooks(), m_productSaved);
     if (!read) {
         tellUnreadable(masters::kProductUnreadable, read.failure());
         return;
@@ -446,7 +445,7 @@ void FeeBillWindow::clear(bool drawNumber)
     m_stored = false;
     m_storedNumber = 0;
     if (drawNumber) {
-        const db::Result<qint64> next = entry::FeeBillStore().nextNumber();
+        const db::Result<qint64> next = entry::FeeBillStore(ui::currentBooks()).nextNumber();
         if (!next)
             tellUnreadable(entry::kNumbersUnreadable, next.failure());
         m_number->setText(!next           ? QString()
@@ -471,7 +470,8 @@ void FeeBillWindow::numberEntered()
     const qint64 number = format::trimBlanks(m_number->text()).toLongLong(&ok);
     if (!ok || number <= 0)
         return;
-    const db::Result<std::optional<entry::FeeBill>> stored = entry::FeeBillStore().load(number);
+    const db::Result<std::optional<entry::FeeBill>> stored =
+        entry::FeeBillStore(ui::currentBooks()).load(number);
     if (!stored) {
         // Nothing of a bill read in part stays to be saved over it.
         tell(stored.error());
@@ -656,7 +656,7 @@ void FeeBillWindow::save()
     for (QLineEdit* box : {m_discount, m_fine, m_payment})
         if (!figureTaken(box))
             return;
-    const entry::FeeSaveResult r = entry::FeeBillStore().save(bill());
+    const entry::FeeSaveResult r = entry::FeeBillStore(ui::currentBooks()).save(bill());
     if (!r.saved) {
         tell(r.message);
         return;
@@ -681,7 +681,8 @@ void FeeBillWindow::deleteBill()
     // The bill a delete takes is on the screen as stored and named in the question: a number
     // typed over after a recall never takes another bill unseen.
     const qint64 number = format::trimBlanks(m_number->text()).toLongLong();
-    const db::Result<std::optional<entry::FeeBill>> stored = entry::FeeBillStore().load(number);
+    const db::Result<std::optional<entry::FeeBill>> stored =
+        entry::FeeBillStore(ui::currentBooks()).load(number);
     if (!stored || !*stored) {
         tell(stored ? QString::fromLatin1(entry::kFeeBillNotFound) : stored.error());
         return;
@@ -690,7 +691,8 @@ void FeeBillWindow::deleteBill()
         showStored(**stored);
     if (!ask(entry::questionNaming(kDeleteQuestion, **stored)))
         return;
-    const entry::FeeSaveResult r = entry::FeeBillStore().remove(number, session().USER_TYPE);
+    const entry::FeeSaveResult r =
+        entry::FeeBillStore(ui::currentBooks()).remove(number, session().USER_TYPE);
     tell(r.message);
     if (r.saved)
         clear();

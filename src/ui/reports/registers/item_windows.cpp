@@ -175,8 +175,8 @@ void openPartyItemSale()
     s.setup = [product](ReportWindow& w) {
         addNameBox(
             w,
-            valueOrTold(dialogs::pickEntries(kProductNames), kProductNames.unreadable,
-                        QStringList()),
+            valueOrTold(dialogs::pickEntries(ui::currentBooks(), kProductNames),
+                        kProductNames.unreadable, QStringList()),
             [product](const QString& name) { *product = name; }, RefillList::Hides,
             DownTakes::Second, NameBoxLook{720, QColor(255, 192, 255)});
     };

@@ -108,7 +108,8 @@ void colourList(PickBox* pick)
 // is not on it. False when the names cannot be read (told): the box keeps the focus.
 bool takePicked(PickBox* pick, const dialogs::PickSource& source)
 {
-    const auto read = dialogs::resolvePick(source, pick->highlightedText(), pick->text());
+    const auto read =
+        dialogs::resolvePick(ui::currentBooks(), source, pick->highlightedText(), pick->text());
     if (!read) {
         tellUnreadable(source.unreadable, read.failure());
         return false;
@@ -261,7 +262,8 @@ void RegisterHubWindow::wirePicks()
     connect(m_itemPick, &PickBox::enterInBox, this, &RegisterHubWindow::enterInItem);
     auto pickFromList = [](PickBox* pick, const dialogs::PickSource& source) {
         const auto name = foundOrTold(
-            dialogs::resolvePick(source, pick->highlightedText(), pick->text()), source.unreadable);
+            dialogs::resolvePick(ui::currentBooks(), source, pick->highlightedText(), pick->text()),
+            source.unreadable);
         if (!name)
             return;
         pick->take(*name);
@@ -309,8 +311,8 @@ void RegisterHubWindow::load()
     m_partyPick->setItems(registers::hubParties(books, &partiesError));
     if (!partiesError.isEmpty())
         tell(QStringLiteral("ERROR ") + partiesError);
-    m_itemPick->setItems(
-        valueOrTold(dialogs::pickEntries(kItemNames), kItemNames.unreadable, QStringList()));
+    m_itemPick->setItems(valueOrTold(dialogs::pickEntries(ui::currentBooks(), kItemNames),
+                                     kItemNames.unreadable, QStringList()));
     m_partyPick->showList();
     m_itemPick->showList();
     const auto settings = registers::registerSettings(currentBooks());

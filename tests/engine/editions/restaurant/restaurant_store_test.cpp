@@ -68,8 +68,8 @@ Order ticket(qint64 number, qint64 table, std::vector<OrderLine> lines)
 
 struct Restaurant {
     TestDataFile file;
-    OrderStore tickets{kKotKind};
-    entry::DocumentStore bills{kTableBillKind};
+    OrderStore tickets{kKotKind, test::workingBooks()};
+    entry::DocumentStore bills{kTableBillKind, test::workingBooks()};
     Restaurant()
     {
         for (int t : {1, 2, 5})

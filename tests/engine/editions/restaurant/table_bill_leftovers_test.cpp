@@ -51,7 +51,7 @@ TEST(TableBillLeftovers, BillcalMergesATablesOpenTicketsItemByItemAtEachRate)
     file.exec(
         QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0), "
                        "(6, 'T6', 0)"));
-    entry::OrderStore tickets(restaurant::kKotKind);
+    entry::OrderStore tickets(restaurant::kKotKind, test::workingBooks());
     ASSERT_TRUE(tickets
                     .save(ticket(1, 5, {ticketLine("TEA", 2, 10, 0), ticketLine("VADA", 0, 20, 5)}),
                           QString(), QTime(19, 0))
@@ -83,8 +83,8 @@ TEST(TableBillLeftovers, BillcalMergesATablesOpenTicketsItemByItemAtEachRate)
     ASSERT_TRUE(none.ok()) << none.error().toStdString();
     EXPECT_TRUE(restaurant::mergeTicketLines(*none, QString()).rows.empty())
         << "a table without tickets bills nothing";
-    EXPECT_EQ(entry::TABLE_NO_CHECK(5, db), "T5");
-    EXPECT_EQ(entry::TABLE_NO_CHECK(9, db), QString());
+    EXPECT_EQ(entry::TABLE_NO_CHECK(test::workingBooks(), 5), "T5");
+    EXPECT_EQ(entry::TABLE_NO_CHECK(test::workingBooks(), 9), QString());
 }
 
 TEST(TableBillLeftovers, FillFieldsTakesThePickedCodeAndNameAndNothingElse)

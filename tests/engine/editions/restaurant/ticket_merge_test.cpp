@@ -174,7 +174,7 @@ TEST(TableMerge, TwoOpenOrdersOfOneCustomerNumberBecomeOneBill)
     for (const OrderKind* kind : {&kOrderKind, &kClaimKind}) {
         test::TestDataFile file;
         ASSERT_TRUE(file.ok());
-        OrderStore store(*kind);
+        OrderStore store(*kind, test::workingBooks());
         const auto order = [&store](
                                qint64 customer,
                                std::vector<std::tuple<const char*, double, double, double>> lines) {
@@ -230,7 +230,8 @@ TEST(TableMerge, TwoOpenOrdersOfOneCustomerNumberBecomeOneBill)
         EXPECT_EQ(bill.txtnet, "169.00");
 
         // A billed order is no longer merged.
-        file.exec(QStringLiteral("UPDATE %1 SET BLR = 1 WHERE KOT_NO = 1").arg(orderTable(*kind)));
+        file.exec(QStringLiteral("UPDATE %1 SET BLR = 1 WHERE KOT_NO = 1")
+                      .arg(orderTable(test::workingBooks(), *kind)));
         const auto left = openTicketLines(test::workingBooks(), 3, *kind);
         ASSERT_TRUE(left.ok()) << left.error().toStdString();
         const TicketBill rest = mergeTicketLines(*left, QString());

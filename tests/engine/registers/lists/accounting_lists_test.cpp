@@ -25,7 +25,7 @@ void storeVoucher(VoucherKindId id, qint64 number, std::vector<vouchers::Voucher
                   const QDate& date = kDay)
 {
     vouchers::Voucher v = makeVoucher(id, number, date, std::move(lines));
-    const vouchers::StoreResult saved = vouchers::VoucherStore(id).save(v);
+    const vouchers::StoreResult saved = vouchers::VoucherStore(id, test::workingBooks()).save(v);
     ASSERT_TRUE(saved.ok) << saved.message.toStdString();
 }
 
@@ -42,7 +42,7 @@ void storeSettled(VoucherKindId id, qint64 number, const char* party, const char
     v.receipt.bankDate = QString::fromLatin1(bankDate);
     for (const auto& [bill, amount] : bills)
         v.lines.push_back(vouchers::receiptLine(QStringLiteral("AGAINST BILL"), amount, bill));
-    const vouchers::StoreResult saved = vouchers::VoucherStore(id).save(v);
+    const vouchers::StoreResult saved = vouchers::VoucherStore(id, test::workingBooks()).save(v);
     ASSERT_TRUE(saved.ok) << saved.message.toStdString();
 }
 

@@ -101,7 +101,7 @@ TEST(OrderList, HeadRowsCarryTheBillingMarkAndBilledLinesTheirBill)
 {
     OrderBooks books;
     books.order(17, {{"SOAP", {1, 10}}});
-    ASSERT_TRUE(entry::OrderStore(entry::kOrderKind).cancel(17).done);
+    ASSERT_TRUE(entry::OrderStore(entry::kOrderKind, test::workingBooks()).cancel(17).done);
     books.order(18, {{"SOAP", {2.6, 1000.25}}, {"RICE", {1, 234.25}}});
     books.order(40000, {{"RICE", {3, 1500}}});
     // Order 18 taken into sale bill 40 of 20-06-2024, which marks it billed.
@@ -110,7 +110,8 @@ TEST(OrderList, HeadRowsCarryTheBillingMarkAndBilledLinesTheirBill)
     bill.header.date = QDate(2024, 6, 20);
     bill.header.orderNumber = QStringLiteral("18");
     bill.header.fromOrder = true;
-    const entry::SaveResult saved = entry::DocumentStore(entry::kSaleKind).save(bill, kSaleTime);
+    const entry::SaveResult saved =
+        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(bill, kSaleTime);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     const OrderSheet s = books.list("FRMODLIST");
     EXPECT_EQ(cell(s, 1, 1), "15-06-2024");

@@ -359,7 +359,7 @@ TEST_F(KotWindowTest, ACancelledTicketRecalledIsCorrectedAndABilledOneStaysAsBil
             ASSERT_TRUE(merge.ok()) << merge.error().toStdString();
             restaurant::takeMerge(bill, 5, *merge);
             bill.footer = entry::BillFooter{};
-            ASSERT_TRUE(entry::DocumentStore(restaurant::kTableBillKind)
+            ASSERT_TRUE(entry::DocumentStore(restaurant::kTableBillKind, test::workingBooks())
                             .save(bill, QTime(20, 0), false)
                             .saved);
         }

@@ -15,6 +15,7 @@
 #include "support/recording_output.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/entry/order_window.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -102,7 +103,8 @@ protected:
         l.AMOUNT = qty * rate;
         l.TAX = tax;
         o.lines = {l};
-        ASSERT_TRUE(entry::OrderStore(restaurant::kKotKind).save(o, QString()).saved);
+        ASSERT_TRUE(
+            entry::OrderStore(restaurant::kKotKind, test::workingBooks()).save(o, QString()).saved);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "support/open_period.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/report_grid.h"
 #include "ui/kit/report_window.h"
@@ -36,7 +37,7 @@ TEST(FeeRegisterWindow, ListsThePeriodsBillsAndPrintsThemAsBillTxt)
     fees.date = QDate(2024, 4, 30);
     fees.name = QStringLiteral("Ravi");
     fees.lines = {{"BUS", {2024, 4, 1}, {2024, 4, 30}, "", 1, 300, 300}};
-    const entry::FeeSaveResult saved = entry::FeeBillStore().save(fees);
+    const entry::FeeSaveResult saved = entry::FeeBillStore(test::workingBooks()).save(fees);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     test::OpenPeriod dates{"01/04/2024", "30/04/2024"};  // the date dialog's
     test::session().COMP_N = QStringLiteral("SUNRISE SCHOOL");
@@ -97,7 +98,7 @@ TEST(FeeRegisterWindow, TheGridHasAColumnPerFeeHeadAndFiveThousandNumberedRows)
             fees.date = QDate(2024, 4, 30);
             fees.name = QStringLiteral("Ravi");
             fees.lines = {{c.heads[0], {2024, 4, 1}, {2024, 4, 30}, "", 1, 300, 300}};
-            const entry::FeeSaveResult saved = entry::FeeBillStore().save(fees);
+            const entry::FeeSaveResult saved = entry::FeeBillStore(test::workingBooks()).save(fees);
             ASSERT_TRUE(saved.saved) << saved.message.toStdString();
         }
         test::OpenPeriod dates{"01/04/2024", "30/04/2024"};  // the date dialog's

@@ -9,6 +9,7 @@
 #include "support/report_windows.h"
 #include "support/signed_bills.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/messages.h"
 #include "ui/reports/lists/list_windows.h"
@@ -75,7 +76,7 @@ void saveOrders()
         o.lines = std::move(lines);
         return o;
     };
-    entry::OrderStore store(entry::kOrderKind);
+    entry::OrderStore store(entry::kOrderKind, test::workingBooks());
     for (const entry::Order& o :
          {order(1, kCustomer, {line("Pen", 1, 1250, 1250), line("Rice", 1, 0.5, 0.5)}),
           order(2, kSupplier, {line("Pen", 1250, 100, 125000)})}) {
@@ -262,7 +263,7 @@ TEST(AccountVoucherListFigures, TheAmountsInTheirMasksAndTheTotalsGroupedInThree
     // below the grid in "##,#0.00", grouped in threes with a digit before the point.
     ListFigures books;
     addAccounts(books.file, {{"RENT", "Indirect Expenses"}, {"WAGES", "Indirect Expenses"}});
-    vouchers::VoucherStore store(vouchers::VoucherKindId::Payment);
+    vouchers::VoucherStore store(vouchers::VoucherKindId::Payment, test::workingBooks());
     for (vouchers::Voucher v :
          {makeVoucher(vouchers::VoucherKindId::Payment, 1, kSaleDate,
                       {voucherLine("D", "RENT", 125000), voucherLine("C", "CASH", 125000)}),

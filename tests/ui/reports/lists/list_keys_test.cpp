@@ -10,6 +10,7 @@
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/kit/date_box.h"
@@ -45,7 +46,8 @@ struct StoredLists {
     }
     void sale(const entry::Document& bill)
     {
-        const entry::SaveResult r = entry::DocumentStore(entry::kSaleKind).save(bill, kSaleTime);
+        const entry::SaveResult r =
+            entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(bill, kSaleTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
     void order(qint64 number, const char* party, const char* item,
@@ -60,7 +62,8 @@ struct StoredLists {
         l.QTY = 1;
         l.RATE = l.AMOUNT = 10;
         o.lines = {l};
-        const entry::OrderSaveResult r = entry::OrderStore(kind).save(o, QStringLiteral("ADM"));
+        const entry::OrderSaveResult r =
+            entry::OrderStore(kind, test::workingBooks()).save(o, QStringLiteral("ADM"));
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
 };

@@ -16,6 +16,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/entry/order_window.h"
@@ -63,7 +64,7 @@ struct Lists {
                         std::vector<vouchers::VoucherLine> lines)
     {
         vouchers::Voucher v = makeVoucher(kind, number, kListDay, std::move(lines));
-        const vouchers::StoreResult saved = vouchers::VoucherStore(kind).save(v);
+        const vouchers::StoreResult saved = vouchers::VoucherStore(kind, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     }
 
@@ -77,7 +78,7 @@ struct Lists {
         v.receipt.payMode = QStringLiteral("CASH");
         for (const auto& [bill, amount] : bills)
             v.lines.push_back(vouchers::receiptLine(QStringLiteral("AGAINST BILL"), amount, bill));
-        const vouchers::StoreResult saved = vouchers::VoucherStore(kind).save(v);
+        const vouchers::StoreResult saved = vouchers::VoucherStore(kind, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     }
 
@@ -352,7 +353,7 @@ TEST(VoucherListWindow, BlocksOfDocumentsWithASeparatorAndTheHubsFilters)
 
     // Changed in its window and saved: the next activation lists it as saved.
     lists.account("Asha");
-    entry::DocumentStore purchases(entry::kPurchaseKind);
+    entry::DocumentStore purchases(entry::kPurchaseKind, test::workingBooks());
     entry::Document bill = purchases.load(3).document;
     bill.party.name = QStringLiteral("Asha");
     const entry::SaveResult saved = purchases.save(bill);
@@ -515,7 +516,7 @@ TEST(AccountVoucherListWindow, ComingBackItFollowsTheLatestListCommand)
     receipt.receipt.party = QStringLiteral("Ravi Stores");
     receipt.receipt.payMode = QStringLiteral("CASH");
     receipt.lines.push_back(vouchers::receiptLine(QStringLiteral("ON ACCOUNT"), 100));
-    ASSERT_TRUE(vouchers::VoucherStore(receipt.kind).save(receipt).ok);
+    ASSERT_TRUE(vouchers::VoucherStore(receipt.kind, test::workingBooks()).save(receipt).ok);
 
     ReportWindow* w = listFromMenu("PAY2", "FRMPAYLIST");
     ASSERT_NE(w, nullptr);
@@ -559,7 +560,7 @@ TEST(AccountVoucherListWindow, TheReceiptTagListsTheReceiptsUnderTheirOwnTitle)
         v.receipt.payMode = QStringLiteral("CASH");
         for (double amount : amounts)
             v.lines.push_back(vouchers::receiptLine(QStringLiteral("ON ACCOUNT"), amount));
-        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind).save(v);
+        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     }
     ui::Opening receipts;
@@ -665,7 +666,7 @@ TEST(OrderListWindow, OrdersWithTotalsPartyRebuildAndEnterOpensTheOrder)
     storeOrderOf(entry::kOrderKind, 5, "CITY TRADERS", {{"SOAP", 1000}, {"RICE", 500}});
     storeOrderOf(entry::kOrderKind, 40000, "Ravi Stores", {{"SOAP", 20}});
     storeOrderOf(entry::kOrderKind, 6, "Ravi Stores", {{"SOAP", 20}});
-    ASSERT_TRUE(entry::OrderStore(entry::kOrderKind).cancel(6).done);
+    ASSERT_TRUE(entry::OrderStore(entry::kOrderKind, test::workingBooks()).cancel(6).done);
     ReportWindow* w = listFromMenu("OD_L", "FRMODLIST");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "REPORT");

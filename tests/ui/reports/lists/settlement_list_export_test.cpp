@@ -9,6 +9,7 @@
 #include "support/register_hub.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/kit/messages.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ struct SettledBooks {
             kind == VoucherKindId::Receipt ? QStringLiteral("Cash") : QStringLiteral("Rent");
         for (const auto& [bill, amount] : lines)
             v.lines.push_back(vouchers::receiptLine(QStringLiteral("ON ACCOUNT"), amount, bill));
-        const vouchers::StoreResult r = vouchers::VoucherStore(kind).save(v);
+        const vouchers::StoreResult r = vouchers::VoucherStore(kind, test::workingBooks()).save(v);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
     }
 };

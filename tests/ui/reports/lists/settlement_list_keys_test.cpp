@@ -7,6 +7,7 @@
 #include "support/listed_windows.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/kit/date_box.h"
@@ -48,7 +49,7 @@ struct ReceiptBooks {
         v.receipt.payMode =
             kind == VoucherKindId::Receipt ? QStringLiteral("Cash") : QStringLiteral("Rent");
         v.lines.push_back(vouchers::receiptLine(QStringLiteral("ON ACCOUNT"), amount, bill));
-        const vouchers::StoreResult r = vouchers::VoucherStore(kind).save(v);
+        const vouchers::StoreResult r = vouchers::VoucherStore(kind, test::workingBooks()).save(v);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
     }
 };

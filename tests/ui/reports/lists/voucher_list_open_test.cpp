@@ -8,6 +8,7 @@
 #include "support/listed_windows.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/kit/date_box.h"
@@ -43,7 +44,7 @@ struct VoucherBooks {
     void save(VoucherKindId kind, qint64 number, std::vector<vouchers::VoucherLine> lines)
     {
         vouchers::Voucher v = makeVoucher(kind, number, kOn, std::move(lines));
-        const vouchers::StoreResult r = vouchers::VoucherStore(kind).save(v);
+        const vouchers::StoreResult r = vouchers::VoucherStore(kind, test::workingBooks()).save(v);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
     }
 };
@@ -131,12 +132,12 @@ TEST(VoucherListOpening, BackFromAnotherWindowTheListShowsTheVouchersAsNowSaved)
     other.show();
     waitActive(&other);
     ASSERT_TRUE(
-        vouchers::VoucherStore(VoucherKindId::Payment).remove(14, QStringLiteral("HXJMA")).ok);
+        vouchers::VoucherStore(VoucherKindId::Payment, test::workingBooks()).remove(14, QStringLiteral("HXJMA")).ok);
     vouchers::Voucher changed =
         makeVoucher(VoucherKindId::Payment, 12, kOn,
                     {voucherLine("D", "Rent", 75), voucherLine("C", "Cash", 75)});
     changed.state = vouchers::VoucherState::Loaded;
-    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Payment).save(changed).ok);
+    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Payment, test::workingBooks()).save(changed).ok);
     waitActive(w);
     EXPECT_EQ(column(w, 2), QStringList({"12", ""}));
     EXPECT_EQ(w->grid()->text(1, 4), "75.00");

@@ -4,6 +4,7 @@
 #include "support/report_windows.h"
 #include "support/settled_books.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/messages.h"
 #include "ui/reports/registers/register_hub_window.h"
@@ -63,7 +64,9 @@ TEST(GstRegisterOpening, EnterOpensTheRowsBillInTheWindowOfItsKind)
             const entry::SaveResult r = b.saveBill(*c.kind, d);
             ASSERT_TRUE(r.saved) << r.message.toStdString();
         }
-    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind).cancel(5, QStringLiteral("SUADM")).done);
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+                    .cancel(5, QStringLiteral("SUADM"))
+                    .done);
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);

@@ -7,6 +7,7 @@
 #include "support/report_windows.h"
 #include "support/settled_books.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
@@ -96,7 +97,7 @@ struct PartyBooks : SettledBooks {
         v.receipt.payMode = QStringLiteral("CASH");
         for (const auto& [bill, amount] : bills)
             v.lines.push_back(vouchers::receiptLine(QStringLiteral("CASH"), amount, bill));
-        const vouchers::StoreResult r = vouchers::VoucherStore(v.kind).save(v);
+        const vouchers::StoreResult r = vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
         EXPECT_TRUE(r.ok) << r.message.toStdString();
     }
 
@@ -110,7 +111,7 @@ struct PartyBooks : SettledBooks {
             id, number, date, {vouchers::receiptLine(QStringLiteral("CASH"), amount, bill)});
         v.receipt.party = QString::fromLatin1(party);
         v.receipt.payMode = QStringLiteral("Discount Allowed");
-        const vouchers::StoreResult r = vouchers::VoucherStore(id).save(v);
+        const vouchers::StoreResult r = vouchers::VoucherStore(id, test::workingBooks()).save(v);
         EXPECT_TRUE(r.ok) << r.message.toStdString();
     }
 

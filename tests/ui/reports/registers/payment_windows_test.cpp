@@ -12,6 +12,7 @@
 #include "support/signed_bills.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/kit/document_openers.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_openers.h"
@@ -109,7 +110,8 @@ TEST_F(PaymentWindows, TheDetailsReadTheSundriesOnlyWhenTheSettingSaysSo)
     bill.header.date = QDate(2024, 6, 2);
     bill.sundries = {cashDiscount(20)};
     ASSERT_EQ(entry::calculate(bill, entry::kSaleKind), std::nullopt);
-    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind).save(bill, kSaleTime).saved);
+    ASSERT_TRUE(
+        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(bill, kSaleTime).saved);
     const struct {
         qint16 setting;
         const char* discount;
