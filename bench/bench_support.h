@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/session.h"
 #include "engine/config/settings_for_tests.h"
+#include "engine/db/books.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/masters/account.h"
@@ -29,6 +31,13 @@ inline void resetSettingsAndSession()
 {
     config::settingsForTests() = config::Settings{};
     shell::sessionForTests() = shell::Session{};
+}
+
+// The open data file in the session's working year, as the windows get them.
+inline db::Books workingBooks()
+{
+    const shell::Session& s = session();
+    return db::Books(db::connection(), s.YEAR_CODE, s.FDATE1, s.FDATE2);
 }
 
 // A new data file in a temporary data folder, year 4 the working year, open while it lives.
@@ -82,7 +91,8 @@ inline bool addAccount(const QString& name, const QString& group)
     e.name = name;
     e.group = group;
     e.entryTy = QString::fromLatin1(masters::kAccountEntryType);
-    return masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(e)), {})
+    return masters::saveAccount(bench::workingBooks(),
+                                masters::accountFromEntry(masters::preparedForSave(e)), {})
         .isEmpty();
 }
 

@@ -27,6 +27,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/unreadable_lookups.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -215,7 +216,7 @@ TEST(UnreadableRowLookUps, ARecalledBillsOwnQuantityUnreadableGivesNoStockFigure
               "(5, '2026-11-01', 'PENCIL', 'B1', 3, 1)");
     test::addBatch(file, QStringLiteral("PENCIL"), QStringLiteral("B1"), 10);
     QSqlDatabase db = file.db();
-    ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
+    ASSERT_EQ(years::recomputeAllBatchStock(test::workingBooks()), QString());
     entry::Document doc;
     doc.header.number = 5;
     doc.header.date = QDate(2026, 11, 2);

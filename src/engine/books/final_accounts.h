@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/books/period.h"
+#include "engine/books/session_books.h"
 #include "engine/books/statement_rows.h"
+#include "engine/db/books.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
 
@@ -51,7 +52,7 @@ struct ClosingStock {
 
 // Every product of the working year valued at the period's end: one read of each line table,
 // summed by item, for the quantities and the purchases (stockValuations).
-std::optional<ClosingStock> closingStock(QSqlDatabase& db, const Period& period,
+std::optional<ClosingStock> closingStock(const db::Books& books, const Period& period,
                                          QString* error = nullptr);
 
 // The profit and loss account: six group amounts filled by PL_DATA (slot 1 purchases, 2
@@ -81,7 +82,7 @@ struct ProfitAndLoss {
 
 // Refreshes the postings' groups (in its own transaction), then sums them by PL_DATA in one
 // grouped statement and values the stock. None with the error text when a statement fails.
-std::optional<ProfitAndLoss> profitAndLoss(QSqlDatabase& db, const Period& period,
+std::optional<ProfitAndLoss> profitAndLoss(const db::Books& books, const Period& period,
                                            QString* error = nullptr);
 
 // The balance sheet: four lines filled by bL_DATA through the accounts' primary group, each
@@ -98,7 +99,7 @@ struct BalanceSheet {
 
 // Refreshes both group columns of the postings (one transaction), then the lines in one
 // grouped statement and the period's result.
-std::optional<BalanceSheet> balanceSheet(QSqlDatabase& db, const Period& period,
+std::optional<BalanceSheet> balanceSheet(const db::Books& books, const Period& period,
                                          QString* error = nullptr);
 
 // The grid of a final account: its rows (columns 1 and 2) down to "END", and its totals.
@@ -121,5 +122,13 @@ FinalAccountView profitAndLossView(const ProfitAndLoss& pl);
 // The balance sheet's rows: the period's result, the four lines and the closing stock, the
 // difference on the smaller side when the sides differ, "END"; both totals the larger side.
 FinalAccountView balanceSheetView(const BalanceSheet& bs);
+
+// The old forms, for the callers not yet given books of their own: the session's working
+// year. They go as those callers move.
+inline std::optional<ClosingStock> closingStock(QSqlDatabase& db, const Period& period,
+                                                QString* error = nullptr)
+{
+    return closingStock(books::sessionBooks(db), period, error);
+}
 
 }  // namespace lekha::books

@@ -3,6 +3,7 @@
 #include "engine/base/session.h"
 #include "engine/books/stock_report_options.h"
 #include "engine/dialogs/name_pick.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
@@ -275,7 +276,7 @@ void StockReportOptionsWindow::openReport()
 
 void StockReportOptionsWindow::markStockItems()
 {
-    const QString error = dialogs::markEveryProductAsStockItem();
+    const QString error = dialogs::markEveryProductAsStockItem(ui::currentBooks());
     if (!error.isEmpty()) {
         tell(QStringLiteral("The products could not be marked: %1").arg(error));
         return;

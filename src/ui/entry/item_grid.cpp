@@ -19,6 +19,7 @@
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/item_key_event.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
@@ -354,7 +355,7 @@ bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::Produc
 void ItemGrid::showStock(const entry::Line& line)
 {
     QSqlDatabase db = db::connection();
-    const auto read = books::stockOnDate(db, line.ITEM, m_doc.header.date);
+    const auto read = books::stockOnDate(ui::currentBooks(), line.ITEM, m_doc.header.date);
     const std::optional<double> stock = foundOrTold(read, books::kStockUnreadable);
     m_stockLabel->setText(stock ? books::stockLabel(*stock) : QString());
     if (!stock)

@@ -18,6 +18,7 @@
 #include "ui/entry/serial_frame.h"
 #include "ui/entry/sundry_panel.h"
 #include "ui/entry/type_box.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -296,7 +297,7 @@ void OneBoxWindow::load()
     // One whose account cannot be read is told and left out, never taken as a name without an
     // account.
     if (const auto name = fixedName(m_frame.fixedParty)) {
-        const auto account = masters::loadAccount(*name);
+        const auto account = masters::loadAccount(ui::currentBooks(), *name);
         if (!account) {
             tellUnreadable(masters::kAccountUnreadable, account.failure());
         } else {

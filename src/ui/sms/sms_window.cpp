@@ -3,6 +3,7 @@
 #include "engine/books/party_list.h"
 #include "engine/db/database.h"
 #include "exchange/sms/sms_run.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
@@ -31,8 +32,8 @@ SmsWindow::SmsWindow(QWidget* parent) : QWidget(parent)
 
     QSqlDatabase db = db::connection();
     // Accounts that cannot be read are told, and none is offered: never a file without any.
-    m_recipients = valueOrTold(books::partiesWithMobile(db), books::kAccountsUnreadable,
-                               std::vector<books::PartyContact>{});
+    m_recipients = valueOrTold(books::partiesWithMobile(ui::currentBooks()),
+                               books::kAccountsUnreadable, std::vector<books::PartyContact>{});
     for (const books::PartyContact& p : m_recipients)
         m_panel->recipients()->addItem(p.name + QStringLiteral("  ") + p.mobile);
     connect(m_panel, &MessagePanel::sendClicked, this, &SmsWindow::send);

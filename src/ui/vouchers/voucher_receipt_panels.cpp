@@ -16,6 +16,7 @@
 #include "engine/vouchers/party_dues.h"
 #include "engine/vouchers/receipt_party.h"
 #include "engine/vouchers/voucher_totals.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -41,7 +42,7 @@ std::optional<masters::StoredAccount> storedAccount(const QString& name)
 {
     if (name.isEmpty())
         return std::nullopt;
-    auto read = masters::loadAccount(name);
+    auto read = masters::loadAccount(ui::currentBooks(), name);
     if (!read) {
         tellUnreadable(masters::kAccountUnreadable, read.failure());
         return std::nullopt;
@@ -336,7 +337,7 @@ void VoucherWindow::partyEnter(bool fromList)
     for (const QString& name : names) {
         if (name.isEmpty())
             continue;
-        const auto read = masters::loadAccount(name);
+        const auto read = masters::loadAccount(ui::currentBooks(), name);
         if (!read) {
             tellUnreadable(masters::kAccountUnreadable, read.failure());
             return;
@@ -388,7 +389,7 @@ void VoucherWindow::showParty(const QString& name)
         m_dues->hide();
         return;
     }
-    const auto bills = books::billsWithDues(dbc, *m_kind.partyBills, name);
+    const auto bills = books::billsWithDues(ui::currentBooks(), *m_kind.partyBills, name);
     if (!bills) {
         tellUnreadable(vouchers::kPreviousDuesUnreadable, bills.failure());
         m_dues->hide();

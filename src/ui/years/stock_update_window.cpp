@@ -2,6 +2,7 @@
 
 #include "engine/books/stock_formula.h"
 #include "engine/db/database.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
@@ -34,7 +35,7 @@ void StockUpdateWindow::updateStock()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QSqlDatabase db = db::connection();
-    const QString error = years::recomputeAllBatchStock(db);
+    const QString error = years::recomputeAllBatchStock(ui::currentBooks());
     QApplication::restoreOverrideCursor();
     tell(error.isEmpty() ? QString::fromLatin1(years::kStockUpdated) : error);
 }

@@ -4,6 +4,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "engine/vouchers/voucher_totals.h"
 #include "support/settled_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +146,9 @@ TEST(BillSettlement, TakingASettlementBackNeverGivesACancelledBillDues)
     ASSERT_TRUE(vouchers::VoucherStore(vouchers::VoucherKindId::Receipt).remove(3, "SUADM").ok);
     EXPECT_EQ(b.paid(kSaleKind, 5), "0.0|0.0");
     QSqlDatabase db = b.file.db();
-    EXPECT_EQ(books::billsWithDues(db, books::BillBook::Sale, test::kCustomer)->size(), 0u);
+    EXPECT_EQ(
+        books::billsWithDues(test::workingBooks(), books::BillBook::Sale, test::kCustomer)->size(),
+        0u);
 }
 
 TEST(BillSettlement, PayingTheShownDuesOfABillWithPaiseLeavesNoDues)

@@ -6,6 +6,7 @@
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
 #include "support/store_rows.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ struct Bills {
                           const std::optional<QString>& party = std::nullopt, bool sundries = true)
     {
         QSqlDatabase db = file.db();
-        DetailsListing l = readPaymentDetails(db, mode, kYear, party, sundries);
+        DetailsListing l = readPaymentDetails(test::workingBooks(), mode, kYear, party, sundries);
         EXPECT_TRUE(l.error.isEmpty()) << l.error.toStdString();
         return paymentDetailsRows(std::move(l), mode);
     }
@@ -321,7 +322,7 @@ TEST(BillOutstanding, CreditsPayTheOpeningAndEarlierBillsFirstThenThePeriodsInOr
     ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind).cancel(5, "SUADM").done);
     post(b.file, {"Asha", QDate(2024, 5, 5), "RECEIVE", 1, 0, 450});
     QSqlDatabase db = b.file.db();
-    const OwingParties parties = readOwingParties(db, kYear, QString());
+    const OwingParties parties = readOwingParties(test::workingBooks(), kYear, QString());
     ASSERT_TRUE(parties.error.isEmpty()) << parties.error.toStdString();
     ASSERT_EQ(parties.parties.size(), 1u);
     const auto listed = outstandingBills(parties.parties[0], kYear, 0);
@@ -368,7 +369,8 @@ TEST(BillOutstanding, ABillTheCreditsPayInPartShowsItsWholeAmount)
         for (size_t i = 0; i < c.received.size(); ++i)
             b.receipt(qint64(i + 1), QDate(2024, 5, 10), c.received[i]);
         QSqlDatabase db = b.file.db();
-        const OwingParties parties = readOwingParties(db, kYear, QStringLiteral("Asha"));
+        const OwingParties parties =
+            readOwingParties(test::workingBooks(), kYear, QStringLiteral("Asha"));
         ASSERT_TRUE(parties.error.isEmpty()) << parties.error.toStdString();
         const StatementRows rows = outstandingRows(parties.parties, kYear, 0);
         QStringList listed;
@@ -395,7 +397,7 @@ TEST(BillOutstanding, TheTotalIsEveryBillOldEnoughAndAPaidUpPartyKeepsIt)
     b.receipt(2, QDate(2024, 5, 10), 200);
     b.receipt(3, QDate(2024, 6, 10), 300);
     QSqlDatabase db = b.file.db();
-    const OwingParties parties = readOwingParties(db, kYear, QString());
+    const OwingParties parties = readOwingParties(test::workingBooks(), kYear, QString());
     ASSERT_TRUE(parties.error.isEmpty()) << parties.error.toStdString();
     const auto age = [](int y, int m, int d) {
         return QString::number(QDate(y, m, d).daysTo(kYear.to));
@@ -435,10 +437,10 @@ TEST(BillOutstanding, ThePartyBoxNamesAnyAccountAndOnlyAnEmptyBoxMeansEveryDebto
     b.sale(1, QDate(2024, 6, 1), "Asha", {100});
     b.sale(2, QDate(2024, 6, 2), "Gupta", {70});
     QSqlDatabase db = b.file.db();
-    EXPECT_EQ(readOwingParties(db, kYear, "Gupta").parties.size(), 1u);
-    EXPECT_TRUE(readOwingParties(db, kYear, "   ").parties.empty())
+    EXPECT_EQ(readOwingParties(test::workingBooks(), kYear, "Gupta").parties.size(), 1u);
+    EXPECT_TRUE(readOwingParties(test::workingBooks(), kYear, "   ").parties.empty())
         << "blanks name no account: the grid stays empty";
-    const auto every = readOwingParties(db, kYear, QString()).parties;
+    const auto every = readOwingParties(test::workingBooks(), kYear, QString()).parties;
     ASSERT_FALSE(every.empty());
     EXPECT_EQ(every[0].name, "Asha");
     const auto rows = outstandingRows(every, kYear, 0);

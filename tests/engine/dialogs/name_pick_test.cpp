@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ TEST(StockReportChoice, MarkingStockItemsMarksEveryProductOfTheYear)
     ASSERT_TRUE(file.ok());
     file.exec(QStringLiteral("UPDATE %1 SET D_PD_TY = 'N' WHERE SG_NAME = 'Brush'")
                   .arg(db::yt("SCHEEM")));
-    ASSERT_EQ(markEveryProductAsStockItem(), QString());
+    ASSERT_EQ(markEveryProductAsStockItem(test::workingBooks()), QString());
     EXPECT_EQ(
         file.scalar(
                 QStringLiteral("SELECT COUNT(*) FROM %1 WHERE D_PD_TY = 'Y'").arg(db::yt("SCHEEM")))

@@ -7,6 +7,7 @@
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,8 @@ TEST(BillEditSave, Bill7ReSavedWithALineFewerKeepsOnlyItsNewRowsAndTheChallanRow
     EditBooks b;
     ASSERT_TRUE(b.file.ok());
     QSqlDatabase db = b.file.db();
-    ASSERT_TRUE(books::writePostings(db, {books::LedgerKey::Purchase, 7, "CHALLAN"},
+    ASSERT_TRUE(books::writePostings(test::workingBooks(),
+                                     {books::LedgerKey::Purchase, 7, "CHALLAN"},
                                      {{kBillDate, "Stock Journal", 40, 0}}));
     Document entry = bill(7, "Gupta Traders",
                           {boughtLine("Rice", 10, 40, 5), boughtLine("Dal", 5, 90, 12)});
@@ -138,9 +140,11 @@ TEST(BillEditSave, ASalesReturnReSavedKeepsOneSetOfPostingsUnderItsOwnType)
     Document entry = bill(4, "Ravi Stores", {test::saleLine("Pen", 2, 10, 5)});
     entry.footer.reset();
     ASSERT_TRUE(DocumentStore(kSalesReturnKind).save(entry, kTime).saved);
-    ASSERT_TRUE(books::writePostings(db, {books::LedgerKey::SaleReturn, 4, "SALES RETURN"},
+    ASSERT_TRUE(books::writePostings(test::workingBooks(),
+                                     {books::LedgerKey::SaleReturn, 4, "SALES RETURN"},
                                      {{kBillDate, "Ravi Stores", 0, 21}}));
-    ASSERT_TRUE(books::writePostings(db, {books::LedgerKey::Purchase, 4, "PURCHASE"},
+    ASSERT_TRUE(books::writePostings(test::workingBooks(),
+                                     {books::LedgerKey::Purchase, 4, "PURCHASE"},
                                      {{kBillDate, "Gupta Traders", 0, 50}}));
 
     LoadResult r = recallForEdit(kSalesReturnEdit, 4);

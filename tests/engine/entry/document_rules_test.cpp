@@ -17,6 +17,7 @@
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -647,7 +648,7 @@ TEST(BatchStock, TheFullRecountAfterRandomSavesChangesNoBatch)
     }
     QSqlDatabase db = b.file.db();
     const QStringList before = test::tableRows(b.file, {"SCHEEMS"});
-    ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
+    ASSERT_EQ(years::recomputeAllBatchStock(test::workingBooks()), QString());
     EXPECT_EQ(test::tableRows(b.file, {"SCHEEMS"}), before);
 }
 
@@ -685,7 +686,7 @@ TEST(BatchStock, ASaveAgainCountsTheBatchesItsChangesMoveAndLeavesEveryRowAsARec
     EXPECT_EQ(b.stock("Gum", "SALE", "B5"), 0);
     EXPECT_EQ(b.stock("Gum", "STOCK", "B5"), 50);
     const QStringList after = test::tableRows(b.file, {"SCHEEMS"});
-    ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
+    ASSERT_EQ(years::recomputeAllBatchStock(test::workingBooks()), QString());
     EXPECT_EQ(test::tableRows(b.file, {"SCHEEMS"}), after);
 }
 

@@ -17,6 +17,7 @@
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -303,8 +304,10 @@ TEST(PurchaseReturnStock, OnTheDateIsTheSharedFunctionOverEveryKindsLines)
     sold.header.date = kReturnDate.addDays(1);
     ASSERT_TRUE(sales.save(sold, kReturnTime).saved);
     QSqlDatabase db = b.file.db();
-    EXPECT_EQ(books::stockLabel(test::found(books::stockOnDate(db, "Rice", kReturnDate)).value()),
-              "STOCK   15");
+    EXPECT_EQ(
+        books::stockLabel(
+            test::found(books::stockOnDate(test::workingBooks(), "Rice", kReturnDate)).value()),
+        "STOCK   15");
 }
 
 TEST(PurchaseReturnNumbering, IsTheHighestPlusOneAndATakenNumberMovesOn)

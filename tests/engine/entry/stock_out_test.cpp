@@ -15,6 +15,7 @@
 #include "engine/registers/lists/voucher_list.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,9 @@ struct OutBooks : test::SaleBooks {
     std::vector<books::Posting> postings(qint64 number)
     {
         QSqlDatabase db = file.db();
-        return books::readPostings(db, {books::LedgerKey::Sale, number, "CHALLAN"}).value();
+        return books::readPostings(test::workingBooks(),
+                                   {books::LedgerKey::Sale, number, "CHALLAN"})
+            .value();
     }
 
     SaveResult put(const Document& doc) { return out.save(doc, test::kSaleTime); }

@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "support/found.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@ namespace {
 // Every column of every row of a master's table, in stored order, as text.
 QStringList rowsOf(CodeMaster kind)
 {
-    return test::rowTexts(
-        QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tableOf(masters::config(kind))));
+    return test::rowTexts(QStringLiteral("SELECT * FROM %1 ORDER BY rowid")
+                              .arg(tableOf(test::workingBooks(), masters::config(kind))));
 }
 
 CodeEntry entry(const QString& code, const QString& name)
@@ -62,12 +63,12 @@ TEST(CodeMasters, EachMasterStartsAtCodeOneAndStoresItsColumnsInOrder)
         TestDataFile file;
         ASSERT_TRUE(file.ok()) << file.error().toStdString();
         SCOPED_TRACE(masters::config(c.kind).window);
-        EXPECT_EQ(nextCode(c.kind), 1);
+        EXPECT_EQ(nextCode(test::workingBooks(), c.kind), 1);
         const Result r = save(c.kind, entry("1", "Box"));
         EXPECT_EQ(r.outcome, Outcome::Done) << r.message.toStdString();
         EXPECT_TRUE(r.message.isEmpty()) << "no message confirms a save";
         EXPECT_EQ(rowsOf(c.kind), QStringList{QString::fromLatin1(c.stored)});
-        EXPECT_EQ(nextCode(c.kind), 2);
+        EXPECT_EQ(nextCode(test::workingBooks(), c.kind), 2);
     }
 }
 
@@ -170,11 +171,13 @@ TEST(CodeMasters, TheNextCodeFollowsTheLargestStoredCode)
         ASSERT_EQ(save(CodeMaster::Unit, entry(code, QStringLiteral("U") + code)).outcome,
                   Outcome::Done);
     remove(CodeMaster::Unit, entry("2", "U2"));
-    EXPECT_EQ(nextCode(CodeMaster::Unit), 4) << "a code freed in the middle is not proposed";
+    EXPECT_EQ(nextCode(test::workingBooks(), CodeMaster::Unit), 4)
+        << "a code freed in the middle is not proposed";
     remove(CodeMaster::Unit, entry("3", "U3"));
-    EXPECT_EQ(nextCode(CodeMaster::Unit), 2) << "the largest code freed is proposed again";
+    EXPECT_EQ(nextCode(test::workingBooks(), CodeMaster::Unit), 2)
+        << "the largest code freed is proposed again";
     ASSERT_EQ(save(CodeMaster::Brand, entry("40000", "Far")).outcome, Outcome::Done);
-    EXPECT_EQ(nextCode(CodeMaster::Brand), 40001) << "codes go past 32767";
+    EXPECT_EQ(nextCode(test::workingBooks(), CodeMaster::Brand), 40001) << "codes go past 32767";
 }
 
 TEST(CodeMasters, ACodeThatIsNotAWholeNumberWritesNothingAndSaysWhy)
@@ -191,7 +194,8 @@ TEST(CodeMasters, ACodeThatIsNotAWholeNumberWritesNothingAndSaysWhy)
     const Result r = save(CodeMaster::District, e);
     EXPECT_EQ(r.message, QStringLiteral("ERRORThe state code \"KA\" is not a whole number"));
     EXPECT_TRUE(rowsOf(CodeMaster::District).isEmpty());
-    EXPECT_EQ(loadByCode(CodeMaster::Unit, QString()).result.outcome, Outcome::Failed)
+    EXPECT_EQ(loadByCode(test::workingBooks(), CodeMaster::Unit, QString()).result.outcome,
+              Outcome::Failed)
         << "leaving the code box empty";
 }
 
@@ -203,7 +207,8 @@ TEST(CodeMasters, AFailingStatementShowsErrorAndTheDescription)
     EXPECT_EQ(r.outcome, Outcome::Failed);
     EXPECT_TRUE(r.message.startsWith("ERROR")) << r.message.toStdString();
     EXPECT_TRUE(r.message.contains("4CCAT")) << r.message.toStdString();
-    EXPECT_FALSE(nextCode(CodeMaster::SaleType).ok()) << "an unreadable table proposes no code";
+    EXPECT_FALSE(nextCode(test::workingBooks(), CodeMaster::SaleType).ok())
+        << "an unreadable table proposes no code";
 }
 
 TEST(CodeMasters, ANameWithAQuoteIsStoredAndFoundAsTyped)
@@ -212,7 +217,8 @@ TEST(CodeMasters, ANameWithAQuoteIsStoredAndFoundAsTyped)
     ASSERT_EQ(save(CodeMaster::BrandName, entry("1", "D'Souza's")).outcome, Outcome::Done);
     EXPECT_EQ(rowsOf(CodeMaster::BrandName), QStringList({"1|D'Souza's"}));
     EXPECT_EQ(save(CodeMaster::BrandName, entry("2", "d'souza's")).outcome, Outcome::Duplicate);
-    const auto found = test::found(findByName(CodeMaster::BrandName, "D'SOUZA'S"));
+    const auto found =
+        test::found(findByName(test::workingBooks(), CodeMaster::BrandName, "D'SOUZA'S"));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->name, "D'Souza's");
 }
@@ -321,26 +327,26 @@ TEST(ProductGroups, UpdateRenamesThePickedGroupOrSaysWhyNot)
     ASSERT_EQ(save(CodeMaster::ProductGroup, dairy).outcome, Outcome::Done);
 
     CodeEntry own = entry("1", "GROCERY");
-    Result r = updateGroup(own, "Grocery", "1");
+    Result r = updateGroup(test::workingBooks(), own, "Grocery", "1");
     EXPECT_EQ(r.outcome, Outcome::Kept);
     EXPECT_EQ(r.message, "GROUP UPDATED SUCCESSFULLY");
 
-    r = updateGroup(entry("1", "dairy"), "GROCERY", "1");
+    r = updateGroup(test::workingBooks(), entry("1", "dairy"), "GROCERY", "1");
     EXPECT_EQ(r.message, "FEE NAME ALREADY EXSIST");
 
     CodeEntry renamed = entry("1", "Provisions");
     renamed.under = QStringLiteral("Dairy");
-    r = updateGroup(renamed, "GROCERY", "1");
+    r = updateGroup(test::workingBooks(), renamed, "GROCERY", "1");
     EXPECT_EQ(r.outcome, Outcome::Done);
     EXPECT_EQ(r.message, "DATA UPDATED");
     EXPECT_EQ(rowsOf(CodeMaster::ProductGroup),
               QStringList({"Provisions|Y|Dairy|0|1", "Dairy|Y| |0|2"}));
 
-    r = updateGroup(entry("1", "Snacks"), "", "");
+    r = updateGroup(test::workingBooks(), entry("1", "Snacks"), "", "");
     EXPECT_EQ(r.outcome, Outcome::Failed) << "no group picked: its code is not a number";
 
-    EXPECT_EQ(removeGroup(entry("1", "Bakery")).outcome, Outcome::NotFound);
-    r = removeGroup(entry("9", "dairy"));
+    EXPECT_EQ(removeGroup(test::workingBooks(), entry("1", "Bakery")).outcome, Outcome::NotFound);
+    r = removeGroup(test::workingBooks(), entry("9", "dairy"));
     EXPECT_EQ(r.message, "DATA DELETED") << "deleted by name, the code plays no part";
     EXPECT_EQ(rowsOf(CodeMaster::ProductGroup), QStringList({"Provisions|Y|Dairy|0|1"}));
 }
@@ -349,20 +355,21 @@ TEST(CodeMasters, LoadByCodeGivesTheStoredRow)
 {
     TestDataFile file;
     ASSERT_EQ(save(CodeMaster::District, entry("3", "Mysore")).outcome, Outcome::Done);
-    const Loaded loaded = loadByCode(CodeMaster::District, "3");
+    const Loaded loaded = loadByCode(test::workingBooks(), CodeMaster::District, "3");
     EXPECT_EQ(loaded.result.outcome, Outcome::Done);
     EXPECT_EQ(loaded.found.name, "Mysore");
     EXPECT_EQ(loaded.found.stateName, "Karnataka");
     EXPECT_EQ(loaded.found.stateCode, "29");
-    EXPECT_EQ(loadByCode(CodeMaster::District, "4").result.outcome, Outcome::NotFound);
+    EXPECT_EQ(loadByCode(test::workingBooks(), CodeMaster::District, "4").result.outcome,
+              Outcome::NotFound);
 }
 
 TEST(CodeMasters, TheYearTablesAreThoseOfTheWorkingYear)
 {
     TestDataFile file;
-    EXPECT_EQ(plainTableName(masters::config(CodeMaster::SaleType)), "4CCAT");
-    EXPECT_EQ(plainTableName(masters::config(CodeMaster::State)), "WR_MAST");
-    EXPECT_EQ(tableOf(masters::config(CodeMaster::Brand)), "\"BRAND\"")
+    EXPECT_EQ(plainTableName(test::workingBooks(), masters::config(CodeMaster::SaleType)), "4CCAT");
+    EXPECT_EQ(plainTableName(test::workingBooks(), masters::config(CodeMaster::State)), "WR_MAST");
+    EXPECT_EQ(tableOf(test::workingBooks(), masters::config(CodeMaster::Brand)), "\"BRAND\"")
         << "never the account groups";
     ASSERT_EQ(save(CodeMaster::Brand, entry("1", "Sunrise")).outcome, Outcome::Done);
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM GP WHERE NAME = 'Sunrise'").toInt(), 0);

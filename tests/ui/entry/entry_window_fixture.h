@@ -12,6 +12,7 @@
 #include "support/recording_output.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/open_document.h"
 #include "ui/kit/grid.h"
@@ -238,7 +239,7 @@ protected:
         test::session().USER_TYPE = QStringLiteral("ADM");
         masters::ProductEntry soap = product(QStringLiteral("2"), QStringLiteral("SOAP BAR"));
         soap.price = QStringLiteral("50");
-        const masters::ProductResult saved = masters::saveProduct(soap);
+        const masters::ProductResult saved = masters::saveProduct(test::workingBooks(), soap);
         EXPECT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
         addAccount(QStringLiteral("AAA SUPPLIERS"), QStringLiteral("Sundry Creditors"));
         addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));

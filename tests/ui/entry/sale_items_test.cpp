@@ -4,6 +4,7 @@
 #include "support/master_waits.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/alternate_unit_dialog.h"
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
@@ -69,7 +70,7 @@ TEST_F(SaleItems, APriceOfEightDigitsSavedByTheMasterIsTheLinesRate)
 {
     masters::ProductEntry e = product("1", "Soap");
     e.price = QStringLiteral("12345678");
-    ASSERT_EQ(masters::saveProduct(e).outcome, masters::Outcome::Done);
+    ASSERT_EQ(masters::saveProduct(test::workingBooks(), e).outcome, masters::Outcome::Done);
     openSale();
     takeThroughBox("so");
     EXPECT_EQ(sale->document().lines[0].BFD_RATE, 12345678);

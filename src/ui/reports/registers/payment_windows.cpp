@@ -8,6 +8,7 @@
 #include "engine/db/database.h"
 #include "engine/registers/register_kinds.h"
 #include "engine/registers/register_params.h"
+#include "ui/kit/current_books.h"
 #include "ui/reports/party_box.h"
 #include "ui/reports/registers/open_register_params.h"
 #include "ui/reports/report_exports.h"
@@ -82,8 +83,8 @@ ReportContent paymentDetails(DetailsAsked& asked)
         p.kind == registers::ReportType::Sale || p.kind == registers::ReportType::Purchase;
     if (listed) {
         QSqlDatabase db = db::connection();
-        books::DetailsListing listing =
-            books::readPaymentDetails(db, mode, *period, asked.party, settings().D_SUND_EN > 0);
+        books::DetailsListing listing = books::readPaymentDetails(
+            ui::currentBooks(), mode, *period, asked.party, settings().D_SUND_EN > 0);
         if (!listing.error.isEmpty()) {
             c.error = QStringLiteral("ERROR ") + listing.error;
             return c;
@@ -174,7 +175,8 @@ void openBillOutstanding()
         if (!period)
             return c;
         QSqlDatabase db = db::connection();
-        const books::OwingParties parties = books::readOwingParties(db, *period, p.party);
+        const books::OwingParties parties =
+            books::readOwingParties(ui::currentBooks(), *period, p.party);
         if (!parties.error.isEmpty()) {
             c.error = QStringLiteral("ERROR ") + parties.error;
             return c;

@@ -11,6 +11,7 @@
 #include "print/fills/stock_statement_print.h"
 #include "ui/dialogs/open_report_choices.h"
 #include "ui/dialogs/open_stock_report_options.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/grid_export.h"
 #include "ui/kit/messages.h"
 #include "ui/reports/report_exports.h"
@@ -159,8 +160,8 @@ ReportContent stockStatus(Shown& shown, RowsOfProducts rowsOf)
         return {c.check.error, {}, {}, {}};
     QSqlDatabase db = db::connection();
     QString error;
-    const auto products =
-        books::stockProducts(db, dialogs::stockScopeText(c.options.scope), c.options.name, &error);
+    const auto products = books::stockProducts(
+        ui::currentBooks(), dialogs::stockScopeText(c.options.scope), c.options.name, &error);
     const StatusRows rows = products ? rowsOf(db, *products, c, &error) : std::nullopt;
     if (!rows)
         return failed(error);
@@ -191,8 +192,8 @@ void openStockStatement()
             *shown,
             [](QSqlDatabase& db, const std::vector<books::StockProduct>& products, const Choice& c,
                QString* error) -> StatusRows {
-                const auto figures =
-                    books::stockFigures(db, products, c.check.period, c.options.unit, error);
+                const auto figures = books::stockFigures(ui::currentBooks(), products,
+                                                         c.check.period, c.options.unit, error);
                 if (!figures)
                     return std::nullopt;
                 return books::stockStatementRows(products, *figures, c.options.unit,
@@ -226,9 +227,9 @@ void openStockWithPrice()
         return stockStatus(*shown,
                            [](QSqlDatabase& db, const std::vector<books::StockProduct>& products,
                               const Choice& c, QString* error) -> StatusRows {
-                               return books::valuedStockRows(db, products, c.check.period,
-                                                             c.options.unit, c.options.zeroStock,
-                                                             error);
+                               return books::valuedStockRows(ui::currentBooks(), products,
+                                                             c.check.period, c.options.unit,
+                                                             c.options.zeroStock, error);
                            });
     };
     reportSpec.enter = [shown](ReportWindow& w) {
@@ -299,8 +300,8 @@ void openLedger(bool ofBatch, const std::optional<LedgerSubject>& handed)
         const LedgerSubject shown = *subject;
         QSqlDatabase db = db::connection();
         QString error;
-        const auto ledger =
-            books::stockLedger(db, shown.item, shown.batch, c.check.period, c.options.unit, &error);
+        const auto ledger = books::stockLedger(ui::currentBooks(), shown.item, shown.batch,
+                                               c.check.period, c.options.unit, &error);
         if (!ledger)
             return failed(error);
         const QString openingText = books::stockText(ledger->opening);
@@ -367,7 +368,8 @@ void openReorderList()
         const QString unit = openStockReportOptions().unit;
         QSqlDatabase db = db::connection();
         QString error;
-        const auto rows = books::reorderRows(db, QDate::currentDate(), unit, &error);
+        const auto rows =
+            books::reorderRows(ui::currentBooks(), QDate::currentDate(), unit, &error);
         if (!rows)
             return failed(error);
         const dialogs::ReportPeriod period = openReportPeriod();
@@ -431,7 +433,8 @@ ReportSpec serialFrame(const char* name, const char* caption)
                              }
                              QSqlDatabase db = db::connection();
                              QString error;
-                             const auto rows = books::serialLookup(db, text, &error);
+                             const auto rows =
+                                 books::serialLookup(ui::currentBooks(), text, &error);
                              if (!error.isEmpty())
                                  w.present(failed(error));
                              else if (!rows)
@@ -465,8 +468,8 @@ void openSerialStock()
             options.scope == dialogs::StockScope::AllItems ? QString() : options.name;
         QSqlDatabase db = db::connection();
         QString error;
-        const auto rows =
-            books::serialStockRows(db, product, dialogs::isYes(options.zeroStock), &error);
+        const auto rows = books::serialStockRows(ui::currentBooks(), product,
+                                                 dialogs::isYes(options.zeroStock), &error);
         if (!error.isEmpty())
             return failed(error);
         if (!rows)
