@@ -143,6 +143,12 @@ void saveBesideRaw(benchmark::State& state, Save save, Raw raw)
     state.counters["wall_ratio"] = rawWall > 0 ? saveWall / rawWall : 0;
 }
 
+// The bench file's books: its connection in the working year every bench sets (year 4).
+inline db::Books benchBooks()
+{
+    return db::Books(db::connection(), 4, {}, {});
+}
+
 // The open data file's own SQLite connection, for the raw baselines beside our code: their
 // commits pay what every commit on the data file pays, the log synced and then written into
 // the file itself, as the program's saves do.

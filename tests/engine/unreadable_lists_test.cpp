@@ -211,7 +211,7 @@ TEST(UnreadableLists, EachListTellsATableItCannotReadNeverAnEmptyList)
          }},
         {"financial years", "FFYR", false, listed([] {
              QSqlDatabase db = data();
-             return years::yearList(db);
+             return years::yearList(test::workingBooks());
          })},
     };
     test::expectEachTellsATableItCannotRead(cases, storeRows);

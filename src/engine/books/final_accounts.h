@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/books/period.h"
-#include "engine/books/session_books.h"
 #include "engine/books/statement_rows.h"
 #include "engine/db/books.h"
 
@@ -122,13 +121,5 @@ FinalAccountView profitAndLossView(const ProfitAndLoss& pl);
 // The balance sheet's rows: the period's result, the four lines and the closing stock, the
 // difference on the smaller side when the sides differ, "END"; both totals the larger side.
 FinalAccountView balanceSheetView(const BalanceSheet& bs);
-
-// The old forms, for the callers not yet given books of their own: the session's working
-// year. They go as those callers move.
-inline std::optional<ClosingStock> closingStock(QSqlDatabase& db, const Period& period,
-                                                QString* error = nullptr)
-{
-    return closingStock(books::sessionBooks(db), period, error);
-}
 
 }  // namespace lekha::books

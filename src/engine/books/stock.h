@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/books/period.h"
-#include "engine/books/session_books.h"
 #include "engine/books/statement_rows.h"
 #include "engine/db/books.h"
 
@@ -126,15 +125,5 @@ std::optional<std::vector<StatementRow>> serialStockRows(const db::Books& books,
 
 // "THIS SERAIL NO DOES NOT MATCH WITH OUR STOCK"
 QString serialNotFound();
-
-// The old forms, for the callers not yet given books of their own: the session's working
-// year. They go as those callers move.
-inline std::optional<std::vector<StockProduct>> stockProducts(QSqlDatabase& db,
-                                                              const QString& scope,
-                                                              const QString& name,
-                                                              QString* error = nullptr)
-{
-    return stockProducts(books::sessionBooks(db), scope, name, error);
-}
 
 }  // namespace lekha::books

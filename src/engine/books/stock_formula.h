@@ -149,11 +149,6 @@ QString recountBatchStock(const db::Books& books);
 
 // The old forms, for the callers not yet given books of their own: the session's working
 // year. They go as those callers move.
-// The recount of the year `yearCode` on `db`.
-inline QString recountBatchStock(QSqlDatabase& db, qint16 yearCode)
-{
-    return recountBatchStock(db::Books(db, yearCode, {}, {}));
-}
 inline bool updateBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
                              std::initializer_list<StockLines> lines, QString* error = nullptr)
 {
@@ -170,11 +165,6 @@ inline bool moveBatchStock(QSqlDatabase& db, const QString& item, const QString&
                            QString* error = nullptr)
 {
     return moveBatchStock(books::sessionBooks(db), item, batch, moves, moved, error);
-}
-
-inline QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms)
-{
-    return stockMovementsSql(books::sessionBooks(db), where, arms);
 }
 
 }  // namespace lekha::years
