@@ -5,6 +5,7 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
+#include "ui/kit/master_hand_back.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/tab_order.h"
@@ -12,7 +13,6 @@
 #include "ui/kit/windows.h"
 #include "ui/masters/code_master_fields.h"
 #include "ui/masters/code_master_look.h"
-#include "ui/masters/master_hand_back.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -217,7 +217,7 @@ bool CodeMasterWindow::eventFilter(QObject* watched, QEvent* e)
         const auto reason = static_cast<QFocusEvent*>(e)->reason();
         // Switching to another window is not leaving the box.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            loadByCode();
+            loadByCode(ui::currentBooks());
         return false;
     }
     if (e->type() != QEvent::KeyPress)

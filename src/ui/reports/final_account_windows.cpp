@@ -7,8 +7,8 @@
 #include "exchange/textprint/grid_report.h"
 #include "ui/dialogs/open_report_choices.h"
 #include "ui/kit/current_books.h"
+#include "ui/kit/report_window.h"
 #include "ui/reports/report_exports.h"
-#include "ui/reports/report_window.h"
 #include "ui/reports/trial_windows.h"
 
 #include <functional>
