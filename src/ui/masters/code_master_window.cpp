@@ -217,7 +217,7 @@ bool CodeMasterWindow::eventFilter(QObject* watched, QEvent* e)
         const auto reason = static_cast<QFocusEvent*>(e)->reason();
         // Switching to another window is not leaving the box.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            loadByCode(ui::currentBooks());
+            loadByCode();
         return false;
     }
     if (e->type() != QEvent::KeyPress)

@@ -90,8 +90,8 @@ TEST_F(GridFigures, ANameHandedBackThatNoProductHasIsToldAsEachWindowTellsIt)
 
 TEST_F(GridFigures, AProductPutIntoALineShowsItsRateAndAmountAsTheCellEditorWritesThem)
 {
-    saveProduct(test::workingBooks(), "7", "BIG", "1250.5");
-    saveProduct(test::workingBooks(), "8", "HALF", "0.5");
+    saveProduct("7", "BIG", "1250.5");
+    saveProduct("8", "HALF", "0.5");
     struct Case {
         const char* window;
         std::function<QWidget*()> open;
@@ -142,7 +142,7 @@ TEST_F(GridFigures, AProductPutIntoALineShowsItsRateAndAmountAsTheCellEditorWrit
 
 TEST_F(GridFigures, ThePriceDialogWritesTheRateInTheAmountTextAndAnAmountOf0As0)
 {
-    saveProduct(test::workingBooks(), "7", "BIG", "1250.5");
+    saveProduct("7", "BIG", "1250.5");
     auto* sale = openEntry<ui::SaleWindow>();
     onItems(1, 1);
     takeThroughBox(QStringLiteral("bi"));
@@ -178,8 +178,8 @@ TEST_F(GridFigures, AnOrderLoadedIntoASaleShowsItsFiguresInTheFormsOfTheLoad)
     // shows its rate and amount without the tax. The tax cells show the order's rate and its
     // halves whatever D_BL_TX_SHOW says.
     test::settings().D_BL_TX_SHOW = 0;
-    saveProduct(test::workingBooks(), "1", "Pen", "99.5");
-    saveProduct(test::workingBooks(), "2", "Ink", "118");
+    saveProduct("1", "Pen", "99.5");
+    saveProduct("2", "Ink", "118");
     masters::CodeEntry inclusive;
     inclusive.code = QStringLiteral("1");
     inclusive.name = QStringLiteral("IGST-TAXINCL.");
@@ -243,7 +243,7 @@ TEST_F(GridFigures, ARecalledDocumentShowsItsFiguresInTheAmountTextAndItsRatesAs
     // recalled with D_BL_TX_SHOW off: quantity, rate and amount in the amount text, the tax
     // rates and the free quantity as stored.
     test::settings().D_BL_TX_SHOW = 0;
-    saveProduct(test::workingBooks(), "7", "BIG", "1250.5");
+    saveProduct("7", "BIG", "1250.5");
     addAccount(QStringLiteral("GUPTA TRADERS"), QStringLiteral("Sundry Creditors"));
     struct Case {
         const entry::DocKind* kind;
@@ -283,8 +283,8 @@ TEST_F(GridFigures, F7MovesTheLinesBelowUpInPlainNumbers)
     // 1250.5 x 1 and 0.5 x 3 below a line F7 deletes, in the sale's grid and in the purchase
     // bill edit window's (which writes a picked 1250.5 as 1,251 and prices at the rate its cell
     // shows: 1 x 1251 is 1,251.00 there).
-    saveProduct(test::workingBooks(), "7", "BIG", "1250.5");
-    saveProduct(test::workingBooks(), "8", "HALF", "0.5");
+    saveProduct("7", "BIG", "1250.5");
+    saveProduct("8", "HALF", "0.5");
     addAccount(QStringLiteral("GUPTA TRADERS"), QStringLiteral("Sundry Creditors"));
     auto* sale = openEntry<ui::SaleWindow>();
     for (auto [row, typed, qty] :

@@ -191,7 +191,7 @@ TEST_F(MastersApart, TwoWindowsAskingTheProductMasterEachTakeOnlyTheProductSaved
     EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::Receipt)
         << "the last window that asked waits";
 
-    ASSERT_NO_FATAL_FAILURE(saveProduct(test::workingBooks(), QStringLiteral("Rusk")));
+    ASSERT_NO_FATAL_FAILURE(saveProduct(QStringLiteral("Rusk")));
     EXPECT_TRUE(shown().isEmpty()) << shown().join(", ").toStdString();
     auto* saleLines = sale->findChild<Grid*>(QStringLiteral("MF2"));
     auto* receiptLines = receipt->findChild<Grid*>(QStringLiteral("MF2"));
@@ -201,7 +201,7 @@ TEST_F(MastersApart, TwoWindowsAskingTheProductMasterEachTakeOnlyTheProductSaved
 
     ASSERT_NO_FATAL_FAILURE(f3OnGrid(sale, 1));
     EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::Sale);
-    ASSERT_NO_FATAL_FAILURE(saveProduct(test::workingBooks(), QStringLiteral("Bun")));
+    ASSERT_NO_FATAL_FAILURE(saveProduct(QStringLiteral("Bun")));
     EXPECT_EQ(saleLines->text(1, 1), "Bun");
     EXPECT_EQ(receiptLines->text(1, 1), "Rusk");
     EXPECT_EQ(receiptLines->text(2, 1), "") << "the receipt takes nothing it did not ask for";
