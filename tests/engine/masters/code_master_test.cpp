@@ -92,7 +92,8 @@ TEST(CodeMasters, ARepeatedNameIsRefusedInAnyLetterCaseWhereTheMasterRefusesIt)
     for (const Case& c : cases) {
         TestDataFile file;
         SCOPED_TRACE(masters::config(c.kind).window);
-        ASSERT_EQ(save(test::workingBooks(), c.kind, entry("1", "Cash Sale")).outcome, Outcome::Done);
+        ASSERT_EQ(save(test::workingBooks(), c.kind, entry("1", "Cash Sale")).outcome,
+                  Outcome::Done);
         const Result r = save(test::workingBooks(), c.kind, entry("2", "CASH SALE"));
         if (c.refusal) {
             EXPECT_EQ(r.outcome, Outcome::Duplicate);
@@ -126,8 +127,10 @@ TEST(CodeMasters, ASecondRowUnderAStoredCodeIsRefusedExceptForGroups)
 TEST(CodeMasters, UpdateAndDeleteActOnTheCodeAndReportAlsoWhenNoRowHasIt)
 {
     TestDataFile file;
-    ASSERT_EQ(save(test::workingBooks(), CodeMaster::SaleType, entry("1", "Retail")).outcome, Outcome::Done);
-    ASSERT_EQ(save(test::workingBooks(), CodeMaster::SaleType, entry("2", "IGST Sale")).outcome, Outcome::Done);
+    ASSERT_EQ(save(test::workingBooks(), CodeMaster::SaleType, entry("1", "Retail")).outcome,
+              Outcome::Done);
+    ASSERT_EQ(save(test::workingBooks(), CodeMaster::SaleType, entry("2", "IGST Sale")).outcome,
+              Outcome::Done);
 
     Result r = update(test::workingBooks(), CodeMaster::SaleType, entry("1", "IGST Sale"));
     EXPECT_EQ(r.message, "DATA UPDATED") << "no repeated-name check on UPDATE";
@@ -147,7 +150,8 @@ TEST(CodeMasters, UpdateAndDeleteActOnTheCodeAndReportAlsoWhenNoRowHasIt)
 TEST(CodeMasters, UpdateWritesTheFurtherFieldsOfSundriesAndDistricts)
 {
     TestDataFile file;
-    ASSERT_EQ(save(test::workingBooks(), CodeMaster::BillSundry, entry("1", "Freight")).outcome, Outcome::Done);
+    ASSERT_EQ(save(test::workingBooks(), CodeMaster::BillSundry, entry("1", "Freight")).outcome,
+              Outcome::Done);
     CodeEntry e = entry("1", "Freight In");
     e.type = QStringLiteral("Substractive");
     e.effect = QStringLiteral("Percentage");
@@ -156,7 +160,8 @@ TEST(CodeMasters, UpdateWritesTheFurtherFieldsOfSundriesAndDistricts)
     EXPECT_EQ(rowsOf(CodeMaster::BillSundry),
               QStringList({"1|Freight In|Substractive|Percentage|2.5"}));
 
-    ASSERT_EQ(save(test::workingBooks(), CodeMaster::District, entry("1", "Mysore")).outcome, Outcome::Done);
+    ASSERT_EQ(save(test::workingBooks(), CodeMaster::District, entry("1", "Mysore")).outcome,
+              Outcome::Done);
     e = entry("1", "Mysuru");
     e.stateName = QStringLiteral("Kerala");
     e.stateCode = QStringLiteral("32");
@@ -168,15 +173,18 @@ TEST(CodeMasters, TheNextCodeFollowsTheLargestStoredCode)
 {
     TestDataFile file;
     for (const char* code : {"1", "2", "3"})
-        ASSERT_EQ(save(test::workingBooks(), CodeMaster::Unit, entry(code, QStringLiteral("U") + code)).outcome,
-                  Outcome::Done);
+        ASSERT_EQ(
+            save(test::workingBooks(), CodeMaster::Unit, entry(code, QStringLiteral("U") + code))
+                .outcome,
+            Outcome::Done);
     remove(test::workingBooks(), CodeMaster::Unit, entry("2", "U2"));
     EXPECT_EQ(nextCode(test::workingBooks(), CodeMaster::Unit), 4)
         << "a code freed in the middle is not proposed";
     remove(test::workingBooks(), CodeMaster::Unit, entry("3", "U3"));
     EXPECT_EQ(nextCode(test::workingBooks(), CodeMaster::Unit), 2)
         << "the largest code freed is proposed again";
-    ASSERT_EQ(save(test::workingBooks(), CodeMaster::Brand, entry("40000", "Far")).outcome, Outcome::Done);
+    ASSERT_EQ(save(test::workingBooks(), CodeMaster::Brand, entry("40000", "Far")).outcome,
+              Outcome::Done);
     EXPECT_EQ(nextCode(test::workingBooks(), CodeMaster::Brand), 40001) << "codes go past 32767";
 }
 
@@ -214,9 +222,11 @@ TEST(CodeMasters, AFailingStatementShowsErrorAndTheDescription)
 TEST(CodeMasters, ANameWithAQuoteIsStoredAndFoundAsTyped)
 {
     TestDataFile file;
-    ASSERT_EQ(save(test::workingBooks(), CodeMaster::BrandName, entry("1", "D'Souza's")).outcome, Outcome::Done);
+    ASSERT_EQ(save(test::workingBooks(), CodeMaster::BrandName, entry("1", "D'Souza's")).outcome,
+              Outcome::Done);
     EXPECT_EQ(rowsOf(CodeMaster::BrandName), QStringList({"1|D'Souza's"}));
-    EXPECT_EQ(save(test::workingBooks(), CodeMaster::BrandName, entry("2", "d'souza's")).outcome, Outcome::Duplicate);
+    EXPECT_EQ(save(test::workingBooks(), CodeMaster::BrandName, entry("2", "d'souza's")).outcome,
+              Outcome::Duplicate);
     const auto found =
         test::found(findByName(test::workingBooks(), CodeMaster::BrandName, "D'SOUZA'S"));
     ASSERT_TRUE(found);
@@ -354,7 +364,8 @@ TEST(ProductGroups, UpdateRenamesThePickedGroupOrSaysWhyNot)
 TEST(CodeMasters, LoadByCodeGivesTheStoredRow)
 {
     TestDataFile file;
-    ASSERT_EQ(save(test::workingBooks(), CodeMaster::District, entry("3", "Mysore")).outcome, Outcome::Done);
+    ASSERT_EQ(save(test::workingBooks(), CodeMaster::District, entry("3", "Mysore")).outcome,
+              Outcome::Done);
     const Loaded loaded = loadByCode(test::workingBooks(), CodeMaster::District, "3");
     EXPECT_EQ(loaded.result.outcome, Outcome::Done);
     EXPECT_EQ(loaded.found.name, "Mysore");
@@ -371,7 +382,8 @@ TEST(CodeMasters, TheYearTablesAreThoseOfTheWorkingYear)
     EXPECT_EQ(plainTableName(test::workingBooks(), masters::config(CodeMaster::State)), "WR_MAST");
     EXPECT_EQ(tableOf(test::workingBooks(), masters::config(CodeMaster::Brand)), "\"BRAND\"")
         << "never the account groups";
-    ASSERT_EQ(save(test::workingBooks(), CodeMaster::Brand, entry("1", "Sunrise")).outcome, Outcome::Done);
+    ASSERT_EQ(save(test::workingBooks(), CodeMaster::Brand, entry("1", "Sunrise")).outcome,
+              Outcome::Done);
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM GP WHERE NAME = 'Sunrise'").toInt(), 0);
 }
 
