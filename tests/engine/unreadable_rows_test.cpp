@@ -30,7 +30,8 @@ TEST(UnreadableRows, ANumberProposedFromPartOfTheStoredNumbersIsNone)
     const NumberCase cases[] = {
         {"SCHEEM", "SG_CODE", [] { return masters::nextProductCode(test::workingBooks()); },
          "The product codes"},
-        {"AGEN", "ADNO", [] { return school::nextAdmissionNumber(); }, "The admission numbers"},
+        {"AGEN", "ADNO", [] { return school::nextAdmissionNumber(test::workingBooks()); },
+         "The admission numbers"},
     };
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(c.table);

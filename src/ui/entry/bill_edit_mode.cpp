@@ -364,7 +364,8 @@ void BillEditWindow::codeEnter()
     // "Barcode": the whole account name is typed here; "Manual": a student's admission number.
     const bool student = m_manual->isChecked();
     const db::Result<bool> taken = entry::takeCodeParty(
-        m_doc, student ? entry::CodeTable::Student : entry::CodeTable::Account, m_code->text());
+        currentBooks(), m_doc, student ? entry::CodeTable::Student : entry::CodeTable::Account,
+        m_code->text());
     if (!taken) {
         tell(taken.error(), {}, Messages::Icon::Critical);
         return;

@@ -144,7 +144,7 @@ void saveFewDocuments(test::TestDataFile& file)
     entry::Document bill;
     bill.header.number = 1;
     bill.header.date = QDate::currentDate();
-    const auto merge = restaurant::mergeTableTickets(5);
+    const auto merge = restaurant::mergeTableTickets(test::workingBooks(), 5);
     ASSERT_TRUE(merge.ok()) << merge.error().toStdString();
     restaurant::takeMerge(bill, 5, *merge);
     const entry::SaveResult billed =

@@ -425,7 +425,7 @@ void TableBillWindow::billcal()
         return;
     }
     const db::Result<restaurant::TableMerge> merged =
-        restaurant::mergeTableTickets(table, m_discount->text());
+        restaurant::mergeTableTickets(currentBooks(), table, m_discount->text());
     if (!merged) {
         // Never part of the tickets as the table's whole bill: the bill stays as it was.
         tellUnreadable(restaurant::kOpenTicketsUnreadable, merged.failure());
