@@ -143,8 +143,10 @@ TEST(UnreadableLists, EachListTellsATableItCannotReadNeverAnEmptyList)
         return school::feeRegisterGrid(test::workingBooks(), QDate(2024, 4, 1), QDate(2024, 6, 30));
     };
     const LookUpCase cases[] = {
-        {"fixed party names", "ACCOUNT", true, listed(config::accountNames)},
-        {"fixed sale types", "CCAT", true, listed(config::saleTypeNames)},
+        {"fixed party names", "ACCOUNT", true,
+         listed([] { return config::accountNames(test::workingBooks()); })},
+        {"fixed sale types", "CCAT", true,
+         listed([] { return config::saleTypeNames(test::workingBooks()); })},
         {"an item's batches in stock", "SCHEEMS", true, listed(batches(QStringLiteral("Rice")))},
         {"every batch in stock", "SCHEEMS", true, listed(batches(std::nullopt))},
         {"report's account pick", "ACCOUNT", true,
@@ -152,7 +154,8 @@ TEST(UnreadableLists, EachListTellsATableItCannotReadNeverAnEmptyList)
         {"report's product pick", "SCHEEM", true,
          listed([] { return dialogs::pickEntries(dialogs::kProductPick); })},
         {"salary months", "MONTHD", false, listed(payroll::listedMonths)},
-        {"administration's months", "MONTHD", false, listed(shell::monthNames)},
+        {"administration's months", "MONTHD", false,
+         listed([] { return shell::monthNames(test::workingBooks()); })},
         {"payroll schemes", "SCHEEM", true,
          listed([] { return payroll::schemeNames(test::workingBooks()); })},
         {"month's pay", "PAY", false,

@@ -113,7 +113,7 @@ TEST(UnreadableOneRow, EachLookUpTellsATableItCannotReadNeverAsNoRow)
         {"product named by a sale", "SALES", true,
          [] { return masters::productInUse(test::workingBooks(), "Rice"); }},
         {"next reminder number", "REMIN", false,
-         [] { return readIn(reminders::nextReminderNumber()); }},
+         [] { return readIn(reminders::nextReminderNumber(test::workingBooks())); }},
         {"account with a mobile", "ACCOUNT", true,
          [] { return foundIn(vouchers::accountWithMobile("9845012345")); }},
         {"whether the year holds students", "AGEN", true,

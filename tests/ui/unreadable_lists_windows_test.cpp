@@ -65,7 +65,7 @@ protected:
             r.contact = QString::fromLatin1(contact);
             r.description = QStringLiteral("DEMO");
             r.time = QStringLiteral("10:00");
-            EXPECT_TRUE(reminders::appendNewReminder(r).ok);
+            EXPECT_TRUE(reminders::appendNewReminder(test::workingBooks(), r).ok);
         }
         // BALRAM's posting written last: a table failing on its last row fails his read.
         vouchers::Voucher v =

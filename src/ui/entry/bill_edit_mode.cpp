@@ -160,8 +160,9 @@ void BillEditWindow::PRT(bool& REPRINT_FLAG)
     // The whole number the box's text begins with; 0 when it begins with none.
     const qint64 number = entry::boxNumber(m_mode.numberBox, m_billNo->text()).number;
     const bool PRINT_ENABLED = settings().PRINT_ENABLED;
-    const QString error = output ? print::printEditedSlip(m_mode, number, PRINT_ENABLED, *output)
-                                 : print::printEditedSlip(m_mode, number, PRINT_ENABLED);
+    const QString error =
+        output ? print::printEditedSlip(ui::currentBooks(), m_mode, number, PRINT_ENABLED, *output)
+               : print::printEditedSlip(ui::currentBooks(), m_mode, number, PRINT_ENABLED);
     if (!error.isEmpty())
         tell(error);
     if (REPRINT_FLAG) {

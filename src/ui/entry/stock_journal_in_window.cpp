@@ -4,6 +4,7 @@
 #include "engine/config/settings.h"
 #include "engine/entry/doc_kind.h"
 #include "print/fills/sale_bill_print.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 
@@ -83,6 +84,7 @@ void StockJournalInWindow::PRT(bool thenNewJournal)
     // total label and the paid amount print as the window shows them.
     print::PrintInput input;
     input.kind = &entry::kStockInKind;
+    input.books = ui::currentBooks();
     input.doc = document();
     input.company = print::CompanyLines::fromSession(session(), settings());
     input.shown = print::ShownTexts{totalShown(), paidShown()};

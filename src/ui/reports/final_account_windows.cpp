@@ -56,7 +56,7 @@ ReportContent fillStatement(const Build& build, const QString& periodLead, Shown
     const books::PeriodCheck check = books::checkPeriod(period.startText, period.endText);
     if (!check.ok())
         return {check.error, {}, {}};
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     QString error;
     const auto view = build(db, check.period, &error);
     if (!view)

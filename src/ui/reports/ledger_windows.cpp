@@ -132,7 +132,7 @@ ReportContent ledgerContent(const LedgerLook& look, const QString& account, cons
     const books::PeriodCheck period = books::checkPeriod(fromText, toText);
     if (!period.ok())
         return refused(period.error);
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     books::Statement s = books::accountLedger(ui::currentBooks(), account, period.period, choice);
     if (!s.error.isEmpty())
         return failed(s.error);
@@ -319,7 +319,7 @@ void openBankBook()
         const books::PeriodCheck check = books::checkPeriod(period.startText, period.endText);
         if (!check.ok())
             return refused(check.error);
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         const QString group = QString::fromLatin1(books::kBankAccounts);
         books::Statement s = books::groupBook(ui::currentBooks(), group, check.period);
         if (!s.error.isEmpty())
@@ -372,7 +372,7 @@ void openLedgerWithItems(const QString& account, const QString& fromText, const 
         const books::PeriodCheck check = books::checkPeriod(fromText, toText);
         if (!check.ok())
             return refused(check.error);
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         const books::ItemStatement s =
             books::ledgerWithItems(ui::currentBooks(), account, check.period);
         if (!s.statement.error.isEmpty())

@@ -67,7 +67,7 @@ ReportContent fillList(const ListFill& f, const QString& scope, Shown& shown)
     const books::PeriodCheck check = books::checkPeriod(period.startText, period.endText, f.use);
     if (!check.ok())
         return {check.error, {}, {}};
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const BalanceList list = f.read(db, check.period);
     if (!list.error.isEmpty())
         return {QStringLiteral("ERROR ") + list.error, {}, {}};

@@ -98,7 +98,7 @@ void openDebtorList()
                                         {QStringLiteral("Dr./Cr."), 1000}});
     reportSpec.gridPlace = {5000, 3000, 12000, 7000};
     reportSpec.fill = [] {
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         return listed(books::debtors(ui::currentBooks()));
     };
     // The window's message panel, made with the window, before its first fill.
@@ -143,7 +143,7 @@ void openCreditorList()
     reportSpec.gridPlace = {240, 840, 12000, 8500};
     reportSpec.labels = {{QStringLiteral("Label7"), {240, 120, 6000, 495}, 12}};
     reportSpec.fill = [] {
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         ReportContent c = listed(books::creditors(ui::currentBooks()));
         c.captions[QStringLiteral("Label7")] = QStringLiteral("SUNDRY CREDITORS");
         return c;

@@ -30,7 +30,7 @@ SmsWindow::SmsWindow(QWidget* parent) : QWidget(parent)
     paintWindowColour(this, QColor(128, 128, 255));
     sizeFrame(this, pxSize(20500, 9000));
 
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     // Accounts that cannot be read are told, and none is offered: never a file without any.
     m_recipients = valueOrTold(books::partiesWithMobile(ui::currentBooks()),
                                books::kAccountsUnreadable, std::vector<books::PartyContact>{});

@@ -380,7 +380,7 @@ void VoucherWindow::takeParty(const masters::Account& a, bool allAddresses)
 
 void VoucherWindow::showParty(const QString& name)
 {
-    QSqlDatabase dbc = db::connection();
+    QSqlDatabase dbc = ui::currentBooks().db();
     const auto balance = vouchers::partyBalance(dbc, name);
     m_balance->setText(balance ? balance->amountText() : QString());
     m_balanceSide->setText(balance ? balance->side : QString());

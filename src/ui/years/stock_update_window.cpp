@@ -34,7 +34,7 @@ void StockUpdateWindow::place()
 void StockUpdateWindow::updateStock()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const QString error = years::recomputeAllBatchStock(ui::currentBooks());
     QApplication::restoreOverrideCursor();
     tell(error.isEmpty() ? QString::fromLatin1(years::kStockUpdated) : error);

@@ -75,6 +75,7 @@ TEST_F(FirstDay, ALocalGstSalePrintsTheCgstAndSgstOfEachRateWithTheHsn)
     EXPECT_EQ(test::settings().RPT_NO, 4);
     EXPECT_EQ(test::settings().D_ST_AD_SALE, 0);
     print::PrintInput in;
+    in.books = test::workingBooks();
     in.settings = print::BillPrintSettings::fromSettings(settings());
     in.company = print::CompanyLines::fromSession(session(), settings());
     in.doc.header.number = 1;

@@ -158,7 +158,7 @@ void saveFewDocuments(test::TestDataFile& file)
     visit.time = QStringLiteral("10:30");
     visit.mobile = QStringLiteral("9876543210");
     visit.representative = QStringLiteral("Suresh");
-    const reminders::AppendResult kept = reminders::appendNewReminder(visit);
+    const reminders::AppendResult kept = reminders::appendNewReminder(test::workingBooks(), visit);
     ASSERT_TRUE(kept.ok) << kept.message.toStdString();
 }
 

@@ -366,7 +366,7 @@ void KotWindow::waiterPicked()
 
 void KotWindow::itemPicked(const QString& name)
 {
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const auto read = entry::productForLine(db, name);
     if (!read) {
         tellUnreadable(masters::kProductUnreadable, read.failure());
@@ -422,7 +422,7 @@ void KotWindow::codeTyped(int row)
     }
     if (l.ICODE.isEmpty())
         return;
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const auto read = entry::productForCode(db, l.ICODE);
     if (!read) {
         tellUnreadable(masters::kProductUnreadable, read.failure());

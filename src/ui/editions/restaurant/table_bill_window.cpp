@@ -159,8 +159,9 @@ void TableBillWindow::build()
         if (m_parties->openOnFirstEnter())
             return;
         // The lit name must still be an account; the typed text is never looked up here.
-        const std::optional<QString> name = foundOrTold(
-            config::findAccountName(m_parties->highlightedText()), masters::kAccountUnreadable);
+        const std::optional<QString> name =
+            foundOrTold(config::findAccountName(ui::currentBooks(), m_parties->highlightedText()),
+                        masters::kAccountUnreadable);
         if (!name)
             return;
         m_parties->take(*name);
@@ -307,6 +308,7 @@ QString TableBillWindow::printBill(const entry::Document& doc, const QString& di
 {
     print::PrintInput input;
     input.kind = &kTableBillKind;
+    input.books = ui::currentBooks();
     input.doc = doc;
     input.time = doc.header.time;
     input.company = print::CompanyLines::fromSession(session(), settings());

@@ -316,7 +316,7 @@ void FeeBillWindow::productSaved(const QString& name)
 
 void FeeBillWindow::fillProduct()
 {
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const auto read = entry::productForLine(db, m_productSaved);
     if (!read) {
         tellUnreadable(masters::kProductUnreadable, read.failure());
@@ -664,7 +664,9 @@ void FeeBillWindow::save()
     if (!r.message.isEmpty())
         tell(r.message);
     if (ask(QString::fromLatin1(kPrintQuestion))) {
-        if (const QString said = print::previewStoredFeeBill(r.number, output()); !said.isEmpty())
+        if (const QString said =
+                print::previewStoredFeeBill(ui::currentBooks(), r.number, output());
+            !said.isEmpty())
             tell(said);
     }
     clear();
@@ -697,7 +699,8 @@ void FeeBillWindow::deleteBill()
 void FeeBillWindow::reprint()
 {
     const qint64 number = format::trimBlanks(m_number->text()).toLongLong();
-    if (const QString said = print::previewStoredFeeBill(number, output()); !said.isEmpty())
+    if (const QString said = print::previewStoredFeeBill(ui::currentBooks(), number, output());
+        !said.isEmpty())
         tell(said);
 }
 

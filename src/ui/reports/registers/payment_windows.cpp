@@ -82,7 +82,7 @@ ReportContent paymentDetails(DetailsAsked& asked)
     const bool listed =
         p.kind == registers::ReportType::Sale || p.kind == registers::ReportType::Purchase;
     if (listed) {
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         books::DetailsListing listing = books::readPaymentDetails(
             ui::currentBooks(), mode, *period, asked.party, settings().D_SUND_EN > 0);
         if (!listing.error.isEmpty()) {
@@ -174,7 +174,7 @@ void openBillOutstanding()
         const std::optional<books::Period> period = hubPeriod(p, c);
         if (!period)
             return c;
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         const books::OwingParties parties =
             books::readOwingParties(ui::currentBooks(), *period, p.party);
         if (!parties.error.isEmpty()) {

@@ -158,7 +158,7 @@ ReportContent stockStatus(Shown& shown, RowsOfProducts rowsOf)
     const Choice c = currentChoice();
     if (!c.check.ok())
         return {c.check.error, {}, {}, {}};
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     QString error;
     const auto products = books::stockProducts(
         ui::currentBooks(), dialogs::stockScopeText(c.options.scope), c.options.name, &error);
@@ -298,7 +298,7 @@ void openLedger(bool ofBatch, const std::optional<LedgerSubject>& handed)
             return {c.check.error, {}, {}, {}};
         *filledFor = c.period;
         const LedgerSubject shown = *subject;
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         QString error;
         const auto ledger = books::stockLedger(ui::currentBooks(), shown.item, shown.batch,
                                                c.check.period, c.options.unit, &error);
@@ -366,7 +366,7 @@ void openReorderList()
     reportSpec.fill = [shown]() -> ReportContent {
         // The list is of today; its print names the date dialog's period as it stands.
         const QString unit = openStockReportOptions().unit;
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         QString error;
         const auto rows =
             books::reorderRows(ui::currentBooks(), QDate::currentDate(), unit, &error);
@@ -431,7 +431,7 @@ ReportSpec serialFrame(const char* name, const char* caption)
                                      quit->setFocus();
                                  return;
                              }
-                             QSqlDatabase db = db::connection();
+                             QSqlDatabase db = ui::currentBooks().db();
                              QString error;
                              const auto rows =
                                  books::serialLookup(ui::currentBooks(), text, &error);
@@ -466,7 +466,7 @@ void openSerialStock()
         // On the road of all products every product's serials are listed.
         const QString product =
             options.scope == dialogs::StockScope::AllItems ? QString() : options.name;
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         QString error;
         const auto rows = books::serialStockRows(ui::currentBooks(), product,
                                                  dialogs::isYes(options.zeroStock), &error);
