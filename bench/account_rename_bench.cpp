@@ -69,7 +69,8 @@ void renameAgainAndAgain(benchmark::State& state, int ownEvery)
     RenameFile file(ownEvery);
     int n = 0;
     for (auto _ : state) {
-        const auto loaded = masters::loadAccount(QStringLiteral("Name %1").arg(n));
+        const auto loaded =
+            masters::loadAccount(bench::workingBooks(), QStringLiteral("Name %1").arg(n));
         if (!loaded || !*loaded) {
             state.SkipWithError("the account could not be read");
             return;
@@ -77,9 +78,9 @@ void renameAgainAndAgain(benchmark::State& state, int ownEvery)
         masters::AccountEntry e = masters::entryFromStored(**loaded);
         e.name = QStringLiteral("Name %1").arg(n + 1);
         e.mobile = QStringLiteral("98450%1").arg(n);
-        const QString error =
-            masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(e)),
-                                 QStringLiteral("Name %1").arg(n));
+        const QString error = masters::saveAccount(
+            bench::workingBooks(), masters::accountFromEntry(masters::preparedForSave(e)),
+            QStringLiteral("Name %1").arg(n));
         if (!error.isEmpty()) {
             state.SkipWithError(error.toUtf8().constData());
             break;

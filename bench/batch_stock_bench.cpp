@@ -61,7 +61,7 @@ void FullBatchStockRecount(benchmark::State& state)
     BusyYear year;
     QSqlDatabase db = db::connection();
     for (auto _ : state) {
-        const QString error = years::recomputeAllBatchStock(db);
+        const QString error = years::recomputeAllBatchStock(bench::workingBooks());
         if (!error.isEmpty())
             state.SkipWithError(error.toStdString().c_str());
     }
@@ -128,7 +128,8 @@ void OneBatchAfterASave(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         db::Transaction t;
-        years::updateBatchStock(db, QStringLiteral("Product %1").arg(i++ % kProducts),
+        years::updateBatchStock(bench::workingBooks(),
+                                QStringLiteral("Product %1").arg(i++ % kProducts),
                                 QStringLiteral("B1"));
         t.commit();
     }

@@ -91,7 +91,8 @@ inline bool addAccount(const QString& name, const QString& group)
     e.name = name;
     e.group = group;
     e.entryTy = QString::fromLatin1(masters::kAccountEntryType);
-    return masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(e)), {})
+    return masters::saveAccount(bench::workingBooks(),
+                                masters::accountFromEntry(masters::preparedForSave(e)), {})
         .isEmpty();
 }
 

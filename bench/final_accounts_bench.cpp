@@ -76,7 +76,7 @@ struct FinalAccountsFile : bench::FreshYear {
         rawExec(h, "COMMIT");
         rawExec(h, "ANALYZE");
         QSqlDatabase db = db::connection();
-        books::refreshPostingGroups(db,
+        books::refreshPostingGroups(bench::workingBooks(),
                                     {books::GroupColumn::Group, books::GroupColumn::PrimaryGroup});
     }
 };
@@ -86,7 +86,7 @@ void ProfitAndLossAccount(benchmark::State& state)
     FinalAccountsFile file;
     QSqlDatabase db = db::connection();
     for (auto _ : state) {
-        const auto pl = books::profitAndLoss(db, kPeriod);
+        const auto pl = books::profitAndLoss(bench::workingBooks(), kPeriod);
         const books::FinalAccountView v = books::profitAndLossView(pl.value());
         benchmark::DoNotOptimize(v.rows.data());
     }
@@ -97,7 +97,7 @@ void BalanceSheet(benchmark::State& state)
     FinalAccountsFile file;
     QSqlDatabase db = db::connection();
     for (auto _ : state) {
-        const auto bs = books::balanceSheet(db, kPeriod);
+        const auto bs = books::balanceSheet(bench::workingBooks(), kPeriod);
         const books::FinalAccountView v = books::balanceSheetView(bs.value());
         benchmark::DoNotOptimize(v.rows.data());
     }
@@ -108,7 +108,8 @@ void ClosingStockAlone(benchmark::State& state)
     FinalAccountsFile file;
     QSqlDatabase db = db::connection();
     for (auto _ : state)
-        benchmark::DoNotOptimize(books::closingStock(db, kPeriod).value().closing);
+        benchmark::DoNotOptimize(
+            books::closingStock(bench::workingBooks(), kPeriod).value().closing);
 }
 
 // Raw SQLite: the postings summed by group, and the four line tables summed by item.

@@ -84,7 +84,8 @@ void ledger(benchmark::State& state, int busyEvery)
     QSqlDatabase db = db::connection();
     size_t rows = 0;
     for (auto _ : state) {
-        books::Statement s = books::accountLedger(db, QStringLiteral("Busy Account"), kYear);
+        books::Statement s =
+            books::accountLedger(bench::workingBooks(), QStringLiteral("Busy Account"), kYear);
         const books::StatementView v = books::accountLedgerView(std::move(s), true);
         rows = size_t(v.postingRows);
         benchmark::DoNotOptimize(v.rows.size());
@@ -136,7 +137,8 @@ void statementOnly(benchmark::State& state, int busyEvery)
     LedgerFile file(busyEvery);
     QSqlDatabase db = db::connection();
     for (auto _ : state) {
-        const books::Statement s = books::accountLedger(db, QStringLiteral("Busy Account"), kYear);
+        const books::Statement s =
+            books::accountLedger(bench::workingBooks(), QStringLiteral("Busy Account"), kYear);
         benchmark::DoNotOptimize(s.postings.size());
     }
 }

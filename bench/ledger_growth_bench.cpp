@@ -26,7 +26,8 @@ void LedgerGrowth(benchmark::State& state)
     bench::rawExec(h, "ANALYZE");
     QSqlDatabase db = db::connection();
     for (auto _ : state) {
-        books::Statement s = books::accountLedger(db, QStringLiteral("Party 0"), kYear);
+        books::Statement s =
+            books::accountLedger(bench::workingBooks(), QStringLiteral("Party 0"), kYear);
         benchmark::DoNotOptimize(books::accountLedgerView(std::move(s), true).rows.size());
     }
     state.counters["s_per_posting"] =

@@ -50,7 +50,7 @@ void DebtorList2000Accounts(benchmark::State& state)
     DebtorFile file;
     QSqlDatabase db = db::connection();
     for (auto _ : state) {
-        const books::PartyList list = books::debtors(db);
+        const books::PartyList list = books::debtors(bench::workingBooks());
         if (!list.error.isEmpty()) {
             state.SkipWithError(list.error.toUtf8().constData());
             break;

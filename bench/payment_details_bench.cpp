@@ -86,8 +86,8 @@ void PaymentDetailsYear(benchmark::State& state)
     SalesYear file;
     QSqlDatabase db = db::connection();
     for (auto _ : state) {
-        books::DetailsListing l =
-            books::readPaymentDetails(db, books::DetailsMode::Sale, kYear, std::nullopt, true);
+        books::DetailsListing l = books::readPaymentDetails(
+            bench::workingBooks(), books::DetailsMode::Sale, kYear, std::nullopt, true);
         benchmark::DoNotOptimize(
             books::paymentDetailsRows(std::move(l), books::DetailsMode::Sale).size());
     }
@@ -144,7 +144,7 @@ struct RawOutstandingReads {
 
 size_t outstandingOfEveryDebtor(QSqlDatabase& db)
 {
-    const books::OwingParties p = books::readOwingParties(db, kYear, QString());
+    const books::OwingParties p = books::readOwingParties(bench::workingBooks(), kYear, QString());
     return books::outstandingRows(p.parties, kYear, 0).size();
 }
 

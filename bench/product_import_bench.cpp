@@ -40,7 +40,8 @@ void ProductImport5000Rows(benchmark::State& state)
         state.PauseTiming();
         emptyProducts();
         state.ResumeTiming();
-        const masters::ImportReport r = masters::importProducts({2, 100000, {}}, bookRow);
+        const masters::ImportReport r =
+            masters::importProducts(bench::workingBooks(), {2, 100000, {}}, bookRow);
         if (!r.ok || r.added != kRows) {
             state.SkipWithError(r.message.toUtf8().constData());
             break;

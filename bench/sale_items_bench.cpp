@@ -113,7 +113,8 @@ void StockOnTheBillDate(benchmark::State& state)
     for (auto _ : state) {
         const QString item =
             QStringLiteral("PRODUCT %1").arg((i++ * 37) % kProducts, 5, 10, QLatin1Char('0'));
-        benchmark::DoNotOptimize(books::stockOnDate(db, item, QDate(2026, 12, 31)));
+        benchmark::DoNotOptimize(
+            books::stockOnDate(bench::workingBooks(), item, QDate(2026, 12, 31)));
     }
 }
 

@@ -80,9 +80,10 @@ void StockStatementAllProducts(benchmark::State& state)
     QSqlDatabase db = db::connection();
     size_t rows = 0;
     for (auto _ : state) {
-        const auto products = books::stockProducts(db, QStringLiteral("ALL ITEM"), {});
-        const auto figures =
-            books::stockFigures(db, *products, kPeriod, QStringLiteral("ALT. UNIT"));
+        const auto products =
+            books::stockProducts(bench::workingBooks(), QStringLiteral("ALL ITEM"), {});
+        const auto figures = books::stockFigures(bench::workingBooks(), *products, kPeriod,
+                                                 QStringLiteral("ALT. UNIT"));
         const auto shown = books::stockStatementRows(*products, *figures, "ALT. UNIT", "Y", "N");
         rows = shown.size();
         for (size_t r = 0; r < std::min(rows, kScreenRows); ++r)

@@ -44,7 +44,7 @@ void fillBooks(int postings)
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
     QSqlDatabase db = db::connection();
-    books::refreshPostingGroups(db, {books::GroupColumn::Group});
+    books::refreshPostingGroups(bench::workingBooks(), {books::GroupColumn::Group});
 }
 
 struct BooksFile : bench::KeptYear {
@@ -61,7 +61,7 @@ void TrialBalanceByGroups(benchmark::State& state)
     size_t rows = 0;
     for (auto _ : state) {
         const books::BalanceView v =
-            books::trialBalanceView(books::refreshedGroupBalances(db, kEnd));
+            books::trialBalanceView(books::refreshedGroupBalances(bench::workingBooks(), kEnd));
         rows = v.rows.size();
         benchmark::DoNotOptimize(v.rows.data());
     }
@@ -75,7 +75,8 @@ void TrialBalanceGrowth(benchmark::State& state)
     QSqlDatabase db = db::connection();
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            books::trialBalanceView(books::refreshedGroupBalances(db, kEnd)).rows.size());
+            books::trialBalanceView(books::refreshedGroupBalances(bench::workingBooks(), kEnd))
+                .rows.size());
     state.counters["s_per_posting"] =
         benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
                                                        benchmark::Counter::kInvert);
@@ -86,7 +87,8 @@ void PostingGroupRefreshAlone(benchmark::State& state)
     BooksFile file;
     QSqlDatabase db = db::connection();
     for (auto _ : state)
-        benchmark::DoNotOptimize(books::refreshPostingGroups(db, {books::GroupColumn::Group}));
+        benchmark::DoNotOptimize(
+            books::refreshPostingGroups(bench::workingBooks(), {books::GroupColumn::Group}));
 }
 
 void TrialBalanceByAccounts(benchmark::State& state)
@@ -95,7 +97,8 @@ void TrialBalanceByAccounts(benchmark::State& state)
     QSqlDatabase db = db::connection();
     size_t rows = 0;
     for (auto _ : state) {
-        const books::BalanceView v = books::trialBalanceView(books::accountBalances(db, kEnd));
+        const books::BalanceView v =
+            books::trialBalanceView(books::accountBalances(bench::workingBooks(), kEnd));
         rows = v.rows.size();
         benchmark::DoNotOptimize(v.rows.data());
     }

@@ -339,7 +339,8 @@ void PartyBalanceOver100kRows(benchmark::State& state)
     }
     QSqlDatabase db = db::connection();
     for (auto _ : state) {
-        const auto totals = books::accountTotals(db, QStringLiteral("ACCOUNT 1"));
+        const auto totals =
+            books::accountTotals(bench::workingBooks(), QStringLiteral("ACCOUNT 1"));
         if (!totals)
             state.SkipWithError("balance failed");
         benchmark::DoNotOptimize(totals);

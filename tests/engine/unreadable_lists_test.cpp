@@ -195,20 +195,33 @@ TEST(UnreadableLists, EachListTellsATableItCannotReadNeverAnEmptyList)
              QSqlDatabase db = data();
              return entry::openListRows(test::workingBooks(), entry::kOrderKind);
          })},
-        {"account list", "ACCOUNT", true, listed(masters::accountsByName)},
+        {"account list", "ACCOUNT", true,
+         listed([] { return masters::accountsByName(test::workingBooks()); })},
         {"accounts of a district", "ACCOUNT", true,
-         listed([] { return masters::accountsIn("Mysuru", ""); })},
-        {"account groups", "GP", false, listed(masters::accountGroupNames)},
-        {"districts", "WTM", false, listed(masters::districtNames)},
-        {"product groups", "FEEN", true, listed(masters::productGroupNames)},
-        {"units", "SAMPS", true, listed([] { return masters::allNames(CodeMaster::Unit); })},
-        {"states", "WR_MAST", false, listed([] { return masters::allNames(CodeMaster::State); })},
-        {"brands", "FCAT", true, listed([] { return masters::allNames(CodeMaster::BrandName); })},
-        {"product list", "SCHEEM", true, holds(masters::productItemRows, 0, "Rice")},
-        {"price list's groups", "FEEN", true, holds(masters::productGroupRows, 0, "Rice")},
-        {"price list's products", "SCHEEM", true, holds(masters::productGroupRows, 0, "Rice")},
+         listed([] { return masters::accountsIn(test::workingBooks(), "Mysuru", ""); })},
+        {"account groups", "GP", false,
+         listed([] { return masters::accountGroupNames(test::workingBooks()); })},
+        {"districts", "WTM", false,
+         listed([] { return masters::districtNames(test::workingBooks()); })},
+        {"product groups", "FEEN", true,
+         listed([] { return masters::productGroupNames(test::workingBooks()); })},
+        {"units", "SAMPS", true,
+         listed([] { return masters::allNames(test::workingBooks(), CodeMaster::Unit); })},
+        {"states", "WR_MAST", false,
+         listed([] { return masters::allNames(test::workingBooks(), CodeMaster::State); })},
+        {"brands", "FCAT", true,
+         listed([] { return masters::allNames(test::workingBooks(), CodeMaster::BrandName); })},
+        {"product list", "SCHEEM", true,
+         holds([] { return masters::productItemRows(test::workingBooks()); }, 0, "Rice")},
+        {"price list's groups", "FEEN", true,
+         holds([] { return masters::productGroupRows(test::workingBooks()); }, 0, "Rice")},
+        {"price list's products", "SCHEEM", true,
+         holds([] { return masters::productGroupRows(test::workingBooks()); }, 0, "Rice")},
         {"search dialog's pick", "SAMPS", true,
-         [] { return foundIn(masters::pickRow(*masters::searchTag("FRMUNM"), "PCS")); }},
+         [] {
+             return foundIn(
+                 masters::pickRow(test::workingBooks(), *masters::searchTag("FRMUNM"), "PCS"));
+         }},
         {"financial years", "FFYR", false, listed([] {
              QSqlDatabase db = data();
              return years::yearList(test::workingBooks());

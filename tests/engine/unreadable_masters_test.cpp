@@ -66,18 +66,22 @@ TEST(UnreadableMasters, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
         return !read->empty();
     };
     const LookUpCase cases[] = {
-        {"account", "ACCOUNT", true, [] { return foundIn(masters::loadAccount("RAVI")); }},
+        {"account", "ACCOUNT", true,
+         [] { return foundIn(masters::loadAccount(test::workingBooks(), "RAVI")); }},
         {"name check", "ACCOUNT", true,
          []() -> db::Result<bool> {
-             const db::Result<masters::NameStatus> s = masters::nameStatus("RAVI", {});
+             const db::Result<masters::NameStatus> s =
+                 masters::nameStatus(test::workingBooks(), "RAVI", {});
              if (!s)
                  return s.failure();
              return *s == masters::NameStatus::Taken;
          }},
         {"voucher line account", "ACCOUNT", true,
          [] { return foundIn(vouchers::DataFileGridSource(test::workingBooks).account("RAVI")); }},
-        {"product by code", "SCHEEM", true, [] { return foundIn(masters::productByCode("7")); }},
-        {"product by name", "SCHEEM", true, [] { return foundIn(masters::productByName("Rice")); }},
+        {"product by code", "SCHEEM", true,
+         [] { return foundIn(masters::productByCode(test::workingBooks(), "7")); }},
+        {"product by name", "SCHEEM", true,
+         [] { return foundIn(masters::productByName(test::workingBooks(), "Rice")); }},
         {"bill line's product by code", "SCHEEM", true,
          [] {
              QSqlDatabase db = db::connection();

@@ -84,7 +84,7 @@ TEST(UnreadableOneRow, EachLookUpTellsATableItCannotReadNeverAsNoRow)
         {"stock on a date", "SCHEEM", true,
          [] {
              QSqlDatabase db = db::connection();
-             return foundIn(books::stockOnDate(db, "Rice", kDay));
+             return foundIn(books::stockOnDate(test::workingBooks(), "Rice", kDay));
          }},
         {"batch as it was sold", "SALES", true,
          [] {
@@ -107,15 +107,20 @@ TEST(UnreadableOneRow, EachLookUpTellsATableItCannotReadNeverAsNoRow)
                  dialogs::resolvePick(test::workingBooks(), dialogs::kGroupPick, {}, "Grains"));
          }},
         {"account group", "GP", false,
-         [] { return foundIn(masters::findAccountGroup("Hawkers")); }},
-        {"district", "WTM", false, [] { return foundIn(masters::findDistrict("Mysuru")); }},
+         [] { return foundIn(masters::findAccountGroup(test::workingBooks(), "Hawkers")); }},
+        {"district", "WTM", false,
+         [] { return foundIn(masters::findDistrict(test::workingBooks(), "Mysuru")); }},
         {"product group", "FEEN", true,
-         [] { return foundIn(masters::findProductGroup("Grains")); }},
+         [] { return foundIn(masters::findProductGroup(test::workingBooks(), "Grains")); }},
         {"unit by name", "SAMPS", true,
-         [] { return foundIn(masters::findByName(masters::CodeMaster::Unit, "kg")); }},
+         [] {
+             return foundIn(
+                 masters::findByName(test::workingBooks(), masters::CodeMaster::Unit, "kg"));
+         }},
         {"next unit code", "SAMPS", true,
-         [] { return readIn(masters::nextCode(masters::CodeMaster::Unit)); }},
-        {"product named by a sale", "SALES", true, [] { return masters::productInUse("Rice"); }},
+         [] { return readIn(masters::nextCode(test::workingBooks(), masters::CodeMaster::Unit)); }},
+        {"product named by a sale", "SALES", true,
+         [] { return masters::productInUse(test::workingBooks(), "Rice"); }},
         {"next reminder number", "REMIN", false,
          [] { return readIn(reminders::nextReminderNumber(test::workingBooks())); }},
         {"account with a mobile", "ACCOUNT", true,
@@ -157,7 +162,7 @@ TEST(UnreadableOneRow, ASaveBuiltOnALookUpItCannotReadRefusesWithTheReasonAndCha
          []() -> std::optional<QString> {
              QSqlDatabase db = db::connection();
              QString message;
-             if (books::unsettleBill(db, books::BillBook::Sale, 1, 200, &message))
+             if (books::unsettleBill(test::workingBooks(), books::BillBook::Sale, 1, 200, &message))
                  return std::nullopt;
              return message;
          }},
@@ -170,9 +175,10 @@ TEST(UnreadableOneRow, ASaveBuiltOnALookUpItCannotReadRefusesWithTheReasonAndCha
          }},
         {"an imported product in the place of one a sale names", "SALES", true,
          []() -> std::optional<QString> {
-             const masters::ImportReport r = masters::importProducts({2, 3, {}}, [](int row) {
-                 return row == 2 ? importRow("New Rice", "7", "42") : masters::ImportCells{};
-             });
+             const masters::ImportReport r =
+                 masters::importProducts(test::workingBooks(), {2, 3, {}}, [](int row) {
+                     return row == 2 ? importRow("New Rice", "7", "42") : masters::ImportCells{};
+                 });
              if (r.ok)
                  return std::nullopt;
              return r.message;

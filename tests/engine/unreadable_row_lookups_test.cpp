@@ -236,7 +236,7 @@ TEST(UnreadableRowLookUps, ARecalledBillsOwnQuantityUnreadableGivesNoStockFigure
               "(5, '2026-11-01', 'PENCIL', 'B1', 3, 1)");
     test::addBatch(file, QStringLiteral("PENCIL"), QStringLiteral("B1"), 10);
     QSqlDatabase db = file.db();
-    ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
+    ASSERT_EQ(years::recomputeAllBatchStock(test::workingBooks()), QString());
     entry::Document doc;
     doc.header.number = 5;
     doc.header.date = QDate(2026, 11, 2);

@@ -28,7 +28,8 @@ struct NumberCase {
 TEST(UnreadableRows, ANumberProposedFromPartOfTheStoredNumbersIsNone)
 {
     const NumberCase cases[] = {
-        {"SCHEEM", "SG_CODE", [] { return masters::nextProductCode(); }, "The product codes"},
+        {"SCHEEM", "SG_CODE", [] { return masters::nextProductCode(test::workingBooks()); },
+         "The product codes"},
         {"AGEN", "ADNO", [] { return school::nextAdmissionNumber(test::workingBooks()); },
          "The admission numbers"},
     };

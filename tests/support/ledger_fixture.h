@@ -6,6 +6,7 @@
 #include "engine/masters/account_entry.h"
 #include "engine/masters/account_lookups.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <QDate>
 #include <QString>
@@ -25,7 +26,7 @@ inline masters::Account newAccount(const QString& name,
     entry.group = group;
     entry.drCr = adc;
     entry.entryTy = QString::fromLatin1(masters::kAccountEntryType);
-    const auto found = masters::findAccountGroup(group);
+    const auto found = masters::findAccountGroup(test::workingBooks(), group);
     EXPECT_TRUE(found) << found.error().toStdString();
     if (found && *found)
         entry.primaryGroup = (*found)->O_GROUP;
@@ -35,7 +36,7 @@ inline masters::Account newAccount(const QString& name,
 // Saved by the account master's save as a new account.
 inline void storeAccount(const masters::Account& row)
 {
-    const QString problem = masters::saveAccount(row, {});
+    const QString problem = masters::saveAccount(test::workingBooks(), row, {});
     EXPECT_TRUE(problem.isEmpty()) << row.NAME.toStdString() << ": " << problem.toStdString();
 }
 
@@ -102,8 +103,8 @@ inline void post(TestDataFile& file, const TestPosting& p)
     row.credit = p.credit;
     row.against = p.opposite;
     row.description = p.narration;
-    EXPECT_TRUE(
-        books::writePostings(db, {books::LedgerKey::Sale, p.voucher, p.type}, {row}, &error))
+    EXPECT_TRUE(books::writePostings(test::workingBooks(),
+                                     {books::LedgerKey::Sale, p.voucher, p.type}, {row}, &error))
         << error.toStdString();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/money.h"
 #include "engine/books/bill_outstanding.h"
 #include "engine/books/payment_details.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,8 @@ namespace lekha::test {
 // The sum of the bills the outstanding lists of `party` (blank: every debtor).
 inline double listedOutstanding(QSqlDatabase& db, const books::Period& period, const QString& party)
 {
-    const books::OwingParties parties = books::readOwingParties(db, period, party);
+    const books::OwingParties parties =
+        books::readOwingParties(test::workingBooks(), period, party);
     EXPECT_TRUE(parties.error.isEmpty()) << parties.error.toStdString();
     double total = 0;
     for (const books::OwingParty& p : parties.parties)
@@ -27,7 +29,8 @@ inline double listedOutstanding(QSqlDatabase& db, const books::Period& period, c
 inline QString listedTotalDues(QSqlDatabase& db, books::DetailsMode mode,
                                const books::Period& period, const QString& party)
 {
-    books::DetailsListing listing = books::readPaymentDetails(db, mode, period, party, true);
+    books::DetailsListing listing =
+        books::readPaymentDetails(test::workingBooks(), mode, period, party, true);
     EXPECT_TRUE(listing.error.isEmpty()) << listing.error.toStdString();
     const books::StatementRows rows = books::paymentDetailsRows(std::move(listing), mode);
     for (size_t r = 0; r < rows.size(); ++r)

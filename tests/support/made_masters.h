@@ -72,7 +72,7 @@ inline void addProduct(const MadeProduct& p)
     masters::ProductEntry e = productEntry(p);
     const masters::ProductResult checked = masters::checkProductFields(e);
     ASSERT_EQ(checked.outcome, masters::Outcome::Done) << checked.message.toStdString();
-    const masters::ProductResult saved = masters::saveProduct(e);
+    const masters::ProductResult saved = masters::saveProduct(test::workingBooks(), e);
     EXPECT_EQ(saved.outcome, masters::Outcome::Done)
         << p.name.toStdString() << ": " << saved.message.toStdString() << " "
         << saved.error.toStdString();
@@ -85,13 +85,13 @@ inline void addBatch(TestDataFile& file, const QString& item, const QString& bat
 {
     QSqlDatabase db = file.db();
     if (batch.trimmed().isEmpty()) {
-        const auto stored = masters::productByName(item);
+        const auto stored = masters::productByName(test::workingBooks(), item);
         ASSERT_TRUE(stored && *stored) << item.toStdString() << " is no product";
         masters::ProductEntry e = **stored;
         e.opStock = QString::number(e.opStock.toDouble() + opening, 'g', 15);
         const masters::ProductResult checked = masters::checkProductFields(e);
         ASSERT_EQ(checked.outcome, masters::Outcome::Done) << checked.message.toStdString();
-        const masters::ProductResult r = masters::updateProduct(item, e);
+        const masters::ProductResult r = masters::updateProduct(test::workingBooks(), item, e);
         EXPECT_EQ(r.outcome, masters::Outcome::Done) << r.message.toStdString();
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "engine/masters/code_master.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/search_dialog.h"
 
@@ -79,8 +80,8 @@ inline void findAndPick(ui::CodeMasterWindow* w, const QString& name)
 // Every row of a master's table in stored column order, as text.
 inline QStringList rowsOf(masters::CodeMaster kind)
 {
-    return rowTexts(
-        QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tableOf(masters::config(kind))));
+    return rowTexts(QStringLiteral("SELECT * FROM %1 ORDER BY rowid")
+                        .arg(tableOf(test::workingBooks(), masters::config(kind))));
 }
 
 }  // namespace lekha::test

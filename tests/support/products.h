@@ -4,6 +4,7 @@
 #include "engine/masters/master_opening.h"
 #include "engine/masters/product.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ inline void masterOpeningsInBatchRows()
         products << q.value(0).toString();
     q.finish();
     for (const QString& name : products)
-        EXPECT_TRUE(years::moveMasterOpening(db, name, 0));
+        EXPECT_TRUE(years::moveMasterOpening(test::workingBooks(), name, 0));
 }
 
 // The names in the line, batch and serial tables, table by table: "SALES:A,B" ...

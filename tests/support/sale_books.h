@@ -33,7 +33,7 @@ inline void addSaleMasters(TestDataFile& file)
     storeAccount(ravi);
     for (const char* item : {"Pen", "Book", "Ink"}) {
         const QString name = QString::fromLatin1(item);
-        const auto held = masters::productByName(name);
+        const auto held = masters::productByName(test::workingBooks(), name);
         ASSERT_TRUE(held) << held.error().toStdString();
         if (!*held)
             addProduct(madeProduct(name.left(3).toUpper(), name));

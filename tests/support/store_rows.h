@@ -8,6 +8,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,7 @@ inline std::vector<books::Posting> storedPostings(TestDataFile& file, books::Led
                                                   qint64 number, const char* type)
 {
     QSqlDatabase db = file.db();
-    return books::readPostings(db, {key, number, type}).value();
+    return books::readPostings(test::workingBooks(), {key, number, type}).value();
 }
 
 // A supplier (Gupta Traders), the cash account and the purchase account.

@@ -40,15 +40,15 @@ QString notOwnRows(const PostingOwner& owner)
 
 // The opening of the account and the sums of its postings, but `except`'s and those
 // `andWhere` leaves out.
-db::Result<AccountTotals> totalsWhere(QSqlDatabase& db, const QString& account,
+db::Result<AccountTotals> totalsWhere(const db::Books& books, const QString& account,
                                       const std::optional<PostingOwner>& except,
                                       const QString& andWhere, const QVariantList& whereValues)
 {
     AccountTotals totals;
-    db::Rows opening(db,
+    db::Rows opening(books.db(),
                      QStringLiteral("SELECT COALESCE(SUM(OP_BAL), 0), COALESCE(SUM(OP_BAL_CR), 0) "
                                     "FROM %1 WHERE NAME = ?")
-                         .arg(db::yt(QStringLiteral("ACCOUNT"))),
+                         .arg(books.table(QStringLiteral("ACCOUNT"))),
                      {account});
     if (opening.next()) {
         totals.openingDebit = opening.valueReal(0);
@@ -60,7 +60,7 @@ db::Result<AccountTotals> totalsWhere(QSqlDatabase& db, const QString& account,
     QString sql = QStringLiteral(
                       "SELECT COALESCE(SUM(DEBIT), 0), COALESCE(SUM(CREDIT), 0) FROM %1 "
                       "WHERE NAME = ?")
-                      .arg(db::yt(QStringLiteral("LEDGER")));
+                      .arg(books.table(QStringLiteral("LEDGER")));
     QVariantList values{account};
     if (except) {
         sql += notOwnRows(*except);
@@ -68,7 +68,7 @@ db::Result<AccountTotals> totalsWhere(QSqlDatabase& db, const QString& account,
     }
     sql += andWhere;
     values << whereValues;
-    db::Rows posted(db, sql, values);
+    db::Rows posted(books.db(), sql, values);
     if (posted.next()) {
         totals.postedDebit = posted.valueReal(0);
         totals.postedCredit = posted.valueReal(1);
@@ -80,10 +80,10 @@ db::Result<AccountTotals> totalsWhere(QSqlDatabase& db, const QString& account,
 
 }  // namespace
 
-db::Result<AccountTotals> accountTotalsBefore(QSqlDatabase& db, const QString& account,
+db::Result<AccountTotals> accountTotalsBefore(const db::Books& books, const QString& account,
                                               const PostingOwner& before, const QDate& date)
 {
-    const QString ledger = db::yt(QStringLiteral("LEDGER"));
+    const QString ledger = books.table(QStringLiteral("LEDGER"));
     // Rows are written in the order documents are saved, so on the document's own day its
     // first row tells what came before it.
     const QString sameDay =
@@ -91,13 +91,13 @@ db::Result<AccountTotals> accountTotalsBefore(QSqlDatabase& db, const QString& a
             " AND (LRDATE < ? OR (LRDATE = ? AND rowid < COALESCE((SELECT MIN(rowid) FROM %1 "
             "WHERE %2 = ? AND ETYPE = ?), 9223372036854775807)))")
             .arg(ledger, QString::fromLatin1(keyColumn(before.key)));
-    return totalsWhere(db, account, before, sameDay, {date, date, before.number, before.etype});
+    return totalsWhere(books, account, before, sameDay, {date, date, before.number, before.etype});
 }
 
-db::Result<AccountTotals> accountTotals(QSqlDatabase& db, const QString& account,
+db::Result<AccountTotals> accountTotals(const db::Books& books, const QString& account,
                                         const std::optional<PostingOwner>& except)
 {
-    return totalsWhere(db, account, except, QString(), {});
+    return totalsWhere(books, account, except, QString(), {});
 }
 
 }  // namespace lekha::books

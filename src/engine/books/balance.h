@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/books/ledger.h"
+#include "engine/books/session_books.h"
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 
 #include <optional>
@@ -61,14 +62,27 @@ struct AccountTotals {
 // postings, leaving out the rows of `except`: the balance a party had before that document,
 // for the entry window's previous balance and the prints' "Previous dues". An account that is
 // not in the master has no opening.
-db::Result<AccountTotals> accountTotals(QSqlDatabase& db, const QString& account,
+db::Result<AccountTotals> accountTotals(const db::Books& books, const QString& account,
                                         const std::optional<PostingOwner>& except = {});
 
 // The totals of `account` as they stood before the document `before` dated `date`, however
 // long after it is printed again: the opening, the postings dated before it, and on its date
 // those written before the document's own (all of them when it has none). Later bills and
 // receipts never change an old bill's previous dues.
-db::Result<AccountTotals> accountTotalsBefore(QSqlDatabase& db, const QString& account,
+db::Result<AccountTotals> accountTotalsBefore(const db::Books& books, const QString& account,
                                               const PostingOwner& before, const QDate& date);
+
+// The old forms, for the callers not yet given books of their own: the session's working
+// year. They go as those callers move.
+inline db::Result<AccountTotals> accountTotals(QSqlDatabase& db, const QString& account,
+                                               const std::optional<PostingOwner>& except = {})
+{
+    return accountTotals(books::sessionBooks(db), account, except);
+}
+inline db::Result<AccountTotals> accountTotalsBefore(QSqlDatabase& db, const QString& account,
+                                                     const PostingOwner& before, const QDate& date)
+{
+    return accountTotalsBefore(books::sessionBooks(db), account, before, date);
+}
 
 }  // namespace lekha::books

@@ -13,16 +13,7 @@
 
 namespace lekha::books {
 
-namespace {
-
-QString yt(const char* base)
-{
-    return db::yt(QString::fromLatin1(base));
-}
-
-}  // namespace
-
-OwingParties readOwingParties(QSqlDatabase& db, const Period& period, const QString& party)
+OwingParties readOwingParties(const db::Books& books, const Period& period, const QString& party)
 {
     OwingParties result;
     // Only an empty box means every debtor: blanks name an account, normally none.
@@ -37,12 +28,13 @@ OwingParties readOwingParties(QSqlDatabase& db, const Period& period, const QStr
     std::unordered_map<qint64, size_t> ofAccount;
     {
         db::Rows r(
-            db,
+            books.db(),
             QStringLiteral("SELECT A.NAME, COALESCE(A.OP_BAL, 0) - COALESCE(A.OP_BAL_CR, 0), "
                            "COALESCE(SUM(L.CREDIT), 0), A.rowid FROM %1 A LEFT JOIN %2 L "
                            "ON L.NAME = A.NAME AND L.LRDATE <= ? WHERE %3 "
                            "GROUP BY A.rowid ORDER BY A.NAME, A.rowid")
-                .arg(yt("ACCOUNT"), yt("LEDGER"), which),
+                .arg(books.table(QStringLiteral("ACCOUNT")), books.table(QStringLiteral("LEDGER")),
+                     which),
             values);
         while (r.next()) {
             const QString account = r.valueText(0);
@@ -60,14 +52,16 @@ OwingParties readOwingParties(QSqlDatabase& db, const Period& period, const QStr
     // Every bill of these parties to the period's end, with what vouchers settled on it: the
     // rest of its PAYMENT was paid at the counter. A cancelled bill keeps its payment and is
     // no bill of the party's.
-    db::Rows r(db,
-               QStringLiteral("SELECT A.rowid, D.BILL_NO, D.BILL_DT, COALESCE(D.NET_AMOUNT, 0), "
-                              "COALESCE(D.PAYMENT, 0), COALESCE(R.settled, 0) FROM %1 D "
-                              "LEFT JOIN (%2) R ON R.bill = D.BILL_NO "
-                              "JOIN %3 A ON A.NAME = D.WT_NAME WHERE D.BILL_DT <= ? AND %4 "
-                              "AND COALESCE(D.BREMARK, '') <> 'CANCEL' ORDER BY D.BILL_NO")
-                   .arg(yt("DSALE"), settledByBillSql(BillBook::Sale), yt("ACCOUNT"), which),
-               values);
+    db::Rows r(
+        books.db(),
+        QStringLiteral("SELECT A.rowid, D.BILL_NO, D.BILL_DT, COALESCE(D.NET_AMOUNT, 0), "
+                       "COALESCE(D.PAYMENT, 0), COALESCE(R.settled, 0) FROM %1 D "
+                       "LEFT JOIN (%2) R ON R.bill = D.BILL_NO "
+                       "JOIN %3 A ON A.NAME = D.WT_NAME WHERE D.BILL_DT <= ? AND %4 "
+                       "AND COALESCE(D.BREMARK, '') <> 'CANCEL' ORDER BY D.BILL_NO")
+            .arg(books.table(QStringLiteral("DSALE")), settledByBillSql(books, BillBook::Sale),
+                 books.table(QStringLiteral("ACCOUNT")), which),
+        values);
     // A year's bills fall on few days: each date text is read once.
     db::TextPool dates;
     std::vector<QDate> dayOf;

@@ -2,9 +2,9 @@
 
 #include "engine/books/period.h"
 #include "engine/books/statement_rows.h"
+#include "engine/db/books.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 
 #include <vector>
@@ -36,7 +36,7 @@ struct OwingParties {
     QString error;
     std::vector<OwingParty> parties;
 };
-OwingParties readOwingParties(QSqlDatabase& db, const Period& period, const QString& party);
+OwingParties readOwingParties(const db::Books& books, const Period& period, const QString& party);
 
 // One listed bill: its net amount, what of it remains unpaid and its age in days to the
 // period's end.

@@ -14,24 +14,26 @@ namespace lekha::books {
 
 namespace {
 
-QString table(BillBook book)
+QString table(const db::Books& books, BillBook book)
 {
-    return db::yt(book == BillBook::Purchase ? QStringLiteral("DPUR") : QStringLiteral("DSALE"));
+    return books.table(book == BillBook::Purchase ? QStringLiteral("DPUR")
+                                                  : QStringLiteral("DSALE"));
 }
 
 // PAYMENT grows by `amount` and DUES falls by it, to the paisa: the whole-rupee rule is the
 // bill's own save's dues, and what settles it afterwards comes off exactly, as the ledger takes it.
 // A bill that is not there changes nothing, and neither does a cancelled one: its amounts
 // stay 0.
-bool addPayment(QSqlDatabase& db, BillBook book, qint64 number, double amount, QString* message)
+bool addPayment(const db::Books& books, BillBook book, qint64 number, double amount,
+                QString* message)
 {
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     const db::Result<bool> found = db::firstRow(
         q,
         QStringLiteral("SELECT COALESCE(PAYMENT, 0), COALESCE(DUES, 0) FROM %1 "
                        "WHERE BILL_NO = ? AND COALESCE(BREMARK, '') <> 'CANCEL' LIMIT 1")
-            .arg(table(book)),
+            .arg(table(books, book)),
         {number});
     if (!found.ok(message))
         return false;
@@ -40,9 +42,10 @@ bool addPayment(QSqlDatabase& db, BillBook book, qint64 number, double amount, Q
     const double paid = money::r2(q.value(0).toDouble() + amount);
     const double dues = double(money::paise(q.value(1).toDouble()) - money::paise(amount)) / 100;
     q.finish();
-    return db::run(
-        q, QStringLiteral("UPDATE %1 SET PAYMENT = ?, DUES = ? WHERE BILL_NO = ?").arg(table(book)),
-        {paid, dues, number}, message);
+    return db::run(q,
+                   QStringLiteral("UPDATE %1 SET PAYMENT = ?, DUES = ? WHERE BILL_NO = ?")
+                       .arg(table(books, book)),
+                   {paid, dues, number}, message);
 }
 
 }  // namespace
@@ -55,12 +58,12 @@ SettlingLines settlingLines(BillBook book)
                                                       "WT_NAME", "RECEIPT NO "};
 }
 
-QString settledByBillSql(BillBook book)
+QString settledByBillSql(const db::Books& books, BillBook book)
 {
     const SettlingLines s = settlingLines(book);
     return QStringLiteral("SELECT %1 AS bill, SUM(%2) AS settled FROM %3 WHERE %2 > 0 GROUP BY %1")
         .arg(QString::fromLatin1(s.billColumn), QString::fromLatin1(s.paidColumn),
-             db::yt(QString::fromLatin1(s.table)));
+             books.table(QString::fromLatin1(s.table)));
 }
 
 double billDues(double net, double paid)
@@ -81,16 +84,18 @@ double billOwing(double net, double paid, double settled)
     return money::r2(billDues(net, money::r2(paid - settled)) - settled);
 }
 
-db::Result<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book, qint64 number)
+db::Result<std::vector<Settlement>> settlementsOf(const db::Books& books, BillBook book,
+                                                  qint64 number)
 {
     const SettlingLines s = settlingLines(book);
     // Every save of a bill asks: through the kept statements.
-    db::Rows q(db,
-               QStringLiteral("SELECT BILL_NO, MIN(%1), SUM(%2) FROM %3 WHERE %4 = ? AND %2 > 0 "
-                              "GROUP BY BILL_NO ORDER BY BILL_NO")
-                   .arg(QString::fromLatin1(s.partyColumn), QString::fromLatin1(s.paidColumn),
-                        db::yt(QString::fromLatin1(s.table)), QString::fromLatin1(s.billColumn)),
-               {number});
+    db::Rows q(
+        books.db(),
+        QStringLiteral("SELECT BILL_NO, MIN(%1), SUM(%2) FROM %3 WHERE %4 = ? AND %2 > 0 "
+                       "GROUP BY BILL_NO ORDER BY BILL_NO")
+            .arg(QString::fromLatin1(s.partyColumn), QString::fromLatin1(s.paidColumn),
+                 books.table(QString::fromLatin1(s.table)), QString::fromLatin1(s.billColumn)),
+        {number});
     std::vector<Settlement> settlements;
     while (q.next()) {
         Settlement one;
@@ -121,13 +126,13 @@ QString settledBy(const std::vector<Settlement>& settlements)
     return QStringLiteral("BILL IS SETTLED BY ") + vouchers.join(QStringLiteral(", "));
 }
 
-db::Result<std::vector<DueBill>> billsWithDues(QSqlDatabase& db, BillBook book,
+db::Result<std::vector<DueBill>> billsWithDues(const db::Books& books, BillBook book,
                                                const QString& party)
 {
-    db::Rows q(db,
+    db::Rows q(books.db(),
                QStringLiteral("SELECT BILL_NO, BILL_DT, NET_AMOUNT, DUES FROM %1 "
                               "WHERE WT_NAME = ? AND DUES > 0 ORDER BY BILL_NO")
-                   .arg(table(book)),
+                   .arg(table(books, book)),
                {party});
     std::vector<DueBill> bills;
     while (q.next()) {
@@ -179,11 +184,11 @@ QString moreThanDues(qint64 number)
     return QStringLiteral("AMOUNT MORE THAN DUES OF BILL NO %1").arg(number);
 }
 
-db::Result<NamedBill> namedBill(QSqlDatabase& db, BillBook book, qint64 number)
+db::Result<NamedBill> namedBill(const db::Books& books, BillBook book, qint64 number)
 {
-    db::Rows q(db,
+    db::Rows q(books.db(),
                QStringLiteral("SELECT WT_NAME, DUES, BREMARK FROM %1 WHERE BILL_NO = ? LIMIT 1")
-                   .arg(table(book)),
+                   .arg(table(books, book)),
                {number});
     NamedBill bill;
     if (!q.next())
@@ -195,9 +200,10 @@ db::Result<NamedBill> namedBill(QSqlDatabase& db, BillBook book, qint64 number)
     return bill;
 }
 
-db::Result<double> partysDues(QSqlDatabase& db, BillBook book, qint64 number, const QString& party)
+db::Result<double> partysDues(const db::Books& books, BillBook book, qint64 number,
+                              const QString& party)
 {
-    const db::Result<NamedBill> bill = namedBill(db, book, number);
+    const db::Result<NamedBill> bill = namedBill(books, book, number);
     if (!bill)
         return bill.failure();
     if (!bill->found || bill->party.compare(format::trimBlanks(party), Qt::CaseInsensitive) != 0)
@@ -205,10 +211,10 @@ db::Result<double> partysDues(QSqlDatabase& db, BillBook book, qint64 number, co
     return std::max(0.0, bill->dues);
 }
 
-bool settleBill(QSqlDatabase& db, BillBook book, qint64 number, const QString& party, double amount,
-                QString* message)
+bool settleBill(const db::Books& books, BillBook book, qint64 number, const QString& party,
+                double amount, QString* message)
 {
-    const db::Result<double> dues = partysDues(db, book, number, party);
+    const db::Result<double> dues = partysDues(books, book, number, party);
     if (!dues.ok(message))
         return false;
     if (money::paise(*dues) <= 0) {
@@ -221,17 +227,19 @@ bool settleBill(QSqlDatabase& db, BillBook book, qint64 number, const QString& p
             *message = moreThanDues(number);
         return false;
     }
-    return addPayment(db, book, number, amount, message);
+    return addPayment(books, book, number, amount, message);
 }
 
-bool unsettleBill(QSqlDatabase& db, BillBook book, qint64 number, double amount, QString* message)
+bool unsettleBill(const db::Books& books, BillBook book, qint64 number, double amount,
+                  QString* message)
 {
-    return addPayment(db, book, number, -amount, message);
+    return addPayment(books, book, number, -amount, message);
 }
 
-db::Result<bool> billExists(QSqlDatabase& db, BillBook book, qint64 number)
+db::Result<bool> billExists(const db::Books& books, BillBook book, qint64 number)
 {
-    db::Rows q(db, QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? LIMIT 1").arg(table(book)),
+    db::Rows q(books.db(),
+               QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ? LIMIT 1").arg(table(books, book)),
                {number});
     const bool found = q.next();
     if (!q.ok())

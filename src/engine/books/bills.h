@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/books/session_books.h"
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
 
@@ -46,7 +47,8 @@ struct Settlement {
 
 // The vouchers whose stored lines settle bill `number` of `book`, by voucher number (a
 // cancelled voucher settles nothing).
-db::Result<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book, qint64 number);
+db::Result<std::vector<Settlement>> settlementsOf(const db::Books& books, BillBook book,
+                                                  qint64 number);
 double settledTotal(const std::vector<Settlement>& settlements);
 // "BILL IS SETTLED BY RECEIPT NO 3", further vouchers after a comma.
 QString settledBy(const std::vector<Settlement>& settlements);
@@ -60,7 +62,7 @@ struct DueBill {
 
 // The party's bills whose dues are above 0, by bill number (names compare without regard to
 // case).
-db::Result<std::vector<DueBill>> billsWithDues(QSqlDatabase& db, BillBook book,
+db::Result<std::vector<DueBill>> billsWithDues(const db::Books& books, BillBook book,
                                                const QString& party);
 
 // One line of the dues list beside a voucher: "SL", "DATE", "BILL NO", "BILL AMOUNT", "DUES".
@@ -84,7 +86,7 @@ struct NamedBill {
     double dues = 0;
     bool cancelled = false;
 };
-db::Result<NamedBill> namedBill(QSqlDatabase& db, BillBook book, qint64 number);
+db::Result<NamedBill> namedBill(const db::Books& books, BillBook book, qint64 number);
 
 // Where the voucher lines that pay a book's bills are kept: the payment's lines pay purchase
 // bills, the receipt's sale bills. `paidColumn` holds what a line paid on its bill at its save,
@@ -98,27 +100,56 @@ struct SettlingLines {
 };
 SettlingLines settlingLines(BillBook book);
 // "SELECT bill, settled": what the stored lines paid on each bill, for a join.
-QString settledByBillSql(BillBook book);
+QString settledByBillSql(const db::Books& books, BillBook book);
 
 // What bill `number` of `party` still owes, to the paisa: 0 when no bill carries the number,
 // it is another party's or owes nothing.
-db::Result<double> partysDues(QSqlDatabase& db, BillBook book, qint64 number, const QString& party);
+db::Result<double> partysDues(const db::Books& books, BillBook book, qint64 number,
+                              const QString& party);
 
 // Settling runs inside the caller's transaction; on false the caller rolls back and shows
 // `message` (the refusal, or the driver's text).
 //
 // Pays `amount` on bill `number` of `party`: the bill must be the party's, owe more than 0.00,
 // and the amount may not exceed its dues to the paisa.
-bool settleBill(QSqlDatabase& db, BillBook book, qint64 number, const QString& party, double amount,
-                QString* message);
+bool settleBill(const db::Books& books, BillBook book, qint64 number, const QString& party,
+                double amount, QString* message);
 // Takes back `amount` that a stored voucher had paid on bill `number`. A cancelled bill keeps
 // nothing paid and nothing owed.
-bool unsettleBill(QSqlDatabase& db, BillBook book, qint64 number, double amount, QString* message);
+bool unsettleBill(const db::Books& books, BillBook book, qint64 number, double amount,
+                  QString* message);
 // Whether any bill of `book` carries `number`, cancelled ones too.
-db::Result<bool> billExists(QSqlDatabase& db, BillBook book, qint64 number);
+db::Result<bool> billExists(const db::Books& books, BillBook book, qint64 number);
 
 // "BILL NO n IS NOT A DUE BILL OF THIS PARTY", "AMOUNT MORE THAN DUES OF BILL NO n".
 QString notADueBill(qint64 number);
 QString moreThanDues(qint64 number);
+
+// The old forms, for the callers not yet given books of their own: the session's working
+// year. They go as those callers move.
+inline db::Result<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book,
+                                                         qint64 number)
+{
+    return settlementsOf(books::sessionBooks(db), book, number);
+}
+inline db::Result<std::vector<DueBill>> billsWithDues(QSqlDatabase& db, BillBook book,
+                                                      const QString& party)
+{
+    return billsWithDues(books::sessionBooks(db), book, party);
+}
+inline db::Result<NamedBill> namedBill(QSqlDatabase& db, BillBook book, qint64 number)
+{
+    return namedBill(books::sessionBooks(db), book, number);
+}
+inline bool settleBill(QSqlDatabase& db, BillBook book, qint64 number, const QString& party,
+                       double amount, QString* message)
+{
+    return settleBill(books::sessionBooks(db), book, number, party, amount, message);
+}
+inline bool unsettleBill(QSqlDatabase& db, BillBook book, qint64 number, double amount,
+                         QString* message)
+{
+    return unsettleBill(books::sessionBooks(db), book, number, amount, message);
+}
 
 }  // namespace lekha::books

@@ -19,10 +19,10 @@ double ratio(double amount, double quantity)
 }
 
 // The lines a layout table fills from one grouped statement: rows (slot, debit, credit).
-bool readSlots(QSqlDatabase& db, const QString& sql, const QVariantList& values, int first,
+bool readSlots(const db::Books& books, const QString& sql, const QVariantList& values, int first,
                qint64* lines, int count, bool creditSide(int), QString* error)
 {
-    db::Rows r(db, sql, values);
+    db::Rows r(books.db(), sql, values);
     while (r.next()) {
         const qint64 slot = r.integer(0);
         if (slot < first || slot >= first + count)
@@ -42,20 +42,20 @@ bool readSlots(QSqlDatabase& db, const QString& sql, const QVariantList& values,
 // The postings up to a day (bound) summed by their group in `column`, letter case ignored:
 // first by account and group, in the order of the ledger's (NAME, group) index and from it
 // alone, then by group.
-QString postedByGroup(const char* column)
+QString postedByGroup(const db::Books& books, const char* column)
 {
     return QStringLiteral(
                "SELECT grp COLLATE NOCASE AS grp, SUM(d) AS d, SUM(c) AS c FROM "
                "(SELECT %1 AS grp, SUM(DEBIT) AS d, SUM(CREDIT) AS c FROM %2 "
                "WHERE LRDATE < ? GROUP BY NAME, %1) GROUP BY 1")
-        .arg(QLatin1String(column), db::yt(QStringLiteral("LEDGER")));
+        .arg(QLatin1String(column), books.table(QStringLiteral("LEDGER")));
 }
 
 // The profit and loss account over postings whose groups are fresh.
-std::optional<ProfitAndLoss> profitAndLossOfFreshGroups(QSqlDatabase& db, const Period& period,
-                                                        QString* error)
+std::optional<ProfitAndLoss> profitAndLossOfFreshGroups(const db::Books& books,
+                                                        const Period& period, QString* error)
 {
-    const auto stock = closingStock(db, period, error);
+    const auto stock = closingStock(books, period, error);
     if (!stock)
         return std::nullopt;
     ProfitAndLoss pl;
@@ -66,10 +66,10 @@ std::optional<ProfitAndLoss> profitAndLossOfFreshGroups(QSqlDatabase& db, const 
             "WITH posted AS (%1) "
             "SELECT l.D_GP_SL, SUM(COALESCE(p.d, 0)), SUM(COALESCE(p.c, 0)) FROM PL_DATA l "
             "LEFT JOIN posted p ON p.grp = l.GP_NAME COLLATE NOCASE GROUP BY l.D_GP_SL")
-            .arg(postedByGroup("M_GROUP"));
+            .arg(postedByGroup(books, "M_GROUP"));
     // Sales and incomes are worth their credits less their debits.
     auto income = [](int slot) { return slot % 2 == 0; };
-    if (!readSlots(db, sql, {period.to.addDays(1)}, 1, pl.lines.data(), 6, income, error))
+    if (!readSlots(books, sql, {period.to.addDays(1)}, 1, pl.lines.data(), 6, income, error))
         return std::nullopt;
     return pl;
 }
@@ -89,12 +89,13 @@ qint64 closingValuePaise(const StockValuation& v)
     return money::paise(v.closing * closingRate(v));
 }
 
-std::optional<ClosingStock> closingStock(QSqlDatabase& db, const Period& period, QString* error)
+std::optional<ClosingStock> closingStock(const db::Books& books, const Period& period,
+                                         QString* error)
 {
-    const auto products = stockProducts(db, QStringLiteral("ALL ITEM"), QString(), error);
+    const auto products = stockProducts(books, QStringLiteral("ALL ITEM"), QString(), error);
     if (!products)
         return std::nullopt;
-    const auto valuations = stockValuations(db, *products, period, error);
+    const auto valuations = stockValuations(books, *products, period, error);
     if (!valuations)
         return std::nullopt;
     ClosingStock stock;
@@ -109,18 +110,20 @@ std::optional<ClosingStock> closingStock(QSqlDatabase& db, const Period& period,
     return stock;
 }
 
-std::optional<ProfitAndLoss> profitAndLoss(QSqlDatabase& db, const Period& period, QString* error)
+std::optional<ProfitAndLoss> profitAndLoss(const db::Books& books, const Period& period,
+                                           QString* error)
 {
-    if (!refreshPostingGroups(db, {GroupColumn::Group}, error))
+    if (!refreshPostingGroups(books, {GroupColumn::Group}, error))
         return std::nullopt;
-    return profitAndLossOfFreshGroups(db, period, error);
+    return profitAndLossOfFreshGroups(books, period, error);
 }
 
-std::optional<BalanceSheet> balanceSheet(QSqlDatabase& db, const Period& period, QString* error)
+std::optional<BalanceSheet> balanceSheet(const db::Books& books, const Period& period,
+                                         QString* error)
 {
-    if (!refreshPostingGroups(db, {GroupColumn::Group, GroupColumn::PrimaryGroup}, error))
+    if (!refreshPostingGroups(books, {GroupColumn::Group, GroupColumn::PrimaryGroup}, error))
         return std::nullopt;
-    const auto result = profitAndLossOfFreshGroups(db, period, error);
+    const auto result = profitAndLossOfFreshGroups(books, period, error);
     if (!result)
         return std::nullopt;
     BalanceSheet bs;
@@ -134,10 +137,10 @@ std::optional<BalanceSheet> balanceSheet(QSqlDatabase& db, const Period& period,
             "SUM(COALESCE(p.c, 0) + COALESCE(o.c, 0)) FROM bL_DATA b "
             "LEFT JOIN posted p ON p.grp = b.GP_NAME COLLATE NOCASE "
             "LEFT JOIN opening o ON o.grp = b.GP_NAME COLLATE NOCASE GROUP BY b.D_GP_SL")
-            .arg(postedByGroup("UN_GROUP"), db::yt(QStringLiteral("ACCOUNT")));
+            .arg(postedByGroup(books, "UN_GROUP"), books.table(QStringLiteral("ACCOUNT")));
     // Capital and liabilities stand on the credit side.
     auto liability = [](int slot) { return slot == 2 || slot == 4; };
-    if (!readSlots(db, sql, {period.to.addDays(1)}, 2, bs.lines.data(), 4, liability, error))
+    if (!readSlots(books, sql, {period.to.addDays(1)}, 2, bs.lines.data(), 4, liability, error))
         return std::nullopt;
     return bs;
 }

@@ -2,8 +2,8 @@
 
 #include "engine/books/period.h"
 #include "engine/books/statement_rows.h"
+#include "engine/db/books.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
 
@@ -51,7 +51,7 @@ struct ClosingStock {
 
 // Every product of the working year valued at the period's end: one read of each line table,
 // summed by item, for the quantities and the purchases (stockValuations).
-std::optional<ClosingStock> closingStock(QSqlDatabase& db, const Period& period,
+std::optional<ClosingStock> closingStock(const db::Books& books, const Period& period,
                                          QString* error = nullptr);
 
 // The profit and loss account: six group amounts filled by PL_DATA (slot 1 purchases, 2
@@ -81,7 +81,7 @@ struct ProfitAndLoss {
 
 // Refreshes the postings' groups (in its own transaction), then sums them by PL_DATA in one
 // grouped statement and values the stock. None with the error text when a statement fails.
-std::optional<ProfitAndLoss> profitAndLoss(QSqlDatabase& db, const Period& period,
+std::optional<ProfitAndLoss> profitAndLoss(const db::Books& books, const Period& period,
                                            QString* error = nullptr);
 
 // The balance sheet: four lines filled by bL_DATA through the accounts' primary group, each
@@ -98,7 +98,7 @@ struct BalanceSheet {
 
 // Refreshes both group columns of the postings (one transaction), then the lines in one
 // grouped statement and the period's result.
-std::optional<BalanceSheet> balanceSheet(QSqlDatabase& db, const Period& period,
+std::optional<BalanceSheet> balanceSheet(const db::Books& books, const Period& period,
                                          QString* error = nullptr);
 
 // The grid of a final account: its rows (columns 1 and 2) down to "END", and its totals.

@@ -1,7 +1,6 @@
 #include "engine/books/item_stock.h"
 
 #include "engine/base/money.h"
-#include "engine/base/session.h"
 #include "engine/books/stock.h"
 #include "engine/db/database.h"
 
@@ -9,16 +8,16 @@
 
 namespace lekha::books {
 
-db::Result<std::optional<double>> stockOnDate(QSqlDatabase& db, const QString& product,
+db::Result<std::optional<double>> stockOnDate(const db::Books& books, const QString& product,
                                               const QDate& date)
 {
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     const db::Result<bool> found =
         db::firstRow(q,
                      QStringLiteral("SELECT SG_NAME, COALESCE(OP_BAL, 0) FROM %1 "
                                     "WHERE SG_NAME = ? AND D_PD_TY = 'Y' LIMIT 1")
-                         .arg(db::yt(QStringLiteral("SCHEEM"))),
+                         .arg(books.table(QStringLiteral("SCHEEM"))),
                      {product});
     if (!found)
         return db::failureOf(QStringLiteral("The product's stock"), found.failure());
@@ -31,12 +30,12 @@ db::Result<std::optional<double>> stockOnDate(QSqlDatabase& db, const QString& p
 
     // The stock at the end of the day is the opening of the day after. Without a valid date
     // it is what the year opened with: the opening and the lines dated before the year.
-    const QDate dayAfter = date.isValid() ? date.addDays(1) : session().FDATE1;
+    const QDate dayAfter = date.isValid() ? date.addDays(1) : books.from();
     StockProduct p;
     p.name = stored;
     p.opening = stock;
     QString error;
-    const auto figures = stockFigures(db, {p}, Period{dayAfter, dayAfter}, QString(), &error);
+    const auto figures = stockFigures(books, {p}, Period{dayAfter, dayAfter}, QString(), &error);
     if (!figures)
         return db::failureOf(QStringLiteral("The product's stock"), {error});
     return std::optional(figures->front().opening);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 
 #include <optional>
@@ -17,7 +17,7 @@ namespace lekha::books {
 // lines dated before the working year's first day alone. None when the product is not a stock
 // item (`D_PD_TY` "Y"); the failure when the rows cannot be read. The lines of a document still
 // on the screen count only once it is saved.
-db::Result<std::optional<double>> stockOnDate(QSqlDatabase& db, const QString& product,
+db::Result<std::optional<double>> stockOnDate(const db::Books& books, const QString& product,
                                               const QDate& date);
 
 inline constexpr char kStockUnreadable[] = "THE STOCK COULD NOT BE READ";

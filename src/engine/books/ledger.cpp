@@ -46,8 +46,8 @@ bool balanced(const std::vector<Posting>& rows)
     return money::r2(debit) == money::r2(credit);
 }
 
-bool writePostings(QSqlDatabase& db, const PostingOwner& owner, const std::vector<Posting>& rows,
-                   QString* error, const ReadGroups* read)
+bool writePostings(const db::Books& books, const PostingOwner& owner,
+                   const std::vector<Posting>& rows, QString* error, const ReadGroups* read)
 {
     // All 27 columns in their stored order; AC_GROUP from the account master when it has the
     // account, so every posting carries the group the books total it under: read with the
@@ -61,17 +61,17 @@ bool writePostings(QSqlDatabase& db, const PostingOwner& owner, const std::vecto
     QStringList keys;
     for (int k = 0; k < kKeyCount; ++k)
         keys << (k == int(owner.key) ? QStringLiteral("?") : QStringLiteral("0"));
-    const auto insertSql = [&keys](const QString& group) {
+    const auto insertSql = [&books, &keys](const QString& group) {
         return QStringLiteral(
                    "INSERT INTO %1 (%2) VALUES (%3, ?, ?, ?, ?, ?, ?, ?, "
                    "COALESCE(%4, ?), ' ', ' ', ?, ?, ?, ?, ?, ?, ?, ?)")
-            .arg(db::yt(QStringLiteral("LEDGER")), kColumns, keys.join(QStringLiteral(", ")),
+            .arg(books.table(QStringLiteral("LEDGER")), kColumns, keys.join(QStringLiteral(", ")),
                  group);
     };
-    db::Repeated insert(db,
+    db::Repeated insert(books.db(),
                         insertSql(QStringLiteral("(SELECT AC_GROUP FROM %1 WHERE NAME = ? LIMIT 1)")
-                                      .arg(db::yt(QStringLiteral("ACCOUNT")))));
-    db::Repeated insertRead(db, insertSql(QStringLiteral("?")));
+                                      .arg(books.table(QStringLiteral("ACCOUNT")))));
+    db::Repeated insertRead(books.db(), insertSql(QStringLiteral("?")));
     QVariantList values;
     for (const Posting& p : rows) {
         const auto known = read ? read->constFind(p.account) : ReadGroups::const_iterator();
@@ -96,33 +96,33 @@ bool writePostings(QSqlDatabase& db, const PostingOwner& owner, const std::vecto
     return true;
 }
 
-bool deletePostings(QSqlDatabase& db, const PostingOwner& owner, QString* error)
+bool deletePostings(const db::Books& books, const PostingOwner& owner, QString* error)
 {
-    return db::write(db,
+    return db::write(books.db(),
                      QStringLiteral("DELETE FROM %1 WHERE %2")
-                         .arg(db::yt(QStringLiteral("LEDGER")), ownerWhere(owner)),
+                         .arg(books.table(QStringLiteral("LEDGER")), ownerWhere(owner)),
                      {owner.number, owner.etype}, error);
 }
 
-bool cancelPostings(QSqlDatabase& db, const PostingOwner& owner, QString* error)
+bool cancelPostings(const db::Books& books, const PostingOwner& owner, QString* error)
 {
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     return db::run(q,
                    QStringLiteral("UPDATE %1 SET DEBIT = 0, CREDIT = 0, VCH_REM = 'CANCEL' "
                                   "WHERE %2")
-                       .arg(db::yt(QStringLiteral("LEDGER")), ownerWhere(owner)),
+                       .arg(books.table(QStringLiteral("LEDGER")), ownerWhere(owner)),
                    {owner.number, owner.etype}, error);
 }
 
-db::Result<std::vector<Posting>> readPostings(QSqlDatabase& db, const PostingOwner& owner)
+db::Result<std::vector<Posting>> readPostings(const db::Books& books, const PostingOwner& owner)
 {
     // Rows of one key come back in the order they were inserted (the key's index keeps it).
     const QString sql =
         QStringLiteral(
             "SELECT LRDATE, NAME, DEBIT, CREDIT, ac_name1, VCH_REM, DESCRIPTION, AC_GROUP, "
             "LED_NO, REF_NO, LED_TXT1, REF_BILL, LED_TXT2, FEE_BILL FROM %1 WHERE %2")
-            .arg(db::yt(QStringLiteral("LEDGER")), ownerWhere(owner));
-    db::Rows q(db, sql, {owner.number, owner.etype});
+            .arg(books.table(QStringLiteral("LEDGER")), ownerWhere(owner));
+    db::Rows q(books.db(), sql, {owner.number, owner.etype});
     std::vector<Posting> rows;
     while (q.next()) {
         Posting p;

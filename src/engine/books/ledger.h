@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/books/session_books.h"
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QDate>
 #include <QHash>
-#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -84,16 +85,38 @@ using ReadGroups = QHash<QString, QVariant>;
 // single space: the final accounts refresh them). Runs in the caller's transaction; false with
 // the driver's text on the first failure, and the caller rolls back. A row whose account is in
 // `read` takes the group read there rather than reading it again.
-bool writePostings(QSqlDatabase& db, const PostingOwner& owner, const std::vector<Posting>& rows,
-                   QString* error = nullptr, const ReadGroups* read = nullptr);
+bool writePostings(const db::Books& books, const PostingOwner& owner,
+                   const std::vector<Posting>& rows, QString* error = nullptr,
+                   const ReadGroups* read = nullptr);
 
 // Removes every row of `owner` (its key column holds its number and ETYPE is its type).
-bool deletePostings(QSqlDatabase& db, const PostingOwner& owner, QString* error = nullptr);
+bool deletePostings(const db::Books& books, const PostingOwner& owner, QString* error = nullptr);
 
 // Keeps the rows of `owner` with DEBIT and CREDIT 0 and VCH_REM "CANCEL".
-bool cancelPostings(QSqlDatabase& db, const PostingOwner& owner, QString* error = nullptr);
+bool cancelPostings(const db::Books& books, const PostingOwner& owner, QString* error = nullptr);
 
 // The rows of `owner` in the order they were written.
-db::Result<std::vector<Posting>> readPostings(QSqlDatabase& db, const PostingOwner& owner);
+db::Result<std::vector<Posting>> readPostings(const db::Books& books, const PostingOwner& owner);
+
+// The old forms, for the callers not yet given books of their own: the session's working
+// year. They go as those callers move.
+inline bool writePostings(QSqlDatabase& db, const PostingOwner& owner,
+                          const std::vector<Posting>& rows, QString* error = nullptr,
+                          const ReadGroups* read = nullptr)
+{
+    return writePostings(books::sessionBooks(db), owner, rows, error, read);
+}
+inline bool deletePostings(QSqlDatabase& db, const PostingOwner& owner, QString* error = nullptr)
+{
+    return deletePostings(books::sessionBooks(db), owner, error);
+}
+inline bool cancelPostings(QSqlDatabase& db, const PostingOwner& owner, QString* error = nullptr)
+{
+    return cancelPostings(books::sessionBooks(db), owner, error);
+}
+inline db::Result<std::vector<Posting>> readPostings(QSqlDatabase& db, const PostingOwner& owner)
+{
+    return readPostings(books::sessionBooks(db), owner);
+}
 
 }  // namespace lekha::books

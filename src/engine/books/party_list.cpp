@@ -10,10 +10,10 @@ namespace lekha::books {
 namespace {
 
 // Every account of the group with its sides, in one grouped statement.
-PartyList partiesOf(QSqlDatabase& db, const char* group, bool owingOnly)
+PartyList partiesOf(const db::Books& books, const char* group, bool owingOnly)
 {
     PartyList list;
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     const QString sql =
         QStringLiteral(
@@ -21,7 +21,7 @@ PartyList partiesOf(QSqlDatabase& db, const char* group, bool owingOnly)
             "COALESCE(A.OP_BAL_CR, 0) + COALESCE(SUM(L.CREDIT), 0) "
             "FROM %1 A LEFT JOIN %2 L ON L.NAME = A.NAME "
             "WHERE A.AC_GROUP = ? GROUP BY A.rowid ORDER BY A.NAME, A.rowid")
-            .arg(db::yt(QStringLiteral("ACCOUNT")), db::yt(QStringLiteral("LEDGER")));
+            .arg(books.table(QStringLiteral("ACCOUNT")), books.table(QStringLiteral("LEDGER")));
     if (!db::run(q, sql, {QString::fromLatin1(group)}, &list.error))
         return list;
     double total = 0;
@@ -48,15 +48,15 @@ PartyList partiesOf(QSqlDatabase& db, const char* group, bool owingOnly)
 
 }  // namespace
 
-db::Result<std::vector<PartyContact>> partiesWithMobile(QSqlDatabase& db)
+db::Result<std::vector<PartyContact>> partiesWithMobile(const db::Books& books)
 {
     std::vector<PartyContact> parties;
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
     if (!db::run(q,
                  QStringLiteral("SELECT NAME, mobile FROM %1 WHERE mobile <> '' ORDER BY NAME")
-                     .arg(db::yt(QStringLiteral("ACCOUNT"))),
+                     .arg(books.table(QStringLiteral("ACCOUNT"))),
                  {}, &error))
         return db::failureOf(QStringLiteral("The accounts"), {error});
     while (q.next())
@@ -66,14 +66,14 @@ db::Result<std::vector<PartyContact>> partiesWithMobile(QSqlDatabase& db)
     return parties;
 }
 
-PartyList debtors(QSqlDatabase& db)
+PartyList debtors(const db::Books& books)
 {
-    return partiesOf(db, "Sundry Debtors", true);
+    return partiesOf(books, "Sundry Debtors", true);
 }
 
-PartyList creditors(QSqlDatabase& db)
+PartyList creditors(const db::Books& books)
 {
-    return partiesOf(db, "Sundry Creditors", false);
+    return partiesOf(books, "Sundry Creditors", false);
 }
 
 }  // namespace lekha::books

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/books/balance.h"
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 #include <vector>
@@ -32,13 +32,13 @@ struct PartyContact {
     QString name;
     QString mobile;
 };
-db::Result<std::vector<PartyContact>> partiesWithMobile(QSqlDatabase& db);
+db::Result<std::vector<PartyContact>> partiesWithMobile(const db::Books& books);
 inline constexpr char kAccountsUnreadable[] = "THE ACCOUNTS COULD NOT BE READ";
 
 // The accounts of "Sundry Debtors" that owe (a debit balance above zero), totalled.
-PartyList debtors(QSqlDatabase& db);
+PartyList debtors(const db::Books& books);
 // The accounts of "Sundry Creditors" whose balance is not zero, on either side; a "Dr." 300 and
 // a "Cr." 1,000 total 1,300.
-PartyList creditors(QSqlDatabase& db);
+PartyList creditors(const db::Books& books);
 
 }  // namespace lekha::books

@@ -47,11 +47,6 @@ Tables tablesOf(DetailsMode mode)
             DocumentKind::Purchase};
 }
 
-QString yt(const char* base)
-{
-    return db::yt(QString::fromLatin1(base));
-}
-
 QDate dateOf(const QString& text)
 {
     return QDate::fromString(text.left(10), Qt::ISODate);
@@ -72,7 +67,7 @@ QString quantityCell(double quantity, const QString& unit)
 
 }  // namespace
 
-DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Period& period,
+DetailsListing readPaymentDetails(const db::Books& books, DetailsMode mode, const Period& period,
                                   const std::optional<QString>& party, bool sundries)
 {
     DetailsListing listing;
@@ -82,7 +77,7 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
     // A cancelled bill keeps its payment and some of its lines' figures: it is left out.
     const QString standing = QStringLiteral(" AND COALESCE(BL_REM, '') <> 'CANCEL'");
     QString billsOf = QStringLiteral("SELECT BILL_NO FROM %1 WHERE BILL_DT BETWEEN ? AND ?%2")
-                          .arg(yt(t.lines), standing);
+                          .arg(books.table(QString::fromLatin1(t.lines)), standing);
     QVariantList values{period.from, period.to};
     if (!name.isEmpty()) {
         billsOf += QStringLiteral(" AND WT_NAME = ?");
@@ -92,11 +87,11 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
     std::map<qint64, size_t> at;
     {
         db::Rows r(
-            db,
+            books.db(),
             QStringLiteral("SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, RATE, QTY, DIST_unit, "
                            "AMOUNT, D_CGST_AMT, D_SGST_AMT, DTAX_AMT, DCLASS, DDIS_AMT "
                            "FROM %1 WHERE BILL_DT BETWEEN ? AND ?%2%3 ORDER BY BILL_NO, rowid")
-                .arg(yt(t.lines), standing,
+                .arg(books.table(QString::fromLatin1(t.lines)), standing,
                      name.isEmpty() ? QString() : QStringLiteral(" AND WT_NAME = ?")),
             values);
         while (r.next()) {
@@ -130,7 +125,7 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
     // The headers, deducting sundries and settling lines of the listed bills, one statement each.
     // Each read of the listed bills: its rows, then whether it failed.
     const auto read = [&](const QString& sql, const auto& row) {
-        db::Rows r(db, sql, values);
+        db::Rows r(books.db(), sql, values);
         while (r.next())
             row(r);
         listing.error = r.error();
@@ -138,7 +133,7 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
     };
     std::map<qint64, double> paidAtHeader;
     if (!read(QStringLiteral("SELECT BILL_NO, NET_AMOUNT, PAYMENT FROM %1 WHERE BILL_NO IN (%2)")
-                  .arg(yt(t.header), billsOf),
+                  .arg(books.table(QString::fromLatin1(t.header)), billsOf),
               [&](db::Rows& r) {
                   const auto it = at.find(r.integer(0));
                   if (it == at.end())
@@ -151,7 +146,7 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
     if (sundries &&
         !read(QStringLiteral("SELECT BILL_NO, SUM(CAST(REPLACE(DES4, ',', '') AS REAL)) FROM %1 "
                              "WHERE DES5 = 'Substractive' AND BILL_NO IN (%2) GROUP BY BILL_NO")
-                  .arg(yt(t.sundries), billsOf),
+                  .arg(books.table(QString::fromLatin1(t.sundries)), billsOf),
               [&](db::Rows& r) {
                   if (const auto it = at.find(r.integer(0)); it != at.end())
                       listing.bills[it->second].deductingSundries = r.number(1).value_or(0);
@@ -161,7 +156,7 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
     if (!read(QStringLiteral("SELECT %1, BILL_DT, %2 FROM %3 WHERE %2 > 0 AND %1 IN (%4) "
                              "ORDER BY rowid")
                   .arg(QString::fromLatin1(t.receiptBill), QString::fromLatin1(t.receiptAmount),
-                       yt(t.receipts), billsOf),
+                       books.table(QString::fromLatin1(t.receipts)), billsOf),
               [&](db::Rows& r) {
                   vouchers[r.integer(0)].push_back({dateOf(r.text(1)), r.number(2).value_or(0)});
               }))
@@ -180,11 +175,11 @@ DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Peri
     }
 
     if (party) {
-        QSqlQuery q(db);
+        QSqlQuery q(books.db());
         q.setForwardOnly(true);
         if (!db::run(q,
                      QStringLiteral("SELECT COALESCE(SUM(AMOUNT), 0) FROM %1 WHERE WT_NAME = ?")
-                         .arg(yt(t.notes)),
+                         .arg(books.table(QString::fromLatin1(t.notes))),
                      {name}, &listing.error))
             return listing;
         listing.adjustment = q.next() ? q.value(0).toDouble() : 0.0;

@@ -2,9 +2,9 @@
 
 #include "engine/books/period.h"
 #include "engine/books/statement_rows.h"
+#include "engine/db/books.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 
 #include <optional>
@@ -61,7 +61,7 @@ struct DetailsListing {
 // it the listing asked for from the party box: that party's bills (trimmed; blank: every
 // party's) and its notes of the year, whatever their dates and bills. `sundries` is the
 // setting D_SUND_EN above 0: only then are the bills' sundries read.
-DetailsListing readPaymentDetails(QSqlDatabase& db, DetailsMode mode, const Period& period,
+DetailsListing readPaymentDetails(const db::Books& books, DetailsMode mode, const Period& period,
                                   const std::optional<QString>& party, bool sundries);
 
 // The listing laid out as its grid shows it (rows 1 on, columns 1 to 14): a bill row and its

@@ -8,16 +8,6 @@ namespace lekha::books {
 
 namespace {
 
-QString serialTable()
-{
-    return db::yt(QStringLiteral("SCHEEM_SL"));
-}
-
-QString moveTable()
-{
-    return db::yt(QStringLiteral("SL_MOVE"));
-}
-
 QString column(const char* name)
 {
     return QString::fromLatin1(name);
@@ -25,7 +15,7 @@ QString column(const char* name)
 
 }  // namespace
 
-QString serialPlacesSql(const QString& where)
+QString serialPlacesSql(const db::Books& books, const QString& where)
 {
     const QString condition = where.isEmpty() ? QString() : QStringLiteral("(%1) AND ").arg(where);
     // A row without movements: its latest marked document, in the order of kSerialMarks.
@@ -48,7 +38,8 @@ QString serialPlacesSql(const QString& where)
                "(SELECT 1 FROM %1 x WHERE x.SL_NO = s.SL_NO AND x.SG_NAME = s.SG_NAME) AND NOT "
                "EXISTS (SELECT 1 FROM %3 y WHERE y.SL_NO = s.SL_NO AND y.SG_NAME = s.SG_NAME "
                "AND y.rowid < s.rowid)")
-        .arg(moveTable(), condition, serialTable(), kind, number, date, in);
+        .arg(books.table(QStringLiteral("SL_MOVE")), condition,
+             books.table(QStringLiteral("SCHEEM_SL")), kind, number, date, in);
 }
 
 }  // namespace lekha::books

@@ -1,7 +1,6 @@
 #include "engine/books/statements.h"
 
 #include "engine/base/format.h"
-#include "engine/base/session.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 
@@ -48,23 +47,23 @@ Scope challanScope(ChallanChoice choice)
 
 // The statement of the postings `scope` selects: the opening that `openingSql` reads (one row
 // of two sums, over `openingValues`), the postings before the period, then the period's.
-Statement statementOf(QSqlDatabase& db, const QString& openingSql,
+Statement statementOf(const db::Books& books, const QString& openingSql,
                       const QVariantList& openingValues, const Scope& scope, const Period& period)
 {
     Statement s;
     {
-        db::Rows r(db, openingSql, openingValues);
+        db::Rows r(books.db(), openingSql, openingValues);
         if (r.next())
             s.opening = {r.real(0), r.real(1)};
         if (!r.ok())
             return {r.error(), {}, {}};
     }
 
-    const QString ledger = db::yt("LEDGER");
+    const QString ledger = books.table("LEDGER");
     QVariantList before = scope.values;
     before << period.from;
     {
-        db::Rows r(db,
+        db::Rows r(books.db(),
                    QStringLiteral("SELECT COALESCE(SUM(DEBIT), 0), COALESCE(SUM(CREDIT), 0) "
                                   "FROM %1 WHERE %2 AND LRDATE < ?")
                        .arg(ledger, scope.where),
@@ -80,7 +79,7 @@ Statement statementOf(QSqlDatabase& db, const QString& openingSql,
     std::vector<quint32> order;
     QString error;
     if (!db::Rows::readEach(
-            db,
+            books.db(),
             QStringLiteral("LRDATE, ETYPE, VOUCHER, NAME, ac_name1, DEBIT, CREDIT, DESCRIPTION"),
             QStringLiteral("FROM %1 WHERE %2 AND LRDATE >= ? AND LRDATE <= ? "
                            "ORDER BY LRDATE, VOUCHER")
@@ -100,10 +99,10 @@ Scope accountScope(const QString& account, ChallanChoice choice)
 }
 
 // The columns of a year table, upper-cased, to read the optional ones only where they exist.
-QStringList columnsOf(QSqlDatabase& db, const char* base)
+QStringList columnsOf(const db::Books& books, const char* base)
 {
     const QSqlRecord r =
-        db.record(QString::number(session().YEAR_CODE) + QString::fromLatin1(base));
+        books.db().record(QString::number(books.yearCode()) + QString::fromLatin1(base));
     QStringList names;
     for (int i = 0; i < r.count(); ++i)
         names << r.fieldName(i).toUpper();
@@ -117,7 +116,8 @@ QString optionalColumn(const QStringList& present, const char* column)
 }
 
 // The bill numbers of the kind among the statement's postings, as a subquery and its values.
-Scope billsOf(DocumentKind kind, const QString& account, const Period& period)
+Scope billsOf(const db::Books& books, DocumentKind kind, const QString& account,
+              const Period& period)
 {
     const QStringList types = typesOf(kind, LedgerTypes::ItemsAndBank);
     QStringList marks;
@@ -128,15 +128,15 @@ Scope billsOf(DocumentKind kind, const QString& account, const Period& period)
     }
     return {QStringLiteral("BILL_NO IN (SELECT VOUCHER FROM %1 WHERE NAME = ? AND LRDATE >= ? "
                            "AND LRDATE <= ? AND ETYPE IN (%2))")
-                .arg(db::yt("LEDGER"), marks.join(u',')),
+                .arg(books.table("LEDGER"), marks.join(u',')),
             values};
 }
 
-QString readLines(QSqlDatabase& db, DocumentKind kind, const BillTables& tables, const Scope& bills,
-                  std::map<BillKey, Bill>& out)
+QString readLines(const db::Books& books, DocumentKind kind, const BillTables& tables,
+                  const Scope& bills, std::map<BillKey, Bill>& out)
 {
-    const QStringList present = columnsOf(db, tables.lines);
-    QSqlQuery q(db);
+    const QStringList present = columnsOf(books, tables.lines);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
     if (!db::run(
@@ -144,7 +144,7 @@ QString readLines(QSqlDatabase& db, DocumentKind kind, const BillTables& tables,
             QStringLiteral("SELECT BILL_NO, BILL_DT, ITEM, QTY, RATE, AMOUNT, %1, %2 FROM %3 "
                            "WHERE %4 ORDER BY BILL_NO, SL")
                 .arg(optionalColumn(present, "SITE_LOCATION"), optionalColumn(present, "VECH_NO"),
-                     db::yt(QString::fromLatin1(tables.lines)), bills.where),
+                     books.table(QString::fromLatin1(tables.lines)), bills.where),
             bills.values, &error))
         return error;
     while (q.next()) {
@@ -164,11 +164,11 @@ QString readLines(QSqlDatabase& db, DocumentKind kind, const BillTables& tables,
     return {};
 }
 
-QString readHeaders(QSqlDatabase& db, DocumentKind kind, const BillTables& tables,
+QString readHeaders(const db::Books& books, DocumentKind kind, const BillTables& tables,
                     const Scope& bills, std::map<BillKey, Bill>& out)
 {
-    const QStringList present = columnsOf(db, tables.header);
-    QSqlQuery q(db);
+    const QStringList present = columnsOf(books, tables.header);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
     if (!db::run(q,
@@ -177,7 +177,7 @@ QString readHeaders(QSqlDatabase& db, DocumentKind kind, const BillTables& table
                      .arg(optionalColumn(present, "discp"), optionalColumn(present, "discount"),
                           optionalColumn(present, "sv_amt"), optionalColumn(present, "dfrpm"),
                           optionalColumn(present, "dfreight"),
-                          db::yt(QString::fromLatin1(tables.header)), bills.where),
+                          books.table(QString::fromLatin1(tables.header)), bills.where),
                  bills.values, &error))
         return error;
     while (q.next()) {
@@ -281,22 +281,22 @@ Sides Statement::period() const
     return postings.sum();
 }
 
-Statement accountLedger(QSqlDatabase& db, const QString& account, const Period& period,
+Statement accountLedger(const db::Books& books, const QString& account, const Period& period,
                         ChallanChoice choice)
 {
     return statementOf(
-        db,
+        books,
         QStringLiteral("SELECT COALESCE(SUM(OP_BAL), 0), COALESCE(SUM(OP_BAL_CR), 0) FROM %1 "
                        "WHERE NAME = ?")
-            .arg(db::yt("ACCOUNT")),
+            .arg(books.table("ACCOUNT")),
         {account}, accountScope(account, choice), period);
 }
 
-Statement groupBook(QSqlDatabase& db, const QString& group, const Period& period)
+Statement groupBook(const db::Books& books, const QString& group, const Period& period)
 {
-    const QString accounts = db::yt("ACCOUNT");
+    const QString accounts = books.table("ACCOUNT");
     return statementOf(
-        db,
+        books,
         QStringLiteral("SELECT COALESCE(SUM(OP_BAL), 0), COALESCE(SUM(OP_BAL_CR), 0) FROM %1 "
                        "WHERE AC_GROUP = ?")
             .arg(accounts),
@@ -305,18 +305,18 @@ Statement groupBook(QSqlDatabase& db, const QString& group, const Period& period
         period);
 }
 
-ItemStatement ledgerWithItems(QSqlDatabase& db, const QString& account, const Period& period)
+ItemStatement ledgerWithItems(const db::Books& books, const QString& account, const Period& period)
 {
-    ItemStatement s{accountLedger(db, account, period), {}};
+    ItemStatement s{accountLedger(books, account, period), {}};
     if (!s.statement.error.isEmpty())
         return s;
     for (DocumentKind kind : {DocumentKind::Sale, DocumentKind::Purchase, DocumentKind::SaleReturn,
                               DocumentKind::PurchaseReturn}) {
         const BillTables tables = *billTablesOf(kind);
-        const Scope bills = billsOf(kind, account, period);
-        QString error = readLines(db, kind, tables, bills, s.bills);
+        const Scope bills = billsOf(books, kind, account, period);
+        QString error = readLines(books, kind, tables, bills, s.bills);
         if (error.isEmpty())
-            error = readHeaders(db, kind, tables, bills, s.bills);
+            error = readHeaders(books, kind, tables, bills, s.bills);
         if (!error.isEmpty()) {
             s.statement = {error, {}, {}};
             s.bills.clear();

@@ -3,10 +3,10 @@
 #include "engine/books/balance.h"
 #include "engine/books/document_kind.h"
 #include "engine/books/period.h"
+#include "engine/db/books.h"
 #include "engine/db/rows.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 
 #include <map>
@@ -117,13 +117,13 @@ struct Statement {
 };
 
 // The account ledger (and the sale's party ledger, which counts every posting).
-Statement accountLedger(QSqlDatabase& db, const QString& account, const Period& period,
+Statement accountLedger(const db::Books& books, const QString& account, const Period& period,
                         ChallanChoice choice = ChallanChoice::Both);
 
 // The postings of every account of the group together, the opening being the accounts'
 // openings and their postings before the period. The accounts are those the account master
 // files under the group now, whatever the postings' own group column says.
-Statement groupBook(QSqlDatabase& db, const QString& group, const Period& period);
+Statement groupBook(const db::Books& books, const QString& group, const Period& period);
 
 // A bill behind a posting: its lines in line order and its header, as far as they are stored.
 struct BillLine {
@@ -157,6 +157,6 @@ struct ItemStatement {
     Statement statement;
     std::map<BillKey, Bill> bills;
 };
-ItemStatement ledgerWithItems(QSqlDatabase& db, const QString& account, const Period& period);
+ItemStatement ledgerWithItems(const db::Books& books, const QString& account, const Period& period);
 
 }  // namespace lekha::books

@@ -367,10 +367,10 @@ private:
 // order of the table's item index: each run of an item and sign text is summed as SUM() over
 // that GROUP BY sums it, then counted in its product's sums, so that every figure is the same
 // sum in the same order as the grouped statement gave, without the cost of its groups.
-bool addLines(QSqlDatabase& db, const years::ItemLines& lines, const QVariantList& values,
+bool addLines(const db::Books& books, const years::ItemLines& lines, const QVariantList& values,
               bool bought, NameIndex& names, std::vector<KindSums>& sums, QString* error)
 {
-    db::Rows r(db, lines.sql, values);
+    db::Rows r(books.db(), lines.sql, values);
     names.rewind();
     const bool signs = lines.signs;
     GroupKey item, sign;
@@ -434,7 +434,7 @@ bool addLines(QSqlDatabase& db, const years::ItemLines& lines, const QVariantLis
 // (letter case ignored), the period split on the bill date, for each product in their order;
 // `product` narrows the lines to those the database finds by that name. One read of each line
 // table for every report that reads stock figures.
-std::optional<std::vector<KindSums>> kindSums(QSqlDatabase& db,
+std::optional<std::vector<KindSums>> kindSums(const db::Books& books,
                                               const std::vector<StockProduct>& products,
                                               const Period& period,
                                               const std::optional<QString>& product, bool amounts,
@@ -474,7 +474,7 @@ std::optional<std::vector<KindSums>> kindSums(QSqlDatabase& db,
                                    .arg(before, within);
     const QString purchaseAmounts = quantities + QStringLiteral(", AMOUNT");
     const auto statements = years::stockItemLinesSql(
-        db,
+        books,
         [&](StockLines own) {
             return amounts && own == StockLines::Purchase ? purchaseAmounts : quantities;
         },
@@ -484,7 +484,7 @@ std::optional<std::vector<KindSums>> kindSums(QSqlDatabase& db,
         QVariantList values{from, from, to};
         if (product)
             values << *product;
-        if (!addLines(db, lines, values, bought, names, sums, error))
+        if (!addLines(books, lines, values, bought, names, sums, error))
             return std::nullopt;
     }
     return figuresInOrder();
@@ -530,7 +530,7 @@ QString stockText(double quantity)
     return format::amountText(quantity);
 }
 
-std::optional<std::vector<StockProduct>> stockProducts(QSqlDatabase& db, const QString& scope,
+std::optional<std::vector<StockProduct>> stockProducts(const db::Books& books, const QString& scope,
                                                        const QString& name, QString* error)
 {
     QString where;
@@ -540,16 +540,17 @@ std::optional<std::vector<StockProduct>> stockProducts(QSqlDatabase& db, const Q
         where = QStringLiteral(" WHERE DBRAND = ?");
     else if (scope == QLatin1String("GROUP"))
         where = QStringLiteral(" WHERE GR_NAME = ?");
-    db::Rows r(
-        db,
-        QStringLiteral("SELECT %1 FROM %2%3 ORDER BY SG_NAME")
-            .arg(QString::fromLatin1(kProductColumns), db::yt(QStringLiteral("SCHEEM")), where),
-        where.isEmpty() ? QVariantList{} : QVariantList{name});
+    db::Rows r(books.db(),
+               QStringLiteral("SELECT %1 FROM %2%3 ORDER BY SG_NAME")
+                   .arg(QString::fromLatin1(kProductColumns), books.table(QStringLiteral("SCHEEM")),
+                        where),
+               where.isEmpty() ? QVariantList{} : QVariantList{name});
     std::vector<StockProduct> products;
     if (where.isEmpty()) {
         // Room for every product first: a list of thousands is not copied as it grows.
-        db::Rows count(db, QStringLiteral("SELECT count(*) FROM %1")
-                               .arg(db::yt(QStringLiteral("SCHEEM"))));
+        db::Rows count(
+            books.db(),
+            QStringLiteral("SELECT count(*) FROM %1").arg(books.table(QStringLiteral("SCHEEM"))));
         if (count.next())
             products.reserve(size_t(std::max<qint64>(count.integer(0), 0)));
         if (!count.ok()) {
@@ -568,14 +569,14 @@ std::optional<std::vector<StockProduct>> stockProducts(QSqlDatabase& db, const Q
     return products;
 }
 
-std::optional<std::vector<StockFigures>> stockFigures(QSqlDatabase& db,
+std::optional<std::vector<StockFigures>> stockFigures(const db::Books& books,
                                                       const std::vector<StockProduct>& products,
                                                       const Period& period,
                                                       const QString& unitChoice, QString* error)
 {
     const std::optional<QString> one =
         products.size() == 1 ? std::optional<QString>(products.front().name) : std::nullopt;
-    const auto sums = kindSums(db, products, period, one, false, error);
+    const auto sums = kindSums(books, products, period, one, false, error);
     if (!sums)
         return std::nullopt;
     std::vector<StockFigures> figures;
@@ -586,10 +587,10 @@ std::optional<std::vector<StockFigures>> stockFigures(QSqlDatabase& db,
 }
 
 std::optional<std::vector<StockValuation>> stockValuations(
-    QSqlDatabase& db, const std::vector<StockProduct>& products, const Period& period,
+    const db::Books& books, const std::vector<StockProduct>& products, const Period& period,
     QString* error)
 {
-    const auto sums = kindSums(db, products, period, std::nullopt, true, error);
+    const auto sums = kindSums(books, products, period, std::nullopt, true, error);
     if (!sums)
         return std::nullopt;
     std::vector<StockValuation> valuations;

@@ -2,9 +2,9 @@
 
 #include "engine/books/period.h"
 #include "engine/books/statement_rows.h"
+#include "engine/db/books.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 
 #include <optional>
@@ -40,7 +40,7 @@ QString reportUnit(const StockProduct& p, const QString& unitChoice);
 
 // The products of the stock report choice, in name order: one product, a brand or a group by
 // its name (bound as typed), every product for any other scope ("ALL ITEM").
-std::optional<std::vector<StockProduct>> stockProducts(QSqlDatabase& db, const QString& scope,
+std::optional<std::vector<StockProduct>> stockProducts(const db::Books& books, const QString& scope,
                                                        const QString& name,
                                                        QString* error = nullptr);
 
@@ -56,7 +56,7 @@ struct StockFigures {
 
 // The figures of each of `products` over `period`, in their order: each line table read once
 // in its item index's order, summed by product, the period split on the bill date.
-std::optional<std::vector<StockFigures>> stockFigures(QSqlDatabase& db,
+std::optional<std::vector<StockFigures>> stockFigures(const db::Books& books,
                                                       const std::vector<StockProduct>& products,
                                                       const Period& period,
                                                       const QString& unitChoice,
@@ -67,7 +67,7 @@ std::optional<std::vector<StockFigures>> stockFigures(QSqlDatabase& db,
 // statement.
 struct StockValuation;
 std::optional<std::vector<StockValuation>> stockValuations(
-    QSqlDatabase& db, const std::vector<StockProduct>& products, const Period& period,
+    const db::Books& books, const std::vector<StockProduct>& products, const Period& period,
     QString* error = nullptr);
 
 // The stock statement's rows: the answers decide which products show (zero stock "Y"/"y": all;
@@ -82,7 +82,7 @@ StatementRows stockStatementRows(const std::vector<StockProduct>& products,
 // from the purchases, sales and their returns. Rows shown by the zero-stock answer, then an
 // empty row, "TOTAL" with the four amounts of every product, and "END".
 std::optional<std::vector<StatementRow>> valuedStockRows(
-    QSqlDatabase& db, const std::vector<StockProduct>& products, const Period& period,
+    const db::Books& books, const std::vector<StockProduct>& products, const Period& period,
     const QString& unitChoice, const QString& zeroStock, QString* error = nullptr);
 
 // One product's ledger (of one batch when `batch` is set): its opening at the period's first
@@ -96,13 +96,13 @@ struct StockLedger {
     QString unit;                    // the product's unit in the report's choice
     std::vector<StatementRow> rows;  // DATE, TYPE, VCH/BILL NO, PARTICULAR, IN, OUT, BALANCE
 };
-std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
+std::optional<StockLedger> stockLedger(const db::Books& books, const QString& product,
                                        const std::optional<QString>& batch, const Period& period,
                                        const QString& unitChoice, QString* error = nullptr);
 
 // The reorder list: every product whose stock from the lines dated before `today` is at most
 // its stored reorder level, in name order, then "END".
-std::optional<std::vector<StatementRow>> reorderRows(QSqlDatabase& db, const QDate& today,
+std::optional<std::vector<StatementRow>> reorderRows(const db::Books& books, const QDate& today,
                                                      const QString& unitChoice,
                                                      QString* error = nullptr);
 
@@ -112,15 +112,16 @@ QString stockText(double quantity);
 // The serial-number finder: the first row of that serial number (bound as typed) as up to
 // two grid rows (purchase part, sale part when the row names a sale) and "END". None when not
 // found; `error` set when the read failed.
-std::optional<std::vector<StatementRow>> serialLookup(QSqlDatabase& db, const QString& serial,
+std::optional<std::vector<StatementRow>> serialLookup(const db::Books& books, const QString& serial,
                                                       QString* error = nullptr);
 
 // The serial numbers of a product (of every product when `product` is empty), by product and
 // serial number: with `all` every serial, its purchase line and below it its sale line when the
 // row names a sale (a returned unit too); else the serials in stock (entry::serialNow) that a
 // purchase brought in. None when no serial row matches.
-std::optional<std::vector<StatementRow>> serialStockRows(QSqlDatabase& db, const QString& product,
-                                                         bool all, QString* error = nullptr);
+std::optional<std::vector<StatementRow>> serialStockRows(const db::Books& books,
+                                                         const QString& product, bool all,
+                                                         QString* error = nullptr);
 
 // "THIS SERAIL NO DOES NOT MATCH WITH OUR STOCK"
 QString serialNotFound();

@@ -1,6 +1,5 @@
 #include "engine/books/stock_formula.h"
 
-#include "engine/base/session.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/db/year_tables.h"
@@ -79,23 +78,24 @@ struct KindSource {
     QString condition;
 };
 
-// The line tables of the year `yearCode` (of `tables`, the data file's) whose lines count as
+// The line tables of the books' year (of `tables`, the data file's) whose lines count as
 // `kind`, in the order of kFeeds: its own table, and for a return also the minus lines of the sale
 // or purchase before it. A year made before a kind of document existed has nothing of it to count.
-std::vector<KindSource> kindSources(const QStringList& tables, qint16 yearCode, StockLines kind)
+std::vector<KindSource> kindSources(const db::Books& books, const QStringList& tables,
+                                    StockLines kind)
 {
     std::vector<KindSource> sources;
     for (const Feed& f : kFeeds) {
         const QString base = QString::fromLatin1(f.table);
-        if (!tables.contains(QString::number(yearCode) + base, Qt::CaseInsensitive))
+        if (!tables.contains(QString::number(books.yearCode()) + base, Qt::CaseInsensitive))
             continue;
         const auto minus = minusLinesCountAs(f.lines);
         if (f.lines == kind)
             sources.push_back(
-                {db::yt(base, yearCode),
+                {books.table(base),
                  minus ? QStringLiteral("COALESCE(D_QTY_SIN, '') <> '-'") : QString()});
         else if (minus && *minus == kind)
-            sources.push_back({db::yt(base, yearCode), QStringLiteral("D_QTY_SIN = '-'")});
+            sources.push_back({books.table(base), QStringLiteral("D_QTY_SIN = '-'")});
     }
     return sources;
 }
@@ -144,16 +144,16 @@ QString thousandthsStatement(const QString& table, const QString& rowsWhere)
 // The statements that set the batch rows `rowsWhere` names from their own lines, each column a
 // correlated sum read from the line index: the movement columns of `lines`, their thousandths,
 // then STOCK (apart: within one UPDATE the formula would read the columns as they were).
-QStringList correlatedRecount(QSqlDatabase& db, const std::vector<StockLines>& lines,
+QStringList correlatedRecount(const db::Books& books, const std::vector<StockLines>& lines,
                               const QString& rowsWhere)
 {
-    const QString scheems = db::yt("SCHEEMS");
-    const QStringList tables = db::tableNames(db);
+    const QString scheems = books.table("SCHEEMS");
+    const QStringList tables = db::tableNames(books.db());
     const QString own = QStringLiteral("ITEM = %1.SG_NAME AND D_batch = %1.BATCH").arg(scheems);
     // The lines that count as `kind`: one FROM clause per line table.
     auto source = [&](StockLines kind) {
         QStringList arms;
-        for (const KindSource& from : kindSources(tables, session().YEAR_CODE, kind))
+        for (const KindSource& from : kindSources(books, tables, kind))
             arms << QStringLiteral("FROM %1 WHERE %2%3")
                         .arg(from.table, own,
                              from.condition.isEmpty() ? QString()
@@ -226,24 +226,19 @@ bool receives(StockLines lines)
            lines == StockLines::SaleReturn;
 }
 
-QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms)
-{
-    return stockMovementsSql(db, where, arms, session().YEAR_CODE);
-}
-
 namespace {
 
-// One arm per line table of the year `yearCode`: `arm` gets the table and what its lines count
-// as (k). A year made before a kind of document existed has nothing of it to count.
+// One arm per line table of the books' year: `arm` gets the table and what its lines count as
+// (k). A year made before a kind of document existed has nothing of it to count.
 QStringList movementArms(
-    QSqlDatabase& db, qint16 yearCode,
+    const db::Books& books,
     const std::function<QString(const QString& kind, const QString& table, int own)>& arm)
 {
     QStringList parts;
-    const QStringList tables = db::tableNames(db);
+    const QStringList tables = db::tableNames(books.db());
     for (const Feed& f : kFeeds) {
         const QString base = QString::fromLatin1(f.table);
-        if (!tables.contains(QString::number(yearCode) + base, Qt::CaseInsensitive))
+        if (!tables.contains(QString::number(books.yearCode()) + base, Qt::CaseInsensitive))
             continue;
         const int k = int(f.lines);
         const auto minus = minusLinesCountAs(f.lines);
@@ -251,7 +246,7 @@ QStringList movementArms(
                                          .arg(int(*minus))
                                          .arg(k)
                                    : QString::number(k);
-        parts << arm(kind, db::yt(base, yearCode), k);
+        parts << arm(kind, books.table(base), k);
     }
     return parts;
 }
@@ -263,10 +258,10 @@ QString whereClause(const QString& where)
 
 }  // namespace
 
-QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qint16 yearCode)
+QString stockMovementsSql(const db::Books& books, const QString& where, int* arms)
 {
     const QStringList parts =
-        movementArms(db, yearCode, [&](const QString& kind, const QString& table, int k) {
+        movementArms(books, [&](const QString& kind, const QString& table, int k) {
             return QStringLiteral(
                        "SELECT %1 AS k, ITEM, D_batch, BILL_DT, QTY, DIT_SL, BILL_NO, WT_NAME, "
                        "%4 AS t FROM %2%3")
@@ -277,12 +272,12 @@ QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qin
     return parts.join(QStringLiteral(" UNION ALL "));
 }
 
-std::vector<ItemLines> stockItemLinesSql(QSqlDatabase& db,
+std::vector<ItemLines> stockItemLinesSql(const db::Books& books,
                                          const std::function<QString(StockLines own)>& values,
                                          const QString& where)
 {
     std::vector<ItemLines> statements;
-    movementArms(db, session().YEAR_CODE, [&](const QString& kind, const QString& table, int own) {
+    movementArms(books, [&](const QString& kind, const QString& table, int own) {
         // In the order of the line index (item, the sign text, bill date, quantities, the
         // purchases' amount), all of it, so that no sort is needed and the order is that index's.
         const auto lines = StockLines(own);
@@ -301,10 +296,10 @@ std::vector<ItemLines> stockItemLinesSql(QSqlDatabase& db,
     return statements;
 }
 
-QString stockSumsSql(QSqlDatabase& db, const QString& where, int* arms)
+QString stockSumsSql(const db::Books& books, const QString& where, int* arms)
 {
     QStringList parts;
-    const QStringList tables = db::tableNames(db);
+    const QStringList tables = db::tableNames(books.db());
     const QString filter = where.isEmpty() ? QStringLiteral("1 = 1") : where;
     auto arm = [&](int k, const QString& table, const QString& extra) {
         parts << QStringLiteral(
@@ -314,11 +309,11 @@ QString stockSumsSql(QSqlDatabase& db, const QString& where, int* arms)
     };
     for (const Feed& f : kFeeds) {
         const QString base = QString::fromLatin1(f.table);
-        if (!tables.contains(QString::number(session().YEAR_CODE) + base, Qt::CaseInsensitive))
+        if (!tables.contains(QString::number(books.yearCode()) + base, Qt::CaseInsensitive))
             continue;
         const auto minus = minusLinesCountAs(f.lines);
         if (!minus) {
-            arm(int(f.lines), db::yt(base), QString());
+            arm(int(f.lines), books.table(base), QString());
             continue;
         }
         // One pass over the item's lines, minus lines summed apart (a row per sign text, in
@@ -326,26 +321,26 @@ QString stockSumsSql(QSqlDatabase& db, const QString& where, int* arms)
         parts << QStringLiteral(
                      "SELECT CASE WHEN D_QTY_SIN = '-' THEN %1 ELSE %2 END, "
                      "SUM(QTY), SUM(DIT_SL) FROM %3 WHERE %4 GROUP BY D_QTY_SIN")
-                     .arg(QString::number(int(*minus)), QString::number(int(f.lines)), db::yt(base),
-                          filter);
+                     .arg(QString::number(int(*minus)), QString::number(int(f.lines)),
+                          books.table(base), filter);
     }
     if (arms)
         *arms = int(parts.size());
     return parts.join(QStringLiteral(" UNION ALL "));
 }
 
-std::optional<MovementSums> movementSums(QSqlDatabase& db, StockLines lines, const QString& item,
-                                         const QString& batch, QString* error)
+std::optional<MovementSums> movementSums(const db::Books& books, StockLines lines,
+                                         const QString& item, const QString& batch, QString* error)
 {
     int arms = 0;
-    const QString sql = stockSumsSql(db, QStringLiteral("ITEM = ? AND D_batch = ?"), &arms);
+    const QString sql = stockSumsSql(books, QStringLiteral("ITEM = ? AND D_batch = ?"), &arms);
     MovementSums sums;
     if (arms == 0)
         return sums;
     QVariantList values;
     for (int i = 0; i < arms; ++i)
         values << item << batch;
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     if (!db::run(q, sql, values, error))
         return std::nullopt;
@@ -360,19 +355,20 @@ std::optional<MovementSums> movementSums(QSqlDatabase& db, StockLines lines, con
     return sums;
 }
 
-bool updateBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
+bool updateBatchStock(const db::Books& books, const QString& item, const QString& batch,
                       std::initializer_list<StockLines> lines, QString* error)
 {
-    return updateBatchStocks(db, {{item, batch}}, std::vector<StockLines>(lines), error);
+    return updateBatchStocks(books, {{item, batch}}, std::vector<StockLines>(lines), error);
 }
 
-bool updateBatchStocks(QSqlDatabase& db, const std::vector<std::pair<QString, QString>>& batches,
+bool updateBatchStocks(const db::Books& books,
+                       const std::vector<std::pair<QString, QString>>& batches,
                        const std::vector<StockLines>& lines, QString* error)
 {
     if (batches.empty())
         return true;
     const QStringList sql =
-        correlatedRecount(db, lines, QStringLiteral("SG_NAME = ? AND BATCH = ?"));
+        correlatedRecount(books, lines, QStringLiteral("SG_NAME = ? AND BATCH = ?"));
     QSet<QString> done;
     for (const auto& [item, batch] : batches) {
         // Each batch once, whatever the letter case: the rows compare without it.
@@ -381,7 +377,7 @@ bool updateBatchStocks(QSqlDatabase& db, const std::vector<std::pair<QString, QS
             continue;
         done.insert(key);
         for (const QString& text : sql) {
-            db::Rows r(db, text, {item, batch});
+            db::Rows r(books.db(), text, {item, batch});
             if (!r.run())
                 return fail(error, r.qtError());
         }
@@ -456,7 +452,7 @@ MoveStatements moveStatements(const QString& table, unsigned movedMask)
 
 }  // namespace
 
-bool moveBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
+bool moveBatchStock(const db::Books& books, const QString& item, const QString& batch,
                     const std::vector<BatchMove>& moves, bool* moved, QString* error)
 {
     *moved = false;
@@ -494,40 +490,41 @@ bool moveBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
     values << item << batch;
     // Made once for each table and set of moved columns: a save moves its batches alike.
     static QHash<QString, MoveStatements> made;
-    const QString table = db::yt("SCHEEMS");
+    const QString table = books.table("SCHEEMS");
     const QString key = table + QChar(u'/') + QString::number(mask);
     auto it = made.constFind(key);
     if (it == made.constEnd())
         it = made.insert(key, moveStatements(table, mask));
-    db::Rows update(db, it->move, values);
+    db::Rows update(books.db(), it->move, values);
     if (!update.run())
         return fail(error, update.qtError());
     if (update.changes() == 0)
         return true;
     *moved = true;
-    db::Rows rest(db, it->rest, {item, batch});
+    db::Rows rest(books.db(), it->rest, {item, batch});
     return rest.run() || fail(error, rest.qtError());
 }
 
-bool applyStockFormula(QSqlDatabase& db, const QString& item, const QString& batch, QString* error)
+bool applyStockFormula(const db::Books& books, const QString& item, const QString& batch,
+                       QString* error)
 {
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     return db::run(q,
                    QStringLiteral("UPDATE %1 SET STOCK = %2 WHERE SG_NAME = ? AND BATCH = ?")
-                       .arg(db::yt("SCHEEMS"), QString::fromLatin1(kStockFormula)),
+                       .arg(books.table("SCHEEMS"), QString::fromLatin1(kStockFormula)),
                    {item, batch}, error);
 }
 
-QString recountBatchStock(QSqlDatabase& db, qint16 yearCode)
+QString recountBatchStock(const db::Books& books)
 {
-    const QString scheems = db::yt(QStringLiteral("SCHEEMS"), yearCode);
+    const QString scheems = books.table(QStringLiteral("SCHEEMS"));
 
     // Each kind's lines summed per product and batch on their own (a sort of that kind's lines
     // only, two sums a line), then the kinds side by side, one row per product and batch.
     // Lines are read in the order they were stored (not from the line index), so quantities
     // off the thousandths add up in the order the recount has always added them: a table's
     // lines after those of the table read before it.
-    const QStringList tables = db::tableNames(db);
+    const QStringList tables = db::tableNames(books.db());
     QStringList kinds;
     QStringList sums;
     QStringList sets;
@@ -538,7 +535,7 @@ QString recountBatchStock(QSqlDatabase& db, qint16 yearCode)
         sums << QStringLiteral("COALESCE(SUM(%1), 0) AS %1, COALESCE(SUM(%2), 0) AS %2").arg(q, fr);
         sets << assignment(f, QStringLiteral("m.") + q, QStringLiteral("m.") + fr);
         QStringList lines;
-        for (const KindSource& from : kindSources(tables, yearCode, f.lines))
+        for (const KindSource& from : kindSources(books, tables, f.lines))
             lines << QStringLiteral("SELECT ITEM, D_batch, QTY, DIT_SL FROM %1 NOT INDEXED%2")
                          .arg(from.table, from.condition.isEmpty()
                                               ? QString()
@@ -582,7 +579,7 @@ QString recountBatchStock(QSqlDatabase& db, qint16 yearCode)
                << QStringLiteral("UPDATE %1 SET STOCK = %2")
                       .arg(scheems, QString::fromLatin1(kStockFormula));
 
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     QString error;
     for (const QString& sql : statements)
         if (!db::run(q, sql, {}, &error))
@@ -590,12 +587,12 @@ QString recountBatchStock(QSqlDatabase& db, qint16 yearCode)
     return {};
 }
 
-QString recomputeAllBatchStock(QSqlDatabase& db)
+QString recomputeAllBatchStock(const db::Books& books)
 {
-    db::Transaction t(db);
+    db::Transaction t(books.db());
     if (!t.ok())
         return t.error();
-    if (const QString error = recountBatchStock(db, session().YEAR_CODE); !error.isEmpty())
+    if (const QString error = recountBatchStock(books); !error.isEmpty())
         return error;
     if (!t.commit())
         return t.error();

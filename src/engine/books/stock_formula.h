@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QSqlDatabase>
+#include "engine/books/session_books.h"
+#include "engine/db/books.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -54,14 +56,12 @@ const char* lineTable(StockLines lines);
 bool receives(StockLines lines);
 
 // The one movement rule of batch stock and of every stock figure: each line of the six line
-// tables of the working year as a row (k, ITEM, D_batch, BILL_DT, QTY, DIT_SL, BILL_NO,
+// tables of the books' year as a row (k, ITEM, D_batch, BILL_DT, QTY, DIT_SL, BILL_NO,
 // WT_NAME, t), k the StockLines it counts as, t the StockLines of its own table. A sale or purchase
 // line marked with a minus (D_QTY_SIN "-") counts as a sales or purchase return. `where`, with ?
 // placeholders, filters every arm, so its values are bound once per arm; `arms` gets the number of
 // arms (a year without a table has none of it). Empty when no line table exists.
-QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms);
-// The same over the line tables of the year `yearCode`.
-QString stockMovementsSql(QSqlDatabase& db, const QString& where, int* arms, qint16 yearCode);
+QString stockMovementsSql(const db::Books& books, const QString& where, int* arms);
 
 // The same rule line by line, for the sums per product: one statement per line table, rows
 // (ITEM, the sign text or NULL where minus lines do not count as returns, k, then the values
@@ -73,13 +73,13 @@ struct ItemLines {
     QString sql;
     bool signs = false;  // the second column is the sign text
 };
-std::vector<ItemLines> stockItemLinesSql(QSqlDatabase& db,
+std::vector<ItemLines> stockItemLinesSql(const db::Books& books,
                                          const std::function<QString(StockLines own)>& values,
                                          const QString& where);
 
 // The same rule summed: rows (k, sum of QTY, sum of DIT_SL), one or two per line table (a kind
 // may come twice; add them up), each read from the line index where `where` allows.
-QString stockSumsSql(QSqlDatabase& db, const QString& where, int* arms);
+QString stockSumsSql(const db::Books& books, const QString& where, int* arms);
 
 // Sum of QTY and of DIT_SL of the working year's lines of one product and batch that count as
 // `lines` (minus lines as their return); a sum over no lines is 0. None when the lines cannot be
@@ -88,23 +88,25 @@ struct MovementSums {
     double qty = 0;
     double free = 0;
 };
-std::optional<MovementSums> movementSums(QSqlDatabase& db, StockLines lines, const QString& item,
-                                         const QString& batch, QString* error = nullptr);
+std::optional<MovementSums> movementSums(const db::Books& books, StockLines lines,
+                                         const QString& item, const QString& batch,
+                                         QString* error = nullptr);
 
 // Sets the columns that `lines` feed on the batch row of `item` and `batch` from their sums,
 // then its STOCK by the stock formula. A batch without a row gets none. Runs in the caller's
 // transaction; false with the error text on failure (the caller rolls back).
-bool updateBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
+bool updateBatchStock(const db::Books& books, const QString& item, const QString& batch,
                       std::initializer_list<StockLines> lines, QString* error = nullptr);
-inline bool updateBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
+inline bool updateBatchStock(const db::Books& books, const QString& item, const QString& batch,
                              QString* error = nullptr)
 {
-    return updateBatchStock(db, item, batch, kAllStockLines, error);
+    return updateBatchStock(books, item, batch, kAllStockLines, error);
 }
 
 // updateBatchStock of the kinds `lines` for each of `batches` (item, batch) once, as a document
 // save needs for the batches of its old and new lines, with its statements prepared once.
-bool updateBatchStocks(QSqlDatabase& db, const std::vector<std::pair<QString, QString>>& batches,
+bool updateBatchStocks(const db::Books& books,
+                       const std::vector<std::pair<QString, QString>>& batches,
                        const std::vector<StockLines>& lines, QString* error = nullptr);
 
 // What a save moves on one batch row for one kind: its new lines' sums less its old lines'.
@@ -125,24 +127,44 @@ bool exactQuantity(double x);
 // sets its STOCK by the stock formula, when every column moved holds a quantity in thousandths
 // (exactQuantity); the caller has checked the moves. `moved` tells whether a row took them:
 // false for a batch without a row, or whose columns are not exact (the caller recounts it).
-bool moveBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
+bool moveBatchStock(const db::Books& books, const QString& item, const QString& batch,
                     const std::vector<BatchMove>& moves, bool* moved, QString* error = nullptr);
 
 // The kinds a document's lines feed: its own, and the return its minus lines count as.
 std::vector<StockLines> kindsFedBy(StockLines lines);
 
 // STOCK by the stock formula for the batch row of `item` and `batch` only.
-bool applyStockFormula(QSqlDatabase& db, const QString& item, const QString& batch,
+bool applyStockFormula(const db::Books& books, const QString& item, const QString& batch,
                        QString* error = nullptr);
 
-// Every batch row of the working year recounted from all six line tables, then STOCK for all,
+// Every batch row of the books' year recounted from all six line tables, then STOCK for all,
 // in one transaction. A row without lines ends with every movement 0 and its typed opening
 // stock; lines whose product and batch have no row count nowhere and make none. Returns the
 // error text, empty on success (nothing changed on failure).
-QString recomputeAllBatchStock(QSqlDatabase& db);
+QString recomputeAllBatchStock(const db::Books& books);
 
-// The same recount for the year `yearCode`, in the caller's transaction. Returns the error
-// text, empty on success.
-QString recountBatchStock(QSqlDatabase& db, qint16 yearCode);
+// The same recount for the books' year, in the caller's transaction. Returns the error text,
+// empty on success.
+QString recountBatchStock(const db::Books& books);
+
+// The old forms, for the callers not yet given books of their own: the session's working
+// year. They go as those callers move.
+inline bool updateBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
+                             std::initializer_list<StockLines> lines, QString* error = nullptr)
+{
+    return updateBatchStock(books::sessionBooks(db), item, batch, lines, error);
+}
+inline bool updateBatchStocks(QSqlDatabase& db,
+                              const std::vector<std::pair<QString, QString>>& batches,
+                              const std::vector<StockLines>& lines, QString* error = nullptr)
+{
+    return updateBatchStocks(books::sessionBooks(db), batches, lines, error);
+}
+inline bool moveBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
+                           const std::vector<BatchMove>& moves, bool* moved,
+                           QString* error = nullptr)
+{
+    return moveBatchStock(books::sessionBooks(db), item, batch, moves, moved, error);
+}
 
 }  // namespace lekha::years

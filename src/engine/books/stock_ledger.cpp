@@ -22,7 +22,7 @@ namespace lekha::books {
 using namespace stock_detail;
 using years::StockLines;
 
-std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
+std::optional<StockLedger> stockLedger(const db::Books& books, const QString& product,
                                        const std::optional<QString>& batch, const Period& period,
                                        const QString& unitChoice, QString* error)
 {
@@ -30,10 +30,11 @@ std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
     p.name = product;
     bool known = false;
     {
-        db::Rows r(db,
-                   QStringLiteral("SELECT %1 FROM %2 WHERE SG_NAME = ? LIMIT 1")
-                       .arg(QString::fromLatin1(kProductColumns), db::yt(QStringLiteral("SCHEEM"))),
-                   {product});
+        db::Rows r(
+            books.db(),
+            QStringLiteral("SELECT %1 FROM %2 WHERE SG_NAME = ? LIMIT 1")
+                .arg(QString::fromLatin1(kProductColumns), books.table(QStringLiteral("SCHEEM"))),
+            {product});
         known = r.next();
         if (known) {
             p = productOf(r);
@@ -45,7 +46,7 @@ std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
             return std::nullopt;
         }
     }
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     double opening = known && !batch ? p.opening : 0;
     if (batch) {
@@ -53,7 +54,7 @@ std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
         if (!db::run(q,
                      QStringLiteral("SELECT COALESCE(SUM(D_OP_STOCK), 0) FROM %1 "
                                     "WHERE SG_NAME = ? AND BATCH = ?")
-                         .arg(db::yt(QStringLiteral("SCHEEMS"))),
+                         .arg(books.table(QStringLiteral("SCHEEMS"))),
                      {product, *batch}, error))
             return std::nullopt;
         if (q.next())
@@ -67,7 +68,7 @@ std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
     int arms = 0;
     const QString where =
         batch ? QStringLiteral("ITEM = ? AND D_batch = ?") : QStringLiteral("ITEM = ?");
-    const QString movements = years::stockMovementsSql(db, where, &arms);
+    const QString movements = years::stockMovementsSql(books, where, &arms);
     std::vector<std::tuple<QDate, int, int, qint64, QString, double>> lines;
     if (arms > 0) {
         QVariantList values;
@@ -146,15 +147,15 @@ std::optional<StockLedger> stockLedger(QSqlDatabase& db, const QString& product,
     return ledger;
 }
 
-std::optional<std::vector<StatementRow>> reorderRows(QSqlDatabase& db, const QDate& today,
+std::optional<std::vector<StatementRow>> reorderRows(const db::Books& books, const QDate& today,
                                                      const QString& unitChoice, QString* error)
 {
-    const auto products = stockProducts(db, QStringLiteral("ALL ITEM"), {}, error);
+    const auto products = stockProducts(books, QStringLiteral("ALL ITEM"), {}, error);
     if (!products)
         return std::nullopt;
     // Everything before today is the opening of a period that starts today.
     const auto figures =
-        stockFigures(db, *products, Period{today, today}, QStringLiteral("MAIN UNIT"), error);
+        stockFigures(books, *products, Period{today, today}, QStringLiteral("MAIN UNIT"), error);
     if (!figures)
         return std::nullopt;
     std::vector<StatementRow> rows;
@@ -185,13 +186,13 @@ const char* kSerialColumns =
     "s.D_SALE_DES2, s.D_SALE_DES3, s.D_SALE_DES4";
 
 // The serial rows with where each serial is now (serialPlacesSql), `where` on the rows.
-QString serialRowsSql(const QString& where)
+QString serialRowsSql(const db::Books& books, const QString& where)
 {
     return QStringLiteral(
                "SELECT %1, p.MV_IN FROM %2 s LEFT JOIN (%3) p ON p.SL_NO = "
                "s.SL_NO AND p.SG_NAME = s.SG_NAME%4")
-        .arg(QString::fromLatin1(kSerialColumns), db::yt(QStringLiteral("SCHEEM_SL")),
-             books::serialPlacesSql(),
+        .arg(QString::fromLatin1(kSerialColumns), books.table(QStringLiteral("SCHEEM_SL")),
+             books::serialPlacesSql(books),
              where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
 }
 
@@ -220,12 +221,13 @@ StatementRow salePart(const QSqlQuery& q)
 
 }  // namespace
 
-std::optional<std::vector<StatementRow>> serialLookup(QSqlDatabase& db, const QString& serial,
+std::optional<std::vector<StatementRow>> serialLookup(const db::Books& books, const QString& serial,
                                                       QString* error)
 {
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
-    if (!db::run(q, serialRowsSql(QStringLiteral("s.SL_NO = ?")) + QStringLiteral(" LIMIT 1"),
+    if (!db::run(q,
+                 serialRowsSql(books, QStringLiteral("s.SL_NO = ?")) + QStringLiteral(" LIMIT 1"),
                  {serial}, error) ||
         !q.next()) {
         // No such serial, or the read failed: `error` tells which.
@@ -242,8 +244,9 @@ std::optional<std::vector<StatementRow>> serialLookup(QSqlDatabase& db, const QS
     return rows;
 }
 
-std::optional<std::vector<StatementRow>> serialStockRows(QSqlDatabase& db, const QString& product,
-                                                         bool all, QString* error)
+std::optional<std::vector<StatementRow>> serialStockRows(const db::Books& books,
+                                                         const QString& product, bool all,
+                                                         QString* error)
 {
     QStringList where;
     QVariantList values;
@@ -253,10 +256,10 @@ std::optional<std::vector<StatementRow>> serialStockRows(QSqlDatabase& db, const
     }
     if (!all)
         where << QStringLiteral("COALESCE(p.MV_IN, 1) = 1");
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     if (!db::run(q,
-                 serialRowsSql(where.join(QStringLiteral(" AND "))) +
+                 serialRowsSql(books, where.join(QStringLiteral(" AND "))) +
                      QStringLiteral(" ORDER BY s.SG_NAME, s.SL_NO"),
                  values, error))
         return std::nullopt;

@@ -33,15 +33,15 @@ QString stockReportFor(const StockReportOptions& options)
     return QStringLiteral("FRMCNBT");
 }
 
-QString markEveryProductAsStockItem()
+QString markEveryProductAsStockItem(const db::Books& books)
 {
-    db::Transaction tx;
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return tx.error();
     QString error;
-    if (!db::exec(
-            QStringLiteral("UPDATE %1 SET D_PD_TY = 'Y'").arg(db::yt(QStringLiteral("SCHEEM"))), {},
-            &error))
+    if (!db::exec(QStringLiteral("UPDATE %1 SET D_PD_TY = 'Y'")
+                      .arg(books.table(QStringLiteral("SCHEEM"))),
+                  {}, &error))
         return error;
     if (!tx.commit())
         return tx.error();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/books.h"
+
 #include <QString>
 
 namespace lekha::dialogs {
@@ -33,6 +35,6 @@ QString stockReportFor(const StockReportOptions& options);
 
 // Marks every product of the working year as one whose stock is counted, in one transaction.
 // Returns an error text, empty on success.
-QString markEveryProductAsStockItem();
+QString markEveryProductAsStockItem(const db::Books& books);
 
 }  // namespace lekha::dialogs

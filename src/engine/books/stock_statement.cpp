@@ -2,7 +2,6 @@
 #include "engine/books/stock_detail.h"
 
 #include "engine/base/format.h"
-#include "engine/base/session.h"
 #include "engine/books/final_accounts.h"
 #include "engine/books/stock_formula.h"
 #include "engine/books/stock_report_options.h"
@@ -98,13 +97,13 @@ StatementRows stockStatementRows(const std::vector<StockProduct>& products,
     return rows;
 }
 
-std::optional<std::vector<StatementRow>> valuedStockRows(QSqlDatabase& db,
+std::optional<std::vector<StatementRow>> valuedStockRows(const db::Books& books,
                                                          const std::vector<StockProduct>& products,
                                                          const Period& period,
                                                          const QString& unitChoice,
                                                          const QString& zeroStock, QString* error)
 {
-    const auto figures = stockFigures(db, products, period, unitChoice, error);
+    const auto figures = stockFigures(books, products, period, unitChoice, error);
     if (!figures)
         return std::nullopt;
 
@@ -116,13 +115,13 @@ std::optional<std::vector<StatementRow>> valuedStockRows(QSqlDatabase& db,
         double billedIn = 0, billedOut = 0;  // within, quantity and free quantity
     };
     QHash<QString, Amounts> amounts;
-    const QStringList tables = db.tables(QSql::Tables);
+    const QStringList tables = books.db().tables(QSql::Tables);
     QStringList arms;
     QVariantList values;
     const QString day = QString::fromLatin1(kDay);
     for (const char* base : {"PUR", "SALES", "PRR", "SRR"}) {
-        const QString table = db::yt(QString::fromLatin1(base));
-        if (!tables.contains(QString::number(session().YEAR_CODE) + QString::fromLatin1(base),
+        const QString table = books.table(QString::fromLatin1(base));
+        if (!tables.contains(QString::number(books.yearCode()) + QString::fromLatin1(base),
                              Qt::CaseInsensitive))
             continue;
         arms << QStringLiteral(
@@ -139,7 +138,7 @@ std::optional<std::vector<StatementRow>> valuedStockRows(QSqlDatabase& db,
                << iso(period.from) << iso(period.to) << iso(period.from) << iso(period.to);
     }
     if (!arms.isEmpty()) {
-        QSqlQuery q(db);
+        QSqlQuery q(books.db());
         q.setForwardOnly(true);
         if (!db::run(q, arms.join(QStringLiteral(" UNION ALL ")), values, error))
             return std::nullopt;

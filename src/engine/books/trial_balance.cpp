@@ -13,16 +13,16 @@ namespace {
 
 // One row per account name with its group (empty for none): the join that files a posting
 // under its account's present group.
-QString accountGroups(const char* column)
+QString accountGroups(const db::Books& books, const char* column)
 {
     return QStringLiteral("SELECT NAME, COALESCE(MAX(%1), '') AS grp FROM %2 GROUP BY NAME")
-        .arg(QLatin1String(column), db::yt(QStringLiteral("ACCOUNT")));
+        .arg(QLatin1String(column), books.table(QStringLiteral("ACCOUNT")));
 }
 
-BalanceList readLines(QSqlDatabase& db, const QString& sql, const QVariantList& values)
+BalanceList readLines(const db::Books& books, const QString& sql, const QVariantList& values)
 {
     BalanceList list;
-    db::Rows r(db, sql, values);
+    db::Rows r(books.db(), sql, values);
     while (r.next())
         list.lines.push_back({r.text(0), {r.real(1), r.real(2)}, {r.real(3), r.real(4)}});
     if (!r.ok())
@@ -37,11 +37,11 @@ BalanceList readLines(QSqlDatabase& db, const QString& sql, const QVariantList& 
 // refreshed postings would give them. `stale` tells whether any posting's group differs from
 // its account's, from a few seeks for each account in the exact-group index, so that a refresh
 // with nothing to rewrite reads no more.
-BalanceList groupList(QSqlDatabase& db, const QString& dates, const QVariantList& values,
+BalanceList groupList(const db::Books& books, const QString& dates, const QVariantList& values,
                       bool withOpenings, bool* stale = nullptr)
 {
-    const QString account = db::yt(QStringLiteral("ACCOUNT"));
-    const QString ledger = db::yt(QStringLiteral("LEDGER"));
+    const QString account = books.table(QStringLiteral("ACCOUNT"));
+    const QString ledger = books.table(QStringLiteral("LEDGER"));
     const QString sql =
         QStringLiteral(
             "WITH acc AS (%1), "
@@ -71,12 +71,12 @@ BalanceList groupList(QSqlDatabase& db, const QString& dates, const QVariantList
             "AND L.M_GROUP COLLATE BINARY > acc.grp))) FROM GP g "
             "JOIN opening o ON o.grp = g.NAME COLLATE NOCASE "
             "LEFT JOIN posted p ON p.grp = g.NAME COLLATE NOCASE ORDER BY g.NAME")
-            .arg(accountGroups("AC_GROUP"), account, ledger, dates,
+            .arg(accountGroups(books, "AC_GROUP"), account, ledger, dates,
                  withOpenings ? QStringLiteral("COALESCE(o.od, 0), COALESCE(o.oc, 0)")
                               : QStringLiteral("0, 0"));
     BalanceList list;
     bool anyStale = false;
-    db::Rows r(db, sql, values + values + values);
+    db::Rows r(books.db(), sql, values + values + values);
     while (r.next()) {
         list.lines.push_back({r.text(0), {r.real(1), r.real(2)}, {r.real(3), r.real(4)}});
         anyStale = r.integer(5) != 0;
@@ -91,24 +91,24 @@ BalanceList groupList(QSqlDatabase& db, const QString& dates, const QVariantList
 
 // The list after the posting groups are brought up to date: the figures do not depend on the
 // groups the postings carry while their accounts are in the master, so the refresh may follow.
-BalanceList refreshedGroupList(QSqlDatabase& db, const QString& dates, const QVariantList& values,
-                               bool withOpenings)
+BalanceList refreshedGroupList(const db::Books& books, const QString& dates,
+                               const QVariantList& values, bool withOpenings)
 {
     bool stale = false;
-    BalanceList list = groupList(db, dates, values, withOpenings, &stale);
+    BalanceList list = groupList(books, dates, values, withOpenings, &stale);
     if (!list.error.isEmpty() || !stale)
         return list;
     QString error;
-    if (!refreshPostingGroups(db, {GroupColumn::Group}, &error))
+    if (!refreshPostingGroups(books, {GroupColumn::Group}, &error))
         return {error, {}};
     return list;
 }
 
 // Accounts (one line a name) whose rows `where` selects, with the postings up to `to`.
-BalanceList accountList(QSqlDatabase& db, const QString& where, QVariantList values,
+BalanceList accountList(const db::Books& books, const QString& where, QVariantList values,
                         const QDate& to)
 {
-    const QString account = db::yt(QStringLiteral("ACCOUNT"));
+    const QString account = books.table(QStringLiteral("ACCOUNT"));
     QString postedNames;
     QVariantList all{to.addDays(1)};
     if (!where.isEmpty()) {
@@ -126,64 +126,65 @@ BalanceList accountList(QSqlDatabase& db, const QString& where, QVariantList val
             "(SELECT NAME, COALESCE(SUM(OP_BAL), 0) AS od, COALESCE(SUM(OP_BAL_CR), 0) AS oc "
             "FROM %3%4 GROUP BY NAME) a "
             "LEFT JOIN posted p ON p.NAME = a.NAME COLLATE NOCASE ORDER BY a.NAME")
-            .arg(db::yt(QStringLiteral("LEDGER")), postedNames, account,
+            .arg(books.table(QStringLiteral("LEDGER")), postedNames, account,
                  where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
-    return readLines(db, sql, all);
+    return readLines(books, sql, all);
 }
 
 }  // namespace
 
-BalanceList groupBalances(QSqlDatabase& db, const QDate& to)
+BalanceList groupBalances(const db::Books& books, const QDate& to)
 {
     // The day after, so that a posting stored with a time of day on `to` counts too.
-    return groupList(db, QStringLiteral("LRDATE < ?"), {to.addDays(1)}, true);
+    return groupList(books, QStringLiteral("LRDATE < ?"), {to.addDays(1)}, true);
 }
 
-BalanceList groupMovements(QSqlDatabase& db, const Period& period)
+BalanceList groupMovements(const db::Books& books, const Period& period)
 {
-    return groupList(db, QStringLiteral("LRDATE >= ? AND LRDATE < ?"),
+    return groupList(books, QStringLiteral("LRDATE >= ? AND LRDATE < ?"),
                      {period.from, period.to.addDays(1)}, false);
 }
 
-BalanceList refreshedGroupBalances(QSqlDatabase& db, const QDate& to)
+BalanceList refreshedGroupBalances(const db::Books& books, const QDate& to)
 {
-    return refreshedGroupList(db, QStringLiteral("LRDATE < ?"), {to.addDays(1)}, true);
+    return refreshedGroupList(books, QStringLiteral("LRDATE < ?"), {to.addDays(1)}, true);
 }
 
-BalanceList refreshedGroupMovements(QSqlDatabase& db, const Period& period)
+BalanceList refreshedGroupMovements(const db::Books& books, const Period& period)
 {
-    return refreshedGroupList(db, QStringLiteral("LRDATE >= ? AND LRDATE < ?"),
+    return refreshedGroupList(books, QStringLiteral("LRDATE >= ? AND LRDATE < ?"),
                               {period.from, period.to.addDays(1)}, false);
 }
 
-BalanceList accountBalances(QSqlDatabase& db, const QDate& to)
+BalanceList accountBalances(const db::Books& books, const QDate& to)
 {
-    return accountList(db, {}, {}, to);
+    return accountList(books, {}, {}, to);
 }
 
-BalanceList groupAccountBalances(QSqlDatabase& db, const QString& group, GroupColumn column,
+BalanceList groupAccountBalances(const db::Books& books, const QString& group, GroupColumn column,
                                  const QDate& to)
 {
     const QString where = column == GroupColumn::Group ? QStringLiteral("AC_GROUP = ?")
                                                        : QStringLiteral("UN_GROUP = ?");
     // An empty name (an empty row's) asks for the accounts stored with an empty group; bound as
     // no value it would match none.
-    return accountList(db, where, {group.isNull() ? QStringLiteral("") : group}, to);
+    return accountList(books, where, {group.isNull() ? QStringLiteral("") : group}, to);
 }
 
-bool refreshPostingGroups(QSqlDatabase& db, const std::vector<GroupColumn>& columns, QString* error)
+bool refreshPostingGroups(const db::Books& books, const std::vector<GroupColumn>& columns,
+                          QString* error)
 {
-    db::Transaction t(db);
+    db::Transaction t(books.db());
     if (!t.ok()) {
         if (error)
             *error = t.error();
         return false;
     }
-    const QString ledger = db::yt(QStringLiteral("LEDGER"));
+    const QString ledger = books.table(QStringLiteral("LEDGER"));
     for (GroupColumn c : columns) {
         const char* name = c == GroupColumn::Group ? "M_GROUP" : "UN_GROUP";
         const char* source = c == GroupColumn::Group ? "AC_GROUP" : "UN_GROUP";
-        QSqlQuery q(db);
+        QSqlQuery q(books.db());
         // Compared exactly, so that a group renamed only in its letters' case follows too; the
         // rows that differ are found in the (NAME, M_GROUP) index, account by account.
         if (!db::run(q,
@@ -192,7 +193,7 @@ bool refreshPostingGroups(QSqlDatabase& db, const std::vector<GroupColumn>& colu
                          "WHERE acc.NAME = %1.NAME COLLATE NOCASE) WHERE rowid IN (SELECT L.rowid "
                          "FROM acc JOIN %1 L ON L.NAME = acc.NAME COLLATE NOCASE "
                          "WHERE L.%2 IS NOT acc.grp COLLATE BINARY)")
-                         .arg(ledger, QLatin1String(name), accountGroups(source)),
+                         .arg(ledger, QLatin1String(name), accountGroups(books, source)),
                      {}, error))
             return false;
     }

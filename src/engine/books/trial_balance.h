@@ -2,9 +2,9 @@
 
 #include "engine/books/balance.h"
 #include "engine/books/period.h"
+#include "engine/db/books.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 
 #include <vector>
@@ -34,26 +34,26 @@ struct BalanceList {
 
 // The groups of GP that have at least one account of the year, each with its accounts'
 // openings and the postings dated on or before `to`.
-BalanceList groupBalances(QSqlDatabase& db, const QDate& to);
+BalanceList groupBalances(const db::Books& books, const QDate& to);
 
 // The same groups with the postings of `period` alone (both days included) and no openings.
-BalanceList groupMovements(QSqlDatabase& db, const Period& period);
+BalanceList groupMovements(const db::Books& books, const Period& period);
 
 // groupBalances and groupMovements with refreshPostingGroups(Group) done as well: the postings
 // are read once, and rewritten only when some posting's group differs from its account's. When
 // the refresh fails `error` holds the driver's text and nothing is changed.
-BalanceList refreshedGroupBalances(QSqlDatabase& db, const QDate& to);
-BalanceList refreshedGroupMovements(QSqlDatabase& db, const Period& period);
+BalanceList refreshedGroupBalances(const db::Books& books, const QDate& to);
+BalanceList refreshedGroupMovements(const db::Books& books, const Period& period);
 
 // Every account of the year (one line a name), its openings and its postings up to `to`.
-BalanceList accountBalances(QSqlDatabase& db, const QDate& to);
+BalanceList accountBalances(const db::Books& books, const QDate& to);
 
 // Which column of the account master files an account under a group: `AC_GROUP`, or the
 // balance sheet's primary group `UN_GROUP`.
 enum class GroupColumn { Group, PrimaryGroup };
 
 // The accounts whose group (or primary group) is `group`, as accountBalances counts them.
-BalanceList groupAccountBalances(QSqlDatabase& db, const QString& group, GroupColumn column,
+BalanceList groupAccountBalances(const db::Books& books, const QString& group, GroupColumn column,
                                  const QDate& to);
 
 // Rewrites the postings' own group columns from their accounts: `M_GROUP` from `AC_GROUP`
@@ -61,7 +61,7 @@ BalanceList groupAccountBalances(QSqlDatabase& db, const QString& group, GroupCo
 // empty text. One statement per column in one transaction, touching only rows that differ;
 // postings of accounts no longer in the master keep theirs. False with the driver's text
 // when it fails, and then nothing is changed.
-bool refreshPostingGroups(QSqlDatabase& db, const std::vector<GroupColumn>& columns,
+bool refreshPostingGroups(const db::Books& books, const std::vector<GroupColumn>& columns,
                           QString* error = nullptr);
 
 // The side of a trial balance line: the amount is the difference of the two sides on the

@@ -759,8 +759,9 @@ StoreResult DocumentStore::cancel(qint64 number, const QString& userType, Right 
                                .arg(kindTable(m_books, m_kind, m_kind.headerTable)),
                            {number}, error) &&
                    changeOwnPostings(m_books, m_kind, owner,
-                                     postings == CancelledPostings::Zeroed ? books::cancelPostings
-                                                                           : books::deletePostings,
+                                     postings == CancelledPostings::Zeroed
+                                         ? PostingsChange(books::cancelPostings)
+                                         : PostingsChange(books::deletePostings),
                                      error);
         },
         kBillCancelDone, OrdersKeep::TheBill);

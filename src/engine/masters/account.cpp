@@ -180,11 +180,11 @@ std::optional<StoredAccount> accountFromRecord(const QSqlRecord& r)
     return s;
 }
 
-db::Result<std::optional<StoredAccount>> loadAccount(const QString& name)
+db::Result<std::optional<StoredAccount>> loadAccount(const db::Books& books, const QString& name)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const db::Result<bool> found = db::firstRow(
-        q, QStringLiteral("SELECT * FROM %1 WHERE NAME = ?").arg(db::yt("ACCOUNT")), {name});
+        q, QStringLiteral("SELECT * FROM %1 WHERE NAME = ?").arg(books.table("ACCOUNT")), {name});
     if (!found)
         return found.failure();
     if (!*found)
@@ -194,12 +194,14 @@ db::Result<std::optional<StoredAccount>> loadAccount(const QString& name)
 
 // Names are unique without regard to letter case, so "RAM" is taken while "Ram" exists; the
 // account's own row is known by its exact stored name.
-db::Result<NameStatus> nameStatus(const QString& name, const QString& ownName)
+db::Result<NameStatus> nameStatus(const db::Books& books, const QString& name,
+                                  const QString& ownName)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
-    if (!db::run(q, QStringLiteral("SELECT NAME FROM %1 WHERE NAME = ?").arg(db::yt("ACCOUNT")),
+    if (!db::run(q,
+                 QStringLiteral("SELECT NAME FROM %1 WHERE NAME = ?").arg(books.table("ACCOUNT")),
                  {name}, &error))
         return db::Failure{error};
     NameStatus status = NameStatus::Free;
@@ -213,19 +215,19 @@ db::Result<NameStatus> nameStatus(const QString& name, const QString& ownName)
     return status;
 }
 
-QString saveAccount(const Account& row, const QString& oldName)
+QString saveAccount(const db::Books& books, const Account& row, const QString& oldName)
 {
-    db::Transaction t;
+    db::Transaction t(books.db());
     if (!t.ok())
         return t.error();
-    if (QString problem = writeAccount(row, oldName); !problem.isEmpty())
+    if (QString problem = writeAccount(books, row, oldName); !problem.isEmpty())
         return problem;
     if (!t.commit())
         return t.error();
     return {};
 }
 
-QString writeAccount(const Account& row, const QString& oldName)
+QString writeAccount(const db::Books& books, const Account& row, const QString& oldName)
 {
     if (row.NAME.isEmpty())
         return QString::fromLatin1(kNameBlank);
@@ -233,14 +235,14 @@ QString writeAccount(const Account& row, const QString& oldName)
         !problem.isEmpty())
         return problem;
     // Checked again inside the unit of work, so no two accounts' documents can ever merge.
-    const db::Result<NameStatus> status = nameStatus(row.NAME, oldName);
+    const db::Result<NameStatus> status = nameStatus(books, row.NAME, oldName);
     if (!status)
         return status.error();
     if (*status == NameStatus::Taken)
         return QString::fromLatin1(kNameTaken);
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     QString error;
-    const QString account = db::yt("ACCOUNT");
+    const QString account = books.table("ACCOUNT");
     // Exactly the row the window shows: BINARY, so a differently cased twin is never removed.
     if (!oldName.isEmpty() &&
         !db::run(q,
@@ -266,8 +268,8 @@ QString writeAccount(const Account& row, const QString& oldName)
             }
             values << oldName;
             const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                    .arg(db::yt(QString::fromLatin1(c.table)), sets.join(u", "),
-                                         QString::fromLatin1(c.criterion));
+                                    .arg(books.table(QString::fromLatin1(c.table)),
+                                         sets.join(u", "), QString::fromLatin1(c.criterion));
             if (!db::run(q, sql, values, &error))
                 return error;
         }
@@ -275,7 +277,7 @@ QString writeAccount(const Account& row, const QString& oldName)
             for (const auto& [table, column] : kNameOnly) {
                 const QString sql =
                     QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
-                        .arg(db::yt(QString::fromLatin1(table)), QString::fromLatin1(column));
+                        .arg(books.table(QString::fromLatin1(table)), QString::fromLatin1(column));
                 if (!db::run(q, sql, {row.NAME, oldName}, &error))
                     return error;
             }
@@ -284,18 +286,19 @@ QString writeAccount(const Account& row, const QString& oldName)
     return {};
 }
 
-DeleteResult deleteAccount(const QString& name, const QString& entryType)
+DeleteResult deleteAccount(const db::Books& books, const QString& name, const QString& entryType)
 {
     DeleteResult result;
-    db::Transaction t;
+    db::Transaction t(books.db());
     if (!t.ok()) {
         result.error = t.error();
         return result;
     }
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     // A postings read that fails deletes nothing: never an account with postings.
     const db::Result<bool> posted = db::firstRow(
-        q, QStringLiteral("SELECT 1 FROM %1 WHERE NAME = ? LIMIT 1").arg(db::yt("LEDGER")), {name});
+        q, QStringLiteral("SELECT 1 FROM %1 WHERE NAME = ? LIMIT 1").arg(books.table("LEDGER")),
+        {name});
     if (!posted) {
         result.error = posted.error();
         return result;
@@ -305,10 +308,10 @@ DeleteResult deleteAccount(const QString& name, const QString& entryType)
         return result;
     }
     q.finish();
-    if (!db::run(
-            q,
-            QStringLiteral("DELETE FROM %1 WHERE NAME = ? AND ENTRY_TY = ?").arg(db::yt("ACCOUNT")),
-            {name, entryType}, &result.error))
+    if (!db::run(q,
+                 QStringLiteral("DELETE FROM %1 WHERE NAME = ? AND ENTRY_TY = ?")
+                     .arg(books.table("ACCOUNT")),
+                 {name, entryType}, &result.error))
         return result;
     if (!t.commit()) {
         result.error = t.error();
@@ -318,10 +321,10 @@ DeleteResult deleteAccount(const QString& name, const QString& entryType)
     return result;
 }
 
-AccountGroups::AccountGroups(QSqlDatabase& db)
-    : m_find(
-          db,
-          QStringLiteral("SELECT AC_GROUP FROM %1 WHERE NAME = ? LIMIT 1").arg(db::yt("ACCOUNT")))
+AccountGroups::AccountGroups(const db::Books& books)
+    : m_books(books),
+      m_find(m_books.db(), QStringLiteral("SELECT AC_GROUP FROM %1 WHERE NAME = ? LIMIT 1")
+                               .arg(books.table("ACCOUNT")))
 {
 }
 
@@ -342,9 +345,9 @@ db::Result<std::optional<QString>> AccountGroups::of(const QString& name)
     return std::optional(group.toString());
 }
 
-db::Result<std::optional<QString>> accountGroup(QSqlDatabase& db, const QString& name)
+db::Result<std::optional<QString>> accountGroup(const db::Books& books, const QString& name)
 {
-    return AccountGroups(db).of(name);
+    return AccountGroups(books).of(name);
 }
 
 bool isCashOrBankGroup(const QString& group)
@@ -353,9 +356,9 @@ bool isCashOrBankGroup(const QString& group)
            group.compare(QLatin1String(kBankGroup), Qt::CaseInsensitive) == 0;
 }
 
-db::Result<bool> isCashOrBankAccount(QSqlDatabase& db, const QString& name)
+db::Result<bool> isCashOrBankAccount(const db::Books& books, const QString& name)
 {
-    const db::Result<std::optional<QString>> group = accountGroup(db, name);
+    const db::Result<std::optional<QString>> group = accountGroup(books, name);
     if (!group)
         return group.failure();
     return *group && isCashOrBankGroup(**group);

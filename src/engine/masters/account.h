@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/books/ledger.h"
+#include "engine/books/session_books.h"
+#include "engine/db/books.h"
 #include "engine/db/rows.h"
 
 #include <QString>
@@ -58,7 +60,7 @@ std::optional<StoredAccount> accountFromRecord(const QSqlRecord& record);
 
 // The account of that name in the working year; none when there is no such row. The name is
 // compared as the data file compares names (letter case ignored).
-db::Result<std::optional<StoredAccount>> loadAccount(const QString& name);
+db::Result<std::optional<StoredAccount>> loadAccount(const db::Books& books, const QString& name);
 
 // What a window tells above the reason when an account cannot be read.
 inline constexpr char kAccountUnreadable[] = "THE ACCOUNT COULD NOT BE READ";
@@ -67,7 +69,8 @@ inline constexpr char kAccountUnreadable[] = "THE ACCOUNT COULD NOT BE READ";
 // Own when the row found is that account (its exact stored name), Taken when another row bears
 // the name, letter case ignored.
 enum class NameStatus { Free, Own, Taken };
-db::Result<NameStatus> nameStatus(const QString& name, const QString& ownName);
+db::Result<NameStatus> nameStatus(const db::Books& books, const QString& name,
+                                  const QString& ownName);
 
 // Texts the save and the delete may give back; the window shows them as they stand.
 inline constexpr char kNameBlank[] = "MASTER NAME IS BLANK";
@@ -79,12 +82,12 @@ inline constexpr char kNameCaption[] = "Name";  // the name box's label
 // documents, vouchers and postings that bear the old name. All of it is one transaction:
 // nothing changes when any statement fails. A blank name or a name another account bears is
 // refused. Returns the text to show, empty on success.
-QString saveAccount(const Account& row, const QString& oldName);
+QString saveAccount(const db::Books& books, const Account& row, const QString& oldName);
 
 // The writing step of saveAccount, inside the caller's transaction, for a save that writes
 // other rows with the account: the name check and the carry into the year's documents, no
 // transaction of its own. Returns the text to show, empty when written.
-QString writeAccount(const Account& row, const QString& oldName);
+QString writeAccount(const db::Books& books, const Account& row, const QString& oldName);
 
 // Removes the account of that name and entry type unless the working year's LEDGER has a
 // posting under the name.
@@ -93,22 +96,25 @@ struct DeleteResult {
     DeleteOutcome outcome = DeleteOutcome::Failed;
     QString error;  // the driver's text when Failed
 };
-DeleteResult deleteAccount(const QString& name, const QString& entryType);
+DeleteResult deleteAccount(const db::Books& books, const QString& name, const QString& entryType);
 
 // The group of the year's account of that name; none when the master holds no such account.
 // Names compare as the data file compares them (letter case ignored).
-db::Result<std::optional<QString>> accountGroup(QSqlDatabase& db, const QString& name);
+db::Result<std::optional<QString>> accountGroup(const db::Books& books, const QString& name);
 
 // The same for account after account through one prepared statement, as a voucher checks the
 // account of every line.
 class AccountGroups {
 public:
-    explicit AccountGroups(QSqlDatabase& db);
+    explicit AccountGroups(const db::Books& books);
+    // The old form, for the callers not yet given books of their own: the session's year.
+    explicit AccountGroups(QSqlDatabase& db) : AccountGroups(books::sessionBooks(db)) {}
     db::Result<std::optional<QString>> of(const QString& name);
     // The groups found so far, by the name looked up, as books::writePostings takes them.
     const books::ReadGroups& found() const { return m_found; }
 
 private:
+    db::Books m_books;  // the statement below holds its connection
     db::Repeated m_find;
     books::ReadGroups m_found;
 };
@@ -117,11 +123,31 @@ private:
 inline constexpr char kCashGroup[] = "Cash in Hands";
 inline constexpr char kBankGroup[] = "Bank Accounts";
 bool isCashOrBankGroup(const QString& group);
-db::Result<bool> isCashOrBankAccount(QSqlDatabase& db, const QString& name);
+db::Result<bool> isCashOrBankAccount(const db::Books& books, const QString& name);
 
 inline constexpr char kHasPostings[] =
     "YOU CAN NOT DELETE ACCOUNT FIRST DELETE ALL TRANSACTION BY THIS ACCOUNT";
 inline constexpr char kDeleted[] = "ACCOUNT DELETED SUCCESSFULY";
+
+// The old forms, for the callers not yet given books of their own: the session's working
+// year. They go as those callers move.
+inline db::Result<std::optional<QString>> accountGroup(QSqlDatabase& db, const QString& name)
+{
+    return accountGroup(books::sessionBooks(db), name);
+}
+inline db::Result<bool> isCashOrBankAccount(QSqlDatabase& db, const QString& name)
+{
+    return isCashOrBankAccount(books::sessionBooks(db), name);
+}
+
+inline db::Result<std::optional<StoredAccount>> loadAccount(const QString& name)
+{
+    return loadAccount(books::sessionBooks(), name);
+}
+inline QString writeAccount(const Account& row, const QString& oldName)
+{
+    return writeAccount(books::sessionBooks(), row, oldName);
+}
 
 }  // namespace lekha::masters
 // NOLINTEND(readability-identifier-naming)

@@ -29,10 +29,11 @@ ListedAccount listed(const QSqlRecord& r)
     return a;
 }
 
-db::Result<std::vector<ListedAccount>> read(const QString& sql, const QVariantList& values)
+db::Result<std::vector<ListedAccount>> read(const db::Books& books, const QString& sql,
+                                            const QVariantList& values)
 {
     std::vector<ListedAccount> accounts;
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
     if (!db::run(q, sql, values, &error))
@@ -46,12 +47,13 @@ db::Result<std::vector<ListedAccount>> read(const QString& sql, const QVariantLi
 
 }  // namespace
 
-db::Result<std::vector<ListedAccount>> accountsByName()
+db::Result<std::vector<ListedAccount>> accountsByName(const db::Books& books)
 {
-    return read(QStringLiteral("SELECT * FROM %1 ORDER BY NAME").arg(db::yt("ACCOUNT")), {});
+    return read(books, QStringLiteral("SELECT * FROM %1 ORDER BY NAME").arg(books.table("ACCOUNT")),
+                {});
 }
 
-db::Result<std::vector<ListedAccount>> accountsIn(const QString& district,
+db::Result<std::vector<ListedAccount>> accountsIn(const db::Books& books, const QString& district,
                                                   const QString& productGroup)
 {
     QStringList where;
@@ -64,10 +66,10 @@ db::Result<std::vector<ListedAccount>> accountsIn(const QString& district,
         where << QStringLiteral("d_prd_group = ?");
         values << productGroup;
     }
-    QString sql = QStringLiteral("SELECT * FROM %1").arg(db::yt("ACCOUNT"));
+    QString sql = QStringLiteral("SELECT * FROM %1").arg(books.table("ACCOUNT"));
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    return read(sql, values);
+    return read(books, sql, values);
 }
 
 const QStringList& accountListHeadings()

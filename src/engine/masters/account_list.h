@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QString>
@@ -25,11 +26,11 @@ struct ListedAccount {
 
 // Every account of the working year in name order; the failure (heading
 // books::kAccountsUnreadable) when the accounts cannot be read.
-db::Result<std::vector<ListedAccount>> accountsByName();
+db::Result<std::vector<ListedAccount>> accountsByName(const db::Books& books);
 
 // The accounts of a district and/or a product group (a box's whole text, an empty box not
 // compared), in the order the table yields them. With both empty: every account.
-db::Result<std::vector<ListedAccount>> accountsIn(const QString& district,
+db::Result<std::vector<ListedAccount>> accountsIn(const db::Books& books, const QString& district,
                                                   const QString& productGroup);
 
 // The list's grid: headings of columns 0 to 10 and the texts of columns 1 to 10 of an account.

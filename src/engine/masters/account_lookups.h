@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/books/session_books.h"
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QString>
@@ -19,8 +21,9 @@ struct AccountGroup {
     QString a_group;
     QString O_GROUP;
 };
-db::Result<QStringList> accountGroupNames();  // in name order
-db::Result<std::optional<AccountGroup>> findAccountGroup(const QString& name);
+db::Result<QStringList> accountGroupNames(const db::Books& books);  // in name order
+db::Result<std::optional<AccountGroup>> findAccountGroup(const db::Books& books,
+                                                         const QString& name);
 inline constexpr char kAccountGroupUnreadable[] = "THE ACCOUNT GROUP COULD NOT BE READ";
 
 // A district of WTM with the state it lies in.
@@ -29,15 +32,22 @@ struct District {
     QString WR_NAME;
     QString WR_NO;  // the GST state code
 };
-db::Result<QStringList> districtNames();  // in name order
-db::Result<std::optional<District>> findDistrict(const QString& name);
+db::Result<QStringList> districtNames(const db::Books& books);  // in name order
+db::Result<std::optional<District>> findDistrict(const db::Books& books, const QString& name);
 inline constexpr char kDistrictUnreadable[] = "THE DISTRICT COULD NOT BE READ";
 
 // The working year's product groups (FEEN).
-db::Result<QStringList> productGroupNames();  // in name order
+db::Result<QStringList> productGroupNames(const db::Books& books);  // in name order
 // The stored FEENAME.
-db::Result<std::optional<QString>> findProductGroup(const QString& name);
+db::Result<std::optional<QString>> findProductGroup(const db::Books& books, const QString& name);
 inline constexpr char kProductGroupUnreadable[] = "THE PRODUCT GROUP COULD NOT BE READ";
+
+// The old forms, for the callers not yet given books of their own: the session's working
+// year. They go as those callers move.
+inline db::Result<std::optional<AccountGroup>> findAccountGroup(const QString& name)
+{
+    return findAccountGroup(books::sessionBooks(), name);
+}
 
 }  // namespace lekha::masters
 // NOLINTEND(readability-identifier-naming)

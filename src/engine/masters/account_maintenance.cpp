@@ -13,29 +13,30 @@
 
 namespace lekha::masters {
 
-QString zeroDebitOpeningBalances()
+QString zeroDebitOpeningBalances(const db::Books& books)
 {
-    db::Transaction t;
+    db::Transaction t(books.db());
     if (!t.ok())
         return t.error();
     QString error;
-    if (!db::exec(QStringLiteral("UPDATE %1 SET OP_BAL = 0").arg(db::yt("ACCOUNT")), {}, &error))
+    if (!db::exec(QStringLiteral("UPDATE %1 SET OP_BAL = 0").arg(books.table("ACCOUNT")), {},
+                  &error))
         return error;
     return t.commit() ? QString() : t.error();
 }
 
-QString copyAdmissionNumbersToCodes(bool* hadStudents)
+QString copyAdmissionNumbersToCodes(const db::Books& books, bool* hadStudents)
 {
     if (hadStudents)
         *hadStudents = false;
-    db::Transaction t;
+    db::Transaction t(books.db());
     if (!t.ok())
         return t.error();
-    QSqlQuery read(db::connection());
+    QSqlQuery read(books.db());
     QString error;
     if (!db::run(read,
-                 QStringLiteral("SELECT name, adno FROM %1 ORDER BY name").arg(db::yt("AGEN")), {},
-                 &error))
+                 QStringLiteral("SELECT name, adno FROM %1 ORDER BY name").arg(books.table("AGEN")),
+                 {}, &error))
         return error;
     std::vector<std::pair<QVariant, QVariant>> students;
     while (read.next())
@@ -46,9 +47,9 @@ QString copyAdmissionNumbersToCodes(bool* hadStudents)
     if (hadStudents)
         *hadStudents = !students.empty();
 
-    QSqlQuery write(db::connection());
+    QSqlQuery write(books.db());
     const QString sql =
-        QStringLiteral("UPDATE %1 SET CODE = ? WHERE NAME = ?").arg(db::yt("ACCOUNT"));
+        QStringLiteral("UPDATE %1 SET CODE = ? WHERE NAME = ?").arg(books.table("ACCOUNT"));
     for (const auto& [name, adno] : students) {
         if (!db::run(write, sql, {adno.toString(), name}, &error))
             return error;
@@ -56,13 +57,13 @@ QString copyAdmissionNumbersToCodes(bool* hadStudents)
     return t.commit() ? QString() : t.error();
 }
 
-QString deleteStudentAccountsUpTo(double bound)
+QString deleteStudentAccountsUpTo(const db::Books& books, double bound)
 {
-    db::Transaction t;
+    db::Transaction t(books.db());
     if (!t.ok())
         return t.error();
-    const QString account = db::yt("ACCOUNT");
-    QSqlQuery q(db::connection());
+    const QString account = books.table("ACCOUNT");
+    QSqlQuery q(books.db());
     QString error;
     if (!db::run(
             q, QStringLiteral("SELECT rowid, CODE FROM %1 WHERE ENTRY_TY = 'STUDENT'").arg(account),
@@ -85,19 +86,20 @@ QString deleteStudentAccountsUpTo(double bound)
     return t.commit() ? QString() : t.error();
 }
 
-NewCompanyTables createNewCompanyTables()
+NewCompanyTables createNewCompanyTables(const db::Books& books)
 {
     NewCompanyTables result;
-    QSqlDatabase db = db::connection();
     const QString templatePrefix = QString::number(db::kTemplateYear);
     for (const QString& base : db::unprefixedCopies()) {
-        if (db::tableExists(db, base) || !db::tableExists(db, templatePrefix + base)) {
+        if (db::tableExists(books.db(), base) ||
+            !db::tableExists(books.db(), templatePrefix + base)) {
             result.skipped << base;
             continue;
         }
         // Each copy on its own: a failed one leaves no half-made table and stops no other.
-        db::Transaction t(db);
-        if (t.ok() && db::copyTable(db, templatePrefix + base, base, true).isEmpty() && t.commit())
+        db::Transaction t(books.db());
+        if (t.ok() && db::copyTable(books.db(), templatePrefix + base, base, true).isEmpty() &&
+            t.commit())
             result.created << base;
         else
             result.skipped << base;

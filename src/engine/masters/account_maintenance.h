@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/books.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,15 +11,15 @@ namespace lekha::masters {
 // Each is one transaction and returns the driver's text on failure, empty on success.
 
 // Every account's debit opening balance becomes 0; credit balances and sides stay.
-QString zeroDebitOpeningBalances();
+QString zeroDebitOpeningBalances(const db::Books& books);
 
 // Each student's admission number becomes the code of the account bearing the student's name,
 // students taken in name order (so of two namesakes the later one's number stays).
 // `hadStudents` says whether there was any student at all.
-QString copyAdmissionNumbersToCodes(bool* hadStudents = nullptr);
+QString copyAdmissionNumbersToCodes(const db::Books& books, bool* hadStudents = nullptr);
 
 // Removes the student accounts whose code, read as its leading number, is at most `bound`.
-QString deleteStudentAccountsUpTo(double bound);
+QString deleteStudentAccountsUpTo(const db::Books& books, double bound);
 
 // The unprefixed tables of a new company, each made from the template year's table of that name
 // with its rows. A table that exists already, or whose template is missing, is passed over and
@@ -26,6 +28,6 @@ struct NewCompanyTables {
     QStringList created;
     QStringList skipped;
 };
-NewCompanyTables createNewCompanyTables();
+NewCompanyTables createNewCompanyTables(const db::Books& books);
 
 }  // namespace lekha::masters

@@ -124,14 +124,14 @@ const QString& CodeEntry::operator[](Field f) const
     return none;
 }
 
-QString tableOf(const CodeMasterConfig& c)
+QString tableOf(const db::Books& books, const CodeMasterConfig& c)
 {
-    return c.yearTable ? db::yt(latin(c.table)) : db::quoted(latin(c.table));
+    return c.yearTable ? books.table(latin(c.table)) : db::quoted(latin(c.table));
 }
 
-QString plainTableName(const CodeMasterConfig& c)
+QString plainTableName(const db::Books& books, const CodeMasterConfig& c)
 {
-    return c.yearTable ? QString::number(session().YEAR_CODE) + latin(c.table) : latin(c.table);
+    return c.yearTable ? QString::number(books.yearCode()) + latin(c.table) : latin(c.table);
 }
 
 Result checkFields(CodeMaster kind, CodeEntry& entry)
@@ -170,12 +170,12 @@ Result checkFields(CodeMaster kind, CodeEntry& entry)
     return {};
 }
 
-db::Result<qint64> nextCode(CodeMaster kind)
+db::Result<qint64> nextCode(const db::Books& books, CodeMaster kind)
 {
     const CodeMasterConfig& c = config(kind);
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const QString sql =
-        QStringLiteral("SELECT MAX(%1) FROM %2").arg(column(c.codeColumn), tableOf(c));
+        QStringLiteral("SELECT MAX(%1) FROM %2").arg(column(c.codeColumn), tableOf(books, c));
     const db::Result<bool> found = db::firstRow(q, sql);
     if (!found)
         return db::failureOf(QStringLiteral("The codes"), found.failure());
@@ -186,15 +186,15 @@ db::Result<qint64> nextCode(CodeMaster kind)
     return ok ? largest + 1 : qint64(1);
 }
 
-Result save(CodeMaster kind, const CodeEntry& entry)
+Result save(const db::Books& books, CodeMaster kind, const CodeEntry& entry)
 {
     const CodeMasterConfig& c = config(kind);
-    const QString table = tableOf(c);
-    db::Transaction tx;
+    const QString table = tableOf(books, c);
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return failed(tx.error());
     QString error;
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     if (c.duplicateName) {
         const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                                 .arg(table, column(c.nameColumn));
@@ -239,7 +239,7 @@ Result save(CodeMaster kind, const CodeEntry& entry)
     return {};
 }
 
-Result update(CodeMaster kind, const CodeEntry& entry)
+Result update(const db::Books& books, CodeMaster kind, const CodeEntry& entry)
 {
     const CodeMasterConfig& c = config(kind);
     QString error;
@@ -260,11 +260,12 @@ Result update(CodeMaster kind, const CodeEntry& entry)
     if (!code)
         return failed(error);
     values << *code;
-    db::Transaction tx;
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return failed(tx.error());
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                            .arg(tableOf(c), sets.join(QStringLiteral(", ")), column(c.codeColumn));
+    const QString sql =
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+            .arg(tableOf(books, c), sets.join(QStringLiteral(", ")), column(c.codeColumn));
     if (!db::exec(sql, values, &error))
         return failed(error);
     if (!tx.commit())
@@ -272,18 +273,18 @@ Result update(CodeMaster kind, const CodeEntry& entry)
     return done(kUpdated);
 }
 
-Result remove(CodeMaster kind, const CodeEntry& entry)
+Result remove(const db::Books& books, CodeMaster kind, const CodeEntry& entry)
 {
     const CodeMasterConfig& c = config(kind);
     QString error;
     const std::optional<QVariant> code = valueOf(F::Code, entry, &error);
     if (!code)
         return failed(error);
-    db::Transaction tx;
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return failed(tx.error());
     const QString sql =
-        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tableOf(c), column(c.codeColumn));
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tableOf(books, c), column(c.codeColumn));
     if (!db::exec(sql, {*code}, &error))
         return failed(error);
     if (!tx.commit())
@@ -291,15 +292,15 @@ Result remove(CodeMaster kind, const CodeEntry& entry)
     return done(kDeleted);
 }
 
-Loaded loadByCode(CodeMaster kind, const QString& codeText)
+Loaded loadByCode(const db::Books& books, CodeMaster kind, const QString& codeText)
 {
     const CodeMasterConfig& c = config(kind);
     const std::optional<qint64> code = wholeNumber(codeText);
     if (!code)
         return {failed(notWholeNumber("code", codeText)), {}};
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
-                            .arg(tableOf(c), column(c.codeColumn));
+                            .arg(tableOf(books, c), column(c.codeColumn));
     const db::Result<bool> found = db::firstRow(q, sql, {*code});
     if (!found)
         return {failed(found.error()), {}};
@@ -308,14 +309,15 @@ Loaded loadByCode(CodeMaster kind, const QString& codeText)
     return {{}, entryOf(c, q)};
 }
 
-Result updateGroup(const CodeEntry& entry, const QString& pickedName, const QString& pickedCode)
+Result updateGroup(const db::Books& books, const CodeEntry& entry, const QString& pickedName,
+                   const QString& pickedCode)
 {
     const CodeMasterConfig& c = config(CodeMaster::ProductGroup);
-    const QString table = tableOf(c);
-    db::Transaction tx;
+    const QString table = tableOf(books, c);
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return failed(tx.error());
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     QString error;
     const db::Result<bool> taken = db::firstRow(
         q,
@@ -348,13 +350,13 @@ Result updateGroup(const CodeEntry& entry, const QString& pickedName, const QStr
     return result;
 }
 
-Result removeGroup(const CodeEntry& entry)
+Result removeGroup(const db::Books& books, const CodeEntry& entry)
 {
-    const QString table = tableOf(config(CodeMaster::ProductGroup));
-    db::Transaction tx;
+    const QString table = tableOf(books, config(CodeMaster::ProductGroup));
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return failed(tx.error());
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     QString error;
     const db::Result<bool> found = db::firstRow(
         q, QStringLiteral("SELECT 1 FROM %1 WHERE FEENAME = ? LIMIT 1").arg(table), {entry.name});
@@ -370,13 +372,13 @@ Result removeGroup(const CodeEntry& entry)
     return done(kDeleted);
 }
 
-db::Result<QStringList> allNames(CodeMaster kind)
+db::Result<QStringList> allNames(const db::Books& books, CodeMaster kind)
 {
     const CodeMasterConfig& c = config(kind);
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
-    const QString sql =
-        QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(column(c.nameColumn), tableOf(c));
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY %1")
+                            .arg(column(c.nameColumn), tableOf(books, c));
     QString error;
     if (!db::run(q, sql, {}, &error))
         return db::Failure{error};
@@ -388,12 +390,13 @@ db::Result<QStringList> allNames(CodeMaster kind)
     return names;
 }
 
-db::Result<std::optional<CodeEntry>> findByName(CodeMaster kind, const QString& name)
+db::Result<std::optional<CodeEntry>> findByName(const db::Books& books, CodeMaster kind,
+                                                const QString& name)
 {
     const CodeMasterConfig& c = config(kind);
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
-                            .arg(tableOf(c), column(c.nameColumn));
+                            .arg(tableOf(books, c), column(c.nameColumn));
     const db::Result<bool> found = db::firstRow(q, sql, {name});
     if (!found)
         return found.failure();

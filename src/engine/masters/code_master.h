@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QString>
@@ -94,9 +95,9 @@ const std::vector<CodeMasterConfig>& codeMasters();
 const CodeMasterConfig& config(CodeMaster kind);
 
 // The quoted table name for the working year.
-QString tableOf(const CodeMasterConfig& c);
+QString tableOf(const db::Books& books, const CodeMasterConfig& c);
 // The table name as the window keeps it in its hidden box: "4CCAT", "WR_MAST".
-QString plainTableName(const CodeMasterConfig& c);
+QString plainTableName(const db::Books& books, const CodeMasterConfig& c);
 
 // The result of an operation: what happened and the text the window shows (may be empty).
 enum class Outcome {
@@ -121,42 +122,44 @@ Result checkFields(CodeMaster kind, CodeEntry& entry);
 
 // The next code to propose: the largest stored code plus one, 1 for an empty table; the failure
 // when the codes cannot be read.
-db::Result<qint64> nextCode(CodeMaster kind);
+db::Result<qint64> nextCode(const db::Books& books, CodeMaster kind);
 inline constexpr char kCodeMasterUnreadable[] = "THE MASTER COULD NOT BE READ";
 
 // SAVE: the name refused when it is stored already (letter case not counting) where the
 // master refuses repeats, the code refused where codes are unique, then one row inserted.
 // The entry has passed checkFields.
-Result save(CodeMaster kind, const CodeEntry& entry);
+Result save(const db::Books& books, CodeMaster kind, const CodeEntry& entry);
 
 // UPDATE of the rows with the entry's code: "DATA UPDATED", also when no row has it.
-Result update(CodeMaster kind, const CodeEntry& entry);
+Result update(const db::Books& books, CodeMaster kind, const CodeEntry& entry);
 
 // DELETE of the rows with the entry's code: "DATA DELETED", also when no row has it.
-Result remove(CodeMaster kind, const CodeEntry& entry);
+Result remove(const db::Books& books, CodeMaster kind, const CodeEntry& entry);
 
 // The row a typed code names. Done: `found` holds it; NotFound; Failed with the message.
 struct Loaded {
     Result result;
     CodeEntry found;
 };
-Loaded loadByCode(CodeMaster kind, const QString& codeText);
+Loaded loadByCode(const db::Books& books, CodeMaster kind, const QString& codeText);
 
 // The product group's UPDATE acts on the group the window last had picked, by its stored name
 // and code: "DATA UPDATED" (renamed), "GROUP UPDATED SUCCESSFULLY" (Kept: its own name) or
 // "FEE NAME ALREADY EXSIST" (another group has the name).
-Result updateGroup(const CodeEntry& entry, const QString& pickedName, const QString& pickedCode);
+Result updateGroup(const db::Books& books, const CodeEntry& entry, const QString& pickedName,
+                   const QString& pickedCode);
 
 // The product group's DELETE, by name: NotFound (nothing shown) when no group has it.
-Result removeGroup(const CodeEntry& entry);
+Result removeGroup(const db::Books& books, const CodeEntry& entry);
 
 // Every stored name, in name order (for the windows' own lists); the failure (heading
 // kCodeMasterUnreadable) when the master cannot be read.
-db::Result<QStringList> allNames(CodeMaster kind);
+db::Result<QStringList> allNames(const db::Books& books, CodeMaster kind);
 
 // The first row whose name equals `name`, letter case not counting; code and name as stored.
 // The failure when the table cannot be read.
-db::Result<std::optional<CodeEntry>> findByName(CodeMaster kind, const QString& name);
+db::Result<std::optional<CodeEntry>> findByName(const db::Books& books, CodeMaster kind,
+                                                const QString& name);
 
 // A number as the boxes show it: plain decimal digits, no grouping, no trailing zeros.
 QString plainNumber(double value);

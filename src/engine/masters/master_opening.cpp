@@ -28,11 +28,11 @@ bool fail(const db::Rows& r, QString* error)
 
 }  // namespace
 
-db::Result<double> masterOpening(QSqlDatabase& db, const QString& product)
+db::Result<double> masterOpening(const db::Books& books, const QString& product)
 {
-    db::Rows r(db,
+    db::Rows r(books.db(),
                QStringLiteral("SELECT COALESCE(OP_BAL, 0) FROM %1 WHERE SG_NAME = ?")
-                   .arg(db::yt(QStringLiteral("SCHEEM"))),
+                   .arg(books.table(QStringLiteral("SCHEEM"))),
                {product});
     const double opening = r.next() ? r.real(0) : 0;
     if (!r.ok())
@@ -40,36 +40,36 @@ db::Result<double> masterOpening(QSqlDatabase& db, const QString& product)
     return opening;
 }
 
-bool addBatchOpening(QSqlDatabase& db, const QString& product, double stock, QString* error)
+bool addBatchOpening(const db::Books& books, const QString& product, double stock, QString* error)
 {
     if (stock == 0)
         return true;
-    db::Rows update(db,
+    db::Rows update(books.db(),
                     QStringLiteral("UPDATE %1 SET OP_BAL = COALESCE(OP_BAL, 0) + ? WHERE "
                                    "SG_NAME = ?")
-                        .arg(db::yt(QStringLiteral("SCHEEM"))),
+                        .arg(books.table(QStringLiteral("SCHEEM"))),
                     {stock, product});
     return update.run() || fail(update, error);
 }
 
-bool countLinesIntoBatchRows(QSqlDatabase& db, const QString& product, QString* error)
+bool countLinesIntoBatchRows(const db::Books& books, const QString& product, QString* error)
 {
-    db::Rows stockItem(db,
+    db::Rows stockItem(books.db(),
                        QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ? AND D_PD_TY = 'Y'")
-                           .arg(db::yt(QStringLiteral("SCHEEM"))),
+                           .arg(books.table(QStringLiteral("SCHEEM"))),
                        {product});
     if (!stockItem.next())
         return stockItem.ok() || fail(stockItem, error);
-    const QString table = db::yt(QStringLiteral("SCHEEMS"));
+    const QString table = books.table(QStringLiteral("SCHEEMS"));
     int arms = 0;
-    const QString lines = stockMovementsSql(db, QStringLiteral("ITEM = ?"), &arms);
+    const QString lines = stockMovementsSql(books, QStringLiteral("ITEM = ?"), &arms);
     if (arms > 0) {
         QVariantList values{product};
         for (int i = 0; i < arms; ++i)
             values << product;
         values << product;
         db::Rows insert(
-            db,
+            books.db(),
             QStringLiteral("INSERT INTO %1 (%3) SELECT ?, MIN(m.D_batch), %4, 0 FROM (%2) "
                            "AS m WHERE m.D_batch IS NOT NULL AND NOT EXISTS (SELECT 1 "
                            "FROM %1 AS s WHERE s.SG_NAME = ? AND s.BATCH = m.D_batch) "
@@ -79,26 +79,28 @@ bool countLinesIntoBatchRows(QSqlDatabase& db, const QString& product, QString* 
         if (!insert.run())
             return fail(insert, error);
     }
-    db::Rows rows(db, QStringLiteral("SELECT SG_NAME, BATCH FROM %1 WHERE SG_NAME = ?").arg(table),
+    db::Rows rows(books.db(),
+                  QStringLiteral("SELECT SG_NAME, BATCH FROM %1 WHERE SG_NAME = ?").arg(table),
                   {product});
     std::vector<std::pair<QString, QString>> batches;
     while (rows.next())
         batches.push_back({rows.text(0), rows.text(1)});
     if (!rows.ok())
         return fail(rows, error);
-    return updateBatchStocks(db, batches, std::vector(kAllStockLines), error);
+    return updateBatchStocks(books, batches, std::vector(kAllStockLines), error);
 }
 
-bool moveMasterOpening(QSqlDatabase& db, const QString& product, double before, QString* error)
+bool moveMasterOpening(const db::Books& books, const QString& product, double before,
+                       QString* error)
 {
-    const db::Result<double> after = masterOpening(db, product);
+    const db::Result<double> after = masterOpening(books, product);
     if (!after.ok(error))
         return false;
     const double change = *after - before;
     if (change == 0)
         return true;
-    const QString table = db::yt(QStringLiteral("SCHEEMS"));
-    db::Rows update(db,
+    const QString table = books.table(QStringLiteral("SCHEEMS"));
+    db::Rows update(books.db(),
                     QStringLiteral("UPDATE %1 SET D_OP_STOCK = COALESCE(D_OP_STOCK, 0) + ? WHERE "
                                    "rowid = (SELECT MIN(rowid) FROM %1 WHERE SG_NAME = ? AND "
                                    "BATCH = ?)")
@@ -108,7 +110,7 @@ bool moveMasterOpening(QSqlDatabase& db, const QString& product, double before, 
         return fail(update, error);
     if (update.changes() == 0) {
         db::Rows insert(
-            db,
+            books.db(),
             QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, %3, ?)")
                 .arg(table, QLatin1String(kEmptyRowColumns), QLatin1String(kEmptyRowValues)),
             {product, kNoBatch, change});
@@ -116,7 +118,7 @@ bool moveMasterOpening(QSqlDatabase& db, const QString& product, double before, 
             return fail(insert, error);
     }
     // The row counted from its lines: a new one may have been sold from already.
-    return updateBatchStocks(db, {{product, kNoBatch}}, std::vector(kAllStockLines), error);
+    return updateBatchStocks(books, {{product, kNoBatch}}, std::vector(kAllStockLines), error);
 }
 
 }  // namespace lekha::years

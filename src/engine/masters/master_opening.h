@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/books/session_books.h"
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QSqlDatabase>
@@ -12,13 +14,13 @@ namespace lekha::years {
 // none, counted from every kind's lines) keeps the typed opening in D_OP_STOCK, which every
 // recount keeps. `before` is the master's opening before the change (0 for a new product); the
 // row takes the difference. Runs in the caller's transaction; false with the error text.
-bool moveMasterOpening(QSqlDatabase& db, const QString& product, double before,
+bool moveMasterOpening(const db::Books& books, const QString& product, double before,
                        QString* error = nullptr);
 
 // A batch made with an opening stock of its own (the batch opening-stock window): the master's
 // opening rises by it, so that the master's opening stays the sum of its batch rows' openings.
 // Runs in the caller's transaction; false with the error text.
-bool addBatchOpening(QSqlDatabase& db, const QString& product, double stock,
+bool addBatchOpening(const db::Books& books, const QString& product, double stock,
                      QString* error = nullptr);
 
 // A stock item made, or flagged a stock item again, after lines of it were saved while it was
@@ -26,9 +28,22 @@ bool addBatchOpening(QSqlDatabase& db, const QString& product, double stock,
 // makes it), and every batch row of it is counted from its lines as STOCK UPDATION counts them,
 // so that its rows hold what the stock statement counts. Nothing for a product that is no stock
 // item. Runs in the caller's transaction; false with the error text.
-bool countLinesIntoBatchRows(QSqlDatabase& db, const QString& product, QString* error = nullptr);
+bool countLinesIntoBatchRows(const db::Books& books, const QString& product,
+                             QString* error = nullptr);
 
 // The master's stored opening stock of `product`; 0 when it has none.
-db::Result<double> masterOpening(QSqlDatabase& db, const QString& product);
+db::Result<double> masterOpening(const db::Books& books, const QString& product);
+
+// The old forms, for the callers not yet given books of their own: the session's working
+// year. They go as those callers move.
+inline bool addBatchOpening(QSqlDatabase& db, const QString& product, double stock,
+                            QString* error = nullptr)
+{
+    return addBatchOpening(books::sessionBooks(db), product, stock, error);
+}
+inline db::Result<double> masterOpening(QSqlDatabase& db, const QString& product)
+{
+    return masterOpening(books::sessionBooks(db), product);
+}
 
 }  // namespace lekha::years

@@ -20,9 +20,9 @@ namespace lekha::masters {
 
 namespace {
 
-QString table()
+QString table(const db::Books& books)
 {
-    return db::yt(QStringLiteral("SCHEEM"));
+    return books.table(QStringLiteral("SCHEEM"));
 }
 
 ProductResult failed(const QString& description)
@@ -156,11 +156,12 @@ ProductEntry entryOf(const QSqlQuery& q)
     return e;
 }
 
-db::Result<std::optional<ProductEntry>> firstProduct(const char* column, const QString& value)
+db::Result<std::optional<ProductEntry>> firstProduct(const db::Books& books, const char* column,
+                                                     const QString& value)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
-                            .arg(table(), QString::fromLatin1(column));
+                            .arg(table(books), QString::fromLatin1(column));
     const db::Result<bool> found = db::firstRow(q, sql, {value});
     if (!found)
         return found.failure();
@@ -170,11 +171,12 @@ db::Result<std::optional<ProductEntry>> firstProduct(const char* column, const Q
 }
 
 // Whether a product other than `except` (none: any product) has `value` in `column`.
-db::Result<bool> taken(const char* column, const QString& value, const QString* except)
+db::Result<bool> taken(const db::Books& books, const char* column, const QString& value,
+                       const QString* except)
 {
-    QSqlQuery q(db::connection());
-    QString sql =
-        QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(table(), QString::fromLatin1(column));
+    QSqlQuery q(books.db());
+    QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
+                      .arg(table(books), QString::fromLatin1(column));
     QVariantList values{value};
     if (except) {
         sql += QStringLiteral(" AND SG_NAME <> ?");
@@ -240,11 +242,11 @@ ProductResult checkProductFields(ProductEntry& e)
     return {};
 }
 
-db::Result<qint64> nextProductCode()
+db::Result<qint64> nextProductCode(const db::Books& books)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     QString error;
-    if (!db::run(q, QStringLiteral("SELECT SG_CODE FROM %1").arg(table()), {}, &error))
+    if (!db::run(q, QStringLiteral("SELECT SG_CODE FROM %1").arg(table(books)), {}, &error))
         return db::failureOf(QStringLiteral("The product codes"), {error});
     double largest = 0;
     while (q.next())
@@ -258,20 +260,21 @@ db::Result<qint64> nextProductCode()
 namespace {
 
 // Whether the stored product `name` is a stock item.
-db::Result<bool> isStockItem(QSqlDatabase& db, const QString& name)
+db::Result<bool> isStockItem(const db::Books& books, const QString& name)
 {
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     const db::Result<bool> found = db::firstRow(
-        q, QStringLiteral("SELECT D_PD_TY FROM %1 WHERE SG_NAME = ?").arg(table()), {name});
+        q, QStringLiteral("SELECT D_PD_TY FROM %1 WHERE SG_NAME = ?").arg(table(books)), {name});
     if (!found)
         return found;
     return *found && q.value(0).toString().compare(u"Y", Qt::CaseInsensitive) == 0;
 }
 
 // Runs `sql` once for each set of values on one prepared statement.
-ProductResult runForEach(const QString& sql, const std::vector<QVariantList>& rows)
+ProductResult runForEach(const db::Books& books, const QString& sql,
+                         const std::vector<QVariantList>& rows)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     if (!q.prepare(sql))
         return failed(q.lastError().text());
     for (const QVariantList& values : rows) {
@@ -294,7 +297,7 @@ QString openingStockProblem(const QString& box, const QString& text, double stoc
     return {};
 }
 
-ProductResult insertProductsStep(const std::vector<ProductEntry>& entries)
+ProductResult insertProductsStep(const db::Books& books, const std::vector<ProductEntry>& entries)
 {
     std::vector<QVariantList> rows;
     rows.reserve(entries.size());
@@ -311,51 +314,52 @@ ProductResult insertProductsStep(const std::vector<ProductEntry>& entries)
         columns << QString::fromLatin1(c.column);
         marks << QStringLiteral("?");
     }
-    if (ProductResult r = runForEach(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                         .arg(table(), columns.join(QStringLiteral(", ")),
+    if (ProductResult r = runForEach(books,
+                                     QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                         .arg(table(books), columns.join(QStringLiteral(", ")),
                                               marks.join(QStringLiteral(", "))),
                                      rows);
         r.outcome != Outcome::Done)
         return r;
     // The opening stock typed for a new product is stock its batch rows hold, and so are the
     // lines saved under its name before it was made.
-    QSqlDatabase db = db::connection();
     QString error;
     for (const ProductEntry& e : entries)
-        if (!years::moveMasterOpening(db, e.name, 0, &error) ||
-            !years::countLinesIntoBatchRows(db, e.name, &error))
+        if (!years::moveMasterOpening(books, e.name, 0, &error) ||
+            !years::countLinesIntoBatchRows(books, e.name, &error))
             return failed(error);
     return {};
 }
 
-ProductResult saveProduct(const ProductEntry& entry)
+ProductResult saveProduct(const db::Books& books, const ProductEntry& entry)
 {
     QString error;
     if (!storedValues(entry, &error))
         return failed(error);
-    db::Transaction tx;
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return failed(tx.error());
-    const db::Result<bool> nameTaken = taken("SG_NAME", entry.name, nullptr);
+    const db::Result<bool> nameTaken = taken(books, "SG_NAME", entry.name, nullptr);
     if (!nameTaken)
         return failed(nameTaken.error());
     if (*nameTaken)
         return result(Outcome::Duplicate, kProductNameTaken);
     // The entry windows find a product by its code: two products under one code would make
     // that look-up pick either.
-    const db::Result<bool> codeTaken = taken("SG_CODE", entry.code, nullptr);
+    const db::Result<bool> codeTaken = taken(books, "SG_CODE", entry.code, nullptr);
     if (!codeTaken)
         return failed(codeTaken.error());
     if (*codeTaken)
         return result(Outcome::Duplicate, kProductCodeTaken, ProductBox::Code);
-    if (ProductResult r = insertProductsStep({entry}); r.outcome != Outcome::Done)
+    if (ProductResult r = insertProductsStep(books, {entry}); r.outcome != Outcome::Done)
         return r;
     if (!tx.commit())
         return failed(tx.error());
     return {};
 }
 
-ProductResult updateProductPricesStep(const std::vector<PriceChange>& changes)
+ProductResult updateProductPricesStep(const db::Books& books,
+                                      const std::vector<PriceChange>& changes)
 {
     std::vector<QVariantList> rows;
     rows.reserve(changes.size());
@@ -369,12 +373,14 @@ ProductResult updateProductPricesStep(const std::vector<PriceChange>& changes)
         rows.push_back({c.group, c.price, c.mrp, c.name});
     }
     return runForEach(
+        books,
         QStringLiteral("UPDATE %1 SET GR_NAME = ?, PRICE = ?, D_MRP = ? WHERE SG_NAME = ?")
-            .arg(table()),
+            .arg(table(books)),
         rows);
 }
 
-ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry)
+ProductResult updateProduct(const db::Books& books, const QString& loadedName,
+                            const ProductEntry& entry)
 {
     if (loadedName.isEmpty())
         return result(Outcome::NotFound, kProductNotLoaded, ProductBox::Code);
@@ -382,26 +388,24 @@ ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry
     const std::optional<QVariantList> all = storedValues(entry, &error);
     if (!all)
         return failed(error);
-    db::Transaction tx;
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return failed(tx.error());
-    const db::Result<bool> stored = taken("SG_NAME", loadedName, nullptr);
+    const db::Result<bool> stored = taken(books, "SG_NAME", loadedName, nullptr);
     if (!stored)
         return failed(stored.error());
     if (!*stored)
         return result(Outcome::NotFound, kProductGone, ProductBox::Code);
     // Another product's name would merge the two products' lines under one name.
-    const db::Result<bool> nameTaken = taken("SG_NAME", entry.name, &loadedName);
+    const db::Result<bool> nameTaken = taken(books, "SG_NAME", entry.name, &loadedName);
     if (!nameTaken)
         return failed(nameTaken.error());
     if (*nameTaken)
         return result(Outcome::Duplicate, kProductNameTaken);
-
-    QSqlDatabase db = db::connection();
-    const db::Result<double> openingBefore = years::masterOpening(db, loadedName);
+    const db::Result<double> openingBefore = years::masterOpening(books, loadedName);
     if (!openingBefore)
         return failed(openingBefore.error());
-    const db::Result<bool> stockItemBefore = isStockItem(db, loadedName);
+    const db::Result<bool> stockItemBefore = isStockItem(books, loadedName);
     if (!stockItemBefore)
         return failed(stockItemBefore.error());
     // Every column but the code: a product keeps its code.
@@ -413,45 +417,46 @@ ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry
     }
     values << loadedName;
     const QString update = QStringLiteral("UPDATE %1 SET %2 WHERE SG_NAME = ?")
-                               .arg(table(), sets.join(QStringLiteral(", ")));
+                               .arg(table(books), sets.join(QStringLiteral(", ")));
     if (!db::exec(update, values, &error))
         return failed(error);
 
     if (entry.name != loadedName) {
         QStringList renames;
         for (const QString& lines : productLineTables())
-            renames << QStringLiteral("UPDATE %1 SET ITEM = ? WHERE ITEM = ?").arg(db::yt(lines));
+            renames
+                << QStringLiteral("UPDATE %1 SET ITEM = ? WHERE ITEM = ?").arg(books.table(lines));
         // The product's batch stock and serial numbers go with it, or its stock would stay
         // behind under a name no product has.
         for (const char* byName : {"SCHEEMS", "SCHEEM_SL", "SL_MOVE"})
             renames << QStringLiteral("UPDATE %1 SET SG_NAME = ? WHERE SG_NAME = ?")
-                           .arg(db::yt(QString::fromLatin1(byName)));
+                           .arg(books.table(QString::fromLatin1(byName)));
         for (const QString& sql : renames)
             if (!db::exec(sql, {entry.name, loadedName}, &error))
                 return failed(error);
     }
-    if (!years::moveMasterOpening(db, entry.name, *openingBefore, &error))
+    if (!years::moveMasterOpening(books, entry.name, *openingBefore, &error))
         return failed(error);
     // A stock item again, or a name that lines saved before carry: those lines count now.
     if ((!*stockItemBefore || entry.name != loadedName) &&
-        !years::countLinesIntoBatchRows(db, entry.name, &error))
+        !years::countLinesIntoBatchRows(books, entry.name, &error))
         return failed(error);
     if (!tx.commit())
         return failed(tx.error());
     return result(Outcome::Done, "DATA UPDATED");
 }
 
-db::Result<bool> productInUse(const QString& name)
+db::Result<bool> productInUse(const db::Books& books, const QString& name)
 {
     QStringList naming;
     for (const QString& lines : productLineTables())
-        naming << QStringLiteral("SELECT 1 FROM %1 WHERE ITEM = ?").arg(db::yt(lines));
+        naming << QStringLiteral("SELECT 1 FROM %1 WHERE ITEM = ?").arg(books.table(lines));
     for (const char* serials : {"SCHEEM_SL", "SL_MOVE"})
         naming << QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ?")
-                      .arg(db::yt(QString::fromLatin1(serials)));
+                      .arg(books.table(QString::fromLatin1(serials)));
     naming << QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ? AND BATCH IS NOT ' '")
-                  .arg(db::yt(QStringLiteral("SCHEEMS")));
-    QSqlQuery q(db::connection());
+                  .arg(books.table(QStringLiteral("SCHEEMS")));
+    QSqlQuery q(books.db());
     const QString sql =
         QStringLiteral("SELECT EXISTS (%1)").arg(naming.join(QStringLiteral(" UNION ALL ")));
     const db::Result<bool> found = db::firstRow(q, sql, QVariantList(naming.size(), name));
@@ -474,11 +479,12 @@ constexpr const char* kUnderCode = "COALESCE(SG_CODE, '') = ? COLLATE NOCASE";
 
 }  // namespace
 
-std::optional<QStringList> productsUnderCode(const QString& code, QString* error)
+std::optional<QStringList> productsUnderCode(const db::Books& books, const QString& code,
+                                             QString* error)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const QString sql = QStringLiteral("SELECT SG_NAME FROM %1 WHERE %2 ORDER BY rowid")
-                            .arg(table(), QLatin1String(kUnderCode));
+                            .arg(table(books), QLatin1String(kUnderCode));
     if (!db::run(q, sql, {emptyWhenNull(code)}, error))
         return std::nullopt;
     QStringList names;
@@ -489,32 +495,32 @@ std::optional<QStringList> productsUnderCode(const QString& code, QString* error
     return names;
 }
 
-ProductResult removeProductsUnderCodeStep(const QString& code)
+ProductResult removeProductsUnderCodeStep(const db::Books& books, const QString& code)
 {
     QString error;
     // The blank batch rows go first, while the master still says whose they are.
     const QVariantList under{emptyWhenNull(code)};
     const QString batches =
         QStringLiteral("DELETE FROM %1 WHERE SG_NAME IN (SELECT SG_NAME FROM %2 WHERE %3)")
-            .arg(db::yt(QStringLiteral("SCHEEMS")), table(), QLatin1String(kUnderCode));
+            .arg(books.table(QStringLiteral("SCHEEMS")), table(books), QLatin1String(kUnderCode));
     const QString products =
-        QStringLiteral("DELETE FROM %1 WHERE %2").arg(table(), QLatin1String(kUnderCode));
+        QStringLiteral("DELETE FROM %1 WHERE %2").arg(table(books), QLatin1String(kUnderCode));
     if (!db::exec(batches, under, &error) || !db::exec(products, under, &error))
         return failed(error);
     return {};
 }
 
-ProductResult deleteProduct(const QString& loadedName)
+ProductResult deleteProduct(const db::Books& books, const QString& loadedName)
 {
     if (loadedName.isEmpty())
         return result(Outcome::NotFound, kProductNotLoaded, ProductBox::Code);
-    db::Transaction tx;
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return failed(tx.error());
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     QString error;
-    if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE SG_NAME = ?").arg(table()), {loadedName},
-                 &error))
+    if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE SG_NAME = ?").arg(table(books)),
+                 {loadedName}, &error))
         return failed(error);
     if (q.numRowsAffected() < 1)
         return result(Outcome::NotFound, kProductGone, ProductBox::Code);
@@ -523,14 +529,14 @@ ProductResult deleteProduct(const QString& loadedName)
     return result(Outcome::Done, "DATA DELETED");
 }
 
-db::Result<std::optional<ProductEntry>> productByCode(const QString& code)
+db::Result<std::optional<ProductEntry>> productByCode(const db::Books& books, const QString& code)
 {
-    return firstProduct("SG_CODE", code);
+    return firstProduct(books, "SG_CODE", code);
 }
 
-db::Result<std::optional<ProductEntry>> productByName(const QString& name)
+db::Result<std::optional<ProductEntry>> productByName(const db::Books& books, const QString& name)
 {
-    return firstProduct("SG_NAME", name);
+    return firstProduct(books, "SG_NAME", name);
 }
 
 }  // namespace lekha::masters

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/books/session_books.h"
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/masters/code_master.h"
 
@@ -55,7 +57,7 @@ ProductResult checkProductFields(ProductEntry& entry);
 
 // The next product code: the largest leading number of the stored codes plus one; 1 for an
 // empty table or codes that begin with no number.
-db::Result<qint64> nextProductCode();
+db::Result<qint64> nextProductCode(const db::Books& books);
 
 // Why the master would not keep `stock`, typed as `text` in the box captioned `box`, as an
 // opening stock, in the words its SAVE shows after "ERROR": no number, or beyond the range of
@@ -64,13 +66,13 @@ QString openingStockProblem(const QString& box, const QString& text, double stoc
 
 // SAVE of a checked entry: refused when another product has the name (letter case not
 // counting) or the code, or when a number box does not hold a number; then one row.
-ProductResult saveProduct(const ProductEntry& entry);
+ProductResult saveProduct(const db::Books& books, const ProductEntry& entry);
 
 // How a new product's price is kept: as typed, as the master's boxes keep it, or to the paisa
 // as a workbook's price is imported.
 // New products' rows inside the caller's transaction, which the caller commits; the caller has
 // refused names and codes already taken, as SAVE does.
-ProductResult insertProductsStep(const std::vector<ProductEntry>& entries);
+ProductResult insertProductsStep(const db::Books& books, const std::vector<ProductEntry>& entries);
 
 // A stored product's new group, price and MRP, as given; nothing else of it changes.
 struct PriceChange {
@@ -80,36 +82,39 @@ struct PriceChange {
     double mrp = 0;
 };
 // The changes inside the caller's transaction, in order.
-ProductResult updateProductPricesStep(const std::vector<PriceChange>& changes);
+ProductResult updateProductPricesStep(const db::Books& books,
+                                      const std::vector<PriceChange>& changes);
 
 // UPDATE of the product stored as `loadedName` (the product the window shows): every column
 // but the code, then the product's name carried into the year's document, order, warranty and
 // note lines (productLineTables), its batch stock and its serial numbers, all in one
 // transaction. Refused when another product has the new name, and when no
 // product is stored as `loadedName` (any more).
-ProductResult updateProduct(const QString& loadedName, const ProductEntry& entry);
+ProductResult updateProduct(const db::Books& books, const QString& loadedName,
+                            const ProductEntry& entry);
 
 // Whether the year's books name the product: a line of a document, order, warranty claim or
 // note (productLineTables), a serial number, or a batch row other than its blank one, which holds
 // only the opening stock typed in the master. The failure when a table cannot be read.
-db::Result<bool> productInUse(const QString& name);
+db::Result<bool> productInUse(const db::Books& books, const QString& name);
 
 // The names of the products stored under `code`, as the data file compares codes; nothing, with
 // the error, when the table cannot be read.
-std::optional<QStringList> productsUnderCode(const QString& code, QString* error = nullptr);
+std::optional<QStringList> productsUnderCode(const db::Books& books, const QString& code,
+                                             QString* error = nullptr);
 
 // Inside the caller's transaction, the products stored under `code` leave the master with their
 // batch rows; the caller has made sure that no book names them (productInUse).
-ProductResult removeProductsUnderCodeStep(const QString& code);
+ProductResult removeProductsUnderCodeStep(const db::Books& books, const QString& code);
 
 // DELETE of the product stored as `loadedName`; its document lines keep its name.
-ProductResult deleteProduct(const QString& loadedName);
+ProductResult deleteProduct(const db::Books& books, const QString& loadedName);
 
 // A stored product as the boxes show it: numbers as plain decimals, a column without a value
 // as an empty box, except the opening value, which then shows "0". None when no product has
 // the code or name.
-db::Result<std::optional<ProductEntry>> productByCode(const QString& code);
-db::Result<std::optional<ProductEntry>> productByName(const QString& name);
+db::Result<std::optional<ProductEntry>> productByCode(const db::Books& books, const QString& code);
+db::Result<std::optional<ProductEntry>> productByName(const db::Books& books, const QString& name);
 
 // What a window tells above the reason when a product cannot be read.
 inline constexpr char kProductUnreadable[] = "THE PRODUCT COULD NOT BE READ";
@@ -125,5 +130,16 @@ inline constexpr const char* kProductCodeTaken = "PRODUCT CODE ALREADY EXISTS";
 inline constexpr const char* kProductNotLoaded =
     "NO PRODUCT IS LOADED: BRING IT UP BY ITS CODE OR WITH FIND FIRST";
 inline constexpr const char* kProductGone = "THIS PRODUCT IS NO LONGER STORED";
+
+// The old forms, for the callers not yet given books of their own: the session's working
+// year. They go as those callers move.
+inline db::Result<std::optional<ProductEntry>> productByCode(const QString& code)
+{
+    return productByCode(books::sessionBooks(), code);
+}
+inline db::Result<std::optional<ProductEntry>> productByName(const QString& name)
+{
+    return productByName(books::sessionBooks(), name);
+}
 
 }  // namespace lekha::masters

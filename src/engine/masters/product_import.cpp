@@ -62,25 +62,25 @@ QString decimal(double n)
 }
 
 // Whether a product of that name is stored, as the data file compares names.
-db::Result<bool> nameStored(const QString& name)
+db::Result<bool> nameStored(const db::Books& books, const QString& name)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     return db::firstRow(
-        q, QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ? LIMIT 1").arg(db::yt("SCHEEM")),
+        q, QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ? LIMIT 1").arg(books.table("SCHEEM")),
         {name});
 }
 
 // Why a new product cannot take the place of those stored under its code: one of them is
 // named by the books, whose bills and stock would then name a product that is gone. Empty
 // when they may go; the failure when the data file cannot be read.
-db::Result<QString> holderKept(const QString& code)
+db::Result<QString> holderKept(const db::Books& books, const QString& code)
 {
     QString error;
-    const std::optional<QStringList> holders = productsUnderCode(code, &error);
+    const std::optional<QStringList> holders = productsUnderCode(books, code, &error);
     if (!holders)
         return db::Failure{error};
     for (const QString& holder : *holders) {
-        const db::Result<bool> inUse = productInUse(holder);
+        const db::Result<bool> inUse = productInUse(books, holder);
         if (!inUse)
             return inUse.failure();
         if (*inUse)
@@ -185,7 +185,7 @@ ImportProduct importProduct(const ImportCells& cells)
     return p;
 }
 
-ImportReport importProducts(const ImportRange& range,
+ImportReport importProducts(const db::Books& books, const ImportRange& range,
                             const std::function<ImportCells(int row)>& rowAt)
 {
     ImportReport report;
@@ -193,7 +193,7 @@ ImportReport importProducts(const ImportRange& range,
         report.message = range.message;
         return report;
     }
-    db::Transaction tx;
+    db::Transaction tx(books.db());
     if (!tx.ok()) {
         report.message = nothingImported(tx.error());
         return report;
@@ -207,9 +207,9 @@ ImportReport importProducts(const ImportRange& range,
         QString refusal = p.refusal;
         bool isNew = false;
         if (refusal.isEmpty()) {
-            const db::Result<bool> stored = nameStored(p.entry.name);
-            const db::Result<QString> kept =
-                stored && !*stored ? holderKept(p.entry.code) : db::Result<QString>(QString());
+            const db::Result<bool> stored = nameStored(books, p.entry.name);
+            const db::Result<QString> kept = stored && !*stored ? holderKept(books, p.entry.code)
+                                                                : db::Result<QString>(QString());
             if (!stored || !kept) {
                 report.message = nothingImported(stored ? kept.error() : stored.error());
                 return report;
@@ -224,14 +224,14 @@ ImportReport importProducts(const ImportRange& range,
         ProductResult r;
         if (isNew) {
             // A new name takes the place of the products stored under its code.
-            r = removeProductsUnderCodeStep(p.entry.code);
+            r = removeProductsUnderCodeStep(books, p.entry.code);
             if (r.outcome == Outcome::Done)
-                r = insertProductsStep({p.entry});
+                r = insertProductsStep(books, {p.entry});
             ++report.added;
         } else {
             // A stored product takes both figures in single precision.
             r = updateProductPricesStep(
-                {{p.entry.name, p.entry.group, p.price, money::single(p.mrp)}});
+                books, {{p.entry.name, p.entry.group, p.price, money::single(p.mrp)}});
             ++report.updated;
         }
         if (r.outcome != Outcome::Done) {

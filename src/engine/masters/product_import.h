@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/masters/product.h"
 
 #include <QString>
@@ -55,7 +56,7 @@ struct ImportReport {
 // a new name becomes a product in the place of the products stored under its code (an empty
 // code too). A refused row changes nothing: one whose cells cannot be taken, and a new name
 // whose code is held by a product the books name (productInUse), which is kept.
-ImportReport importProducts(const ImportRange& range,
+ImportReport importProducts(const db::Books& books, const ImportRange& range,
                             const std::function<ImportCells(int row)>& rowAt);
 
 inline constexpr char kImportRangeNotNumbers[] = "STARTING AND ENDING MUST BE NUMERICAL VALUE";

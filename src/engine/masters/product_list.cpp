@@ -40,14 +40,14 @@ const std::vector<int>& productListWidths()
     return widths;
 }
 
-db::Result<std::vector<QStringList>> productItemRows()
+db::Result<std::vector<QStringList>> productItemRows(const db::Books& books)
 {
     std::vector<QStringList> rows;
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
-    if (!db::run(q, QStringLiteral("SELECT * FROM %1 ORDER BY SG_NAME").arg(db::yt("SCHEEM")), {},
-                 &error))
+    if (!db::run(q, QStringLiteral("SELECT * FROM %1 ORDER BY SG_NAME").arg(books.table("SCHEEM")),
+                 {}, &error))
         return db::failureOf(QStringLiteral("The products"), {error});
     while (q.next()) {
         const QSqlRecord r = q.record();
@@ -86,20 +86,21 @@ const std::vector<int>& productGroupListWidths()
     return widths;
 }
 
-db::Result<std::vector<QStringList>> productGroupRows()
+db::Result<std::vector<QStringList>> productGroupRows(const db::Books& books)
 {
     std::vector<QStringList> rows{QStringList()};
     const db::Result<QStringList> names = db::firstColumnTexts(
         "The product groups",
-        QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FN_CODE").arg(db::yt("FEEN")));
+        QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FN_CODE").arg(books.table("FEEN")), {},
+        books.db());
     if (!names)
         return names.failure();
 
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
     const QString sql = QStringLiteral("SELECT SG_NAME, SG_CODE, PRICE FROM %1 WHERE GR_NAME = ?")
-                            .arg(db::yt("SCHEEM"));
+                            .arg(books.table("SCHEEM"));
     for (const QString& group : *names) {
         rows.push_back({QString(), group});
         struct Product {

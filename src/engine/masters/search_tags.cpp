@@ -99,9 +99,9 @@ std::vector<SearchTag> buildTags()
     };
 }
 
-QString tableName(const SearchTag& tag)
+QString tableName(const db::Books& books, const SearchTag& tag)
 {
-    return tag.yearTable ? db::yt(latin(tag.table)) : db::quoted(latin(tag.table));
+    return tag.yearTable ? books.table(latin(tag.table)) : db::quoted(latin(tag.table));
 }
 
 void put(const PickField& f, const QVariant& v, PickedRow& g)
@@ -121,9 +121,10 @@ void put(const PickField& f, const QVariant& v, PickedRow& g)
         f.member);
 }
 
-QString listStatement(const SearchTag& tag)
+QString listStatement(const db::Books& books, const SearchTag& tag)
 {
-    return QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(tableName(tag), latin(tag.listed));
+    return QStringLiteral("SELECT * FROM %1 ORDER BY %2")
+        .arg(tableName(books, tag), latin(tag.listed));
 }
 
 }  // namespace
@@ -142,11 +143,11 @@ const SearchTag* searchTag(const QString& callerForm)
     return nullptr;
 }
 
-QStringList searchList(const SearchTag& tag, QString* error)
+QStringList searchList(const db::Books& books, const SearchTag& tag, QString* error)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     QStringList names;
-    if (!db::run(q, listStatement(tag), {}, error))
+    if (!db::run(q, listStatement(books, tag), {}, error))
         return names;
     const int listed = q.record().indexOf(latin(tag.listed));
     while (q.next())
@@ -157,12 +158,13 @@ QStringList searchList(const SearchTag& tag, QString* error)
     return names;
 }
 
-db::Result<std::optional<PickedRow>> pickRow(const SearchTag& tag, const QString& chosen)
+db::Result<std::optional<PickedRow>> pickRow(const db::Books& books, const SearchTag& tag,
+                                             const QString& chosen)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
-    if (!db::run(q, listStatement(tag), {}, &error))
+    if (!db::run(q, listStatement(books, tag), {}, &error))
         return db::Failure{error};
     const QSqlRecord record = q.record();
     const int listed = record.indexOf(latin(tag.listed));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QString>
@@ -57,13 +58,14 @@ const SearchTag* searchTag(const QString& callerForm);
 
 // The listed column of every row, in the tag's order; one entry per row. `error` receives the
 // description when the table cannot be read (the list is then empty).
-QStringList searchList(const SearchTag& tag, QString* error = nullptr);
+QStringList searchList(const db::Books& books, const SearchTag& tag, QString* error = nullptr);
 
 // The pick: the first row, in list order, whose listed column equals `chosen` exactly (letter
 // case and blanks count). Its columns go into the tag's fields of the pick result; a column
 // that holds no value gives an empty text or 0. None when no row matches (deleted or renamed
 // since the list was built); the failure (heading kCodeMasterUnreadable) when the rows cannot
 // be read.
-db::Result<std::optional<PickedRow>> pickRow(const SearchTag& tag, const QString& chosen);
+db::Result<std::optional<PickedRow>> pickRow(const db::Books& books, const SearchTag& tag,
+                                             const QString& chosen);
 
 }  // namespace lekha::masters

@@ -152,7 +152,7 @@ ItemRows itemProfit(const db::Books& books, const ProfitChoice& choice, const bo
 {
     ItemRows out;
     QString error;
-    const auto products = books::stockProducts(books.db(), choice.scope, choice.name, &error);
+    const auto products = books::stockProducts(books, choice.scope, choice.name, &error);
     std::optional<QHash<QString, ProductSums>> sums;
     if (products)
         sums = tableSums(books, period, &error);

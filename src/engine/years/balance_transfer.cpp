@@ -124,7 +124,7 @@ QString carryOpeningBalances(const db::Books& source, const db::Books& target)
 // year has no line table.
 QString signedLines(const db::Books& source)
 {
-    const QString movements = stockMovementsSql(source.db(), QString(), nullptr, source.yearCode());
+    const QString movements = stockMovementsSql(source, QString(), nullptr);
     if (movements.isEmpty())
         return {};
     QStringList receiving;
@@ -214,7 +214,7 @@ QString carryBatchStock(const db::Books& source, const db::Books& target, const 
             !db::run(q, setOpening, {c.stock, c.name, c.batch}, &error))
             return error;
     }
-    return recountBatchStock(target.db(), target.yearCode());
+    return recountBatchStock(target);
 }
 
 // Each product's closing value, as the final accounts value the stock at the year's end,
@@ -224,7 +224,7 @@ QString carryClosingValue(const db::Books& source, const db::Books& target)
 {
     const QDate first = source.from().isValid() ? source.from() : QDate(1900, 1, 1);
     QString error;
-    const auto stock = books::closingStock(source.db(), {first, QDate(9999, 12, 31)}, &error);
+    const auto stock = books::closingStock(source, {first, QDate(9999, 12, 31)}, &error);
     if (!stock)
         return error;
     QSqlQuery q(source.db());
@@ -236,13 +236,13 @@ QString carryClosingValue(const db::Books& source, const db::Books& target)
     return {};
 }
 
-// Whether the working year's latest movement of the serial of row `row` brought it in.
-QString inStockNow(const QString& row)
+// Whether the source year's latest movement of the serial of row `row` brought it in.
+QString inStockNow(const db::Books& source, const QString& row)
 {
     return QStringLiteral(
                "EXISTS (SELECT 1 FROM (%1) p WHERE p.SL_NO = %2.SL_NO AND "
                "p.SG_NAME = %2.SG_NAME AND p.MV_IN = 1)")
-        .arg(books::serialPlacesSql(), row);
+        .arg(books::serialPlacesSql(source), row);
 }
 
 QString carryMasters(const db::Books& source, const db::Books& target, bool withStock)
@@ -259,12 +259,12 @@ QString carryMasters(const db::Books& source, const db::Books& target, bool with
         QStringLiteral("INSERT INTO %1 SELECT s.* FROM %2 s WHERE COALESCE(s.S_BILL_NO, 0) = 0 "
                        "OR %3")
             .arg(target.table("SCHEEM_SL"), source.table("SCHEEM_SL"),
-                 inStockNow(QStringLiteral("s"))),
+                 inStockNow(source, QStringLiteral("s"))),
         QStringLiteral("INSERT INTO %1 (MV_KIND, DOC_NO, LINE_NO, SG_NAME, SL_NO, MV_DT, MV_IN) "
                        "SELECT '', 0, 0, t.SG_NAME, t.SL_NO, ' ', CASE WHEN %3 THEN 1 ELSE 0 END "
                        "FROM %2 t")
             .arg(target.table("SL_MOVE"), target.table("SCHEEM_SL"),
-                 inStockNow(QStringLiteral("t"))),
+                 inStockNow(source, QStringLiteral("t"))),
     };
     QSqlQuery q(source.db());
     QString error;

@@ -277,7 +277,7 @@ void StockReportOptionsWindow::openReport()
 
 void StockReportOptionsWindow::markStockItems()
 {
-    const QString error = dialogs::markEveryProductAsStockItem();
+    const QString error = dialogs::markEveryProductAsStockItem(ui::currentBooks());
     if (!error.isEmpty()) {
         tell(QStringLiteral("The products could not be marked: %1").arg(error));
         return;

@@ -354,7 +354,7 @@ bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::Produc
 void ItemGrid::showStock(const entry::Line& line)
 {
     QSqlDatabase db = ui::currentBooks().db();
-    const auto read = books::stockOnDate(db, line.ITEM, m_doc.header.date);
+    const auto read = books::stockOnDate(ui::currentBooks(), line.ITEM, m_doc.header.date);
     const std::optional<double> stock = foundOrTold(read, books::kStockUnreadable);
     m_stockLabel->setText(stock ? books::stockLabel(*stock) : QString());
     if (!stock)

@@ -17,6 +17,7 @@
 #include "ui/entry/sundry_panel.h"
 #include "ui/entry/type_box.h"
 #include "ui/kit/arrow_nav.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -247,7 +248,7 @@ void OneBoxWindow::codeEnter()
         codeEnterManual();
         return;
     }
-    const auto found = masters::loadAccount(m_code->text());
+    const auto found = masters::loadAccount(ui::currentBooks(), m_code->text());
     if (!found) {
         tellUnreadable(masters::kAccountUnreadable, found.failure());
         return;

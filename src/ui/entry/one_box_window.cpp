@@ -297,7 +297,7 @@ void OneBoxWindow::load()
     // One whose account cannot be read is told and left out, never taken as a name without an
     // account.
     if (const auto name = fixedName(m_frame.fixedParty)) {
-        const auto account = masters::loadAccount(*name);
+        const auto account = masters::loadAccount(ui::currentBooks(), *name);
         if (!account) {
             tellUnreadable(masters::kAccountUnreadable, account.failure());
         } else {

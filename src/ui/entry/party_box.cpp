@@ -2,6 +2,7 @@
 
 #include "engine/base/session.h"
 #include "engine/entry/type_ahead.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
@@ -61,7 +62,7 @@ db::Result<std::optional<FoundParty>> findParty(const QString& listEntry, const 
         const QString& name = byEntry ? listEntry : typed;
         if (name.isEmpty())
             continue;
-        const auto found = masters::loadAccount(name);
+        const auto found = masters::loadAccount(ui::currentBooks(), name);
         if (!found) {
             tellUnreadable(masters::kAccountUnreadable, found.failure());
             return found.failure();

@@ -4,6 +4,7 @@
 #include "engine/books/party_list.h"
 #include "engine/masters/account_list.h"
 #include "engine/masters/account_lookups.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_export.h"
@@ -147,10 +148,10 @@ AccountListWindow::AccountListWindow(QWidget* parent) : QWidget(parent)
         backColour(w);
 
     // The load: the two pick lists, then the empty grid laid out.
-    m_districts->setItems(
-        valueOrTold(masters::districtNames(), masters::kDistrictUnreadable, QStringList()));
-    m_productGroups->setItems(
-        valueOrTold(masters::productGroupNames(), masters::kProductGroupUnreadable, QStringList()));
+    m_districts->setItems(valueOrTold(masters::districtNames(ui::currentBooks()),
+                                      masters::kDistrictUnreadable, QStringList()));
+    m_productGroups->setItems(valueOrTold(masters::productGroupNames(ui::currentBooks()),
+                                          masters::kProductGroupUnreadable, QStringList()));
     layOutGrid();
     sizeFrame(this, pxSize(15000, 10000));
 }
@@ -186,7 +187,8 @@ void AccountListWindow::writeRow(int row, const QStringList& cells)
 
 void AccountListWindow::fillAll()
 {
-    const db::Result<std::vector<masters::ListedAccount>> accounts = masters::accountsByName();
+    const db::Result<std::vector<masters::ListedAccount>> accounts =
+        masters::accountsByName(ui::currentBooks());
     if (!accounts) {
         showNone();
         tellUnreadable(books::kAccountsUnreadable, accounts.failure());
@@ -211,7 +213,7 @@ void AccountListWindow::fillAll()
 void AccountListWindow::search()
 {
     const db::Result<std::vector<masters::ListedAccount>> read =
-        masters::accountsIn(m_district->text(), m_productGroup->text());
+        masters::accountsIn(ui::currentBooks(), m_district->text(), m_productGroup->text());
     if (!read) {
         showNone();
         tellUnreadable(books::kAccountsUnreadable, read.failure());
@@ -230,8 +232,10 @@ void AccountListWindow::search()
 
 bool AccountListWindow::takeDistrict()
 {
-    const auto district =
-        foundOrTold(m_districts->findPicked(masters::findDistrict), masters::kDistrictUnreadable);
+    const auto district = foundOrTold(m_districts->findPicked([](const QString& name) {
+        return masters::findDistrict(ui::currentBooks(), name);
+    }),
+                                      masters::kDistrictUnreadable);
     if (!district)
         return false;
     m_districts->take(district->WT_NAME);
@@ -257,7 +261,9 @@ void AccountListWindow::districtListEnter()
 
 bool AccountListWindow::takeProductGroup()
 {
-    const auto group = foundOrTold(m_productGroups->findPicked(masters::findProductGroup),
+    const auto group = foundOrTold(m_productGroups->findPicked([](const QString& name) {
+        return masters::findProductGroup(ui::currentBooks(), name);
+    }),
                                    masters::kProductGroupUnreadable);
     if (!group)
         return false;

@@ -7,6 +7,7 @@
 #include "engine/masters/account_maintenance.h"
 #include "engine/shell/rights.h"
 #include "ui/kit/account_taker.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/window_openers.h"
@@ -55,7 +56,7 @@ void AccountMasterWindow::save()
         shown.first->setText(*shown.second);
     const masters::Account row = masters::accountFromEntry(entry);
 
-    const QString problem = masters::saveAccount(row, m_loadedName);
+    const QString problem = masters::saveAccount(ui::currentBooks(), row, m_loadedName);
     if (!problem.isEmpty()) {
         if (problem == QLatin1String(masters::kNameBlank)) {
             tell(problem, {}, Messages::Icon::Critical);
@@ -93,7 +94,8 @@ void AccountMasterWindow::deleteAccount()
     if (!ask(QStringLiteral("DELETE FEE RECEIPT")))
         return;
     // The account the name box names, as the user sees it there.
-    const masters::DeleteResult r = masters::deleteAccount(m_name->text(), m_entryTy->text());
+    const masters::DeleteResult r =
+        masters::deleteAccount(ui::currentBooks(), m_name->text(), m_entryTy->text());
     switch (r.outcome) {
         case masters::DeleteOutcome::HasPostings:
             tell(QString::fromLatin1(masters::kHasPostings));
@@ -116,12 +118,12 @@ void AccountMasterWindow::schedule()
 
 void AccountMasterWindow::createNew()
 {
-    masters::createNewCompanyTables();
+    masters::createNewCompanyTables(ui::currentBooks());
 }
 
 void AccountMasterWindow::updateOpeningZero()
 {
-    const QString error = masters::zeroDebitOpeningBalances();
+    const QString error = masters::zeroDebitOpeningBalances(ui::currentBooks());
     if (!error.isEmpty())
         tell(errorText(QStringLiteral("ERROR"), error));
 }
@@ -129,7 +131,7 @@ void AccountMasterWindow::updateOpeningZero()
 void AccountMasterWindow::updateCodes()
 {
     bool hadStudents = false;
-    const QString error = masters::copyAdmissionNumbersToCodes(&hadStudents);
+    const QString error = masters::copyAdmissionNumbersToCodes(ui::currentBooks(), &hadStudents);
     if (!error.isEmpty())
         tell(errorText(QStringLiteral("ERROR"), error));
     else if (hadStudents)
@@ -138,8 +140,8 @@ void AccountMasterWindow::updateCodes()
 
 void AccountMasterWindow::deleteStudents()
 {
-    const QString error =
-        masters::deleteStudentAccountsUpTo(shell::leadingNumber(m_studentBound->text()));
+    const QString error = masters::deleteStudentAccountsUpTo(
+        ui::currentBooks(), shell::leadingNumber(m_studentBound->text()));
     if (!error.isEmpty())
         tell(errorText(QStringLiteral("ERROR"), error));
 }

@@ -1,6 +1,7 @@
 // The account master's type-ahead boxes: account group, Dr/Cr side, district and product group.
 #include "engine/base/session.h"
 #include "engine/masters/account_lookups.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
@@ -66,8 +67,8 @@ void AccountMasterWindow::wirePicks()
 
 bool AccountMasterWindow::takeGroup(const QString& name)
 {
-    const auto group =
-        foundOrTold(masters::findAccountGroup(name), masters::kAccountGroupUnreadable);
+    const auto group = foundOrTold(masters::findAccountGroup(ui::currentBooks(), name),
+                                   masters::kAccountGroupUnreadable);
     if (!group)
         return false;
     m_groups->take(group->NAME);
@@ -102,7 +103,7 @@ void AccountMasterWindow::groupEnter()
     // A new account whose box holds the group taken or matched last: that group again, its
     // primary group renewed and the side left as it is.
     m_groups->take(m_groups->highlightedText());
-    const auto group = masters::findAccountGroup(m_group->text());
+    const auto group = masters::findAccountGroup(ui::currentBooks(), m_group->text());
     if (!group) {
         // No primary group is guessed for the account: the box keeps the focus.
         tellUnreadable(masters::kAccountGroupUnreadable, group.failure());
@@ -166,8 +167,10 @@ void AccountMasterWindow::drCrKey(QKeyEvent* key)
 
 bool AccountMasterWindow::takeDistrict()
 {
-    const auto district =
-        foundOrTold(m_districts->findPicked(masters::findDistrict), masters::kDistrictUnreadable);
+    const auto district = foundOrTold(m_districts->findPicked([](const QString& name) {
+        return masters::findDistrict(ui::currentBooks(), name);
+    }),
+                                      masters::kDistrictUnreadable);
     if (!district)
         return false;
     m_districts->take(district->WT_NAME);
@@ -194,7 +197,9 @@ void AccountMasterWindow::districtListEnter()
 
 bool AccountMasterWindow::takeProductGroup()
 {
-    const auto group = foundOrTold(m_productGroups->findPicked(masters::findProductGroup),
+    const auto group = foundOrTold(m_productGroups->findPicked([](const QString& name) {
+        return masters::findProductGroup(ui::currentBooks(), name);
+    }),
                                    masters::kProductGroupUnreadable);
     if (!group)
         return false;

@@ -3,6 +3,7 @@
 #include "engine/masters/account.h"
 #include "engine/masters/account_lookups.h"
 #include "ui/kit/account_taker.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
@@ -397,7 +398,8 @@ void AccountMasterWindow::nameCheck()
         m_name->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const db::Result<masters::NameStatus> status = masters::nameStatus(name, m_loadedName);
+    const db::Result<masters::NameStatus> status =
+        masters::nameStatus(ui::currentBooks(), name, m_loadedName);
     // A name whose look-up failed is never taken as free: the box keeps the focus.
     if (!status) {
         tellUnreadable(masters::kAccountUnreadable, status.failure());
@@ -422,17 +424,17 @@ void AccountMasterWindow::load(const QString& accountName)
 {
     clearFields();
     m_entryTy->setText(QString::fromLatin1(masters::kAccountEntryType));
-    m_groups->setItems(
-        valueOrTold(masters::accountGroupNames(), masters::kAccountGroupUnreadable, QStringList()));
-    m_districts->setItems(
-        valueOrTold(masters::districtNames(), masters::kDistrictUnreadable, QStringList()));
-    m_productGroups->setItems(
-        valueOrTold(masters::productGroupNames(), masters::kProductGroupUnreadable, QStringList()));
+    m_groups->setItems(valueOrTold(masters::accountGroupNames(ui::currentBooks()),
+                                   masters::kAccountGroupUnreadable, QStringList()));
+    m_districts->setItems(valueOrTold(masters::districtNames(ui::currentBooks()),
+                                      masters::kDistrictUnreadable, QStringList()));
+    m_productGroups->setItems(valueOrTold(masters::productGroupNames(ui::currentBooks()),
+                                          masters::kProductGroupUnreadable, QStringList()));
 
     // A name no account has: the window takes a new account and renames nothing.
     // One that cannot be read is told, and nothing of it is shown to be saved over it.
     if (!accountName.isEmpty()) {
-        const auto stored = masters::loadAccount(accountName);
+        const auto stored = masters::loadAccount(ui::currentBooks(), accountName);
         if (!stored) {
             tellUnreadable(masters::kAccountUnreadable, stored.failure());
         } else if (*stored) {

@@ -1,6 +1,7 @@
 #include "ui/masters/code_master_window.h"
 
 #include "engine/base/format.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
@@ -160,9 +161,9 @@ void CodeMasterWindow::BILLGEON()
 {
     // The district window's hidden box names the state table, for its state look-up.
     if (m_textA && m_kind != CodeMaster::District)
-        m_textA->setText(masters::plainTableName(m_config));
+        m_textA->setText(masters::plainTableName(ui::currentBooks(), m_config));
     // Codes that cannot be read propose none: a 1 would stand for a master without rows.
-    const db::Result<qint64> next = masters::nextCode(m_kind);
+    const db::Result<qint64> next = masters::nextCode(ui::currentBooks(), m_kind);
     if (next) {
         m_code->setText(QString::number(*next));
     } else {
@@ -322,7 +323,7 @@ bool CodeMasterWindow::handBack(const QString& name)
 
 void CodeMasterWindow::loadByCode()
 {
-    const masters::Loaded loaded = masters::loadByCode(m_kind, m_code->text());
+    const masters::Loaded loaded = masters::loadByCode(ui::currentBooks(), m_kind, m_code->text());
     switch (loaded.result.outcome) {
         case Outcome::Failed:
             tell(loaded.result.message);
@@ -342,7 +343,7 @@ void CodeMasterWindow::save()
     masters::CodeEntry entry = collect();
     if (!passChecks(entry))
         return;
-    const masters::Result r = masters::save(m_kind, entry);
+    const masters::Result r = masters::save(ui::currentBooks(), m_kind, entry);
     if (r.outcome == Outcome::Duplicate) {
         tell(r.message);
         if (lookOf(m_kind).duplicateFocusName)
@@ -368,7 +369,7 @@ void CodeMasterWindow::update()
     if (!passChecks(entry))
         return;
     std::optional<masters::Result> own = m_fields ? m_fields->update(entry) : std::nullopt;
-    const masters::Result r = own ? *own : masters::update(m_kind, entry);
+    const masters::Result r = own ? *own : masters::update(ui::currentBooks(), m_kind, entry);
     tell(r.message);
     if (r.outcome != Outcome::Done)
         return;
@@ -383,7 +384,7 @@ void CodeMasterWindow::remove()
     if (!passChecks(entry))
         return;
     std::optional<masters::Result> own = m_fields ? m_fields->remove(entry) : std::nullopt;
-    const masters::Result r = own ? *own : masters::remove(m_kind, entry);
+    const masters::Result r = own ? *own : masters::remove(ui::currentBooks(), m_kind, entry);
     if (r.outcome == Outcome::NotFound)
         return;
     tell(r.message);

@@ -1,5 +1,6 @@
 #include "ui/masters/district_fields.h"
 
+#include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/text_restore.h"
@@ -55,8 +56,9 @@ void DistrictFields::build(QGridLayout* grid, int& row)
     PickList* list = m_states->list();
     list->setFixedHeight(px(1740));
     paintList(list);
-    m_states->setItems(valueOrTold(masters::allNames(masters::CodeMaster::State),
-                                   masters::kCodeMasterUnreadable, QStringList()));
+    m_states->setItems(
+        valueOrTold(masters::allNames(ui::currentBooks(), masters::CodeMaster::State),
+                    masters::kCodeMasterUnreadable, QStringList()));
 
     auto* stateRow = new QHBoxLayout;
     stateRow->addWidget(m_state, 1);
@@ -124,7 +126,7 @@ bool DistrictFields::lookUp()
     if (QLineEdit* textA = m_window.textA())
         textA->setText(QStringLiteral("WR_MAST"));
     const auto state = foundOrTold(m_states->findPicked([](const QString& name) {
-        return masters::findByName(masters::CodeMaster::State, name);
+        return masters::findByName(ui::currentBooks(), masters::CodeMaster::State, name);
     }),
                                    masters::kCodeMasterUnreadable);
     if (!state)

@@ -1,6 +1,7 @@
 #include "ui/masters/group_fields.h"
 
 #include "engine/base/session.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/text_restore.h"
@@ -67,8 +68,9 @@ void GroupFields::build(QGridLayout* grid, int& row)
     for (QWidget* hidden :
          std::initializer_list<QWidget*>{m_primaryLabel, m_primary, m_underLabel, m_under, list})
         hidden->hide();
-    m_groups->setItems(valueOrTold(masters::allNames(masters::CodeMaster::ProductGroup),
-                                   masters::kCodeMasterUnreadable, QStringList()));
+    m_groups->setItems(
+        valueOrTold(masters::allNames(ui::currentBooks(), masters::CodeMaster::ProductGroup),
+                    masters::kCodeMasterUnreadable, QStringList()));
 }
 
 void GroupFields::clear(bool)
@@ -126,12 +128,12 @@ QList<QWidget*> GroupFields::quitWidgets() const
 
 std::optional<masters::Result> GroupFields::update(const masters::CodeEntry& entry)
 {
-    return masters::updateGroup(entry, m_pickedName, m_pickedCode);
+    return masters::updateGroup(ui::currentBooks(), entry, m_pickedName, m_pickedCode);
 }
 
 std::optional<masters::Result> GroupFields::remove(const masters::CodeEntry& entry)
 {
-    return masters::removeGroup(entry);
+    return masters::removeGroup(ui::currentBooks(), entry);
 }
 
 void GroupFields::enterInBox()
@@ -144,9 +146,10 @@ void GroupFields::enterInBox()
     }
     if (m_groups->highlighted() < 0)
         return;
-    const std::optional<masters::CodeEntry> group = foundOrTold(
-        masters::findByName(masters::CodeMaster::ProductGroup, m_groups->highlightedText()),
-        masters::kCodeMasterUnreadable);
+    const std::optional<masters::CodeEntry> group =
+        foundOrTold(masters::findByName(ui::currentBooks(), masters::CodeMaster::ProductGroup,
+                                        m_groups->highlightedText()),
+                    masters::kCodeMasterUnreadable);
     if (!group)
         return;
     m_groups->setTextKeepingPrefix(group->name);

@@ -5,6 +5,7 @@
 #include "engine/masters/product_import.h"
 #include "engine/masters/product_list.h"
 #include "exchange/xlsx/workbook_reader.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
@@ -137,7 +138,7 @@ void ProductListWindow::fillItems()
     m_grid->clearCells();
     m_heading->setText(QStringLiteral("List of Items"));
     layOut(masters::productListHeadings(), masters::productListWidths());
-    write(valueOrTold(masters::productItemRows(), masters::kProductsUnreadable,
+    write(valueOrTold(masters::productItemRows(ui::currentBooks()), masters::kProductsUnreadable,
                       std::vector<QStringList>()),
           1);
     m_grid->setCurrentCell(1, 1);
@@ -149,8 +150,9 @@ void ProductListWindow::fillGroups()
     m_heading->setText(QStringLiteral("List of Product"));
     m_grid->clearCells();
     layOut(masters::productGroupListHeadings(), masters::productGroupListWidths());
-    const std::vector<QStringList> rows = valueOrTold(
-        masters::productGroupRows(), masters::kProductsUnreadable, std::vector<QStringList>());
+    const std::vector<QStringList> rows =
+        valueOrTold(masters::productGroupRows(ui::currentBooks()), masters::kProductsUnreadable,
+                    std::vector<QStringList>());
     write(rows, 1);
     // The cursor stays on the last row written: the last group's last product, or the group
     // itself where it has none; not the empty row after it.
@@ -197,14 +199,15 @@ void ProductListWindow::importProducts()
         tell(QFileInfo::exists(path) ? error : QStringLiteral("FILE NOT FOUND ") + error);
         return;
     }
-    const masters::ImportReport report = masters::importProducts(range, [&](int row) {
-        masters::ImportCells cells;
-        for (int c = 0; c < int(cells.size()); ++c) {
-            const exchange::SheetCell cell = sheet->cell(row, c + 1);
-            cells[size_t(c)] = {cell.text, cell.error};
-        }
-        return cells;
-    });
+    const masters::ImportReport report =
+        masters::importProducts(ui::currentBooks(), range, [&](int row) {
+            masters::ImportCells cells;
+            for (int c = 0; c < int(cells.size()); ++c) {
+                const exchange::SheetCell cell = sheet->cell(row, c + 1);
+                cells[size_t(c)] = {cell.text, cell.error};
+            }
+            return cells;
+        });
     tell(report.message);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/session.h"
 #include "engine/masters/code_master.h"
 #include "engine/masters/product_figures.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
@@ -27,7 +28,7 @@ const QColor kListColour(255, 192, 255);
 // The name as its table stores it; the failure when the table cannot be read.
 db::Result<std::optional<QString>> stored(CodeMaster kind, const QString& text)
 {
-    const auto found = masters::findByName(kind, text);
+    const auto found = masters::findByName(ui::currentBooks(), kind, text);
     if (!found)
         return found.failure();
     return *found ? std::optional((*found)->name) : std::nullopt;

@@ -222,7 +222,7 @@ void ProductMasterWindow::load(const QString& productName)
     if (!productName.isEmpty()) {
         // A name no product has leaves the boxes empty, without a code; so does one that
         // cannot be read, which is told.
-        const auto read = masters::productByName(productName);
+        const auto read = masters::productByName(ui::currentBooks(), productName);
         if (!read)
             tellUnreadable(masters::kProductUnreadable, read.failure());
         // The HSN and the tax rates wait for the code box to be left, which loads the
@@ -244,7 +244,8 @@ void ProductMasterWindow::fillLists()
 {
     using masters::CodeMaster;
     const auto names = [](CodeMaster kind) {
-        return valueOrTold(masters::allNames(kind), masters::kCodeMasterUnreadable, QStringList());
+        return valueOrTold(masters::allNames(ui::currentBooks(), kind),
+                           masters::kCodeMasterUnreadable, QStringList());
     };
     const QStringList units = names(CodeMaster::Unit);
     m_units->setItems(units);
@@ -306,7 +307,7 @@ void ProductMasterWindow::CLEAR_FIELDS1()
 void ProductMasterWindow::BILLGEON()
 {
     // A code read from part of the codes could be a stored product's.
-    const db::Result<qint64> next = masters::nextProductCode();
+    const db::Result<qint64> next = masters::nextProductCode(ui::currentBooks());
     if (!next)
         tell(next.error());
     m_code->setText(next ? QString::number(*next) : QString());
@@ -337,7 +338,7 @@ void ProductMasterWindow::FILLFIELDS(const masters::PickedRow& picked)
     // The pick hands the alternate opening stock back as a whole number and carries no
     // stock-item flag; UPDATE would write both back, so they come from the stored row. When
     // that row cannot be read, nothing of the pick stays to be written over it.
-    const auto read = masters::productByName(picked.PICKED_NAME);
+    const auto read = masters::productByName(ui::currentBooks(), picked.PICKED_NAME);
     if (!read) {
         tellUnreadable(masters::kProductUnreadable, read.failure());
         CLEAR_FIELDS();
@@ -366,7 +367,7 @@ void ProductMasterWindow::TAX_DET_SHOW()
 void ProductMasterWindow::loadByCode()
 {
     FocusPaint::paint(m_code, Qt::white);
-    const auto read = masters::productByCode(m_code->text());
+    const auto read = masters::productByCode(ui::currentBooks(), m_code->text());
     if (!read)
         tellUnreadable(masters::kProductUnreadable, read.failure());
     const std::optional<ProductEntry> stored = read.value_or(std::nullopt);
@@ -466,7 +467,7 @@ void ProductMasterWindow::save()
     if (!passChecks(entry))
         return;
     TAX_DET_SHOW();
-    const masters::ProductResult r = masters::saveProduct(entry);
+    const masters::ProductResult r = masters::saveProduct(ui::currentBooks(), entry);
     if (r.outcome != masters::Outcome::Done) {
         tell(r.message);
         if (r.outcome == masters::Outcome::Duplicate)
@@ -496,7 +497,8 @@ void ProductMasterWindow::update()
     if (!passChecks(entry))
         return;
     TAX_DET_SHOW();
-    const masters::ProductResult r = masters::updateProduct(m_loadedName, entry);
+    const masters::ProductResult r =
+        masters::updateProduct(ui::currentBooks(), m_loadedName, entry);
     tell(r.message);
     if (r.outcome != masters::Outcome::Done) {
         if (r.outcome == masters::Outcome::Duplicate)
@@ -513,7 +515,7 @@ void ProductMasterWindow::deleteProduct()
     ProductEntry entry = collect();
     if (!passChecks(entry))
         return;
-    const masters::ProductResult r = masters::deleteProduct(m_loadedName);
+    const masters::ProductResult r = masters::deleteProduct(ui::currentBooks(), m_loadedName);
     tell(r.message);
     if (r.outcome != masters::Outcome::Done)
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/masters/code_master.h"
 #include "engine/masters/search_tags.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
@@ -157,7 +158,7 @@ void SearchDialog::buildList()
     if (!tag)
         return;
     QString error;
-    const QStringList names = masters::searchList(*tag, &error);
+    const QStringList names = masters::searchList(ui::currentBooks(), *tag, &error);
     if (!error.isEmpty())
         tell(QStringLiteral("ERROR") + error);
     m_listOpen = !names.isEmpty();
@@ -202,7 +203,7 @@ void SearchDialog::pick(int row)
     std::optional<masters::PickedRow> picked;
     if (clientOpen) {
         const db::Result<std::optional<masters::PickedRow>> read =
-            masters::pickRow(*tag, m_list->item(row)->text());
+            masters::pickRow(ui::currentBooks(), *tag, m_list->item(row)->text());
         if (!read) {
             tellUnreadable(masters::kCodeMasterUnreadable, read.failure());
             return;  // nothing is picked from rows not read: the dialog stays with its list

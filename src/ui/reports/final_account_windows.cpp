@@ -151,7 +151,7 @@ void openProfitAndLoss()
         [title, lead](Shown& s) {
             ReportContent c = fillStatement(
                 [](QSqlDatabase& db, const books::Period& p, QString* error) {
-                    const auto pl = books::profitAndLoss(db, p, error);
+                    const auto pl = books::profitAndLoss(ui::currentBooks(), p, error);
                     return pl ? std::optional(books::profitAndLossView(*pl)) : std::nullopt;
                 },
                 lead, s);
@@ -193,10 +193,11 @@ void openBalanceSheet()
             {"LBLDBTOT", {12800, 7305, 1500, 375}, 9.75, true, Qt::AlignRight},
         },
         QStringLiteral("L I A B I L I T I E S    (Rs.)"), QStringLiteral("A S S E T S   (Rs.)"),
-        {360, 7560, 1455, 375}, trialBalanceCurrentText, [title, lead](Shown& s) {
+        {360, 7560, 1455, 375}, trialBalanceCurrentText,
+        [title, lead](Shown& s) {
             ReportContent c = fillStatement(
                 [](QSqlDatabase& db, const books::Period& p, QString* error) {
-                    const auto bs = books::balanceSheet(db, p, error);
+                    const auto bs = books::balanceSheet(ui::currentBooks(), p, error);
                     return bs ? std::optional(books::balanceSheetView(*bs)) : std::nullopt;
                 },
                 lead, s);

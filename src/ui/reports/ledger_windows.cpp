@@ -133,7 +133,7 @@ ReportContent ledgerContent(const LedgerLook& look, const QString& account, cons
     if (!period.ok())
         return refused(period.error);
     QSqlDatabase db = ui::currentBooks().db();
-    books::Statement s = books::accountLedger(db, account, period.period, choice);
+    books::Statement s = books::accountLedger(ui::currentBooks(), account, period.period, choice);
     if (!s.error.isEmpty())
         return failed(s.error);
     shown = {books::accountLedgerView(std::move(s), look.totalRow), account, fromText, toText};
@@ -321,7 +321,7 @@ void openBankBook()
             return refused(check.error);
         QSqlDatabase db = ui::currentBooks().db();
         const QString group = QString::fromLatin1(books::kBankAccounts);
-        books::Statement s = books::groupBook(db, group, check.period);
+        books::Statement s = books::groupBook(ui::currentBooks(), group, check.period);
         if (!s.error.isEmpty())
             return failed(s.error);
         *shown = {books::bankBookView(std::move(s)), group, period.startText, period.endText};
@@ -373,7 +373,8 @@ void openLedgerWithItems(const QString& account, const QString& fromText, const 
         if (!check.ok())
             return refused(check.error);
         QSqlDatabase db = ui::currentBooks().db();
-        const books::ItemStatement s = books::ledgerWithItems(db, account, check.period);
+        const books::ItemStatement s =
+            books::ledgerWithItems(ui::currentBooks(), account, check.period);
         if (!s.statement.error.isEmpty())
             return failed(s.statement.error);
         *shown = {books::ledgerWithItemsView(s), account, fromText, toText};

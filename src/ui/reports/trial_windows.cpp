@@ -223,7 +223,7 @@ void openTrialBalance()
 {
     const ListFill f{books::PeriodUse::EndOnly,
                      [](QSqlDatabase& db, const books::Period& p) {
-                         return books::refreshedGroupBalances(db, p.to);
+                         return books::refreshedGroupBalances(ui::currentBooks(), p.to);
                      },
                      [](const BalanceList& l) { return books::trialBalanceView(l); },
                      [](QMap<QString, QString>& c, const Shown& s) {
@@ -257,7 +257,9 @@ void openTrialBalanceByAccounts()
 {
     const ListFill f{
         books::PeriodUse::EndOnly,
-        [](QSqlDatabase& db, const books::Period& p) { return books::accountBalances(db, p.to); },
+        [](QSqlDatabase& db, const books::Period& p) {
+            return books::accountBalances(ui::currentBooks(), p.to);
+        },
         [](const BalanceList& l) { return books::trialBalanceView(l, books::TotalsForm::Threes); },
         [](QMap<QString, QString>& c, const Shown& s) {
             companyAndTitle(c, kTrailBalance);
@@ -289,7 +291,7 @@ void openGroupBalance(const std::optional<QString>& group, std::optional<GroupBa
             const ListFill f{
                 books::PeriodUse::EndOnly,
                 [r](QSqlDatabase& db, const books::Period& p) {
-                    return books::groupAccountBalances(db, r.group,
+                    return books::groupAccountBalances(ui::currentBooks(), r.group,
                                                        r.caller == GroupBalanceCaller::BalanceSheet
                                                            ? books::GroupColumn::PrimaryGroup
                                                            : books::GroupColumn::Group,
@@ -323,7 +325,7 @@ void openDayBook()
 {
     const ListFill f{books::PeriodUse::BothEnds,
                      [](QSqlDatabase& db, const books::Period& p) {
-                         return books::refreshedGroupMovements(db, p);
+                         return books::refreshedGroupMovements(ui::currentBooks(), p);
                      },
                      dayBookSummary, dayBookHeading};
     ReportSpec reportSpec = listSpec("FRMDB", "DAY BOOK", screenPlace(), kWideGrid, wideLabels(),
@@ -338,10 +340,11 @@ void openDayBook()
 
 void openDayBookByAccounts()
 {
-    const ListFill f{
-        books::PeriodUse::EndOnly,
-        [](QSqlDatabase& db, const books::Period& p) { return books::accountBalances(db, p.to); },
-        dayBookSummary, dayBookHeading};
+    const ListFill f{books::PeriodUse::EndOnly,
+                     [](QSqlDatabase& db, const books::Period& p) {
+                         return books::accountBalances(ui::currentBooks(), p.to);
+                     },
+                     dayBookSummary, dayBookHeading};
     ReportSpec reportSpec =
         listSpec("FRMDBDET", "TRIAL BALANCE", screenPlace(), kWideGrid, wideLabels(), kEnterRed,
                  QColor(255, 255, 200), {1440, 7680, 1455, 375}, kDayBook,
@@ -359,8 +362,8 @@ void openDayBookGroup(const std::optional<QString>& asked)
     dayBookGroupBuilt() = group;
     const ListFill f{books::PeriodUse::EndOnly,
                      [group](QSqlDatabase& db, const books::Period& p) {
-                         return books::groupAccountBalances(db, group, books::GroupColumn::Group,
-                                                            p.to);
+                         return books::groupAccountBalances(ui::currentBooks(), group,
+                                                            books::GroupColumn::Group, p.to);
                      },
                      [](const BalanceList& l) {
                          return books::dayBookView(l, books::DayBookList::GroupAccounts);

@@ -99,7 +99,7 @@ void openDebtorList()
     reportSpec.gridPlace = {5000, 3000, 12000, 7000};
     reportSpec.fill = [] {
         QSqlDatabase db = ui::currentBooks().db();
-        return listed(books::debtors(db));
+        return listed(books::debtors(ui::currentBooks()));
     };
     // The window's message panel, made with the window, before its first fill.
     auto panel = std::make_shared<MessagePanel*>(nullptr);
@@ -144,7 +144,7 @@ void openCreditorList()
     reportSpec.labels = {{QStringLiteral("Label7"), {240, 120, 6000, 495}, 12}};
     reportSpec.fill = [] {
         QSqlDatabase db = ui::currentBooks().db();
-        ReportContent c = listed(books::creditors(db));
+        ReportContent c = listed(books::creditors(ui::currentBooks()));
         c.captions[QStringLiteral("Label7")] = QStringLiteral("SUNDRY CREDITORS");
         return c;
     };

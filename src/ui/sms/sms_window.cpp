@@ -32,8 +32,8 @@ SmsWindow::SmsWindow(QWidget* parent) : QWidget(parent)
 
     QSqlDatabase db = ui::currentBooks().db();
     // Accounts that cannot be read are told, and none is offered: never a file without any.
-    m_recipients = valueOrTold(books::partiesWithMobile(db), books::kAccountsUnreadable,
-                               std::vector<books::PartyContact>{});
+    m_recipients = valueOrTold(books::partiesWithMobile(ui::currentBooks()),
+                               books::kAccountsUnreadable, std::vector<books::PartyContact>{});
     for (const books::PartyContact& p : m_recipients)
         m_panel->recipients()->addItem(p.name + QStringLiteral("  ") + p.mobile);
     connect(m_panel, &MessagePanel::sendClicked, this, &SmsWindow::send);

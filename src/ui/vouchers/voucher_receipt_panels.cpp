@@ -43,7 +43,7 @@ std::optional<masters::StoredAccount> storedAccount(const QString& name)
 {
     if (name.isEmpty())
         return std::nullopt;
-    auto read = masters::loadAccount(name);
+    auto read = masters::loadAccount(ui::currentBooks(), name);
     if (!read) {
         tellUnreadable(masters::kAccountUnreadable, read.failure());
         return std::nullopt;
@@ -338,7 +338,7 @@ void VoucherWindow::partyEnter(bool fromList)
     for (const QString& name : names) {
         if (name.isEmpty())
             continue;
-        const auto read = masters::loadAccount(name);
+        const auto read = masters::loadAccount(ui::currentBooks(), name);
         if (!read) {
             tellUnreadable(masters::kAccountUnreadable, read.failure());
             return;
@@ -390,7 +390,7 @@ void VoucherWindow::showParty(const QString& name)
         m_dues->hide();
         return;
     }
-    const auto bills = books::billsWithDues(open.db(), *m_kind.partyBills, name);
+    const auto bills = books::billsWithDues(open, *m_kind.partyBills, name);
     if (!bills) {
         tellUnreadable(vouchers::kPreviousDuesUnreadable, bills.failure());
         m_dues->hide();

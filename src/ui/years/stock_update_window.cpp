@@ -35,7 +35,7 @@ void StockUpdateWindow::updateStock()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QSqlDatabase db = ui::currentBooks().db();
-    const QString error = years::recomputeAllBatchStock(db);
+    const QString error = years::recomputeAllBatchStock(ui::currentBooks());
     QApplication::restoreOverrideCursor();
     tell(error.isEmpty() ? QString::fromLatin1(years::kStockUpdated) : error);
 }

@@ -139,7 +139,7 @@ TEST(BillDues, SettlementsInPaiseComeOffTheDuesExactlyAndTheLastPaiseSettleTheBi
             EXPECT_EQ(b.paid(*kind, 1).section(u'|', 1).toDouble(), step.dues) << "stored DUES";
             EXPECT_EQ(sale ? b.balance(party) : -b.balance(party), step.dues) << "the ledger";
             QSqlDatabase db = b.file.db();
-            const auto due = books::billsWithDues(db, book, party);
+            const auto due = books::billsWithDues(test::workingBooks(), book, party);
             ASSERT_TRUE(due);
             ASSERT_EQ(due->size(), step.dues > 0 ? 1u : 0u) << "the voucher's list of due bills";
             if (step.dues > 0) {
@@ -189,8 +189,8 @@ TEST(BillDues, ThePaymentDetailsFindThePartyTypedWithBlanksAroundIt)
     SettledBooks b;
     ASSERT_TRUE(b.saveBill(entry::kSaleKind, saleOf(1, 300, 0)).saved);
     QSqlDatabase db = b.file.db();
-    const books::DetailsListing listing =
-        books::readPaymentDetails(db, books::DetailsMode::Sale, kYear, "  Ravi Stores ", true);
+    const books::DetailsListing listing = books::readPaymentDetails(
+        test::workingBooks(), books::DetailsMode::Sale, kYear, "  Ravi Stores ", true);
     ASSERT_TRUE(listing.error.isEmpty()) << listing.error.toStdString();
     ASSERT_EQ(listing.bills.size(), 1u);
     EXPECT_EQ(listing.bills[0].number, 1);
@@ -226,7 +226,7 @@ TEST(BillDues, APaymentInPaiseComesOffAsPaid)
         EXPECT_EQ(totalDues(b, books::DetailsMode::Sale, party), format::amountText(c.dues))
             << "TOTAL DUES";
         QSqlDatabase db = b.file.db();
-        const auto due = books::billsWithDues(db, books::BillBook::Sale, party);
+        const auto due = books::billsWithDues(test::workingBooks(), books::BillBook::Sale, party);
         ASSERT_TRUE(due);
         ASSERT_EQ(due->size(), 1u);
         EXPECT_EQ(due->front().dues, c.dues) << "the receipt's list of due bills";

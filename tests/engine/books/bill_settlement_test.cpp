@@ -146,7 +146,9 @@ TEST(BillSettlement, TakingASettlementBackNeverGivesACancelledBillDues)
     ASSERT_TRUE(vouchers::VoucherStore(vouchers::VoucherKindId::Receipt, test::workingBooks()).remove(3, "SUADM").ok);
     EXPECT_EQ(b.paid(kSaleKind, 5), "0.0|0.0");
     QSqlDatabase db = b.file.db();
-    EXPECT_EQ(books::billsWithDues(db, books::BillBook::Sale, test::kCustomer)->size(), 0u);
+    EXPECT_EQ(
+        books::billsWithDues(test::workingBooks(), books::BillBook::Sale, test::kCustomer)->size(),
+        0u);
 }
 
 TEST(BillSettlement, PayingTheShownDuesOfABillWithPaiseLeavesNoDues)

@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST(BillsWithDues, ListAPartysUnpaidBillsOfTheChosenBookOnly)
     addBill(entry::kSaleKind, 9, "MEHTA & CO", 250);
     QSqlDatabase db = file.db();
 
-    const auto purchases = billsWithDues(db, BillBook::Purchase, "MEHTA & CO");
+    const auto purchases = billsWithDues(test::workingBooks(), BillBook::Purchase, "MEHTA & CO");
     ASSERT_TRUE(purchases);
     ASSERT_EQ(purchases->size(), 2u);
     EXPECT_EQ((*purchases)[0].number, 2);
@@ -64,7 +65,7 @@ TEST(BillsWithDues, ListAPartysUnpaidBillsOfTheChosenBookOnly)
     EXPECT_EQ((*purchases)[1].number, 3);
     EXPECT_EQ((*purchases)[1].date, QDate(2024, 4, 8));
 
-    const auto sales = billsWithDues(db, BillBook::Sale, "MEHTA & CO");
+    const auto sales = billsWithDues(test::workingBooks(), BillBook::Sale, "MEHTA & CO");
     ASSERT_TRUE(sales);
     ASSERT_EQ(sales->size(), 1u);
     EXPECT_EQ(sales->front().number, 9);
@@ -122,7 +123,8 @@ TEST(BillSettlement, PaysUpToTheDuesOfThePartysOwnBill)
     QSqlDatabase db = file.db();
     QString message;
 
-    EXPECT_TRUE(settleBill(db, BillBook::Purchase, 12, "MEHTA & CO", 400.5, &message))
+    EXPECT_TRUE(
+        settleBill(test::workingBooks(), BillBook::Purchase, 12, "MEHTA & CO", 400.5, &message))
         << message.toStdString();
     EXPECT_EQ(column(file, "DPUR", "PAYMENT", 12), 400.5);
     EXPECT_EQ(column(file, "DPUR", "DUES", 12), 599.5) << "what settles a bill comes off exactly";
@@ -137,14 +139,16 @@ TEST(BillSettlement, PaysUpToTheDuesOfThePartysOwnBill)
                                 {99, 10, "BILL NO 99 IS NOT A DUE BILL OF THIS PARTY"},
                                 {12, 599.51, "AMOUNT MORE THAN DUES OF BILL NO 12"}};
     for (const Refusal& r : refusals) {
-        EXPECT_FALSE(settleBill(db, BillBook::Purchase, r.bill, "MEHTA & CO", r.amount, &message));
+        EXPECT_FALSE(settleBill(test::workingBooks(), BillBook::Purchase, r.bill, "MEHTA & CO",
+                                r.amount, &message));
         EXPECT_EQ(message, r.text);
     }
-    EXPECT_TRUE(settleBill(db, BillBook::Purchase, 12, "MEHTA & CO", 599.5, &message));
+    EXPECT_TRUE(
+        settleBill(test::workingBooks(), BillBook::Purchase, 12, "MEHTA & CO", 599.5, &message));
     EXPECT_EQ(column(file, "DPUR", "PAYMENT", 12), 1000);
     EXPECT_EQ(column(file, "DPUR", "DUES", 12), 0);
 
-    EXPECT_TRUE(unsettleBill(db, BillBook::Purchase, 12, 1000, &message));
+    EXPECT_TRUE(unsettleBill(test::workingBooks(), BillBook::Purchase, 12, 1000, &message));
     EXPECT_EQ(column(file, "DPUR", "PAYMENT", 12), 0);
     EXPECT_EQ(column(file, "DPUR", "DUES", 12), 1000);
 }

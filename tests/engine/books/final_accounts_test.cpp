@@ -5,6 +5,7 @@
 #include "engine/base/money.h"
 #include "support/ledger_fixture.h"
 #include "support/stock_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ struct Accounts {
     {
         QSqlDatabase db = books.file.db();
         QString error;
-        const auto pl = books::profitAndLoss(db, period, &error);
+        const auto pl = books::profitAndLoss(test::workingBooks(), period, &error);
         EXPECT_TRUE(pl) << error.toStdString();
         return pl.value_or(ProfitAndLoss{});
     }
@@ -49,7 +50,7 @@ struct Accounts {
     {
         QSqlDatabase db = books.file.db();
         QString error;
-        const auto bs = books::balanceSheet(db, kHalfYear, &error);
+        const auto bs = books::balanceSheet(test::workingBooks(), kHalfYear, &error);
         EXPECT_TRUE(bs) << error.toStdString();
         return bs.value_or(BalanceSheet{});
     }
@@ -120,7 +121,7 @@ TEST(ClosingStock, CountsTheMovementRuleUpToTheEndAndPurchasesFromTheFirstDayOn)
     b.line({"PUR", "Dal", QDate(2024, 5, 1), 1, 0, 6, "B1", 100, "Ravi Traders", "-"});
 
     QSqlDatabase db = b.file.db();
-    const auto stock = closingStock(db, kHalfYear);
+    const auto stock = closingStock(test::workingBooks(), kHalfYear);
     ASSERT_TRUE(stock);
     ASSERT_EQ(stock->products.size(), 2u);
     EXPECT_EQ(stock->products[0].name, "Dal");
@@ -131,7 +132,7 @@ TEST(ClosingStock, CountsTheMovementRuleUpToTheEndAndPurchasesFromTheFirstDayOn)
     EXPECT_EQ(stock->closing, 367538);
     EXPECT_EQ(stock->opening, 57050) << "the products' opening values";
 
-    const auto empty = closingStock(db, {kTo.addDays(1), kTo.addDays(1)});
+    const auto empty = closingStock(test::workingBooks(), {kTo.addDays(1), kTo.addDays(1)});
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->products[1].closingValue, money::paise(136 * (450 + 3200.0 + 99999) / 140))
         << "a later period takes the later purchase into its average";
@@ -155,7 +156,7 @@ TEST(ClosingStock, EveryPurchaseLineButAMinusOneBuysWhateverItsSignText)
                 {kFrom.addDays(11)});
 
     QSqlDatabase db = b.file.db();
-    const auto stock = closingStock(db, kHalfYear);
+    const auto stock = closingStock(test::workingBooks(), kHalfYear);
     ASSERT_TRUE(stock);
     ASSERT_EQ(stock->products.size(), 1u);
     // Bought 1 + 2 + 4 + 16 with their halves free but the last, for 2300; the minus line
@@ -354,7 +355,7 @@ TEST(ClosingStock, GoodsKeptFromTheOpeningAndAPurchaseShowNoGrossLoss)
     a.posting("Purchase Account", kFrom.addDays(3), 1000, 0);
 
     QSqlDatabase db = a.books.file.db();
-    const auto stock = closingStock(db, kHalfYear);
+    const auto stock = closingStock(test::workingBooks(), kHalfYear);
     ASSERT_TRUE(stock);
     EXPECT_EQ(stock->opening, 100000);
     EXPECT_EQ(stock->closing, 200000) << "20 at (1000 + 1000) / (10 + 10)";
@@ -364,9 +365,9 @@ TEST(ClosingStock, GoodsKeptFromTheOpeningAndAPurchaseShowNoGrossLoss)
     EXPECT_EQ(pl.grossProfit(), 0);
 
     // the stock status with price values the closing stock at the same rate
-    const auto products = stockProducts(db, "ALL ITEM", "");
+    const auto products = stockProducts(test::workingBooks(), "ALL ITEM", "");
     ASSERT_TRUE(products);
-    const auto rows = valuedStockRows(db, *products, kHalfYear, "MAIN UNIT", "N");
+    const auto rows = valuedStockRows(test::workingBooks(), *products, kHalfYear, "MAIN UNIT", "N");
     ASSERT_TRUE(rows);
     EXPECT_EQ((*rows)[0].cells.mid(11), (QStringList{"20.00", "100.00", "2,000.00"}));
 }

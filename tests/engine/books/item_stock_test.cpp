@@ -4,6 +4,7 @@
 #include "support/found.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ struct StockFile {
     std::optional<double> stock(const QString& item, const QDate& date = kBillDate)
     {
         QSqlDatabase db = file.db();
-        return test::found(books::stockOnDate(db, item, date));
+        return test::found(books::stockOnDate(test::workingBooks(), item, date));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "engine/books/statements.h"
 #include "support/ledger_fixture.h"
 #include "support/saved_bills.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ TEST(LedgerWithItems, ABillPostingIsItsLinesFromItsOwnRowThenItsSumsWithTheBalan
     post(file, {"Ravi Traders", QDate(2024, 4, 3), "RECEIVE", 5, 0, 100});
 
     QSqlDatabase db = db::connection();
-    const ItemStatement items = ledgerWithItems(db, "Ravi Traders", kApril);
+    const ItemStatement items = ledgerWithItems(test::workingBooks(), "Ravi Traders", kApril);
     ASSERT_EQ(items.statement.error, QString());
     const StatementView v = ledgerWithItemsView(items);
     EXPECT_EQ(column(v, 0), QStringList({"02-04-2024", "02-04-2024", "", "", "03-04-2024", "END"}));
@@ -81,7 +82,8 @@ TEST(LedgerWithItems, ABillPostingIsItsLinesFromItsOwnRowThenItsSumsWithTheBalan
     EXPECT_FALSE(v.rows[5].document);
 
     // The closing is the account ledger's.
-    const StatementView plain = accountLedgerView(accountLedger(db, "Ravi Traders", kApril), true);
+    const StatementView plain =
+        accountLedgerView(accountLedger(test::workingBooks(), "Ravi Traders", kApril), true);
     EXPECT_EQ(v.closing.amount, plain.closing.amount);
     EXPECT_EQ(v.closingText, "400.00 Dr.");
     EXPECT_EQ(v.debitTotalText, "400.00");
@@ -104,7 +106,8 @@ TEST(LedgerWithItems, OnlyTheOlderReturnTypesShowTheirLines)
     billLine(file, "PRR", 4, 1, "Ink", 3, 20);
 
     QSqlDatabase db = db::connection();
-    const StatementView v = ledgerWithItemsView(ledgerWithItems(db, "Ravi Traders", kApril));
+    const StatementView v =
+        ledgerWithItemsView(ledgerWithItems(test::workingBooks(), "Ravi Traders", kApril));
     EXPECT_EQ(column(v, 1), QStringList({"SALE RET", "PURC RET", "CHALLAN", "PUR. RET.",
                                          "SALES RET", "", "", ""}));
     EXPECT_EQ(column(v, 3), QStringList({"CASH", "Ink", "CASH", "CASH", "Pen", "", "", ""}));
@@ -126,7 +129,8 @@ TEST(LedgerWithItems, WithoutPostingsHasNoRowsNotEvenTheEndRow)
     ASSERT_TRUE(file.ok());
     addAccount(file, "Ravi Traders", 0, 250);
     QSqlDatabase db = db::connection();
-    const StatementView v = ledgerWithItemsView(ledgerWithItems(db, "Ravi Traders", kApril));
+    const StatementView v =
+        ledgerWithItemsView(ledgerWithItems(test::workingBooks(), "Ravi Traders", kApril));
     EXPECT_EQ(v.rows.size(), 0u);
     EXPECT_EQ(v.openingText, "250.00 Cr.");
     EXPECT_EQ(v.closingText, "250.00 Cr.");
@@ -158,7 +162,8 @@ TEST(LedgerWithItems, EachKindsBillShowsItsLinesAndCountsOnItsNetAmountRow)
         // The books take the net in whole rupees; the Net Amount row shows it as stored.
         const double counted = money::rupees(d.totals.NETTOT) - c.paid;
         QSqlDatabase db = b.file.db();
-        const StatementView v = ledgerWithItemsView(ledgerWithItems(db, party, june));
+        const StatementView v =
+            ledgerWithItemsView(ledgerWithItems(test::workingBooks(), party, june));
         ASSERT_EQ(v.rows.size(), 5u) << "two lines, TOTAL, Net Amount, END";
         EXPECT_EQ(column(v, 0), QStringList({"15-06-2024", "15-06-2024", "", "", "END"}));
         EXPECT_EQ(column(v, 1),
@@ -195,7 +200,8 @@ TEST(LedgerWithItems, ReturnsSavedTodayArePlainPostingRows)
             c.kind, {7, test::kSaleDate, party, "SGST", {}, 0}, {{"Pen", 2, 100}, {"Ink", 1, 50}});
         const QString amount = bookAmount(money::rupees(d.totals.NETTOT));
         QSqlDatabase db = b.file.db();
-        const StatementView v = ledgerWithItemsView(ledgerWithItems(db, party, june));
+        const StatementView v =
+            ledgerWithItemsView(ledgerWithItems(test::workingBooks(), party, june));
         ASSERT_EQ(v.rows.size(), 2u) << "the posting's row, then END";
         EXPECT_EQ(v.rows[0].cells[1], c.kind.postings.ETYPE);
         EXPECT_EQ(v.rows[0].cells[2], "7");

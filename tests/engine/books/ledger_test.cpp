@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,8 @@ TEST(LedgerRows, APostingFillsAllColumnsUnderItsOwnKeyWithTheAccountsOwnGroup)
     ASSERT_TRUE(file.ok()) << file.error().toStdString();
     QSqlDatabase db = file.db();
     QString error;
-    ASSERT_TRUE(writePostings(db, {LedgerKey::Journal, 77, "JOURNAL"}, cashSale(), &error))
+    ASSERT_TRUE(writePostings(test::workingBooks(), {LedgerKey::Journal, 77, "JOURNAL"}, cashSale(),
+                              &error))
         << error.toStdString();
 
     QSqlQuery q(db);
@@ -75,7 +77,7 @@ TEST(LedgerRows, APostingFillsAllColumnsUnderItsOwnKeyWithTheAccountsOwnGroup)
         EXPECT_EQ(r.value(zero).toDouble(), 0) << zero;
 
     // The cash account is in the master under "Cash in Hands"; the typed customer is not.
-    const auto rows = readPostings(db, {LedgerKey::Journal, 77, "JOURNAL"});
+    const auto rows = readPostings(test::workingBooks(), {LedgerKey::Journal, 77, "JOURNAL"});
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 3u);
     EXPECT_EQ((*rows)[1].account, "CASH");
@@ -92,9 +94,9 @@ TEST(LedgerRows, AnApostropheInANameIsStoredAsTyped)
     ASSERT_TRUE(file.ok());
     QSqlDatabase db = file.db();
     const QString name = QStringLiteral("D'Souza'); DELETE FROM usm; --");
-    ASSERT_TRUE(writePostings(db, saleBill(1),
+    ASSERT_TRUE(writePostings(test::workingBooks(), saleBill(1),
                               {{.date = kDay, .account = name, .debit = 5, .against = name}}));
-    const auto rows = readPostings(db, saleBill(1));
+    const auto rows = readPostings(test::workingBooks(), saleBill(1));
     ASSERT_TRUE(rows && rows->size() == 1);
     EXPECT_EQ(rows->front().account, name);
     EXPECT_EQ(rows->front().against, name);
@@ -106,12 +108,12 @@ TEST(LedgerRows, DeleteAndCancelTouchOnlyTheOwnersRows)
     ASSERT_TRUE(file.ok());
     QSqlDatabase db = file.db();
     const PostingOwner challan{LedgerKey::Sale, 5, "CHALLAN"};
-    ASSERT_TRUE(writePostings(db, saleBill(5), cashSale()));
-    ASSERT_TRUE(writePostings(db, saleBill(6), cashSale()));
-    ASSERT_TRUE(writePostings(db, challan, cashSale()));
+    ASSERT_TRUE(writePostings(test::workingBooks(), saleBill(5), cashSale()));
+    ASSERT_TRUE(writePostings(test::workingBooks(), saleBill(6), cashSale()));
+    ASSERT_TRUE(writePostings(test::workingBooks(), challan, cashSale()));
 
-    ASSERT_TRUE(cancelPostings(db, saleBill(6)));
-    const auto cancelled = readPostings(db, saleBill(6));
+    ASSERT_TRUE(cancelPostings(test::workingBooks(), saleBill(6)));
+    const auto cancelled = readPostings(test::workingBooks(), saleBill(6));
     ASSERT_TRUE(cancelled && cancelled->size() == 3);
     for (const Posting& p : *cancelled) {
         EXPECT_EQ(p.debit, 0);
@@ -119,10 +121,11 @@ TEST(LedgerRows, DeleteAndCancelTouchOnlyTheOwnersRows)
         EXPECT_EQ(p.remark, "CANCEL");
     }
 
-    ASSERT_TRUE(deletePostings(db, saleBill(5)));
-    EXPECT_TRUE(readPostings(db, saleBill(5))->empty());
-    EXPECT_EQ(readPostings(db, challan)->size(), 3u) << "the challan under the same number stays";
-    EXPECT_EQ(readPostings(db, saleBill(6))->size(), 3u);
+    ASSERT_TRUE(deletePostings(test::workingBooks(), saleBill(5)));
+    EXPECT_TRUE(readPostings(test::workingBooks(), saleBill(5))->empty());
+    EXPECT_EQ(readPostings(test::workingBooks(), challan)->size(), 3u)
+        << "the challan under the same number stays";
+    EXPECT_EQ(readPostings(test::workingBooks(), saleBill(6))->size(), 3u);
 }
 
 TEST(LedgerRows, AFailedInsertReportsTheDriversText)
@@ -134,7 +137,7 @@ TEST(LedgerRows, AFailedInsertReportsTheDriversText)
                   .arg(db::yt("LEDGER")));
     QSqlDatabase db = file.db();
     QString error;
-    EXPECT_FALSE(writePostings(db, saleBill(1), cashSale(), &error));
+    EXPECT_FALSE(writePostings(test::workingBooks(), saleBill(1), cashSale(), &error));
     EXPECT_TRUE(error.contains("disk full")) << error.toStdString();
 }
 
@@ -162,10 +165,10 @@ TEST_P(PartyBalance, IsTheDebitOpeningLessTheCreditOpeningPlusThePostings)
                   .arg(db::yt("ACCOUNT")),
               {c.opBal, c.opBalCr});
     QSqlDatabase db = file.db();
-    ASSERT_TRUE(writePostings(db, saleBill(1),
+    ASSERT_TRUE(writePostings(test::workingBooks(), saleBill(1),
                               {{.date = kDay, .account = "RAVI STORES", .debit = c.debit},
                                {.date = kDay, .account = "ravi stores", .credit = c.credit}}));
-    const auto totals = accountTotals(db, QStringLiteral("Ravi Stores"));
+    const auto totals = accountTotals(test::workingBooks(), QStringLiteral("Ravi Stores"));
     ASSERT_TRUE(totals);
     EXPECT_DOUBLE_EQ(totals->balance(), c.balance);
 }
@@ -184,19 +187,19 @@ TEST(PartyBalance, BeforeADocumentLeavesOutOnlyThatDocumentsRows)
     auto dues = [](double amount) {
         return std::vector<Posting>{{.date = kDay, .account = "RAVI", .debit = amount}};
     };
-    ASSERT_TRUE(writePostings(db, saleBill(1), dues(100)));
-    ASSERT_TRUE(writePostings(db, saleBill(2), dues(250)));
-    ASSERT_TRUE(writePostings(db, {LedgerKey::Sale, 2, "CHALLAN"}, dues(7)));
-    ASSERT_TRUE(writePostings(db, {LedgerKey::Receipt, 2, "RECEIPT"},
+    ASSERT_TRUE(writePostings(test::workingBooks(), saleBill(1), dues(100)));
+    ASSERT_TRUE(writePostings(test::workingBooks(), saleBill(2), dues(250)));
+    ASSERT_TRUE(writePostings(test::workingBooks(), {LedgerKey::Sale, 2, "CHALLAN"}, dues(7)));
+    ASSERT_TRUE(writePostings(test::workingBooks(), {LedgerKey::Receipt, 2, "RECEIPT"},
                               {{.date = kDay, .account = "RAVI", .credit = 30}}));
     // A row written by an older program, with no type and no key.
     file.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('RAVI', 3, 0)")
                   .arg(db::yt("LEDGER")));
 
-    EXPECT_DOUBLE_EQ(accountTotals(db, "RAVI")->balance(), 330);
-    EXPECT_DOUBLE_EQ(accountTotals(db, "RAVI", saleBill(2))->balance(), 80);
-    EXPECT_DOUBLE_EQ(accountTotals(db, "RAVI", saleBill(9))->balance(), 330);
-    EXPECT_DOUBLE_EQ(accountTotals(db, "NOBODY")->balance(), 0);
+    EXPECT_DOUBLE_EQ(accountTotals(test::workingBooks(), "RAVI")->balance(), 330);
+    EXPECT_DOUBLE_EQ(accountTotals(test::workingBooks(), "RAVI", saleBill(2))->balance(), 80);
+    EXPECT_DOUBLE_EQ(accountTotals(test::workingBooks(), "RAVI", saleBill(9))->balance(), 330);
+    EXPECT_DOUBLE_EQ(accountTotals(test::workingBooks(), "NOBODY")->balance(), 0);
 }
 
 TEST(RoundOffAccount, ANewDataFileHasItAndAnOlderOneGetsItOnce)

@@ -90,7 +90,8 @@ struct OutstandingRun {
             book == 0 ? QString::fromLatin1(kCustomers[pick(2)]) : QString::fromLatin1(kSupplier);
         QSqlDatabase db = b.file.db();
         const auto due = books::billsWithDues(
-            db, book == 0 ? books::BillBook::Sale : books::BillBook::Purchase, party);
+            test::workingBooks(), book == 0 ? books::BillBook::Sale : books::BillBook::Purchase,
+            party);
         ASSERT_TRUE(due);
         if (due->empty())
             return;
@@ -242,8 +243,8 @@ struct OutstandingRun {
     void expectListsAreTheLedger()
     {
         QSqlDatabase db = b.file.db();
-        const books::PartyList debtorList = books::debtors(db);
-        const books::PartyList creditorList = books::creditors(db);
+        const books::PartyList debtorList = books::debtors(test::workingBooks());
+        const books::PartyList creditorList = books::creditors(test::workingBooks());
         double debtors = 0;
         for (const char* name : kCustomers) {
             const QString party = QString::fromLatin1(name);

@@ -1,6 +1,7 @@
 #include "engine/books/party_list.h"
 
 #include "support/ledger_fixture.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST(DebtorList, OnlyAccountsThatOweAreListedWithTheirOpeningsAndEveryPosting)
     post(file, {"Balu", QDate(2024, 5, 1), "RECEIVE", 1, 0, 100});   // settled: not listed
     post(file, {"Chandra", QDate(2030, 1, 1), "SALES", 2, 250.5, 0});  // whatever its date
     QSqlDatabase db = file.db();
-    const books::PartyList list = books::debtors(db);
+    const books::PartyList list = books::debtors(test::workingBooks());
     ASSERT_TRUE(list.error.isEmpty()) << list.error.toStdString();
     EXPECT_EQ(shown(list), QStringList({"Asha|9800000001|500.00 Dr.", "Chandra| |250.50 Dr."}));
     EXPECT_EQ(list.total, 750.5);
@@ -51,12 +52,12 @@ TEST(CreditorList, EveryNonZeroBalanceWithItsSideAndTheTotalOfTheirAmounts)
     addAccount(file, "Lal", 300, 0, "Sundry Creditors");
     addAccount(file, "Mani", 200, 200, "Sundry Creditors");
     QSqlDatabase db = file.db();
-    books::PartyList list = books::creditors(db);
+    books::PartyList list = books::creditors(test::workingBooks());
     EXPECT_EQ(shown(list), QStringList({"Kiran| |1,000.00 Cr.", "Lal| |300.00 Dr."}));
     EXPECT_EQ(list.total, 1300) << "1,000 Cr. and 300 Dr. add up, not net";
 
     file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
-    list = books::creditors(db);
+    list = books::creditors(test::workingBooks());
     EXPECT_FALSE(list.groupHasAccounts);
     EXPECT_TRUE(list.parties.empty());
 }

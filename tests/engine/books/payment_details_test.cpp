@@ -104,7 +104,7 @@ struct Bills {
                           const std::optional<QString>& party = std::nullopt, bool sundries = true)
     {
         QSqlDatabase db = file.db();
-        DetailsListing l = readPaymentDetails(db, mode, kYear, party, sundries);
+        DetailsListing l = readPaymentDetails(test::workingBooks(), mode, kYear, party, sundries);
         EXPECT_TRUE(l.error.isEmpty()) << l.error.toStdString();
         return paymentDetailsRows(std::move(l), mode);
     }
@@ -323,7 +323,7 @@ TEST(BillOutstanding, CreditsPayTheOpeningAndEarlierBillsFirstThenThePeriodsInOr
         entry::DocumentStore(entry::kSaleKind, test::workingBooks()).cancel(5, "SUADM").done);
     post(b.file, {"Asha", QDate(2024, 5, 5), "RECEIVE", 1, 0, 450});
     QSqlDatabase db = b.file.db();
-    const OwingParties parties = readOwingParties(db, kYear, QString());
+    const OwingParties parties = readOwingParties(test::workingBooks(), kYear, QString());
     ASSERT_TRUE(parties.error.isEmpty()) << parties.error.toStdString();
     ASSERT_EQ(parties.parties.size(), 1u);
     const auto listed = outstandingBills(parties.parties[0], kYear, 0);
@@ -370,7 +370,8 @@ TEST(BillOutstanding, ABillTheCreditsPayInPartShowsItsWholeAmount)
         for (size_t i = 0; i < c.received.size(); ++i)
             b.receipt(qint64(i + 1), QDate(2024, 5, 10), c.received[i]);
         QSqlDatabase db = b.file.db();
-        const OwingParties parties = readOwingParties(db, kYear, QStringLiteral("Asha"));
+        const OwingParties parties =
+            readOwingParties(test::workingBooks(), kYear, QStringLiteral("Asha"));
         ASSERT_TRUE(parties.error.isEmpty()) << parties.error.toStdString();
         const StatementRows rows = outstandingRows(parties.parties, kYear, 0);
         QStringList listed;
@@ -397,7 +398,7 @@ TEST(BillOutstanding, TheTotalIsEveryBillOldEnoughAndAPaidUpPartyKeepsIt)
     b.receipt(2, QDate(2024, 5, 10), 200);
     b.receipt(3, QDate(2024, 6, 10), 300);
     QSqlDatabase db = b.file.db();
-    const OwingParties parties = readOwingParties(db, kYear, QString());
+    const OwingParties parties = readOwingParties(test::workingBooks(), kYear, QString());
     ASSERT_TRUE(parties.error.isEmpty()) << parties.error.toStdString();
     const auto age = [](int y, int m, int d) {
         return QString::number(QDate(y, m, d).daysTo(kYear.to));
@@ -437,10 +438,10 @@ TEST(BillOutstanding, ThePartyBoxNamesAnyAccountAndOnlyAnEmptyBoxMeansEveryDebto
     b.sale(1, QDate(2024, 6, 1), "Asha", {100});
     b.sale(2, QDate(2024, 6, 2), "Gupta", {70});
     QSqlDatabase db = b.file.db();
-    EXPECT_EQ(readOwingParties(db, kYear, "Gupta").parties.size(), 1u);
-    EXPECT_TRUE(readOwingParties(db, kYear, "   ").parties.empty())
+    EXPECT_EQ(readOwingParties(test::workingBooks(), kYear, "Gupta").parties.size(), 1u);
+    EXPECT_TRUE(readOwingParties(test::workingBooks(), kYear, "   ").parties.empty())
         << "blanks name no account: the grid stays empty";
-    const auto every = readOwingParties(db, kYear, QString()).parties;
+    const auto every = readOwingParties(test::workingBooks(), kYear, QString()).parties;
     ASSERT_FALSE(every.empty());
     EXPECT_EQ(every[0].name, "Asha");
     const auto rows = outstandingRows(every, kYear, 0);

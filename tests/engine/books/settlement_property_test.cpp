@@ -211,7 +211,7 @@ public:
             EXPECT_EQ(book.kind->postings.tradeDebited ? -balance : balance, dues)
                 << party.toStdString();
             QSqlDatabase db = b.file.db();
-            const auto totals = books::accountTotals(db, party);
+            const auto totals = books::accountTotals(test::workingBooks(), party);
             ASSERT_TRUE(totals);
             const qint64 opening = paise(
                 b.file.scalar(QStringLiteral("SELECT OP_BAL - OP_BAL_CR FROM %1 WHERE NAME = ?")
@@ -354,7 +354,7 @@ public:
         lastIn.sort();
         QStringList answered = select(QStringLiteral("SELECT SL_NO FROM (%1) WHERE MV_IN > 0 "
                                                      "ORDER BY SL_NO")
-                                          .arg(serialPlacesSql()),
+                                          .arg(serialPlacesSql(test::workingBooks())),
                                       {});
         answered.sort();
         const QStringList kept = serialsInStock();
@@ -461,7 +461,8 @@ public:
     {
         const Book& book = anyBook();
         QSqlDatabase db = b.file.db();
-        const auto due = books::billsWithDues(db, book.bills, test::partyOf(*book.kind));
+        const auto due =
+            books::billsWithDues(test::workingBooks(), book.bills, test::partyOf(*book.kind));
         ASSERT_TRUE(due);
         if (due->empty())
             return;

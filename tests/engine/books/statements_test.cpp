@@ -3,6 +3,7 @@
 #include "engine/books/statement_rows.h"
 #include "engine/db/database.h"
 #include "support/ledger_fixture.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ void postSeries(TestDataFile& file, const char* columns, const char* values, int
 StatementView ledgerOf(const QString& account, ChallanChoice choice = ChallanChoice::Both)
 {
     QSqlDatabase db = db::connection();
-    const Statement s = accountLedger(db, account, kApril, choice);
+    const Statement s = accountLedger(test::workingBooks(), account, kApril, choice);
     EXPECT_EQ(s.error, QString());
     return accountLedgerView(s, true);
 }
@@ -126,7 +127,8 @@ TEST(AccountLedger, AYearOfManyPostingsKeepsEveryRowInOrderWithItsRunningBalance
                "'posting ' || (i % 5)",
                kPostings);
     QSqlDatabase db = db::connection();
-    const Statement s = accountLedger(db, "Ravi Traders", {QDate(2024, 4, 1), QDate(2025, 3, 31)});
+    const Statement s = accountLedger(test::workingBooks(), "Ravi Traders",
+                                      {QDate(2024, 4, 1), QDate(2025, 3, 31)});
     ASSERT_EQ(s.error, QString());
     ASSERT_EQ(s.postings.size(), size_t(kPostings));
     double running = 0;
@@ -176,7 +178,7 @@ TEST(AccountLedger, LedgersReadOneAfterAnotherEachHoldOnlyTheirOwnRows)
     for (int round = 0; round < 2; ++round) {
         for (size_t a = 0; a < std::size(accounts); ++a) {
             {
-                const Statement s = accountLedger(db, accounts[a].first, kApril);
+                const Statement s = accountLedger(test::workingBooks(), accounts[a].first, kApril);
                 expectOwnRows(s, accounts[a].first, accounts[a].second);
                 if (round == 0)
                     kept.emplace_back(s, a);
@@ -201,7 +203,7 @@ TEST(AccountLedger, ARunningBalanceIsTheSameWhicheverRowIsReadFirst)
                "(i % 7) * 0.3, 'CASH'",
                kPostings);
     QSqlDatabase db = db::connection();
-    const Statement s = accountLedger(db, "Ravi Traders", kApril);
+    const Statement s = accountLedger(test::workingBooks(), "Ravi Traders", kApril);
     ASSERT_EQ(s.postings.size(), size_t(kPostings));
     Sides running = s.opening;
     Sides period;
@@ -274,7 +276,8 @@ TEST(PartyLedger, HasNoTotalRowAndEndsTwoRowsBelowTheLastPosting)
     for (int i = 1; i <= 3; ++i)
         post(file, {"Ravi Traders", QDate(2024, 4, i), i == 2 ? "CHALLAN" : "SALES", i, 10, 0});
     QSqlDatabase db = db::connection();
-    const StatementView v = accountLedgerView(accountLedger(db, "Ravi Traders", kApril), false);
+    const StatementView v =
+        accountLedgerView(accountLedger(test::workingBooks(), "Ravi Traders", kApril), false);
     ASSERT_EQ(v.rows.size(), 5u);
     EXPECT_EQ(v.rows[1].cells[1], "CHALLAN") << "every posting counts";
     EXPECT_EQ(v.rows[4].cells[0], "END") << "row n+2";
@@ -290,7 +293,7 @@ TEST(AccountLedger, AFailedStatementGivesTheDatabaseTextAndNoRows)
     post(file, {"Ravi Traders", QDate(2024, 4, 2), "SALES", 1, 10, 0});
     file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("LEDGER")));
     QSqlDatabase db = db::connection();
-    const Statement s = accountLedger(db, "Ravi Traders", kApril);
+    const Statement s = accountLedger(test::workingBooks(), "Ravi Traders", kApril);
     EXPECT_TRUE(s.error.contains("no such table")) << s.error.toStdString();
     EXPECT_TRUE(s.postings.empty());
 }
@@ -301,7 +304,7 @@ TEST(BankBook, WithoutBankAccountsOpensAndClosesAtAZeroDebit)
     ASSERT_TRUE(file.ok());
     post(file, {"CASH", QDate(2024, 4, 2), "PAYMENT", 1, 10, 0});
     QSqlDatabase db = db::connection();
-    const StatementView v = bankBookView(groupBook(db, kBankAccounts, kApril));
+    const StatementView v = bankBookView(groupBook(test::workingBooks(), kBankAccounts, kApril));
     EXPECT_EQ(v.openingText, ".00 Dr.");
     EXPECT_EQ(v.closingText, ".00 Dr.");
     EXPECT_TRUE(v.rows.empty());
@@ -321,7 +324,7 @@ TEST(BankBook, InterleavesEveryBankAccountByItsGroupInTheAccountMaster)
     post(file, {"Ravi Traders", QDate(2024, 4, 2), "SALES", 4, 99, 0});
 
     QSqlDatabase db = db::connection();
-    const StatementView v = bankBookView(groupBook(db, kBankAccounts, kApril));
+    const StatementView v = bankBookView(groupBook(test::workingBooks(), kBankAccounts, kApril));
     EXPECT_EQ(v.openingText, "900.00 Dr.");
     ASSERT_EQ(v.rows.size(), 2u);
     EXPECT_EQ(v.rows[0].cells, QStringList({"02-04-2024", "CONTRA", "3", "CASH", "0.00", "0.00",
@@ -348,7 +351,8 @@ TEST(BankBook, ManyPostingsOfAccountsReadOneAfterTheOtherComeInDateOrderWithThei
                "(i % 13) * 0.1 + 0.005, (i % 7) * 0.3, 'CASH'",
                kPostings);
     QSqlDatabase db = db::connection();
-    const Statement s = groupBook(db, kBankAccounts, {QDate(2024, 4, 1), QDate(2025, 3, 31)});
+    const Statement s =
+        groupBook(test::workingBooks(), kBankAccounts, {QDate(2024, 4, 1), QDate(2025, 3, 31)});
     ASSERT_EQ(s.error, QString());
     ASSERT_EQ(s.postings.size(), size_t(kPostings));
     Sides period;

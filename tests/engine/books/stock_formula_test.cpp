@@ -4,6 +4,7 @@
 #include "engine/years/year_rows.h"
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ double column(TestDataFile& file, const char* name, const QString& item = kItem,
 QString recompute()
 {
     QSqlDatabase db = db::connection();
-    return recomputeAllBatchStock(db);
+    return recomputeAllBatchStock(test::workingBooks());
 }
 
 }  // namespace
@@ -183,7 +184,7 @@ TEST(BatchStock, ASaveRecountsOnlyItsOwnKindOfLineThenTheStock)
 
     QSqlDatabase db = db::connection();
     QString error;
-    ASSERT_TRUE(updateBatchStock(db, kItem, kBatch, {StockLines::Sale}, &error))
+    ASSERT_TRUE(updateBatchStock(test::workingBooks(), kItem, kBatch, {StockLines::Sale}, &error))
         << error.toStdString();
     EXPECT_EQ(column(file, "SALE"), 3);
     EXPECT_EQ(column(file, "SALE_FREE"), 1);
@@ -191,7 +192,7 @@ TEST(BatchStock, ASaveRecountsOnlyItsOwnKindOfLineThenTheStock)
     // (1 + 1 + 1 + 1 + 1) - (3 + 1 + 1 + 1 + 1)
     EXPECT_EQ(column(file, "STOCK"), -2);
 
-    ASSERT_TRUE(updateBatchStock(db, kItem, kBatch));
+    ASSERT_TRUE(updateBatchStock(test::workingBooks(), kItem, kBatch));
     EXPECT_EQ(column(file, "STOCK"), 40 - 4);
 }
 
@@ -200,7 +201,7 @@ TEST(BatchStock, MovementSumsOfNoLinesAreZero)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     QSqlDatabase db = db::connection();
-    const auto sums = movementSums(db, StockLines::PurchaseReturn, kItem, kBatch);
+    const auto sums = movementSums(test::workingBooks(), StockLines::PurchaseReturn, kItem, kBatch);
     ASSERT_TRUE(sums.has_value());
     EXPECT_EQ(sums->qty, 0);
     EXPECT_EQ(sums->free, 0);
@@ -231,7 +232,7 @@ TEST(BatchStock, AMinusSaleOrPurchaseLineCountsAsItsReturn)
     b.staleMovements(7);
 
     QSqlDatabase db = db::connection();
-    ASSERT_TRUE(updateBatchStock(db, kItem, kBatch));
+    ASSERT_TRUE(updateBatchStock(test::workingBooks(), kItem, kBatch));
     EXPECT_EQ(column(file, "SALE"), 3);
     EXPECT_EQ(column(file, "SALE_RET"), 1 + 2);
     EXPECT_EQ(column(file, "PUR"), 10);

@@ -2,6 +2,7 @@
 #include "engine/db/rows.h"
 
 #include "support/stock_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,9 @@ books::StatementRows statement(StockBooks& b, const QString& scope, const QStrin
                                const QString& unit = "MAIN UNIT")
 {
     QSqlDatabase db = b.file.db();
-    const auto products = books::stockProducts(db, scope, name);
+    const auto products = books::stockProducts(test::workingBooks(), scope, name);
     EXPECT_TRUE(products);
-    const auto figures = books::stockFigures(db, *products, kApril, unit);
+    const auto figures = books::stockFigures(test::workingBooks(), *products, kApril, unit);
     EXPECT_TRUE(figures);
     return books::stockStatementRows(*products, *figures, unit, zero, negative);
 }
@@ -99,8 +100,9 @@ TEST(StockStatement, EveryLineMovesStockByTheOneRule)
 
     // The closing of one period is the opening of the next.
     QSqlDatabase db = b.file.db();
-    const auto products = books::stockProducts(db, "PRODUCT", "Rice");
-    const auto next = books::stockFigures(db, *products, {kTo.addDays(1), kTo.addDays(9)}, "");
+    const auto products = books::stockProducts(test::workingBooks(), "PRODUCT", "Rice");
+    const auto next =
+        books::stockFigures(test::workingBooks(), *products, {kTo.addDays(1), kTo.addDays(9)}, "");
     EXPECT_DOUBLE_EQ((*next)[0].opening, 124);
 }
 
@@ -139,9 +141,9 @@ TEST(StockStatement, AStoredDateCountsOnTheDayItsFirstTenCharactersSpell)
         qty *= 2;  // each case its own bit of the sums
     }
     QSqlDatabase db = b.file.db();
-    const auto products = books::stockProducts(db, "ALL ITEM", {});
+    const auto products = books::stockProducts(test::workingBooks(), "ALL ITEM", {});
     ASSERT_TRUE(products);
-    const auto figures = books::stockFigures(db, *products, kApril, "MAIN UNIT");
+    const auto figures = books::stockFigures(test::workingBooks(), *products, kApril, "MAIN UNIT");
     ASSERT_TRUE(figures);
     ASSERT_EQ(figures->size(), 2u);
     for (const auto& f : *figures) {
@@ -149,7 +151,8 @@ TEST(StockStatement, AStoredDateCountsOnTheDayItsFirstTenCharactersSpell)
         EXPECT_EQ(f.in, expected[Within]);
     }
     // Up to the last day there is, the later days count too; a text that is no date, never.
-    const auto later = books::stockFigures(db, *products, {kFrom, QDate(9999, 12, 31)}, "");
+    const auto later =
+        books::stockFigures(test::workingBooks(), *products, {kFrom, QDate(9999, 12, 31)}, "");
     ASSERT_TRUE(later);
     EXPECT_EQ((*later)[0].in, expected[Within] + expected[After]);
 }
@@ -209,9 +212,9 @@ TEST(StockStatement, ALineCountsForEveryProductWhoseNameFoldsAsItsOwn)
                     .arg(db::yt("PUR")));
 
     QSqlDatabase db = b.file.db();
-    const auto read = books::stockProducts(db, "ALL ITEM", {});
+    const auto read = books::stockProducts(test::workingBooks(), "ALL ITEM", {});
     ASSERT_TRUE(read);
-    const auto figures = books::stockFigures(db, *read, kApril, "MAIN UNIT");
+    const auto figures = books::stockFigures(test::workingBooks(), *read, kApril, "MAIN UNIT");
     ASSERT_TRUE(figures);
     QHash<QString, double> in;
     for (size_t i = 0; i < read->size(); ++i)
@@ -255,14 +258,15 @@ TEST(StockStatement, ALineCountsForItsProductInWhateverOrderTheProductsAreGiven)
         bit *= 2;
     }
     QSqlDatabase db = b.file.db();
-    const auto read = books::stockProducts(db, "ALL ITEM", {});
+    const auto read = books::stockProducts(test::workingBooks(), "ALL ITEM", {});
     ASSERT_TRUE(read);
     ASSERT_EQ(read->size(), std::size(names));
     const std::vector<books::StockProduct> reversed(read->rbegin(), read->rend());
     const std::vector<books::StockProduct> some{(*read)[5], (*read)[0], (*read)[3]};
     const std::vector<books::StockProduct>& inOrder = *read;
     for (const auto* products : {&inOrder, &reversed, &some}) {
-        const auto figures = books::stockFigures(db, *products, kApril, "MAIN UNIT");
+        const auto figures =
+            books::stockFigures(test::workingBooks(), *products, kApril, "MAIN UNIT");
         ASSERT_TRUE(figures);
         ASSERT_EQ(figures->size(), products->size());
         for (size_t i = 0; i < products->size(); ++i) {
@@ -304,12 +308,12 @@ TEST(StockStatement, AFigureIsItsLinesSummedAsTheDatabaseGroupsThemToTheLastBit)
     ASSERT_TRUE(grouped.ok());
     ASSERT_NE(expected, inLineOrder) << "the lines should add up differently in another order";
 
-    const auto products = books::stockProducts(db, "ALL ITEM", {});
+    const auto products = books::stockProducts(test::workingBooks(), "ALL ITEM", {});
     ASSERT_TRUE(products);
     books::StockProduct byName;
     byName.name = QStringLiteral("SOAP");
     for (const auto& read : {*products, std::vector<books::StockProduct>{byName}}) {
-        const auto figures = books::stockFigures(db, read, kApril, "MAIN UNIT");
+        const auto figures = books::stockFigures(test::workingBooks(), read, kApril, "MAIN UNIT");
         ASSERT_TRUE(figures);
         ASSERT_EQ(figures->size(), 1u);
         EXPECT_EQ(figures->front().out, expected);
@@ -366,8 +370,9 @@ TEST(StockWithPrice, PricesAndTotals)
     b.line({"SALES", "Gone", kFrom, 5, 0, 1, "B1", 700});
 
     QSqlDatabase db = b.file.db();
-    const auto products = books::stockProducts(db, "ALL ITEM", "");
-    const auto rows = books::valuedStockRows(db, *products, kApril, "MAIN UNIT", "N");
+    const auto products = books::stockProducts(test::workingBooks(), "ALL ITEM", "");
+    const auto rows =
+        books::valuedStockRows(test::workingBooks(), *products, kApril, "MAIN UNIT", "N");
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 5u);  // Bare, Returned, empty, TOTAL, END
     EXPECT_EQ((*rows)[0].cells,
@@ -396,7 +401,8 @@ TEST(StockLedger, ListsTheKindsBlockByBlockWithTheStockAfterEach)
     b.line({"SALES", "Pen", kTo.addDays(1), 99, 0, 42});
 
     QSqlDatabase db = b.file.db();
-    const auto ledger = books::stockLedger(db, "Pen", std::nullopt, kApril, "MAIN UNIT");
+    const auto ledger =
+        books::stockLedger(test::workingBooks(), "Pen", std::nullopt, kApril, "MAIN UNIT");
     ASSERT_TRUE(ledger);
     EXPECT_DOUBLE_EQ(ledger->opening, 15);
     ASSERT_EQ(ledger->rows.size(), 4u);
@@ -426,7 +432,8 @@ TEST(StockLedger, OneBatchOpensWithItsOwnStock)
     b.line({"SALES", "Syrup", kFrom.addDays(1), 7, 0, 4, "B2"});
 
     QSqlDatabase db = b.file.db();
-    auto ledger = books::stockLedger(db, "Syrup", QStringLiteral("B1"), kApril, "MAIN UNIT");
+    auto ledger = books::stockLedger(test::workingBooks(), "Syrup", QStringLiteral("B1"), kApril,
+                                     "MAIN UNIT");
     ASSERT_TRUE(ledger);
     EXPECT_DOUBLE_EQ(ledger->opening, 50);
     ASSERT_EQ(ledger->rows.size(), 2u);
@@ -435,7 +442,8 @@ TEST(StockLedger, OneBatchOpensWithItsOwnStock)
 
     b.batch("Syrup", "B3", 2);
     b.line({"SALES", "Syrup", kFrom.addDays(3), 5, 0, 5, "B3"});
-    ledger = books::stockLedger(db, "Syrup", QStringLiteral("B3"), kApril, "MAIN UNIT");
+    ledger = books::stockLedger(test::workingBooks(), "Syrup", QStringLiteral("B3"), kApril,
+                                "MAIN UNIT");
     ASSERT_EQ(ledger->rows.size(), 1u);
     EXPECT_EQ(ledger->rows[0].cells[6], "-3.00");
     EXPECT_DOUBLE_EQ(ledger->closing, -3);
@@ -462,7 +470,7 @@ TEST(ReorderList, ComparesTheStockBeforeTodayWithTheLevelAsAWholeNumber)
     b.line({"PRR", "SentBack", today.addDays(-1), 2, 1});
 
     QSqlDatabase db = b.file.db();
-    const auto rows = books::reorderRows(db, today, "MAIN UNIT");
+    const auto rows = books::reorderRows(test::workingBooks(), today, "MAIN UNIT");
     ASSERT_TRUE(rows);
     EXPECT_EQ(names(*rows),
               (QStringList{"AtLevel", "HalfDown", "HalfUp", "NearestUp", "SentBack", "SoldYesterday",
@@ -491,19 +499,19 @@ TEST(SerialNumbers, TheFinderShowsThePurchaseAndTheSale)
         {"O'Neil 7", {"O'Neil 7|Phone", "|", "END|"}},
     };
     for (const Case& c : cases) {
-        const auto rows = books::serialLookup(db, c.serial);
+        const auto rows = books::serialLookup(test::workingBooks(), c.serial);
         ASSERT_TRUE(rows) << c.serial;
         QStringList got;
         for (const auto& r : *rows)
             got << r.cells.value(0) + "|" + r.cells.value(1);
         EXPECT_EQ(got, c.firstCells) << c.serial;
     }
-    const auto sold = books::serialLookup(db, "SN-1");
+    const auto sold = books::serialLookup(test::workingBooks(), "SN-1");
     EXPECT_EQ((*sold)[1].cells.mid(5),
               (QStringList{"40", "09/04/2024", "Anil Kumar", "MG Road", "Kochi", "Kerala"}));
 
     QString error;
-    EXPECT_FALSE(books::serialLookup(db, " SN-1", &error));
+    EXPECT_FALSE(books::serialLookup(test::workingBooks(), " SN-1", &error));
     EXPECT_TRUE(error.isEmpty()) << "not found is no failure";
 }
 
@@ -517,7 +525,7 @@ TEST(SerialNumbers, TheStockOfAProduct)
     b.serial({"Z1", "Watch", 16, 44});
     QSqlDatabase db = b.file.db();
 
-    auto rows = books::serialStockRows(db, "Phone", true);
+    auto rows = books::serialStockRows(test::workingBooks(), "Phone", true);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 4u);
     EXPECT_EQ((*rows)[0].cells.value(0), "A1");
@@ -527,7 +535,9 @@ TEST(SerialNumbers, TheStockOfAProduct)
     EXPECT_EQ((*rows)[2].cells.value(5), "40");
     EXPECT_EQ((*rows)[3].cells.value(0), "END");
 
-    EXPECT_EQ(books::serialStockRows(db, "Phone", false)->size(), 2u);
-    EXPECT_FALSE(books::serialStockRows(db, "Watch", false)) << "every serial sold";
-    EXPECT_EQ(books::serialStockRows(db, "", true)->size(), 7u) << "every product's serials";
+    EXPECT_EQ(books::serialStockRows(test::workingBooks(), "Phone", false)->size(), 2u);
+    EXPECT_FALSE(books::serialStockRows(test::workingBooks(), "Watch", false))
+        << "every serial sold";
+    EXPECT_EQ(books::serialStockRows(test::workingBooks(), "", true)->size(), 7u)
+        << "every product's serials";
 }

@@ -1,6 +1,7 @@
 #include "engine/books/trial_balance.h"
 #include "engine/books/trial_balance_rows.h"
 #include "support/ledger_fixture.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,8 @@ TEST_P(TrialBalanceSides, PutTheDifferenceOfBothSidesOnTheLargerOne)
     b.posting("Ravi Traders", QDate(2025, 4, 1), c.posted > 0 ? c.posted : 0,
               c.posted < 0 ? -c.posted : 0);
     QSqlDatabase db = b.db();
-    const BalanceList list = byGroups ? groupBalances(db, kEnd) : accountBalances(db, kEnd);
+    const BalanceList list = byGroups ? groupBalances(test::workingBooks(), kEnd)
+                                      : accountBalances(test::workingBooks(), kEnd);
     ASSERT_EQ(list.error, QString());
     const BalanceView v = trialBalanceView(list);
     ASSERT_EQ(v.rows.size(), 3u);
@@ -77,7 +79,7 @@ TEST(TrialBalance, DifferingTotalsAddTheDifferenceInObAndBothLabelsShowTheLarger
     addAccount(b.file, "Ravi Traders", 1000, 0);
     addAccount(b.file, "Mohan Agencies", 0, 800, "Sundry Creditors", "C");
     QSqlDatabase db = b.db();
-    const BalanceView v = trialBalanceView(accountBalances(db, kEnd));
+    const BalanceView v = trialBalanceView(accountBalances(test::workingBooks(), kEnd));
     ASSERT_EQ(v.rows.size(), 4u);
     EXPECT_EQ(cellsOf(v, 0), QStringList({"Mohan Agencies", "", "800.00"}));
     EXPECT_EQ(cellsOf(v, 2), QStringList({"DIFFERENCE IN OB", "", "200.00"}));
@@ -89,7 +91,7 @@ TEST(TrialBalance, DifferingTotalsAddTheDifferenceInObAndBothLabelsShowTheLarger
     b.file.exec(QStringLiteral("UPDATE %1 SET OP_BAL_CR = 1000 - 0.1 - 0.2 + 0.3 WHERE NAME = ?")
                     .arg(db::yt("ACCOUNT")),
                 {"Mohan Agencies"});
-    const BalanceView even = trialBalanceView(accountBalances(db, kEnd));
+    const BalanceView even = trialBalanceView(accountBalances(test::workingBooks(), kEnd));
     ASSERT_EQ(even.rows.size(), 4u);
     EXPECT_TRUE(even.rows[2].cells.isEmpty());
     EXPECT_EQ(even.debitTotalText, "1,000.00");
@@ -118,7 +120,7 @@ TEST(TrialBalance, GroupsCountPostingsUnderTheirAccountsPresentGroup)
                 {"Gone Party"});
 
     QSqlDatabase db = b.db();
-    const BalanceList list = groupBalances(db, kEnd);
+    const BalanceList list = groupBalances(test::workingBooks(), kEnd);
     ASSERT_EQ(list.error, QString());
     const BalanceView v = trialBalanceView(list);
     ASSERT_EQ(v.rows.size(), 4u) << "Bank Accounts has no account and is not listed";
@@ -144,7 +146,8 @@ TEST(TrialBalance, TheRefreshRewritesOnlyPostingsWhoseGroupDiffers)
                     .arg(ledger));
     QSqlDatabase db = b.db();
     QString error;
-    ASSERT_TRUE(refreshPostingGroups(db, {GroupColumn::Group}, &error)) << error.toStdString();
+    ASSERT_TRUE(refreshPostingGroups(test::workingBooks(), {GroupColumn::Group}, &error))
+        << error.toStdString();
     EXPECT_EQ(b.file.scalar("SELECT COUNT(*) FROM rewrites").toInt(), 4);
     auto groupOf = [&](const char* name) {
         return b.file
@@ -154,7 +157,7 @@ TEST(TrialBalance, TheRefreshRewritesOnlyPostingsWhoseGroupDiffers)
     EXPECT_EQ(groupOf("Ravi Traders"), "Sundry Debtors");
     EXPECT_EQ(groupOf("No Group"), "");
     EXPECT_EQ(groupOf("Gone Party"), "Old Group");
-    ASSERT_TRUE(refreshPostingGroups(db, {GroupColumn::Group}, &error));
+    ASSERT_TRUE(refreshPostingGroups(test::workingBooks(), {GroupColumn::Group}, &error));
     EXPECT_EQ(b.file.scalar("SELECT COUNT(*) FROM rewrites").toInt(), 4) << "nothing to rewrite";
 
     // A failure in any column leaves every column as it was.
@@ -164,7 +167,8 @@ TEST(TrialBalance, TheRefreshRewritesOnlyPostingsWhoseGroupDiffers)
     b.file.exec(QStringLiteral("CREATE TEMP TRIGGER refused BEFORE UPDATE OF UN_GROUP ON %1 "
                                "BEGIN SELECT RAISE(ABORT, 'refused'); END")
                     .arg(ledger));
-    EXPECT_FALSE(refreshPostingGroups(db, {GroupColumn::Group, GroupColumn::PrimaryGroup}, &error));
+    EXPECT_FALSE(refreshPostingGroups(test::workingBooks(),
+                                      {GroupColumn::Group, GroupColumn::PrimaryGroup}, &error));
     EXPECT_TRUE(error.contains("refused")) << error.toStdString();
     EXPECT_EQ(groupOf("Ravi Traders"), "Sundry Debtors");
 }
@@ -198,12 +202,13 @@ TEST_P(RefreshedGroupLists, RewriteThePostingGroupsOnlyWhenOneDiffers)
                                "BEGIN INSERT INTO rewrites VALUES (1); END")
                     .arg(ledger));
     QSqlDatabase db = b.db();
-    const BalanceView before = trialBalanceView(groupBalances(db, kEnd));
-    const BalanceView v = trialBalanceView(refreshedGroupBalances(db, kEnd));
+    const BalanceView before = trialBalanceView(groupBalances(test::workingBooks(), kEnd));
+    const BalanceView v = trialBalanceView(refreshedGroupBalances(test::workingBooks(), kEnd));
     EXPECT_EQ(v.rows.at(0).cells, before.rows.at(0).cells);
     EXPECT_EQ(v.rows.at(1).cells, before.rows.at(1).cells);
     EXPECT_EQ(b.file.scalar("SELECT COUNT(*) FROM rewrites").toInt(), c.rewrites);
-    EXPECT_EQ(refreshedGroupMovements(db, {QDate(2025, 4, 1), kEnd}).error, QString());
+    EXPECT_EQ(refreshedGroupMovements(test::workingBooks(), {QDate(2025, 4, 1), kEnd}).error,
+              QString());
     EXPECT_EQ(b.file.scalar("SELECT COUNT(*) FROM rewrites").toInt(), c.rewrites)
         << "nothing left to rewrite";
     EXPECT_EQ(b.file
@@ -240,7 +245,8 @@ TEST(DayBook, GroupMovementsCountThePeriodAloneAndLeaveOutZeroes)
     b.posting("Mohan Agencies", QDate(2024, 4, 10), 0, 0.5);
     b.posting("Cash", QDate(2024, 4, 10), 100, 100);
     QSqlDatabase db = b.db();
-    const BalanceList list = groupMovements(db, {QDate(2024, 4, 1), QDate(2024, 4, 30)});
+    const BalanceList list =
+        groupMovements(test::workingBooks(), {QDate(2024, 4, 1), QDate(2024, 4, 30)});
     ASSERT_EQ(list.error, QString());
     const BalanceView v = dayBookView(list, DayBookList::Summary);
     ASSERT_EQ(v.rows.size(), 3u);
@@ -265,15 +271,16 @@ TEST(DayBook, AccountListsShowNonZeroBalancesUpToTheEnd)
     b.posting("Elsewhere", QDate(2024, 4, 1), 7, 0);
     QSqlDatabase db = b.db();
 
-    const BalanceView all = dayBookView(accountBalances(db, kEnd), DayBookList::Summary);
+    const BalanceView all =
+        dayBookView(accountBalances(test::workingBooks(), kEnd), DayBookList::Summary);
     ASSERT_EQ(all.rows.size(), 5u);
     EXPECT_EQ(cellsOf(all, 1), QStringList({"Mohan Agencies", "", "1,500.00"}));
     EXPECT_EQ(cellsOf(all, 2), QStringList({"Ravi Traders", "", "50.00"}));
     EXPECT_EQ(cellsOf(all, 4), QStringList({"DIFFERENCE IN TOTAL", "308.5", ""}));
 
-    const BalanceView group =
-        dayBookView(groupAccountBalances(db, "Sundry Debtors", GroupColumn::Group, kEnd),
-                    DayBookList::GroupAccounts);
+    const BalanceView group = dayBookView(
+        groupAccountBalances(test::workingBooks(), "Sundry Debtors", GroupColumn::Group, kEnd),
+        DayBookList::GroupAccounts);
     ASSERT_EQ(group.rows.size(), 3u) << "no difference row";
     EXPECT_EQ(cellsOf(group, 0), QStringList({"Mohan Agencies", "", "1500"}));
     EXPECT_EQ(cellsOf(group, 2), QStringList({"Sita Stores", "1234.5", ""}));
@@ -293,8 +300,8 @@ TEST(GroupBalance, ListsEveryAccountWithTheClosingBalanceWithoutSide)
                 {"Balance Sheet Only"});
     b.posting("Ravi Traders", QDate(2024, 4, 1), 0, 100);
     QSqlDatabase db = b.db();
-    const BalanceView v =
-        groupBalanceView(groupAccountBalances(db, "Sundry Debtors", GroupColumn::Group, kEnd));
+    const BalanceView v = groupBalanceView(
+        groupAccountBalances(test::workingBooks(), "Sundry Debtors", GroupColumn::Group, kEnd));
     ASSERT_EQ(v.rows.size(), 5u);
     EXPECT_EQ(cellsOf(v, 0), QStringList({"Even Account", "0.00", ""}));
     EXPECT_EQ(cellsOf(v, 1), QStringList({"Ravi Traders", "", "40.00"}));
@@ -304,13 +311,13 @@ TEST(GroupBalance, ListsEveryAccountWithTheClosingBalanceWithoutSide)
     EXPECT_EQ(v.creditTotalText, "40.00");
     EXPECT_EQ(v.closingText, "460.00");
 
-    const BalanceView primary = groupBalanceView(
-        groupAccountBalances(db, "Current Liability", GroupColumn::PrimaryGroup, kEnd));
+    const BalanceView primary = groupBalanceView(groupAccountBalances(
+        test::workingBooks(), "Current Liability", GroupColumn::PrimaryGroup, kEnd));
     ASSERT_EQ(primary.rows.size(), 3u);
     EXPECT_EQ(cellsOf(primary, 0), QStringList({"Balance Sheet Only", "", "760.00"}));
 
-    const BalanceView none =
-        groupBalanceView(groupAccountBalances(db, "No Such Group", GroupColumn::Group, kEnd));
+    const BalanceView none = groupBalanceView(
+        groupAccountBalances(test::workingBooks(), "No Such Group", GroupColumn::Group, kEnd));
     ASSERT_EQ(none.rows.size(), 2u);
     EXPECT_EQ(none.closingText, "0.00");
 }
@@ -322,12 +329,13 @@ TEST(TrialBalance, AFailedStatementIsReportedWithNoLines)
     b.file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("LEDGER")));
     QSqlDatabase db = b.db();
     for (const BalanceList& l :
-         {groupBalances(db, kEnd), accountBalances(db, kEnd), groupMovements(db, {kEnd, kEnd}),
-          groupAccountBalances(db, "Sundry Debtors", GroupColumn::Group, kEnd)}) {
+         {groupBalances(test::workingBooks(), kEnd), accountBalances(test::workingBooks(), kEnd),
+          groupMovements(test::workingBooks(), {kEnd, kEnd}),
+          groupAccountBalances(test::workingBooks(), "Sundry Debtors", GroupColumn::Group, kEnd)}) {
         EXPECT_NE(l.error, QString());
         EXPECT_TRUE(l.lines.empty());
     }
     QString error;
-    EXPECT_FALSE(refreshPostingGroups(db, {GroupColumn::Group}, &error));
+    EXPECT_FALSE(refreshPostingGroups(test::workingBooks(), {GroupColumn::Group}, &error));
     EXPECT_NE(error, QString());
 }

@@ -2,6 +2,7 @@
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ QString stockSumsPlan()
         "CASE WHEN BILL_DT COLLATE BINARY < '2024-04-01' THEN 0 END, COALESCE(QTY, 0) + "
         "COALESCE(DIT_SL, 0)");
     const auto statements = years::stockItemLinesSql(
-        db,
+        test::workingBooks(),
         [&](StockLines own) {
             return own == StockLines::Purchase ? quantities + QStringLiteral(", AMOUNT")
                                                : quantities;

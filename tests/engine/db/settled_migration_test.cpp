@@ -38,7 +38,7 @@ TEST(Migration, AnOlderFilesVoucherLinesPayTheBillsTheyNamedAndNoOthers)
     EXPECT_EQ(b.paid(entry::kPurchaseKind, 1), owed[1]);
     QSqlDatabase db = b.file.db();
     for (const books::BillBook book : {books::BillBook::Sale, books::BillBook::Purchase}) {
-        const auto settled = books::settlementsOf(db, book, 1);
+        const auto settled = books::settlementsOf(test::workingBooks(), book, 1);
         ASSERT_TRUE(settled);
         EXPECT_EQ(books::settledTotal(*settled), 500.5) << "the two vouchers standing";
         EXPECT_EQ(settled->size(), 2u);

@@ -104,7 +104,7 @@ TEST(StockReportChoice, MarkingStockItemsMarksEveryProductOfTheYear)
     ASSERT_TRUE(file.ok());
     file.exec(QStringLiteral("UPDATE %1 SET D_PD_TY = 'N' WHERE SG_NAME = 'Brush'")
                   .arg(db::yt("SCHEEM")));
-    ASSERT_EQ(markEveryProductAsStockItem(), QString());
+    ASSERT_EQ(markEveryProductAsStockItem(test::workingBooks()), QString());
     EXPECT_EQ(
         file.scalar(
                 QStringLiteral("SELECT COUNT(*) FROM %1 WHERE D_PD_TY = 'Y'").arg(db::yt("SCHEEM")))

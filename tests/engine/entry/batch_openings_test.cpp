@@ -41,7 +41,7 @@ struct MarkerBooks {
     // MARKER in the product master with `opening`, a stock item or not.
     masters::ProductResult makeMarker(const char* opening, const char* stockItem = "Y")
     {
-        return masters::saveProduct(marker(opening, stockItem));
+        return masters::saveProduct(test::workingBooks(), marker(opening, stockItem));
     }
     static masters::ProductEntry marker(const char* opening, const char* stockItem = "Y")
     {
@@ -81,7 +81,7 @@ struct MarkerBooks {
     std::optional<double> statement(const QString& item = kMarker)
     {
         QSqlDatabase db = file.db();
-        return test::found(books::stockOnDate(db, item, test::kSaleDate));
+        return test::found(books::stockOnDate(test::workingBooks(), item, test::kSaleDate));
     }
     // The batch rows, the statement and STOCK UPDATION's recount agree on `stock`.
     void agree(double stock, const QString& item = kMarker)
@@ -89,7 +89,7 @@ struct MarkerBooks {
         EXPECT_EQ(rows(item), stock) << "batch rows";
         EXPECT_EQ(statement(item), stock) << "statement";
         QSqlDatabase db = file.db();
-        ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
+        ASSERT_EQ(years::recomputeAllBatchStock(test::workingBooks()), QString());
         EXPECT_EQ(rows(item), stock) << "after STOCK UPDATION";
     }
 };
@@ -137,7 +137,7 @@ TEST(BatchOpenings, AnOpeningTheMasterWouldNotKeepIsRefusedInItsWordsAndChangesN
     ASSERT_EQ(b.makeMarker("3e38").outcome, masters::Outcome::Done) << "the master keeps 3e38";
     // The master's own words for what it refuses, its box named.
     const auto masterSays = [](const char* typed) {
-        return masters::saveProduct(MarkerBooks::marker(typed)).message;
+        return masters::saveProduct(test::workingBooks(), MarkerBooks::marker(typed)).message;
     };
     const QString tooLarge = masterSays("1e39");
     const QString noNumber = masterSays("nan");
@@ -193,7 +193,8 @@ TEST(BatchOpenings, LinesSavedBeforeTheirProductWasAStockItemCountInItsBatchRows
         if (then == Then::RenamedToIt) {
             masters::ProductEntry old = MarkerBooks::marker("10");
             old.name = QStringLiteral("MARKER OLD");
-            ASSERT_EQ(masters::saveProduct(old).outcome, masters::Outcome::Done);
+            ASSERT_EQ(masters::saveProduct(test::workingBooks(), old).outcome,
+                      masters::Outcome::Done);
         }
         // Two markers sold from B1 and one from B2, batches it has no row of, while MARKER is no
         // stock item (or no product at all).
@@ -205,14 +206,16 @@ TEST(BatchOpenings, LinesSavedBeforeTheirProductWasAStockItemCountInItsBatchRows
                 ASSERT_EQ(b.makeMarker("10").outcome, masters::Outcome::Done);
                 break;
             case Then::FlaggedAStockItem:
-                ASSERT_EQ(masters::updateProduct(kMarker, MarkerBooks::marker("10")).outcome,
-                          masters::Outcome::Done);
-                break;
-            case Then::RenamedToIt:
                 ASSERT_EQ(
-                    masters::updateProduct(QStringLiteral("MARKER OLD"), MarkerBooks::marker("10"))
+                    masters::updateProduct(test::workingBooks(), kMarker, MarkerBooks::marker("10"))
                         .outcome,
                     masters::Outcome::Done);
+                break;
+            case Then::RenamedToIt:
+                ASSERT_EQ(masters::updateProduct(test::workingBooks(), QStringLiteral("MARKER OLD"),
+                                                 MarkerBooks::marker("10"))
+                              .outcome,
+                          masters::Outcome::Done);
                 break;
         }
         EXPECT_EQ(b.batch(QStringLiteral("B1")), -2);

@@ -108,7 +108,8 @@ TEST(BillEditSave, Bill7ReSavedWithALineFewerKeepsOnlyItsNewRowsAndTheChallanRow
     EditBooks b;
     ASSERT_TRUE(b.file.ok());
     QSqlDatabase db = b.file.db();
-    ASSERT_TRUE(books::writePostings(db, {books::LedgerKey::Purchase, 7, "CHALLAN"},
+    ASSERT_TRUE(books::writePostings(test::workingBooks(),
+                                     {books::LedgerKey::Purchase, 7, "CHALLAN"},
                                      {{kBillDate, "Stock Journal", 40, 0}}));
     Document entry = bill(7, "Gupta Traders",
                           {boughtLine("Rice", 10, 40, 5), boughtLine("Dal", 5, 90, 12)});
@@ -139,9 +140,11 @@ TEST(BillEditSave, ASalesReturnReSavedKeepsOneSetOfPostingsUnderItsOwnType)
     Document entry = bill(4, "Ravi Stores", {test::saleLine("Pen", 2, 10, 5)});
     entry.footer.reset();
     ASSERT_TRUE(DocumentStore(kSalesReturnKind, test::workingBooks()).save(entry, kTime).saved);
-    ASSERT_TRUE(books::writePostings(db, {books::LedgerKey::SaleReturn, 4, "SALES RETURN"},
+    ASSERT_TRUE(books::writePostings(test::workingBooks(),
+                                     {books::LedgerKey::SaleReturn, 4, "SALES RETURN"},
                                      {{kBillDate, "Ravi Stores", 0, 21}}));
-    ASSERT_TRUE(books::writePostings(db, {books::LedgerKey::Purchase, 4, "PURCHASE"},
+    ASSERT_TRUE(books::writePostings(test::workingBooks(),
+                                     {books::LedgerKey::Purchase, 4, "PURCHASE"},
                                      {{kBillDate, "Gupta Traders", 0, 50}}));
 
     LoadResult r = recallForEdit(test::workingBooks(), kSalesReturnEdit, 4);

@@ -649,7 +649,7 @@ TEST(BatchStock, TheFullRecountAfterRandomSavesChangesNoBatch)
     }
     QSqlDatabase db = b.file.db();
     const QStringList before = test::tableRows(b.file, {"SCHEEMS"});
-    ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
+    ASSERT_EQ(years::recomputeAllBatchStock(test::workingBooks()), QString());
     EXPECT_EQ(test::tableRows(b.file, {"SCHEEMS"}), before);
 }
 
@@ -687,7 +687,7 @@ TEST(BatchStock, ASaveAgainCountsTheBatchesItsChangesMoveAndLeavesEveryRowAsARec
     EXPECT_EQ(b.stock("Gum", "SALE", "B5"), 0);
     EXPECT_EQ(b.stock("Gum", "STOCK", "B5"), 50);
     const QStringList after = test::tableRows(b.file, {"SCHEEMS"});
-    ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
+    ASSERT_EQ(years::recomputeAllBatchStock(test::workingBooks()), QString());
     EXPECT_EQ(test::tableRows(b.file, {"SCHEEMS"}), after);
 }
 

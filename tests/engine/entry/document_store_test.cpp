@@ -336,7 +336,7 @@ TEST(SaleBillDelete, TakesEverythingBackInOneStep)
     ASSERT_TRUE(b.save(bill).saved);
     QSqlDatabase db = b.file.db();
     ASSERT_TRUE(
-        books::writePostings(db, {books::LedgerKey::Sale, 5, "CHALLAN"},
+        books::writePostings(test::workingBooks(), {books::LedgerKey::Sale, 5, "CHALLAN"},
                              {{.date = test::kSaleDate, .account = "Breakage", .debit = 1}}));
     EXPECT_EQ(b.stock("Pen"), 98);
     EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT BLR FROM %1").arg(db::yt("KOT"))).toInt(), 1);

@@ -147,7 +147,7 @@ TEST(FeeBillStore, SavesEveryLineOneHeaderAndBalancedPostingsUnderFeeBill)
     ASSERT_TRUE(b.file.ok());
     EXPECT_EQ(b.store.nextNumber(), 1);
     QSqlDatabase db = b.file.db();
-    ASSERT_TRUE(books::writePostings(db, {books::LedgerKey::Sale, 7, "SALES"},
+    ASSERT_TRUE(books::writePostings(test::workingBooks(), {books::LedgerKey::Sale, 7, "SALES"},
                                      {{.date = {2024, 6, 1}, .account = "CASH", .debit = 5},
                                       {.date = {2024, 6, 1}, .account = "Sales", .credit = 5}}));
 

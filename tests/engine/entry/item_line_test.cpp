@@ -157,7 +157,7 @@ TEST(ItemLine, ARecalledBillMayTakeBackItsOwnStoredQuantity)
     // The opening of 10 stands in batch B1, which the sales took 6 of.
     test::addBatch(file, QStringLiteral("PENCIL"), QStringLiteral("B1"), 10);
     QSqlDatabase db = file.db();
-    ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
+    ASSERT_EQ(years::recomputeAllBatchStock(test::workingBooks()), QString());
     Document doc;
     doc.header.number = 5;
     doc.header.date = QDate(2026, 11, 2);

@@ -26,8 +26,8 @@ using test::TestDataFile;
 
 void saveProduct(const char* code, const char* name)
 {
-    const masters::ProductResult saved =
-        masters::saveProduct(test::product(QLatin1String(code), QLatin1String(name)));
+    const masters::ProductResult saved = masters::saveProduct(
+        test::workingBooks(), test::product(QLatin1String(code), QLatin1String(name)));
     EXPECT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
 }
 
@@ -37,7 +37,9 @@ void saveAccount(const char* name, const char* group = "Sundry Debtors")
     e.name = QLatin1String(name);
     e.group = QLatin1String(group);
     e.entryTy = QString::fromLatin1(masters::kAccountEntryType);
-    EXPECT_EQ(masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(e)), {}), "");
+    EXPECT_EQ(masters::saveAccount(test::workingBooks(),
+                                   masters::accountFromEntry(masters::preparedForSave(e)), {}),
+              "");
 }
 
 // The texts of the first `columns` columns of every row of `sql`, the empty ones left out, as

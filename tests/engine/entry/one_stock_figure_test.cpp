@@ -34,7 +34,7 @@ struct SoapBooks {
         test::addPurchaseAccounts(file);
         masters::ProductEntry soap = test::product(QStringLiteral("77"), kSoap);
         soap.opStock = QString::number(opening);
-        EXPECT_EQ(masters::saveProduct(soap).outcome, masters::Outcome::Done);
+        EXPECT_EQ(masters::saveProduct(test::workingBooks(), soap).outcome, masters::Outcome::Done);
         if (bought > 0) {
             EXPECT_TRUE(save(kPurchaseKind, 1, {line(kPurchaseKind, bought)}).saved);
         }
@@ -91,7 +91,8 @@ TEST(OneStockFigure, TheGridAndTheSaveTakeAndRefuseTheSameLinesWithTheSameWords)
         QSqlDatabase db = b.file.db();
         // The batch rows hold what the statement counts.
         EXPECT_EQ(b.rows(), c.opening + c.bought);
-        EXPECT_EQ(books::stockOnDate(db, kSoap, test::kSaleDate), c.opening + c.bought);
+        EXPECT_EQ(books::stockOnDate(test::workingBooks(), kSoap, test::kSaleDate),
+                  c.opening + c.bought);
         for (const DocKind* kind : {&kSaleKind, &kPurchaseReturnKind, &kStockOutKind}) {
             SCOPED_TRACE(kind->texts.windowName);
             const Document doc = b.bill(*kind, 1, {SoapBooks::line(*kind, c.sold)});
@@ -104,10 +105,9 @@ TEST(OneStockFigure, TheGridAndTheSaveTakeAndRefuseTheSameLinesWithTheSameWords)
             EXPECT_EQ(saved.saved, c.taken) << saved.message.toStdString();
             if (c.taken) {
                 EXPECT_EQ(b.rows(), c.opening + c.bought - c.sold);
-                EXPECT_EQ(books::stockOnDate(db, kSoap, test::kSaleDate), b.rows());
-                ASSERT_TRUE(DocumentStore(*kind, test::workingBooks())
-                                .remove(1, QStringLiteral("ADM"))
-                                .done);
+                EXPECT_EQ(books::stockOnDate(test::workingBooks(), kSoap, test::kSaleDate),
+                          b.rows());
+                ASSERT_TRUE(DocumentStore(*kind, test::workingBooks()).remove(1, QStringLiteral("ADM")).done);
             } else {
                 EXPECT_EQ(*grid, QString::fromLatin1(kQtyOverStock));
                 EXPECT_EQ(saved.message, QStringLiteral("ROW 1: ") + *grid);
@@ -136,13 +136,14 @@ TEST(OneStockFigure, TheMastersChangedOpeningMovesTheBlankBatchAndARecountKeepsI
     ASSERT_TRUE(b.save(kSaleKind, 1, {SoapBooks::line(kSaleKind, 5)}).saved);
     masters::ProductEntry soap = test::product(QStringLiteral("77"), kSoap);
     soap.opStock = QStringLiteral("12");
-    ASSERT_EQ(masters::updateProduct(kSoap, soap).outcome, masters::Outcome::Done);
+    ASSERT_EQ(masters::updateProduct(test::workingBooks(), kSoap, soap).outcome,
+              masters::Outcome::Done);
     EXPECT_EQ(b.rows(), 12 + 50 - 5);
     EXPECT_EQ(b.rows("D_OP_STOCK"), 12);
     QSqlDatabase db = b.file.db();
-    ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
+    ASSERT_EQ(years::recomputeAllBatchStock(test::workingBooks()), QString());
     EXPECT_EQ(b.rows(), 12 + 50 - 5);
-    EXPECT_EQ(books::stockOnDate(db, kSoap, test::kSaleDate), 12 + 50 - 5);
+    EXPECT_EQ(books::stockOnDate(test::workingBooks(), kSoap, test::kSaleDate), 12 + 50 - 5);
 }
 
 TEST(OneStockFigure, AnOlderFilesMasterOpeningComesIntoItsBatchRowsOnce)
@@ -176,7 +177,8 @@ TEST(OneStockFigure, AnOlderFilesMasterOpeningComesIntoItsBatchRowsOnce)
                   .toInt(),
               1);
     QSqlDatabase db = file.db();
-    EXPECT_EQ(books::stockOnDate(db, QStringLiteral("SOAP"), test::kSaleDate), 15);
+    EXPECT_EQ(books::stockOnDate(test::workingBooks(), QStringLiteral("SOAP"), test::kSaleDate),
+              15);
 }
 
 TEST(OneStockFigure, ABatchOpenedInTheBatchWindowCountsInTheStatementAndTheRecount)
@@ -189,16 +191,17 @@ TEST(OneStockFigure, ABatchOpenedInTheBatchWindowCountsInTheStatementAndTheRecou
     ASSERT_EQ(dialogs::saveBatchStock(test::workingBooks(), kSoap, n1, 7, 1, false), std::nullopt);
     const auto agree = [&](double stock) {
         EXPECT_EQ(b.rows(), stock);
-        EXPECT_EQ(books::stockOnDate(db, kSoap, test::kSaleDate), stock);
-        ASSERT_EQ(years::recomputeAllBatchStock(db), QString());
+        EXPECT_EQ(books::stockOnDate(test::workingBooks(), kSoap, test::kSaleDate), stock);
+        ASSERT_EQ(years::recomputeAllBatchStock(test::workingBooks()), QString());
         EXPECT_EQ(b.rows(), stock) << "STOCK UPDATION";
-        EXPECT_EQ(b.rows("D_OP_STOCK"), years::masterOpening(db, kSoap));
+        EXPECT_EQ(b.rows("D_OP_STOCK"), years::masterOpening(test::workingBooks(), kSoap));
     };
     agree(20 + 7 + 50);
     // The master shows 27 now; the clerk types 30 over it.
     masters::ProductEntry soap = test::product(QStringLiteral("77"), kSoap);
     soap.opStock = QStringLiteral("30");
-    ASSERT_EQ(masters::updateProduct(kSoap, soap).outcome, masters::Outcome::Done);
+    ASSERT_EQ(masters::updateProduct(test::workingBooks(), kSoap, soap).outcome,
+              masters::Outcome::Done);
     agree(30 + 50);
     // The same batch typed again is no new opening.
     ASSERT_EQ(dialogs::saveBatchStock(test::workingBooks(), kSoap, n1, 7, 1, false), std::nullopt);
@@ -282,6 +285,7 @@ TEST(OneStockFigure, ALineWhoseProductHasItsStockInNamedBatchesOnlyIsToNameOneFi
     // A blank batch beside the named one (an opening typed in the master): no batch to name.
     masters::ProductEntry soap = test::product(QStringLiteral("77"), kSoap);
     soap.opStock = QStringLiteral("5");
-    ASSERT_EQ(masters::updateProduct(kSoap, soap).outcome, masters::Outcome::Done);
+    ASSERT_EQ(masters::updateProduct(test::workingBooks(), kSoap, soap).outcome,
+              masters::Outcome::Done);
     EXPECT_FALSE(batchToName(test::workingBooks(), kSaleKind, line(kSaleKind, "")));
 }

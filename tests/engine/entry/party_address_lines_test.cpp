@@ -60,15 +60,14 @@ TEST(PartyAddressLines, EachKindKeepsThemWhereItsWindowsPutThemAndReadsThemBackA
     // The party's account changed: the kind's lines take the account's lines, each in its place.
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.kind.lineTable);
-        const auto read = masters::loadAccount(partyOf(k.kind));
+        const auto read = masters::loadAccount(test::workingBooks(), partyOf(k.kind));
         ASSERT_TRUE(read.ok()) << read.error().toStdString();
         ASSERT_TRUE(*read);
         masters::Account party = (*read)->row;
         party.add1 = QStringLiteral("New Road ") + QString::fromLatin1(k.kind.lineTable);
         party.add2 = QStringLiteral("Block B");
-        ASSERT_EQ(masters::saveAccount(party, party.NAME), QString());
-        const entry::Document stored =
-            entry::DocumentStore(k.kind, test::workingBooks()).load(1).document;
+        ASSERT_EQ(masters::saveAccount(test::workingBooks(), party, party.NAME), QString());
+        const entry::Document stored = entry::DocumentStore(k.kind, test::workingBooks()).load(1).document;
         EXPECT_EQ(stored.party.address[0], party.add1);
         EXPECT_EQ(stored.party.address[1], party.add2);
     }

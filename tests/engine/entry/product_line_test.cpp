@@ -21,7 +21,7 @@ TEST(ProductIntoLine, TheSavedProductFillsTheLineOfItsGridRow)
     e.factor = QStringLiteral("12");
     e.convType = QStringLiteral("PCS/BOX");
     e.altOpStock = QStringLiteral("2");
-    ASSERT_EQ(masters::saveProduct(e).outcome, masters::Outcome::Done);
+    ASSERT_EQ(masters::saveProduct(test::workingBooks(), e).outcome, masters::Outcome::Done);
 
     QSqlDatabase db = file.db();
     const auto read = productForLine(test::workingBooks(), QStringLiteral("BABY'S OIL"));

@@ -304,8 +304,10 @@ TEST(PurchaseReturnStock, OnTheDateIsTheSharedFunctionOverEveryKindsLines)
     sold.header.date = kReturnDate.addDays(1);
     ASSERT_TRUE(sales.save(sold, kReturnTime).saved);
     QSqlDatabase db = b.file.db();
-    EXPECT_EQ(books::stockLabel(test::found(books::stockOnDate(db, "Rice", kReturnDate)).value()),
-              "STOCK   15");
+    EXPECT_EQ(
+        books::stockLabel(
+            test::found(books::stockOnDate(test::workingBooks(), "Rice", kReturnDate)).value()),
+        "STOCK   15");
 }
 
 TEST(PurchaseReturnNumbering, IsTheHighestPlusOneAndATakenNumberMovesOn)

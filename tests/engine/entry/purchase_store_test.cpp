@@ -115,7 +115,8 @@ TEST(PurchaseStore, ASecondSaveOfBill7LeavesOnlyItsRowsAndTheChallanRowSurvivesS
     PurchaseBooks b;
     ASSERT_TRUE(b.file.ok());
     QSqlDatabase db = b.file.db();
-    ASSERT_TRUE(books::writePostings(db, {books::LedgerKey::Purchase, 7, "CHALLAN"},
+    ASSERT_TRUE(books::writePostings(test::workingBooks(),
+                                     {books::LedgerKey::Purchase, 7, "CHALLAN"},
                                      {{kBillDate, "Stock Journal", 40, 0}}));
     Document bill =
         purchaseBill(7, {purchaseLine("Rice", 10, 40, 5), purchaseLine("Dal", 5, 90, 5, "D1")});

@@ -223,11 +223,12 @@ TEST(SaleCancellation, CancelKeepsWhatItDoesNotZeroAndNoReaderCountsIt)
 
     QSqlDatabase db = b.file.db();
     const books::Period year{QDate(2024, 4, 1), QDate(2025, 3, 31)};
-    const books::OwingParties owing = books::readOwingParties(db, year, "Ravi Stores");
+    const books::OwingParties owing =
+        books::readOwingParties(test::workingBooks(), year, "Ravi Stores");
     ASSERT_EQ(owing.parties.size(), 1u);
     EXPECT_TRUE(owing.parties[0].bills.empty()) << "no bill of the party's";
-    const books::DetailsListing details =
-        books::readPaymentDetails(db, books::DetailsMode::Sale, year, std::nullopt, true);
+    const books::DetailsListing details = books::readPaymentDetails(
+        test::workingBooks(), books::DetailsMode::Sale, year, std::nullopt, true);
     EXPECT_TRUE(details.bills.empty()) << "no bill listed, nothing received";
     EXPECT_EQ(b.file
                   .scalar(QStringLiteral("SELECT COALESCE(SUM(SIGNED_LINE_DISCOUNT), 0) + "
@@ -267,21 +268,23 @@ TEST(SaleCancellation, TheSaleWindowsCancelKeepsThePostingsAtNothingAndNoBookCou
 
     QSqlDatabase db = b.file.db();
     const books::Period year{QDate(2024, 4, 1), QDate(2025, 3, 31)};
-    const books::Statement ledger = books::accountLedger(db, QStringLiteral("Ravi Stores"), year);
+    const books::Statement ledger =
+        books::accountLedger(test::workingBooks(), QStringLiteral("Ravi Stores"), year);
     ASSERT_TRUE(ledger.error.isEmpty()) << ledger.error.toStdString();
     ASSERT_FALSE(ledger.postings.empty()) << "the cancelled bill is still seen";
     EXPECT_EQ(ledger.postings.voucher(0), 5);
     EXPECT_EQ(ledger.closing().debit, 0);
     EXPECT_EQ(ledger.closing().credit, 0);
-    for (const books::BalanceList& list :
-         {books::accountBalances(db, year.to), books::groupMovements(db, year)}) {
+    for (const books::BalanceList& list : {books::accountBalances(test::workingBooks(), year.to),
+                                           books::groupMovements(test::workingBooks(), year)}) {
         ASSERT_TRUE(list.error.isEmpty()) << list.error.toStdString();
         for (const books::BalanceLine& line : list.lines) {
             EXPECT_EQ(line.posted.debit, 0) << line.name.toStdString();
             EXPECT_EQ(line.posted.credit, 0) << line.name.toStdString();
         }
     }
-    const books::OwingParties owing = books::readOwingParties(db, year, "Ravi Stores");
+    const books::OwingParties owing =
+        books::readOwingParties(test::workingBooks(), year, "Ravi Stores");
     ASSERT_EQ(owing.parties.size(), 1u);
     EXPECT_TRUE(owing.parties[0].bills.empty());
     EXPECT_EQ(owing.parties[0].credits, 0);

@@ -229,7 +229,8 @@ TEST(SalesReturnLookups, StockEarlierSalesAndCellTextsAreTheSalesOwn)
     nextDay.header.date = kReturnDate.addDays(1);
     ASSERT_TRUE(b.saveReturn(nextDay).saved);
     QSqlDatabase db = b.file.db();
-    EXPECT_EQ(books::stockOnDate(db, "Pen", kReturnDate), 103) << "the day's line, not the next";
+    EXPECT_EQ(books::stockOnDate(test::workingBooks(), "Pen", kReturnDate), 103)
+        << "the day's line, not the next";
 
     for (qint64 n = 1; n <= 7; ++n) {
         Line l = saleLine("Ink", 1, 10 + double(n), 0);

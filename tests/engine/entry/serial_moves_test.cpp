@@ -318,7 +318,8 @@ TEST(SerialMoves, TheSerialWindowsOfTheStockReportsGiveTheSameAnswer)
             .save(document(kPurchaseReturnKind, 1, {penLine(kPurchaseReturnKind, {"SN3"})}), kTime)
             .saved);
 
-    const auto inStockList = books::serialStockRows(db, QStringLiteral("Pen"), false);
+    const auto inStockList =
+        books::serialStockRows(test::workingBooks(), QStringLiteral("Pen"), false);
     ASSERT_TRUE(inStockList);
     QStringList listed;
     for (const auto& row : *inStockList)
@@ -328,7 +329,7 @@ TEST(SerialMoves, TheSerialWindowsOfTheStockReportsGiveTheSameAnswer)
     // The returned SN1 keeps the sale that sold it; SN3, sent back to the supplier, was never sold.
     const std::pair<const char*, QString> sold[] = {{"SN1", "1"}, {"SN2", "1"}, {"SN3", ""}};
     for (const auto& [serial, saleBill] : sold) {
-        const auto found = books::serialLookup(db, QString::fromLatin1(serial));
+        const auto found = books::serialLookup(test::workingBooks(), QString::fromLatin1(serial));
         ASSERT_TRUE(found) << serial;
         ASSERT_EQ(found->size(), 3u) << serial;
         EXPECT_EQ((*found)[0].cells.value(2), "1") << serial << ": the purchase that brought it";

@@ -69,10 +69,10 @@ struct StockDay {
         // Soap with an opening typed in the master and no batches; Rice with none at all.
         masters::ProductEntry soap = test::product(QStringLiteral("S"), QStringLiteral("Soap"));
         soap.opStock = QStringLiteral("20");
-        EXPECT_EQ(masters::saveProduct(soap).outcome, masters::Outcome::Done);
+        EXPECT_EQ(masters::saveProduct(test::workingBooks(), soap).outcome, masters::Outcome::Done);
         masters::ProductEntry rice = test::product(QStringLiteral("R"), QStringLiteral("Rice"));
         rice.opStock = QStringLiteral("0");
-        EXPECT_EQ(masters::saveProduct(rice).outcome, masters::Outcome::Done);
+        EXPECT_EQ(masters::saveProduct(test::workingBooks(), rice).outcome, masters::Outcome::Done);
         // Pen, Book and Ink keep their 100 in B1 small enough to run short.
         b.file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = 100, D_OP_STOCK = 100, STOCK = 100 "
                                    "WHERE BATCH = 'B1'")
@@ -205,7 +205,8 @@ TEST(StockFigureProperty, EveryProductsBatchRowsAreItsStatementAndARecountOfItsL
                             {item})
                     .toDouble();
             const double statement =
-                test::found(books::stockOnDate(db, item, test::kSaleDate)).value_or(-1e9);
+                test::found(books::stockOnDate(test::workingBooks(), item, test::kSaleDate))
+                    .value_or(-1e9);
             ASSERT_NEAR(rows, statement, 1e-6) << item.toStdString() << " step " << s;
             ASSERT_NEAR(statement, recounted(run.b.file, item), 1e-6)
                 << item.toStdString() << " step " << s;

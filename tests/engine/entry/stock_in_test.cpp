@@ -272,9 +272,13 @@ TEST(StockInStore, JournalQuantitiesAreTheBatchsOpeningStockOnTopOfTheTypedOne)
     b.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 0, 'Y')")
                     .arg(db::yt("SCHEEM")));
     QSqlDatabase db = b.file.db();
-    EXPECT_EQ(test::found(books::stockOnDate(db, "Rice", kJournalDate)).value_or(-1), 5);
-    EXPECT_EQ(test::found(books::stockOnDate(db, "Rice", kJournalDate.addDays(-1))).value_or(-1),
-              0);
+    EXPECT_EQ(
+        test::found(books::stockOnDate(test::workingBooks(), "Rice", kJournalDate)).value_or(-1),
+        5);
+    EXPECT_EQ(
+        test::found(books::stockOnDate(test::workingBooks(), "Rice", kJournalDate.addDays(-1)))
+            .value_or(-1),
+        0);
 }
 
 TEST(StockInPostings, AChallanDebitsTheGoodsAtTheNetAndBalances)

@@ -60,7 +60,9 @@ struct OutBooks : test::SaleBooks {
     std::vector<books::Posting> postings(qint64 number)
     {
         QSqlDatabase db = file.db();
-        return books::readPostings(db, {books::LedgerKey::Sale, number, "CHALLAN"}).value();
+        return books::readPostings(test::workingBooks(),
+                                   {books::LedgerKey::Sale, number, "CHALLAN"})
+            .value();
     }
 
     SaveResult put(const Document& doc) { return out.save(doc, test::kSaleTime); }

@@ -5,6 +5,7 @@
 #include "support/payroll_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ TEST(AccountDelete, AnAccountWithPostingsInTheYearStays)
     ASSERT_TRUE(file.ok());
     addAccount(file, "Ravi");
     file.exec("INSERT INTO \"4LEDGER\" (NAME, ac_name1) VALUES ('Ravi', 'CASH')");
-    EXPECT_EQ(deleteAccount("Ravi", "ACCOUNT").outcome, DeleteOutcome::HasPostings);
+    EXPECT_EQ(deleteAccount(test::workingBooks(), "Ravi", "ACCOUNT").outcome,
+              DeleteOutcome::HasPostings);
     EXPECT_EQ(accounts(file, "Ravi"), 1);
 }
 
@@ -48,11 +50,13 @@ TEST(AccountDelete, AnAccountWithoutPostingsGoesAndAStudentAccountStays)
     addAccount(file, "Asha", "STUDENT");
     // Being the opposite account of a posting does not count, as the guard reads NAME only.
     file.exec("INSERT INTO \"4LEDGER\" (NAME, ac_name1) VALUES ('CASH', 'Ravi')");
-    EXPECT_EQ(deleteAccount("Ravi", "ACCOUNT").outcome, DeleteOutcome::Deleted);
+    EXPECT_EQ(deleteAccount(test::workingBooks(), "Ravi", "ACCOUNT").outcome,
+              DeleteOutcome::Deleted);
     EXPECT_EQ(accounts(file, "Ravi"), 0);
-    EXPECT_EQ(deleteAccount("Asha", "ACCOUNT").outcome, DeleteOutcome::Deleted);
+    EXPECT_EQ(deleteAccount(test::workingBooks(), "Asha", "ACCOUNT").outcome,
+              DeleteOutcome::Deleted);
     EXPECT_EQ(accounts(file, "Asha"), 1);
-    EXPECT_EQ(deleteAccount("", "ACCOUNT").outcome, DeleteOutcome::Deleted)
+    EXPECT_EQ(deleteAccount(test::workingBooks(), "", "ACCOUNT").outcome, DeleteOutcome::Deleted)
         << "a name of no account removes nothing and is still reported done";
 }
 
@@ -62,7 +66,7 @@ TEST(AccountDelete, AFailingReadDeletesNothingAndGivesTheDriversText)
     ASSERT_TRUE(file.ok());
     addAccount(file, "Ravi");
     file.exec("DROP TABLE \"4LEDGER\"");
-    const DeleteResult r = deleteAccount("Ravi", "ACCOUNT");
+    const DeleteResult r = deleteAccount(test::workingBooks(), "Ravi", "ACCOUNT");
     EXPECT_EQ(r.outcome, DeleteOutcome::Failed);
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_EQ(accounts(file, "Ravi"), 1);
@@ -73,7 +77,7 @@ TEST(AccountMaintenance, ZeroingDebitBalancesKeepsTheCreditOnes)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     addAccount(file, "Ravi");
-    ASSERT_EQ(zeroDebitOpeningBalances(), QString());
+    ASSERT_EQ(zeroDebitOpeningBalances(test::workingBooks()), QString());
     EXPECT_EQ(file.scalar("SELECT SUM(OP_BAL) FROM \"4ACCOUNT\"").toDouble(), 0.0);
     EXPECT_EQ(file.scalar("SELECT OP_BAL_CR FROM \"4ACCOUNT\" WHERE NAME = 'Ravi'").toDouble(),
               300.0);
@@ -84,14 +88,14 @@ TEST(AccountMaintenance, AdmissionNumbersBecomeCodesAndTheLaterNamesakeWins)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     bool had = true;
-    ASSERT_EQ(copyAdmissionNumbersToCodes(&had), QString());
+    ASSERT_EQ(copyAdmissionNumbersToCodes(test::workingBooks(), &had), QString());
     EXPECT_FALSE(had) << "no student, no change";
     addAccount(file, "Asha", "STUDENT");
     addAccount(file, "Zoya", "STUDENT");
     file.exec(
         "INSERT INTO \"4AGEN\" (NAME, ADNO) VALUES ('Zoya', '12'), ('Asha', '7'), "
         "('Asha', '9'), ('Nobody', '1')");
-    ASSERT_EQ(copyAdmissionNumbersToCodes(&had), QString());
+    ASSERT_EQ(copyAdmissionNumbersToCodes(test::workingBooks(), &had), QString());
     EXPECT_TRUE(had);
     EXPECT_EQ(file.scalar("SELECT CODE FROM \"4ACCOUNT\" WHERE NAME = 'Zoya'").toString(), "12");
     EXPECT_EQ(file.scalar("SELECT CODE FROM \"4ACCOUNT\" WHERE NAME = 'Asha'").toString(), "9");
@@ -107,7 +111,7 @@ TEST(AccountMaintenance, StudentAccountsUpToTheBoundGoByTheirCodesNumber)
         addAccount(file, QStringLiteral("S%1").arg(i++), "STUDENT", code);
     addAccount(file, "S5", "STUDENT", "5");
     addAccount(file, "Shop", "ACCOUNT", "0");
-    ASSERT_EQ(deleteStudentAccountsUpTo(0), QString());
+    ASSERT_EQ(deleteStudentAccountsUpTo(test::workingBooks(), 0), QString());
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4ACCOUNT\" WHERE ENTRY_TY = 'STUDENT'").toInt(),
               1);
     EXPECT_EQ(accounts(file, "S5"), 1);
@@ -120,7 +124,7 @@ TEST(NewCompanyTables, MissingCopiesAreMadeFromTheTemplateAndTheRestPassedOver)
     ASSERT_TRUE(file.ok());
     QSqlDatabase db = file.db();
     // A new data file has every copy already; a second run changes nothing.
-    NewCompanyTables none = createNewCompanyTables();
+    NewCompanyTables none = createNewCompanyTables(test::workingBooks());
     EXPECT_TRUE(none.created.isEmpty());
     EXPECT_EQ(none.skipped.size(), 28);
 
@@ -131,7 +135,7 @@ TEST(NewCompanyTables, MissingCopiesAreMadeFromTheTemplateAndTheRestPassedOver)
     test::savedPayRow(file, 1, "2024", "April");
     const int payRows = file.scalar("SELECT COUNT(*) FROM PAY").toInt();
     test::session().YEAR_CODE = 7;  // the working year plays no part
-    const NewCompanyTables made = createNewCompanyTables();
+    const NewCompanyTables made = createNewCompanyTables(test::workingBooks());
     EXPECT_EQ(made.created, QStringList({"ACCOUNT", "LEDGER"}));
     EXPECT_TRUE(made.skipped.contains("RESULTM"));
     EXPECT_FALSE(db::tableExists(db, "RESULTM"));

@@ -7,6 +7,7 @@
 #include "support/found.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST(AccountSave, AccountWithOnlyNameAndGroupStoresBlanksAndZeros)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveAccount(rowOf(entry("Ravi Stores")), {}), QString());
+    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Ravi Stores")), {}), QString());
     const QSqlRecord r = stored("Ravi Stores");
     ASSERT_FALSE(r.isEmpty());
     for (const char* blank :
@@ -119,12 +120,12 @@ TEST(AccountSave, AmountsAreStoredAsNumbersAndAQuoteSurvivesOnce)
     e.opBal = "1500.5";
     e.drCr = "D";
     e.add1 = "12, St. Mary's Road";
-    ASSERT_EQ(saveAccount(rowOf(e), {}), QString());
+    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(e), {}), QString());
     EXPECT_EQ(
         file.scalar("SELECT typeof(OP_BAL) FROM \"4ACCOUNT\" WHERE NAME = ?", {"D'Souza & Sons"})
             .toString(),
         "real");
-    const auto loaded = found(loadAccount("D'Souza & Sons"));
+    const auto loaded = found(loadAccount(test::workingBooks(), "D'Souza & Sons"));
     ASSERT_TRUE(loaded);
     const AccountEntry back = entryFromStored(*loaded);
     EXPECT_EQ(back.name, "D'Souza & Sons");
@@ -136,12 +137,12 @@ TEST(AccountSave, FixedAccountKeepsItsMarkAndOthersGetABlank)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    auto cash = found(loadAccount("CASH"));
+    auto cash = found(loadAccount(test::workingBooks(), "CASH"));
     ASSERT_TRUE(cash);
     AccountEntry e = entryFromStored(*cash);
     EXPECT_EQ(e.entryMark, "A");
     e.mobile = "9000000001";
-    ASSERT_EQ(saveAccount(rowOf(e), "CASH"), QString());
+    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(e), "CASH"), QString());
     EXPECT_EQ(stored("CASH").value("D_EN_TYPE").toString(), "A");
 
     AccountEntry other = entry("Other");
@@ -166,7 +167,7 @@ TEST(AccountLoad, BoxesShowTheStoredSideAndTrimmedTexts)
             "d_prd_group, UN_GROUP) VALUES ('Ravi', '  R1 ', ?, 100, 250.5, ' Mysuru ', "
             "' Rice', 'Current Assets')",
             {c.adc});
-        const auto s = found(loadAccount("Ravi"));
+        const auto s = found(loadAccount(test::workingBooks(), "Ravi"));
         ASSERT_TRUE(s);
         const AccountEntry e = entryFromStored(*s);
         EXPECT_EQ(e.opBal, c.opBalShown) << c.adc;
@@ -184,15 +185,15 @@ TEST(AccountRename, NewNameAndContactsReachEveryTableThatBoreTheOldName)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveAccount(rowOf(entry("Old Name")), {}), QString());
+    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Old Name")), {}), QString());
     seedAccountBooks(file, "Old Name");
 
-    AccountEntry e = entryFromStored(*found(loadAccount("Old Name")));
+    AccountEntry e = entryFromStored(*found(loadAccount(test::workingBooks(), "Old Name")));
     e.name = "New Name";
     e.add1 = "1 Main Rd";
     e.mobile = "9845000000";
     e.gstin = "29AAAAA0000A1Z5";
-    ASSERT_EQ(saveAccount(rowOf(e), "Old Name"), QString());
+    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(e), "Old Name"), QString());
 
     EXPECT_TRUE(stored("Old Name").isEmpty());
     EXPECT_FALSE(stored("New Name").isEmpty());
@@ -219,16 +220,17 @@ TEST(AccountRename, ANameAnotherAccountBearsIsRefusedAndNothingChanges)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveAccount(rowOf(entry("Anand")), {}), QString());
-    ASSERT_EQ(saveAccount(rowOf(entry("Bharat")), {}), QString());
+    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Anand")), {}), QString());
+    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Bharat")), {}), QString());
     seedAccountBooks(file, "Anand");
 
     for (const char* clash : {"Bharat", "BHARAT", "CASH"}) {
-        AccountEntry e = entryFromStored(*found(loadAccount("Anand")));
+        AccountEntry e = entryFromStored(*found(loadAccount(test::workingBooks(), "Anand")));
         e.name = QString::fromLatin1(clash);
-        EXPECT_EQ(saveAccount(rowOf(e), "Anand"), kNameTaken) << clash;
+        EXPECT_EQ(saveAccount(test::workingBooks(), rowOf(e), "Anand"), kNameTaken) << clash;
     }
-    EXPECT_EQ(saveAccount(rowOf(entry("bharat")), {}), kNameTaken) << "a new account as well";
+    EXPECT_EQ(saveAccount(test::workingBooks(), rowOf(entry("bharat")), {}), kNameTaken)
+        << "a new account as well";
     EXPECT_FALSE(stored("Anand").isEmpty());
     EXPECT_EQ(count(file, db::yt("ACCOUNT"), "NAME = 'Bharat'"), 1);
     for (const QString& place : accountBookPlaces())
@@ -239,11 +241,11 @@ TEST(AccountRename, ChangingOnlyTheLetterCaseOfItsOwnNameIsAllowed)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveAccount(rowOf(entry("ravi stores")), {}), QString());
+    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("ravi stores")), {}), QString());
     seedAccountBooks(file, "ravi stores");
-    AccountEntry e = entryFromStored(*found(loadAccount("ravi stores")));
+    AccountEntry e = entryFromStored(*found(loadAccount(test::workingBooks(), "ravi stores")));
     e.name = "Ravi Stores";
-    ASSERT_EQ(saveAccount(rowOf(e), "ravi stores"), QString());
+    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(e), "ravi stores"), QString());
     EXPECT_EQ(file.scalar("SELECT NAME FROM \"4ACCOUNT\" WHERE NAME = 'RAVI STORES'").toString(),
               "Ravi Stores");
     EXPECT_EQ(rowsNaming(file, "LEDGER.NAME", "Ravi Stores"), 1);
@@ -254,14 +256,14 @@ TEST(AccountRename, AFailureHalfWayLeavesTheAccountAndTheBooksAsTheyWere)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveAccount(rowOf(entry("Old Name")), {}), QString());
+    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Old Name")), {}), QString());
     seedAccountBooks(file, "Old Name");
     // The last table the save writes is gone, so the unit fails after every other statement.
     file.exec("DROP TABLE \"4KOT_WR\"");
 
-    AccountEntry e = entryFromStored(*found(loadAccount("Old Name")));
+    AccountEntry e = entryFromStored(*found(loadAccount(test::workingBooks(), "Old Name")));
     e.name = "New Name";
-    EXPECT_NE(saveAccount(rowOf(e), "Old Name"), QString());
+    EXPECT_NE(saveAccount(test::workingBooks(), rowOf(e), "Old Name"), QString());
     EXPECT_FALSE(stored("Old Name").isEmpty());
     EXPECT_TRUE(stored("New Name").isEmpty());
     for (const QString& place : accountBookPlaces()) {
@@ -280,15 +282,15 @@ TEST(AccountRename, ARenameInAnotherYearLeavesTheTemplateYearAlone)
         ASSERT_EQ(db::copyTable(db, "4" + QString::fromLatin1(t.base),
                                 "5" + QString::fromLatin1(t.base), false),
                   QString());
-    ASSERT_EQ(saveAccount(rowOf(entry("Old Name")), {}), QString());
+    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Old Name")), {}), QString());
     seedAccountBooks(file, "Old Name", 4);
     test::session().YEAR_CODE = 5;
-    ASSERT_EQ(saveAccount(rowOf(entry("Old Name")), {}), QString());
+    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Old Name")), {}), QString());
     seedAccountBooks(file, "Old Name", 5);
 
-    AccountEntry e = entryFromStored(*found(loadAccount("Old Name")));
+    AccountEntry e = entryFromStored(*found(loadAccount(test::workingBooks(), "Old Name")));
     e.name = "New Name";
-    ASSERT_EQ(saveAccount(rowOf(e), "Old Name"), QString());
+    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(e), "Old Name"), QString());
     EXPECT_FALSE(stored("New Name", 5).isEmpty());
     EXPECT_FALSE(stored("Old Name", 4).isEmpty());
     EXPECT_EQ(rowsNaming(file, "LEDGER.NAME", "New Name", 5), 1);
@@ -299,19 +301,21 @@ TEST(AccountNameCheck, ANameIsFreeUnlessAnotherAccountBearsItInAnyCase)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    EXPECT_EQ(nameStatus("cash", {}), NameStatus::Taken);
-    EXPECT_EQ(nameStatus("cash", "CASH"), NameStatus::Own) << "its own, typed in another case";
-    EXPECT_EQ(nameStatus("Nobody", {}), NameStatus::Free);
-    EXPECT_EQ(nameStatus("Nobody", "CASH"), NameStatus::Free);
-    EXPECT_EQ(nameStatus("   ", {}), NameStatus::Free) << "blanks are a name like any other";
-    EXPECT_EQ(nameStatus("Sales Account", "CASH"), NameStatus::Taken);
+    EXPECT_EQ(nameStatus(test::workingBooks(), "cash", {}), NameStatus::Taken);
+    EXPECT_EQ(nameStatus(test::workingBooks(), "cash", "CASH"), NameStatus::Own)
+        << "its own, typed in another case";
+    EXPECT_EQ(nameStatus(test::workingBooks(), "Nobody", {}), NameStatus::Free);
+    EXPECT_EQ(nameStatus(test::workingBooks(), "Nobody", "CASH"), NameStatus::Free);
+    EXPECT_EQ(nameStatus(test::workingBooks(), "   ", {}), NameStatus::Free)
+        << "blanks are a name like any other";
+    EXPECT_EQ(nameStatus(test::workingBooks(), "Sales Account", "CASH"), NameStatus::Taken);
 }
 
 TEST(AccountSave, ABlankNameIsRefused)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    EXPECT_EQ(saveAccount(rowOf(entry("")), {}), kNameBlank);
+    EXPECT_EQ(saveAccount(test::workingBooks(), rowOf(entry("")), {}), kNameBlank);
     EXPECT_EQ(count(file, db::yt("ACCOUNT"), "NAME = ''"), 0);
 }
 
@@ -363,7 +367,8 @@ TEST(AccountSave, ANameWithANulTakesNoOtherAccountsPlace)
     const QString abzz = QStringLiteral("AB") + QChar(u'\0') + QStringLiteral("ZZ");
     const int before = count(file, db::yt("ACCOUNT"));
     for (const QString& name : {abcd, abzz, QStringLiteral("Half ") + QChar(char16_t(0xDC00))})
-        EXPECT_TRUE(saveAccount(rowOf(entry(name)), {}).startsWith("The Name box holds"));
+        EXPECT_TRUE(saveAccount(test::workingBooks(), rowOf(entry(name)), {})
+                        .startsWith("The Name box holds"));
     EXPECT_EQ(count(file, db::yt("ACCOUNT")), before);
     EXPECT_EQ(count(file, db::yt("ACCOUNT"), "NAME LIKE 'AB%'"), 0);
 }

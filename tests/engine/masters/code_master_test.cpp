@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "support/found.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@ namespace {
 // Every column of every row of a master's table, in stored order, as text.
 QStringList rowsOf(CodeMaster kind)
 {
-    return test::rowTexts(
-        QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tableOf(masters::config(kind))));
+    return test::rowTexts(QStringLiteral("SELECT * FROM %1 ORDER BY rowid")
+                              .arg(tableOf(test::workingBooks(), masters::config(kind))));
 }
 
 CodeEntry entry(const QString& code, const QString& name)
@@ -62,12 +63,12 @@ TEST(CodeMasters, EachMasterStartsAtCodeOneAndStoresItsColumnsInOrder)
         TestDataFile file;
         ASSERT_TRUE(file.ok()) << file.error().toStdString();
         SCOPED_TRACE(masters::config(c.kind).window);
-        EXPECT_EQ(nextCode(c.kind), 1);
-        const Result r = save(c.kind, entry("1", "Box"));
+        EXPECT_EQ(nextCode(test::workingBooks(), c.kind), 1);
+        const Result r = save(test::workingBooks(), c.kind, entry("1", "Box"));
         EXPECT_EQ(r.outcome, Outcome::Done) << r.message.toStdString();
         EXPECT_TRUE(r.message.isEmpty()) << "no message confirms a save";
         EXPECT_EQ(rowsOf(c.kind), QStringList{QString::fromLatin1(c.stored)});
-        EXPECT_EQ(nextCode(c.kind), 2);
+        EXPECT_EQ(nextCode(test::workingBooks(), c.kind), 2);
     }
 }
 
@@ -91,8 +92,9 @@ TEST(CodeMasters, ARepeatedNameIsRefusedInAnyLetterCaseWhereTheMasterRefusesIt)
     for (const Case& c : cases) {
         TestDataFile file;
         SCOPED_TRACE(masters::config(c.kind).window);
-        ASSERT_EQ(save(c.kind, entry("1", "Cash Sale")).outcome, Outcome::Done);
-        const Result r = save(c.kind, entry("2", "CASH SALE"));
+        ASSERT_EQ(save(test::workingBooks(), c.kind, entry("1", "Cash Sale")).outcome,
+                  Outcome::Done);
+        const Result r = save(test::workingBooks(), c.kind, entry("2", "CASH SALE"));
         if (c.refusal) {
             EXPECT_EQ(r.outcome, Outcome::Duplicate);
             EXPECT_EQ(r.message, QString::fromLatin1(c.refusal));
@@ -109,8 +111,8 @@ TEST(CodeMasters, ASecondRowUnderAStoredCodeIsRefusedExceptForGroups)
     for (const CodeMasterConfig& c : codeMasters()) {
         TestDataFile file;
         SCOPED_TRACE(c.window);
-        ASSERT_EQ(save(c.kind, entry("7", "Retail")).outcome, Outcome::Done);
-        const Result r = save(c.kind, entry("7", "Wholesale"));
+        ASSERT_EQ(save(test::workingBooks(), c.kind, entry("7", "Retail")).outcome, Outcome::Done);
+        const Result r = save(test::workingBooks(), c.kind, entry("7", "Wholesale"));
         if (c.kind == CodeMaster::ProductGroup) {
             EXPECT_EQ(r.outcome, Outcome::Done) << "groups are found by name";
             EXPECT_EQ(rowsOf(c.kind).size(), 2);
@@ -125,20 +127,22 @@ TEST(CodeMasters, ASecondRowUnderAStoredCodeIsRefusedExceptForGroups)
 TEST(CodeMasters, UpdateAndDeleteActOnTheCodeAndReportAlsoWhenNoRowHasIt)
 {
     TestDataFile file;
-    ASSERT_EQ(save(CodeMaster::SaleType, entry("1", "Retail")).outcome, Outcome::Done);
-    ASSERT_EQ(save(CodeMaster::SaleType, entry("2", "IGST Sale")).outcome, Outcome::Done);
+    ASSERT_EQ(save(test::workingBooks(), CodeMaster::SaleType, entry("1", "Retail")).outcome,
+              Outcome::Done);
+    ASSERT_EQ(save(test::workingBooks(), CodeMaster::SaleType, entry("2", "IGST Sale")).outcome,
+              Outcome::Done);
 
-    Result r = update(CodeMaster::SaleType, entry("1", "IGST Sale"));
+    Result r = update(test::workingBooks(), CodeMaster::SaleType, entry("1", "IGST Sale"));
     EXPECT_EQ(r.message, "DATA UPDATED") << "no repeated-name check on UPDATE";
     EXPECT_EQ(rowsOf(CodeMaster::SaleType), QStringList({"1|IGST Sale", "2|IGST Sale"}));
 
-    r = update(CodeMaster::SaleType, entry("9", "Nobody"));
+    r = update(test::workingBooks(), CodeMaster::SaleType, entry("9", "Nobody"));
     EXPECT_EQ(r.message, "DATA UPDATED");
-    r = remove(CodeMaster::SaleType, entry("9", "Nobody"));
+    r = remove(test::workingBooks(), CodeMaster::SaleType, entry("9", "Nobody"));
     EXPECT_EQ(r.message, "DATA DELETED");
     EXPECT_EQ(rowsOf(CodeMaster::SaleType).size(), 2);
 
-    r = remove(CodeMaster::SaleType, entry("2", "x"));
+    r = remove(test::workingBooks(), CodeMaster::SaleType, entry("2", "x"));
     EXPECT_EQ(r.message, "DATA DELETED");
     EXPECT_EQ(rowsOf(CodeMaster::SaleType), QStringList({"1|IGST Sale"}));
 }
@@ -146,20 +150,22 @@ TEST(CodeMasters, UpdateAndDeleteActOnTheCodeAndReportAlsoWhenNoRowHasIt)
 TEST(CodeMasters, UpdateWritesTheFurtherFieldsOfSundriesAndDistricts)
 {
     TestDataFile file;
-    ASSERT_EQ(save(CodeMaster::BillSundry, entry("1", "Freight")).outcome, Outcome::Done);
+    ASSERT_EQ(save(test::workingBooks(), CodeMaster::BillSundry, entry("1", "Freight")).outcome,
+              Outcome::Done);
     CodeEntry e = entry("1", "Freight In");
     e.type = QStringLiteral("Substractive");
     e.effect = QStringLiteral("Percentage");
     e.amount = QStringLiteral("2.5");
-    ASSERT_EQ(update(CodeMaster::BillSundry, e).outcome, Outcome::Done);
+    ASSERT_EQ(update(test::workingBooks(), CodeMaster::BillSundry, e).outcome, Outcome::Done);
     EXPECT_EQ(rowsOf(CodeMaster::BillSundry),
               QStringList({"1|Freight In|Substractive|Percentage|2.5"}));
 
-    ASSERT_EQ(save(CodeMaster::District, entry("1", "Mysore")).outcome, Outcome::Done);
+    ASSERT_EQ(save(test::workingBooks(), CodeMaster::District, entry("1", "Mysore")).outcome,
+              Outcome::Done);
     e = entry("1", "Mysuru");
     e.stateName = QStringLiteral("Kerala");
     e.stateCode = QStringLiteral("32");
-    ASSERT_EQ(update(CodeMaster::District, e).outcome, Outcome::Done);
+    ASSERT_EQ(update(test::workingBooks(), CodeMaster::District, e).outcome, Outcome::Done);
     EXPECT_EQ(rowsOf(CodeMaster::District), QStringList({"1|Mysuru|32|Kerala|"}));
 }
 
@@ -167,31 +173,37 @@ TEST(CodeMasters, TheNextCodeFollowsTheLargestStoredCode)
 {
     TestDataFile file;
     for (const char* code : {"1", "2", "3"})
-        ASSERT_EQ(save(CodeMaster::Unit, entry(code, QStringLiteral("U") + code)).outcome,
-                  Outcome::Done);
-    remove(CodeMaster::Unit, entry("2", "U2"));
-    EXPECT_EQ(nextCode(CodeMaster::Unit), 4) << "a code freed in the middle is not proposed";
-    remove(CodeMaster::Unit, entry("3", "U3"));
-    EXPECT_EQ(nextCode(CodeMaster::Unit), 2) << "the largest code freed is proposed again";
-    ASSERT_EQ(save(CodeMaster::Brand, entry("40000", "Far")).outcome, Outcome::Done);
-    EXPECT_EQ(nextCode(CodeMaster::Brand), 40001) << "codes go past 32767";
+        ASSERT_EQ(
+            save(test::workingBooks(), CodeMaster::Unit, entry(code, QStringLiteral("U") + code))
+                .outcome,
+            Outcome::Done);
+    remove(test::workingBooks(), CodeMaster::Unit, entry("2", "U2"));
+    EXPECT_EQ(nextCode(test::workingBooks(), CodeMaster::Unit), 4)
+        << "a code freed in the middle is not proposed";
+    remove(test::workingBooks(), CodeMaster::Unit, entry("3", "U3"));
+    EXPECT_EQ(nextCode(test::workingBooks(), CodeMaster::Unit), 2)
+        << "the largest code freed is proposed again";
+    ASSERT_EQ(save(test::workingBooks(), CodeMaster::Brand, entry("40000", "Far")).outcome,
+              Outcome::Done);
+    EXPECT_EQ(nextCode(test::workingBooks(), CodeMaster::Brand), 40001) << "codes go past 32767";
 }
 
 TEST(CodeMasters, ACodeThatIsNotAWholeNumberWritesNothingAndSaysWhy)
 {
     TestDataFile file;
     for (CodeMaster kind : {CodeMaster::SaleType, CodeMaster::District}) {
-        const Result r = save(kind, entry("1a", "Retail"));
+        const Result r = save(test::workingBooks(), kind, entry("1a", "Retail"));
         EXPECT_EQ(r.outcome, Outcome::Failed);
         EXPECT_EQ(r.message, QStringLiteral("ERRORThe code \"1a\" is not a whole number"));
         EXPECT_TRUE(rowsOf(kind).isEmpty());
     }
     CodeEntry e = entry("1", "Mysore");
     e.stateCode = QStringLiteral("KA");
-    const Result r = save(CodeMaster::District, e);
+    const Result r = save(test::workingBooks(), CodeMaster::District, e);
     EXPECT_EQ(r.message, QStringLiteral("ERRORThe state code \"KA\" is not a whole number"));
     EXPECT_TRUE(rowsOf(CodeMaster::District).isEmpty());
-    EXPECT_EQ(loadByCode(CodeMaster::Unit, QString()).result.outcome, Outcome::Failed)
+    EXPECT_EQ(loadByCode(test::workingBooks(), CodeMaster::Unit, QString()).result.outcome,
+              Outcome::Failed)
         << "leaving the code box empty";
 }
 
@@ -199,20 +211,24 @@ TEST(CodeMasters, AFailingStatementShowsErrorAndTheDescription)
 {
     TestDataFile file;
     file.exec("DROP TABLE \"4CCAT\"");
-    const Result r = save(CodeMaster::SaleType, entry("1", "Retail"));
+    const Result r = save(test::workingBooks(), CodeMaster::SaleType, entry("1", "Retail"));
     EXPECT_EQ(r.outcome, Outcome::Failed);
     EXPECT_TRUE(r.message.startsWith("ERROR")) << r.message.toStdString();
     EXPECT_TRUE(r.message.contains("4CCAT")) << r.message.toStdString();
-    EXPECT_FALSE(nextCode(CodeMaster::SaleType).ok()) << "an unreadable table proposes no code";
+    EXPECT_FALSE(nextCode(test::workingBooks(), CodeMaster::SaleType).ok())
+        << "an unreadable table proposes no code";
 }
 
 TEST(CodeMasters, ANameWithAQuoteIsStoredAndFoundAsTyped)
 {
     TestDataFile file;
-    ASSERT_EQ(save(CodeMaster::BrandName, entry("1", "D'Souza's")).outcome, Outcome::Done);
+    ASSERT_EQ(save(test::workingBooks(), CodeMaster::BrandName, entry("1", "D'Souza's")).outcome,
+              Outcome::Done);
     EXPECT_EQ(rowsOf(CodeMaster::BrandName), QStringList({"1|D'Souza's"}));
-    EXPECT_EQ(save(CodeMaster::BrandName, entry("2", "d'souza's")).outcome, Outcome::Duplicate);
-    const auto found = test::found(findByName(CodeMaster::BrandName, "D'SOUZA'S"));
+    EXPECT_EQ(save(test::workingBooks(), CodeMaster::BrandName, entry("2", "d'souza's")).outcome,
+              Outcome::Duplicate);
+    const auto found =
+        test::found(findByName(test::workingBooks(), CodeMaster::BrandName, "D'SOUZA'S"));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->name, "D'Souza's");
 }
@@ -307,7 +323,7 @@ TEST(CodeMasterChecks, ASundryDefaultValueIsOneNumberAndNeverBelowZero)
         e.amount = QString::fromLatin1(c.typed);
         ASSERT_EQ(checkFields(CodeMaster::BillSundry, e).outcome, Outcome::Done);
         EXPECT_EQ(e.amount, QString::fromLatin1(c.shown));
-        ASSERT_EQ(save(CodeMaster::BillSundry, e).outcome, Outcome::Done);
+        ASSERT_EQ(save(test::workingBooks(), CodeMaster::BillSundry, e).outcome, Outcome::Done);
         EXPECT_DOUBLE_EQ(file.scalar("SELECT SU_AMT FROM \"4SUBM\"").toDouble(), c.stored);
     }
 }
@@ -317,30 +333,30 @@ TEST(ProductGroups, UpdateRenamesThePickedGroupOrSaysWhyNot)
     TestDataFile file;
     CodeEntry grocery = entry("1", "Grocery");
     CodeEntry dairy = entry("2", "Dairy");
-    ASSERT_EQ(save(CodeMaster::ProductGroup, grocery).outcome, Outcome::Done);
-    ASSERT_EQ(save(CodeMaster::ProductGroup, dairy).outcome, Outcome::Done);
+    ASSERT_EQ(save(test::workingBooks(), CodeMaster::ProductGroup, grocery).outcome, Outcome::Done);
+    ASSERT_EQ(save(test::workingBooks(), CodeMaster::ProductGroup, dairy).outcome, Outcome::Done);
 
     CodeEntry own = entry("1", "GROCERY");
-    Result r = updateGroup(own, "Grocery", "1");
+    Result r = updateGroup(test::workingBooks(), own, "Grocery", "1");
     EXPECT_EQ(r.outcome, Outcome::Kept);
     EXPECT_EQ(r.message, "GROUP UPDATED SUCCESSFULLY");
 
-    r = updateGroup(entry("1", "dairy"), "GROCERY", "1");
+    r = updateGroup(test::workingBooks(), entry("1", "dairy"), "GROCERY", "1");
     EXPECT_EQ(r.message, "FEE NAME ALREADY EXSIST");
 
     CodeEntry renamed = entry("1", "Provisions");
     renamed.under = QStringLiteral("Dairy");
-    r = updateGroup(renamed, "GROCERY", "1");
+    r = updateGroup(test::workingBooks(), renamed, "GROCERY", "1");
     EXPECT_EQ(r.outcome, Outcome::Done);
     EXPECT_EQ(r.message, "DATA UPDATED");
     EXPECT_EQ(rowsOf(CodeMaster::ProductGroup),
               QStringList({"Provisions|Y|Dairy|0|1", "Dairy|Y| |0|2"}));
 
-    r = updateGroup(entry("1", "Snacks"), "", "");
+    r = updateGroup(test::workingBooks(), entry("1", "Snacks"), "", "");
     EXPECT_EQ(r.outcome, Outcome::Failed) << "no group picked: its code is not a number";
 
-    EXPECT_EQ(removeGroup(entry("1", "Bakery")).outcome, Outcome::NotFound);
-    r = removeGroup(entry("9", "dairy"));
+    EXPECT_EQ(removeGroup(test::workingBooks(), entry("1", "Bakery")).outcome, Outcome::NotFound);
+    r = removeGroup(test::workingBooks(), entry("9", "dairy"));
     EXPECT_EQ(r.message, "DATA DELETED") << "deleted by name, the code plays no part";
     EXPECT_EQ(rowsOf(CodeMaster::ProductGroup), QStringList({"Provisions|Y|Dairy|0|1"}));
 }
@@ -348,23 +364,26 @@ TEST(ProductGroups, UpdateRenamesThePickedGroupOrSaysWhyNot)
 TEST(CodeMasters, LoadByCodeGivesTheStoredRow)
 {
     TestDataFile file;
-    ASSERT_EQ(save(CodeMaster::District, entry("3", "Mysore")).outcome, Outcome::Done);
-    const Loaded loaded = loadByCode(CodeMaster::District, "3");
+    ASSERT_EQ(save(test::workingBooks(), CodeMaster::District, entry("3", "Mysore")).outcome,
+              Outcome::Done);
+    const Loaded loaded = loadByCode(test::workingBooks(), CodeMaster::District, "3");
     EXPECT_EQ(loaded.result.outcome, Outcome::Done);
     EXPECT_EQ(loaded.found.name, "Mysore");
     EXPECT_EQ(loaded.found.stateName, "Karnataka");
     EXPECT_EQ(loaded.found.stateCode, "29");
-    EXPECT_EQ(loadByCode(CodeMaster::District, "4").result.outcome, Outcome::NotFound);
+    EXPECT_EQ(loadByCode(test::workingBooks(), CodeMaster::District, "4").result.outcome,
+              Outcome::NotFound);
 }
 
 TEST(CodeMasters, TheYearTablesAreThoseOfTheWorkingYear)
 {
     TestDataFile file;
-    EXPECT_EQ(plainTableName(masters::config(CodeMaster::SaleType)), "4CCAT");
-    EXPECT_EQ(plainTableName(masters::config(CodeMaster::State)), "WR_MAST");
-    EXPECT_EQ(tableOf(masters::config(CodeMaster::Brand)), "\"BRAND\"")
+    EXPECT_EQ(plainTableName(test::workingBooks(), masters::config(CodeMaster::SaleType)), "4CCAT");
+    EXPECT_EQ(plainTableName(test::workingBooks(), masters::config(CodeMaster::State)), "WR_MAST");
+    EXPECT_EQ(tableOf(test::workingBooks(), masters::config(CodeMaster::Brand)), "\"BRAND\"")
         << "never the account groups";
-    ASSERT_EQ(save(CodeMaster::Brand, entry("1", "Sunrise")).outcome, Outcome::Done);
+    ASSERT_EQ(save(test::workingBooks(), CodeMaster::Brand, entry("1", "Sunrise")).outcome,
+              Outcome::Done);
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM GP WHERE NAME = 'Sunrise'").toInt(), 0);
 }
 

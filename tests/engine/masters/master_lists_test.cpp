@@ -2,6 +2,7 @@
 #include "engine/masters/product_list.h"
 #include "support/found.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -76,16 +77,16 @@ TEST(AccountList, FiltersCompareTheWholeTextAndNullBalancesReadAsZero)
         "INSERT INTO \"4ACCOUNT\" (NAME, add3, d_prd_group, OP_BAL) VALUES "
         "('Zed', 'Mysuru', 'Rice', NULL), ('Abe', 'Mysuru', 'Oil', 5), "
         "('Cat', 'Mysuru Rural', 'Rice', 7)");
-    std::vector<ListedAccount> all = test::readValue(accountsByName());
+    std::vector<ListedAccount> all = test::readValue(accountsByName(test::workingBooks()));
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0].name, "Abe");
     EXPECT_EQ(all[2].opBal, 0.0);
-    EXPECT_EQ(test::readValue(accountsIn("Mysuru", "")).size(), 2u);
-    EXPECT_EQ(test::readValue(accountsIn("", "rice")).size(), 2u)
+    EXPECT_EQ(test::readValue(accountsIn(test::workingBooks(), "Mysuru", "")).size(), 2u);
+    EXPECT_EQ(test::readValue(accountsIn(test::workingBooks(), "", "rice")).size(), 2u)
         << "the data file ignores letter case";
-    ASSERT_EQ(test::readValue(accountsIn("Mysuru", "Rice")).size(), 1u);
-    EXPECT_EQ(test::readValue(accountsIn("Mysuru", "Rice"))[0].name, "Zed");
-    EXPECT_EQ(test::readValue(accountsIn("", "")).size(), 3u);
+    ASSERT_EQ(test::readValue(accountsIn(test::workingBooks(), "Mysuru", "Rice")).size(), 1u);
+    EXPECT_EQ(test::readValue(accountsIn(test::workingBooks(), "Mysuru", "Rice"))[0].name, "Zed");
+    EXPECT_EQ(test::readValue(accountsIn(test::workingBooks(), "", "")).size(), 3u);
 }
 
 TEST(ProductList, PricesAndTaxesFollowTheMaskGroupedInThreesWithNoDigitBeforeThePoint)
@@ -106,7 +107,8 @@ TEST(ProductList, PricesAndTaxesFollowTheMaskGroupedInThreesWithNoDigitBeforeThe
         file.exec(
             "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX) VALUES ('1', 'Rice', ?, ?)",
             {c.amount, c.amount});
-        const std::vector<QStringList> rows = test::readValue(productItemRows());
+        const std::vector<QStringList> rows =
+            test::readValue(productItemRows(test::workingBooks()));
         ASSERT_EQ(rows.size(), 3u) << c.amount;
         EXPECT_EQ(rows[0].value(4), c.shown) << "price " << c.amount;
         EXPECT_EQ(rows[0].value(5), c.shown) << "tax " << c.amount;
@@ -117,12 +119,12 @@ TEST(ProductList, ItemListEndsWithAnEmptyRowAndTheEndRow)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    EXPECT_EQ(test::readValue(productItemRows()).size(), 2u);
+    EXPECT_EQ(test::readValue(productItemRows(test::workingBooks())).size(), 2u);
     file.exec(
         "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, DHSN, OP_BAL, PRICE, TAX) VALUES "
         "('2', 'Sugar', '1701', 12.5, 42, 5), ('1', 'Rice', NULL, NULL, NULL, 0), "
         "('3', 'Dal', '0713', 3, 1250.75, 5)");
-    const std::vector<QStringList> rows = test::readValue(productItemRows());
+    const std::vector<QStringList> rows = test::readValue(productItemRows(test::workingBooks()));
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0], QStringList({"Dal", "0713", "3", "3", "1,250.75", "5.00"}));
     EXPECT_EQ(rows[1], QStringList({"Rice", "", "1", "0", "", ".00"}));
@@ -140,7 +142,7 @@ TEST(ProductList, GroupListRunsGroupByGroupInCodeOrderWithProductsByNumericCode)
         "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, GR_NAME, PRICE) VALUES "
         "('10', 'Bun', 'Baker''s', 5), ('2', 'Bread', 'Baker''s', 30), "
         "('1', 'Pepper', 'Spices', 80), ('7', 'Orphan', 'None', 1)");
-    const std::vector<QStringList> rows = test::readValue(productGroupRows());
+    const std::vector<QStringList> rows = test::readValue(productGroupRows(test::workingBooks()));
     ASSERT_EQ(rows.size(), 8u);
     EXPECT_TRUE(rows[0].isEmpty());
     EXPECT_EQ(rows[1], QStringList({"", "Baker's"}));

@@ -6,6 +6,7 @@
 #include "support/saved_bills.h"
 #include "support/stored_orders.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ ImportCells cellsOf(const std::vector<QString>& texts)
 
 ImportReport import(const Book& book, int start, int end)
 {
-    return importProducts({start, end, {}}, [&](int row) {
+    return importProducts(test::workingBooks(), {start, end, {}}, [&](int row) {
         const auto it = book.find(row);
         return it == book.end() ? ImportCells{} : cellsOf(it->second);
     });
@@ -379,7 +380,8 @@ TEST(ProductImport, AProductTheBooksNameKeepsItsCodeAndTheRowTakingItIsRefused)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.use);
         SavedBills b;
-        ASSERT_EQ(saveProduct(test::product("C1", "Old Cumin")).outcome, Outcome::Done);
+        ASSERT_EQ(saveProduct(test::workingBooks(), test::product("C1", "Old Cumin")).outcome,
+                  Outcome::Done);
         c.make(b);
         const bool used = std::string(c.use) != "never used";
         const ImportReport r =

@@ -4,6 +4,7 @@
 #include "support/found.h"
 #include "support/products.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ TEST(ProductCodes, NextCodeIsOneAboveTheLargestLeadingNumber)
             file.exec(
                 QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES (?, ?)").arg(scheem()),
                 {code, QStringLiteral("P") + code});
-        EXPECT_EQ(nextProductCode(), c.next);
+        EXPECT_EQ(nextProductCode(test::workingBooks()), c.next);
     }
 }
 
@@ -117,7 +118,7 @@ TEST(ProductSave, StoresNumbersAsNumbersWithTheirPrecision)
     e.opValue = "12.345678";
     e.tax = "5";
     ASSERT_EQ(checkProductFields(e).outcome, Outcome::Done);
-    const ProductResult r = saveProduct(e);
+    const ProductResult r = saveProduct(test::workingBooks(), e);
     EXPECT_EQ(r.outcome, Outcome::Done) << r.message.toStdString();
     EXPECT_EQ(productRows(), QStringList{"1|Rice|Grocery|12.345678|5|10|0|KG|Sunrise|2|KG|1| |0|"
                                          "12.345678|1006|2.5|2.5|Y|50"});
@@ -129,7 +130,7 @@ TEST(ProductSave, StoresNumbersAsNumbersWithTheirPrecision)
     ProductEntry untaxed = product("2", "Salt");
     untaxed.tax = "";
     ASSERT_EQ(checkProductFields(untaxed).outcome, Outcome::Done);
-    EXPECT_EQ(saveProduct(untaxed).outcome, Outcome::Done);
+    EXPECT_EQ(saveProduct(test::workingBooks(), untaxed).outcome, Outcome::Done);
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT TAX || '/' || DCGSTP || '/' || DSGSTP FROM %1 "
                                          "WHERE SG_CODE = '2'")
                               .arg(scheem())),
@@ -140,21 +141,21 @@ TEST(ProductSave, ATakenNameOrCodeOrANonNumberWritesNothing)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveProduct(product("1", "Rice")).outcome, Outcome::Done);
+    ASSERT_EQ(saveProduct(test::workingBooks(), product("1", "Rice")).outcome, Outcome::Done);
     const QStringList before = productRows();
 
-    const ProductResult sameName = saveProduct(product("2", "RICE"));
+    const ProductResult sameName = saveProduct(test::workingBooks(), product("2", "RICE"));
     EXPECT_EQ(sameName.outcome, Outcome::Duplicate);
     EXPECT_EQ(sameName.message, "PRODUCT NAME ALREADY EXSIT");
 
-    const ProductResult sameCode = saveProduct(product("1", "Sugar"));
+    const ProductResult sameCode = saveProduct(test::workingBooks(), product("1", "Sugar"));
     EXPECT_EQ(sameCode.outcome, Outcome::Duplicate);
     EXPECT_EQ(sameCode.message, kProductCodeTaken);
     EXPECT_EQ(sameCode.focus, ProductBox::Code);
 
     ProductEntry lettered = product("3", "Dal");
     lettered.price = "12abc";
-    const ProductResult notNumber = saveProduct(lettered);
+    const ProductResult notNumber = saveProduct(test::workingBooks(), lettered);
     EXPECT_EQ(notNumber.outcome, Outcome::Failed);
     EXPECT_TRUE(notNumber.message.startsWith("ERROR")) << notNumber.message.toStdString();
     EXPECT_TRUE(notNumber.message.contains("PRICE"));
@@ -168,10 +169,11 @@ TEST(ProductSave, ANameWithAnApostropheIsSavedAndFound)
     ASSERT_TRUE(file.ok());
     ProductEntry e = product("1", "Mother's Pickle");
     e.brand = "MOTHER'S";
-    ASSERT_EQ(saveProduct(e).outcome, Outcome::Done);
-    ASSERT_TRUE(found(productByName("mother's pickle")).has_value());
-    EXPECT_EQ(found(productByName("mother's pickle"))->brand, "MOTHER'S");
-    EXPECT_EQ(saveProduct(product("2", "Mother's Pickle")).outcome, Outcome::Duplicate);
+    ASSERT_EQ(saveProduct(test::workingBooks(), e).outcome, Outcome::Done);
+    ASSERT_TRUE(found(productByName(test::workingBooks(), "mother's pickle")).has_value());
+    EXPECT_EQ(found(productByName(test::workingBooks(), "mother's pickle"))->brand, "MOTHER'S");
+    EXPECT_EQ(saveProduct(test::workingBooks(), product("2", "Mother's Pickle")).outcome,
+              Outcome::Duplicate);
 }
 
 TEST(ProductLoad, ShowsTheStoredRowAsTheBoxesHoldIt)
@@ -184,8 +186,8 @@ TEST(ProductLoad, ShowsTheStoredRowAsTheBoxesHoldIt)
     e.convType = "KG/BAG";
     e.altOpStock = "0.4";
     e.stockItem = "N";
-    ASSERT_EQ(saveProduct(e).outcome, Outcome::Done);
-    const std::optional<ProductEntry> loaded = found(productByCode("7"));
+    ASSERT_EQ(saveProduct(test::workingBooks(), e).outcome, Outcome::Done);
+    const std::optional<ProductEntry> loaded = found(productByCode(test::workingBooks(), "7"));
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->name, "Rice");
     EXPECT_EQ(loaded->price, "45");
@@ -195,13 +197,13 @@ TEST(ProductLoad, ShowsTheStoredRowAsTheBoxesHoldIt)
     EXPECT_EQ(loaded->altOpStock, "0.4");
     EXPECT_EQ(loaded->opValue, "450");
     EXPECT_EQ(loaded->stockItem, "N");
-    EXPECT_EQ(productByCode("8"), std::nullopt);
-    EXPECT_EQ(productByCode("7'"), std::nullopt);
+    EXPECT_EQ(productByCode(test::workingBooks(), "8"), std::nullopt);
+    EXPECT_EQ(productByCode(test::workingBooks(), "7'"), std::nullopt);
 
     // A column without a value shows empty, the opening value 0.
     file.exec(
         QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES ('9', 'Bare')").arg(scheem()));
-    const std::optional<ProductEntry> bare = found(productByCode("9"));
+    const std::optional<ProductEntry> bare = found(productByCode(test::workingBooks(), "9"));
     ASSERT_TRUE(bare.has_value());
     EXPECT_EQ(bare->price, "");
     EXPECT_EQ(bare->hsn, "");
@@ -212,14 +214,14 @@ TEST(ProductUpdate, RenameCarriesTheNameIntoTheLinesBatchesAndSerialsInOneGo)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveProduct(product("1", "Rice")).outcome, Outcome::Done);
-    ASSERT_EQ(saveProduct(product("2", "Sugar")).outcome, Outcome::Done);
+    ASSERT_EQ(saveProduct(test::workingBooks(), product("1", "Rice")).outcome, Outcome::Done);
+    ASSERT_EQ(saveProduct(test::workingBooks(), product("2", "Sugar")).outcome, Outcome::Done);
     test::seedProductLines(file, "RICE", 1);  // the lines match whatever their letter case
     test::seedProductLines(file, "Sugar", 2);
 
     ProductEntry e = product("99", "Basmati Rice");  // the code box is not written
     e.price = "60";
-    const ProductResult r = updateProduct("Rice", e);
+    const ProductResult r = updateProduct(test::workingBooks(), "Rice", e);
     EXPECT_EQ(r.outcome, Outcome::Done) << r.message.toStdString();
     EXPECT_EQ(r.message, "DATA UPDATED");
     EXPECT_EQ(
@@ -234,14 +236,14 @@ TEST(ProductUpdate, AFailingRenameLeavesEveryTableAsItWas)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveProduct(product("1", "Rice")).outcome, Outcome::Done);
+    ASSERT_EQ(saveProduct(test::workingBooks(), product("1", "Rice")).outcome, Outcome::Done);
     test::seedProductLines(file, "Rice", 1);
     const QStringList before = productRows();
     // The last table cannot take the rename.
     file.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON %1 "
                              "BEGIN SELECT RAISE(ABORT, 'serials locked'); END")
                   .arg(db::yt(QStringLiteral("SCHEEM_SL"))));
-    const ProductResult r = updateProduct("Rice", product("1", "Basmati"));
+    const ProductResult r = updateProduct(test::workingBooks(), "Rice", product("1", "Basmati"));
     EXPECT_EQ(r.outcome, Outcome::Failed);
     EXPECT_TRUE(r.message.startsWith("ERROR")) << r.message.toStdString();
     EXPECT_EQ(productRows(), before);
@@ -252,21 +254,22 @@ TEST(ProductUpdate, AnotherProductsNameIsRefusedAndItsOwnInOtherCaseIsNot)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveProduct(product("1", "Rice")).outcome, Outcome::Done);
+    ASSERT_EQ(saveProduct(test::workingBooks(), product("1", "Rice")).outcome, Outcome::Done);
     // Sugar without an opening stock: no batch row of its own beside Rice's.
     ProductEntry sugar = product("2", "Sugar");
     sugar.opStock = "0";
-    ASSERT_EQ(saveProduct(sugar).outcome, Outcome::Done);
+    ASSERT_EQ(saveProduct(test::workingBooks(), sugar).outcome, Outcome::Done);
     test::seedProductLines(file, "Rice", 1);
     const QStringList before = productRows();
 
-    const ProductResult taken = updateProduct("Rice", product("1", "SUGAR"));
+    const ProductResult taken = updateProduct(test::workingBooks(), "Rice", product("1", "SUGAR"));
     EXPECT_EQ(taken.outcome, Outcome::Duplicate);
     EXPECT_EQ(taken.message, "PRODUCT NAME ALREADY EXSIT");
     EXPECT_EQ(productRows(), before);
     EXPECT_EQ(test::productNamesInBooks(), test::everyBookNames("Rice"));
 
-    EXPECT_EQ(updateProduct("Rice", product("1", "RICE")).outcome, Outcome::Done);
+    EXPECT_EQ(updateProduct(test::workingBooks(), "Rice", product("1", "RICE")).outcome,
+              Outcome::Done);
     EXPECT_EQ(test::productNamesInBooks(), test::everyBookNames("RICE"));
 }
 
@@ -274,14 +277,14 @@ TEST(ProductUpdate, NothingLoadedOrAProductGoneChangesNothing)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveProduct(product("1", "Rice")).outcome, Outcome::Done);
+    ASSERT_EQ(saveProduct(test::workingBooks(), product("1", "Rice")).outcome, Outcome::Done);
     test::seedProductLines(file, "Rice", 1);
     const QStringList before = productRows();
 
-    const ProductResult none = updateProduct("", product("1", "Rice"));
+    const ProductResult none = updateProduct(test::workingBooks(), "", product("1", "Rice"));
     EXPECT_EQ(none.outcome, Outcome::NotFound);
     EXPECT_EQ(none.message, kProductNotLoaded);
-    const ProductResult gone = updateProduct("Wheat", product("1", "Rice"));
+    const ProductResult gone = updateProduct(test::workingBooks(), "Wheat", product("1", "Rice"));
     EXPECT_EQ(gone.outcome, Outcome::NotFound);
     EXPECT_EQ(gone.message, kProductGone);
     EXPECT_EQ(productRows(), before);
@@ -292,13 +295,13 @@ TEST(ProductUpdate, TheOpeningValueKeepsAllItsDigits)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveProduct(product("1", "Rice")).outcome, Outcome::Done);
+    ASSERT_EQ(saveProduct(test::workingBooks(), product("1", "Rice")).outcome, Outcome::Done);
     ProductEntry e = product("1", "Rice");
     e.opValue = "12345678.91";
     e.price = "12.345678";
-    ASSERT_EQ(updateProduct("Rice", e).outcome, Outcome::Done);
-    EXPECT_EQ(found(productByName("Rice"))->opValue, "12345678.91");
-    EXPECT_EQ(found(productByName("Rice"))->price, "12.345678");
+    ASSERT_EQ(updateProduct(test::workingBooks(), "Rice", e).outcome, Outcome::Done);
+    EXPECT_EQ(found(productByName(test::workingBooks(), "Rice"))->opValue, "12345678.91");
+    EXPECT_EQ(found(productByName(test::workingBooks(), "Rice"))->price, "12.345678");
 }
 
 TEST(ProductSave, EveryFigureKeepsTheDigitsTyped)
@@ -331,18 +334,19 @@ TEST(ProductSave, EveryFigureKeepsTheDigitsTyped)
         ProductEntry e = product("1", "Rice");
         e.*c.box = QString::fromLatin1(c.typed);
         ASSERT_EQ(checkProductFields(e).outcome, Outcome::Done);
-        ASSERT_EQ(saveProduct(e).outcome, Outcome::Done);
+        ASSERT_EQ(saveProduct(test::workingBooks(), e).outcome, Outcome::Done);
         EXPECT_EQ(stored(c.column), typed) << "SAVE";
         if (c.box == &ProductEntry::tax) {
             EXPECT_EQ(stored("DCGSTP"), typed / 2);
             EXPECT_EQ(stored("DSGSTP"), typed / 2);
         }
-        EXPECT_EQ((*found(productByName("Rice"))).*c.box, QString::fromLatin1(c.typed))
+        EXPECT_EQ((*found(productByName(test::workingBooks(), "Rice"))).*c.box,
+                  QString::fromLatin1(c.typed))
             << "loaded back as typed";
         e.*c.box = QStringLiteral("0");
-        ASSERT_EQ(updateProduct("Rice", e).outcome, Outcome::Done);
+        ASSERT_EQ(updateProduct(test::workingBooks(), "Rice", e).outcome, Outcome::Done);
         e.*c.box = QString::fromLatin1(c.typed);
-        ASSERT_EQ(updateProduct("Rice", e).outcome, Outcome::Done);
+        ASSERT_EQ(updateProduct(test::workingBooks(), "Rice", e).outcome, Outcome::Done);
         EXPECT_EQ(stored(c.column), typed) << "UPDATE";
     }
 }
@@ -351,22 +355,22 @@ TEST(ProductDelete, RemovesOnlyTheProductShownAndKeepsItsLines)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveProduct(product("1", "Rice")).outcome, Outcome::Done);
+    ASSERT_EQ(saveProduct(test::workingBooks(), product("1", "Rice")).outcome, Outcome::Done);
     // Sugar without an opening stock: no batch row of its own beside Rice's.
     ProductEntry sugar = product("2", "Sugar");
     sugar.opStock = "0";
-    ASSERT_EQ(saveProduct(sugar).outcome, Outcome::Done);
+    ASSERT_EQ(saveProduct(test::workingBooks(), sugar).outcome, Outcome::Done);
     test::seedProductLines(file, "Rice", 1);
 
-    const ProductResult r = deleteProduct("Rice");
+    const ProductResult r = deleteProduct(test::workingBooks(), "Rice");
     EXPECT_EQ(r.outcome, Outcome::Done);
     EXPECT_EQ(r.message, "DATA DELETED");
     ASSERT_EQ(productRows().size(), 1);
     EXPECT_TRUE(productRows().front().startsWith("2|Sugar|"));
     EXPECT_EQ(test::productNamesInBooks(), test::everyBookNames("Rice"));
 
-    EXPECT_EQ(deleteProduct("Rice").outcome, Outcome::NotFound);
-    EXPECT_EQ(deleteProduct("").message, kProductNotLoaded);
+    EXPECT_EQ(deleteProduct(test::workingBooks(), "Rice").outcome, Outcome::NotFound);
+    EXPECT_EQ(deleteProduct(test::workingBooks(), "").message, kProductNotLoaded);
     EXPECT_EQ(productRows().size(), 1);
 }
 
@@ -374,7 +378,7 @@ TEST(ProductSave, AFigureNoShopHasIsRefusedNamingItsBoxAndWritesNothing)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveProduct(product("1", "Rice")).outcome, Outcome::Done);
+    ASSERT_EQ(saveProduct(test::workingBooks(), product("1", "Rice")).outcome, Outcome::Done);
     const QStringList before = productRows();
     const struct {
         QString ProductEntry::*box;
@@ -394,19 +398,21 @@ TEST(ProductSave, AFigureNoShopHasIsRefusedNamingItsBoxAndWritesNothing)
         ProductEntry e = product("2", "Dal");
         e.*c.box = QString::fromLatin1(c.typed);
         ASSERT_EQ(checkProductFields(e).outcome, Outcome::Done) << c.typed;
-        const ProductResult r = saveProduct(e);
+        const ProductResult r = saveProduct(test::workingBooks(), e);
         EXPECT_EQ(r.outcome, Outcome::Failed) << c.caption << " " << c.typed;
         EXPECT_TRUE(r.message.contains(
             QStringLiteral("The %1 box holds \"%2\"")
                 .arg(QString::fromLatin1(c.caption), QString::fromLatin1(c.typed))))
             << r.message.toStdString();
-        EXPECT_EQ(updateProduct("Rice", e).outcome, Outcome::Failed) << c.typed;
+        EXPECT_EQ(updateProduct(test::workingBooks(), "Rice", e).outcome, Outcome::Failed)
+            << c.typed;
     }
     ProductEntry full = product("2", "Dal");
     full.tax = "100";
     full.price = "9999999999";
     ASSERT_EQ(checkProductFields(full).outcome, Outcome::Done);
-    EXPECT_EQ(saveProduct(full).outcome, Outcome::Done) << "the limits themselves pass";
+    EXPECT_EQ(saveProduct(test::workingBooks(), full).outcome, Outcome::Done)
+        << "the limits themselves pass";
     EXPECT_EQ(productRows().size(), before.size() + 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/found.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,11 @@ TEST(SearchTags, TheListHoldsEveryRowInNameOrder)
 {
     TestDataFile file;
     file.exec("INSERT INTO \"4SAMPS\" VALUES (1, 'PCS'), (2, 'box'), (3, 'BOX'), (4, 'Kg')");
-    const QStringList names = searchList(*searchTag("FRMUNM"));
+    const QStringList names = searchList(test::workingBooks(), *searchTag("FRMUNM"));
     ASSERT_EQ(names.size(), 4);
     EXPECT_EQ(names.mid(2), QStringList({"Kg", "PCS"}));
-    EXPECT_TRUE(searchList(*searchTag("FRMCAT")).isEmpty()) << "an empty table lists nothing";
+    EXPECT_TRUE(searchList(test::workingBooks(), *searchTag("FRMCAT")).isEmpty())
+        << "an empty table lists nothing";
 }
 
 TEST(SearchTags, APickFindsItsOwnRowLetterCaseCounting)
@@ -34,14 +36,16 @@ TEST(SearchTags, APickFindsItsOwnRowLetterCaseCounting)
     file.exec("INSERT INTO \"4SAMPS\" VALUES (1, 'box'), (2, 'BOX'), (3, 'PCS'), (4, 'PCS')");
     const SearchTag& units = *searchTag("FRMUNM");
     auto code = [&](const char* chosen) {
-        const std::optional<PickedRow> picked = test::found(pickRow(units, chosen));
+        const std::optional<PickedRow> picked =
+            test::found(pickRow(test::workingBooks(), units, chosen));
         return picked ? picked->PICKED_CODE : QStringLiteral("(no row)");
     };
     EXPECT_EQ(code("BOX"), "2");
     EXPECT_EQ(code("box"), "1");
     EXPECT_EQ(code("PCS"), "3") << "two equal names give the first row";
-    EXPECT_FALSE(test::found(pickRow(units, "Bag"))) << "a row deleted since the list was built";
-    EXPECT_FALSE(test::found(pickRow(units, "PCS ")));
+    EXPECT_FALSE(test::found(pickRow(test::workingBooks(), units, "Bag")))
+        << "a row deleted since the list was built";
+    EXPECT_FALSE(test::found(pickRow(test::workingBooks(), units, "PCS ")));
 }
 
 TEST(SearchTags, EachTagHandsBackItsOwnFields)
@@ -51,21 +55,24 @@ TEST(SearchTags, EachTagHandsBackItsOwnFields)
     file.exec("INSERT INTO \"4SUBM\" VALUES (3, 'Freight', 'Additive', 'Absolute', 2.5)");
     file.exec("INSERT INTO WTM (WT_NO, WT_NAME, WR_NO, WR_NAME) VALUES (5, 'Mysore', 29, 'Karnataka')");
 
-    const std::optional<PickedRow> group = test::found(pickRow(*searchTag("FRMFNA"), "Dairy"));
+    const std::optional<PickedRow> group =
+        test::found(pickRow(test::workingBooks(), *searchTag("FRMFNA"), "Dairy"));
     ASSERT_TRUE(group);
     EXPECT_EQ(group->PICKED_CODE, "Dairy") << "a group comes back with its name as the code";
     EXPECT_EQ(group->PICKED_NAME, "7");
     EXPECT_EQ(group->PICKED_FIELD6, "N");
     EXPECT_EQ(group->PICKED_FIELD7, "Grocery");
 
-    const std::optional<PickedRow> sundry = test::found(pickRow(*searchTag("FRMSUBA"), "Freight"));
+    const std::optional<PickedRow> sundry =
+        test::found(pickRow(test::workingBooks(), *searchTag("FRMSUBA"), "Freight"));
     ASSERT_TRUE(sundry);
     EXPECT_EQ(sundry->PICKED_CODE, "3");
     EXPECT_EQ(sundry->PICKED_FIELD3, "Additive");
     EXPECT_EQ(sundry->PICKED_FIELD4, "Absolute");
     EXPECT_DOUBLE_EQ(sundry->PICKED_AMOUNT, 2.5);
 
-    const std::optional<PickedRow> district = test::found(pickRow(*searchTag("FRMWTM"), "Mysore"));
+    const std::optional<PickedRow> district =
+        test::found(pickRow(test::workingBooks(), *searchTag("FRMWTM"), "Mysore"));
     ASSERT_TRUE(district);
     EXPECT_EQ(district->PICKED_CODE, "5");
     EXPECT_EQ(district->PICKED_FIELD4, "Karnataka");
@@ -78,7 +85,8 @@ TEST(SearchTags, AProductComesBackWhole)
     file.exec(
         "INSERT INTO \"4SCHEEM\" VALUES ('12', 'Soap', 'Toiletry', NULL, NULL, 40, 2, 'PCS', "
         "'Sunrise', 5, 'BOX', 12, 'BOX/PCS', 2.5, 800, '3401', 9, 9, 'Y', 25)");
-    const std::optional<PickedRow> product = test::found(pickRow(*searchTag("FRMSC"), "Soap"));
+    const std::optional<PickedRow> product =
+        test::found(pickRow(test::workingBooks(), *searchTag("FRMSC"), "Soap"));
     ASSERT_TRUE(product);
     EXPECT_EQ(product->PICKED_CODE, "12");
     EXPECT_EQ(product->PICKED_FIELD3, "Toiletry");

@@ -641,8 +641,8 @@ void checkPartyLists(RegisterRun& run)
     while (q.next())
         balance[q.value(0).toString()] += q.value(1).toDouble() - q.value(2).toDouble();
     QSqlDatabase db = run.b.file.db();
-    const books::PartyList debtors = books::debtors(db);
-    const books::PartyList creditors = books::creditors(db);
+    const books::PartyList debtors = books::debtors(test::workingBooks());
+    const books::PartyList creditors = books::creditors(test::workingBooks());
     ASSERT_TRUE(debtors.error.isEmpty() && creditors.error.isEmpty());
     std::set<QString> listed;
     for (const books::PartyList* list : {&debtors, &creditors})

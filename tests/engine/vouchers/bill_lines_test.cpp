@@ -160,10 +160,11 @@ TEST(BillLines, ANumberNoBillCarriesIsKeptAsTypedAndPaysNoBillSavedLaterUnderIt)
     EXPECT_EQ(b.paid(entry::kPurchaseKind, 999), "0.0|2000.0");
     EXPECT_EQ(b.paid(entry::kSaleKind, 99), "0.0|1500.0");
     QSqlDatabase db = b.file.db();
-    const auto due = books::billsWithDues(db, books::BillBook::Sale, QString::fromLatin1(kCustomer));
+    const auto due = books::billsWithDues(test::workingBooks(), books::BillBook::Sale,
+                                          QString::fromLatin1(kCustomer));
     ASSERT_TRUE(due && due->size() == 1);
     EXPECT_EQ(due->front().dues, 1500);
-    const auto settled = books::settlementsOf(db, books::BillBook::Sale, 99);
+    const auto settled = books::settlementsOf(test::workingBooks(), books::BillBook::Sale, 99);
     ASSERT_TRUE(settled);
     EXPECT_TRUE(settled->empty()) << "the receipt settles nothing of it";
     // A bill that no voucher pays may be cancelled; the voucher's delete gives it nothing back.

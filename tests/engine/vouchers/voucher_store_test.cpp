@@ -481,12 +481,13 @@ TEST_F(VoucherStoreTest, AnAccountNameWithBlanksAroundItIsTheAccountEverywhere)
         {"MEHTA & CO", 400}, {"SBI", 50},          {"RAVI TRADERS", -10},
     };
     for (const auto& [account, balance] : balances) {
-        const auto totals = books::accountTotals(db, QString::fromLatin1(account));
+        const auto totals =
+            books::accountTotals(test::workingBooks(), QString::fromLatin1(account));
         ASSERT_TRUE(totals) << account;
         EXPECT_EQ(money::paise(totals->balance()), money::paise(balance)) << account;
     }
     books::Sides all;
-    for (const books::BalanceLine& line : books::accountBalances(db, kDay).lines)
+    for (const books::BalanceLine& line : books::accountBalances(test::workingBooks(), kDay).lines)
         all += line.posted;
     EXPECT_EQ(money::paise(all.debit), money::paise(1176.15));
     EXPECT_EQ(money::paise(all.credit), money::paise(1176.15));

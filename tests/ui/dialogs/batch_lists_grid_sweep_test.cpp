@@ -4,6 +4,7 @@
 // the list's plain colour; and a fill that finds no batch.
 #include "engine/masters/product.h"
 #include "support/products.h"
+#include "support/working_books.h"
 #include "ui/dialogs/line_owner.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/stock_pick_list.h"
@@ -71,7 +72,8 @@ protected:
     // Twelve batches of Pen in stock.
     BatchListsGridSweep()
     {
-        EXPECT_EQ(masters::saveProduct(product("1", "Pen")).outcome, masters::Outcome::Done);
+        EXPECT_EQ(masters::saveProduct(test::workingBooks(), product("1", "Pen")).outcome,
+                  masters::Outcome::Done);
         for (int b = 1; b <= 12; ++b)
             file.exec(
                 "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE, MFGDT, "

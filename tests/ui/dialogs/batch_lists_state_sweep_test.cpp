@@ -4,6 +4,7 @@
 #include "engine/masters/product.h"
 #include "support/products.h"
 #include "support/tab_walk.h"
+#include "support/working_books.h"
 #include "ui/dialogs/stock_pick_list.h"
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/kit/grid.h"
@@ -34,7 +35,8 @@ protected:
     // Pen saved with its opening stock, which stands in its batch row.
     BatchListsStateSweep()
     {
-        EXPECT_EQ(masters::saveProduct(product("1", "Pen")).outcome, masters::Outcome::Done);
+        EXPECT_EQ(masters::saveProduct(test::workingBooks(), product("1", "Pen")).outcome,
+                  masters::Outcome::Done);
     }
     ui::StockPickList* opened(const ListState& l)
     {

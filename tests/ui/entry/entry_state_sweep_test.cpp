@@ -4,6 +4,7 @@
 // Esc answered No, a product taken or not found; each box's text and state, the grids' current
 // cells and their colours.
 #include "engine/masters/product.h"
+#include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
 #include "ui/entry/item_grid.h"
@@ -99,7 +100,7 @@ protected:
         for (const char* name : {"Rice", "Dal", "Salt"}) {
             masters::ProductEntry p = product(QString(), QString::fromLatin1(name));
             p.code.clear();
-            const masters::ProductResult r = masters::saveProduct(p);
+            const masters::ProductResult r = masters::saveProduct(test::workingBooks(), p);
             EXPECT_EQ(r.outcome, masters::Outcome::Done) << r.message.toStdString();
         }
         addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
@@ -419,7 +420,7 @@ TEST_F(EntryStateSweep, AProductTakenLeavesTheCursorOnTheSettingsColumn)
 TEST_F(EntryStateSweep, AnEnterThatFindsNoProductClosesTheBoxAndFillsNothing)
 {
     for (const char* name : {"Rice", "Dal", "Salt"})
-        ASSERT_EQ(masters::deleteProduct(QString::fromLatin1(name)).outcome,
+        ASSERT_EQ(masters::deleteProduct(test::workingBooks(), QString::fromLatin1(name)).outcome,
                   masters::Outcome::Done);
     for (const Kind& k : kKinds) {
         SCOPED_TRACE(k.name);
@@ -540,7 +541,8 @@ TEST_F(EntryStateSweep, ANewProductFromTheMasterFillsTheRowAndStopsOnMrp)
             masters::ProductEntry tea = product(QString(), QStringLiteral("Tea"));
             tea.price = QStringLiteral("100");
             tea.discount = QStringLiteral("10");
-            ASSERT_EQ(masters::saveProduct(tea).outcome, masters::Outcome::Done);
+            ASSERT_EQ(masters::saveProduct(test::workingBooks(), tea).outcome,
+                      masters::Outcome::Done);
             activate(window);
             onItems(1, 1);
             static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
@@ -555,7 +557,8 @@ TEST_F(EntryStateSweep, ANewProductFromTheMasterFillsTheRowAndStopsOnMrp)
             EXPECT_EQ(colour("MF2", 1, 2), kFocusColour);
         }();
         closeKind();
-        ASSERT_EQ(masters::deleteProduct(QStringLiteral("Tea")).outcome, masters::Outcome::Done);
+        ASSERT_EQ(masters::deleteProduct(test::workingBooks(), QStringLiteral("Tea")).outcome,
+                  masters::Outcome::Done);
     }
 }
 

@@ -239,7 +239,7 @@ protected:
         test::session().USER_TYPE = QStringLiteral("ADM");
         masters::ProductEntry soap = product(QStringLiteral("2"), QStringLiteral("SOAP BAR"));
         soap.price = QStringLiteral("50");
-        const masters::ProductResult saved = masters::saveProduct(soap);
+        const masters::ProductResult saved = masters::saveProduct(test::workingBooks(), soap);
         EXPECT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
         addAccount(QStringLiteral("AAA SUPPLIERS"), QStringLiteral("Sundry Creditors"));
         addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));

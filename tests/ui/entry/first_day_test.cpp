@@ -54,7 +54,7 @@ protected:
     {
         masters::ProductEntry e = product(QString::fromLatin1(code), QString::fromLatin1(name));
         e.price = QStringLiteral("50");
-        const masters::ProductResult r = masters::saveProduct(e);
+        const masters::ProductResult r = masters::saveProduct(test::workingBooks(), e);
         ASSERT_EQ(r.outcome, masters::Outcome::Done) << r.message.toStdString();
     }
 };
@@ -285,7 +285,7 @@ TEST_F(FirstDay, TheBatchDialogShowsItsCaptions)
     // A product without opening stock has no batch row to pick; billed beyond the stock.
     masters::ProductEntry e = product(QStringLiteral("3"), QStringLiteral("NOTE BOOK"));
     e.opStock = QStringLiteral("0");
-    ASSERT_EQ(masters::saveProduct(e).outcome, masters::Outcome::Done);
+    ASSERT_EQ(masters::saveProduct(test::workingBooks(), e).outcome, masters::Outcome::Done);
     test::settings().d_n_stock_bill = 1;
     auto* sale = openEntry<ui::SaleWindow>();
     onItems(1, 1);

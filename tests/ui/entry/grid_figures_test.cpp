@@ -41,7 +41,7 @@ protected:
         masters::ProductEntry p = product(QString::fromLatin1(code), QString::fromLatin1(name));
         p.price = QString::fromLatin1(price);
         p.tax = QStringLiteral("18");
-        const masters::ProductResult saved = masters::saveProduct(p);
+        const masters::ProductResult saved = masters::saveProduct(test::workingBooks(), p);
         ASSERT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
         file.exec("UPDATE \"4SCHEEM\" SET D_MRP = NULL WHERE SG_NAME = ?", {p.name});
     }
@@ -183,7 +183,7 @@ TEST_F(GridFigures, AnOrderLoadedIntoASaleShowsItsFiguresInTheFormsOfTheLoad)
     masters::CodeEntry inclusive;
     inclusive.code = QStringLiteral("1");
     inclusive.name = QStringLiteral("IGST-TAXINCL.");
-    ASSERT_EQ(masters::save(masters::CodeMaster::SaleType, inclusive).outcome,
+    ASSERT_EQ(masters::save(test::workingBooks(), masters::CodeMaster::SaleType, inclusive).outcome,
               masters::Outcome::Done);
     auto line = [](const char* item, double qty, double rate) {
         entry::OrderLine l;

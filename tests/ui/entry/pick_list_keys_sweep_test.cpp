@@ -3,6 +3,7 @@
 // lists' routines but not all of their keys: each row says where its own window sends the key.
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
+#include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
 
@@ -345,8 +346,8 @@ TEST_F(PickKeys, EachKeyOfTheProductListInEachEntryWindow)
     const std::pair<const char*, const char*> more[] = {
         {"21", "SALT PACK"}, {"22", "SUGAR BAG"}, {"23", "TEA DUST"}};
     for (const auto& [code, name] : more) {
-        const masters::ProductResult saved =
-            masters::saveProduct(product(QString::fromLatin1(code), QString::fromLatin1(name)));
+        const masters::ProductResult saved = masters::saveProduct(
+            test::workingBooks(), product(QString::fromLatin1(code), QString::fromLatin1(name)));
         ASSERT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
     }
     // The six windows run one product box and list, and each window's own keys of them agree:

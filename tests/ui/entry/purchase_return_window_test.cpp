@@ -7,6 +7,7 @@
 #include "engine/masters/master_opening.h"
 #include "print/pdf_words.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/kit/date_box.h"
@@ -461,7 +462,7 @@ TEST_F(PurchaseReturnEntry, AQuantityAboveTheStockIsTakenByTheEditorAndRefusedOn
     // Enter on the cell itself tests the line as it stands: the stock fell to 10 meanwhile.
     file.exec("UPDATE \"4SCHEEM\" SET OP_BAL = 14 WHERE SG_NAME = 'Rice'");
     QSqlDatabase db = file.db();
-    ASSERT_TRUE(years::moveMasterOpening(db, QStringLiteral("Rice"), 20));
+    ASSERT_TRUE(years::moveMasterOpening(test::workingBooks(), QStringLiteral("Rice"), 20));
     onItems(1, 4);
     messages->clear();
     enter();

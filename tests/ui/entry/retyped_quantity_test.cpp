@@ -4,6 +4,7 @@
 #include "engine/masters/product.h"
 #include "support/products.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/entry/entry_window_fixture.h"
@@ -23,7 +24,7 @@ protected:
         // Bought for the first time: no batch of it in stock.
         masters::ProductEntry oil = product(QStringLiteral("7"), QStringLiteral("NEW OIL"));
         oil.opStock = QStringLiteral("0");
-        EXPECT_EQ(masters::saveProduct(oil).outcome, masters::Outcome::Done);
+        EXPECT_EQ(masters::saveProduct(test::workingBooks(), oil).outcome, masters::Outcome::Done);
         auto& g = test::settings();
         g.D_batch_w_s = 1;
         g.d_n_stock_bill = 1;  // the goods going out are billed beyond the stock

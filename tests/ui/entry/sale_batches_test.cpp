@@ -29,7 +29,7 @@ protected:
     {
         masters::ProductEntry soap = product(QStringLiteral("7"), kSoap);
         soap.opStock = QStringLiteral("0");
-        EXPECT_EQ(masters::saveProduct(soap).outcome, masters::Outcome::Done);
+        EXPECT_EQ(masters::saveProduct(test::workingBooks(), soap).outcome, masters::Outcome::Done);
         addPurchaseAccounts(file);
         auto& g = test::settings();
         g.d_n_stock_bill = 0;
@@ -120,7 +120,7 @@ TEST_F(SaleBatches, AProductInNamedBatchesOnlyHasItsBatchTakenOrPickedWithoutThe
     // COMB in two named batches.
     masters::ProductEntry comb = product(QStringLiteral("8"), QStringLiteral("COMB"));
     comb.opStock = QStringLiteral("0");
-    ASSERT_EQ(masters::saveProduct(comb).outcome, masters::Outcome::Done);
+    ASSERT_EQ(masters::saveProduct(test::workingBooks(), comb).outcome, masters::Outcome::Done);
     buy(2, 4, QStringLiteral("C1"), QStringLiteral("COMB"));
     buy(3, 5, QStringLiteral("C2"), QStringLiteral("COMB"));
     ASSERT_EQ(test::settings().D_batch_w_s, 0) << "no batch window in the sale";

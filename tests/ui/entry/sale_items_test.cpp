@@ -70,7 +70,7 @@ TEST_F(SaleItems, APriceOfEightDigitsSavedByTheMasterIsTheLinesRate)
 {
     masters::ProductEntry e = product("1", "Soap");
     e.price = QStringLiteral("12345678");
-    ASSERT_EQ(masters::saveProduct(e).outcome, masters::Outcome::Done);
+    ASSERT_EQ(masters::saveProduct(test::workingBooks(), e).outcome, masters::Outcome::Done);
     openSale();
     takeThroughBox("so");
     EXPECT_EQ(sale->document().lines[0].BFD_RATE, 12345678);

@@ -69,7 +69,7 @@ TEST_F(SaleStore, AHundredLineBillOfAProductWithAnOpeningStockInTheMasterIsSaved
          {std::tuple{"7", "SOAP BAR", "20"}, std::tuple{"8", "COMB", "60"}}) {
         masters::ProductEntry e = product(QString::fromLatin1(code), QString::fromLatin1(name));
         e.opStock = QString::fromLatin1(opening);
-        ASSERT_EQ(masters::saveProduct(e).outcome, masters::Outcome::Done);
+        ASSERT_EQ(masters::saveProduct(test::workingBooks(), e).outcome, masters::Outcome::Done);
     }
     addPurchaseAccounts(file);
     entry::Line bought = saleLine(QStringLiteral("SOAP BAR"), 40, 8, 5, 0, QString());
@@ -240,7 +240,7 @@ TEST_F(SaleStore, OnlyAnAdministratorDeletesAndOnlyWhenSure)
     bill.notes.lines[0] = QStringLiteral("Deliver Monday");
     store(bill);
     QSqlDatabase db = file.db();
-    ASSERT_TRUE(books::writePostings(db, {books::LedgerKey::Sale, 5, "CHALLAN"},
+    ASSERT_TRUE(books::writePostings(test::workingBooks(), {books::LedgerKey::Sale, 5, "CHALLAN"},
                                      {{.date = kSaleDate, .account = "Breakage", .debit = 1}}));
     recall(5);
     for (const char* type : {"SUADM", "SADM", "adm", ""}) {

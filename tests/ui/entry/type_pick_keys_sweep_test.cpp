@@ -3,6 +3,7 @@
 #include "engine/entry/entry_type_left.h"
 #include "engine/masters/code_master.h"
 #include "support/pick_keys.h"
+#include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
 
@@ -46,7 +47,8 @@ protected:
             masters::CodeEntry e;
             e.code = QString::number(++code);
             e.name = QString::fromLatin1(name);
-            const masters::Result saved = masters::save(masters::CodeMaster::SaleType, e);
+            const masters::Result saved =
+                masters::save(test::workingBooks(), masters::CodeMaster::SaleType, e);
             EXPECT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
         }
         messages->setDefaultAnswer(false);

@@ -7,6 +7,7 @@
 #include "master_window_fixture.h"
 #include "support/control_states.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/code_master_window.h"
 
@@ -55,7 +56,8 @@ protected:
     }
     static void save(const masters::AccountEntry& e)
     {
-        ASSERT_EQ(masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(e)), {}),
+        ASSERT_EQ(masters::saveAccount(test::workingBooks(),
+                                       masters::accountFromEntry(masters::preparedForSave(e)), {}),
                   QString());
     }
     void open(const QString& account = {})

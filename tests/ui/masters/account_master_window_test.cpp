@@ -4,6 +4,7 @@
 #include "master_window_fixture.h"
 #include "support/account_books.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/kit/account_taker.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/account_list_window.h"
@@ -33,7 +34,8 @@ protected:
         e.group = "Sundry Debtors";
         e.mobile = mobile;
         e.entryTy = "ACCOUNT";
-        ASSERT_EQ(masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(e)), {}),
+        ASSERT_EQ(masters::saveAccount(test::workingBooks(),
+                                       masters::accountFromEntry(masters::preparedForSave(e)), {}),
                   QString());
     }
     int accounts() { return file.scalar("SELECT COUNT(*) FROM \"4ACCOUNT\"").toInt(); }

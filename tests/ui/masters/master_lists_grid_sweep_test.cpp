@@ -7,6 +7,7 @@
 #include "master_window_fixture.h"
 #include "support/control_states.h"
 #include "support/products.h"
+#include "support/working_books.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/account_list_window.h"
 #include "ui/masters/account_master_window.h"
@@ -35,10 +36,10 @@ protected:
         addAccount("chitra", "Salem", "Rice");
         masters::ProductEntry soap = product("1", "Soap");
         soap.group = "Oil";
-        EXPECT_EQ(masters::saveProduct(soap).outcome, masters::Outcome::Done);
+        EXPECT_EQ(masters::saveProduct(test::workingBooks(), soap).outcome, masters::Outcome::Done);
         masters::ProductEntry tea = product("2", "Tea");
         tea.group = "Rice";
-        EXPECT_EQ(masters::saveProduct(tea).outcome, masters::Outcome::Done);
+        EXPECT_EQ(masters::saveProduct(test::workingBooks(), tea).outcome, masters::Outcome::Done);
     }
     static void addAccount(const char* name, const char* district, const char* productGroup)
     {
@@ -48,7 +49,8 @@ protected:
         e.district = district;
         e.productGroup = productGroup;
         e.entryTy = "ACCOUNT";
-        ASSERT_EQ(masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(e)), {}),
+        ASSERT_EQ(masters::saveAccount(test::workingBooks(),
+                                       masters::accountFromEntry(masters::preparedForSave(e)), {}),
                   QString());
     }
     Grid* grid() const { return find<Grid>("MF2"); }
@@ -181,7 +183,7 @@ TEST_F(MasterListsGridSweep, TheProductListsCursorAfterEachFillAndEnter)
     masters::CodeEntry dal;
     dal.code = QStringLiteral("3");
     dal.name = QStringLiteral("Dal");
-    ASSERT_EQ(masters::save(masters::CodeMaster::ProductGroup, dal).outcome,
+    ASSERT_EQ(masters::save(test::workingBooks(), masters::CodeMaster::ProductGroup, dal).outcome,
               masters::Outcome::Done);
     button("Command3")->click();
     ASSERT_EQ(grid()->text(8, 2), "Dal");

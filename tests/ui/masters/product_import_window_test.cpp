@@ -8,6 +8,7 @@
 #include "support/products.h"
 #include "support/test_settings.h"
 #include "support/workbooks.h"
+#include "support/working_books.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
@@ -129,10 +130,10 @@ TEST_F(ProductImportWindow, AMissingWorkbookIsToldAndViewOpensTheChosenOne)
 TEST_F(ProductImportWindow, ANewNameTakesTheCodeOfAProductNeverUsedAndTheLaterRowOfACodeStays)
 {
     for (const auto& [code, name] : {std::pair{"C1", "Old Cumin"}, std::pair{"S1", "Sold Salt"}})
-        ASSERT_EQ(
-            masters::saveProduct(product(QString::fromLatin1(code), QString::fromLatin1(name)))
-                .outcome,
-            masters::Outcome::Done);
+        ASSERT_EQ(masters::saveProduct(test::workingBooks(), product(QString::fromLatin1(code),
+                                                                     QString::fromLatin1(name)))
+                      .outcome,
+                  masters::Outcome::Done);
     file.exec("INSERT INTO \"4SALES\" (BILL_NO, ITEM, QTY) VALUES (40, 'Sold Salt', 1)");
     struct Row {
         const char* name;

@@ -7,6 +7,7 @@
 #include "master_window_fixture.h"
 #include "support/control_states.h"
 #include "support/products.h"
+#include "support/working_books.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/product_master_window.h"
 #include "ui/masters/search_dialog.h"
@@ -40,11 +41,11 @@ protected:
         soap.hsn = "3401";
         soap.mrp = "60";
         soap.group = "Oil";
-        EXPECT_EQ(masters::saveProduct(soap).outcome, masters::Outcome::Done);
+        EXPECT_EQ(masters::saveProduct(test::workingBooks(), soap).outcome, masters::Outcome::Done);
         masters::ProductEntry tea = product("2", "Tea");
         tea.group = "Rice";
         tea.stockItem = "N";
-        EXPECT_EQ(masters::saveProduct(tea).outcome, masters::Outcome::Done);
+        EXPECT_EQ(masters::saveProduct(test::workingBooks(), tea).outcome, masters::Outcome::Done);
     }
     void openFromMenu()
     {

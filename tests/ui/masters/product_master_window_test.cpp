@@ -3,6 +3,7 @@
 #include "engine/masters/product.h"
 #include "master_window_fixture.h"
 #include "support/products.h"
+#include "support/working_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/product_taker.h"
 #include "ui/masters/code_master_window.h"
@@ -51,8 +52,9 @@ protected:
         soap.factor = "12";
         soap.convType = "PCS/BOX";
         soap.tax = "18";
-        ASSERT_EQ(masters::saveProduct(soap).outcome, masters::Outcome::Done);
-        ASSERT_EQ(masters::saveProduct(product("2", "Tea")).outcome, masters::Outcome::Done);
+        ASSERT_EQ(masters::saveProduct(test::workingBooks(), soap).outcome, masters::Outcome::Done);
+        ASSERT_EQ(masters::saveProduct(test::workingBooks(), product("2", "Tea")).outcome,
+                  masters::Outcome::Done);
         seedProductLines(file, "Soap Cake", 1);
         seedProductLines(file, "Tea", 2);
     }
@@ -436,7 +438,7 @@ TEST_F(ProductMaster, FindBringsBackTheStoredFigures)
     oil.altUnit = "LTR";
     oil.altOpStock = "2.5";
     oil.stockItem = "N";
-    ASSERT_EQ(masters::saveProduct(oil).outcome, masters::Outcome::Done);
+    ASSERT_EQ(masters::saveProduct(test::workingBooks(), oil).outcome, masters::Outcome::Done);
     openFromMenu();
     press("Command5");
     ASSERT_NO_FATAL_FAILURE(clickInSearch("Oil Tin"));

@@ -9,6 +9,7 @@
 #include "support/report_sweeps.h"
 #include "support/saved_bills.h"
 #include "support/tab_walk.h"
+#include "support/working_books.h"
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/dialogs/stock_status_chooser.h"
 #include "ui/kit/focus_paint.h"
@@ -314,7 +315,7 @@ struct StockShop {
         test::session().FDATE2 = QDate(2025, 3, 31);
         masters::ProductEntry pen = product(QStringLiteral("88"), QStringLiteral("Gel Pen"));
         pen.opStock = QStringLiteral("0");
-        EXPECT_EQ(masters::saveProduct(pen).outcome, masters::Outcome::Done);
+        EXPECT_EQ(masters::saveProduct(test::workingBooks(), pen).outcome, masters::Outcome::Done);
         books.save(entry::kPurchaseKind, 13, QDate(2024, 6, 5), {{"Gel Pen", 10, 10}});
         books.save(entry::kSaleKind, 11, QDate(2024, 6, 7), {{"Gel Pen", 3, 12}});
     }

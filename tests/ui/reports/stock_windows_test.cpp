@@ -10,6 +10,7 @@
 #include "support/saved_bills.h"
 #include "support/stock_books.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/desktop_window.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/dialogs/stock_kind_chooser.h"
@@ -92,7 +93,7 @@ struct StoredLedgerShop {
     {
         masters::ProductEntry pen = test::product(QStringLiteral("88"), QStringLiteral("Gel Pen"));
         pen.opStock = QStringLiteral("0");
-        EXPECT_EQ(masters::saveProduct(pen).outcome, masters::Outcome::Done);
+        EXPECT_EQ(masters::saveProduct(test::workingBooks(), pen).outcome, masters::Outcome::Done);
         books.save(entry::kPurchaseKind, 1, QDate(2024, 5, 1), {{"Gel Pen", 50, 10}});
         books.save(entry::kPurchaseKind, 13, QDate(2024, 6, 5), {{"Gel Pen", 10, 10}});
         books.save(entry::kSaleKind, 11, QDate(2024, 6, 2), {{"Gel Pen", 3, 12}});

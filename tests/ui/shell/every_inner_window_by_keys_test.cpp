@@ -85,15 +85,17 @@ void saveFewDocuments(test::TestDataFile& file)
         e.name = QString::fromLatin1(name);
         e.group = QString::fromLatin1(group);
         e.entryTy = QString::fromLatin1(masters::kAccountEntryType);
-        const auto found = test::found(masters::findAccountGroup(e.group));
+        const auto found = test::found(masters::findAccountGroup(test::workingBooks(), e.group));
         ASSERT_TRUE(found) << group;
         e.primaryGroup = found->O_GROUP;
-        ASSERT_EQ(masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(e)), {}),
+        ASSERT_EQ(masters::saveAccount(test::workingBooks(),
+                                       masters::accountFromEntry(masters::preparedForSave(e)), {}),
                   QString())
             << name;
     }
     for (const auto& [code, name] : {std::pair{"1", "Pen"}, std::pair{"2", "Book"}}) {
-        const masters::ProductResult made = masters::saveProduct(test::product(code, name));
+        const masters::ProductResult made =
+            masters::saveProduct(test::workingBooks(), test::product(code, name));
         ASSERT_EQ(made.outcome, masters::Outcome::Done) << name << ": " << made.message.toStdString();
     }
     file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'CASH RECEIVED')"));

@@ -4,6 +4,7 @@
 // its first entry and leave a hidden one hidden; Enter in a list takes its entry back into the
 // box; Esc in a box closes the hub.
 #include "engine/masters/product.h"
+#include "support/working_books.h"
 #include "ui/reports/registers/register_hub_window.h"
 #include "ui/shell/key_walk.h"
 
@@ -19,7 +20,7 @@ TEST_F(KeyWalk, TheRegisterHubsPickersTakeEveryKeyOfTheirLists)
 {
     test::session().USER_TYPE = QStringLiteral("SADM");
     masters::ProductEntry comb = product(QStringLiteral("3"), QStringLiteral("COMB"));
-    ASSERT_EQ(masters::saveProduct(comb).outcome, masters::Outcome::Done);
+    ASSERT_EQ(masters::saveProduct(test::workingBooks(), comb).outcome, masters::Outcome::Done);
     walk({"hub, party",
           hub(),
           "txtdt1",

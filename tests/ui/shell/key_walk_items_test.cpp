@@ -4,6 +4,7 @@
 // same. The cell the cursor enters is painted, the one it leaves whitened.
 #include "engine/masters/product.h"
 #include "support/open_period.h"
+#include "support/working_books.h"
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/registers/register_hub_window.h"
@@ -26,6 +27,7 @@ protected:
         test::session().USER_TYPE = QStringLiteral("SADM");
         for (const char* name : {"COMB", "RICE"})
             EXPECT_EQ(masters::saveProduct(
+                          test::workingBooks(),
                           product(QString::fromLatin1(name).left(1), QString::fromLatin1(name)))
                           .outcome,
                       masters::Outcome::Done);

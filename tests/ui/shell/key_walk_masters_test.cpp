@@ -1,6 +1,7 @@
 // The key walk over the code masters not walked with the unit and the district: each from its
 // first box (the name box where the code is kept hidden) by Enter to SAVE.
 #include "engine/masters/product.h"
+#include "support/working_books.h"
 #include "ui/masters/account_list_window.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/product_list_window.h"
@@ -126,7 +127,7 @@ TEST_F(KeyWalk, TheProductMastersCodeAndTaxBoxesDoTheirWorkWhenLeft)
     rice.altUnit = QStringLiteral("NOS");
     rice.factor = QStringLiteral("2");
     rice.convType = QStringLiteral("NOS/KGS");
-    const masters::ProductResult saved = masters::saveProduct(rice);
+    const masters::ProductResult saved = masters::saveProduct(test::workingBooks(), rice);
     ASSERT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
     const auto products = [] { return static_cast<QWidget*>(ui::ProductMasterWindow::open()); };
     walk({"product master, code and tax",

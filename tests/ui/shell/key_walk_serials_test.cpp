@@ -8,6 +8,7 @@
 
 #include "engine/masters/product.h"
 #include "support/products.h"
+#include "support/working_books.h"
 
 namespace lekha::test {
 namespace {
@@ -44,7 +45,9 @@ TEST_F(KeyWalk, TheSerialFrameOfASaleLineTakesItsSerialsByEnterAndSavesThem)
 // already in stock is refused where it is typed, another product's passes without a word.
 TEST_F(KeyWalk, TheSerialFrameOfAPurchaseLineTakesItsSerialsByEnterAndSavesThem)
 {
-    ASSERT_EQ(masters::saveProduct(product(QStringLiteral("9"), QStringLiteral("RADIO"))).outcome,
+    ASSERT_EQ(masters::saveProduct(test::workingBooks(),
+                                   product(QStringLiteral("9"), QStringLiteral("RADIO")))
+                  .outcome,
               masters::Outcome::Done);
     // A1 came in on a stock journal: no earlier purchase of the product shows on taking it; C3
     // is the radio's.

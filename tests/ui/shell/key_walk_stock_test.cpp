@@ -3,6 +3,7 @@
 // from the batch list, the reorder list, the serial finder and the serial stock of a product.
 #include "engine/masters/product.h"
 #include "support/open_period.h"
+#include "support/working_books.h"
 #include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/stock/stock_windows.h"
@@ -99,7 +100,7 @@ TEST_F(StockKeyWalk, TheReorderListOpensAProductsLedgerByEnter)
     masters::ProductEntry comb = product(QStringLiteral("3"), QStringLiteral("COMB"));
     comb.opStock = QStringLiteral("2");
     comb.reorder = QStringLiteral("5");
-    ASSERT_EQ(masters::saveProduct(comb).outcome, masters::Outcome::Done);
+    ASSERT_EQ(masters::saveProduct(test::workingBooks(), comb).outcome, masters::Outcome::Done);
     walk({"reorder list",
           byName("FRM_OD_L"),
           "FRM_OD_L/MF2 1,1",

@@ -83,8 +83,8 @@ ReportContent paymentDetails(DetailsAsked& asked)
         p.kind == registers::ReportType::Sale || p.kind == registers::ReportType::Purchase;
     if (listed) {
         QSqlDatabase db = ui::currentBooks().db();
-        books::DetailsListing listing =
-            books::readPaymentDetails(db, mode, *period, asked.party, settings().D_SUND_EN > 0);
+        books::DetailsListing listing = books::readPaymentDetails(
+            ui::currentBooks(), mode, *period, asked.party, settings().D_SUND_EN > 0);
         if (!listing.error.isEmpty()) {
             c.error = QStringLiteral("ERROR ") + listing.error;
             return c;
@@ -175,7 +175,8 @@ void openBillOutstanding()
         if (!period)
             return c;
         QSqlDatabase db = ui::currentBooks().db();
-        const books::OwingParties parties = books::readOwingParties(db, *period, p.party);
+        const books::OwingParties parties =
+            books::readOwingParties(ui::currentBooks(), *period, p.party);
         if (!parties.error.isEmpty()) {
             c.error = QStringLiteral("ERROR ") + parties.error;
             return c;

@@ -160,8 +160,8 @@ ReportContent stockStatus(Shown& shown, RowsOfProducts rowsOf)
         return {c.check.error, {}, {}, {}};
     QSqlDatabase db = ui::currentBooks().db();
     QString error;
-    const auto products =
-        books::stockProducts(db, dialogs::stockScopeText(c.options.scope), c.options.name, &error);
+    const auto products = books::stockProducts(
+        ui::currentBooks(), dialogs::stockScopeText(c.options.scope), c.options.name, &error);
     const StatusRows rows = products ? rowsOf(db, *products, c, &error) : std::nullopt;
     if (!rows)
         return failed(error);
@@ -192,8 +192,8 @@ void openStockStatement()
             *shown,
             [](QSqlDatabase& db, const std::vector<books::StockProduct>& products, const Choice& c,
                QString* error) -> StatusRows {
-                const auto figures =
-                    books::stockFigures(db, products, c.check.period, c.options.unit, error);
+                const auto figures = books::stockFigures(ui::currentBooks(), products,
+                                                         c.check.period, c.options.unit, error);
                 if (!figures)
                     return std::nullopt;
                 return books::stockStatementRows(products, *figures, c.options.unit,
@@ -227,9 +227,9 @@ void openStockWithPrice()
         return stockStatus(*shown,
                            [](QSqlDatabase& db, const std::vector<books::StockProduct>& products,
                               const Choice& c, QString* error) -> StatusRows {
-                               return books::valuedStockRows(db, products, c.check.period,
-                                                             c.options.unit, c.options.zeroStock,
-                                                             error);
+                               return books::valuedStockRows(ui::currentBooks(), products,
+                                                             c.check.period, c.options.unit,
+                                                             c.options.zeroStock, error);
                            });
     };
     reportSpec.enter = [shown](ReportWindow& w) {
@@ -300,8 +300,8 @@ void openLedger(bool ofBatch, const std::optional<LedgerSubject>& handed)
         const LedgerSubject shown = *subject;
         QSqlDatabase db = ui::currentBooks().db();
         QString error;
-        const auto ledger =
-            books::stockLedger(db, shown.item, shown.batch, c.check.period, c.options.unit, &error);
+        const auto ledger = books::stockLedger(ui::currentBooks(), shown.item, shown.batch,
+                                               c.check.period, c.options.unit, &error);
         if (!ledger)
             return failed(error);
         const QString openingText = books::stockText(ledger->opening);
@@ -368,7 +368,8 @@ void openReorderList()
         const QString unit = openStockReportOptions().unit;
         QSqlDatabase db = ui::currentBooks().db();
         QString error;
-        const auto rows = books::reorderRows(db, QDate::currentDate(), unit, &error);
+        const auto rows =
+            books::reorderRows(ui::currentBooks(), QDate::currentDate(), unit, &error);
         if (!rows)
             return failed(error);
         const dialogs::ReportPeriod period = openReportPeriod();
@@ -432,7 +433,8 @@ ReportSpec serialFrame(const char* name, const char* caption)
                              }
                              QSqlDatabase db = ui::currentBooks().db();
                              QString error;
-                             const auto rows = books::serialLookup(db, text, &error);
+                             const auto rows =
+                                 books::serialLookup(ui::currentBooks(), text, &error);
                              if (!error.isEmpty())
                                  w.present(failed(error));
                              else if (!rows)
@@ -466,8 +468,8 @@ void openSerialStock()
             options.scope == dialogs::StockScope::AllItems ? QString() : options.name;
         QSqlDatabase db = ui::currentBooks().db();
         QString error;
-        const auto rows =
-            books::serialStockRows(db, product, dialogs::isYes(options.zeroStock), &error);
+        const auto rows = books::serialStockRows(ui::currentBooks(), product,
+                                                 dialogs::isYes(options.zeroStock), &error);
         if (!error.isEmpty())
             return failed(error);
         if (!rows)

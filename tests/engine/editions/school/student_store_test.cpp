@@ -76,7 +76,7 @@ TEST(StudentStore, BlankOptionalBoxesAreStoredAsTheirFills)
                   QStringLiteral(" "))
             << column;
 
-    const auto account = found(masters::loadAccount(QStringLiteral("RAVI")));
+    const auto account = found(masters::loadAccount(test::workingBooks(), QStringLiteral("RAVI")));
     ASSERT_TRUE(account);
     EXPECT_EQ(account->row.CODE, QStringLiteral(" ")) << "the admission number stays in AGEN";
     EXPECT_EQ(account->row.ENTRY_TY, QStringLiteral("STUDENT"));
@@ -181,7 +181,8 @@ TEST(StudentStore, ARefusedSaveWritesNothing)
         EXPECT_FALSE(result.saved) << c.message;
         EXPECT_EQ(result.message, QString::fromLatin1(c.message));
         EXPECT_EQ(lekha::test::tableRows(file, {"AGEN", "AGENO"}), QStringList()) << c.message;
-        EXPECT_EQ(masters::loadAccount(QStringLiteral("RAVI")), std::nullopt) << c.message;
+        EXPECT_EQ(masters::loadAccount(test::workingBooks(), QStringLiteral("RAVI")), std::nullopt)
+            << c.message;
     }
 
     // A stored student saved again with the birth date erased keeps the stored one.
@@ -247,7 +248,8 @@ TEST(StudentStore, ARenamedStudentKeepsTheEarlierAccountAndGetsOneUnderTheNewNam
         EXPECT_EQ(lekha::test::queryRows(file.db(), earlier), earlierAccount)
             << "the earlier name's account as it was";
         EXPECT_EQ(lekha::test::tableRows(file, {"LEDGER"}), ledger) << "every posting where it was";
-        const auto now = found(masters::loadAccount(QStringLiteral("RAVI KUMAR")));
+        const auto now =
+            found(masters::loadAccount(test::workingBooks(), QStringLiteral("RAVI KUMAR")));
         ASSERT_TRUE(now);
         EXPECT_EQ(now->row.ENTRY_TY, QStringLiteral("STUDENT"));
         EXPECT_EQ(now->row.AC_GROUP, QStringLiteral("Sundry Debtors"));
@@ -264,7 +266,7 @@ TEST(StudentStore, ANameAnotherAccountHoldsIsRefusedAndNothingChanges)
     masters::Account supplier;
     supplier.NAME = QStringLiteral("MOHAN TRADERS");
     supplier.AC_GROUP = QStringLiteral("Sundry Creditors");
-    ASSERT_EQ(masters::saveAccount(supplier, QString()), QString());
+    ASSERT_EQ(masters::saveAccount(test::workingBooks(), supplier, QString()), QString());
     const QStringList before = lekha::test::tableRows(file, {"AGEN", "AGENO", "ACCOUNT"});
     const struct {
         const char* what;
@@ -329,8 +331,8 @@ TEST(StudentStore, DeleteRemovesTheStudentUnlessItsNameHasPostings)
     EXPECT_EQ(done.message, QString::fromLatin1(kStudentDeleted));
     EXPECT_EQ(count(file, "AGEN", "ADNO = '1'", {}), 0);
     EXPECT_EQ(count(file, "AGENO", "ADNO = '1'", {}), 0);
-    EXPECT_EQ(masters::loadAccount(QStringLiteral("RAVI")), std::nullopt);
-    EXPECT_TRUE(found(masters::loadAccount(QStringLiteral("MOHAN"))));
+    EXPECT_EQ(masters::loadAccount(test::workingBooks(), QStringLiteral("RAVI")), std::nullopt);
+    EXPECT_TRUE(found(masters::loadAccount(test::workingBooks(), QStringLiteral("MOHAN"))));
 }
 
 TEST(StudentStore, AnAdmissionWritesEveryColumnOfItsRowsAndTheAccountKeepsNoAdmissionNumber)

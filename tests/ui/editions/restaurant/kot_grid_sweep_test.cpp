@@ -2,6 +2,7 @@
 // line's cells afterwards and what is said.
 #include "engine/masters/product.h"
 #include "support/products.h"
+#include "support/working_books.h"
 #include "ui/editions/restaurant/kot_window.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/windows.h"
@@ -32,7 +33,8 @@ protected:
              {std::tuple{"7", "TEA", "12.5"}, {"21", "HALF", "2.5"}, {"22", "FEAST", "500"}}) {
             masters::ProductEntry e = product(QString::fromLatin1(code), QString::fromLatin1(name));
             e.price = QString::fromLatin1(price);
-            EXPECT_EQ(masters::saveProduct(e).outcome, masters::Outcome::Done) << name;
+            EXPECT_EQ(masters::saveProduct(test::workingBooks(), e).outcome, masters::Outcome::Done)
+                << name;
         }
         file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0)"));
     }

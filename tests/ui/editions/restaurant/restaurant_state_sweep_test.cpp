@@ -12,6 +12,7 @@
 #include "support/products.h"
 #include "support/recording_output.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/editions/restaurant/kot_window.h"
 #include "ui/editions/restaurant/table_bill_window.h"
 #include "ui/kit/grid.h"
@@ -49,19 +50,20 @@ protected:
         masters::ProductEntry tea = product("7", "TEA");
         tea.group = "Rice";
         tea.price = "10";
-        EXPECT_EQ(masters::saveProduct(tea).outcome, masters::Outcome::Done);
+        EXPECT_EQ(masters::saveProduct(test::workingBooks(), tea).outcome, masters::Outcome::Done);
         masters::ProductEntry vada = product("8", "VADA");
         vada.group = "Rice";
         vada.price = "20";
         vada.tax = "0";
-        EXPECT_EQ(masters::saveProduct(vada).outcome, masters::Outcome::Done);
+        EXPECT_EQ(masters::saveProduct(test::workingBooks(), vada).outcome, masters::Outcome::Done);
         masters::AccountEntry party;
         party.name = "BALRAM";
         party.group = "Sundry Debtors";
         party.district = "Mysuru";
         party.entryTy = "ACCOUNT";
         EXPECT_EQ(
-            masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(party)), {}),
+            masters::saveAccount(test::workingBooks(),
+                                 masters::accountFromEntry(masters::preparedForSave(party)), {}),
             QString());
         // The restaurant's tables have no master window of their own: the data file brings them.
         file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0)"));

@@ -6,6 +6,7 @@
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/pick_list.h"
 #include "ui/reports/lists/list_windows.h"
@@ -36,7 +37,8 @@ protected:
             e.group = QStringLiteral("Sundry Debtors");
             e.entryTy = QStringLiteral("ACCOUNT");
             EXPECT_EQ(
-                masters::saveAccount(masters::accountFromEntry(masters::preparedForSave(e)), {}),
+                masters::saveAccount(test::workingBooks(),
+                                     masters::accountFromEntry(masters::preparedForSave(e)), {}),
                 QString());
         }
         storeTyped(entry::kSaleKind, {1, QDate(2024, 6, 15), QStringLiteral("CITY TRADERS")},

@@ -5,6 +5,7 @@
 #include "support/listed_windows.h"
 #include "support/products.h"
 #include "support/report_windows.h"
+#include "support/working_books.h"
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/window_openers.h"
@@ -43,7 +44,7 @@ struct ProfitShop {
                 product(QString::fromLatin1(p.code), QString::fromLatin1(p.name));
             e.group = QString::fromLatin1(p.group);
             e.brand = QString::fromLatin1(p.brand);
-            const masters::ProductResult saved = masters::saveProduct(e);
+            const masters::ProductResult saved = masters::saveProduct(test::workingBooks(), e);
             EXPECT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
         }
     }

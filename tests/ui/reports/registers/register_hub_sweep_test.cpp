@@ -6,6 +6,7 @@
 #include "support/products.h"
 #include "support/register_hub.h"
 #include "support/report_sweeps.h"
+#include "support/working_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/pick_list.h"
@@ -208,7 +209,7 @@ TEST(RegisterHubSweep, ThePartyAndItemPickersKeysFocusAndColours)
     ListBooks books;
     for (const auto& [code, name] : {std::pair{"88", "Gel Pen"}, std::pair{"89", "Ink Pot"}}) {
         masters::ProductEntry p = product(QString::fromLatin1(code), QString::fromLatin1(name));
-        EXPECT_EQ(masters::saveProduct(p).outcome, masters::Outcome::Done);
+        EXPECT_EQ(masters::saveProduct(test::workingBooks(), p).outcome, masters::Outcome::Done);
     }
     ui::RegisterHubWindow* hub = ui::RegisterHubWindow::open();
     ASSERT_NE(hub, nullptr);
