@@ -4,6 +4,7 @@
 #include "engine/db/result.h"
 #include "engine/entry/bill_notes.h"
 #include "engine/entry/bill_print_state.h"
+#include "engine/entry/doc_kind_id.h"
 #include "engine/entry/document.h"
 #include "engine/entry/item_grid_layout.h"
 
@@ -22,9 +23,6 @@ namespace lekha::entry {
 // DIS_TOT off again).
 enum class PricingSide { Sale, Purchase };
 
-// The kinds of document the one entry design serves. The id only names a kind: everything a
-// kind does differently is a value of its row (DocKind).
-enum class DocKindId { Sale, Purchase, SalesReturn, PurchaseReturn, StockIn, StockOut, TableBill };
 
 // How a kind's number box reads its text. Under each, a number with a fraction ("12.5") is a
 // number that nothing stored carries.

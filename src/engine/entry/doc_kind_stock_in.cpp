@@ -1,5 +1,8 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
+#include "engine/entry/invoice_style.h"
+#include "engine/entry/kinds.h"
+#include "engine/entry/one_box_frame.h"
 
 namespace lekha::entry {
 
@@ -159,5 +162,159 @@ const DocKind kStockInKind{
     .deleteRemovesNotes = true,
     .ownTotals = nullptr,
 };
+
+namespace {
+
+constexpr const char* kOwnTypes[] = {"OPENING BALANCE", "CHALLAN"};
+
+// The purchase's frame, fixed settings and all, with the journal's captions and types.
+const OneBoxFrame kStockJournalInFrame{
+    .kind = kStockInKind,
+    .caption = "STOCK JOURNAL ENTRY SYSTEM",
+    .questions = {.save = "SAVE INVOICE",
+                  .remove = "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY",
+                  .print = "PRINT INVOICE",
+                  .post = "POST CHALLAN IN LEDGER",
+                  .handedOverNotFound = nullptr,
+                  .smsAnsweredBeforePrint = false,
+                  .smsNumberAsItStands = false},
+    .caller = "FRMST_J",
+    .newAccount = NewPartyAccount::MasterClearsForNext,
+    .typeCaption = "ENTRY TYPE",
+    .colour = Rgb{255, 232, 221},
+    .partyBill = true,
+    .messageBox = false,
+    .choiceFrames = ChoiceFrames::None,
+    .dateToCode = false,
+    .fixedParty = {&config::Settings::d_PUR_FIX, &config::Settings::d_PUR_N_FIX},
+    .fixedType = {&config::Settings::d_PUR_TY_FIX, &config::Settings::d_PUR_TY_N_FIX},
+    .numberCaption = "SL No.",
+    .ownTypes = kOwnTypes,
+    .typeLeft = TypeLeft::DocumentsType,
+    .escTypedInType = true,
+    .escTypedInPayMode = false,
+    .typeRefusedShown = false,
+    .clearingKeepsCode = true,
+    .manualCode = ManualCode::AccountName,
+    .codeCaption = "Code",
+    .partyBillCaption = "PARTY BILL NO",
+    .sundryCaller = nullptr,
+    .partyEscNo = PartyEscNo::ListToItems,
+    .noAccountName = NoAccountName::AsTyped,
+    .payModeMiss = PayModeMiss::Dropped,
+    .paidBoxColour = PaidBoxColour::FocusColour,
+    .width = 20500,
+    .serialColumnWidth = 1500,
+    .linesFixed = {},
+    .earlierFixed = {},
+    .sundryHelp = "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ",
+    .helpPartyFirst = true,
+    .sundrySumsEnd = SundrySumsEnd::OnFirstFreeRow,
+    .sundryValueKey = SundryValueKey::IntoRateAndAmount,
+    .sundryDeleteMovesTexts = true,
+    .absoluteSundryAmount = AbsoluteSundryAmount::WaitsWhenListedOrHandedBack,
+    .sundryEscKeptShowsNames = true,
+    .sundryNames = SundryNameGate::BelowASundry,
+    .summaryRates = SummaryRates::Plain,
+    .rowDeleteHelp = RowDeleteHelp::OverGridOnly,
+    .firstEnterMark = FirstEnterMark::SharedTillTypedType,
+    .matchedRow = MatchedRow::EachBoxOwn,
+    .typeAtOpen = TypeAtOpen::LastLeft,
+    .serialHint = "Label17",
+    .tabOrder = {},
+};
+
+// The stock journal in: the sale's line set (free quantity, scheme, serial and continuation
+// rows) on the purchase's pricing side, no bill information and no compact bills.
+constexpr InvoiceStyle kStockInStyle{
+    .freeInQuantity = true,
+    .lineRows = InvoiceStyle::LineRows::DealsAndSerials,
+    .longBill = InvoiceStyle::LongBill::PageByPage,
+    .notes = InvoiceStyle::Notes::UnlessLineSetFull,
+    .previousDues = InvoiceStyle::PreviousDues::OwedToParty,
+    .grandTotalLessNet = false,
+    .wholeRupeePayment = false,
+    .formats = InvoiceStyle::Formats::NoCompactLayouts,
+    .format3Wide = false,
+    .compactHeading = nullptr,
+    .igstHeading = "TAX INVOICE",
+    .wideGstHeading = "TAX INVOICE",
+    .widePreviewCaption = "",
+    .igstCaption = "ADD IGST ",
+    .igstTop = 900,
+    .igstTotalTop = 1500,
+    .retailTaxLines = true,
+    .family1WideHeader = false,
+    .family1WideGstHeading = nullptr,
+    .wideGstTitle = "TAX INVOICE",
+    .igstDTitle = "TAX INVOICE",
+    .billInformation = false,
+    .wideCompany = {CompanyLine::CADD2, CompanyLine::CADD3, CompanyLine::CADD4, CompanyLine::CADD5,
+                    CompanyLine::CMP_DIST_STATE},
+    .headingFonts = kHeadingSizeOnDAlone,
+    .itemCodeRows = false,
+    .serialHeading = "SL",
+    .emailAfterLine4 = true,
+    .upperSundryWordsOnD = true,
+    .sundryAmountTextOnD = true,
+    .retailLineSix = CompanyLine::CMP_DIST_STATE,
+    .terms = InvoiceStyle::Terms::YearsTerms,
+    .receiptChequeBox = true,
+    .receiptInvoicePath = false,
+    .partyNumbers = InvoiceStyle::PartyNumbers::Bare,
+    .licenceLine = InvoiceStyle::LicenceLine::Alone,
+    .hsnCell = InvoiceStyle::HsnCell::Always,
+    .counterHeading = nullptr,
+    .layoutDWide = nullptr,
+    .wordsOnD = InvoiceStyle::WordsOnD::AmongTheLines,
+    .oneDHeader = InvoiceStyle::OneDHeader::AsPages,
+    .plainLineFourOnD = false,
+    .igstGPagesHeader = InvoiceStyle::PagesHeader::NameAndAddress,
+    .sgstGPagesHeader = InvoiceStyle::PagesHeader::NameAndAddress,
+    .dPagesHeader = InvoiceStyle::PagesHeader::NameAndAddress,
+    .gPagesLineFour = InvoiceStyle::LineFour::AsOnePage,
+    .dPagesLineFour = InvoiceStyle::LineFour::Email,
+    .igstGPagesBillHead = InvoiceStyle::BillHead::None,
+    .sgstGPagesBillHead = InvoiceStyle::BillHead::None,
+    .dPagesBillHead = InvoiceStyle::BillHead::BySettings,
+    .mobileCaption = "Ph. No. : ",
+    .igstGLineFour = InvoiceStyle::LineFour::AsOnePage,
+    .wideGLineFour = InvoiceStyle::LineFour::AsOnePage,
+    .gOnePageOnlyPaymentWord = true,
+    .billNumber = InvoiceStyle::BillNumber::AfterSeries,
+    .dotMatrixCaptions = InvoiceStyle::DotMatrixCaptions::Filled,
+    .layout1PaymentField = 4,
+    .layout1WideLineFour = InvoiceStyle::LineFour::AsOnePage,
+    .gFormat3LineFour = InvoiceStyle::LineFour::AsOnePage,
+    .retailPhoneOnOne = InvoiceStyle::RetailPhone::MobileWhenTelephone,
+    .retailPhoneOnG = InvoiceStyle::RetailPhone::MobileWhenMobile,
+    .wideHiddenTotals = InvoiceStyle::WideHiddenTotals::AsLaidOut,
+    .dHiddenTotals = InvoiceStyle::DHiddenTotals::GrossAlone,
+    .compactNet = InvoiceStyle::CompactNet::InWholeRupees,
+    .wordsBlankBeforeTwoDigits = false,
+    .igstFirstColumn = InvoiceStyle::FirstColumn::Stored,
+    .dotMatrixFirstColumn = InvoiceStyle::FirstColumn::Captioned,
+    .dotMatrixPagesFirstColumn = InvoiceStyle::FirstColumn::Stored,
+    .dotMatrixPagesGstinCaption = false,
+    .dotMatrixPagesLineFour = InvoiceStyle::LineFour::AsOnePage,
+    // Its one-page layout G heads by the type, its pages as a form-C sale.
+    .wideGTitle = InvoiceStyle::Title::ByType,
+    .pagesTitle = InvoiceStyle::Title::FormC,
+    .dPagesTitle = InvoiceStyle::Title::ByType,
+    .headings = InvoiceStyle::Title::FormC,
+    .paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kG | InvoiceStyle::kD |
+                        InvoiceStyle::kDotMatrixPages,
+    .productTypeFromProduct = false,
+    .taxRateCell = InvoiceStyle::TaxRateCell::AsStored,
+    .unitDetailsCell = InvoiceStyle::UnitDetailsCell::Whole,
+    .smallBillAddressAndFor = false,
+    .retailLabel11 = InvoiceStyle::RetailLabel11::AsStored,
+    .notStored = InvoiceStyle::NotStored::BillNotSaved,
+};
+
+}  // namespace
+
+const KindRows kStockInRows{
+    .doc = kStockInKind, .frame = &kStockJournalInFrame, .style = &kStockInStyle, .edit = nullptr};
 
 }  // namespace lekha::entry

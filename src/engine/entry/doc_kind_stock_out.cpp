@@ -1,5 +1,8 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
+#include "engine/entry/invoice_style.h"
+#include "engine/entry/kinds.h"
+#include "engine/entry/one_box_frame.h"
 #include "engine/entry/totals.h"
 
 namespace lekha::entry {
@@ -165,5 +168,167 @@ const DocKind kStockOutKind{
     .deleteRemovesNotes = false,
     .ownTotals = nullptr,
 };
+
+namespace {
+
+constexpr const char* kOwnTypes[] = {"CHALLAN", "ESTIMATE/QUOTATION", "BREAKAGE",
+                                     "EXPIRY",  "ADJUSTMENT",         "OTHERS"};
+
+// The sale's fixed settings, the order box, the remarks box and the window's own captions,
+// types and colour.
+const OneBoxFrame kStockOutFrame{
+    .kind = kStockOutKind,
+    .caption = "BREAKAGE/EXPIRY ENTRY  SYSTEM",
+    .questions = {.save = "SAVE INVOICE",
+                  .remove = "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY",
+                  .print = "PRINT INVOICE",
+                  .post = nullptr,
+                  .handedOverNotFound = nullptr,
+                  .smsAnsweredBeforePrint = false,
+                  .smsNumberAsItStands = false},
+    .caller = "FRMST_J_O",
+    .newAccount = NewPartyAccount::IntoPartyBoxes,
+    .typeCaption = "ENTRY TYPE",
+    .colour = Rgb{233, 191, 221},
+    .partyBill = true,
+    .messageBox = false,
+    .choiceFrames = ChoiceFrames::Both,
+    .dateToCode = false,
+    .fixedParty = {&config::Settings::d_SALE_FIX, &config::Settings::d_SALE_N_FIX},
+    .fixedType = {&config::Settings::d_SALE_TY_FIX, &config::Settings::d_SALE_TY_N_FIX},
+    .numberCaption = "BK/EX  SL NO",
+    .ownTypes = kOwnTypes,
+    .typeLeft = TypeLeft::AsTyped,
+    .escTypedInType = true,
+    .escTypedInPayMode = true,
+    .typeRefusedShown = false,
+    .clearingKeepsCode = true,
+    .manualCode = ManualCode::AccountName,
+    .codeCaption = "Order No.",
+    .partyBillCaption = "REMARKS",
+    .sundryCaller = "FRMST_J_OUT",
+    .partyEscNo = PartyEscNo::Stays,
+    .noAccountName = NoAccountName::ListEntry,
+    .payModeMiss = PayModeMiss::Dropped,
+    .paidBoxColour = PaidBoxColour::FocusColour,
+    .width = 20500,
+    .serialColumnWidth = 1500,
+    .linesFixed = Rgb{192, 255, 192},
+    .earlierFixed = Rgb{128, 128, 255},
+    .sundryHelp = "PRESS F3 TO ADD BILL SUNDRY  IN BILL SUNDRY ",
+    .helpPartyFirst = false,
+    .sundrySumsEnd = SundrySumsEnd::RateOnFirstFreeRow,
+    .sundryValueKey = SundryValueKey::IntoRateAndAmount,
+    .sundryDeleteMovesTexts = false,
+    .absoluteSundryAmount = AbsoluteSundryAmount::Taken,
+    .sundryEscKeptShowsNames = true,
+    .sundryNames = SundryNameGate::ByItemRowCheck,
+    .summaryRates = SummaryRates::NumberText,
+    .rowDeleteHelp = RowDeleteHelp::OverGridAndItems,
+    .firstEnterMark = FirstEnterMark::EachBoxOwn,
+    .matchedRow = MatchedRow::EachBoxOwn,
+    .typeAtOpen = TypeAtOpen::LastLeft,
+    .serialHint = "Label17",
+    .tabOrder = {},
+};
+
+// The sale's prints with the stock-out entry's captions: headings by the type, serial rows
+// opening "SL", no bill information of its own, the estimate slip, the net to the paisa.
+constexpr InvoiceStyle kStockOutStyle{
+    .freeInQuantity = true,
+    .lineRows = InvoiceStyle::LineRows::DealsAndSerials,
+    .longBill = InvoiceStyle::LongBill::PageByPage,
+    .notes = InvoiceStyle::Notes::AfterShortLineSet,
+    .previousDues = InvoiceStyle::PreviousDues::OwedToShop,
+    .grandTotalLessNet = false,
+    .wholeRupeePayment = false,
+    .formats = InvoiceStyle::Formats::AllLayouts,
+    .format3Wide = false,
+    .compactHeading = nullptr,
+    .igstHeading = "TAX INVOICE",
+    .wideGstHeading = "TAX INVOICE",
+    .widePreviewCaption = "SALE INVOICE",
+    .igstCaption = "ADD IGST ",
+    .igstTop = 900,
+    .igstTotalTop = 1500,
+    .retailTaxLines = false,
+    .family1WideHeader = false,
+    .family1WideGstHeading = nullptr,
+    .wideGstTitle = "TAX INVOICE",
+    .igstDTitle = "TAX INVOICE",
+    .billInformation = false,
+    .wideCompany = {CompanyLine::CADD2, CompanyLine::CADD3, CompanyLine::CADD6, CompanyLine::CADD5,
+                    CompanyLine::CMP_DIST_STATE},
+    // The heading size on every print of layouts G and D, none on the dot-matrix pages.
+    .headingFonts = {.layout1Wide = InvoiceStyle::HeadingFont::AsStored,
+                     .gOnePage = InvoiceStyle::HeadingFont::BySetting,
+                     .gIgstPages = InvoiceStyle::HeadingFont::BySetting,
+                     .gSgstPages = InvoiceStyle::HeadingFont::BySetting,
+                     .layoutD = InvoiceStyle::HeadingFont::BySetting,
+                     .dotMatrixPages = InvoiceStyle::HeadingFont::AsStored},
+    .itemCodeRows = false,  // its line set prints the name whatever D_ITEM_CODE_PRINT says
+    .serialHeading = "SL",
+    .emailAfterLine4 = false,
+    .upperSundryWordsOnD = true,
+    .sundryAmountTextOnD = false,
+    .retailLineSix = CompanyLine::CMP_DIST_STATE,
+    .terms = InvoiceStyle::Terms::YearsTerms,
+    .receiptChequeBox = true,
+    .receiptInvoicePath = false,
+    .partyNumbers = InvoiceStyle::PartyNumbers::Captioned,
+    .licenceLine = InvoiceStyle::LicenceLine::Alone,
+    .hsnCell = InvoiceStyle::HsnCell::OnlyOnGst,
+    .counterHeading = "ESTIMATE",
+    .layoutDWide = "RPTEST",
+    .wordsOnD = InvoiceStyle::WordsOnD::StayOnOneWide,
+    .oneDHeader = InvoiceStyle::OneDHeader::OwnHeader,
+    .plainLineFourOnD = false,
+    .igstGPagesHeader = InvoiceStyle::PagesHeader::NameAndAddress,
+    .sgstGPagesHeader = InvoiceStyle::PagesHeader::NameAndAddress,
+    .dPagesHeader = InvoiceStyle::PagesHeader::NameAndAddress,
+    .gPagesLineFour = InvoiceStyle::LineFour::AsOnePage,
+    .dPagesLineFour = InvoiceStyle::LineFour::AsOnePage,
+    .igstGPagesBillHead = InvoiceStyle::BillHead::BySettings,
+    .sgstGPagesBillHead = InvoiceStyle::BillHead::BySettings,
+    .dPagesBillHead = InvoiceStyle::BillHead::BySettings,
+    .mobileCaption = "Ph. No.  : ",
+    .igstGLineFour = InvoiceStyle::LineFour::AsOnePage,
+    .wideGLineFour = InvoiceStyle::LineFour::AsOnePage,
+    .gOnePageOnlyPaymentWord = false,
+    .billNumber = InvoiceStyle::BillNumber::AfterSeries,
+    .dotMatrixCaptions = InvoiceStyle::DotMatrixCaptions::Filled,
+    .layout1PaymentField = 4,
+    .layout1WideLineFour = InvoiceStyle::LineFour::AsOnePage,
+    .gFormat3LineFour = InvoiceStyle::LineFour::AsOnePage,
+    .retailPhoneOnOne = InvoiceStyle::RetailPhone::MobileAlways,
+    .retailPhoneOnG = InvoiceStyle::RetailPhone::MobileAlways,
+    .wideHiddenTotals = InvoiceStyle::WideHiddenTotals::AsLaidOut,
+    .dHiddenTotals = InvoiceStyle::DHiddenTotals::OwnWideLayout,
+    // Its window's net is to the paisa, and so is the net its compact and counter bills print.
+    .compactNet = InvoiceStyle::CompactNet::InPaise,
+    .wordsBlankBeforeTwoDigits = true,
+    .igstFirstColumn = InvoiceStyle::FirstColumn::Stored,
+    .dotMatrixFirstColumn = InvoiceStyle::FirstColumn::Stored,
+    .dotMatrixPagesFirstColumn = InvoiceStyle::FirstColumn::Stored,
+    .dotMatrixPagesGstinCaption = true,
+    .dotMatrixPagesLineFour = InvoiceStyle::LineFour::AddressAndEmail,
+    .wideGTitle = InvoiceStyle::Title::ByType,
+    .pagesTitle = InvoiceStyle::Title::ByType,
+    .dPagesTitle = InvoiceStyle::Title::ByType,
+    .headings = InvoiceStyle::Title::ByType,
+    .paymentAsShownOn = InvoiceStyle::kLayout1 | InvoiceStyle::kG | InvoiceStyle::kD |
+                        InvoiceStyle::kDotMatrixPages,
+    .productTypeFromProduct = false,
+    .taxRateCell = InvoiceStyle::TaxRateCell::EmptyWhenUntaxed,
+    .unitDetailsCell = InvoiceStyle::UnitDetailsCell::EmptyWhenLong,
+    .smallBillAddressAndFor = true,
+    .retailLabel11 = InvoiceStyle::RetailLabel11::Jurisdiction,
+    .notStored = InvoiceStyle::NotStored::BillNotSaved,
+};
+
+}  // namespace
+
+const KindRows kStockOutRows{
+    .doc = kStockOutKind, .frame = &kStockOutFrame, .style = &kStockOutStyle, .edit = nullptr};
 
 }  // namespace lekha::entry

@@ -90,7 +90,7 @@ void fillWideCompanyLines(LayoutInstance& l, const PrintInput& in)
     set(l, "LBLCHD1", c.comp_N);
     const auto& lines = invoiceStyle(*in.kind).wideCompany;
     for (int n = 0; n < 5; ++n)
-        l.setCaption(QStringLiteral("LBLCHD%1").arg(n + 2), c.*lines[n]);
+        l.setCaption(QStringLiteral("LBLCHD%1").arg(n + 2), companyLine(c, lines[n]));
     if (invoiceStyle(*in.kind).emailAfterLine4)
         set(l, "LBLCHD4", format::trimBlanks(c.CADD4) + u' ' + c.CADD6);
     set(l, "LBLCHD7", gstinLine(c));

@@ -29,7 +29,7 @@
 namespace lekha::ui {
 
 DocumentFlow::DocumentFlow(QWidget* window, Controls controls, entry::Document& doc,
-                           const entry::DocKind& kind, const EntryQuestions& questions,
+                           const entry::DocKind& kind, const entry::EntryQuestions& questions,
                            WindowSide side)
     : QObject(window),
       m_window(window),

@@ -1,7 +1,9 @@
 #include "ui/kit/opener_rows.h"
 
 #include "engine/entry/bill_edit.h"
+#include "engine/entry/doc_kind.h"
 #include "ui/entry/bill_edit_mode.h"
+#include "ui/entry/open_document.h"
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
@@ -9,23 +11,56 @@
 #include "ui/entry/stock_journal_in_window.h"
 #include "ui/entry/stock_out_window.h"
 
+#include <optional>
+
 namespace lekha::ui {
+
+namespace {
+
+template <class W>
+QWidget* shownWith(std::optional<qint64> number)
+{
+    return number ? W::open(*number) : W::open();
+}
+
+// The entry windows by the names their kinds' rows give them: each opens for a new document, or
+// with a stored one brought back.
+struct EntryWindow {
+    const char* name;
+    QWidget* (*open)(std::optional<qint64> number);
+};
+const EntryWindow kEntryWindows[] = {
+    {"FRMNKOTO", shownWith<SaleWindow>},
+    {"FRMPUR2", shownWith<PurchaseWindow>},
+    {"FRMPRR2", shownWith<PurchaseReturnWindow>},
+    {"FRMSRR2", shownWith<SalesReturnWindow>},
+    {"FRMST_J", shownWith<StockJournalInWindow>},
+    {"FRMST_J_OUT", shownWith<StockOutWindow>},
+};
+
+}  // namespace
 
 OpenerRows entryOpeners()
 {
-    return {
-        // Each window names itself to the masters and dialogs it opens; none leaves a tag behind.
-        {"FRMNKOTO", [](const Opening&) { SaleWindow::open(); }},
-        {"FRMPUR2", [](const Opening&) { PurchaseWindow::open(); }},
-        // By its name an edit window opens for a new bill; a register opens its bill by number.
-        {"FRMPURN", [](const Opening&) { BillEditWindow::open(entry::kPurchaseEdit); }},
-        {"FRMSRRN", [](const Opening&) { BillEditWindow::open(entry::kSalesReturnEdit); }},
-        {"FRMPRRN", [](const Opening&) { BillEditWindow::open(entry::kPurchaseReturnEdit); }},
-        {"FRMPRR2", [](const Opening&) { PurchaseReturnWindow::open(); }},
-        {"FRMSRR2", [](const Opening&) { SalesReturnWindow::open(); }},
-        {"FRMST_J", [](const Opening&) { StockJournalInWindow::open(); }},
-        {"FRMST_J_OUT", [](const Opening&) { StockOutWindow::open(); }},
-    };
+    // Each window names itself to the masters and dialogs it opens; none leaves a tag behind.
+    OpenerRows rows;
+    for (const EntryWindow& w : kEntryWindows)
+        rows.push_back({w.name, [open = w.open](const Opening&) { open(std::nullopt); }});
+    // By its name an edit window opens for a new bill; a register opens its bill by number.
+    rows.push_back({"FRMPURN", [](const Opening&) { BillEditWindow::open(entry::kPurchaseEdit); }});
+    rows.push_back(
+        {"FRMSRRN", [](const Opening&) { BillEditWindow::open(entry::kSalesReturnEdit); }});
+    rows.push_back(
+        {"FRMPRRN", [](const Opening&) { BillEditWindow::open(entry::kPurchaseReturnEdit); }});
+    return rows;
+}
+
+QWidget* openDocument(const entry::DocKind& kind, qint64 number)
+{
+    for (const EntryWindow& w : kEntryWindows)
+        if (qstrcmp(w.name, kind.texts.windowName) == 0)
+            return w.open(number);
+    return nullptr;
 }
 
 }  // namespace lekha::ui

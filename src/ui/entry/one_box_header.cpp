@@ -126,7 +126,7 @@ void OneBoxWindow::supplierEnter()
     if (takeSupplier(listEntry, m_suppliers->text()))
         return;
     if (!takeFixedParty(listEntry)) {
-        if (m_frame.noAccountName == NoAccountName::ListEntry) {
+        if (m_frame.noAccountName == entry::NoAccountName::ListEntry) {
             takeNameAlone(listEntry);
         } else if (m_doc.party.name != m_suppliers->text()) {
             // No account of that name: a typed name carries nothing of the supplier before.
@@ -242,7 +242,7 @@ void OneBoxWindow::codeEnter()
         m_flow->takeOrder(m_code->text());
         return;
     }
-    if (m_frame.manualCode == ManualCode::StudentAdmission && !m_barcode->isChecked()) {
+    if (m_frame.manualCode == entry::ManualCode::StudentAdmission && !m_barcode->isChecked()) {
         codeEnterManual();
         return;
     }
@@ -323,7 +323,7 @@ bool OneBoxWindow::headerKey(QWidget* w, QKeyEvent* key)
 
 void OneBoxWindow::openAccountMaster()
 {
-    if (m_frame.newAccount == NewPartyAccount::IntoPartyBoxes)
+    if (m_frame.newAccount == entry::NewPartyAccount::IntoPartyBoxes)
         AccountMasterWindow::openFor(this, this, masters::AccountCaller::Party);
     else
         AccountMasterWindow::openUnasked();

@@ -3,8 +3,8 @@
 #include "engine/base/format.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
+#include "engine/entry/one_box_frame.h"
 #include "ui/entry/entry_layout.h"
-#include "ui/entry/one_box_frame.h"
 #include "ui/entry/standing_refusal.h"
 #include "ui/masters/account_taker.h"
 #include "ui/masters/master_hand_back.h"
@@ -67,7 +67,7 @@ public:
 
 protected:
     // The window on the frame's kind.
-    OneBoxWindow(const OneBoxFrame& frame, QWidget* parent);
+    OneBoxWindow(const entry::OneBoxFrame& frame, QWidget* parent);
     // A stored document handed over by a drill-down, asked about first when unsaved; the window
     // then starts in the number box.
     void takeHandedOver(qint64 number);
@@ -138,7 +138,7 @@ private:
     // A name that is no account, the address lines and the party details kept as they were.
     void takeNameAlone(const QString& name);
 
-    const OneBoxFrame& m_frame;
+    const entry::OneBoxFrame& m_frame;
     const entry::DocKind& m_kind;
     const char* m_caller;
     entry::Document m_doc;
