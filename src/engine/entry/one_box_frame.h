@@ -21,6 +21,7 @@ struct Rgb {
     int red;
     int green;
     int blue;
+    bool operator==(const Rgb&) const = default;
 };
 
 // What becomes of an account saved in the account master that the party box's F3 opened.
