@@ -272,6 +272,11 @@ struct KindTexts {
 // (PaidWithDecimals).
 enum class FocusReload { AsRecalled, OwnCellForms, PaidWithDecimals };
 
+// What a recall shows of a stored document's time and table number: Cleared, neither (the
+// trading kinds store their save's time and "1" there); AsStored, both as the data file has them
+// (the restaurant's table bill).
+enum class RecalledTimeAndTable { Cleared, AsStored };
+
 // What differs between the document kinds: a row of values. Every text is the system's own,
 // used exactly. What only a window reads is the window's (its frame), not the kind's.
 struct DocKind {
@@ -294,6 +299,7 @@ struct DocKind {
     // The tables carry no year prefix: the documents of every year share them and one number
     // series (the restaurant's table bill).
     bool unprefixed;
+    RecalledTimeAndTable recalledTimeAndTable;
 
     KindStock stock;
     KindSerials serials;

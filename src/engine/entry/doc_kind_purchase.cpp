@@ -56,6 +56,7 @@ const DocKind kPurchaseKind{
                .salePrice = StoredSalePrice::Batch,
                .addressLinesSwapped = true},
     .unprefixed = false,
+    .recalledTimeAndTable = RecalledTimeAndTable::Cleared,
     .stock = {.batch = {"PUR", "PUR_FREE"}, .createsBatchRows = true},
     .serials = {.column = "P_BILL_NO",
                 .dateColumn = "P_DT",

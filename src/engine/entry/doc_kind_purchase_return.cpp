@@ -57,6 +57,7 @@ const DocKind kPurchaseReturnKind{
                .salePrice = StoredSalePrice::Batch,
                .addressLinesSwapped = true},
     .unprefixed = false,
+    .recalledTimeAndTable = RecalledTimeAndTable::Cleared,
     .stock = {.batch = {"PUR_RET", "PUR_RET_FREE"}, .createsBatchRows = false},
     .serials = {.column = "PR_BILL_NO",
                 .dateColumn = "PR_DT",

@@ -54,6 +54,7 @@ const DocKind kSaleKind{
                .salePrice = StoredSalePrice::Rate,
                .addressLinesSwapped = false},
     .unprefixed = false,
+    .recalledTimeAndTable = RecalledTimeAndTable::Cleared,
     .stock = {.batch = {"SALE", "SALE_FREE"}, .createsBatchRows = false},
     .serials = {.column = "S_BILL_NO",
                 .dateColumn = "S_DT",

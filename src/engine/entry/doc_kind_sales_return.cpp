@@ -57,6 +57,7 @@ const DocKind kSalesReturnKind{
                .salePrice = StoredSalePrice::Batch,
                .addressLinesSwapped = false},
     .unprefixed = false,
+    .recalledTimeAndTable = RecalledTimeAndTable::Cleared,
     .stock = {.batch = {"SALE_RET", "SALE_RET_FREE"}, .createsBatchRows = true},
     .serials = {.column = "SR_BILL_NO",
                 .dateColumn = "SR_DT",

@@ -54,6 +54,7 @@ const DocKind kStockInKind{
                .salePrice = StoredSalePrice::Batch,
                .addressLinesSwapped = false},
     .unprefixed = false,
+    .recalledTimeAndTable = RecalledTimeAndTable::Cleared,
     .stock = {.batch = {"OP_BAL", nullptr}, .createsBatchRows = true},
     .serials = {.column = "J_IN_NO",
                 .dateColumn = "J_DT",

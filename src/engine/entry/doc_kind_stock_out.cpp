@@ -59,6 +59,7 @@ const DocKind kStockOutKind{
                .salePrice = StoredSalePrice::Batch,
                .addressLinesSwapped = false},
     .unprefixed = false,
+    .recalledTimeAndTable = RecalledTimeAndTable::Cleared,
     .stock = {.batch = {"D_QTY_OUT", nullptr}, .createsBatchRows = false},
     .serials = {.column = "J_OUT_NO",
                 .dateColumn = "J_OUT_DT",

@@ -575,8 +575,7 @@ db::Result<bool> readLines(QSqlDatabase& db, const DocKind& kind, qint64 number,
     if (kind.stored.addressLinesSwapped)
         std::swap(doc.party.address[0], doc.party.address[1]);
     doc.header.number = number;
-    // Only a table bill shows its stored table again; the trading kinds store "1".
-    if (!kind.unprefixed)
+    if (kind.recalledTimeAndTable == RecalledTimeAndTable::Cleared)
         doc.header.tableNo.reset();
     return !first;
 }

@@ -572,8 +572,7 @@ LoadResult DocumentStore::load(qint64 number, LineTypes types)
         }
     result.found = true;
     result.savedTime = doc.header.time;
-    // Only a table bill shows its stored time again.
-    if (!m_kind.unprefixed)
+    if (m_kind.recalledTimeAndTable == RecalledTimeAndTable::Cleared)
         doc.header.time.clear();
     result.document = std::move(doc);
     const bool cancelled = result.document.state == DocState::Cancelled;

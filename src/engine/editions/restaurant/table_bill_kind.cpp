@@ -108,6 +108,7 @@ const entry::DocKind kTableBillKind{
                .salePrice = entry::StoredSalePrice::Rate,
                .addressLinesSwapped = false},
     .unprefixed = true,
+    .recalledTimeAndTable = entry::RecalledTimeAndTable::AsStored,
     .stock = {.batch = {.quantity = nullptr, .freeQuantity = nullptr}, .createsBatchRows = false},
     .serials = {.column = nullptr,
                 .dateColumn = nullptr,
