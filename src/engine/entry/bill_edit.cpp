@@ -4,6 +4,7 @@
 #include "engine/base/money.h"
 #include "engine/base/sale_type.h"
 #include "engine/db/rows.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/kinds.h"
 #include "engine/entry/totals.h"

@@ -8,6 +8,7 @@
 #include "engine/db/rows.h"
 #include "engine/entry/bill_footer.h"
 #include "engine/entry/bill_rows.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/number_text.h"
 
 #include <QSqlError>

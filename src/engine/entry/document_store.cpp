@@ -10,6 +10,7 @@
 #include "engine/entry/bill_notes.h"
 #include "engine/entry/bill_print_state.h"
 #include "engine/entry/doc_batches.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_postings.h"
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/doc_serials.h"

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/box_number.h"
+#include "engine/entry/doc_kinds.h"
+#include "engine/entry/item_grid_layout.h"
 #include "engine/entry/number_text.h"
 
 #include <span>

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/books/balance.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/db/result.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
 
 #include <QSqlDatabase>

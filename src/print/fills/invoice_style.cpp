@@ -1,5 +1,6 @@
 #include "print/fills/invoice_style.h"
 
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/kinds.h"
 #include "print/fills/invoice_texts.h"
 #include "print/fills/stored_bill_input.h"

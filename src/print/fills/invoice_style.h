@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/invoice_style.h"
 #include "print/fills/print_input.h"
 

@@ -2,6 +2,7 @@
 // and RPTZORM_DMP for print format 4.
 #include "engine/base/format.h"
 #include "engine/base/money.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/totals.h"
 #include "print/fills/extra_columns.h"
 #include "print/fills/invoice_style.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/box_number.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
 #include "engine/entry/entry_questions.h"
 

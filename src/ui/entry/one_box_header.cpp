@@ -1,4 +1,5 @@
 // The purchase window's header: bill number, date, purchase type, the supplier and the code box.
+#include "engine/entry/doc_kind.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/one_box_window.h"
 

@@ -58,6 +58,11 @@ QColor colourOf(const std::optional<entry::Rgb>& rgb)
 
 }  // namespace
 
+bool OneBoxWindow::takesOrders() const
+{
+    return m_kind.orders.table != nullptr;
+}
+
 OneBoxWindow::OneBoxWindow(const entry::OneBoxFrame& frame, QWidget* parent)
     : QWidget(parent), m_frame(frame), m_kind(frame.kind), m_caller(frame.caller)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/format.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
 #include "engine/entry/one_box_frame.h"
 #include "ui/entry/entry_layout.h"
@@ -135,7 +135,7 @@ private:
     void showStoredPaid(format::GroupedForm form);
 
     bool& active() const;
-    bool takesOrders() const { return m_kind.orders.table != nullptr; }
+    bool takesOrders() const;
     bool takeFixedParty(const QString& entry);
     // A name that is no account, the address lines and the party details kept as they were.
     void takeNameAlone(const QString& name);

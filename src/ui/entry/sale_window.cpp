@@ -2,6 +2,7 @@
 
 #include "engine/base/session.h"
 #include "engine/config/settings.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/entry_type_left.h"
 #include "engine/entry/header_flow.h"

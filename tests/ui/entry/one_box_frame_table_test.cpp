@@ -1,6 +1,7 @@
 // Every value of every one-payment-box window's frame, each as that kind's own window shows it:
 // a window that differs from its neighbour shows it here.
 
+#include "engine/entry/doc_kind.h"
 #include "support/row_fields.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/purchase_return_window.h"

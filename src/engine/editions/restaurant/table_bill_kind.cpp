@@ -1,6 +1,7 @@
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/editions/restaurant/table_tickets.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 
 namespace lekha::restaurant {
