@@ -59,7 +59,7 @@ db::Result<bool> taken(const db::Result<std::optional<QString>>& said)
 void storeRows(test::TestDataFile& file)
 {
     test::masterRow(file, 4, QStringLiteral("Asha"));
-    file.exec("INSERT INTO COMPANY (epf, ins) VALUES (3.67, 0.5)");
+    test::establishment("3.67", "0.5");
     file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
                              "('7', 'TEA', 10, 5)")
                   .arg(db::yt("SCHEEM")));
@@ -184,11 +184,11 @@ TEST(UnreadableRowLookUps, AChangeBuiltOnALookUpItCannotReadRefusesAndChangesNoR
             SCOPED_TRACE(std::string(c.what) + (partWay ? ", failing part way" : ", missing"));
             test::TestDataFile file;
             ASSERT_TRUE(file.ok());
-            test::masterRow(file, 4, QStringLiteral("Asha"));
+            // December's loan balance carried into January less January's instalment.
+            test::masterRow(file, 4, QStringLiteral("Asha"), {{QStringLiteral("loan_balance"), 7000}});
+            test::savedPayRow(file, 4, QStringLiteral("2023"), QStringLiteral("December"));
             test::savedPayRow(file, 4, QStringLiteral("2024"), QStringLiteral("January"),
-                              {{QStringLiteral("loan_balance"), 1}});
-            test::savedPayRow(file, 4, QStringLiteral("2023"), QStringLiteral("December"),
-                              {{QStringLiteral("loan_balance"), 7000}});
+                              {{QStringLiteral("LOAN_DEDUCT"), 100}});
             const QStringList before = test::everyTableRows(file);
             bool done = true;
             QString said;

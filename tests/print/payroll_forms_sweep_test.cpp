@@ -65,7 +65,8 @@ const Column kBankLoan[] = {{"LOAN_DEDUCT", kTwo, kTwoTotal}};
 const Column kProvidentFund[] = {{"EPF_CONTRI", kWhole, kWholeTotal},
                                  {"EMP_CONTRI", kWhole, kWholeTotal},
                                  {"LIC", kWhole, kWholeTotal},
-                                 {"PENF", kWhole, kWholeTotal}};
+                                 // the save's sum of the three
+                                 {"PENF", "3,704", "11,111"}};
 const Column kIncomeTax[] = {{"INCOME_TAX", kTwo, kTwoTotal}};
 
 struct PayrollFormsSweep : ::testing::Test {
@@ -80,7 +81,7 @@ struct PayrollFormsSweep : ::testing::Test {
               "HRA_AMT",     "IN_ARIEAR",    "ATNAM",      "PRV_DUE",    "GRAND_TOTAL",
               "EPF_CONTRI",  "EMP_CONTRI",   "LIC",        "GIC",        "WT",
               "ADV_DEDUCT",  "FE_AD",        "ME_AD",      "INCOME_TAX", "OTHER_ADJUST",
-              "LOAN_DEDUCT", "TOTAL_DEDUCT", "NET_AMOUNT", "PENF"})
+              "LOAN_DEDUCT", "TOTAL_DEDUCT", "NET_AMOUNT"})
             figures.emplace_back(QString::fromLatin1(field), 1234.56);
         const char* names[] = {"Asha Rao", "Bina Das", "Chitra Nair"};
         for (int code = 1; code <= 3; ++code) {

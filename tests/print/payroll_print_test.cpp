@@ -1,5 +1,6 @@
 #include "print/fills/payroll_print.h"
 
+#include "engine/editions/payroll/pay_book.h"
 #include "engine/editions/payroll/pay_prints.h"
 #include "pdf_words.h"
 #include "print/engine/paginator.h"
@@ -35,7 +36,9 @@ struct PayrollPrintTest : ::testing::Test {
                                {"NET_AMOUNT", 1000 * code},
                                {"INSURANCE_NUMBER", "00917"},
                                {"DESIGN", "Clerk"}});
-        test::savedPayRow(file, 4, "2024", "JANUARY", {{"EMP_NAME", "Not This Month"}});
+        // A month spelled otherwise, as an older data file may hold one: no window saves it.
+        test::masterRow(file, 4, "Not This Month");
+        test::olderPayRow(file, 4, "2024", "JANUARY");
     }
     PayRecords january(const QString& scheme = {}, const QString& type = " ")
     {
@@ -140,9 +143,11 @@ TEST_F(PayrollPrintTest, EveryStatementAndTheBonusLayoutsTakeTheirCaptions)
         EXPECT_TRUE(p.layout.skipped().empty()) << statementText(s).layout;
         EXPECT_EQ(pages(p), 1) << statementText(s).layout;
     }
-    file.exec("INSERT INTO BONUS SELECT * FROM TEMP_BONUS");
-    file.exec("UPDATE BONUS SET emp_code = 1, emp_name = 'Asha', nov_net = 100.25, "
-              "mar_net = 10.4, total_net = 110.65, bonus_amt = 9");
+    // Asha's bonus year from April 2022: November's and March's current basic.
+    test::masterRow(file, 1, "Asha", {{"pfr", 1}, {"esr", 1}});
+    test::savedPayRow(file, 1, "2022", "November", {{"current_basic", 100.25}});
+    test::savedPayRow(file, 1, "2023", "March", {{"current_basic", 10.4}});
+    ASSERT_EQ(calculateBonus(2022, true, "8.33"), kBonusReady);
     for (bool aprilToMarch : {true, false}) {
         const PayrollPrint p = fillBonusStatement(bonusRows(), aprilToMarch, "H",
                                                   bonusTitle(2023), bonusRateText("8.33"));
@@ -167,7 +172,6 @@ TEST(PayrollPrintColumns, EachFigureStandsUnderItsOwnCaption)
                        {"EPF_CONTRI", 111},
                        {"EMP_CONTRI", 222},
                        {"LIC", 333},
-                       {"PENF", 666},
                        {"INCOME_TAX", 444},
                        {"NET_AMOUNT", 10}});
     test::savedPayRow(file, 2, "2024", "May",
@@ -175,7 +179,6 @@ TEST(PayrollPrintColumns, EachFigureStandsUnderItsOwnCaption)
                        {"EPF_CONTRI", QVariant()},
                        {"EMP_CONTRI", 1},
                        {"LIC", 1},
-                       {"PENF", 2},
                        {"INCOME_TAX", 1},
                        {"NET_AMOUNT", 10}});
     const PayRecords may = payRows({"2024", "May", {}, " ", std::nullopt});

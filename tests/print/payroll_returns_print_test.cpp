@@ -123,13 +123,12 @@ struct PayrollReturnsPrintTest : ::testing::Test {
 
     void SetUp() override { ASSERT_TRUE(file.ok()); }
 
-    void pfRow(qint64 code, double total)
+    void pfRow(qint64 code, double total, const char* month = "July")
     {
-        test::savedPayRow(file, code, "2024", "July",
+        test::savedPayRow(file, code, "2024", month,
                           {{"EMP_NAME", QStringLiteral("Member %1").arg(code)},
                            {"EMP_TYPE", "Permanent"},
                            {"total", total},
-                           {"penf", total},
                            {"adm", 1.1},
                            {"ir", 0.01},
                            {"ins_amt", 50},
@@ -145,10 +144,11 @@ struct PayrollReturnsPrintTest : ::testing::Test {
 
 TEST_F(PayrollReturnsPrintTest, TheStatementFromTheSavedMonthChargesWholeRupeesAndItsSummaryPrints)
 {
+    pfRow(11, 99999, "May");
     pfRow(11, 10050);
     pfRow(12, 10050);
-    file.exec("INSERT INTO TEMP_PAY SELECT * FROM PAY WHERE EMP_CODE = 11");
-    file.exec("UPDATE TEMP_PAY SET total = 99999");
+    // The PF window's working table as May's statement left it.
+    ASSERT_TRUE(pfStatementRows("2024", "May").error.isEmpty());
     const PayRecords rows = pfStatementFromPay("2024", "July");
     ASSERT_TRUE(rows.error.isEmpty()) << rows.error.toStdString();
     ASSERT_EQ(rows.rows.size(), 2u);

@@ -62,7 +62,7 @@ TEST(UnreadableRowLookUpWindows, EachTellsARowItCannotReadAndTakesNothingFromIt)
     ASSERT_TRUE(school::saveStudent(s, true).saved);
     file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO) VALUES (8, 'A12')").arg(db::yt("NFEE")));
     test::masterRow(file, 4, QStringLiteral("Asha"));
-    file.exec("INSERT INTO COMPANY (epf, ins) VALUES (3.67, 0.5)");
+    test::establishment("3.67", "0.5");
     file.exec("UPDATE RESULTM SET W1 = 'ART'");
 
     std::unique_ptr<ui::FeeBillWindow> fees;
@@ -115,7 +115,7 @@ TEST(UnreadableRowLookUpWindows, EachTellsARowItCannotReadAndTakesNothingFromIt)
         {"the employee master's new employee", "EMPMSAT", false, payroll::kTemplateUnreadable,
          [&] {
              // After the shares case, which ticks the PF switch itself.
-             file.exec("UPDATE EMPMSAT SET pfr = 1, esr = 1");
+             test::templateRow(file, {{"pfr", 1}, {"esr", 1}});
              employee = std::make_unique<ui::EmployeeMasterWindow>();
          },
          [&] { employee->refresh(); },

@@ -41,7 +41,8 @@ const std::vector<std::pair<SalaryField, const char*>>& savedColumns()
     return columns;
 }
 
-// The master columns the save writes each row's figures into.
+}  // namespace
+
 const std::vector<std::pair<const char*, SalaryField>>& writeColumns()
 {
     static const std::vector<std::pair<const char*, SalaryField>> columns = {
@@ -58,6 +59,8 @@ const std::vector<std::pair<const char*, SalaryField>>& writeColumns()
         {"PRV_DUE", PRV_DUES},    {"current_basic", current_basic}};
     return columns;
 }
+
+namespace {
 
 // The stored column each total adds up; `da`, `CA` and `WT` add up none, `CPF` is fixed.
 const std::vector<std::pair<TotalField, const char*>>& summedColumns()

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace lekha::payroll {
@@ -55,6 +56,8 @@ inline constexpr const char* kAlreadySaved = "Salary is alread exsist, want to E
 // Returns the message for the user: kSaved, kNothingToSave or "ERROR :" and the reason.
 QString saveMonth(const MonthKey& key, const std::vector<SalaryRow>& rows, bool* saved = nullptr);
 inline constexpr const char* kSaved = "Salary is Saved Successfuly";
+// The columns of the master and of PAY the save writes, each with the row's figure it takes.
+const std::vector<std::pair<const char*, SalaryField>>& writeColumns();
 inline constexpr const char* kNothingToSave = "No Data Found ";
 
 // The salary grid's column switches, from the first row of `soft`: one for each of the first

@@ -91,7 +91,7 @@ TEST(EsiReturn, TheRegisterTakesTheInsuredInInsuranceOrderWithTheirSixMonths)
                                                 {"medl", 2}, {"grand_total", 12345},
                                                 {"esi_employer", 4.75}, {"esi_employee_share", 216.04}});
     // A second row of the month is not counted, nor a month of another year.
-    test::savedPayRow(file, 12, "2016", "May", {{"esr", 1}, {"grand_total", 99999}});
+    test::olderPayRow(file, 12, "2016", "May", {{"grand_total", 99999}});
     test::savedPayRow(file, 12, "2017", "May", {{"esr", 1}, {"grand_total", 77777}});
     std::vector<EsiLine> lines;
     ASSERT_EQ(rebuildEsiRegister("2016", true, &lines), QString());
@@ -165,6 +165,7 @@ TEST(EsiReturn, WhoeverWasInsuredInAMonthOfTheHalfIsListedWithThoseMonthsAlone)
     // Binu left the master after May; his name was mended in May.
     month(2, "Binu K", "100", "2024", "April", 1, 9250.75);
     month(2, "Binu", "100", "2024", "May", 1, 9250.75);
+    test::leaves(2);
     // Chitra's ESI was turned off for June; it was on in April.
     month(3, "Chitra", "200", "2024", "April", 1, 20500.5);
     month(3, "Chitra", "200", "2024", "June", 0, 26400.4);
@@ -214,6 +215,7 @@ TEST(EsiReturn, TheOctoberHalfTakesEachMonthOfItsOwnYear)
                            {"grand_total", r.wages},
                            {"EMP_NAME", r.code == 1 ? "Asha" : "Binu"},
                            {"INSURANCE_NUMBER", r.code == 1 ? "300" : "100"}});
+    test::leaves(2);
     std::vector<EsiLine> lines;
     ASSERT_EQ(rebuildEsiRegister("2024", false, &lines), QString());
     ASSERT_EQ(lines.size(), 2u);

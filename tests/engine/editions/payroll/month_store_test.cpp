@@ -19,12 +19,12 @@ using lekha::test::confirmed;
 
 namespace {
 
-void addEmployee(TestDataFile& file, qint64 code, const QString& name, double basic)
+void addEmployee(TestDataFile& file, qint64 code, const QString& name, double basic,
+                 lekha::test::Figures more = {})
 {
-    file.exec(QStringLiteral("INSERT INTO EMPMAST SELECT * FROM EMPMSAT"));
-    file.exec(QStringLiteral("UPDATE EMPMAST SET EMP_CODE = ?, EMP_NAME = ?, BASIC = ?, TOTAL = ?, "
-                             "EPF_CONTRI = 100, EMP_CONTRI = 50, LIC = 25 WHERE EMP_CODE = 0"),
-              {code, name, basic, basic * 1.5});
+    more.insert(more.end(), {{"BASIC", basic}, {"TOTAL", basic * 1.5}, {"EPF_CONTRI", 100},
+                             {"EMP_CONTRI", 50}, {"LIC", 25}});
+    lekha::test::masterRow(file, code, name, more);
 }
 
 // An employee added through the employee master's store.
@@ -47,8 +47,7 @@ struct PayrollFile : ::testing::Test {
         ASSERT_TRUE(file.ok());
         addEmployee(file, 3, "C. Nair", 3000);
         addEmployee(file, 1, "A. Rao", 1000);
-        addEmployee(file, 2, "B. Das", 2000);
-        file.exec(QStringLiteral("UPDATE EMPMAST SET WT = NULL WHERE EMP_CODE = 2"));
+        addEmployee(file, 2, "B. Das", 2000, {{"WT", QVariant()}});
     }
     qint64 payRows(const QString& month)
     {
@@ -125,7 +124,7 @@ TEST_F(PayrollFile, AnEmployeeWhoLeftTheMasterKeepsHisSavedRow)
 {
     MonthRows month = newMonthRows({"2024", "March"}, 31);
     EXPECT_EQ(saveMonth({"2024", "March"}, confirmed(month.rows)), kSaved);
-    file.exec(QStringLiteral("DELETE FROM EMPMAST WHERE EMP_CODE = 3"));
+    lekha::test::leaves(3);
     month = savedMonthRows({"2024", "March"});
     month.rows[2].v[OTHERS] = 40;
     EXPECT_EQ(saveMonth({"2024", "March"}, confirmed(month.rows)), kSaved);
@@ -263,8 +262,10 @@ TEST(PayrollMonthTotals, EachTotalAddsUpItsStoredColumnAndOneEmptyValueLeavesItE
     Figures twoWithoutGic = two;
     twoWithoutGic.emplace_back("GIC", QVariant());
     const std::optional<double> empty;
+    // The first row's gross as typed, the others' as confirmed: total basic, CA and others.
+    const double gross = 15000 + (2000 + 12 + 9) + (3000 + 13);
     const std::vector<std::pair<TotalField, std::optional<double>>> ofThree = {
-        {days_total, 90}, {cbasic_total, 666}, {T_HRA, 1200}, {T_GROSS, 15000}, {T_CPF, 0},
+        {days_total, 90}, {cbasic_total, 666}, {T_HRA, 1200}, {T_GROSS, gross}, {T_CPF, 0},
         {T_HR, 18}, {T_OTHERS, 9}, {T_OTHER, 4}, {da, empty}, {T_CA, empty}, {T_WT, empty}};
     const TotalsCase cases[] = {
         {"a new month from three masters", false, 0,
@@ -272,7 +273,7 @@ TEST(PayrollMonthTotals, EachTotalAddsUpItsStoredColumnAndOneEmptyValueLeavesItE
         {"a saved month of three rows", true, 0, {{1, one}, {2, two}, {3, three}}, ofThree},
         {"a new month with one empty GIC", false, 0,
          {{1, one}, {2, twoWithoutGic}, {3, three}},
-         {{T_HR, empty}, {days_total, 90}, {T_GROSS, 15000}, {T_CPF, 0}}},
+         {{T_HR, empty}, {days_total, 90}, {T_GROSS, gross}, {T_CPF, 0}}},
         {"a saved month with one empty GIC", true, 0,
          {{1, one}, {2, twoWithoutGic}, {3, three}},
          {{T_HR, empty}, {days_total, 90}, {cbasic_total, 666}}},
@@ -286,10 +287,13 @@ TEST(PayrollMonthTotals, EachTotalAddsUpItsStoredColumnAndOneEmptyValueLeavesItE
     for (const TotalsCase& c : cases) {
         TestDataFile file;
         ASSERT_TRUE(file.ok());
-        for (const auto& [code, figures] : c.rows) {
-            lekha::test::masterRow(file, code, QStringLiteral("E%1").arg(code), figures);
+        // A new month starts from the figures the month saved before left in the master.
+        for (auto [code, figures] : c.rows) {
+            figures.emplace_back("EMP_NAME", QStringLiteral("E%1").arg(code));
             if (c.saved)
                 lekha::test::savedPayRow(file, code, "2024", "January", figures);
+            else
+                lekha::test::savedPayRow(file, code, "2023", "November", figures);
         }
         const MonthKey key{"2024", "January", c.code};
         const MonthRows month = c.saved ? savedMonthRows(key) : newMonthRows(key, 31);
@@ -328,9 +332,8 @@ TEST(PayrollMonthSave, ARowNeverConfirmedOrLeftWithoutAFigureStopsTheSaveAndKeep
         TestDataFile file;
         ASSERT_TRUE(file.ok());
         for (qint64 code : {1, 2}) {
-            const Figures pay = {{"TOTAL", 1000 * code}, {"WORK_DAY", 5}};
-            lekha::test::masterRow(file, code, QStringLiteral("E%1").arg(code), pay);
-            lekha::test::savedPayRow(file, code, "2024", "June", pay);
+            lekha::test::masterRow(file, code, QStringLiteral("E%1").arg(code), {{"TOTAL", 1000 * code}});
+            lekha::test::savedPayRow(file, code, "2024", "June", {{"TOTAL", 1000 * code}, {"WORK_DAY", 5}});
         }
         // Recalled as the window recalls a saved month, then changed.
         MonthRows month = savedMonthRows({"2024", "June"});

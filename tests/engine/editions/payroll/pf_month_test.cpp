@@ -159,7 +159,7 @@ TEST(PfReturns, TheMonthTakesOnlyMembersWhoWorkedAndTheFirstInsuredCodesEsiRate)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("INSERT INTO COMPANY (epf, ins) VALUES (3.67, 0.5)");
+    test::establishment("3.67", "0.5");
     struct Employee {
         qint64 code;
         int pfr, workDays, esr;
@@ -191,7 +191,7 @@ TEST(PfReturns, TheYearAndMonthFindTheirRowsWhateverTheirLetterCase)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("INSERT INTO COMPANY (epf, ins) VALUES (3.67, 0.5)");
+    test::establishment("3.67", "0.5");
     for (qint64 code : {1, 2})
         test::savedPayRow(file, code, "2024", "July", {{"pfr", 1}, {"work_day", 26}});
     test::savedPayRow(file, 3, "2024b", "July", {{"pfr", 1}, {"work_day", 26}});
@@ -219,12 +219,13 @@ TEST(PayrollCompanyFile, AFolderWithoutItGetsOneAndItsFirstRowIsRead)
     ASSERT_TRUE(company) << error.toStdString();
     EXPECT_TRUE(QFile::exists(db::payrollFilePath()));
     EXPECT_EQ(company->name, "");
+    ASSERT_EQ(db::savePayrollCompany({"Vidya Trust", "KN/123", "", ""}), QString());
     {
+        // A second row, as an older company file may hold: the establishment window keeps one.
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "empl-test");
         db.setDatabaseName(db::payrollFilePath());
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
-        ASSERT_TRUE(q.exec("UPDATE COMPANY SET comp_name = 'Vidya Trust', compa_code = 'KN/123'"));
         ASSERT_TRUE(q.exec("INSERT INTO COMPANY VALUES ('Second', 'X', 'Y', 'Z')"));
         db.close();
     }

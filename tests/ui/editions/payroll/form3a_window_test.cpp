@@ -55,6 +55,9 @@ struct Form3aTest : ::testing::Test {
                            {"EMP_TYPE", "Temp/Casual"},
                            {"current_basic", 50000},
                            {"pf_employer", 77}});
+        // July's staff have left since: the master starts empty.
+        for (int code : {10, 2, 3})
+            test::leaves(code);
     }
     QVariant total(const char* name)
     {
