@@ -2,7 +2,6 @@
 
 #include "engine/entry/doc_kinds.h"
 
-
 #include <QString>
 
 namespace lekha::books {
