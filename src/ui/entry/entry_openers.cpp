@@ -24,7 +24,7 @@ QWidget* shownWith(std::optional<qint64> number)
 }
 
 // The entry windows by the names their kinds' rows give them: each opens for a new document, or
-// with a stored one brought back.
+// with the stored one a list hands it brought back.
 struct EntryWindow {
     const char* name;
     QWidget* (*open)(std::optional<qint64> number);
@@ -38,6 +38,17 @@ const EntryWindow kEntryWindows[] = {
     {"FRMST_J_OUT", shownWith<StockOutWindow>},
 };
 
+// By its name an edit window opens for a new bill; a register opens its bill by number.
+OpenerRow editWindow(const entry::EditMode& mode)
+{
+    return {mode.windowName, [&mode](const Opening& o) {
+                if (o.number)
+                    openEditDocument(mode, *o.number);
+                else
+                    BillEditWindow::open(mode);
+            }};
+}
+
 }  // namespace
 
 OpenerRows entryOpeners()
@@ -45,13 +56,10 @@ OpenerRows entryOpeners()
     // Each window names itself to the masters and dialogs it opens; none leaves a tag behind.
     OpenerRows rows;
     for (const EntryWindow& w : kEntryWindows)
-        rows.push_back({w.name, [open = w.open](const Opening&) { open(std::nullopt); }});
-    // By its name an edit window opens for a new bill; a register opens its bill by number.
-    rows.push_back({"FRMPURN", [](const Opening&) { BillEditWindow::open(entry::kPurchaseEdit); }});
-    rows.push_back(
-        {"FRMSRRN", [](const Opening&) { BillEditWindow::open(entry::kSalesReturnEdit); }});
-    rows.push_back(
-        {"FRMPRRN", [](const Opening&) { BillEditWindow::open(entry::kPurchaseReturnEdit); }});
+        rows.push_back({w.name, [open = w.open](const Opening& o) { open(o.number); }});
+    for (const entry::EditMode* mode :
+         {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit})
+        rows.push_back(editWindow(*mode));
     return rows;
 }
 

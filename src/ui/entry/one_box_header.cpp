@@ -20,9 +20,9 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
-#include "ui/masters/account_master_window.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -325,9 +325,9 @@ bool OneBoxWindow::headerKey(QWidget* w, QKeyEvent* key)
 void OneBoxWindow::openAccountMaster()
 {
     if (m_frame.newAccount == entry::NewPartyAccount::IntoPartyBoxes)
-        AccountMasterWindow::openFor(this, this, masters::AccountCaller::Party);
+        MasterOpeners::account(this, this, masters::AccountCaller::Party);
     else
-        AccountMasterWindow::openUnasked();
+        MasterOpeners::unaskedAccount();
 }
 
 void OneBoxWindow::takeAccount(const masters::Account& account)

@@ -19,11 +19,11 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/select_on_entry.h"
 #include "ui/kit/twips.h"
-#include "ui/masters/account_master_window.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -402,7 +402,7 @@ void VoucherWindow::openPartyMaster()
 {
     // The party the master makes comes after the names as they stand before it.
     m_parties->list()->names();
-    AccountMasterWindow::openFor(this, this, m_grid->keys().layout().accountCaller);
+    MasterOpeners::account(this, this, m_grid->keys().layout().accountCaller);
 }
 
 void VoucherWindow::takeAccount(const masters::Account& account)

@@ -4,9 +4,9 @@
 #include "master_window_fixture.h"
 #include "support/account_books.h"
 #include "support/test_settings.h"
+#include "ui/kit/account_taker.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/account_list_window.h"
-#include "ui/masters/account_taker.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/shell/menu_tree.h"
 

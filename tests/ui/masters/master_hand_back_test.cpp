@@ -1,4 +1,4 @@
-#include "ui/masters/master_hand_back.h"
+#include "ui/kit/master_hand_back.h"
 
 #include "support/master_windows.h"
 #include "support/test_data_file.h"

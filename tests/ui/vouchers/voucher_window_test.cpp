@@ -23,6 +23,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_openers.h"
@@ -30,7 +31,6 @@
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/reports/ledger_windows.h"
-#include "ui/reports/report_window.h"
 #include "ui/vouchers/voucher_print.h"
 
 #include <QDate>

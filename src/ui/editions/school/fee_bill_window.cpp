@@ -21,12 +21,12 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_editor.h"
+#include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/pay_mode_pick.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/windows.h"
-#include "ui/masters/product_master_window.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -304,9 +304,7 @@ void FeeBillWindow::askProduct()
 {
     m_productAsked = true;
     m_productSaved.clear();
-    ProductMasterWindow* master = ProductMasterWindow::openUnasked();
-    connect(master, &ProductMasterWindow::savedForNoWindow, this, &FeeBillWindow::productSaved,
-            Qt::UniqueConnection);
+    MasterOpeners::unaskedProduct(this, [this](const QString& name) { productSaved(name); });
 }
 
 void FeeBillWindow::productSaved(const QString& name)

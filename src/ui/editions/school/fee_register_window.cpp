@@ -6,8 +6,8 @@
 #include "exchange/textprint/text_file.h"
 #include "ui/dialogs/open_report_choices.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/text_viewer.h"
-#include "ui/reports/report_window.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 
 #include "engine/editions/school/student_store.h"
 #include "ui/editions/school/student_window.h"
-#include "ui/reports/report_grid.h"
-#include "ui/reports/report_window.h"
+#include "ui/kit/report_grid.h"
+#include "ui/kit/report_window.h"
 
 #include <memory>
 

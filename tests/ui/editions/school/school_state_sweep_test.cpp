@@ -19,9 +19,9 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/report_grid.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/windows.h"
-#include "ui/reports/report_grid.h"
-#include "ui/reports/report_window.h"
 
 #include <gtest/gtest.h>
 

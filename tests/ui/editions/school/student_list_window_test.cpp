@@ -7,9 +7,9 @@
 #include "support/test_data_file.h"
 #include "ui/editions/school/student_window.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/report_grid.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/windows.h"
-#include "ui/reports/report_grid.h"
-#include "ui/reports/report_window.h"
 
 #include <gtest/gtest.h>
 
