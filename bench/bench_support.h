@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/session.h"
 #include "engine/config/settings_for_tests.h"
 #include "engine/db/books.h"
 #include "engine/db/data_folder.h"
@@ -30,6 +31,13 @@ inline void resetSettingsAndSession()
 {
     config::settingsForTests() = config::Settings{};
     shell::sessionForTests() = shell::Session{};
+}
+
+// The open data file in the session's working year, as the windows get them.
+inline db::Books workingBooks()
+{
+    const shell::Session& s = session();
+    return db::Books(db::connection(), s.YEAR_CODE, s.FDATE1, s.FDATE2);
 }
 
 // A new data file in a temporary data folder, year 4 the working year, open while it lives.

@@ -22,6 +22,7 @@ using ShopFile = FreshYear;
 inline print::PrintInput invoiceBill(qint16 format, bool igst)
 {
     print::PrintInput in;
+    in.books = bench::workingBooks();
     in.doc.header.number = 1042;
     in.doc.header.date = QDate(2025, 7, 15);
     in.doc.header.saleType = igst ? QStringLiteral("IGST SALE") : QStringLiteral("SGST SALE");

@@ -24,6 +24,7 @@ using bench::ShopFile;
 PrintInput fullBill()
 {
     PrintInput in;
+    in.books = bench::workingBooks();
     in.doc.header.number = 1042;
     in.doc.header.date = QDate(2025, 7, 15);
     in.doc.header.saleType = QStringLiteral("SGST SALE");
@@ -95,8 +96,9 @@ void CompactBill500LinesToPdf(benchmark::State& state)
 void AmountWordsThroughQtSql(benchmark::State& state)
 {
     ShopFile shop;
+    const db::Books books = bench::workingBooks();
     for (auto _ : state)
-        benchmark::DoNotOptimize(NTOWORD(98765432.5));
+        benchmark::DoNotOptimize(NTOWORD(books, 98765432.5));
 }
 
 void RawSqliteNumberWords(benchmark::State& state)

@@ -79,6 +79,7 @@ void storeRows(test::TestDataFile& file)
     ASSERT_EQ(registers::updateRegisterSettings("10", "Shop@1", "5"), QString());
     // The user looked up is the last row, the one a read failing part way cannot give.
     ASSERT_TRUE(shell::createFirstUsers(
+                    test::workingBooks(),
                     {{"Books", "books", shell::kTypeSadm}, {"ADMIN", "owner#1", shell::kTypeSuadm}})
                     .ok());
 }
@@ -90,20 +91,22 @@ TEST(UnreadableSettings, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
     test::CheapPasswords cheap;
     QSqlDatabase db;
     const LookUpCase cases[] = {
-        {"company details", "FFYR", false, [] { return foundIn(config::loadCompanyDetails(4)); }},
+        {"company details", "FFYR", false,
+         [] { return foundIn(config::loadCompanyDetails(test::workingBooks().inYear(4))); }},
         {"fixed party's account", "ACCOUNT", true,
-         [] { return foundIn(config::findAccountName("ravi")); }},
-        {"sale type", "CCAT", true, [] { return foundIn(config::findSaleTypeName("retail")); }},
+         [] { return foundIn(config::findAccountName(test::workingBooks(), "ravi")); }},
+        {"sale type", "CCAT", true,
+         [] { return foundIn(config::findSaleTypeName(test::workingBooks(), "retail")); }},
         {"extra settings", "RPTSS", false,
          []() -> db::Result<bool> {
              QString error;
-             if (!config::loadExtraSettings(&error))
+             if (!config::loadExtraSettings(test::workingBooks(), &error))
                  return db::Failure{error};
              return true;
          }},
         {"backup location", "RPTSS", false,
          []() -> db::Result<bool> {
-             const db::Result<QString> target = config::storedBackupFile();
+             const db::Result<QString> target = config::storedBackupFile(test::workingBooks());
              if (!target)
                  return target.failure();
              return *target == u"/media/pen/Employee.db";
@@ -111,7 +114,8 @@ TEST(UnreadableSettings, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
         // The last row read is 99's: words read short of it would print an amount a word short.
         {"words of the numbers", "num", false,
          []() -> db::Result<bool> {
-             const db::Result<shell::NumberWords> words = shell::NumberWords::load();
+             const db::Result<shell::NumberWords> words =
+                 shell::NumberWords::load(test::workingBooks());
              if (!words)
                  return words.failure();
              return words->word[99] == u"Ninety Nine";
@@ -144,10 +148,13 @@ TEST(UnreadableSettings, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
          }},
         {"administrator's password", "RPT", false,
          [] { return registers::isAdminPassword(test::workingBooks(), "Shop@1"); }},
-        {"report footer", "RPT", false, [] { return foundIn(shell::reportFooter()); }},
-        {"user at login", "usm", false, [] { return foundIn(shell::findUser("admin")); }},
-        {"user as typed", "usm", false, [] { return foundIn(shell::findUserAsTyped("ADMIN")); }},
-        {"any user", "usm", false, [] { return shell::hasUsers(); }},
+        {"report footer", "RPT", false,
+         [] { return foundIn(shell::reportFooter(test::workingBooks())); }},
+        {"user at login", "usm", false,
+         [] { return foundIn(shell::findUser(test::workingBooks(), "admin")); }},
+        {"user as typed", "usm", false,
+         [] { return foundIn(shell::findUserAsTyped(test::workingBooks(), "ADMIN")); }},
+        {"any user", "usm", false, [] { return shell::hasUsers(test::workingBooks()); }},
     };
     for (const bool partWay : {false, true}) {
         for (const LookUpCase& c : cases) {
@@ -204,7 +211,9 @@ TEST(UnreadableSettings, WhatBuildsOnAnUnreadableRowRefusesAndChangesNothing)
         {"the year to clear", "FFYR",
          [] {
              QString error;
-             return shell::clearYearCode(QStringLiteral("3"), &error) ? QString() : error;
+             return shell::clearYearCode(test::workingBooks(), QStringLiteral("3"), &error)
+                        ? QString()
+                        : error;
          },
          "There is no financial year with the code 3."},
         {"the start-up", "FFYR",

@@ -8,6 +8,7 @@
 #include "print/fills/payroll_print.h"
 #include "support/payroll_rows.h"
 #include "support/recording_output.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +136,8 @@ struct PayrollFormsSweep : ::testing::Test {
 
 TEST_F(PayrollFormsSweep, EveryFigureOfTheSalarySheetAndTheStatementsPrintsInItsColumnsForm)
 {
-    const PayRecords month = payRows({"2024", "January", {}, " ", std::nullopt});
+    const PayRecords month =
+        payRows(test::workingBooks(), {"2024", "January", {}, " ", std::nullopt});
     check(fillSalarySheet(month, "Vidya Trust", "Second line", salaryTitle("January", "2024"),
                           sheetScopeLine("", " ")),
           kSalarySheet);
@@ -161,7 +163,8 @@ struct PayrollFont {
 
 TEST_F(PayrollFormsSweep, EveryCaptionAndFigureOfThePayrollLayoutsPrintsInItsSize)
 {
-    const PayRecords month = payRows({"2024", "January", {}, " ", std::nullopt});
+    const PayRecords month =
+        payRows(test::workingBooks(), {"2024", "January", {}, " ", std::nullopt});
     const PayrollFont slip[] = {{"Less Fund Deduction as Follow", 7.5, true, true},
                                 {"Recoveries of deatiled below", 7.5, true, true},
                                 {"1. Basic Pay", 8.4}};

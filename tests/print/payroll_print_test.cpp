@@ -6,6 +6,7 @@
 #include "print/engine/paginator.h"
 #include "support/payroll_rows.h"
 #include "support/recording_output.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ struct PayrollPrintTest : ::testing::Test {
     }
     PayRecords january(const QString& scheme = {}, const QString& type = " ")
     {
-        return payRows({"2024", "January", scheme, type, std::nullopt});
+        return payRows(test::workingBooks(), {"2024", "January", scheme, type, std::nullopt});
     }
 };
 
@@ -59,9 +60,12 @@ TEST_F(PayrollPrintTest, AMonthsSelectionTakesTheExactMonthAndNarrowsByTypeAndSc
     EXPECT_EQ(january({}, "None Teaching").rows.size(), 1u);
     EXPECT_EQ(january("Arts", " ").rows.size(), 2u);
     EXPECT_EQ(january("Arts", "Teaching").rows.size(), 1u);
-    EXPECT_EQ(payRows({"2024", "January", "Arts", "None Teaching", 3}).rows.size(), 1u)
+    EXPECT_EQ(
+        payRows(test::workingBooks(), {"2024", "January", "Arts", "None Teaching", 3}).rows.size(),
+        1u)
         << "one employee's slip ignores type and scheme";
-    EXPECT_TRUE(payRows({"2024'", "January", {}, " ", std::nullopt}).rows.empty());
+    EXPECT_TRUE(
+        payRows(test::workingBooks(), {"2024'", "January", {}, " ", std::nullopt}).rows.empty());
 }
 
 TEST(PayrollPrintCaptions, ScopeLinesTitlesAndTheBonusYears)
@@ -147,10 +151,10 @@ TEST_F(PayrollPrintTest, EveryStatementAndTheBonusLayoutsTakeTheirCaptions)
     test::masterRow(file, 1, "Asha", {{"pfr", 1}, {"esr", 1}});
     test::savedPayRow(file, 1, "2022", "November", {{"current_basic", 100.25}});
     test::savedPayRow(file, 1, "2023", "March", {{"current_basic", 10.4}});
-    ASSERT_EQ(calculateBonus(2022, true, "8.33"), kBonusReady);
+    ASSERT_EQ(calculateBonus(test::workingBooks(), 2022, true, "8.33"), kBonusReady);
     for (bool aprilToMarch : {true, false}) {
-        const PayrollPrint p = fillBonusStatement(bonusRows(), aprilToMarch, "H",
-                                                  bonusTitle(2023), bonusRateText("8.33"));
+        const PayrollPrint p = fillBonusStatement(bonusRows(test::workingBooks()), aprilToMarch,
+                                                  "H", bonusTitle(2023), bonusRateText("8.33"));
         EXPECT_TRUE(p.layout.skipped().empty());
         EXPECT_EQ(p.layout.layout().name, aprilToMarch ? "RPTBN2" : "bonusrpt");
         const auto words = test::printedWords(paginate(p.layout, p.records));
@@ -181,7 +185,7 @@ TEST(PayrollPrintColumns, EachFigureStandsUnderItsOwnCaption)
                        {"LIC", 1},
                        {"INCOME_TAX", 1},
                        {"NET_AMOUNT", 10}});
-    const PayRecords may = payRows({"2024", "May", {}, " ", std::nullopt});
+    const PayRecords may = payRows(test::workingBooks(), {"2024", "May", {}, " ", std::nullopt});
     struct Case {
         const char* caption;  // a word of the heading or line caption
         const char* figure;
@@ -189,7 +193,8 @@ TEST(PayrollPrintColumns, EachFigureStandsUnderItsOwnCaption)
     };
     const PayrollPrint pf = fillStatement(Statement::ProvidentFund, may, "H", "T", "S");
     const auto pfWords = test::printedWords(paginate(pf.layout, pf.records));
-    const PayrollPrint slip = fillPaySlips(payRows({"2024", "May", {}, " ", 1}));
+    const PayrollPrint slip =
+        fillPaySlips(payRows(test::workingBooks(), {"2024", "May", {}, " ", 1}));
     const auto slipWords = test::printedWords(paginate(slip.layout, slip.records));
     const struct {
         const std::vector<test::PdfWord>& words;

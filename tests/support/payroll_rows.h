@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/working_books.h"
 #include "engine/editions/payroll/employee_store.h"
 #include "engine/editions/payroll/establishment.h"
 #include "engine/editions/payroll/month_store.h"
@@ -145,7 +146,7 @@ inline Figures intoTemplate(TestDataFile& file, const Figures& figures)
 // by the update grid when a figure names one of them.
 inline void saveEmployee(TestDataFile& file, qint64 code, const QString& name, const Figures& figures)
 {
-    const auto stored = payroll::loadEmployee(code);
+    const auto stored = payroll::loadEmployee(test::workingBooks(), code);
     ASSERT_TRUE(stored) << stored.error().toStdString();
     payroll::Employee e;
     if (*stored) {
@@ -154,7 +155,7 @@ inline void saveEmployee(TestDataFile& file, qint64 code, const QString& name, c
         e.pay[QStringLiteral("TOTAL")] = split ? split->total : 0;
         e.pay[QStringLiteral("PRV_DUE")] = 0;
     } else {
-        const auto switches = payroll::templateSwitches();
+        const auto switches = payroll::templateSwitches(test::workingBooks());
         ASSERT_TRUE(switches) << switches.error().toStdString();
         e.code = code;
         e.pf = switches->pf;
@@ -184,13 +185,13 @@ inline void saveEmployee(TestDataFile& file, qint64 code, const QString& name, c
     }
     const Figures old = intoTemplate(file, fromTheFile);
     bool done = false;
-    const QString told = *stored ? payroll::updateEmployee(e, &done) : payroll::addEmployee(e, &done);
+    const QString told = *stored ? payroll::updateEmployee(test::workingBooks(), e, &done) : payroll::addEmployee(test::workingBooks(), e, &done);
     intoTemplate(file, old);
     ASSERT_TRUE(done) << code << ": " << told.toStdString();
     emptied(file, QStringLiteral("EMPMAST"), empty, QStringLiteral("EMP_CODE = ?"), {code});
     if (particulars.empty())
         return;
-    const auto all = payroll::allParticulars();
+    const auto all = payroll::allParticulars(test::workingBooks());
     ASSERT_TRUE(all) << all.error().toStdString();
     std::vector<payroll::Particulars> rows = *all;
     for (payroll::Particulars& p : rows) {
@@ -200,7 +201,7 @@ inline void saveEmployee(TestDataFile& file, qint64 code, const QString& name, c
             ASSERT_TRUE(intoParticulars(p, column, value))
                 << "no window of the payroll writes " << column.toStdString();
     }
-    const QString error = payroll::updateParticulars(rows);
+    const QString error = payroll::updateParticulars(test::workingBooks(), rows);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
 }
 
@@ -248,7 +249,7 @@ inline void savedPayRow(TestDataFile& file, qint64 code, const QString& year, co
         return;
     const payroll::MonthKey key{year, month, code};
     const auto days = payroll::monthDays(month, payroll::salaryYear(year));
-    payroll::MonthRows made = payroll::newMonthRows(key, days.value_or(0));
+    payroll::MonthRows made = payroll::newMonthRows(test::workingBooks(), key, days.value_or(0));
     ASSERT_TRUE(made.error.isEmpty()) << made.error.toStdString();
     ASSERT_EQ(made.rows.size(), 1u);
     payroll::SalaryRow& row = made.rows[0];
@@ -260,7 +261,7 @@ inline void savedPayRow(TestDataFile& file, qint64 code, const QString& year, co
     payroll::confirmRow(row);
     typeIn();
     bool saved = false;
-    const QString told = payroll::saveMonth(key, made.rows, &saved);
+    const QString told = payroll::saveMonth(test::workingBooks(), key, made.rows, &saved);
     ASSERT_TRUE(saved) << code << " " << year.toStdString() << " " << month.toStdString() << ": "
                        << told.toStdString();
     payroll_rows::emptied(file, QStringLiteral("EMPMAST"), empty, QStringLiteral("EMP_CODE = ?"), {code});
@@ -321,7 +322,7 @@ inline void savedWithoutMonthNumber(TestDataFile& file, const QString& year, con
 inline void leaves(qint64 code)
 {
     bool done = false;
-    const QString told = payroll::deleteEmployee(code, &done);
+    const QString told = payroll::deleteEmployee(test::workingBooks(), code, &done);
     EXPECT_TRUE(done) << code << ": " << told.toStdString();
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include "engine/reminders/reminder_store.h"
+#include "support/working_books.h"
 
 #include <QDate>
 #include <QString>
@@ -20,7 +21,7 @@ inline void remind(const char* contact, const char* description,
     r.time = QStringLiteral("10:00");
     r.mobile = QString::fromLatin1(mobile);
     r.representative = QStringLiteral("Mohan");
-    ASSERT_TRUE(reminders::appendNewReminder(r).ok);
+    ASSERT_TRUE(reminders::appendNewReminder(test::workingBooks(), r).ok);
 }
 
 }  // namespace lekha::test

@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "engine/shell/users.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/shell/login_window.h"
 
@@ -168,11 +169,11 @@ void WindowKeys::startSession(const QString& userType, bool byClerk,
 
     // The first run: the first users, then the login by keys, then the main window.
     const shell::UsersResult made =
-        shell::createFirstUsers({{"OWNER", "owner1", shell::kTypeSuadm},
-                                 {"MANAGER", "books1", shell::kTypeSadm},
-                                 {"CLERK", "bills1", shell::kTypeAdm}});
+        shell::createFirstUsers(test::workingBooks(), {{"OWNER", "owner1", shell::kTypeSuadm},
+                                                       {"MANAGER", "books1", shell::kTypeSadm},
+                                                       {"CLERK", "bills1", shell::kTypeAdm}});
     ASSERT_TRUE(made.ok()) << made.error.toStdString();
-    ASSERT_TRUE(shell::createUser("COUNTER", "sale1").ok());
+    ASSERT_TRUE(shell::createUser(test::workingBooks(), "COUNTER", "sale1").ok());
     if (beforeLogin)
         beforeLogin();
     const QString type = byClerk ? QString(shell::kTypeOrdinary) : userType;

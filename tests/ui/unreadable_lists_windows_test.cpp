@@ -20,6 +20,7 @@
 #include "support/test_settings.h"
 #include "support/unreadable_windows.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/editions/school/fee_register_window.h"
 #include "ui/editions/school/student_list_window.h"
 #include "ui/entry/order_window.h"
@@ -64,7 +65,7 @@ protected:
             r.contact = QString::fromLatin1(contact);
             r.description = QStringLiteral("DEMO");
             r.time = QStringLiteral("10:00");
-            EXPECT_TRUE(reminders::appendNewReminder(r).ok);
+            EXPECT_TRUE(reminders::appendNewReminder(test::workingBooks(), r).ok);
         }
         // BALRAM's posting written last: a table failing on its last row fails his read.
         vouchers::Voucher v =
@@ -94,7 +95,7 @@ protected:
             s.ADNO = QString::fromLatin1(adno), s.NAME = QString::fromLatin1(name);
             s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7", s.SECTION = "A";
             s.DBIRTH = "01/05/2004";
-            const school::StudentSave saved = school::saveStudent(s, true);
+            const school::StudentSave saved = school::saveStudent(test::workingBooks(), s, true);
             EXPECT_TRUE(saved.saved) << saved.message.toStdString();
         }
         file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES ('BUS')").arg(db::yt("FEEN")));

@@ -14,6 +14,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/config/company_details_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/kit/messages.h"
@@ -87,6 +88,7 @@ TEST(UnreadableSettingsWindows, APasswordCheckThatCannotReadSaysSoAndLetsNobodyI
     test::ReportWindowsReset reset;
     // The user typed is the last row, the one a read failing part way cannot give.
     ASSERT_TRUE(shell::createFirstUsers(
+                    test::workingBooks(),
                     {{"BOOKS", "LEDGER", shell::kTypeSadm}, {"OWNER", "BOSS1", shell::kTypeSuadm}})
                     .ok());
     ASSERT_EQ(registers::updateRegisterSettings("10", "Shop@1", "5"), QString());

@@ -58,19 +58,21 @@ void copySetting(const SettingColumn& column, const Settings& from, Settings& to
     std::visit([&](auto member) { to.*member = from.*member; }, column.member);
 }
 
-db::Result<std::optional<QString>> findName(const QString& table, const QString& column,
-                                            const QString& text)
+db::Result<std::optional<QString>> findName(const db::Books& books, const QString& table,
+                                            const QString& column, const QString& text)
 {
     // NOCASE here as well, so the lookup ignores case whatever the column was declared with.
     return db::firstText(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ? COLLATE NOCASE LIMIT 1")
-                             .arg(column, db::yt(table)),
-                         {text});
+                             .arg(column, books.table(table)),
+                         {text}, books.db());
 }
 
-db::Result<QStringList> names(const char* what, const QString& table, const QString& column)
+db::Result<QStringList> names(const db::Books& books, const char* what, const QString& table,
+                              const QString& column)
 {
     return db::firstColumnTexts(
-        what, QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(column, db::yt(table)));
+        what, QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(column, books.table(table)), {},
+        books.db());
 }
 
 }  // namespace
@@ -101,9 +103,9 @@ const std::vector<SettingColumn>& screenSaveColumns()
     return columns;
 }
 
-db::Result<void> reloadConfiguration()
+db::Result<void> reloadConfiguration(const db::Books& books)
 {
-    QSqlDatabase db = db::connection();
+    QSqlDatabase& db = books.db();
     if (const db::Result<void> r =
             readRow(db, QStringLiteral("RPTSS"), configurationLoadColumns(), *detail::live);
         !r)
@@ -203,11 +205,11 @@ ConfigurationDraft draftConfiguration(const QHash<QString, QString>& boxTexts,
     return draft;
 }
 
-QString storeConfiguration(const ConfigurationDraft& draft)
+QString storeConfiguration(const db::Books& books, const ConfigurationDraft& draft)
 {
     if (!draft.refusedColumn.isEmpty())
         return QStringLiteral("The %1 box holds no number.").arg(draft.refusedColumn);
-    QSqlDatabase db = db::connection();
+    QSqlDatabase& db = books.db();
     db::Transaction transaction(db);
     if (!transaction.ok())
         return transaction.error();
@@ -231,24 +233,24 @@ void setFixedParty(FixedParty side, const QString& text)
     (side == FixedParty::Sale ? detail::live->d_SALE_N_FIX : detail::live->d_PUR_N_FIX) = text;
 }
 
-db::Result<QStringList> accountNames()
+db::Result<QStringList> accountNames(const db::Books& books)
 {
-    return names("The accounts", QStringLiteral("ACCOUNT"), QStringLiteral("NAME"));
+    return names(books, "The accounts", QStringLiteral("ACCOUNT"), QStringLiteral("NAME"));
 }
 
-db::Result<QStringList> saleTypeNames()
+db::Result<QStringList> saleTypeNames(const db::Books& books)
 {
-    return names("The sale types", QStringLiteral("CCAT"), QStringLiteral("CC_NAME"));
+    return names(books, "The sale types", QStringLiteral("CCAT"), QStringLiteral("CC_NAME"));
 }
 
-db::Result<std::optional<QString>> findAccountName(const QString& text)
+db::Result<std::optional<QString>> findAccountName(const db::Books& books, const QString& text)
 {
-    return findName(QStringLiteral("ACCOUNT"), QStringLiteral("NAME"), text);
+    return findName(books, QStringLiteral("ACCOUNT"), QStringLiteral("NAME"), text);
 }
 
-db::Result<std::optional<QString>> findSaleTypeName(const QString& text)
+db::Result<std::optional<QString>> findSaleTypeName(const db::Books& books, const QString& text)
 {
-    return findName(QStringLiteral("CCAT"), QStringLiteral("CC_NAME"), text);
+    return findName(books, QStringLiteral("CCAT"), QStringLiteral("CC_NAME"), text);
 }
 
 }  // namespace lekha::config

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/config/settings.h"
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/db/settings_row.h"
 
@@ -22,7 +23,7 @@ const std::vector<SettingColumn>& screenSaveColumns();
 
 // The window's open: reads its columns of the settings and screen rows into the live settings;
 // a row that cannot be read fails, naming it.
-db::Result<void> reloadConfiguration();
+db::Result<void> reloadConfiguration(const db::Books& books);
 
 // A setting as its box shows it: "0", "12", "0.5", or the text as stored.
 QString settingText(const SettingColumn& column, const Settings& s);
@@ -55,7 +56,7 @@ ConfigurationDraft draftConfiguration(const QHash<QString, QString>& boxTexts,
 // Writes both rows in one transaction (nothing for a draft with a refused box); only when that
 // committed do the saved columns become the live settings, so the program never runs on
 // settings the data file does not hold. Returns the driver's error text, empty on success.
-QString storeConfiguration(const ConfigurationDraft& draft);
+QString storeConfiguration(const db::Books& books, const ConfigurationDraft& draft);
 
 // The configuration's party boxes change the fixed party with every key typed, before any
 // save: the next bill takes the name as it stands in the box. Nothing is stored.
@@ -64,14 +65,14 @@ void setFixedParty(FixedParty side, const QString& text);
 
 // Names for the fixed party and type pick lists of the working year, in name order; the failure
 // when the table cannot be read.
-db::Result<QStringList> accountNames();
-db::Result<QStringList> saleTypeNames();
+db::Result<QStringList> accountNames(const db::Books& books);
+db::Result<QStringList> saleTypeNames(const db::Books& books);
 inline constexpr char kSaleTypesUnreadable[] = "THE SALE TYPES COULD NOT BE READ";
 
 // The name as the table stores it of the account or sale type called `text`, letter case
 // ignored; nothing when there is none, the failure when the table cannot be read.
-db::Result<std::optional<QString>> findAccountName(const QString& text);
-db::Result<std::optional<QString>> findSaleTypeName(const QString& text);
+db::Result<std::optional<QString>> findAccountName(const db::Books& books, const QString& text);
+db::Result<std::optional<QString>> findSaleTypeName(const db::Books& books, const QString& text);
 inline constexpr const char* kSaleTypeUnreadable = "THE SALE TYPE COULD NOT BE READ";
 
 }  // namespace lekha::config

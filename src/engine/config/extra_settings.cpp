@@ -32,13 +32,13 @@ QStringList extraSettingColumns()
     return names;
 }
 
-std::optional<QMap<QString, QString>> loadExtraSettings(QString* error)
+std::optional<QMap<QString, QString>> loadExtraSettings(const db::Books& books, QString* error)
 {
     QMap<QString, QString> values;
     const QStringList names = extraSettingColumns();
     for (const QString& name : names)
         values[name] = QString();
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const db::Result<bool> found = db::firstRow(q, QStringLiteral("SELECT * FROM RPTSS"));
     if (!found || !*found) {
         if (error)
@@ -56,7 +56,8 @@ std::optional<QMap<QString, QString>> loadExtraSettings(QString* error)
     return values;
 }
 
-QString saveExtraSettings(const QMap<QString, QString>& typed, QMap<QString, QString>* stored)
+QString saveExtraSettings(const db::Books& books, const QMap<QString, QString>& typed,
+                          QMap<QString, QString>* stored)
 {
     Settings values;  // a scratch copy: the running settings stay as they are
     QMap<QString, QString> shown;
@@ -76,7 +77,7 @@ QString saveExtraSettings(const QMap<QString, QString>& typed, QMap<QString, QSt
         values.*std::get<qint16 Settings::*>(c->member) = qint16(number);
         shown[name] = QString::number(number);
     }
-    QSqlDatabase db = db::connection();
+    QSqlDatabase& db = books.db();
     db::Transaction t(db);
     QString error = t.ok() ? writeRow(db, QStringLiteral("RPTSS"), rptssColumns(), values,
                                       extraSettingColumns())

@@ -50,23 +50,22 @@ db::Result<void> loadSettings(QSqlDatabase& db)
     return {};
 }
 
-db::Result<QString> storedBackupFile()
+db::Result<QString> storedBackupFile(const db::Books& books)
 {
     const db::Result<std::optional<QString>> stored =
-        db::firstText(QStringLiteral("SELECT D_BKP_FL FROM RPTSS"));
+        db::firstText(QStringLiteral("SELECT D_BKP_FL FROM RPTSS"), {}, books.db());
     if (!stored)
         return db::failureOf(QStringLiteral("The settings row"), stored.failure());
     return stored->value_or(QString());
 }
 
-QString storeBackupFile(const QString& typed)
+QString storeBackupFile(const db::Books& books, const QString& typed)
 {
     Settings next;  // the write names this one column only
     const QString trimmed = typed.trimmed();
     next.D_BKP_FL = trimmed.isEmpty() ? QStringLiteral(" ") : trimmed;
-    QSqlDatabase db = db::connection();
-    const QString error =
-        writeRow(db, QStringLiteral("RPTSS"), rptssColumns(), next, {QStringLiteral("D_BKP_FL")});
+    const QString error = writeRow(books.db(), QStringLiteral("RPTSS"), rptssColumns(), next,
+                                   {QStringLiteral("D_BKP_FL")});
     if (error.isEmpty())
         detail::live->D_BKP_FL = next.D_BKP_FL;
     return error;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/settings_values.h"
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QString>
@@ -20,11 +21,11 @@ inline constexpr const char* kSettingsUnreadable = "THE SETTINGS COULD NOT BE RE
 
 // The backup window's location as the settings row holds it (a blank one as a single space);
 // empty when the row or its value is missing; the failure when the row cannot be read.
-db::Result<QString> storedBackupFile();
+db::Result<QString> storedBackupFile(const db::Books& books);
 inline constexpr const char* kBackupFileUnreadable = "THE BACKUP LOCATION COULD NOT BE READ";
 
 // Stores the backup window's location (trimmed; a blank one as a single space), then makes it
 // the live one. Returns the driver's error text, empty on success.
-QString storeBackupFile(const QString& typed);
+QString storeBackupFile(const db::Books& books, const QString& typed);
 
 }  // namespace lekha::config

@@ -128,6 +128,15 @@ bool isOpen()
            QSqlDatabase::database(kConnectionName, false).isOpen();
 }
 
+namespace internal {
+
+bool isDataFileConnection(const QSqlDatabase& db)
+{
+    return db.connectionName() == kConnectionName;
+}
+
+}  // namespace internal
+
 QSqlDatabase connection()
 {
     return QSqlDatabase::database(kConnectionName, false);
@@ -248,9 +257,9 @@ bool allRead(const QSqlQuery& query, QString* error)
     return false;
 }
 
-bool exec(const QString& sql, const QVariantList& values, QString* error)
+bool exec(const QString& sql, const QVariantList& values, QString* error, QSqlDatabase db)
 {
-    QSqlQuery q(connection());
+    QSqlQuery q(db);
     return run(q, sql, values, error);
 }
 

@@ -84,8 +84,9 @@ Result<QStringList> firstColumnTexts(const char* what, const QString& sql,
                                      const QVariantList& values = {},
                                      QSqlDatabase db = connection());
 
-// The same on a fresh query of the connection, for statements whose rows are not read.
-bool exec(const QString& sql, const QVariantList& values = {}, QString* error = nullptr);
+// The same on a fresh query of `db`, for statements whose rows are not read.
+bool exec(const QString& sql, const QVariantList& values = {}, QString* error = nullptr,
+          QSqlDatabase db = connection());
 
 // One unit of work: BEGIN IMMEDIATE at construction, ROLLBACK at destruction unless commit()
 // succeeded. A save, delete or transfer holds one of these for all its statements. A commit

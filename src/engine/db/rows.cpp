@@ -206,7 +206,7 @@ Rows::Rows(QSqlDatabase& db, const QString& sql, const QVariantList& values)
         return;
     }
     Kept& k = kept();
-    const bool keep = db.connectionName() == connection().connectionName();
+    const bool keep = internal::isDataFileConnection(db);
     if (keep) {
         if (k.handle != h) {
             finalizeAll(k);

@@ -130,7 +130,7 @@ sqlite3* g_madeFunctionHandle = nullptr;
 sqlite3* dataFileHandle(QSqlDatabase& db)
 {
     sqlite3* h = sqliteHandle(db);
-    return h && db.connectionName() == connection().connectionName() ? h : nullptr;
+    return h && internal::isDataFileConnection(db) ? h : nullptr;
 }
 
 // The reader a row function hands rows to, for as long as one statement runs; the one before

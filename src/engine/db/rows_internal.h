@@ -27,6 +27,10 @@ sqlite3* sqliteHandle(const QSqlDatabase& db);
 // The driver's text and SQLite's together, as QtSql words a failure.
 QString errorText(const QString& driverText, const char* databaseText);
 
+// Whether `db` is the program's own connection to the data file, the one whose statements are
+// kept prepared and which is given the row functions.
+bool isDataFileConnection(const QSqlDatabase& db);
+
 // The connection closes: the next one is given the row functions again.
 void forgetRowFunctions();
 

@@ -18,9 +18,9 @@ QString blankWhenEmpty(const QString& text)
     return text.isEmpty() ? QStringLiteral(" ") : text;
 }
 
-db::Result<qint64> highestNumber()
+db::Result<qint64> highestNumber(const db::Books& books)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const db::Result<bool> found =
         db::firstRow(q, QStringLiteral("SELECT MAX(REMI_NO) FROM REMIN"));
     if (!found)
@@ -28,13 +28,13 @@ db::Result<qint64> highestNumber()
     return *found ? q.value(0).toLongLong() : qint64(0);
 }
 
-bool insert(const Reminder& r, QString* error)
+bool insert(const db::Books& books, const Reminder& r, QString* error)
 {
     return db::exec(QStringLiteral("INSERT INTO REMIN (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
                         .arg(QLatin1String(kColumns)),
                     {r.number, r.date, r.description, r.contact, r.time, r.informTime,
                      blankWhenEmpty(r.mobile), blankWhenEmpty(r.representative)},
-                    error);
+                    error, books.db());
 }
 
 AppendResult failed(const QString& reason)
@@ -42,19 +42,19 @@ AppendResult failed(const QString& reason)
     return {false, 0, QStringLiteral("ERROR ") + reason};
 }
 
-AppendResult append(Reminder reminder, bool drawNumber)
+AppendResult append(const db::Books& books, Reminder reminder, bool drawNumber)
 {
-    db::Transaction tx;
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return failed(tx.error());
     QString error;
     if (drawNumber) {
-        const db::Result<qint64> highest = highestNumber();
+        const db::Result<qint64> highest = highestNumber(books);
         if (!highest)
             return failed(highest.error());
         reminder.number = *highest + 1;
     }
-    if (!insert(reminder, &error))
+    if (!insert(books, reminder, &error))
         return failed(error);
     if (!tx.commit())
         return failed(tx.error());
@@ -63,29 +63,29 @@ AppendResult append(Reminder reminder, bool drawNumber)
 
 }  // namespace
 
-db::Result<qint64> nextReminderNumber()
+db::Result<qint64> nextReminderNumber(const db::Books& books)
 {
-    const db::Result<qint64> highest = highestNumber();
+    const db::Result<qint64> highest = highestNumber(books);
     if (!highest)
         return highest;
     return *highest + 1;
 }
 
-AppendResult appendNewReminder(Reminder reminder)
+AppendResult appendNewReminder(const db::Books& books, Reminder reminder)
 {
-    return append(std::move(reminder), true);
+    return append(books, std::move(reminder), true);
 }
 
-AppendResult appendReschedule(const Reminder& reminder)
+AppendResult appendReschedule(const db::Books& books, const Reminder& reminder)
 {
     if (reminder.number < 1)
         return failed(QStringLiteral("the reminder number is not a number"));
-    return append(reminder, false);
+    return append(books, reminder, false);
 }
 
-db::Result<std::vector<Reminder>> remindersOn(const QDate& day)
+db::Result<std::vector<Reminder>> remindersOn(const db::Books& books, const QDate& day)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     QString error;
     if (!db::run(q,
                  QStringLiteral("SELECT %1 FROM REMIN WHERE RDATE = ? ORDER BY rowid")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QDate>
@@ -24,7 +25,7 @@ struct Reminder {
 
 // The number a new reminder would take: the highest stored plus one, 1 for an empty table;
 // the failure when the table cannot be read.
-db::Result<qint64> nextReminderNumber();
+db::Result<qint64> nextReminderNumber(const db::Books& books);
 inline constexpr char kRemindersUnreadable[] = "THE REMINDERS COULD NOT BE READ";
 
 struct AppendResult {
@@ -34,12 +35,12 @@ struct AppendResult {
 };
 
 // A new reminder under the next number, drawn inside the one transaction that writes it.
-AppendResult appendNewReminder(Reminder reminder);
+AppendResult appendNewReminder(const db::Books& books, Reminder reminder);
 // A further date of reminder `reminder.number`, which must be a number above 0.
-AppendResult appendReschedule(const Reminder& reminder);
+AppendResult appendReschedule(const db::Books& books, const Reminder& reminder);
 
 // The reminders due on `day`, in stored order; the failure when they cannot all be read.
-db::Result<std::vector<Reminder>> remindersOn(const QDate& day);
+db::Result<std::vector<Reminder>> remindersOn(const db::Books& books, const QDate& day);
 
 // The entry window's checks before a save, in order; empty when the entry may be saved.
 // `dateText` is the date box's text (DD/MM/YYYY).

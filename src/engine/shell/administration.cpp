@@ -14,14 +14,14 @@ namespace {
 
 // Empties the tables (quoted names) in one transaction; any failure leaves every table as it
 // was.
-QString emptyTables(const QStringList& tables, const QString& what)
+QString emptyTables(const db::Books& books, const QStringList& tables, const QString& what)
 {
-    db::Transaction t;
+    db::Transaction t(books.db());
     if (!t.ok())
         return QStringLiteral("%1 could not be deleted.\n%2").arg(what, t.error());
     for (const QString& table : tables) {
         QString error;
-        if (!db::exec(QStringLiteral("DELETE FROM %1").arg(table), {}, &error))
+        if (!db::exec(QStringLiteral("DELETE FROM %1").arg(table), {}, &error, books.db()))
             return QStringLiteral("%1 could not be deleted: nothing was deleted.\n%2")
                 .arg(what, error);
     }
@@ -30,24 +30,23 @@ QString emptyTables(const QStringList& tables, const QString& what)
     return {};
 }
 
-QStringList voucherTables(int yearCode)
+QStringList voucherTables(const db::Books& books)
 {
-    return {db::yt(QStringLiteral("PAYMENT"), yearCode),
-            db::yt(QStringLiteral("RECEIVE"), yearCode),
-            db::yt(QStringLiteral("LEDGER"), yearCode)};
+    return {books.table(QStringLiteral("PAYMENT")), books.table(QStringLiteral("RECEIVE")),
+            books.table(QStringLiteral("LEDGER"))};
 }
 
 }  // namespace
 
-AdminSignInResult adminSignIn(const QString& name, const QString& password)
+AdminSignInResult adminSignIn(const db::Books& books, const QString& name, const QString& password)
 {
-    QSqlQuery probe(db::connection());
+    QSqlQuery probe(books.db());
     QString error;
     if (!db::run(probe, QStringLiteral("SELECT 1 FROM usm LIMIT 1"), {}, &error))
         return {AdminSignIn::Unreadable, error};
     probe.finish();
 
-    const db::Result<std::optional<FlaggedUserRow>> found = findUserAsTyped(name);
+    const db::Result<std::optional<FlaggedUserRow>> found = findUserAsTyped(books, name);
     if (!found)
         return {AdminSignIn::Unreadable, found.error()};
     const std::optional<FlaggedUserRow>& row = *found;
@@ -78,29 +77,29 @@ QString adminSignInMessage(const AdminSignInResult& result)
     return QStringLiteral("The users cannot be read.\n%1").arg(result.error);
 }
 
-db::Result<std::optional<QString>> reportFooter()
+db::Result<std::optional<QString>> reportFooter(const db::Books& books)
 {
     const db::Result<std::optional<QString>> found =
-        db::firstText(QStringLiteral("SELECT RPTS_TY FROM RPT LIMIT 1"));
+        db::firstText(QStringLiteral("SELECT RPTS_TY FROM RPT LIMIT 1"), {}, books.db());
     if (!found)
         return db::failureOf(QStringLiteral("The report footer"), found.failure());
     return *found;
 }
 
-db::Result<QStringList> monthNames()
+db::Result<QStringList> monthNames(const db::Books& books)
 {
-    return db::firstColumnTexts("The months",
-                                QStringLiteral("SELECT month FROM MONTHD ORDER BY month"));
+    return db::firstColumnTexts(
+        "The months", QStringLiteral("SELECT month FROM MONTHD ORDER BY month"), {}, books.db());
 }
 
-QString cleanData(int yearCode)
+QString cleanData(const db::Books& books)
 {
-    if (yearCode < 1)
+    if (books.yearCode() < 1)
         return QStringLiteral("please select finiancial year");
     QStringList tables;
     for (const char* table : {"SGP", "SCHEEM", "EMPMAST", "PAY"})
         tables << db::quoted(QString::fromLatin1(table));
-    return emptyTables(tables + voucherTables(yearCode), QStringLiteral("The data"));
+    return emptyTables(books, tables + voucherTables(books), QStringLiteral("The data"));
 }
 
 bool payMonthChosen(const QString& year, const QString& month)
@@ -108,34 +107,35 @@ bool payMonthChosen(const QString& year, const QString& month)
     return leadingNumber(year) > 0 && !month.isEmpty();
 }
 
-QString deletePay(const QString& year, const QString& month)
+QString deletePay(const db::Books& books, const QString& year, const QString& month)
 {
     if (!payMonthChosen(year, month))
         return {};
-    db::Transaction t;
+    db::Transaction t(books.db());
     QString error;
     if (!t.ok() ||
         !db::exec(QStringLiteral("DELETE FROM PAY WHERE SYEAR = ? AND SMONTH = ?"), {year, month},
-                  &error) ||
+                  &error, books.db()) ||
         !t.commit())
         return QStringLiteral("The salaries of %1 %2 could not be deleted.\n%3")
             .arg(month, year, error.isEmpty() ? t.error() : error);
     return {};
 }
 
-QString deleteSchemes()
+QString deleteSchemes(const db::Books& books)
 {
-    return emptyTables({db::quoted(QStringLiteral("SCHEEM"))}, QStringLiteral("The products"));
+    return emptyTables(books, {db::quoted(QStringLiteral("SCHEEM"))},
+                       QStringLiteral("The products"));
 }
 
-QString deleteGroups()
+QString deleteGroups(const db::Books& books)
 {
-    return emptyTables({db::quoted(QStringLiteral("GP"))}, QStringLiteral("The groups"));
+    return emptyTables(books, {db::quoted(QStringLiteral("GP"))}, QStringLiteral("The groups"));
 }
 
-QString deleteVouchers(int yearCode)
+QString deleteVouchers(const db::Books& books)
 {
-    return emptyTables(voucherTables(yearCode), QStringLiteral("The vouchers"));
+    return emptyTables(books, voucherTables(books), QStringLiteral("The vouchers"));
 }
 
 }  // namespace lekha::shell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QString>
@@ -23,32 +24,32 @@ struct AdminSignInResult {
     AdminSignIn outcome = AdminSignIn::Unreadable;
     QString error;
 };
-AdminSignInResult adminSignIn(const QString& name, const QString& password);
+AdminSignInResult adminSignIn(const db::Books& books, const QString& name, const QString& password);
 
 // The message the window shows for an outcome other than SignedIn.
 QString adminSignInMessage(const AdminSignInResult& result);
 
 // The report footer text of the first RPT row; nothing when there is no row, the failure when it
 // cannot be read.
-db::Result<std::optional<QString>> reportFooter();
+db::Result<std::optional<QString>> reportFooter(const db::Books& books);
 inline constexpr const char* kReportFooterUnreadable = "THE REPORT FOOTER COULD NOT BE READ";
 
 // The month names of MONTHD, in the table's text order; the failure when it cannot be read.
-db::Result<QStringList> monthNames();
+db::Result<QStringList> monthNames(const db::Books& books);
 inline constexpr char kMonthsUnreadable[] = "THE MONTHS COULD NOT BE READ";
 
 // The administrator's data deletes. Each runs in one transaction: everything it names is
 // emptied or nothing is. Each returns an error text, empty on success.
 
-// Products, payroll and the working year's payments, receipts and postings.
-QString cleanData(int yearCode);
+// Products, payroll and the payments, receipts and postings of the books' year.
+QString cleanData(const db::Books& books);
 // The salary rows of one month: `year` as typed, `month` as listed, both compared as text.
 // payMonthChosen says whether the two name a month at all (a year that reads as a number
 // above 0, and a month); when not, deletePay deletes nothing.
 bool payMonthChosen(const QString& year, const QString& month);
-QString deletePay(const QString& year, const QString& month);
-QString deleteSchemes();               // the products list the older windows use
-QString deleteGroups();                // the account groups
-QString deleteVouchers(int yearCode);  // payments, receipts and postings of the year
+QString deletePay(const db::Books& books, const QString& year, const QString& month);
+QString deleteSchemes(const db::Books& books);   // the products list the older windows use
+QString deleteGroups(const db::Books& books);    // the account groups
+QString deleteVouchers(const db::Books& books);  // payments, receipts and postings of its year
 
 }  // namespace lekha::shell

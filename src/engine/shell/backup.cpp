@@ -141,9 +141,9 @@ bool isInside(const QString& path, const QString& folder)
     return !dir.isEmpty() && dir.compare(data, Qt::CaseInsensitive) == 0;
 }
 
-sqlite3* liveHandle()
+sqlite3* liveHandle(const QSqlDatabase& db)
 {
-    QVariant handle = db::connection().driver()->handle();
+    QVariant handle = db.driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3**>(handle.data());
@@ -328,7 +328,7 @@ void removeRestoreLeftovers()
         folder.remove(name);
 }
 
-CopyResult restoreDataFile(const QString& file)
+CopyResult restoreDataFile(const db::Books& books, const QString& file)
 {
     removeRestoreLeftovers();
     const QString source = file.trimmed();
@@ -337,7 +337,7 @@ CopyResult restoreDataFile(const QString& file)
     if (!QFileInfo(source).isFile())
         return failed(QStringLiteral("Nothing was restored. The file %1 does not exist.")
                           .arg(QDir::toNativeSeparators(source)));
-    sqlite3* live = liveHandle();
+    sqlite3* live = liveHandle(books.db());
     if (!live)
         return failed(QStringLiteral("Nothing was restored: the data file is not open."));
 

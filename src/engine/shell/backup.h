@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/books.h"
+
 #include <QString>
 
 namespace lekha::shell {
@@ -26,9 +28,9 @@ inline constexpr int kKeptCopies = 3;
 // open it (every page sound, the core tables, a known schema version, every listed year with
 // its whole set of tables), bringing a copy made by an older build up to date. Only then keeps
 // the current data file beside it as EMPLOYEE-before-restore-<stamp>.db (the newest
-// kKeptCopies of them), replaces the data in place and reopens the data file. A refused file
-// leaves the data file as it was. The caller reloads the working context.
-CopyResult restoreDataFile(const QString& file);
+// kKeptCopies of them), replaces the data of the books' file in place and reopens the data
+// file. A refused file leaves the data file as it was. The caller reloads the working context.
+CopyResult restoreDataFile(const db::Books& books, const QString& file);
 
 enum class Check {
     Full,   // every page read as well: slow on a large file

@@ -19,7 +19,7 @@ const char* const kTransactionTables[] = {
 
 }  // namespace
 
-std::optional<int> clearYearCode(const QString& typed, QString* error)
+std::optional<int> clearYearCode(const db::Books& books, const QString& typed, QString* error)
 {
     // Read as a 16-bit code: "12abc" is 12, 4.5 is 4 and 5.5 is 6 (a half to the even one).
     const std::optional<double> number = trustedLeadingNumber(typed);
@@ -28,8 +28,7 @@ std::optional<int> clearYearCode(const QString& typed, QString* error)
         *error = QStringLiteral("Type the year code as a number.");
         return std::nullopt;
     }
-    QSqlDatabase db = db::connection();
-    const db::Result<bool> exists = db::yearExists(db, *code);
+    const db::Result<bool> exists = db::yearExists(books.db(), *code);
     if (!exists) {
         *error = exists.error();
         return std::nullopt;
@@ -41,22 +40,21 @@ std::optional<int> clearYearCode(const QString& typed, QString* error)
     return int(*code);
 }
 
-QString clearYear(int yearCode, const ClearChoice& choice)
+QString clearYear(const db::Books& year, const ClearChoice& choice)
 {
-    db::Transaction t;
+    db::Transaction t(year.db());
     if (!t.ok())
         return t.error();
     QString error;
     auto emptyTable = [&](const char* base) {
-        return db::exec(
-            QStringLiteral("DELETE FROM %1").arg(db::yt(QString::fromLatin1(base), yearCode)), {},
-            &error);
+        return db::exec(QStringLiteral("DELETE FROM %1").arg(year.table(QString::fromLatin1(base))),
+                        {}, &error, year.db());
     };
     if (choice.accounts) {
         if (!emptyTable("ACCOUNT") ||
             !db::exec(QStringLiteral("INSERT INTO %1 SELECT * FROM ACCOUNT")
-                          .arg(db::yt(QStringLiteral("ACCOUNT"), yearCode)),
-                      {}, &error))
+                          .arg(year.table(QStringLiteral("ACCOUNT"))),
+                      {}, &error, year.db()))
             return error;
     }
     if (choice.products) {
@@ -68,7 +66,7 @@ QString clearYear(int yearCode, const ClearChoice& choice)
         for (const char* base : kTransactionTables)
             if (!emptyTable(base))
                 return error;
-        if (!db::exec(QStringLiteral("UPDATE BILLG SET BILL_NO = ?"), {0}, &error))
+        if (!db::exec(QStringLiteral("UPDATE BILLG SET BILL_NO = ?"), {0}, &error, year.db()))
             return error;
     }
     if (!t.commit())

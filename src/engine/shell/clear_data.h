@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/books.h"
+
 #include <QString>
 
 #include <optional>
@@ -15,11 +17,11 @@ struct ClearChoice {
 // The year code typed into the clear-data window: the number the text begins with, to the
 // nearest whole number, naming an existing year. Returns the code, or nothing with the reason
 // in `error`.
-std::optional<int> clearYearCode(const QString& typed, QString* error);
+std::optional<int> clearYearCode(const db::Books& books, const QString& typed, QString* error);
 
-// Empties the chosen groups of tables of `yearCode` in one transaction: either everything
-// chosen is cleared or nothing is. The working year is not changed. Returns an error text,
-// empty on success.
-QString clearYear(int yearCode, const ClearChoice& choice);
+// Empties the chosen groups of tables of the year of `year` (the same file in the year to clear,
+// not necessarily the working one) in one transaction: either everything chosen is cleared or
+// nothing is. The working year is not changed. Returns an error text, empty on success.
+QString clearYear(const db::Books& year, const ClearChoice& choice);
 
 }  // namespace lekha::shell

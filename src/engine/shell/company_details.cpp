@@ -53,12 +53,12 @@ const std::vector<CompanyColumn>& companyColumns()
     return columns;
 }
 
-db::Result<std::optional<CompanyDetails>> loadCompanyDetails(int yearCode)
+db::Result<std::optional<CompanyDetails>> loadCompanyDetails(const db::Books& books)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
-    const db::Result<bool> found =
-        db::firstRow(q, QStringLiteral("SELECT * FROM FFYR WHERE YCODE = ?"), {yearCode});
+    const db::Result<bool> found = db::firstRow(
+        q, QStringLiteral("SELECT * FROM FFYR WHERE YCODE = ?"), {int(books.yearCode())});
     if (!found)
         return db::failureOf(QStringLiteral("The company details"), found.failure());
     if (!*found)
@@ -81,8 +81,9 @@ CompanyDetails preparedForSave(CompanyDetails details)
     return details;
 }
 
-QString saveCompanyDetails(int yearCode, const CompanyDetails& details)
+QString saveCompanyDetails(const db::Books& books, const CompanyDetails& details)
 {
+    const int yearCode = books.yearCode();
     QStringList sets;
     QVariantList values;
     for (const char* name : kSaveOrder) {
@@ -93,7 +94,7 @@ QString saveCompanyDetails(int yearCode, const CompanyDetails& details)
     }
     values << yearCode;
 
-    QSqlDatabase db = db::connection();
+    QSqlDatabase& db = books.db();
     db::Transaction transaction(db);
     if (!transaction.ok())
         return transaction.error();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QString>
@@ -43,16 +44,16 @@ struct CompanyColumn {
 // In the order of the company details window's boxes.
 const std::vector<CompanyColumn>& companyColumns();
 
-// The row of the year `yearCode`; nothing when it has none, the failure when it cannot be read.
-db::Result<std::optional<CompanyDetails>> loadCompanyDetails(int yearCode);
+// The row of the books' year; nothing when it has none, the failure when it cannot be read.
+db::Result<std::optional<CompanyDetails>> loadCompanyDetails(const db::Books& books);
 
 // What the save stores: every blank value a single space, except the company name and the
 // year label, which stay empty.
 CompanyDetails preparedForSave(CompanyDetails details);
 
-// Writes the year's company columns in one transaction and, once committed, reads the stored
-// row into the session (phone and e-mail lines as stored). A year without a row is a failure:
-// nothing was stored. Returns the error text, empty on success.
-QString saveCompanyDetails(int yearCode, const CompanyDetails& details);
+// Writes the company columns of the books' year, the working one, in one transaction and, once
+// committed, reads the stored row into the session (phone and e-mail lines as stored). A year
+// without a row is a failure: nothing was stored. Returns the error text, empty on success.
+QString saveCompanyDetails(const db::Books& books, const CompanyDetails& details);
 
 }  // namespace lekha::config

@@ -4,10 +4,10 @@
 
 namespace lekha::shell {
 
-db::Result<NumberWords> NumberWords::load(QSqlDatabase db)
+db::Result<NumberWords> NumberWords::load(const db::Books& books)
 {
     NumberWords words;
-    db::Rows r(db, QStringLiteral("SELECT num1, num2 FROM num"));
+    db::Rows r(books.db(), QStringLiteral("SELECT num1, num2 FROM num"));
     while (r.next()) {
         const qint64 n = r.valueInteger(0);
         if (n >= 1 && n <= 99)

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/db/database.h"
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 #include <array>
@@ -17,7 +16,7 @@ struct NumberWords {
 
     // The table's rows; the failure when the table, or any of its rows, cannot be read: words
     // with one missing would print an amount short of a word.
-    static db::Result<NumberWords> load(QSqlDatabase db = db::connection());
+    static db::Result<NumberWords> load(const db::Books& books);
 };
 
 }  // namespace lekha::shell

@@ -192,7 +192,7 @@ db::Result<void> runStartUp(QSqlDatabase& db)
     if (code->has_value())
         detail::live->YEAR_CODE = **code;
     // A year without its row keeps the start texts; one whose row cannot be read is no start.
-    if (const db::Result<bool> read = readYearRow(db, session().YEAR_CODE); !read)
+    if (const db::Result<bool> read = readYearRow(db, detail::live->YEAR_CODE); !read)
         return read.failure();
     return {};
 }

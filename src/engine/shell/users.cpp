@@ -54,9 +54,9 @@ UsersResult prepare(const std::vector<NewUser>& users, std::vector<Prepared>& ou
     return {};
 }
 
-bool nameTaken(const QString& name, bool& taken, QString& error)
+bool nameTaken(const db::Books& books, const QString& name, bool& taken, QString& error)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const db::Result<bool> counted =
         db::firstRow(q, QStringLiteral("SELECT COUNT(*) FROM usm WHERE USER_NAME = ?"), {name});
     if (!counted.ok(&error))
@@ -65,14 +65,15 @@ bool nameTaken(const QString& name, bool& taken, QString& error)
     return true;
 }
 
-UsersResult insert(const std::vector<Prepared>& users, bool onlyIntoEmptyTable)
+UsersResult insert(const db::Books& books, const std::vector<Prepared>& users,
+                   bool onlyIntoEmptyTable)
 {
-    db::Transaction t;
+    db::Transaction t(books.db());
     if (!t.ok())
         return storeFailed(t.error());
     QString error;
     if (onlyIntoEmptyTable) {
-        QSqlQuery q(db::connection());
+        QSqlQuery q(books.db());
         const db::Result<bool> counted =
             db::firstRow(q, QStringLiteral("SELECT COUNT(*) FROM usm"));
         if (!counted)
@@ -82,12 +83,12 @@ UsersResult insert(const std::vector<Prepared>& users, bool onlyIntoEmptyTable)
     }
     for (size_t i = 0; i < users.size(); ++i) {
         bool taken = false;
-        if (!nameTaken(users[i].name, taken, error))
+        if (!nameTaken(books, users[i].name, taken, error))
             return storeFailed(error, int(i));
         if (taken)
             return {QStringLiteral("A user named %1 exists already.").arg(users[i].name), int(i)};
         if (!db::exec(QStringLiteral("INSERT INTO usm (USER_NAME, PASS, P_TYPE) VALUES (?, ?, ?)"),
-                      {users[i].name, users[i].pass, users[i].type}, &error))
+                      {users[i].name, users[i].pass, users[i].type}, &error, books.db()))
             return storeFailed(error, int(i));
     }
     if (!t.commit())
@@ -111,9 +112,9 @@ struct Matched {
 
 }  // namespace
 
-db::Result<std::optional<UserRow>> findUser(const QString& typedName)
+db::Result<std::optional<UserRow>> findUser(const db::Books& books, const QString& typedName)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     // rowid order makes "the first row" the first one made, whatever index the query uses.
     const db::Result<bool> found =
         db::firstRow(q,
@@ -128,12 +129,13 @@ db::Result<std::optional<UserRow>> findUser(const QString& typedName)
         UserRow{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
 }
 
-db::Result<std::optional<FlaggedUserRow>> findUserAsTyped(const QString& name)
+db::Result<std::optional<FlaggedUserRow>> findUserAsTyped(const db::Books& books,
+                                                          const QString& name)
 {
     QString columns = QStringLiteral("USER_NAME, PASS, P_TYPE");
     for (int i = 1; i <= 28; ++i)
         columns += QStringLiteral(", md%1").arg(i);
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const db::Result<bool> found = db::firstRow(
         q,
         QStringLiteral("SELECT %1 FROM usm WHERE USER_NAME = ? ORDER BY rowid LIMIT 1").arg(columns),
@@ -149,16 +151,16 @@ db::Result<std::optional<FlaggedUserRow>> findUserAsTyped(const QString& name)
     return std::optional(row);
 }
 
-db::Result<bool> hasUsers()
+db::Result<bool> hasUsers(const db::Books& books)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const db::Result<bool> found = db::firstRow(q, QStringLiteral("SELECT EXISTS (SELECT 1 FROM usm)"));
     if (!found)
         return db::failureOf(QStringLiteral("The users"), found.failure());
     return *found && q.value(0).toInt() != 0;
 }
 
-UsersResult createFirstUsers(const std::vector<NewUser>& users)
+UsersResult createFirstUsers(const db::Books& books, const std::vector<NewUser>& users)
 {
     int suadm = 0;
     int sadm = 0;
@@ -180,18 +182,18 @@ UsersResult createFirstUsers(const std::vector<NewUser>& users)
 
     std::vector<Prepared> prepared;
     UsersResult result = prepare(users, prepared);
-    return result.ok() ? insert(prepared, true) : result;
+    return result.ok() ? insert(books, prepared, true) : result;
 }
 
-UsersResult createUser(const QString& name, const QString& password)
+UsersResult createUser(const db::Books& books, const QString& name, const QString& password)
 {
     std::vector<Prepared> prepared;
     UsersResult result = prepare({{name, password, kTypeOrdinary}}, prepared);
-    return result.ok() ? insert(prepared, false) : result;
+    return result.ok() ? insert(books, prepared, false) : result;
 }
 
-UsersResult changeUser(const QString& name, const QString& password, const QString& newName,
-                       const QString& newPassword, int* changed)
+UsersResult changeUser(const db::Books& books, const QString& name, const QString& password,
+                       const QString& newName, const QString& newPassword, int* changed)
 {
     if (changed)
         *changed = 0;
@@ -204,7 +206,7 @@ UsersResult changeUser(const QString& name, const QString& password, const QStri
     // The password tests and the new hash take time: done before the write lock is taken.
     std::vector<Matched> matched;
     {
-        QSqlQuery q(db::connection());
+        QSqlQuery q(books.db());
         QString error;
         if (!db::run(q,
                      QStringLiteral("SELECT rowid, PASS, P_TYPE FROM usm WHERE USER_NAME = ? "
@@ -227,12 +229,12 @@ UsersResult changeUser(const QString& name, const QString& password, const QStri
     if (!result.ok())
         return result;
 
-    db::Transaction t;
+    db::Transaction t(books.db());
     if (!t.ok())
         return storeFailed(t.error());
     QString error;
     {
-        QSqlQuery q(db::connection());
+        QSqlQuery q(books.db());
         if (!db::run(q, QStringLiteral("SELECT rowid FROM usm WHERE USER_NAME = ?"), {cleanName},
                      &error))
             return storeFailed(error);
@@ -248,7 +250,7 @@ UsersResult changeUser(const QString& name, const QString& password, const QStri
     int count = 0;
     bool hubAdministrator = false;
     for (const Matched& m : matched) {
-        QSqlQuery q(db::connection());
+        QSqlQuery q(books.db());
         // A password changed meanwhile by someone else no longer counts as tested.
         if (!db::run(q,
                      QStringLiteral("UPDATE usm SET USER_NAME = ?, PASS = ? WHERE rowid = ? AND "
@@ -260,8 +262,8 @@ UsersResult changeUser(const QString& name, const QString& password, const QStri
     }
     // The register hub's administration opens with its administrator's password: a file
     // gets its first one here.
-    if (hubAdministrator &&
-        !db::exec(QStringLiteral("UPDATE RPT SET DPASS = ?"), {prepared.front().pass}, &error))
+    if (hubAdministrator && !db::exec(QStringLiteral("UPDATE RPT SET DPASS = ?"),
+                                      {prepared.front().pass}, &error, books.db()))
         return storeFailed(error);
     if (!t.commit())
         return storeFailed(t.error());

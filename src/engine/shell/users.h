@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QString>
@@ -34,15 +35,16 @@ struct FlaggedUserRow {
 // The first usm row whose name is `typedName` without its surrounding blanks. The data file
 // compares names ignoring case, so "admin" finds "ADMIN"; a caller that wants the exact name
 // compares USER_NAME itself. No row: nothing; the failure when the users cannot be read.
-db::Result<std::optional<UserRow>> findUser(const QString& typedName);
+db::Result<std::optional<UserRow>> findUser(const db::Books& books, const QString& typedName);
 
 // The first usm row whose name is `name` as given, blanks included (the data file still ignores
 // case). For the windows that look a name up as typed; since names are stored without
 // surrounding blanks, a name typed with them finds nobody there.
-db::Result<std::optional<FlaggedUserRow>> findUserAsTyped(const QString& name);
+db::Result<std::optional<FlaggedUserRow>> findUserAsTyped(const db::Books& books,
+                                                          const QString& name);
 
 // Whether usm holds any row; the failure when the table cannot be read.
-db::Result<bool> hasUsers();
+db::Result<bool> hasUsers(const db::Books& books);
 
 // A login or an action whose user cannot be read: told, never as a wrong name or password.
 inline constexpr const char* kUsersUnreadable = "THE USERS COULD NOT BE READ";
@@ -72,11 +74,11 @@ struct UsersResult {
 // in one transaction, and only while usm is empty. Names and passwords are stored without
 // their surrounding blanks, as the login compares them, and names must differ even in case
 // alone, since the lookup ignores case.
-UsersResult createFirstUsers(const std::vector<NewUser>& users);
+UsersResult createFirstUsers(const db::Books& books, const std::vector<NewUser>& users);
 
 // One more user (the administration window's CREATE), of the ordinary type: no window makes a
 // user with a reserved type. Refused when the name is taken (case aside).
-UsersResult createUser(const QString& name, const QString& password);
+UsersResult createUser(const db::Books& books, const QString& name, const QString& password);
 
 // Gives every user named `name` whose password is `password` (both as given, the name compared
 // as the data file compares) the new name and password, stored as createUser stores them;
@@ -84,8 +86,8 @@ UsersResult createUser(const QString& name, const QString& password);
 // When no user matches, nothing changes and that is no error; `changed` tells how many did.
 // A user of type "ADM" so changed is the register hub's administrator: the hub's password
 // (DPASS of the RPT row) becomes the same new password, stored the same way.
-UsersResult changeUser(const QString& name, const QString& password, const QString& newName,
-                       const QString& newPassword, int* changed = nullptr);
+UsersResult changeUser(const db::Books& books, const QString& name, const QString& password,
+                       const QString& newName, const QString& newPassword, int* changed = nullptr);
 
 // The session's user, as a login found him. `remindersDue`: the reminder list is still to show
 // (the first login of the program, not a change of user).

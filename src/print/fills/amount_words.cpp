@@ -87,9 +87,10 @@ std::optional<QString> netWords(double NETTOT, const NumberWords& words, QString
     return amountWords(static_cast<qint64>(whole), words, lead);
 }
 
-std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db, QString* error, WordsLead lead)
+std::optional<QString> NTOWORD(const db::Books& books, double NETTOT, QString* error,
+                               WordsLead lead)
 {
-    const db::Result<NumberWords> words = NumberWords::load(db);
+    const db::Result<NumberWords> words = NumberWords::load(books);
     if (!words.ok(error))
         return std::nullopt;
     return netWords(NETTOT, *words, error, lead);

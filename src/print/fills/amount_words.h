@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/db/database.h"
+#include "engine/db/books.h"
 #include "engine/shell/number_words.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
 
@@ -33,10 +32,10 @@ QString amountWords(qint64 rupees, const NumberWords& words, WordsLead lead = Wo
 std::optional<QString> netWords(double NETTOT, const NumberWords& words, QString* error = nullptr,
                                 WordsLead lead = WordsLead::None);
 
-// NTOWORD: netWords with the words read from `num`; none when `num` cannot be read.
+// NTOWORD: netWords with the words read from the books' `num`; none when `num` cannot be read.
 // NOLINTNEXTLINE(readability-identifier-naming)
-std::optional<QString> NTOWORD(double NETTOT, QSqlDatabase db = db::connection(),
-                               QString* error = nullptr, WordsLead lead = WordsLead::None);
+std::optional<QString> NTOWORD(const db::Books& books, double NETTOT, QString* error = nullptr,
+                               WordsLead lead = WordsLead::None);
 
 // What the bills print in their amount-in-words label: "Rupees", a blank, the words, a blank
 // and "only.".

@@ -227,9 +227,10 @@ QString notPrintedMessage(const StoredBillInput& stored)
 
 }  // namespace
 
-QString printEditedBill(const entry::EditMode& mode, qint64 number, PrintOutput& output)
+QString printEditedBill(const db::Books& books, const entry::EditMode& mode, qint64 number,
+                        PrintOutput& output)
 {
-    const StoredBillInput stored = storedBillInput(mode.kind, number);
+    const StoredBillInput stored = storedBillInput(books, mode.kind, number);
     if (!stored.input)
         return notPrintedMessage(stored);
     // A bill an entry window saved prints the figures it was stored with (editFooter).
@@ -256,15 +257,15 @@ BillPrint slipOnTheInvoice(const entry::EditMode& mode, const PrintInput& input)
     return p;
 }
 
-QString printEditedSlip(const entry::EditMode& mode, qint64 number, bool PRINT_ENABLED,
-                        PrintOutput& output)
+QString printEditedSlip(const db::Books& books, const entry::EditMode& mode, qint64 number,
+                        bool PRINT_ENABLED, PrintOutput& output)
 {
-    const StoredBillInput stored = storedBillInput(mode.kind, number);
+    const StoredBillInput stored = storedBillInput(books, mode.kind, number);
     if (!stored.input)
         return notPrintedMessage(stored);
     if (!PRINT_ENABLED)
         return outputBill(slipOnTheInvoice(mode, *stored.input), 0, output);
-    const db::Result<NumberWords> words = NumberWords::load();
+    const db::Result<NumberWords> words = NumberWords::load(books);
     if (!words)
         return QStringLiteral("ERROR ") + words.error();
     const FeeReceiptPrint slip = billEditSimplePrint(*stored.input, *words);

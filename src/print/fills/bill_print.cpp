@@ -38,6 +38,14 @@ WordsLead wordsLead(const PrintInput& input)
                                                                : WordsLead::None;
 }
 
+db::Result<NumberWords> numberWords(const PrintInput& input)
+{
+    if (!input.books)
+        return db::Failure{QStringLiteral(
+            "The words of the numbers could not be read: the document's data file is not known")};
+    return NumberWords::load(*input.books);
+}
+
 QString wordsCaption(const PrintInput& input, BillPrint& print)
 {
     return wordsCaption(input, print, wordsLead(input));
@@ -46,8 +54,9 @@ QString wordsCaption(const PrintInput& input, BillPrint& print)
 QString wordsCaption(const PrintInput& input, BillPrint& print, WordsLead lead)
 {
     QString error;
+    const db::Result<NumberWords> read = numberWords(input);
     const std::optional<QString> words =
-        NTOWORD(input.doc.totals.NETTOT, db::connection(), &error, lead);
+        read.ok(&error) ? netWords(input.doc.totals.NETTOT, *read, &error, lead) : std::nullopt;
     if (!words) {
         if (print.ok())
             print.error = QStringLiteral("ERROR ") + error;

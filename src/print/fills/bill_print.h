@@ -36,6 +36,10 @@ void fillLogo(LayoutInstance& layout, const QString& image, const PrintInput& in
 // (InvoiceStyle::wordsBlankBeforeTwoDigits).
 WordsLead wordsLead(const PrintInput& input);
 
+// The words of the numbers from the file of the input's books; the failure when they cannot be
+// read.
+db::Result<NumberWords> numberWords(const PrintInput& input);
+
 // The bill's net amount in words (NTOWORD) as the bills print it: "Rupees ... only.". On
 // failure `print.error` gets "ERROR " and the reason.
 QString wordsCaption(const PrintInput& input, BillPrint& print);

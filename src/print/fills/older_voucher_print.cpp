@@ -1,12 +1,11 @@
 #include "print/fills/older_voucher_print.h"
 
 #include "engine/base/money.h"
-#include "engine/db/database.h"
 #include "print/fills/amount_words.h"
 
 namespace lekha::print {
 
-BillPrint olderVoucherPrint(const OlderVoucherFields& fields)
+BillPrint olderVoucherPrint(const db::Books& books, const OlderVoucherFields& fields)
 {
     BillPrint print = openBillPrint(QStringLiteral("RPTSALES"));
     if (!print.ok())
@@ -14,7 +13,7 @@ BillPrint olderVoucherPrint(const OlderVoucherFields& fields)
     QString error;
     // Laid out as the receipt's words: a two-digit amount stands two blanks after "Rupees".
     const std::optional<QString> words =
-        NTOWORD(fields.netAmount, db::connection(), &error, WordsLead::BlankBeforeTwoDigits);
+        NTOWORD(books, fields.netAmount, &error, WordsLead::BlankBeforeTwoDigits);
     if (!words) {
         print.error = QStringLiteral("ERROR ") + error;
         return print;

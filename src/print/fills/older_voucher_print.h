@@ -20,6 +20,6 @@ struct OlderVoucherFields {
 // The voucher on RPTSALES: its number, date, table, time and name in the page header, the total
 // as a plain number and the net amount in words ("Rupees ... only.") in the footer, no detail
 // rows. `error` is set when the layout or the number words cannot be read.
-BillPrint olderVoucherPrint(const OlderVoucherFields& fields);
+BillPrint olderVoucherPrint(const db::Books& books, const OlderVoucherFields& fields);
 
 }  // namespace lekha::print

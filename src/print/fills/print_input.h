@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
 
@@ -99,6 +100,9 @@ struct PrintInput {
     // The window's texts when the print is of the window's document; none: as the window shows
     // the stored document (shownTexts).
     std::optional<ShownTexts> shown;
+    // The books the document belongs to: the amount in words is read from their file's words of
+    // the numbers. None: no words can be read, and a print that needs them fails.
+    std::optional<db::Books> books;
 
     // The number and date as the entry window shows them.
     QString numberText() const;

@@ -128,10 +128,10 @@ SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output, Prin
     return printed;
 }
 
-SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number, PrintOutput& output,
-                                PrintRoute route)
+SaleBillPrinted printStoredBill(const db::Books& books, const entry::DocKind& kind, qint64 number,
+                                PrintOutput& output, PrintRoute route)
 {
-    const StoredBillInput stored = storedBillInput(kind, number);
+    const StoredBillInput stored = storedBillInput(books, kind, number);
     if (!stored.input)
         return {true, stored.message};
     if (!hasInvoiceLayouts(kind))
@@ -142,12 +142,13 @@ SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number, Print
     return printed;
 }
 
-QString printStoredReceipt(const entry::DocKind& kind, qint64 number, PrintOutput& output)
+QString printStoredReceipt(const db::Books& books, const entry::DocKind& kind, qint64 number,
+                           PrintOutput& output)
 {
-    const StoredBillInput stored = storedBillInput(kind, number);
+    const StoredBillInput stored = storedBillInput(books, kind, number);
     if (!stored.input)
         return stored.message;
-    const db::Result<NumberWords> words = NumberWords::load();
+    const db::Result<NumberWords> words = NumberWords::load(books);
     if (!words)
         return QStringLiteral("ERROR ") + words.error();
     FeeReceipt receipt = receiptSlipOf(*stored.input);
@@ -169,13 +170,13 @@ QString previewReceiptStyle(const PrintInput& input, bool PRINT_ENABLED, PrintOu
         error = output.preview(paginate(p.layout, p.lines), QString());
         return error.isEmpty() ? QString() : QStringLiteral("ERROR ") + error;
     }
-    const db::Result<NumberWords> words = NumberWords::load();
+    const db::Result<NumberWords> words = numberWords(input);
     if (!words)
         return QStringLiteral("ERROR ") + words.error();
     return previewSlip(receiptStylePrint(input, *words), output);
 }
 
-QString previewStoredFeeBill(qint64 number, PrintOutput& output)
+QString previewStoredFeeBill(const db::Books& books, qint64 number, PrintOutput& output)
 {
     const db::Result<std::optional<entry::FeeBill>> stored = entry::FeeBillStore().load(number);
     if (!stored)
@@ -183,15 +184,15 @@ QString previewStoredFeeBill(qint64 number, PrintOutput& output)
     const std::optional<entry::FeeBill>& bill = *stored;
     if (!bill)
         return QString::fromLatin1(entry::kFeeBillNotFound);
-    const db::Result<NumberWords> words = NumberWords::load();
+    const db::Result<NumberWords> words = NumberWords::load(books);
     if (!words)
         return QStringLiteral("ERROR ") + words.error();
     return previewSlip(fillFeeReceipt(feeReceiptOf(*bill), *words), output);
 }
 
-SaleBillPrinted printStoredSalesReturn(qint64 number, PrintOutput& output)
+SaleBillPrinted printStoredSalesReturn(const db::Books& books, qint64 number, PrintOutput& output)
 {
-    return printStoredBill(entry::kSalesReturnKind, number, output);
+    return printStoredBill(books, entry::kSalesReturnKind, number, output);
 }
 
 }  // namespace lekha::print

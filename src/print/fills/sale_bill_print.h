@@ -74,7 +74,7 @@ SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output = pro
 // snapshot (storedBillInput) printed by its format; notStoredMessage(kind) when it is not
 // stored, kFormatNotBuilt when its layout cannot be printed; nothing printed and nothing said
 // under a format the kind prints nothing on (BillLayout::Nothing).
-SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number,
+SaleBillPrinted printStoredBill(const db::Books& books, const entry::DocKind& kind, qint64 number,
                                 PrintOutput& output = programOutput(),
                                 PrintRoute route = PrintRoute::Save);
 
@@ -83,7 +83,7 @@ SaleBillPrinted printStoredBill(const entry::DocKind& kind, qint64 number,
 // receiptSlipOf, totalled by the lines' TOT, always shown in the preview. Returns the message
 // for the user: empty on success, notStoredMessage(kind) when it is not stored, "ERROR " and the
 // reason when the slip cannot be made.
-QString printStoredReceipt(const entry::DocKind& kind, qint64 number,
+QString printStoredReceipt(const db::Books& books, const entry::DocKind& kind, qint64 number,
                            PrintOutput& output = programOutput());
 
 // An entry window's receipt-style print of the document it holds, always in the preview: the
@@ -97,9 +97,11 @@ QString previewReceiptStyle(const PrintInput& input, bool PRINT_ENABLED,
 // which the user prints. Returns the message for the user: empty on success, the fee bill's
 // not-found text when nothing is stored under the number, "ERROR " and the reason when the
 // receipt cannot be made.
-QString previewStoredFeeBill(qint64 number, PrintOutput& output = programOutput());
+QString previewStoredFeeBill(const db::Books& books, qint64 number,
+                             PrintOutput& output = programOutput());
 
 // The sales return's save print and REPRINT: printStoredBill of the sales-return kind.
-SaleBillPrinted printStoredSalesReturn(qint64 number, PrintOutput& output = programOutput());
+SaleBillPrinted printStoredSalesReturn(const db::Books& books, qint64 number,
+                                       PrintOutput& output = programOutput());
 
 }  // namespace lekha::print

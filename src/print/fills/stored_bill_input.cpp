@@ -27,8 +27,9 @@ db::Result<double> balanceBefore(QSqlDatabase& db, const entry::DocKind& kind,
 
 }  // namespace
 
-StoredBillInput storedBillInput(const entry::DocKind& kind, qint64 number, QSqlDatabase db)
+StoredBillInput storedBillInput(const db::Books& books, const entry::DocKind& kind, qint64 number)
 {
+    QSqlDatabase& db = books.db();
     const entry::LineTypes types = invoiceStyle(kind).productTypeFromProduct
                                        ? entry::LineTypes::FromProducts
                                        : entry::LineTypes::AsStored;
@@ -50,6 +51,7 @@ StoredBillInput storedBillInput(const entry::DocKind& kind, qint64 number, QSqlD
                     db::failureOf(QStringLiteral("The party's previous dues"), dues.failure())),
                 true};
     in.previousDues = *dues;
+    in.books = books;
     return {std::move(in), {}};
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/db/database.h"
+#include "engine/db/books.h"
 #include "engine/entry/doc_kinds.h"
 #include "print/fills/print_input.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
 
@@ -23,12 +22,11 @@ struct StoredBillInput {
     bool unreadable = false;
 };
 
-// The print snapshot of a stored document of the working year: the document as the store
+// The print snapshot of a stored document of the books' year: the document as the store
 // loads it (lines, serials, notes, sundries, payments, totals worked out; the product master's
 // types on the lines of a kind whose print asks for them), the time of day its save stored, the
 // company lines and print settings of the session and the live settings, and the party's balance
 // before this document (0 for a party without an account).
-StoredBillInput storedBillInput(const entry::DocKind& kind, qint64 number,
-                                QSqlDatabase db = db::connection());
+StoredBillInput storedBillInput(const db::Books& books, const entry::DocKind& kind, qint64 number);
 
 }  // namespace lekha::print

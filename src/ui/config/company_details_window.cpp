@@ -4,6 +4,7 @@
 #include "engine/shell/company_details.h"
 #include "ui/kit/arrow_nav.h"
 #include "ui/kit/context_events.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -197,7 +198,7 @@ void CompanyDetailsWindow::wireKeys()
 
 void CompanyDetailsWindow::load()
 {
-    const auto details = config::loadCompanyDetails(session().YEAR_CODE);
+    const auto details = config::loadCompanyDetails(ui::currentBooks());
     if (!details) {
         // Empty boxes saved over the stored lines would blank them.
         m_save->setEnabled(false);
@@ -256,7 +257,7 @@ void CompanyDetailsWindow::save()
     for (const config::CompanyColumn& c : config::companyColumns())
         details.*c.member = boxOf(c)->text();
     const config::CompanyDetails prepared = config::preparedForSave(details);
-    const QString error = config::saveCompanyDetails(session().YEAR_CODE, prepared);
+    const QString error = config::saveCompanyDetails(ui::currentBooks(), prepared);
     if (!error.isEmpty()) {
         tell(QStringLiteral("The company details were not stored; they stay as they were.\n") +
                  error,

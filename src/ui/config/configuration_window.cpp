@@ -6,6 +6,7 @@
 #include "engine/config/configuration.h"
 #include "ui/config/fixed_default_pick.h"
 #include "ui/kit/arrow_nav.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -352,18 +353,18 @@ void ConfigurationWindow::openAccountMaster()
 
 void ConfigurationWindow::load()
 {
-    const QStringList accounts =
-        valueOrTold(config::accountNames(), books::kAccountsUnreadable, QStringList());
+    const QStringList accounts = valueOrTold(config::accountNames(ui::currentBooks()),
+                                             books::kAccountsUnreadable, QStringList());
     m_partyS->list()->addItems(accounts);
     m_partyP->list()->addItems(accounts);
-    const QStringList types =
-        valueOrTold(config::saleTypeNames(), config::kSaleTypesUnreadable, QStringList());
+    const QStringList types = valueOrTold(config::saleTypeNames(ui::currentBooks()),
+                                          config::kSaleTypesUnreadable, QStringList());
     m_typeS->list()->addItems(types);
     m_typeP->list()->addItems(types);
     for (FixedDefaultPick* pick : {m_partyS, m_typeS, m_partyP, m_typeP})
         pick->list()->setCurrentRow(-1);
 
-    const db::Result<void> reloaded = config::reloadConfiguration();
+    const db::Result<void> reloaded = config::reloadConfiguration(ui::currentBooks());
     m_unreadable = reloaded ? QString()
                             : db::unreadableMessage(QString::fromLatin1(config::kSettingsUnreadable),
                                                     reloaded.failure());
@@ -415,7 +416,7 @@ void ConfigurationWindow::save()
         tell(QStringLiteral(" REPORT NO MUST BE > ZERO"));
         box("TXT_RPT_NO")->setFocus(Qt::OtherFocusReason);
     }
-    const QString error = config::storeConfiguration(draft);
+    const QString error = config::storeConfiguration(ui::currentBooks(), draft);
     if (error.isEmpty())
         tell(QStringLiteral("DATA UPDATED SUCESSFULLY"));
     else

@@ -1,6 +1,7 @@
 #include "ui/config/extra_settings_window.h"
 
 #include "engine/config/extra_settings.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
@@ -106,7 +107,7 @@ ExtraSettingsWindow::ExtraSettingsWindow(QWidget* parent) : QWidget(parent)
     connect(update, &QPushButton::clicked, this, &ExtraSettingsWindow::update);
     placeAndCaption();
     onActivation(this, [this] { placeAndCaption(); });
-    const auto stored = config::loadExtraSettings(&m_readError);
+    const auto stored = config::loadExtraSettings(ui::currentBooks(), &m_readError);
     if (!stored) {
         // Empty boxes saved over the real settings would blank them all.
         update->setEnabled(false);
@@ -140,7 +141,7 @@ void ExtraSettingsWindow::update()
     for (auto it = m_boxes.begin(); it != m_boxes.end(); ++it)
         typed[it.key()] = it.value()->text();
     QMap<QString, QString> stored;
-    const QString error = config::saveExtraSettings(typed, &stored);
+    const QString error = config::saveExtraSettings(ui::currentBooks(), typed, &stored);
     if (!error.isEmpty()) {
         tell(error);
         return;

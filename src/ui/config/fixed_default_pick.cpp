@@ -2,6 +2,7 @@
 
 #include "engine/config/configuration.h"
 #include "engine/masters/account.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
@@ -105,7 +106,8 @@ bool FixedDefaultPick::enterInBox()
         openFlag() = true;
         return false;
     }
-    const auto highlighted = config::findSaleTypeName(m_pick->highlightedText());
+    const auto highlighted =
+        config::findSaleTypeName(ui::currentBooks(), m_pick->highlightedText());
     if (!highlighted) {
         tellUnreadable(config::kSaleTypeUnreadable, highlighted.failure());
         return false;
@@ -115,7 +117,7 @@ bool FixedDefaultPick::enterInBox()
         m_pick->hideList();
         return true;
     }
-    const auto typed = config::findSaleTypeName(m_pick->text());
+    const auto typed = config::findSaleTypeName(ui::currentBooks(), m_pick->text());
     if (!typed) {
         tellUnreadable(config::kSaleTypeUnreadable, typed.failure());
         return false;
@@ -132,8 +134,11 @@ bool FixedDefaultPick::enterInBox()
 
 bool FixedDefaultPick::pickAccount()
 {
+    const auto find = [books = ui::currentBooks()](const QString& text) {
+        return config::findAccountName(books, text);
+    };
     const std::optional<QString> name =
-        foundOrTold(m_pick->findPicked(config::findAccountName), masters::kAccountUnreadable);
+        foundOrTold(m_pick->findPicked(find), masters::kAccountUnreadable);
     if (!name)
         return false;
     m_pick->setTextKeepingPrefix(*name);

@@ -7,6 +7,7 @@
 #include "engine/entry/doc_kind.h"
 #include "ui/dialogs/line_dialog_parts.h"
 #include "ui/dialogs/price_discount_dialog.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
@@ -115,7 +116,7 @@ void BatchDialog::fillFromSale()
     const entry::Line* line = m_target.line();
     if (!line || !m_target.owner->lineKind().handOver.newBatchFromSale)
         return;
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const auto read = dialogs::soldBatch(db, line->ITEM, m_batch->text(),
                                          m_target.owner->lineDocument().party.name);
     const std::optional<dialogs::BatchFields> sold =
@@ -185,7 +186,7 @@ bool BatchDialog::saveBatch()
         if (m_pack->text().isEmpty())
             m_pack->setText(QStringLiteral(" "));
         if (keepsStock) {
-            QSqlDatabase db = db::connection();
+            QSqlDatabase db = ui::currentBooks().db();
             const double stock = dialogs::boxNumber(m_stock->text());
             // The save's own refusal, told where the stock is typed.
             if (const QString problem = dialogs::batchOpeningProblem(db, line->ITEM, stock);

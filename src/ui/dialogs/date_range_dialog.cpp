@@ -68,8 +68,8 @@ DateRangeDialog::DateRangeDialog(QWidget* parent)
     setTabOrder(m_start, m_end);
     setTabOrder(m_end, m_ok);
     FocusPaint::install({m_start, m_end});
-    PeriodDateCheck::install(m_start, m_end, session().FDATE1, session().FDATE2);
-    PeriodDateCheck::install(m_end, m_ok, session().FDATE1, session().FDATE2);
+    PeriodDateCheck::install(m_start, m_end);
+    PeriodDateCheck::install(m_end, m_ok);
     for (QWidget* w : {static_cast<QWidget*>(m_start), static_cast<QWidget*>(m_end),
                        static_cast<QWidget*>(m_ok)})
         w->installEventFilter(this);

@@ -9,6 +9,7 @@
 #include "engine/masters/product.h"
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
@@ -150,7 +151,7 @@ PickBatchDialog* PickBatchDialog::open(const LineTarget& target, const dialogs::
     entry::Line* line = target.line();
     if (!line)
         return nullptr;
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     db::Result<std::vector<dialogs::BatchRow>> rows = dialogs::batchesInStock(db, line->ITEM);
     // Stock not read is no "none in stock": no new batch is offered over it.
     if (!rows) {
@@ -201,7 +202,7 @@ void PickBatchDialog::pick(int row)
     dialogs::HandOver next = m_hand;
     next.TXTPRICE = dialogs::boxNumber(batch.SALE_PRICE) > 0 ? batch.SALE_PRICE
                                                              : money::plainText(line->BFD_RATE);
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     // A product that cannot be read is told, and warns of no re-order level.
     const auto product = entry::productForLine(db, line->ITEM);
     if (!product)

@@ -55,7 +55,7 @@ SingleDateDialog::SingleDateDialog(QWidget* parent)
 
     setTabOrder(m_ok, m_date);
     FocusPaint::install(m_date);
-    PeriodDateCheck::install(m_date, m_ok, session().FDATE1, session().FDATE2);
+    PeriodDateCheck::install(m_date, m_ok);
 
     m_date->clearDate();
     m_date->setDateText(years::shortDateText(QDate::currentDate()));

@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/stock_report_options_window.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
@@ -47,7 +48,7 @@ StockPickList::StockPickList(Scope scope) : m_scope(scope)
         m_grid->setText(0, c, headings[c]);
         m_grid->setColumnWidthTwips(c, c < 2 ? 500 : (all && c == 2 ? 3000 : 2000));
     }
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     m_rows =
         valueOrTold(dialogs::batchesInStock(db, all ? std::nullopt : std::optional<QString>(item)),
                     books::kStockUnreadable, std::vector<dialogs::BatchRow>());

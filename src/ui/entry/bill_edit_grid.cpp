@@ -9,6 +9,7 @@
 #include "engine/entry/line_dialogs.h"
 #include "engine/masters/product_figures.h"
 #include "ui/dialogs/pick_batch_dialog.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
@@ -117,7 +118,7 @@ db::Result<bool> BillEditGrid::takeProduct(int row)
 
 void BillEditGrid::pickBatch(int row)
 {
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     entry::Line& line = m_doc.lines[size_t(row - 1)];
     const db::Result<bool> toPick = dialogs::batchToPick(db, m_mode.kind, line);
     if (!toPick)

@@ -160,8 +160,9 @@ void BillEditWindow::PRT(bool& REPRINT_FLAG)
     // The whole number the box's text begins with; 0 when it begins with none.
     const qint64 number = entry::boxNumber(m_mode.numberBox, m_billNo->text()).number;
     const bool PRINT_ENABLED = settings().PRINT_ENABLED;
-    const QString error = output ? print::printEditedSlip(m_mode, number, PRINT_ENABLED, *output)
-                                 : print::printEditedSlip(m_mode, number, PRINT_ENABLED);
+    const QString error =
+        output ? print::printEditedSlip(ui::currentBooks(), m_mode, number, PRINT_ENABLED, *output)
+               : print::printEditedSlip(ui::currentBooks(), m_mode, number, PRINT_ENABLED);
     if (!error.isEmpty())
         tell(error);
     if (REPRINT_FLAG) {
@@ -364,7 +365,8 @@ void BillEditWindow::codeEnter()
     // "Barcode": the whole account name is typed here; "Manual": a student's admission number.
     const bool student = m_manual->isChecked();
     const db::Result<bool> taken = entry::takeCodeParty(
-        m_doc, student ? entry::CodeTable::Student : entry::CodeTable::Account, m_code->text());
+        currentBooks(), m_doc, student ? entry::CodeTable::Student : entry::CodeTable::Account,
+        m_code->text());
     if (!taken) {
         tell(taken.error(), {}, Messages::Icon::Critical);
         return;

@@ -464,8 +464,9 @@ void CancellationWindow::reprint()
         return;
     }
     // The bill as stored now, not as recalled: a change since then prints, a delete is told.
-    const QString said = print::printStoredReceipt(entry::kSaleKind, m_shown->header.number,
-                                                   m_output ? *m_output : print::programOutput());
+    const QString said =
+        print::printStoredReceipt(ui::currentBooks(), entry::kSaleKind, m_shown->header.number,
+                                  m_output ? *m_output : print::programOutput());
     if (!said.isEmpty()) {
         tell(said);
         return;

@@ -18,6 +18,7 @@
 #include "print/fills/invoice_style.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
 
@@ -164,14 +165,15 @@ void DocumentFlow::printStored(qint64 number, print::PrintRoute route)
 {
     // The bill as stored, never the screen: what was not saved does not print.
     if (m_edit) {
-        const QString error = m_output ? print::printEditedBill(*m_edit, number, *m_output)
-                                       : print::printEditedBill(*m_edit, number);
+        const QString error =
+            m_output ? print::printEditedBill(ui::currentBooks(), *m_edit, number, *m_output)
+                     : print::printEditedBill(ui::currentBooks(), *m_edit, number);
         if (!error.isEmpty())
             tell(error);
         return;
     }
     const print::SaleBillPrinted printed = print::printStoredBill(
-        m_kind, number, m_output ? *m_output : print::programOutput(), route);
+        ui::currentBooks(), m_kind, number, m_output ? *m_output : print::programOutput(), route);
     if (!printed.error.isEmpty())
         tell(printed.error);
     // The preview keeps its own copy while the window clears for the next document.
@@ -326,7 +328,7 @@ void DocumentFlow::remove()
 
 void DocumentFlow::takeOrder(const QString& typed)
 {
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const entry::OrderLoad order =
         entry::loadOrder(db, typed, m_kind, m_doc.header.saleType, settings().D_TAX_AFD);
     switch (order.status) {

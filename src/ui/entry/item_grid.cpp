@@ -20,6 +20,7 @@
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry_parts/entry_layout.h"
 #include "ui/entry_parts/item_key_event.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/master_openers.h"
@@ -308,7 +309,7 @@ void ItemGrid::highlightNext()
 db::Result<bool> ItemGrid::takeProduct(int row, ItemPlace from, entry::ProductLookup how,
                                        const QString& typed)
 {
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     db::Result<std::optional<entry::ProductForLine>> p = std::optional<entry::ProductForLine>();
     // Each look-up only while the ones before read well and found nothing.
     const auto none = [&p] { return p && !*p; };
@@ -354,7 +355,7 @@ bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::Produc
 
 void ItemGrid::showStock(const entry::Line& line)
 {
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const auto read = books::stockOnDate(db, line.ITEM, m_doc.header.date);
     const std::optional<double> stock = foundOrTold(read, books::kStockUnreadable);
     m_stockLabel->setText(stock ? books::stockLabel(*stock) : QString());
@@ -368,7 +369,7 @@ void ItemGrid::leaveUnit(int row)
     entry::Line* line = lineAt(row);
     if (!line || line->isEmpty() || Windows::find<PickBatchDialog>())
         return;
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     if (lekha::settings().D_batch_w_s < 1 && !entry::batchToName(db, m_kind, *line))
         return;
     // Only a line that takes its stock from the batches in stock is to name one of them: a
@@ -410,7 +411,7 @@ void ItemGrid::openLineDialog(entry::LineDialog first, int row)
         return;
     const LineTarget target{this, m_window, row};
     if (first == entry::LineDialog::NamedBatch) {
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         const db::Result<bool> taken = dialogs::takeOnlyBatch(db, *line);
         if (!taken) {
             tellUnreadable(books::kStockUnreadable, taken.failure());
@@ -453,7 +454,7 @@ void ItemGrid::lineFinished(int gridRow)
 void ItemGrid::pickBatches(int fromRow)
 {
     m_pickingBatches = false;
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     for (int row = fromRow; row <= std::min(m_batchesTo, int(m_doc.lines.size())); ++row) {
         const db::Result<bool> toPick =
             dialogs::batchToPick(db, m_kind, m_doc.lines[size_t(row - 1)]);
@@ -500,7 +501,7 @@ void ItemGrid::takeProduct(const QString& name, bool hideProductFrame)
     m_products->hideList();
     if (hideProductFrame)
         m_frame->hide();
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const auto read = entry::productForLine(db, name);
     if (!read) {
         tellUnreadable(masters::kProductUnreadable, read.failure());
@@ -552,7 +553,7 @@ void ItemGrid::listHistory(const QString& item, bool takeFocus)
     constexpr int kShown = 5;
     entry::EarlierLines found;
     if (!item.isEmpty()) {
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         const char* table = m_kind.grid.historyTable ? m_kind.grid.historyTable : m_kind.lineTable;
         found = valueOrTold(
             entry::earlierLines(db, QString::fromLatin1(table), m_doc.party.name, item, kShown + 1),

@@ -2,6 +2,7 @@
 #include "engine/entry/doc_kind.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/one_box_window.h"
+#include "ui/kit/current_books.h"
 
 #include "engine/base/sale_type.h"
 #include "engine/base/session.h"
@@ -272,7 +273,7 @@ void OneBoxWindow::codeEnterManual()
     // A student's admission number: AGEN gives the name and two address lines, AGENO the
     // third. The lines follow whether or not the number is found.
     const db::Result<bool> taken =
-        entry::takeCodeParty(m_doc, entry::CodeTable::Student, m_code->text());
+        entry::takeCodeParty(currentBooks(), m_doc, entry::CodeTable::Student, m_code->text());
     if (!taken) {
         tell(taken.error(), {}, Messages::Icon::Critical);
         return;

@@ -426,7 +426,7 @@ void OrderWindow::showPartyBoxes()
 
 void OrderWindow::previousDues()
 {
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     // The name the box shows, an account or none.
     const auto balance = vouchers::partyBalance(db, m_customers->text());
     if (!balance) {

@@ -16,6 +16,7 @@
 #include "print/fills/order_slip.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/entry_parts/order_grid.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
@@ -273,7 +274,7 @@ void OrderWindow::sendSms()
 
 void OrderWindow::fillOpenList()
 {
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     // An open list not read lists none: the rows of the list before it are cleared below.
     const std::vector<entry::OpenListRow> rows =
         valueOrTold(entry::openListRows(db, m_kind), m_kind.unreadableMessage,

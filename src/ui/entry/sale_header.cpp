@@ -21,6 +21,7 @@
 #include "ui/entry/document_flow.h"
 #include "ui/entry/party_box.h"
 #include "ui/kit/arrow_nav.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -167,7 +168,7 @@ void SaleWindow::showCustomer()
 void SaleWindow::previousBalance()
 {
     // Before this bill, as its print says it: nothing posted after it counts.
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const auto read = entry::partyTotalsBefore(db, entry::kSaleKind, m_doc);
     if (!read)
         tellUnreadable(vouchers::kPreviousDuesUnreadable, read.failure());

@@ -6,6 +6,7 @@
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/pricing.h"
 #include "ui/entry_parts/entry_layout.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 
@@ -101,7 +102,7 @@ void SerialFrame::enter()
     }
     if (!line() || m_listed.size() >= kMaxSerials)
         return;
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const QString refusal = entry::serialRefusal(db, m_kind, m_doc, m_row - 1, m_listed, serial);
     if (!refusal.isEmpty()) {
         tell(refusal);

@@ -5,6 +5,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/kinds.h"
 #include "print/fills/sale_bill_print.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 
@@ -21,6 +22,7 @@ void StockJournalInWindow::PRT(bool thenNewJournal)
     // total label and the paid amount print as the window shows them.
     print::PrintInput input;
     input.kind = &entry::kStockInKind;
+    input.books = ui::currentBooks();
     input.doc = document();
     input.company = print::CompanyLines::fromSession(session(), settings());
     input.shown = print::ShownTexts{totalShown(), paidShown()};

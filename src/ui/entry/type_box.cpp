@@ -2,6 +2,7 @@
 
 #include "engine/config/configuration.h"
 #include "engine/entry/entry_lists.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
@@ -81,7 +82,8 @@ void TypeBox::enter()
         m_pick->setOpenedByEnter(true);
         return;
     }
-    const auto highlighted = config::findSaleTypeName(m_pick->highlightedText());
+    const auto highlighted =
+        config::findSaleTypeName(ui::currentBooks(), m_pick->highlightedText());
     if (!highlighted) {
         tellUnreadable(config::kSaleTypeUnreadable, highlighted.failure());
         return;
@@ -92,7 +94,7 @@ void TypeBox::enter()
         take(*name);
         return;
     }
-    const auto typed = config::findSaleTypeName(m_pick->text());
+    const auto typed = config::findSaleTypeName(ui::currentBooks(), m_pick->text());
     if (!typed) {
         tellUnreadable(config::kSaleTypeUnreadable, typed.failure());
         return;

@@ -9,6 +9,7 @@
 #include "engine/masters/product_figures.h"
 #include "ui/entry_parts/entry_layout.h"
 #include "ui/entry_parts/item_key_event.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/master_openers.h"
@@ -137,7 +138,7 @@ db::Result<bool> OrderGrid::takeProduct(int row)
     const QString entry = currentEntry();
     if (entry.isEmpty())
         return false;
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     auto read =
         m_kind.listHoldsCodes ? entry::productForCode(db, entry) : entry::productForLine(db, entry);
     if (m_kind.listHoldsCodes && read && !*read)
@@ -196,7 +197,7 @@ void OrderGrid::takeProduct(const QString& name, bool)
     m_masterRow = 0;
     if (row < 1)
         return;
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const auto read = entry::productForLine(db, name);
     if (!read)
         tellUnreadable(masters::kProductUnreadable, read.failure());

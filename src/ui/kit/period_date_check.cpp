@@ -3,6 +3,7 @@
 #include "engine/base/typed_date.h"
 #include "engine/books/period.h"
 #include "engine/dialogs/report_period.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 
@@ -10,23 +11,28 @@
 
 namespace lekha::ui {
 
-PeriodDateCheck::PeriodDateCheck(QLineEdit* box, QWidget* next, const QDate& from, const QDate& to)
-    : QObject(box), m_box(box), m_next(next), m_from(from), m_to(to)
+PeriodDateCheck::PeriodDateCheck(QLineEdit* box, QWidget* next, Period period)
+    : QObject(box), m_box(box), m_next(next), m_period(std::move(period))
 {
+    if (!m_period)
+        m_period = [] {
+            const db::Books books = currentBooks();
+            return std::pair(books.from(), books.to());
+        };
     box->installEventFilter(this);
 }
 
-PeriodDateCheck* PeriodDateCheck::install(QLineEdit* box, QWidget* next, const QDate& from,
-                                          const QDate& to)
+PeriodDateCheck* PeriodDateCheck::install(QLineEdit* box, QWidget* next, Period period)
 {
-    return new PeriodDateCheck(box, next, from, to);
+    return new PeriodDateCheck(box, next, std::move(period));
 }
 
 bool PeriodDateCheck::check()
 {
     if (!m_box)
         return false;
-    const QString message = dialogs::periodDateCheck(m_box->displayText(), m_from, m_to);
+    const auto [from, to] = m_period();
+    const QString message = dialogs::periodDateCheck(m_box->displayText(), from, to);
     if (!message.isEmpty()) {
         tell(message);
         m_box->setFocus();

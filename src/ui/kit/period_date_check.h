@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+#include <utility>
+
 class QLineEdit;
 class QWidget;
 
@@ -15,14 +18,15 @@ namespace lekha::ui {
 // the box to mend; true when the period was refused.
 bool periodRefused(QLineEdit* start, QLineEdit* end, const QString& endEmpty);
 
-// Enter in a date box accepts only a date of the period from `from` to `to` (the window's
-// working year, read at each Enter): a good date moves the focus to the next control, a bad one
-// is told ("DATE IS NOT VALIED" or the period's range) and the focus stays in the box. The
-// box's text is never changed, and every other key is the box's own.
+// Enter in a date box accepts only a date of the period `period` gives, asked at each Enter (by
+// default the working year of the current books, so a year picked while the window is open is
+// the one checked): a good date moves the focus to the next control, a bad one is told ("DATE
+// IS NOT VALIED" or the period's range) and the focus stays in the box. The box's text is never
+// changed, and every other key is the box's own.
 class PeriodDateCheck : public QObject {
 public:
-    static PeriodDateCheck* install(QLineEdit* box, QWidget* next, const QDate& from,
-                                    const QDate& to);
+    using Period = std::function<std::pair<QDate, QDate>()>;  // first day, last day
+    static PeriodDateCheck* install(QLineEdit* box, QWidget* next, Period period = {});
 
     // The check itself, as Enter runs it; true when the date passed.
     bool check();
@@ -31,12 +35,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    PeriodDateCheck(QLineEdit* box, QWidget* next, const QDate& from, const QDate& to);
+    PeriodDateCheck(QLineEdit* box, QWidget* next, Period period);
 
     QPointer<QLineEdit> m_box;
     QPointer<QWidget> m_next;
-    const QDate& m_from;
-    const QDate& m_to;
+    Period m_period;
 };
 
 }  // namespace lekha::ui

@@ -3,6 +3,7 @@
 #include "engine/base/session.h"
 #include "engine/masters/product_figures.h"
 #include "engine/masters/search_tags.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
@@ -217,7 +218,7 @@ void ProductMasterWindow::build()
 void ProductMasterWindow::load(const QString& productName)
 {
     CLEAR_FIELDS();
-    m_textA->setText(QString::number(session().YEAR_CODE) + QStringLiteral("SCHEEM"));
+    m_textA->setText(QString::number(ui::currentBooks().yearCode()) + QStringLiteral("SCHEEM"));
     if (!productName.isEmpty()) {
         // A name no product has leaves the boxes empty, without a code; so does one that
         // cannot be read, which is told.

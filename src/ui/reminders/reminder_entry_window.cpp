@@ -5,6 +5,7 @@
 #include "engine/reminders/reminder_store.h"
 #include "engine/sms/ready_texts.h"
 #include "exchange/sms/sms_gateway.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
@@ -158,7 +159,7 @@ void ReminderEntryWindow::startDateAndTimes(bool informTimeToo)
 void ReminderEntryWindow::drawNumber()
 {
     // A number that cannot be read is told and shown as none; the save draws it again.
-    const db::Result<qint64> next = reminders::nextReminderNumber();
+    const db::Result<qint64> next = reminders::nextReminderNumber(ui::currentBooks());
     m_number->setText(next ? QString::number(*next) : QString());
     if (!next)
         tellUnreadable(reminders::kRemindersUnreadable, next.failure());
@@ -211,8 +212,9 @@ void ReminderEntryWindow::save()
     r.informTime = m_informTime->text();
     r.mobile = m_mobile->text();
     r.representative = m_representative->text();
-    const reminders::AppendResult saved =
-        m_newReminders ? reminders::appendNewReminder(r) : reminders::appendReschedule(r);
+    const reminders::AppendResult saved = m_newReminders
+                                              ? reminders::appendNewReminder(ui::currentBooks(), r)
+                                              : reminders::appendReschedule(ui::currentBooks(), r);
     if (!saved.ok) {
         tell(saved.message);
         return;

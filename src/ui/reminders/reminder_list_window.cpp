@@ -5,6 +5,7 @@
 #include "engine/shell/users.h"
 #include "engine/sms/ready_texts.h"
 #include "exchange/sms/sms_run.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
@@ -102,7 +103,7 @@ ReminderListWindow* ReminderListWindow::open()
 void ReminderListWindow::fill()
 {
     const db::Result<std::vector<reminders::Reminder>> due =
-        reminders::remindersOn(QDate::currentDate());
+        reminders::remindersOn(ui::currentBooks(), QDate::currentDate());
     // Reminders that cannot be read are told, and none is listed: never a day without any.
     const std::vector<reminders::Reminder> rows =
         valueOrTold(due, reminders::kRemindersUnreadable, std::vector<reminders::Reminder>{});

@@ -6,6 +6,7 @@
 #include "engine/dialogs/report_period.h"
 #include "exchange/textprint/grid_report.h"
 #include "ui/dialogs/open_report_choices.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/report_window.h"
 #include "ui/reports/report_exports.h"
 #include "ui/reports/trial_windows.h"
@@ -55,7 +56,7 @@ ReportContent fillStatement(const Build& build, const QString& periodLead, Shown
     const books::PeriodCheck check = books::checkPeriod(period.startText, period.endText);
     if (!check.ok())
         return {check.error, {}, {}};
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     QString error;
     const auto view = build(db, check.period, &error);
     if (!view)

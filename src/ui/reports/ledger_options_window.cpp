@@ -4,6 +4,7 @@
 #include "engine/base/typed_date.h"
 #include "engine/books/period.h"
 #include "engine/dialogs/name_pick.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -153,8 +154,8 @@ LedgerOptionsWindow::LedgerOptionsWindow(Mode mode, std::optional<dialogs::Repor
     table->hide();
 
     FocusPaint::install({m_start, m_end});
-    PeriodDateCheck::install(m_start, m_end, session().FDATE1, session().FDATE2);
-    PeriodDateCheck::install(m_end, afterEnd, session().FDATE1, session().FDATE2);
+    PeriodDateCheck::install(m_start, m_end);
+    PeriodDateCheck::install(m_end, afterEnd);
     // Tab takes its own way, not Enter's: the menu's options go from the account (and its list
     // while it shows) through the dates to OK and then to the postings box; the sale's options
     // go from the account to OK and only then to the dates.
@@ -167,8 +168,9 @@ LedgerOptionsWindow::LedgerOptionsWindow(Mode mode, std::optional<dialogs::Repor
 
     m_start->clearDate();
     m_end->clearDate();
-    m_start->setDateText(years::shortDateText(session().FDATE1));
-    m_end->setDateText(years::shortDateText(session().FDATE2));
+    const db::Books books = ui::currentBooks();
+    m_start->setDateText(years::shortDateText(books.from()));
+    m_end->setDateText(years::shortDateText(books.to()));
     m_pick->setItems(valueOrTold(dialogs::pickEntries(dialogs::kAccountPick),
                                  dialogs::kAccountPick.unreadable, QStringList()));
     m_pick->hideList();
@@ -209,8 +211,9 @@ LedgerOptionsWindow::Choice LedgerOptionsWindow::choice(Mode mode)
 {
     if (const LedgerOptionsWindow* open = find(mode))
         return open->current();
-    return {QString(), years::shortDateText(session().FDATE1),
-            years::shortDateText(session().FDATE2), kCalculations.first()};
+    const db::Books books = ui::currentBooks();
+    return {QString(), years::shortDateText(books.from()), years::shortDateText(books.to()),
+            kCalculations.first()};
 }
 
 LedgerOptionsWindow::Choice LedgerOptionsWindow::current() const

@@ -9,6 +9,7 @@
 #include "print/engine/preview_window.h"
 #include "print/fills/ledger_items_print.h"
 #include "ui/dialogs/open_report_choices.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/report_window.h"
 #include "ui/kit/text_viewer.h"
@@ -131,7 +132,7 @@ ReportContent ledgerContent(const LedgerLook& look, const QString& account, cons
     const books::PeriodCheck period = books::checkPeriod(fromText, toText);
     if (!period.ok())
         return refused(period.error);
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     books::Statement s = books::accountLedger(db, account, period.period, choice);
     if (!s.error.isEmpty())
         return failed(s.error);
@@ -318,7 +319,7 @@ void openBankBook()
         const books::PeriodCheck check = books::checkPeriod(period.startText, period.endText);
         if (!check.ok())
             return refused(check.error);
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         const QString group = QString::fromLatin1(books::kBankAccounts);
         books::Statement s = books::groupBook(db, group, check.period);
         if (!s.error.isEmpty())
@@ -371,7 +372,7 @@ void openLedgerWithItems(const QString& account, const QString& fromText, const 
         const books::PeriodCheck check = books::checkPeriod(fromText, toText);
         if (!check.ok())
             return refused(check.error);
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         const books::ItemStatement s = books::ledgerWithItems(db, account, check.period);
         if (!s.statement.error.isEmpty())
             return failed(s.statement.error);

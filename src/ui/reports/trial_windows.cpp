@@ -6,6 +6,7 @@
 #include "engine/dialogs/report_period.h"
 #include "exchange/textprint/grid_report.h"
 #include "ui/dialogs/open_report_choices.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/report_window.h"
 #include "ui/reports/ledger_windows.h"
@@ -66,7 +67,7 @@ ReportContent fillList(const ListFill& f, const QString& scope, Shown& shown)
     const books::PeriodCheck check = books::checkPeriod(period.startText, period.endText, f.use);
     if (!check.ok())
         return {check.error, {}, {}};
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const BalanceList list = f.read(db, check.period);
     if (!list.error.isEmpty())
         return {QStringLiteral("ERROR ") + list.error, {}, {}};

@@ -4,6 +4,7 @@
 #include "engine/shell/administration.h"
 #include "engine/shell/users.h"
 #include "ui/kit/capitals.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
@@ -197,7 +198,8 @@ AdministrationWindow::AdministrationWindow(QWidget* parent)
     connect(deleteVouchers, &QPushButton::clicked, this, &AdministrationWindow::deleteVouchers);
 
     // Load: the month list.
-    m_month->addItems(valueOrTold(shell::monthNames(), shell::kMonthsUnreadable, QStringList()));
+    m_month->addItems(valueOrTold(shell::monthNames(ui::currentBooks()), shell::kMonthsUnreadable,
+                                  QStringList()));
 
     signedOutLayout();
     placeFrame(this, pxRect(1, 1, 9000, 6500));
@@ -318,10 +320,11 @@ bool AdministrationWindow::matchingCheck()
 void AdministrationWindow::signIn()
 {
     const QScopedValueRollback checking(m_checking, true);
-    const shell::AdminSignInResult result = shell::adminSignIn(m_name->text(), m_password->text());
+    const shell::AdminSignInResult result =
+        shell::adminSignIn(ui::currentBooks(), m_name->text(), m_password->text());
     if (result.outcome == shell::AdminSignIn::SignedIn) {
         // The footer is only shown: one that cannot be read is told, and the sign-in stands.
-        const db::Result<std::optional<QString>> footer = shell::reportFooter();
+        const db::Result<std::optional<QString>> footer = shell::reportFooter(ui::currentBooks());
         if (!footer)
             tellUnreadable(shell::kReportFooterUnreadable, footer.failure());
         else if (footer->has_value())
@@ -377,15 +380,15 @@ void AdministrationWindow::save()
         // Making a user needs the sign-in's authority still: the name or password may have
         // been changed since.
         const shell::AdminSignInResult signer =
-            shell::adminSignIn(m_name->text(), m_password->text());
+            shell::adminSignIn(ui::currentBooks(), m_name->text(), m_password->text());
         if (signer.outcome != shell::AdminSignIn::SignedIn) {
             tell(shell::adminSignInMessage(signer));
             return;
         }
-        result = shell::createUser(m_newName->text(), m_confirmed->text());
+        result = shell::createUser(ui::currentBooks(), m_newName->text(), m_confirmed->text());
     } else {
-        result = shell::changeUser(m_name->text(), m_password->text(), m_newName->text(),
-                                   m_confirmed->text());
+        result = shell::changeUser(ui::currentBooks(), m_name->text(), m_password->text(),
+                                   m_newName->text(), m_confirmed->text());
     }
     if (!result.ok()) {
         tell(result.failure.isEmpty() ? result.error : QStringLiteral("ERROR") + result.failure);
@@ -411,7 +414,7 @@ void AdministrationWindow::cleanData()
 {
     if (!m_signedIn)
         return;
-    const QString error = shell::cleanData(session().YEAR_CODE);
+    const QString error = shell::cleanData(ui::currentBooks());
     runHidden(error, QStringLiteral("DATABASE IS READY"));
 }
 
@@ -419,28 +422,28 @@ void AdministrationWindow::deletePay()
 {
     if (!m_signedIn || !shell::payMonthChosen(m_year->text(), m_month->currentText()))
         return;
-    runHidden(shell::deletePay(m_year->text(), m_month->currentText()));
+    runHidden(shell::deletePay(ui::currentBooks(), m_year->text(), m_month->currentText()));
 }
 
 void AdministrationWindow::deleteSchemes()
 {
     if (!m_signedIn)
         return;
-    runHidden(shell::deleteSchemes());
+    runHidden(shell::deleteSchemes(ui::currentBooks()));
 }
 
 void AdministrationWindow::deleteGroups()
 {
     if (!m_signedIn)
         return;
-    runHidden(shell::deleteGroups());
+    runHidden(shell::deleteGroups(ui::currentBooks()));
 }
 
 void AdministrationWindow::deleteVouchers()
 {
     if (!m_signedIn)
         return;
-    runHidden(shell::deleteVouchers(session().YEAR_CODE));
+    runHidden(shell::deleteVouchers(ui::currentBooks()));
 }
 
 }  // namespace lekha::ui

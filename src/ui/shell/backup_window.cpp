@@ -7,6 +7,7 @@
 #include "engine/shell/rights.h"
 #include "engine/shell/startup.h"
 #include "ui/kit/context_events.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
@@ -77,8 +78,8 @@ BackupWindow::BackupWindow(QWidget* parent)
     connect(m_start, &QPushButton::clicked, this, &BackupWindow::startBackup);
     connect(m_save, &QPushButton::clicked, this, &BackupWindow::saveLocation);
 
-    const QString stored =
-        valueOrTold(config::storedBackupFile(), config::kBackupFileUnreadable, QString());
+    const QString stored = valueOrTold(config::storedBackupFile(ui::currentBooks()),
+                                       config::kBackupFileUnreadable, QString());
     if (!stored.isEmpty())
         m_path->setText(stored);
     // Anybody may take a backup (the exit offers it); only an administrator may choose where
@@ -100,7 +101,8 @@ BackupWindow* BackupWindow::open()
 
 void BackupWindow::saveLocation()
 {
-    if (const QString error = config::storeBackupFile(m_path->text()); !error.isEmpty()) {
+    if (const QString error = config::storeBackupFile(ui::currentBooks(), m_path->text());
+        !error.isEmpty()) {
         tell(QStringLiteral("The backup location was not saved: %1").arg(error));
         return;
     }
@@ -151,13 +153,12 @@ void RestoreWindow::startRestoration()
         tell(QStringLiteral("Nothing was restored. %1").arg(bad));
         return;
     }
-    const shell::CopyResult result = shell::restoreDataFile(source);
+    const shell::CopyResult result = shell::restoreDataFile(ui::currentBooks(), source);
     if (!result.ok) {
         tell(result.error);
         return;
     }
-    QSqlDatabase db = db::connection();
-    const db::Result<void> started = shell::runStartUp(db);
+    const db::Result<void> started = shell::runStartUp(ui::currentBooks().db());
     emit ContextEvents::instance()->companyChanged();
     tell(QStringLiteral("DATA RESTORED SUCCESSFULLY"));
     if (!started)

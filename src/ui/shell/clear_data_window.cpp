@@ -1,6 +1,7 @@
 #include "ui/shell/clear_data_window.h"
 
 #include "engine/shell/clear_data.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
@@ -60,7 +61,8 @@ ClearDataWindow* ClearDataWindow::open()
 void ClearDataWindow::clearData()
 {
     QString error;
-    const std::optional<int> year = shell::clearYearCode(m_year->text(), &error);
+    const std::optional<int> year =
+        shell::clearYearCode(ui::currentBooks(), m_year->text(), &error);
     if (!year) {
         tell(error);
         m_year->setFocus();
@@ -69,7 +71,7 @@ void ClearDataWindow::clearData()
     // Clears at once: the typed year, a tick and the click are the user's whole say.
     const shell::ClearChoice choice{m_accounts->isChecked(), m_products->isChecked(),
                                     m_transactions->isChecked()};
-    error = shell::clearYear(*year, choice);
+    error = shell::clearYear(ui::currentBooks().inYear(qint16(*year)), choice);
     if (!error.isEmpty()) {
         tell(QStringLiteral("Nothing was cleared: %1").arg(error));
         return;

@@ -1,6 +1,7 @@
 #include "ui/shell/first_users_dialog.h"
 
 #include "engine/shell/users.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/password_echo.h"
@@ -159,7 +160,7 @@ void FirstUsersDialog::create()
         users.push_back({g.name->text(), g.password->text(), g.type});
         made.push_back(&g);
     }
-    const shell::UsersResult result = shell::createFirstUsers(users);
+    const shell::UsersResult result = shell::createFirstUsers(ui::currentBooks(), users);
     if (!result.ok()) {
         tell(result.error);
         if (result.user >= 0 && size_t(result.user) < made.size())

@@ -3,6 +3,7 @@
 #include "engine/base/session.h"
 #include "engine/shell/passwords.h"
 #include "engine/shell/users.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
@@ -199,7 +200,8 @@ bool LoginWindow::userLookup()
 {
     const QScopedValueRollback checking(m_checking, true);
     const QString typed = m_user->text().trimmed();
-    const db::Result<std::optional<shell::UserRow>> found = shell::findUser(typed);
+    const db::Result<std::optional<shell::UserRow>> found =
+        shell::findUser(ui::currentBooks(), typed);
     if (!found) {
         // Nobody is logged in on a name that could not be looked up; the name stays to retry.
         m_storedHash.clear();
@@ -297,7 +299,7 @@ void LoginWindow::cancel()
 void LoginWindow::offerFirstUsers()
 {
     // Users that cannot be read are no empty table: the name's look-up tells the failure.
-    const db::Result<bool> any = shell::hasUsers();
+    const db::Result<bool> any = shell::hasUsers(ui::currentBooks());
     if (m_done || !any || *any)
         return;
     auto* dialog = new FirstUsersDialog(this);

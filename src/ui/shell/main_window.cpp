@@ -6,6 +6,7 @@
 #include "engine/shell/startup.h"
 #include "print/engine/stored_printer_choice.h"
 #include "ui/dialogs/desktop_window.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
@@ -35,9 +36,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_frame(new QMdiA
     setCentralWidget(m_frame);
     Windows::setFrame(m_frame);
 
-    QSqlDatabase db = db::connection();
     // Without the shop's settings no window opens: what it saved would follow start values.
-    if (const db::Result<void> started = shell::runStartUp(db); !started) {
+    if (const db::Result<void> started = shell::runStartUp(ui::currentBooks().db()); !started) {
         tell(db::unreadableMessage(QString::fromLatin1(config::kSettingsUnreadable),
                                    started.failure()),
              {}, Messages::Icon::Critical);

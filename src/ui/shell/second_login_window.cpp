@@ -3,6 +3,7 @@
 #include "engine/shell/passwords.h"
 #include "engine/shell/users.h"
 #include "ui/kit/capitals.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
@@ -131,7 +132,7 @@ bool SecondLoginWindow::eventFilter(QObject* watched, QEvent* e)
 
 void SecondLoginWindow::ok()
 {
-    const auto found = shell::findUserAsTyped(m_name->text());
+    const auto found = shell::findUserAsTyped(ui::currentBooks(), m_name->text());
     if (!found) {
         tellUnreadable(shell::kUsersUnreadable, found.failure());
         return;

@@ -7,6 +7,7 @@
 #include "engine/db/database.h"
 #include "engine/sms/ready_texts.h"
 #include "exchange/sms/sms_run.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/kit/grid_export.h"
 #include "ui/kit/messages.h"
@@ -97,7 +98,7 @@ void openDebtorList()
                                         {QStringLiteral("Dr./Cr."), 1000}});
     reportSpec.gridPlace = {5000, 3000, 12000, 7000};
     reportSpec.fill = [] {
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         return listed(books::debtors(db));
     };
     // The window's message panel, made with the window, before its first fill.
@@ -142,7 +143,7 @@ void openCreditorList()
     reportSpec.gridPlace = {240, 840, 12000, 8500};
     reportSpec.labels = {{QStringLiteral("Label7"), {240, 120, 6000, 495}, 12}};
     reportSpec.fill = [] {
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         ReportContent c = listed(books::creditors(db));
         c.captions[QStringLiteral("Label7")] = QStringLiteral("SUNDRY CREDITORS");
         return c;

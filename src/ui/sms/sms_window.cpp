@@ -3,6 +3,7 @@
 #include "engine/books/party_list.h"
 #include "engine/db/database.h"
 #include "exchange/sms/sms_run.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
@@ -29,7 +30,7 @@ SmsWindow::SmsWindow(QWidget* parent) : QWidget(parent)
     paintWindowColour(this, QColor(128, 128, 255));
     sizeFrame(this, pxSize(20500, 9000));
 
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     // Accounts that cannot be read are told, and none is offered: never a file without any.
     m_recipients = valueOrTold(books::partiesWithMobile(db), books::kAccountsUnreadable,
                                std::vector<books::PartyContact>{});

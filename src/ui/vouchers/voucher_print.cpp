@@ -8,6 +8,7 @@
 #include "print/engine/preview_window.h"
 #include "print/fills/note_print.h"
 #include "print/fills/voucher_receipt_print.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/kit/windows.h"
@@ -25,7 +26,7 @@ void tellError(const QString& error)
 // the preview; a note always goes straight to the printer, whatever the preview setting.
 void printPartyVoucher(const vouchers::Voucher& voucher, print::PrintOutput& output)
 {
-    const db::Result<print::NumberWords> words = print::NumberWords::load();
+    const db::Result<print::NumberWords> words = print::NumberWords::load(ui::currentBooks());
     if (!words) {
         tellError(words.error());
         return;
@@ -75,7 +76,7 @@ void printVoucher(const vouchers::Voucher& voucher, print::PrintOutput& output,
 
 void printOlderVoucher(const print::OlderVoucherFields& fields, print::PrintOutput& output)
 {
-    const print::BillPrint p = print::olderVoucherPrint(fields);
+    const print::BillPrint p = print::olderVoucherPrint(ui::currentBooks(), fields);
     if (!p.ok()) {
         tell(p.error);  // already "ERROR " and the reason
         return;

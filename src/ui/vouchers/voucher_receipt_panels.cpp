@@ -1,6 +1,7 @@
 // The receipt's party panel (mobile number, name, addresses, balance, bills with dues) and its
 // payment panel (bank, cheque, bank date, payment mode, amount received, dues); the notes use
 // them too.
+#include "ui/kit/current_books.h"
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/base/format.h"
@@ -16,6 +17,7 @@
 #include "engine/vouchers/party_dues.h"
 #include "engine/vouchers/receipt_party.h"
 #include "engine/vouchers/voucher_totals.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -82,7 +84,7 @@ void VoucherWindow::buildReceipt()
     // school's data file, one that holds students, offers the box; students that cannot be read
     // are told, and no box is offered to look them up.
     const db::Result<bool> students =
-        m_look.admissionBox ? school::hasStudents() : db::Result<bool>(false);
+        m_look.admissionBox ? school::hasStudents(currentBooks()) : db::Result<bool>(false);
     if (!students)
         tellUnreadable(school::kStudentsUnreadable, students.failure());
     if (students == true) {
@@ -378,7 +380,7 @@ void VoucherWindow::takeParty(const masters::Account& a, bool allAddresses)
 
 void VoucherWindow::showParty(const QString& name)
 {
-    QSqlDatabase dbc = db::connection();
+    QSqlDatabase dbc = ui::currentBooks().db();
     const auto balance = vouchers::partyBalance(dbc, name);
     m_balance->setText(balance ? balance->amountText() : QString());
     m_balanceSide->setText(balance ? balance->side : QString());
@@ -455,7 +457,7 @@ bool VoucherWindow::admissionKey(QKeyEvent* key)
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
         return false;
     // The student's account, of the student's name, is the party credited.
-    const auto read = school::loadStudent(m_admission->text());
+    const auto read = school::loadStudent(currentBooks(), m_admission->text());
     if (!read) {
         tellUnreadable(school::kStudentUnreadable, read.failure());
         return true;

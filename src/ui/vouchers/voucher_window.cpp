@@ -10,6 +10,7 @@
 #include "engine/shell/rights.h"
 #include "engine/vouchers/party_dues.h"
 #include "engine/vouchers/voucher_totals.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -524,7 +525,7 @@ void VoucherWindow::nextStage()
 
 void VoucherWindow::showDues(const QString& account, const QString& side)
 {
-    QSqlDatabase dbc = db::connection();
+    QSqlDatabase dbc = ui::currentBooks().db();
     const auto bills = vouchers::billsForLine(dbc, m_kind, side, account);
     if (!bills)
         tell(bills.error());

@@ -97,7 +97,7 @@ CreateYearWindow::CreateYearWindow(QWidget* parent)
     connect(m_masterCopy, &QPushButton::clicked, this, &CreateYearWindow::makeMasterCopy);
 
     // The newest year is the one the next year follows; the working year stays as it is.
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const db::Result<std::optional<qint16>> newest = shell::highestYearCode(db);
     if (!newest) {
         // Without the newest year the next one would follow the wrong year.
@@ -105,7 +105,7 @@ CreateYearWindow::CreateYearWindow(QWidget* parent)
         m_deleteTables->setEnabled(false);
         tellUnreadable(years::kYearsUnreadable, newest.failure());
     }
-    m_sourceCode = newest && newest->has_value() ? **newest : session().YEAR_CODE;
+    m_sourceCode = newest && newest->has_value() ? **newest : ui::currentBooks().yearCode();
     place();
     onActivation(this, [this] { place(); });
     m_start->setFocus();

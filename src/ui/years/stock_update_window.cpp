@@ -2,6 +2,7 @@
 
 #include "engine/books/stock_formula.h"
 #include "engine/db/database.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
@@ -33,7 +34,7 @@ void StockUpdateWindow::place()
 void StockUpdateWindow::updateStock()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const QString error = years::recomputeAllBatchStock(db);
     QApplication::restoreOverrideCursor();
     tell(error.isEmpty() ? QString::fromLatin1(years::kStockUpdated) : error);

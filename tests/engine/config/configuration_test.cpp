@@ -4,6 +4,7 @@
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +137,7 @@ TEST(ConfigurationSave, BothRowsAreStoredAndTheSettingsTakeEffectAtOnce)
                                                    {"s_height", "9000"}},
                                                   settings());
     EXPECT_EQ(settings().DTCU, 0) << "nothing changes before the write";
-    ASSERT_EQ(config::storeConfiguration(draft), QString());
+    ASSERT_EQ(config::storeConfiguration(test::workingBooks(), draft), QString());
     EXPECT_EQ(settings().DTCU, 66);
     EXPECT_DOUBLE_EQ(settings().dbDl, 12.7);
     EXPECT_EQ(settings().d_SALE_N_FIX, "RAM'S STORE");
@@ -159,7 +160,8 @@ TEST(ConfigurationSave, ColumnsOfOtherWindowsAndWithoutAnEditorAreLeftAlone)
     file.exec("UPDATE SC SET s_TOP = 120, s_LEFT = 240");
     test::settings().DMSDR = "changed";
     test::settings().D_PRINT_MOD = "changed";
-    ASSERT_EQ(config::storeConfiguration(config::draftConfiguration({{"DTPM", "1"}}, settings())),
+    ASSERT_EQ(config::storeConfiguration(test::workingBooks(),
+                                         config::draftConfiguration({{"DTPM", "1"}}, settings())),
               QString());
     EXPECT_EQ(file.scalar("SELECT DMSDR FROM RPTSS").toString(), "SHOPIN");
     EXPECT_EQ(file.scalar("SELECT D_BKP_FL FROM RPTSS").toString(), "/backup");
@@ -183,7 +185,7 @@ TEST(ConfigurationSave, AFailedWriteChangesNeitherTheRowsNorTheSettings)
         const config::Settings before = settings();
         const auto draft =
             config::draftConfiguration({{"DTCU", "66"}, {"s_height", "9000"}}, settings());
-        EXPECT_NE(config::storeConfiguration(draft), QString()) << table;
+        EXPECT_NE(config::storeConfiguration(test::workingBooks(), draft), QString()) << table;
         EXPECT_EQ(savedSettings(settings()), savedSettings(before)) << table;
         EXPECT_EQ(file.scalar("SELECT DTCU FROM RPTSS").toInt(), 0) << table;
         EXPECT_EQ(file.scalar("SELECT s_height FROM SC").toInt(), storedHeight) << table;
@@ -201,7 +203,7 @@ TEST(ConfigurationLoad, StoredValuesComeBackAsTheirSettingsShowThem)
     test::settings().D_PG_CH = 9;
     test::settings().DMSDR = "OLD";
     test::settings().DSTOOL = 1;
-    ASSERT_TRUE(config::reloadConfiguration().ok());
+    ASSERT_TRUE(config::reloadConfiguration(test::workingBooks()).ok());
     EXPECT_EQ(config::settingText(column("DTCU"), settings()), "2");
     EXPECT_EQ(config::settingText(column("DHECA"), settings()), "4");
     EXPECT_EQ(config::settingText(column("DTPM"), settings()), "0.5");
@@ -220,12 +222,13 @@ TEST(FixedDefaults, NamesAreListedInOrderAndFoundWhateverTheirCase)
     file.exec("DELETE FROM \"4ACCOUNT\"");
     file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('SAMPLE'), ('Cash'), ('RAM''S STORE')");
     file.exec("INSERT INTO \"4CCAT\" (CC_NO, CC_NAME) VALUES (2, 'RETAIL'), (1, 'CREDIT')");
-    EXPECT_EQ(config::accountNames(), QStringList({"Cash", "RAM'S STORE", "SAMPLE"}));
-    EXPECT_EQ(config::saleTypeNames(), QStringList({"CREDIT", "RETAIL"}));
-    EXPECT_EQ(config::findAccountName("CASH"), "Cash");
-    EXPECT_EQ(config::findAccountName("ram's store"), "RAM'S STORE");
-    EXPECT_FALSE(test::found(config::findAccountName("CAS")));
-    EXPECT_EQ(config::findSaleTypeName("retail"), "RETAIL");
+    EXPECT_EQ(config::accountNames(test::workingBooks()),
+              QStringList({"Cash", "RAM'S STORE", "SAMPLE"}));
+    EXPECT_EQ(config::saleTypeNames(test::workingBooks()), QStringList({"CREDIT", "RETAIL"}));
+    EXPECT_EQ(config::findAccountName(test::workingBooks(), "CASH"), "Cash");
+    EXPECT_EQ(config::findAccountName(test::workingBooks(), "ram's store"), "RAM'S STORE");
+    EXPECT_FALSE(test::found(config::findAccountName(test::workingBooks(), "CAS")));
+    EXPECT_EQ(config::findSaleTypeName(test::workingBooks(), "retail"), "RETAIL");
 }
 
 TEST(FixedDefaults, AYearWithoutTheTablesListsNothingAndSaysWhy)
@@ -234,8 +237,12 @@ TEST(FixedDefaults, AYearWithoutTheTablesListsNothingAndSaysWhy)
     ASSERT_TRUE(file.ok());
     test::session().YEAR_CODE = 9;
     // An empty list would read as a year with no accounts or sale types.
-    EXPECT_TRUE(config::accountNames().error().startsWith("The accounts could not be read: "));
-    EXPECT_TRUE(config::saleTypeNames().error().startsWith("The sale types could not be read: "));
+    EXPECT_TRUE(config::accountNames(test::workingBooks())
+                    .error()
+                    .startsWith("The accounts could not be read: "));
+    EXPECT_TRUE(config::saleTypeNames(test::workingBooks())
+                    .error()
+                    .startsWith("The sale types could not be read: "));
     // Nor is a name found in a table that is not there: the look-up fails, saying why.
-    EXPECT_FALSE(config::findAccountName("Sales Account").ok());
+    EXPECT_FALSE(config::findAccountName(test::workingBooks(), "Sales Account").ok());
 }

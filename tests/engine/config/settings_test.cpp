@@ -4,6 +4,7 @@
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -82,12 +83,14 @@ TEST(Settings, EverySettingTheConfigurationSavesIsLiveAndComesBackFromTheDataFil
         boxes.insert(QString::fromLatin1(c.name), t.typed);
         expected << QString::fromLatin1(c.name) + u'=' + t.shown;
     }
-    ASSERT_EQ(config::storeConfiguration(config::draftConfiguration(boxes, settings())), QString());
+    ASSERT_EQ(config::storeConfiguration(test::workingBooks(),
+                                         config::draftConfiguration(boxes, settings())),
+              QString());
     EXPECT_EQ(shownNow(columns), expected) << "live as soon as it is stored";
 
     test::resetSettingsAndSession();
     ASSERT_NE(shownNow(columns), expected);
-    ASSERT_TRUE(config::reloadConfiguration().ok());
+    ASSERT_TRUE(config::reloadConfiguration(test::workingBooks()).ok());
     EXPECT_EQ(shownNow(columns), expected) << "the configuration's open";
 
     test::resetSettingsAndSession();
@@ -125,7 +128,9 @@ TEST(Settings, TheBackupLocationIsStoredTrimmedAndABlankOneAsASpace)
     for (const auto& c : cases) {
         TestDataFile file;
         ASSERT_TRUE(file.ok());
-        ASSERT_EQ(config::storeBackupFile(QString::fromLatin1(c.typed)), QString()) << c.typed;
+        ASSERT_EQ(config::storeBackupFile(test::workingBooks(), QString::fromLatin1(c.typed)),
+                  QString())
+            << c.typed;
         EXPECT_EQ(file.scalar("SELECT D_BKP_FL FROM RPTSS").toString(), c.stored) << c.typed;
         EXPECT_EQ(settings().D_BKP_FL, c.stored) << c.typed;
     }
@@ -139,10 +144,10 @@ TEST(Settings, ABackupLocationTheDataFileRefusesIsNotLive)
     file.exec(
         "CREATE TRIGGER no_write BEFORE UPDATE ON RPTSS "
         "BEGIN SELECT RAISE(ABORT, 'read-only'); END");
-    EXPECT_NE(config::storeBackupFile(QStringLiteral("D:\\NEW")), QString());
+    EXPECT_NE(config::storeBackupFile(test::workingBooks(), QStringLiteral("D:\\NEW")), QString());
     EXPECT_EQ(settings().D_BKP_FL, "E:\\OLD");
     file.exec("DELETE FROM RPTSS");
-    EXPECT_NE(config::storeBackupFile(QStringLiteral("D:\\NEW")), QString())
+    EXPECT_NE(config::storeBackupFile(test::workingBooks(), QStringLiteral("D:\\NEW")), QString())
         << "a data file without its settings row stores nothing";
     EXPECT_EQ(settings().D_BKP_FL, "E:\\OLD");
 }

@@ -1,6 +1,7 @@
 #include "engine/reminders/reminder_store.h"
 
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -44,12 +45,12 @@ TEST(ReminderStore, ANewReminderTakesTheNextNumberInsideItsSave)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    EXPECT_EQ(nextReminderNumber(), 1);
+    EXPECT_EQ(nextReminderNumber(lekha::test::workingBooks()), 1);
     file.exec("INSERT INTO REMIN (REMI_NO, RDATE) VALUES (41, '2026-01-01')");
-    EXPECT_EQ(nextReminderNumber(), 42);
+    EXPECT_EQ(nextReminderNumber(lekha::test::workingBooks()), 42);
     Reminder r = reminder("O'Brien", QDate(2026, 12, 19));
     r.number = 7;  // what the window showed; another window took 42 meanwhile
-    const AppendResult saved = appendNewReminder(r);
+    const AppendResult saved = appendNewReminder(lekha::test::workingBooks(), r);
     ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     EXPECT_EQ(saved.number, 42);
     EXPECT_EQ(rows(file).last(), "42|2026-12-19|VISIT|O'Brien|10:30:00 AM|| | ")
@@ -61,19 +62,19 @@ TEST(ReminderStore, ARescheduleAddsARowUnderItsNumberAndChangesNone)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     Reminder first = reminder("Ravi", QDate(2026, 12, 19), "DEMO");
-    ASSERT_TRUE(appendNewReminder(first).ok);
+    ASSERT_TRUE(appendNewReminder(lekha::test::workingBooks(), first).ok);
     const QStringList before = rows(file);
     Reminder again = first;
     again.number = 1;
     again.date = QDate(2026, 12, 24);
     again.description = QStringLiteral("DEMO AGAIN");
-    ASSERT_TRUE(appendReschedule(again).ok);
+    ASSERT_TRUE(appendReschedule(lekha::test::workingBooks(), again).ok);
     const QStringList after = rows(file);
     ASSERT_EQ(after.size(), 2);
     EXPECT_EQ(after[0], before[0]);
     EXPECT_TRUE(after[1].startsWith("1|2026-12-24|DEMO AGAIN|Ravi"));
     again.number = 0;  // an empty list row handed over
-    const AppendResult refused = appendReschedule(again);
+    const AppendResult refused = appendReschedule(lekha::test::workingBooks(), again);
     EXPECT_FALSE(refused.ok);
     EXPECT_TRUE(refused.message.startsWith("ERROR "));
     EXPECT_EQ(rows(file).size(), 2);
@@ -85,14 +86,14 @@ TEST(ReminderStore, OnlyTheDaysRemindersAreRead)
     ASSERT_TRUE(file.ok());
     const QDate today(2026, 12, 19);
     for (const QDate& d : {today.addDays(-1), today, today.addDays(1), today})
-        ASSERT_TRUE(appendNewReminder(reminder("C", d)).ok);
-    const auto due = remindersOn(today);
+        ASSERT_TRUE(appendNewReminder(lekha::test::workingBooks(), reminder("C", d)).ok);
+    const auto due = remindersOn(lekha::test::workingBooks(), today);
     ASSERT_TRUE(due);
     ASSERT_EQ(due->size(), 2u);
     EXPECT_EQ((*due)[0].number, 2);
     EXPECT_EQ((*due)[1].number, 4);
     EXPECT_EQ((*due)[0].date, today);
-    EXPECT_TRUE(remindersOn(today.addDays(5))->empty());
+    EXPECT_TRUE(remindersOn(lekha::test::workingBooks(), today.addDays(5))->empty());
 }
 
 TEST(ReminderEntry, TheChecksRunInOrderAndABoxOfBlanksPasses)

@@ -7,6 +7,7 @@
 #include "support/qt_printers.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,11 @@ struct Administration : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(file.ok()) << file.error().toStdString();
-        ASSERT_TRUE(createFirstUsers({{"OWNER", "BOSS1", kTypeSuadm},
-                                      {"BOOKS", "LEDGER", kTypeSadm},
-                                      {"RAVI", "DEL9", kTypeAdm}})
+        ASSERT_TRUE(createFirstUsers(lekha::test::workingBooks(), {{"OWNER", "BOSS1", kTypeSuadm},
+                                                                   {"BOOKS", "LEDGER", kTypeSadm},
+                                                                   {"RAVI", "DEL9", kTypeAdm}})
                         .ok());
-        ASSERT_TRUE(createUser("MEENA", "SALE1").ok());
+        ASSERT_TRUE(createUser(lekha::test::workingBooks(), "MEENA", "SALE1").ok());
     }
 
     int count(const QString& table)
@@ -62,7 +63,7 @@ TEST_F(Administration, OnlyTheSuperUserAndTheDeleterMaySignInWithTheirOwnPasswor
         {"X' OR 'A'='A", "BOSS1", AdminSignIn::NameNotFound, "USER NAME NOT FOUND"},
     };
     for (const auto& c : cases) {
-        const AdminSignInResult r = adminSignIn(c.name, c.password);
+        const AdminSignInResult r = adminSignIn(lekha::test::workingBooks(), c.name, c.password);
         EXPECT_EQ(r.outcome, c.outcome) << c.name << " / " << c.password;
         EXPECT_EQ(adminSignInMessage(r), QString::fromLatin1(c.message)) << c.name;
     }
@@ -72,7 +73,7 @@ TEST_F(Administration, OnlyTheSuperUserAndTheDeleterMaySignInWithTheirOwnPasswor
 TEST_F(Administration, AnUnreadableUsersTableIsSaidSo)
 {
     file.exec("DROP TABLE usm");
-    const AdminSignInResult r = adminSignIn("OWNER", "BOSS1");
+    const AdminSignInResult r = adminSignIn(lekha::test::workingBooks(), "OWNER", "BOSS1");
     EXPECT_EQ(r.outcome, AdminSignIn::Unreadable);
     EXPECT_TRUE(adminSignInMessage(r).startsWith("The users cannot be read."));
 }
@@ -80,14 +81,16 @@ TEST_F(Administration, AnUnreadableUsersTableIsSaidSo)
 TEST_F(Administration, TheReportFooterComesFromTheFirstRptRowIfThereIsOne)
 {
     file.exec("UPDATE RPT SET RPTS_TY = 'Thank you, visit again'");
-    EXPECT_EQ(lekha::test::found(reportFooter()), std::optional<QString>("Thank you, visit again"));
+    EXPECT_EQ(lekha::test::found(reportFooter(lekha::test::workingBooks())),
+              std::optional<QString>("Thank you, visit again"));
     file.exec("DELETE FROM RPT");
-    EXPECT_EQ(lekha::test::found(reportFooter()), std::optional<QString>());
+    EXPECT_EQ(lekha::test::found(reportFooter(lekha::test::workingBooks())),
+              std::optional<QString>());
 }
 
 TEST_F(Administration, TheMonthListIsInTheTablesTextOrder)
 {
-    const QStringList months = test::readValue(monthNames());
+    const QStringList months = test::readValue(monthNames(lekha::test::workingBooks()));
     ASSERT_EQ(months.size(), 12);
     EXPECT_EQ(months.first(), "April");
     EXPECT_EQ(months.last(), "September");
@@ -101,10 +104,11 @@ TEST_F(Administration, CleanDataEmptiesProductsPayrollAndTheYearsVouchersAtOnce)
         addRow(t);
     addRow(db::yt("SALES"));
     addRow(db::quoted("GP"));
-    EXPECT_EQ(cleanData(0), QStringLiteral("please select finiancial year"));
+    EXPECT_EQ(cleanData(test::workingBooks().inYear(0)),
+              QStringLiteral("please select finiancial year"));
     EXPECT_EQ(count(db::yt("PAYMENT")), 1) << "no year, nothing deleted";
 
-    EXPECT_EQ(cleanData(4), QString());
+    EXPECT_EQ(cleanData(test::workingBooks().inYear(4)), QString());
     for (const QString& t : tables)
         EXPECT_EQ(count(t), 0) << t.toStdString();
     EXPECT_EQ(count(db::yt("SALES")), 1) << "the bills stay";
@@ -120,7 +124,7 @@ TEST_F(Administration, CleanDataThatFailsHalfWayDeletesNothing)
                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                   .arg(db::yt("RECEIVE")));
     addRow(db::yt("RECEIVE"));
-    const QString error = cleanData(4);
+    const QString error = cleanData(test::workingBooks().inYear(4));
     EXPECT_TRUE(error.contains("disk full")) << error.toStdString();
     for (const QString& t : {db::quoted("SCHEEM"), db::quoted("EMPMAST"), db::quoted("PAY"),
                              db::yt("PAYMENT"), db::yt("RECEIVE")})
@@ -130,7 +134,7 @@ TEST_F(Administration, CleanDataThatFailsHalfWayDeletesNothing)
 TEST_F(Administration, CleanDataAlsoEmptiesTheOldSgpTable)
 {
     file.exec("INSERT INTO SGP (GR_CODE, GR_NAME) VALUES (1, 'a')");
-    EXPECT_EQ(cleanData(4), QString());
+    EXPECT_EQ(cleanData(test::workingBooks().inYear(4)), QString());
     EXPECT_EQ(count("SGP"), 0);
 }
 
@@ -143,9 +147,9 @@ TEST_F(Administration, DeletePayTakesOnlyTheChosenMonthOfTheTypedYear)
     EXPECT_FALSE(payMonthChosen("abc", "April"));
     EXPECT_FALSE(payMonthChosen("2024", ""));
     EXPECT_TRUE(payMonthChosen(" 2024", "April"));
-    EXPECT_EQ(deletePay("abc", "April"), QString());
+    EXPECT_EQ(deletePay(lekha::test::workingBooks(), "abc", "April"), QString());
     EXPECT_EQ(count("PAY"), 4) << "no year, nothing deleted";
-    EXPECT_EQ(deletePay("2024", "April"), QString());
+    EXPECT_EQ(deletePay(lekha::test::workingBooks(), "2024", "April"), QString());
     EXPECT_EQ(count("PAY"), 3);
     EXPECT_EQ(
         file.scalar("SELECT COUNT(*) FROM PAY WHERE SYEAR = '2024' AND SMONTH = 'April'").toInt(),
@@ -156,17 +160,17 @@ TEST_F(Administration, TheSingleDeletesEmptyOnlyTheirOwnTables)
 {
     addRow(db::quoted("SCHEEM"));
     addRow(db::yt("SCHEEM"));
-    EXPECT_EQ(deleteSchemes(), QString());
+    EXPECT_EQ(deleteSchemes(lekha::test::workingBooks()), QString());
     EXPECT_EQ(count(db::quoted("SCHEEM")), 0);
     EXPECT_EQ(count(db::yt("SCHEEM")), 1) << "the year's products stay";
 
     ASSERT_GT(count("GP"), 0);
-    EXPECT_EQ(deleteGroups(), QString());
+    EXPECT_EQ(deleteGroups(lekha::test::workingBooks()), QString());
     EXPECT_EQ(count("GP"), 0);
 
     for (const char* base : {"PAYMENT", "RECEIVE", "LEDGER", "SALES"})
         addRow(db::yt(base));
-    EXPECT_EQ(deleteVouchers(4), QString());
+    EXPECT_EQ(deleteVouchers(test::workingBooks()), QString());
     for (const char* base : {"PAYMENT", "RECEIVE", "LEDGER"})
         EXPECT_EQ(count(db::yt(base)), 0) << base;
     EXPECT_EQ(count(db::yt("SALES")), 1);

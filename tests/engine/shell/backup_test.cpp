@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +152,7 @@ TEST(Restore, ADamagedOrForeignFileIsRefusedAndTheDataFileStaysAsItWas)
     QSqlDatabase::removeDatabase("foreign");
 
     for (const QString& bad : {garbage, foreign, QDir(dir.path()).filePath("missing.db")}) {
-        const shell::CopyResult result = shell::restoreDataFile(bad);
+        const shell::CopyResult result = shell::restoreDataFile(test::workingBooks(), bad);
         EXPECT_FALSE(result.ok) << bad.toStdString();
         EXPECT_TRUE(result.error.startsWith("Nothing was restored")) << result.error.toStdString();
     }
@@ -173,7 +174,7 @@ TEST(Restore, AGoodBackupReplacesTheDataAndKeepsTheReplacedFile)
     addUser(file, "AFTER BACKUP");
     file.exec("UPDATE FFYR SET comp_N = 'Changed Since'");
 
-    const shell::CopyResult result = shell::restoreDataFile(copy);
+    const shell::CopyResult result = shell::restoreDataFile(test::workingBooks(), copy);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_TRUE(db::isOpen());
     EXPECT_EQ(file.scalar("SELECT group_concat(USER_NAME) FROM usm").toString(), "FROM BACKUP");
@@ -213,7 +214,7 @@ TEST(Restore, AFileThatIsNotWholeBooksIsRefusedAndTheDataFileKeepsEveryByte)
     const QByteArray before = liveBytes(file);
     for (const auto& c : cases) {
         const QString bad = changedBackup(dir, c.name, c.statements);
-        const shell::CopyResult result = shell::restoreDataFile(bad);
+        const shell::CopyResult result = shell::restoreDataFile(test::workingBooks(), bad);
         EXPECT_FALSE(result.ok) << c.name;
         EXPECT_TRUE(result.error.startsWith("Nothing was restored. "))
             << result.error.toStdString();
@@ -242,14 +243,14 @@ TEST(Restore, ABackupWithSmallerPagesIsRestored)
         ASSERT_TRUE(holder.open());
         QSqlQuery(holder).exec("SELECT COUNT(*) FROM usm");
         const QByteArray before = liveBytes(file);
-        const shell::CopyResult held = shell::restoreDataFile(copy);
+        const shell::CopyResult held = shell::restoreDataFile(test::workingBooks(), copy);
         EXPECT_FALSE(held.ok);
         EXPECT_TRUE(held.error.contains("pages of 1024 bytes")) << held.error.toStdString();
         EXPECT_EQ(liveBytes(file), before);
     }
     QSqlDatabase::removeDatabase("holder");
 
-    const shell::CopyResult result = shell::restoreDataFile(copy);
+    const shell::CopyResult result = shell::restoreDataFile(test::workingBooks(), copy);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(file.scalar("SELECT group_concat(USER_NAME) FROM usm").toString(), "SMALL PAGES");
     EXPECT_EQ(file.scalar("PRAGMA page_size").toInt(), 1024);
@@ -274,7 +275,7 @@ TEST(Restore, ManyRestoresKeepTheNewestThreeCopiesAndNoScratchFiles)
     }
     QStringList keptFiles;
     for (int i = 0; i < 20; ++i) {
-        const shell::CopyResult result = shell::restoreDataFile(copy);
+        const shell::CopyResult result = shell::restoreDataFile(test::workingBooks(), copy);
         ASSERT_TRUE(result.ok) << i << ": " << result.error.toStdString();
         keptFiles << QFileInfo(result.keptFile).fileName();
     }
@@ -308,7 +309,7 @@ TEST(Restore, ABackupMadeByAnOlderBuildIsBroughtUpToDateBeforeItIsPutInPlace)
                                         {"DELETE FROM \"4ACCOUNT\" WHERE NAME = 'Round Off'",
                                          // version 3 brought the round-off account
                                          QStringLiteral("UPDATE schema_version SET version = 2")});
-    const shell::CopyResult result = shell::restoreDataFile(older);
+    const shell::CopyResult result = shell::restoreDataFile(test::workingBooks(), older);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(file.scalar("SELECT version FROM schema_version").toInt(), db::latestVersion());
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4ACCOUNT\" WHERE NAME = 'Round Off'").toInt(), 1);

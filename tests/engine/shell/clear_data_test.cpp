@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST(ClearData, AllTransactionsEmptiesTheYearsDocumentsAndLeavesTheWorkingYear)
     ASSERT_TRUE(file.ok());
     seedDocuments(file);
     test::session().YEAR_CODE = 4;
-    ASSERT_EQ(shell::clearYear(4, {.transactions = true}), QString());
+    ASSERT_EQ(shell::clearYear(test::workingBooks().inYear(4), {.transactions = true}), QString());
     for (const char* base : {"SALES", "DSALE", "LEDGER", "CONTRA", "PUR"})
         EXPECT_EQ(rows(file, base), 0) << base;
     EXPECT_EQ(rows(file, "SCHEEM"), 1) << "products are a choice of their own";
@@ -48,7 +49,9 @@ TEST(ClearData, AFailureHalfWayLeavesEverything)
     ASSERT_TRUE(file.ok());
     seedDocuments(file);
     file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("CONTRA")));  // cleared near the end
-    EXPECT_FALSE(shell::clearYear(4, {.products = true, .transactions = true}).isEmpty());
+    EXPECT_FALSE(
+        shell::clearYear(test::workingBooks().inYear(4), {.products = true, .transactions = true})
+            .isEmpty());
     for (const char* base : {"SALES", "DSALE", "LEDGER", "PUR", "SCHEEM", "FEEN"})
         EXPECT_EQ(rows(file, base), 1) << base;
     EXPECT_EQ(file.scalar("SELECT BILL_NO FROM BILLG").toInt(), 57);
@@ -60,7 +63,7 @@ TEST(ClearData, AccountsAreReplacedByTheStartingAccounts)
     ASSERT_TRUE(file.ok());
     const int starting = file.scalar("SELECT COUNT(*) FROM ACCOUNT").toInt();
     file.exec(QStringLiteral("INSERT INTO %1 (NAME) VALUES ('A Customer')").arg(db::yt("ACCOUNT")));
-    ASSERT_EQ(shell::clearYear(4, {.accounts = true}), QString());
+    ASSERT_EQ(shell::clearYear(test::workingBooks().inYear(4), {.accounts = true}), QString());
     EXPECT_EQ(rows(file, "ACCOUNT"), starting);
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = 'A Customer'")
                               .arg(db::yt("ACCOUNT")))
@@ -82,7 +85,9 @@ TEST(ClearData, TheYearCodeIsTheNumberTheBoxBeginsWithAndMustNameAYear)
                  {"abc", {}}, {"0", {}},  {"5", {}},  {"1 2", {}},   {"99999", {}}};
     for (const auto& c : cases) {
         QString error;
-        EXPECT_EQ(shell::clearYearCode(QString::fromLatin1(c.typed), &error), c.code) << c.typed;
+        EXPECT_EQ(shell::clearYearCode(test::workingBooks(), QString::fromLatin1(c.typed), &error),
+                  c.code)
+            << c.typed;
         EXPECT_EQ(error.isEmpty(), c.code.has_value()) << c.typed;
     }
 }

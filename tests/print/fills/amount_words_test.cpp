@@ -4,6 +4,7 @@
 #include "support/hidden_table.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ TEST(AmountWords, TheNetInWholeRupeesReadsInLakhsThousandsHundredsAndCrores)
         {-1234, ""},
     };
     for (const WordsCase& c : cases) {
-        const std::optional<QString> words = NTOWORD(c.net, file.db());
+        const std::optional<QString> words = NTOWORD(test::workingBooks(), c.net);
         ASSERT_TRUE(words) << c.net;
         EXPECT_EQ(*words, QString::fromLatin1(c.words)) << c.net;
     }
@@ -65,7 +66,7 @@ TEST(AmountWords, WordsNeverStartOrEndWithABlankNorHoldTwoInARow)
 {
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
-    const db::Result<NumberWords> words = NumberWords::load(file.db());
+    const db::Result<NumberWords> words = NumberWords::load(lekha::test::workingBooks());
     ASSERT_TRUE(words);
     for (qint64 n = 1; n < 3000000; n += 997) {
         const QString text = amountWords(n, *words);
@@ -81,7 +82,7 @@ TEST(AmountWords, AMissingNumberTableIsAFailureAndNotEmptyWords)
     ASSERT_TRUE(file.ok());
     file.exec(QStringLiteral("DROP TABLE num"));
     QString error;
-    EXPECT_FALSE(NTOWORD(100, file.db(), &error));
+    EXPECT_FALSE(NTOWORD(test::workingBooks(), 100, &error));
     EXPECT_FALSE(error.isEmpty());
 }
 
@@ -96,11 +97,12 @@ TEST(AmountWords, ANumberTableMissingOrFailingPartWayIsAFailureAndNoWordsShortOf
         {
             // The last row read is 99's: a read that stops there would lose its word.
             test::HiddenTable hidden(file, "num", false, partWay);
-            words = NTOWORD(99, file.db(), &error);
+            words = NTOWORD(test::workingBooks(), 99, &error);
         }
         EXPECT_FALSE(words) << "taken as \"" << words.value_or(QString()).toStdString() << '"';
         EXPECT_FALSE(error.isEmpty());
-        EXPECT_EQ(NTOWORD(99, file.db()), QStringLiteral("Ninety Nine")) << "read whole again";
+        EXPECT_EQ(NTOWORD(test::workingBooks(), 99), QStringLiteral("Ninety Nine"))
+            << "read whole again";
     }
 }
 
@@ -110,7 +112,7 @@ TEST(AmountWords, TheLeadingBlankComesWithTwoDigitsOrAFirstGroupWithoutAWord)
 {
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
-    db::Result<NumberWords> words = NumberWords::load(file.db());
+    db::Result<NumberWords> words = NumberWords::load(lekha::test::workingBooks());
     ASSERT_TRUE(words);
     words->word[12].clear();  // as a table without the row for 12, or with its word empty
     words->word[1].clear();

@@ -13,6 +13,7 @@
 #include "support/recording_output.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -197,12 +198,13 @@ TEST_F(BillEditPrint, ALayoutWithoutAFooterLabelPrintsNothing)
 TEST_F(BillEditPrint, ReprintReadsTheStoredBillAndPrintsItStraightAway)
 {
     test::RecordingOutput out;
-    EXPECT_EQ(printEditedBill(entry::kPurchaseEdit, 12, out), QString::fromLatin1(kBillNotSaved));
+    EXPECT_EQ(printEditedBill(test::workingBooks(), entry::kPurchaseEdit, 12, out),
+              QString::fromLatin1(kBillNotSaved));
     EXPECT_TRUE(out.printed.empty());
 
     storeBasmati(12, 5);
     test::settings().D_RPT_PV = 1;  // the preview setting does not stop the edit windows' print
-    EXPECT_EQ(printEditedBill(entry::kPurchaseEdit, 12, out), QString());
+    EXPECT_EQ(printEditedBill(test::workingBooks(), entry::kPurchaseEdit, 12, out), QString());
     ASSERT_EQ(out.printed.size(), 1u);
     EXPECT_TRUE(out.previewed.empty());
     const auto words = test::printedWords(out.printed[0]);
@@ -222,7 +224,7 @@ TEST_F(BillEditPrint, TheWordsAreTheSharedAmountInWords)
                  {7, "Seven"},
                  {10000000, "One Crore"}};
     for (const auto& c : cases)
-        EXPECT_EQ(NTOWORD(c.net, file.db()), QString::fromLatin1(c.words)) << c.net;
+        EXPECT_EQ(NTOWORD(test::workingBooks(), c.net), QString::fromLatin1(c.words)) << c.net;
 }
 
 // The edit windows spell the net as the vouchers do: the words of a two-digit net begin with
@@ -256,7 +258,7 @@ TEST_F(BillEditPrint, TheSimplePrintFillsFourteenRowsAndPrintsThePaymentAsTyped)
     PrintInput in = edited(3, f);
     in.doc.payments = {{"CASH", 1500, QString()}};
     entry::calculate(in.doc, entry::kPurchaseKind);
-    const db::Result<NumberWords> words = NumberWords::load(file.db());
+    const db::Result<NumberWords> words = NumberWords::load(lekha::test::workingBooks());
     ASSERT_TRUE(words);
     const FeeReceiptPrint p = billEditSimplePrint(in, *words);
     EXPECT_EQ(p.records.rowCount(), kEditSimpleRows);
@@ -286,7 +288,7 @@ TEST_F(BillEditPrint, APointOfSaleCounterPrintsTheCompactBill)
     storeBasmati(4, 0);
     test::settings().POS_MODE = QStringLiteral("POS");
     test::RecordingOutput out;
-    EXPECT_EQ(printEditedBill(entry::kPurchaseEdit, 4, out), QString());
+    EXPECT_EQ(printEditedBill(test::workingBooks(), entry::kPurchaseEdit, 4, out), QString());
     ASSERT_EQ(out.printed.size(), 1u);
     EXPECT_TRUE(test::printsWord(test::printedWords(out.printed[0]), QStringLiteral("BILL")));
     test::settings().POS_MODE.clear();

@@ -10,6 +10,7 @@
 #include "print/pdf_words.h"
 #include "support/recording_output.h"
 #include "support/settled_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -181,7 +182,7 @@ TEST(BillEditResave, AnEntrySavedBillSavedUnchangedKeepsEveryRowAndPrintsItsStor
             EXPECT_TRUE(after == before) << difference(before, after);
 
             test::RecordingOutput out;
-            ASSERT_EQ(print::printEditedBill(*mode, kNumber, out), QString());
+            ASSERT_EQ(print::printEditedBill(test::workingBooks(), *mode, kNumber, out), QString());
             ASSERT_EQ(out.printed.size(), 1u);
             EXPECT_TRUE(test::printsWord(test::printedWords(out.printed[0]), net)) << net.toStdString();
         }

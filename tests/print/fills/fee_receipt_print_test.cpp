@@ -6,6 +6,7 @@
 #include "print/pdf_words.h"
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ FeeReceipt twoLines(double payment)
 class FeeReceiptTest : public ::testing::Test {
 protected:
     test::TestDataFile file;
-    db::Result<NumberWords> words = NumberWords::load(file.db());
+    db::Result<NumberWords> words = NumberWords::load(lekha::test::workingBooks());
 
     FeeReceiptPrint fill(const FeeReceipt& r)
     {
@@ -156,9 +157,10 @@ TEST(SaleReceiptSlip, AStoredBillPrintsItsTotalAndPaymentAsTheSaleWindowShowsThe
             doc.payments = {{QStringLiteral("CASH"), c.paid, QStringLiteral("Cash in Hands")}};
         const entry::SaveResult saved = books.save(doc);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
-        const StoredBillInput stored = storedBillInput(entry::kSaleKind, number);
+        const StoredBillInput stored =
+            storedBillInput(test::workingBooks(), entry::kSaleKind, number);
         ASSERT_TRUE(stored.input);
-        const db::Result<NumberWords> words = NumberWords::load(books.file.db());
+        const db::Result<NumberWords> words = NumberWords::load(lekha::test::workingBooks());
         ASSERT_TRUE(words);
         const FeeReceiptPrint p = receiptStylePrint(*stored.input, *words);
         EXPECT_EQ(caption(p, "lblkot"), QString::number(number));

@@ -16,6 +16,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "print/pdf_words.h"
 #include "support/recording_output.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +179,7 @@ inline std::vector<PdfWord> storedPrintedTwice(const entry::DocKind& kind, qint6
 {
     RecordingOutput out;
     for (int print = 0; print < 2; ++print)
-        EXPECT_EQ(print::printStoredBill(kind, number, out).error, QString());
+        EXPECT_EQ(print::printStoredBill(test::workingBooks(), kind, number, out).error, QString());
     if (out.previewed.size() != 2) {
         ADD_FAILURE() << "previews: " << out.previewed.size();
         return {};

@@ -4,6 +4,7 @@
 #include "engine/entry/doc_kind.h"
 #include "kind_print_forms.h"
 #include "print/fills/compact_bill.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST_F(KindPrintForms, TheLineSetsCellsTakeEachKindsForm)
         }
         for (const qint64 number : {1, 2}) {
             SCOPED_TRACE(number == 1 ? "RETAIL" : "SGST");
-            const StoredBillInput stored = storedBillInput(*c.kind, number);
+            const StoredBillInput stored = storedBillInput(test::workingBooks(), *c.kind, number);
             ASSERT_TRUE(stored.input) << stored.message.toStdString();
             const PrintLines p = PRINTDATA(*stored.input);
             ASSERT_GE(p.rows.rowCount(), 1);
@@ -113,7 +114,7 @@ TEST_F(KindPrintForms, ReprintOfANumberNeverStoredSaysSoInEachKindsWords)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind->texts.windowName);
-        const StoredBillInput stored = storedBillInput(*c.kind, 99);
+        const StoredBillInput stored = storedBillInput(test::workingBooks(), *c.kind, 99);
         EXPECT_FALSE(stored.input);
         EXPECT_EQ(stored.message, QString::fromLatin1(c.message));
     }
@@ -262,7 +263,7 @@ TEST_F(KindPrintForms, LayoutDPutsTheAmountInWordsByEachKindsRule)
         ASSERT_TRUE(p);
         ASSERT_EQ(layoutName(p), QString::fromLatin1(c.layout));
         EXPECT_EQ(wordsTop(*p), c.onePage);
-        const StoredBillInput stored = storedBillInput(*c.kind, 1);
+        const StoredBillInput stored = storedBillInput(test::workingBooks(), *c.kind, 1);
         ASSERT_TRUE(stored.input);
         const BillPrint pages = PRT_SGST_PG_D(*stored.input);
         ASSERT_EQ(pages.layout.layout().name, QStringLiteral("RPTZORMW_DIS_D"));

@@ -3,6 +3,7 @@
 // read back from the print.
 #include "engine/entry/doc_kind.h"
 #include "kind_print_forms.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,7 @@ TEST_F(KindPrintForms, TheFootLinesAddThePartysPreviousBalanceExceptOnThePurchas
         doc.party.name = QString::fromLatin1(c.party);
         const entry::SaveResult saved = test::storeAs(*c.kind, doc);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
-        const StoredBillInput stored = storedBillInput(*c.kind, 1);
+        const StoredBillInput stored = storedBillInput(test::workingBooks(), *c.kind, 1);
         ASSERT_TRUE(stored.input) << stored.message.toStdString();
         QStringList foot;
         for (const FootLine& f : footLines(*stored.input))
@@ -239,8 +240,8 @@ TEST_F(KindPrintForms, ThePageByPagePrintsWriteTheirBillHeadFieldsByEachKindsRul
         SCOPED_TRACE(c.kind->texts.windowName);
         store(*c.kind, 1, 3, {}, QStringLiteral("IGST"), 10);
         store(*c.kind, 2, 3, {}, QStringLiteral("SGST"), 10);
-        const StoredBillInput igst = storedBillInput(*c.kind, 1);
-        const StoredBillInput sgst = storedBillInput(*c.kind, 2);
+        const StoredBillInput igst = storedBillInput(test::workingBooks(), *c.kind, 1);
+        const StoredBillInput sgst = storedBillInput(test::workingBooks(), *c.kind, 2);
         ASSERT_TRUE(igst.input && sgst.input);
         const BillPrint igstG =
             PRT_IGST_PG_G(*igst.input, invoiceFrame(*igst.input, InvoiceStyle::kG));
@@ -300,8 +301,8 @@ TEST_F(KindPrintForms, ThePageByPageGPrintsShowThePartyByEachKindsRule)
             doc.party.PARTY_GSTIN = QStringLiteral("29ABCDE1234F1Z5");
             ASSERT_TRUE(test::storeAs(*c.kind, doc).saved);
         }
-        const StoredBillInput igst = storedBillInput(*c.kind, 1);
-        const StoredBillInput sgst = storedBillInput(*c.kind, 2);
+        const StoredBillInput igst = storedBillInput(test::workingBooks(), *c.kind, 1);
+        const StoredBillInput sgst = storedBillInput(test::workingBooks(), *c.kind, 2);
         ASSERT_TRUE(igst.input && sgst.input);
         const QString name = test::partyOf(*c.kind);
         const QStringList own = partyLines(openBillPrint(QStringLiteral("RPTIGST_G")));

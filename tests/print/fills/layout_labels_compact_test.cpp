@@ -7,6 +7,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 
 #include <tuple>
 
@@ -204,7 +205,7 @@ TEST_P(NoteLabels, EveryLabelOfTheNotesPrintHoldsWhatItsFillGivesIt)
     ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     const auto stored = store.load(saved.number);
     ASSERT_TRUE(stored && stored->found);
-    const db::Result<NumberWords> words = NumberWords::load(file.db());
+    const db::Result<NumberWords> words = NumberWords::load(lekha::test::workingBooks());
     ASSERT_TRUE(words);
     const NotePrint p = fillNote(stored->voucher, *words);
 

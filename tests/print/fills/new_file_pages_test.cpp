@@ -9,6 +9,7 @@
 #include "print/pdf_words.h"
 #include "support/saved_bills.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,8 @@ TEST_F(NewFilePages, EveryLayoutFamilyOfEveryKindBreaksItsPagesWhereThePaperEnds
                 test::settings().RPT_NO = f.format;
                 test::settings().D_ST_AD_SALE = f.layout1;
                 store(*kind, number, lines, saleType);
-                const StoredBillInput stored = storedBillInput(*kind, number++);
+                const StoredBillInput stored =
+                    storedBillInput(test::workingBooks(), *kind, number++);
                 ASSERT_TRUE(stored.input) << stored.message.toStdString();
                 const std::optional<BillPrint> p = saleBillPrint(*stored.input);
                 if (!p)

@@ -5,6 +5,7 @@
 #include "print/pdf_words.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ vouchers::Voucher note(VoucherKindId kind, int lines, double amount = 15)
 class NotePrintTest : public ::testing::Test {
 protected:
     test::TestDataFile file;
-    db::Result<NumberWords> words = NumberWords::load(file.db());
+    db::Result<NumberWords> words = NumberWords::load(lekha::test::workingBooks());
 
     NotePrint fill(const vouchers::Voucher& v)
     {

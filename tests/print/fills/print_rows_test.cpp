@@ -13,6 +13,7 @@
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
 #include "support/sale_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ protected:
         doc.payments = {{QStringLiteral("CASH"), 10, QStringLiteral("Cash in Hands")}};
         const entry::SaveResult saved = test::storeAs(kind, doc);
         EXPECT_TRUE(saved.saved) << saved.message.toStdString();
-        StoredBillInput read = storedBillInput(kind, number);
+        StoredBillInput read = storedBillInput(test::workingBooks(), kind, number);
         EXPECT_TRUE(read.input) << read.message.toStdString();
         PrintInput in = read.input.value_or(PrintInput{});
         in.company.comp_N = QStringLiteral("GANESH TRADERS");

@@ -7,6 +7,7 @@
 #include "print/pdf_words.h"
 #include "support/saved_bills.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,8 @@ TEST_F(PurchasePages, TheCarriedBreakPrintsItsTotalAndContinuedInTheAmountColumn
             g.RPT_NO = f.format;
             g.dbDl = 20;
             g.DTCU = pageLength;
-            const StoredBillInput stored = storedBillInput(entry::kPurchaseKind, f.bill);
+            const StoredBillInput stored =
+                storedBillInput(test::workingBooks(), entry::kPurchaseKind, f.bill);
             ASSERT_TRUE(stored.input) << stored.message.toStdString();
             const std::optional<BillPrint> p = saleBillPrint(*stored.input);
             ASSERT_TRUE(p && p->ok());

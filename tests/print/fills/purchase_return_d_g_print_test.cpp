@@ -14,6 +14,7 @@
 #include "sale_bill_input.h"
 #include "support/recording_output.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -414,8 +415,8 @@ TEST(StoredPurchaseReturnDG, EachLayoutPrintsTheStoredReturnAndTheSameTwice)
         test::settings().dbDl = c.dbDl;
         test::RecordingOutput out;
         for (int print = 0; print < 2; ++print) {
-            const SaleBillPrinted done =
-                printStoredBill(entry::kPurchaseReturnKind, c.number, out, kRoute);
+            const SaleBillPrinted done = printStoredBill(
+                test::workingBooks(), entry::kPurchaseReturnKind, c.number, out, kRoute);
             EXPECT_TRUE(done.handled) << c.layout;
             EXPECT_EQ(done.error, QString()) << c.layout << " " << done.error.toStdString();
         }

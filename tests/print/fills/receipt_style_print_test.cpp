@@ -5,6 +5,7 @@
 #include "print/fills/fee_receipt_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "support/sale_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ protected:
     {
         ASSERT_TRUE(books.file.ok()) << books.file.error().toStdString();
         books.batch(QStringLiteral("Pen"), QStringLiteral("B9"), 100000);
-        db::Result<NumberWords> read = NumberWords::load(books.file.db());
+        db::Result<NumberWords> read = NumberWords::load(lekha::test::workingBooks());
         ASSERT_TRUE(read);
         words = *read;
     }
@@ -59,7 +60,7 @@ protected:
             doc.payments = {{QStringLiteral("CASH"), paid, QStringLiteral("Cash in Hands")}};
         const entry::SaveResult saved = test::storeAs(*k.kind, doc);
         EXPECT_TRUE(saved.saved) << k.what << " " << saved.message.toStdString();
-        const StoredBillInput read = storedBillInput(*k.kind, number);
+        const StoredBillInput read = storedBillInput(test::workingBooks(), *k.kind, number);
         EXPECT_TRUE(read.input) << k.what;
         return read.input.value_or(PrintInput{});
     }

@@ -10,6 +10,7 @@
 #include "print/fills/stored_bill_input.h"
 #include "support/settled_books.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ protected:
     {
         test::settings().RPT_NO = format;
         test::settings().D_ST_AD_SALE = D_ST_AD_SALE;
-        const StoredBillInput stored = storedBillInput(kind, number);
+        const StoredBillInput stored = storedBillInput(test::workingBooks(), kind, number);
         if (!stored.input) {
             ADD_FAILURE() << stored.message.toStdString();
             return std::nullopt;

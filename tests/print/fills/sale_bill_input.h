@@ -2,6 +2,7 @@
 
 #include "engine/entry/doc_kind.h"
 #include "print/fills/print_input.h"
+#include "support/working_books.h"
 
 #include <QString>
 
@@ -27,6 +28,7 @@ inline entry::Line stockLine(const QString& item, double qty, double rate)
 inline print::PrintInput saleBill(int lines = 2)
 {
     print::PrintInput in;
+    in.books = test::workingBooks();
     in.doc.header.number = 1042;
     in.doc.header.date = QDate(2025, 7, 15);
     in.doc.header.saleType = QStringLiteral("SGST SALE");

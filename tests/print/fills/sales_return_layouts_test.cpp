@@ -15,6 +15,7 @@
 #include "support/recording_output.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -436,7 +437,8 @@ TEST(StoredSalesReturn, LayoutsGAndDPrintTheStoredReturnTheSameEachTime)
     test::settings().D_RPT_PV = 1;
     test::settings().D_prv_bal_show = 1;
     test::settings().dbDl = 20;
-    const StoredBillInput stored = storedBillInput(entry::kSalesReturnKind, 14);
+    const StoredBillInput stored =
+        storedBillInput(test::workingBooks(), entry::kSalesReturnKind, 14);
     ASSERT_TRUE(stored.input);
     EXPECT_DOUBLE_EQ(stored.input->previousDues, 100);
 
@@ -484,7 +486,8 @@ TEST(StoredSalesReturn, ThePaymentLineReadsAsThePaymentBoxShowsIt)
         for (const auto& l : layouts) {
             test::settings().RPT_NO = l.format;
             test::settings().D_ST_AD_SALE = l.D_ST_AD_SALE;
-            const StoredBillInput stored = storedBillInput(entry::kSalesReturnKind, number);
+            const StoredBillInput stored =
+                storedBillInput(test::workingBooks(), entry::kSalesReturnKind, number);
             ASSERT_TRUE(stored.input);
             const std::optional<BillPrint> print =
                 saleBillPrint(*stored.input, PrintRoute::Reprint);
@@ -534,7 +537,7 @@ TEST(StoredSalesReturn, LayoutDGrossIsQuantityTimesRateLessTheDiscountToTheSubTo
             type);
         const entry::SaveResult saved = test::storeAs(*c.kind, doc);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
-        const StoredBillInput stored = storedBillInput(*c.kind, number);
+        const StoredBillInput stored = storedBillInput(test::workingBooks(), *c.kind, number);
         ASSERT_TRUE(stored.input);
         const std::optional<BillPrint> print = saleBillPrint(*stored.input, PrintRoute::Reprint);
         ASSERT_TRUE(print && print->ok());

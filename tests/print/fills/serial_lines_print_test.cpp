@@ -6,6 +6,7 @@
 #include "support/test_settings.h"
 
 #include "support/sale_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST(SerialLinesPrint, TwoLinesOfOneProductInTwoBatchesEachPrintTheirOwnSerials)
     ASSERT_TRUE(books.save(bill).saved);
     test::settings().D_SL_HD = QStringLiteral("SL NO:");
 
-    const StoredBillInput stored = storedBillInput(entry::kSaleKind, 1);
+    const StoredBillInput stored = storedBillInput(test::workingBooks(), entry::kSaleKind, 1);
     ASSERT_TRUE(stored.input) << stored.message.toStdString();
     const PrintLines lines = PRINTDATA(*stored.input);
     QStringList items;

@@ -16,6 +16,7 @@
 
 #include "engine/entry/fee_bill_store.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -77,14 +78,14 @@ protected:
     static PageDocument printedFeeBill(qint64 number)
     {
         test::RecordingOutput out;
-        EXPECT_EQ(previewStoredFeeBill(number, out), QString());
+        EXPECT_EQ(previewStoredFeeBill(test::workingBooks(), number, out), QString());
         return out.previewed.empty() ? PageDocument() : out.previewed.front();
     }
     // The receipt on its layout, a note on its own.
     static PageDocument printedVoucher(vouchers::VoucherKindId kind, qint64 number)
     {
         const db::Result<vouchers::LoadResult> stored = vouchers::VoucherStore(kind).load(number);
-        const db::Result<NumberWords> words = NumberWords::load();
+        const db::Result<NumberWords> words = NumberWords::load(lekha::test::workingBooks());
         if (!stored || !stored->found || !words) {
             ADD_FAILURE() << "voucher " << number << " not read";
             return {};

@@ -22,6 +22,7 @@
 #include "support/recording_output.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +185,7 @@ TEST_F(StockInPrint, TheJurisdictionWordAndTheAmountInWords)
     };
     for (const auto& c : amounts) {
         QString error;
-        EXPECT_EQ(NTOWORD(c.amount, db::connection(), &error), QString::fromLatin1(c.words))
+        EXPECT_EQ(NTOWORD(test::workingBooks(), c.amount, &error), QString::fromLatin1(c.words))
             << c.amount << " " << error.toStdString();
     }
 }
@@ -439,7 +440,8 @@ TEST(StoredStockIn, ReprintPrintsTheStoredJournalByItsFormatOrSaysWhyNot)
     for (const auto& c : cases) {
         test::settings().RPT_NO = c.format;
         test::settings().D_ST_AD_SALE = c.D_ST_AD_SALE;
-        const SaleBillPrinted done = printStoredBill(entry::kStockInKind, 7, out);
+        const SaleBillPrinted done =
+            printStoredBill(test::workingBooks(), entry::kStockInKind, 7, out);
         EXPECT_EQ(done.error, QString()) << c.format << " " << done.error.toStdString();
         ASSERT_FALSE(out.previewed.empty()) << c.format;
         const auto words = test::printedWords(out.previewed.back());
@@ -448,11 +450,13 @@ TEST(StoredStockIn, ReprintPrintsTheStoredJournalByItsFormatOrSaysWhyNot)
     const size_t before = out.previewed.size();
     for (qint16 format : {3, 5, 6}) {
         test::settings().RPT_NO = format;
-        EXPECT_EQ(printStoredBill(entry::kStockInKind, 7, out, PrintRoute::Reprint).error,
-                  QString());
+        EXPECT_EQ(
+            printStoredBill(test::workingBooks(), entry::kStockInKind, 7, out, PrintRoute::Reprint)
+                .error,
+            QString());
     }
     for (qint64 number : {8, 0}) {
-        EXPECT_EQ(printStoredBill(entry::kStockInKind, number, out).error,
+        EXPECT_EQ(printStoredBill(test::workingBooks(), entry::kStockInKind, number, out).error,
                   QString::fromLatin1(kBillNotSaved));
     }
     EXPECT_EQ(out.previewed.size(), before);
@@ -461,7 +465,7 @@ TEST(StoredStockIn, ReprintPrintsTheStoredJournalByItsFormatOrSaysWhyNot)
     doc.header.number = 9;
     ASSERT_TRUE(test::storeAs(entry::kStockInKind, doc, QTime(10, 0, 0)).saved);
     test::settings().D_prv_bal_show = 1;
-    const StoredBillInput later = storedBillInput(entry::kStockInKind, 9);
+    const StoredBillInput later = storedBillInput(test::workingBooks(), entry::kStockInKind, 9);
     ASSERT_TRUE(later.input);
     EXPECT_DOUBLE_EQ(later.input->previousDues, money::rupees(doc.totals.NETTOT));
     const std::vector<FootLine> foot = footLines(*later.input);

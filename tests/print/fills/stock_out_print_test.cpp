@@ -23,6 +23,7 @@
 #include "support/recording_output.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,7 @@ TEST_F(StockOutPrint, TheLineSetBreaksPagesCutsNamesAndWritesQuantitiesAndSerial
 
 TEST_F(StockOutPrint, TheWordsNameEachGroupOfTheNetInWholeRupees)
 {
-    const db::Result<NumberWords> words = NumberWords::load();
+    const db::Result<NumberWords> words = NumberWords::load(lekha::test::workingBooks());
     ASSERT_TRUE(words);
     const auto w = [&](int n) { return words->word[n]; };
     const struct {
@@ -392,7 +393,7 @@ TEST_F(StockOutPrint, TheReceiptFillTakesTheEntryOnTheInvoiceLayout)
 
 TEST_F(StockOutPrint, TheReceiptSlipTakesTheEntrysLinesPartyTotalsAndPayment)
 {
-    const db::Result<NumberWords> words = NumberWords::load();
+    const db::Result<NumberWords> words = NumberWords::load(lekha::test::workingBooks());
     ASSERT_TRUE(words);
     for (double paid : {0.0, 150.0}) {
         PrintInput in = goodsOut("SGST", 1, 3);
@@ -451,8 +452,10 @@ TEST(StoredStockOut, ReprintPrintsTheStoredEntryWithItsPreviousDuesOrSaysItIsNot
     test::settings().D_ST_AD_SALE = 1;
     test::settings().dbDl = 20;
 
-    EXPECT_EQ(storedBillInput(entry::kStockOutKind, 2).input->previousDues, 112);
-    EXPECT_EQ(storedBillInput(entry::kStockOutKind, 4).input->previousDues, 0);
+    EXPECT_EQ(storedBillInput(test::workingBooks(), entry::kStockOutKind, 2).input->previousDues,
+              112);
+    EXPECT_EQ(storedBillInput(test::workingBooks(), entry::kStockOutKind, 4).input->previousDues,
+              0);
 
     const struct {
         qint16 format;
@@ -473,7 +476,8 @@ TEST(StoredStockOut, ReprintPrintsTheStoredEntryWithItsPreviousDuesOrSaysItIsNot
 
     test::RecordingOutput out;
     for (qint64 number : {9, 0}) {
-        const SaleBillPrinted done = printStoredBill(entry::kStockOutKind, number, out);
+        const SaleBillPrinted done =
+            printStoredBill(test::workingBooks(), entry::kStockOutKind, number, out);
         EXPECT_EQ(done.error, QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"));
     }
     EXPECT_TRUE(out.previewed.empty() && out.printed.empty());
@@ -520,7 +524,8 @@ protected:
     {
         test::settings().RPT_NO = format;
         test::RecordingOutput out;
-        const SaleBillPrinted done = printStoredBill(entry::kStockOutKind, number, out);
+        const SaleBillPrinted done =
+            printStoredBill(test::workingBooks(), entry::kStockOutKind, number, out);
         EXPECT_EQ(done.error, QString()) << number;
         if (out.previewed.size() != 1) {
             ADD_FAILURE() << "previews: " << out.previewed.size();
@@ -550,7 +555,7 @@ TEST_F(StoredStockOutPrint, TwoDigitsOrAFirstGroupWithoutAWordPrintTwoBlanksAfte
         {1234567, 34, "Rupees Twelve lakh Five Hundred Sixty Seven only."},
         {0.40, 0, "Rupees  only."},
     };
-    const db::Result<NumberWords> all = NumberWords::load(books.file.db());
+    const db::Result<NumberWords> all = NumberWords::load(lekha::test::workingBooks());
     ASSERT_TRUE(all);
     qint64 number = 0;
     for (const auto& c : cases) {
@@ -593,7 +598,8 @@ TEST_F(StoredStockOutPrint, LayoutDPlacesTheWordsAndSummaryRowsByDesignerSundrie
                                  .arg(c.sundry)
                                  .arg(c.discount);
         save(++number, c.type, 10, 100, 18, c.discount ? 25 : 0, c.sundry);
-        const StoredBillInput read = storedBillInput(entry::kStockOutKind, number);
+        const StoredBillInput read =
+            storedBillInput(test::workingBooks(), entry::kStockOutKind, number);
         ASSERT_TRUE(read.input) << what.toStdString();
         ASSERT_GT(read.input->doc.totals.TOT_TX, 0) << what.toStdString();
         const BillPrint p = PRT_D(*read.input);

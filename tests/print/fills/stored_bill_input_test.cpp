@@ -13,6 +13,7 @@
 #include "support/qt_print.h"
 #include "support/recording_output.h"
 #include "support/sale_books.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST(StoredBillInput, AStoredBillComesWithItsSerialsTimeDuesAndTheShop)
     test::settings().D_SL_HD = QStringLiteral("SL NO:");
     test::settings().DLIPID = 30;
 
-    const StoredBillInput stored = storedBillInput(entry::kSaleKind, 2);
+    const StoredBillInput stored = storedBillInput(test::workingBooks(), entry::kSaleKind, 2);
     ASSERT_TRUE(stored.input) << stored.message.toStdString();
     const PrintInput& in = *stored.input;
     EXPECT_EQ(in.kind, &entry::kSaleKind);
@@ -106,7 +107,8 @@ TEST(StoredBillInput, ANumberWithoutABillIsRefusedWithTheReprintMessage)
     test::SaleBooks books;
     ASSERT_TRUE(books.file.ok());
     for (qint64 number : {7, 0, -1}) {
-        const StoredBillInput stored = storedBillInput(entry::kSaleKind, number);
+        const StoredBillInput stored =
+            storedBillInput(test::workingBooks(), entry::kSaleKind, number);
         EXPECT_FALSE(stored.input);
         EXPECT_EQ(stored.message,
                   QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"));
@@ -121,17 +123,17 @@ TEST(StoredBillInput, ReprintPrintsTheStoredBillOrSaysItIsNotSaved)
     test::settings().RPT_NO = 5;
     test::settings().D_RPT_PV = 1;
     test::RecordingOutput out;
-    SaleBillPrinted done = printStoredBill(entry::kSaleKind, 1, out);
+    SaleBillPrinted done = printStoredBill(test::workingBooks(), entry::kSaleKind, 1, out);
     EXPECT_TRUE(done.handled);
     EXPECT_EQ(done.error, QString());
     EXPECT_EQ(out.previewed.size(), 1u);
 
-    done = printStoredBill(entry::kSaleKind, 2, out);
+    done = printStoredBill(test::workingBooks(), entry::kSaleKind, 2, out);
     EXPECT_EQ(done.error, QString::fromLatin1(kBillNotSaved));
     EXPECT_EQ(out.previewed.size(), 1u);
 
     test::settings().RPT_NO = 8;
-    done = printStoredBill(entry::kSaleKind, 1, out);
+    done = printStoredBill(test::workingBooks(), entry::kSaleKind, 1, out);
     EXPECT_TRUE(done.handled);
     EXPECT_EQ(done.error, QString());
     EXPECT_EQ(out.previewed.size(), 2u);
@@ -140,7 +142,7 @@ TEST(StoredBillInput, ReprintPrintsTheStoredBillOrSaysItIsNotSaved)
     test::settings().RPT_NO = 4;
     test::settings().D_ST_AD_SALE = 0;
     test::settings().dbDl = 0;
-    done = printStoredBill(entry::kSaleKind, 1, out);
+    done = printStoredBill(test::workingBooks(), entry::kSaleKind, 1, out);
     EXPECT_TRUE(done.handled);
     EXPECT_EQ(done.error, QString());
     EXPECT_EQ(out.previewed.size(), 3u);
@@ -157,7 +159,7 @@ TEST(StoredBillInput, AReprintOnTheRetailInvoiceCarriesTheBillsTaxLineAndThePart
     test::settings().D_prv_bal_show = 1;
     test::settings().D_RPT_PV = 1;
 
-    const StoredBillInput stored = storedBillInput(entry::kSaleKind, 2);
+    const StoredBillInput stored = storedBillInput(test::workingBooks(), entry::kSaleKind, 2);
     ASSERT_TRUE(stored.input);
     const std::optional<BillPrint> p = saleBillPrint(*stored.input);
     ASSERT_TRUE(p && p->ok());
@@ -175,7 +177,7 @@ TEST(StoredBillInput, AReprintOnTheRetailInvoiceCarriesTheBillsTaxLineAndThePart
                                  QStringLiteral("Previous Dues=100.00"),
                                  QStringLiteral("Grand Total=212.00")}));
     test::RecordingOutput out;
-    EXPECT_EQ(printStoredBill(entry::kSaleKind, 2, out).error, QString());
+    EXPECT_EQ(printStoredBill(test::workingBooks(), entry::kSaleKind, 2, out).error, QString());
     EXPECT_EQ(out.previewed.size(), 1u);
 }
 
@@ -191,7 +193,7 @@ TEST(StoredBillInput, ASundryBelowAnEmptyRowPrintsAndCountsInTheNetInEveryKind)
         entry::Document doc = test::saleBill(1, {test::saleLine("Book", 10, 100, 0)});
         doc.sundries = {absolute("PACKING", 100), {}, absolute("FREIGHT", 20)};
         storeAs(*kind, doc);
-        const StoredBillInput stored = storedBillInput(*kind, 1);
+        const StoredBillInput stored = storedBillInput(test::workingBooks(), *kind, 1);
         ASSERT_TRUE(stored.input) << kind->texts.windowName;
         EXPECT_EQ(footOf(*stored.input), QStringList({"Add PACKING=100.00", "Add FREIGHT=20.00",
                                                       "Round off (-)=.00", "NET AMOUNT=1,120.00"}))
@@ -215,13 +217,14 @@ TEST(StoredBillInput, ADocumentOfSundriesAloneIsReprintedInEveryKind)
         entry::Document doc = test::saleBill(2, {});
         doc.sundries = {absolute("FREIGHT INWARD", 250)};
         storeAs(*kind, doc);
-        const StoredBillInput stored = storedBillInput(*kind, 2);
+        const StoredBillInput stored = storedBillInput(test::workingBooks(), *kind, 2);
         ASSERT_TRUE(stored.input) << kind->texts.windowName << ": " << stored.message.toStdString();
         EXPECT_EQ(stored.input->doc.party.name, QStringLiteral("Ravi Stores"));
         EXPECT_EQ(footOf(*stored.input), QStringList({"Add FREIGHT INWARD=250.00",
                                                       "Round off (-)=.00", "NET AMOUNT=250.00"}))
             << kind->texts.windowName;
-        const SaleBillPrinted done = printStoredBill(*kind, 2, out, PrintRoute::Reprint);
+        const SaleBillPrinted done =
+            printStoredBill(test::workingBooks(), *kind, 2, out, PrintRoute::Reprint);
         EXPECT_EQ(done.error, QString()) << kind->texts.windowName;
         EXPECT_EQ(out.previewed.size(), ++previewed) << kind->texts.windowName;
     }
@@ -242,7 +245,8 @@ TEST(StoredBillPreviousDues, AreTheBalanceBeforeTheBillWhateverCameLater)
     bill(2, 300, test::kSaleDate);
     bill(1, 500, test::kSaleDate);
     auto previous = [](qint64 number) {
-        const StoredBillInput stored = storedBillInput(entry::kSaleKind, number);
+        const StoredBillInput stored =
+            storedBillInput(test::workingBooks(), entry::kSaleKind, number);
         EXPECT_TRUE(stored.input) << number;
         return stored.input ? stored.input->previousDues : -1;
     };

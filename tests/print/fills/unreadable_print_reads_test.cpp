@@ -11,6 +11,7 @@
 #include "support/test_settings.h"
 
 #include "invoice_checks.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -74,23 +75,31 @@ TEST(UnreadablePrintReads, ABillWhoseReadFailsIsToldAndNothingOfItPrints)
 {
     const UnreadablePrint cases[] = {
         {"the sale bill's amount in words", "num", false, storeSale,
-         [](test::RecordingOutput& out) { return printStoredBill(entry::kSaleKind, 1, out).error; },
+         [](test::RecordingOutput& out) {
+             return printStoredBill(test::workingBooks(), entry::kSaleKind, 1, out).error;
+         },
          "ERROR ", "The words of the numbers could not be read", "Ninety"},
         {"the cancelled sale bill's receipt slip", "num", false, storeSale,
-         [](test::RecordingOutput& out) { return printStoredReceipt(entry::kSaleKind, 1, out); },
+         [](test::RecordingOutput& out) {
+             return printStoredReceipt(test::workingBooks(), entry::kSaleKind, 1, out);
+         },
          "ERROR ", "The words of the numbers could not be read", "Ninety"},
         {"a sales return of a service, reprinted", "SCHEEM", true, storeServiceReturn,
          [](test::RecordingOutput& out) {
-             return printStoredBill(entry::kSalesReturnKind, 1, out, PrintRoute::Reprint).error;
+             return printStoredBill(test::workingBooks(), entry::kSalesReturnKind, 1, out,
+                                    PrintRoute::Reprint)
+                 .error;
          },
          "THE BILL COULD NOT BE READ\n", "The product master could not be read", "Carriage"},
         {"a sales return of a service, from its edit window", "SCHEEM", true, storeServiceReturn,
          [](test::RecordingOutput& out) {
-             return printEditedBill(entry::kSalesReturnEdit, 1, out);
+             return printEditedBill(test::workingBooks(), entry::kSalesReturnEdit, 1, out);
          },
          "THE BILL COULD NOT BE READ\n", "The product master could not be read", "Carriage"},
         {"the sale bill's lines and their time", "SALES", true, storeSale,
-         [](test::RecordingOutput& out) { return printStoredBill(entry::kSaleKind, 1, out).error; },
+         [](test::RecordingOutput& out) {
+             return printStoredBill(test::workingBooks(), entry::kSaleKind, 1, out).error;
+         },
          "THE BILL COULD NOT BE READ\n", "The item lines could not be read", "Pen"},
     };
     for (const bool partWay : {false, true}) {

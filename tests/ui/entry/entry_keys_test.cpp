@@ -10,6 +10,7 @@
 #include "print/fills/stored_bill_input.h"
 #include "support/products.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/entry/bill_edit_mode.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
@@ -358,7 +359,7 @@ TEST_F(NewFileBills, ARecalledBillShowsThePreviousBalanceItsReprintPrints)
     storeDocument(entry::kSaleKind, sale(1, "RAVI STORES", 2));
     storeDocument(entry::kSaleKind, sale(2, "RAVI STORES", 3));
     storeDocument(entry::kSaleKind, sale(3, "RAVI STORES", 4));
-    const auto printed = print::storedBillInput(entry::kSaleKind, 2, file.db());
+    const auto printed = print::storedBillInput(test::workingBooks(), entry::kSaleKind, 2);
     ASSERT_TRUE(printed.input.has_value());
     ASSERT_EQ(printed.input->previousDues, 100);
 

@@ -12,6 +12,7 @@
 #include "print/pdf_words.h"
 #include "support/products.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -74,6 +75,7 @@ TEST_F(FirstDay, ALocalGstSalePrintsTheCgstAndSgstOfEachRateWithTheHsn)
     EXPECT_EQ(test::settings().RPT_NO, 4);
     EXPECT_EQ(test::settings().D_ST_AD_SALE, 0);
     print::PrintInput in;
+    in.books = test::workingBooks();
     in.settings = print::BillPrintSettings::fromSettings(settings());
     in.company = print::CompanyLines::fromSession(session(), settings());
     in.doc.header.number = 1;

@@ -8,6 +8,7 @@
 #include "print/fills/stored_bill_input.h"
 #include "support/page_texts.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
 
 namespace lekha::test {
@@ -82,7 +83,8 @@ protected:
     // Where REPRINT places control `name` of journal `number`, in twips from its section.
     static int top(qint64 number, const char* name)
     {
-        const print::StoredBillInput in = print::storedBillInput(entry::kStockInKind, number);
+        const print::StoredBillInput in =
+            print::storedBillInput(test::workingBooks(), entry::kStockInKind, number);
         EXPECT_TRUE(in.input);
         const std::optional<print::BillPrint> p =
             in.input ? print::saleBillPrint(*in.input) : std::nullopt;

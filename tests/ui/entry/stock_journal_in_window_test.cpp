@@ -15,6 +15,7 @@
 #include "print/pdf_words.h"
 #include "support/master_waits.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/entry_window_fixture.h"
@@ -1140,9 +1141,10 @@ TEST_F(StockJournalEntry, TheSimplePrintPreviewsTheJournalOnScreenOnTheReceiptSl
 
 TEST_F(StockJournalEntry, TheSimplePrintFillsFifteenRowsAndLeavesANilPaymentEmpty)
 {
-    const db::Result<print::NumberWords> words = print::NumberWords::load(file.db());
+    const db::Result<print::NumberWords> words = print::NumberWords::load(test::workingBooks());
     ASSERT_TRUE(words);
     print::PrintInput in;
+    in.books = test::workingBooks();
     in.kind = &entry::kStockInKind;
     in.doc = todays(
         4, QStringLiteral("CITY MART"),

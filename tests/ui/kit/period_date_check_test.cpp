@@ -20,7 +20,7 @@ struct PeriodForm : QWidget {
     PeriodForm()
     {
         next->move(0, 40);
-        PeriodDateCheck::install(date, next, from, to);
+        PeriodDateCheck::install(date, next, [this] { return std::pair(from, to); });
         show();
         activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(this));

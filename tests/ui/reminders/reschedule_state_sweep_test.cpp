@@ -6,6 +6,7 @@
 #include "support/control_states.h"
 #include "support/fake_gateway.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/reminders/reminder_entry_window.h"
@@ -34,7 +35,7 @@ protected:
             r.time = QStringLiteral("10:00");
             r.mobile = QStringLiteral("9800000001");
             r.representative = QStringLiteral("Mohan");
-            EXPECT_TRUE(reminders::appendNewReminder(r).ok);
+            EXPECT_TRUE(reminders::appendNewReminder(test::workingBooks(), r).ok);
         }
     }
     ~RescheduleStateSweep() override

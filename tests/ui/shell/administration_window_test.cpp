@@ -74,11 +74,12 @@ struct Admin : ::testing::Test {
     }
     void makeUsers()
     {
-        ASSERT_TRUE(shell::createFirstUsers({{"OWNER", "BOSS1", shell::kTypeSuadm},
-                                             {"BOOKS", "LEDGER", shell::kTypeSadm},
-                                             {"RAVI", "DEL9", shell::kTypeAdm}})
-                        .ok());
-        ASSERT_TRUE(shell::createUser("MEENA", "SALE1").ok());
+        ASSERT_TRUE(
+            shell::createFirstUsers(test::workingBooks(), {{"OWNER", "BOSS1", shell::kTypeSuadm},
+                                                           {"BOOKS", "LEDGER", shell::kTypeSadm},
+                                                           {"RAVI", "DEL9", shell::kTypeAdm}})
+                .ok());
+        ASSERT_TRUE(shell::createUser(test::workingBooks(), "MEENA", "SALE1").ok());
     }
     void TearDown() override
     {
@@ -271,7 +272,8 @@ TEST_F(Admin, TheSignedInUserChangesHisOwnNameAndPasswordAndKeepsHisType)
     EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM usm WHERE USER_NAME = 'RAVI'").toInt(), 0);
     EXPECT_EQ(usm("P_TYPE", "RAVI K"), shell::kTypeAdm);
-    const std::optional<shell::UserRow> row = test::found(shell::findUser("RAVI K"));
+    const std::optional<shell::UserRow> row =
+        test::found(shell::findUser(test::workingBooks(), "RAVI K"));
     ASSERT_TRUE(row);
     EXPECT_TRUE(shell::verifyPassword("NEW9", row->PASS));
     EXPECT_FALSE(shell::verifyPassword("DEL9", row->PASS));
@@ -321,7 +323,7 @@ TEST_F(Admin, AnAdmUsersNewPasswordBecomesTheRegisterHubsAdministratorPassword)
         enter();
         enter();
         ASSERT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
-        ASSERT_TRUE(test::found(shell::findUser("KIRAN"))) << "saved";
+        ASSERT_TRUE(test::found(shell::findUser(test::workingBooks(), "KIRAN"))) << "saved";
         EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), "NEW77"), c.hubTakesIt);
         if (c.earlier) {
             EXPECT_EQ(
@@ -400,7 +402,7 @@ TEST_F(Admin, SaveChecksTheBoxesInOrderAndNeedsTheSignIn)
     messages->clear();
     w->save();
     EXPECT_EQ(shown(), QStringList{"CHANGE USER NAME IS EMPTY"});
-    EXPECT_FALSE(test::found(shell::findUser("INTRUDER")));
+    EXPECT_FALSE(test::found(shell::findUser(test::workingBooks(), "INTRUDER")));
 
     signIn("", "");  // Enter in the filled boxes
     ASSERT_TRUE(editing());
@@ -422,7 +424,7 @@ TEST_F(Admin, CreatingNeedsTheSignedInUserStill)
     child("Text4")->setText("K1");
     w->save();
     EXPECT_EQ(shown(), QStringList{"PASSWORD IS NOT CORRECT"});
-    EXPECT_FALSE(test::found(shell::findUser("KIRAN")));
+    EXPECT_FALSE(test::found(shell::findUser(test::workingBooks(), "KIRAN")));
 }
 
 TEST_F(Admin, ComingBackFromAnotherWindowAsksForTheSignInAgain)

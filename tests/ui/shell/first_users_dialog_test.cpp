@@ -6,6 +6,7 @@
 #include "support/qt_printers.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/kit/messages.h"
 #include "ui/shell/login_window.h"
 
@@ -90,8 +91,10 @@ TEST_F(FirstStart, TheSetupMakesTheFirstUsersAndTheSadmUserLogsIn)
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !login->findChild<FirstUsersDialog*>("firstUsers"); }));
     EXPECT_EQ(rows(), 2);
-    EXPECT_EQ(test::found(shell::findUser("Owner"))->P_TYPE, shell::kTypeSuadm);
-    EXPECT_EQ(test::found(shell::findUser("Books"))->P_TYPE, shell::kTypeSadm);
+    EXPECT_EQ(test::found(shell::findUser(test::workingBooks(), "Owner"))->P_TYPE,
+              shell::kTypeSuadm);
+    EXPECT_EQ(test::found(shell::findUser(test::workingBooks(), "Books"))->P_TYPE,
+              shell::kTypeSadm);
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM usm WHERE PASS LIKE '%ledger9%'").toInt(), 0);
 
     ASSERT_TRUE(QTest::qWaitForWindowActive(login.get()));
@@ -119,8 +122,9 @@ TEST_F(FirstStart, AnAdmUserIsMadeWhenHisBoxesAreFilled)
     enter();
     EXPECT_EQ(messages->texts(), QStringList{kMade});
     EXPECT_EQ(rows(), 3);
-    EXPECT_EQ(test::found(shell::findUser("Ravi"))->P_TYPE, shell::kTypeAdm);
-    EXPECT_TRUE(shell::verifyPassword("c1", test::found(shell::findUser("Ravi"))->PASS));
+    EXPECT_EQ(test::found(shell::findUser(test::workingBooks(), "Ravi"))->P_TYPE, shell::kTypeAdm);
+    EXPECT_TRUE(shell::verifyPassword(
+        "c1", test::found(shell::findUser(test::workingBooks(), "Ravi"))->PASS));
 }
 
 TEST_F(FirstStart, EachMistakeIsToldAndNothingIsMadeUntilAllIsRight)

@@ -2,6 +2,7 @@
 // by Enter, on a file with its users and years.
 #include "engine/shell/users.h"
 #include "support/cheap_passwords.h"
+#include "support/working_books.h"
 #include "ui/shell/administration_window.h"
 #include "ui/shell/key_walk.h"
 #include "ui/years/balance_transfer_window.h"
@@ -17,7 +18,7 @@ namespace {
 TEST_F(KeyWalk, TheAdministrationLeadsFromTheSignInThroughTheNewUserToSave)
 {
     CheapPasswords cheap;
-    ASSERT_TRUE(shell::createUser("OWNER", "BOSS1").ok());
+    ASSERT_TRUE(shell::createUser(test::workingBooks(), "OWNER", "BOSS1").ok());
     file.exec("UPDATE usm SET P_TYPE = 'ADM' WHERE USER_NAME = 'OWNER'");
     auto window = std::make_unique<ui::AdministrationWindow>();
     walk({"administration",

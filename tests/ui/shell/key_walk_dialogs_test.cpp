@@ -2,6 +2,7 @@
 // and Esc where the design gives it.
 #include "engine/shell/users.h"
 #include "support/cheap_passwords.h"
+#include "support/working_books.h"
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/shell/key_walk.h"
 #include "ui/shell/login_window.h"
@@ -27,7 +28,7 @@ TEST_F(KeyWalk, TheReportOptionsLeadFromTheFirstDateToOkAndCloseOnEsc)
 TEST_F(KeyWalk, TheLoginLeadsFromTheNameThroughThePasswordToOk)
 {
     CheapPasswords cheap;
-    ASSERT_TRUE(shell::createUser("Ravi", "counter").ok());
+    ASSERT_TRUE(shell::createUser(test::workingBooks(), "Ravi", "counter").ok());
     auto login = std::make_unique<ui::LoginWindow>();
     walk({"login",
           showing(login.get()),

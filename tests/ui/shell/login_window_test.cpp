@@ -4,6 +4,7 @@
 #include "support/qt_printers.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
@@ -65,11 +66,11 @@ struct Login : ::testing::Test {
     {
         ASSERT_TRUE(file.ok()) << file.error().toStdString();
         const shell::UsersResult made =
-            shell::createFirstUsers({{"ADMIN", "secret1", shell::kTypeSuadm},
-                                     {"O'Brien", "books", shell::kTypeSadm},
-                                     {"Ravi", "counter", shell::kTypeAdm}});
+            shell::createFirstUsers(test::workingBooks(), {{"ADMIN", "secret1", shell::kTypeSuadm},
+                                                           {"O'Brien", "books", shell::kTypeSadm},
+                                                           {"Ravi", "counter", shell::kTypeAdm}});
         ASSERT_TRUE(made.ok()) << made.error.toStdString();
-        ASSERT_TRUE(shell::createUser("Meena", "sale1").ok());
+        ASSERT_TRUE(shell::createUser(test::workingBooks(), "Meena", "sale1").ok());
     }
     void TearDown() override
     {

@@ -7,6 +7,7 @@
 #include "support/cheap_passwords.h"
 #include "support/copied_file.h"
 #include "support/sale_books.h"
+#include "support/working_books.h"
 #include "ui/kit/messages.h"
 #include "ui/shell/login_window.h"
 #include "ui/shell/main_window.h"
@@ -97,9 +98,10 @@ QString alreadyRunning()
 
 void makeUsers()
 {
-    ASSERT_TRUE(shell::createFirstUsers({{"ADMIN", "secret1", shell::kTypeSuadm},
-                                         {"Ravi", "counter", shell::kTypeSadm}})
-                    .ok());
+    ASSERT_TRUE(
+        shell::createFirstUsers(test::workingBooks(), {{"ADMIN", "secret1", shell::kTypeSuadm},
+                                                       {"Ravi", "counter", shell::kTypeSadm}})
+            .ok());
 }
 
 int billsInTheFileAlone()

@@ -6,6 +6,7 @@
 #include "support/copied_file.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/kit/messages.h"
 #include "ui/shell/login_window.h"
 #include "ui/shell/main_window.h"
@@ -166,9 +167,10 @@ TEST(ProgramEnd, EveryWayTheProgramEndsLeavesTheDataFileWholeAndNoLogBesideIt)
         test::TestDataFile file;
         ASSERT_TRUE(file.ok());
         test::addSaleMasters(file);
-        ASSERT_TRUE(shell::createFirstUsers({{"ADMIN", "secret1", shell::kTypeSuadm},
-                                             {"Ravi", "counter", shell::kTypeSadm}})
-                        .ok());
+        ASSERT_TRUE(
+            shell::createFirstUsers(test::workingBooks(), {{"ADMIN", "secret1", shell::kTypeSuadm},
+                                                           {"Ravi", "counter", shell::kTypeSadm}})
+                .ok());
         ScriptedMessagesScope messages;
         for (bool yes : end.answers)
             messages->answer(yes);

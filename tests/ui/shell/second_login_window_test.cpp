@@ -5,6 +5,7 @@
 #include "support/qt_printers.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/shell/main_window.h"
@@ -33,9 +34,10 @@ struct SecondLogin : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(file.ok()) << file.error().toStdString();
-        ASSERT_TRUE(shell::createFirstUsers({{"OWNER", "BOSS1", shell::kTypeSuadm},
-                                             {"BOOKS", "LEDGER", shell::kTypeSadm}})
-                        .ok());
+        ASSERT_TRUE(
+            shell::createFirstUsers(test::workingBooks(), {{"OWNER", "BOSS1", shell::kTypeSuadm},
+                                                           {"BOOKS", "LEDGER", shell::kTypeSadm}})
+                .ok());
         file.exec(
             "INSERT INTO usm (USER_NAME, PASS, P_TYPE, md1, md2, md27, md28) "
             "VALUES (?, ?, ?, 3, 1, NULL, NULL)",

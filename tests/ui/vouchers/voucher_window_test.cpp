@@ -2,6 +2,7 @@
 // the buttons, and the receipt's party and payment panels.
 #include "engine/entry/doc_kind.h"
 #include "ui/vouchers/voucher_window.h"
+#include "support/working_books.h"
 
 #include "engine/db/database.h"
 #include "engine/editions/school/student_store.h"
@@ -926,7 +927,7 @@ TEST_F(VoucherWindowTest, AStudentsAdmissionNumberPutsItsAccountOnTheReceipt)
     s.ADNO = "A12", s.NAME = "Anu Joseph", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
     s.SECTION = "A", s.Dhouners = "MATHS", s.Dhounper = "60", s.ADD1 = "CHURCH ROAD";
     s.DBIRTH = "01/05/2004";
-    ASSERT_TRUE(school::saveStudent(s, true).saved);
+    ASSERT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
     open(VoucherKindId::Receipt);
     box("txtdt")->setFocus();
     retype(QStringLiteral("10062024"));

@@ -14,6 +14,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "ui/entry_parts/entry_layout.h"
 #include "ui/entry_parts/order_grid.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/entry_picked.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -52,8 +53,8 @@ const QString kUpdateHint =
 QStringList tableNumbers()
 {
     QStringList tables;
-    for (const qint64 t : valueOrTold(restaurant::allTableNumbers(), restaurant::kTablesUnreadable,
-                                      std::vector<qint64>()))
+    for (const qint64 t : valueOrTold(restaurant::allTableNumbers(currentBooks()),
+                                      restaurant::kTablesUnreadable, std::vector<qint64>()))
         tables << QString::number(t);
     return tables;
 }
@@ -365,7 +366,7 @@ void KotWindow::waiterPicked()
 
 void KotWindow::itemPicked(const QString& name)
 {
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const auto read = entry::productForLine(db, name);
     if (!read) {
         tellUnreadable(masters::kProductUnreadable, read.failure());
@@ -421,7 +422,7 @@ void KotWindow::codeTyped(int row)
     }
     if (l.ICODE.isEmpty())
         return;
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const auto read = entry::productForCode(db, l.ICODE);
     if (!read) {
         tellUnreadable(masters::kProductUnreadable, read.failure());

@@ -160,8 +160,9 @@ void TableBillWindow::build()
         if (m_parties->openOnFirstEnter())
             return;
         // The lit name must still be an account; the typed text is never looked up here.
-        const std::optional<QString> name = foundOrTold(
-            config::findAccountName(m_parties->highlightedText()), masters::kAccountUnreadable);
+        const std::optional<QString> name =
+            foundOrTold(config::findAccountName(ui::currentBooks(), m_parties->highlightedText()),
+                        masters::kAccountUnreadable);
         if (!name)
             return;
         m_parties->take(*name);
@@ -308,6 +309,7 @@ QString TableBillWindow::printBill(const entry::Document& doc, const QString& di
 {
     print::PrintInput input;
     input.kind = &kTableBillKind;
+    input.books = ui::currentBooks();
     input.doc = doc;
     input.time = doc.header.time;
     input.company = print::CompanyLines::fromSession(session(), settings());
@@ -426,7 +428,7 @@ void TableBillWindow::billcal()
         return;
     }
     const db::Result<restaurant::TableMerge> merged =
-        restaurant::mergeTableTickets(table, m_discount->text());
+        restaurant::mergeTableTickets(currentBooks(), table, m_discount->text());
     if (!merged) {
         // Never part of the tickets as the table's whole bill: the bill stays as it was.
         tellUnreadable(restaurant::kOpenTicketsUnreadable, merged.failure());

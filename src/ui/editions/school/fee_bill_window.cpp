@@ -16,6 +16,7 @@
 #include "engine/masters/product.h"
 #include "engine/shell/rights.h"
 #include "print/fills/sale_bill_print.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
@@ -274,7 +275,7 @@ bool FeeBillWindow::chargeKey(entry::EditPlace where, QKeyEvent* key)
 
 void FeeBillWindow::takeFee(int row, const QString& name)
 {
-    const auto read = school::feeHeadOf(m_course->text(), m_oldNew, name);
+    const auto read = school::feeHeadOf(currentBooks(), m_course->text(), m_oldNew, name);
     if (!read) {
         tellUnreadable(school::kCourseFeesUnreadable, read.failure());
         m_keys.taken(false);
@@ -315,7 +316,7 @@ void FeeBillWindow::productSaved(const QString& name)
 
 void FeeBillWindow::fillProduct()
 {
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     const auto read = entry::productForLine(db, m_productSaved);
     if (!read) {
         tellUnreadable(masters::kProductUnreadable, read.failure());
@@ -430,7 +431,7 @@ void FeeBillWindow::offerFees(const QString& course, const QString& oldNew)
     m_fees->addItem(QStringLiteral("  "));
     // A bill of no course offers no heads, and reads none.
     if (!course.isEmpty())
-        m_fees->addItems(valueOrTold(school::feeHeadNames(course, m_oldNew),
+        m_fees->addItems(valueOrTold(school::feeHeadNames(currentBooks(), course, m_oldNew),
                                      school::kCourseFeesUnreadable, QStringList()));
     QStringList entries;
     for (int i = 0; i < m_fees->count(); ++i)
@@ -500,7 +501,7 @@ void FeeBillWindow::showStored(const entry::FeeBill& stored)
     m_payment->setText(stored.payment > 0 ? figure(stored.payment) : QString());
     // The fees offered follow the student's admission type; a student that cannot be read is
     // told, and no fee is offered by a type that may not be the student's.
-    const auto student = school::loadStudent(stored.adno);
+    const auto student = school::loadStudent(currentBooks(), stored.adno);
     if (!student) {
         tellUnreadable(school::kStudentUnreadable, student.failure());
         offerFees(QString(), QString());
@@ -520,7 +521,7 @@ bool FeeBillWindow::studentEntered()
         tell(QString::fromLatin1(school::kRecallNoBlank), {}, Messages::Icon::Critical);
         return false;
     }
-    const auto read = school::loadStudent(adno);
+    const auto read = school::loadStudent(currentBooks(), adno);
     if (!read) {
         tellUnreadable(school::kStudentUnreadable, read.failure());
         return false;
@@ -531,8 +532,8 @@ bool FeeBillWindow::studentEntered()
         return false;
     }
     const QDate from = years::readDate(m_date->dateText()).value_or(QDate::currentDate());
-    db::Result<std::vector<entry::FeeLine>> lines =
-        school::proposedFeeLines(student->CLASS, format::trimBlanks(student->DAD_TY), from);
+    db::Result<std::vector<entry::FeeLine>> lines = school::proposedFeeLines(
+        currentBooks(), student->CLASS, format::trimBlanks(student->DAD_TY), from);
     // Heads not read are no "no heads": the bill stays as it was.
     if (!lines) {
         tellUnreadable(school::kCourseFeesUnreadable, lines.failure());
@@ -663,7 +664,9 @@ void FeeBillWindow::save()
     if (!r.message.isEmpty())
         tell(r.message);
     if (ask(QString::fromLatin1(kPrintQuestion))) {
-        if (const QString said = print::previewStoredFeeBill(r.number, output()); !said.isEmpty())
+        if (const QString said =
+                print::previewStoredFeeBill(ui::currentBooks(), r.number, output());
+            !said.isEmpty())
             tell(said);
     }
     clear();
@@ -696,7 +699,8 @@ void FeeBillWindow::deleteBill()
 void FeeBillWindow::reprint()
 {
     const qint64 number = format::trimBlanks(m_number->text()).toLongLong();
-    if (const QString said = print::previewStoredFeeBill(number, output()); !said.isEmpty())
+    if (const QString said = print::previewStoredFeeBill(ui::currentBooks(), number, output());
+        !said.isEmpty())
         tell(said);
 }
 

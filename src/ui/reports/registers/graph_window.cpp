@@ -102,7 +102,7 @@ void GraphWindow::draw()
     const db::Books books = currentBooks();
     const bool purchase = m_purchase->isChecked();
     const registers::MonthGraph g =
-        registers::monthGraph(books, purchase, session().FDATE1, p.party, p.item);
+        registers::monthGraph(books, purchase, books.from(), p.party, p.item);
     if (!g.error.isEmpty())
         tell(QStringLiteral("ERROR ") + g.error);
 

@@ -8,6 +8,7 @@
 #include "engine/db/database.h"
 #include "engine/registers/register_kinds.h"
 #include "engine/registers/register_params.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/report_window.h"
 #include "ui/reports/party_box.h"
 #include "ui/reports/registers/open_register_params.h"
@@ -81,7 +82,7 @@ ReportContent paymentDetails(DetailsAsked& asked)
     const bool listed =
         p.kind == registers::ReportType::Sale || p.kind == registers::ReportType::Purchase;
     if (listed) {
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         books::DetailsListing listing =
             books::readPaymentDetails(db, mode, *period, asked.party, settings().D_SUND_EN > 0);
         if (!listing.error.isEmpty()) {
@@ -173,7 +174,7 @@ void openBillOutstanding()
         const std::optional<books::Period> period = hubPeriod(p, c);
         if (!period)
             return c;
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         const books::OwingParties parties = books::readOwingParties(db, *period, p.party);
         if (!parties.error.isEmpty()) {
             c.error = QStringLiteral("ERROR ") + parties.error;

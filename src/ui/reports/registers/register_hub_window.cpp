@@ -288,7 +288,7 @@ void RegisterHubWindow::wireKeys()
         button->installEventFilter(this);
     for (QLineEdit* box : {m_password, m_discount, m_typedDate})
         box->installEventFilter(this);
-    PeriodDateCheck::install(m_start, m_end, session().FDATE1, session().FDATE2);
+    PeriodDateCheck::install(m_start, m_end);
     m_start->installEventFilter(this);  // after the check: F10 and Esc come here first
     m_end->installEventFilter(this);
     setTabOrder(m_start, m_end);

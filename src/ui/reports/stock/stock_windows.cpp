@@ -11,6 +11,7 @@
 #include "print/fills/stock_statement_print.h"
 #include "ui/dialogs/open_report_choices.h"
 #include "ui/dialogs/open_stock_report_options.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/grid_export.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/report_window.h"
@@ -157,7 +158,7 @@ ReportContent stockStatus(Shown& shown, RowsOfProducts rowsOf)
     const Choice c = currentChoice();
     if (!c.check.ok())
         return {c.check.error, {}, {}, {}};
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = ui::currentBooks().db();
     QString error;
     const auto products =
         books::stockProducts(db, dialogs::stockScopeText(c.options.scope), c.options.name, &error);
@@ -297,7 +298,7 @@ void openLedger(bool ofBatch, const std::optional<LedgerSubject>& handed)
             return {c.check.error, {}, {}, {}};
         *filledFor = c.period;
         const LedgerSubject shown = *subject;
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         QString error;
         const auto ledger =
             books::stockLedger(db, shown.item, shown.batch, c.check.period, c.options.unit, &error);
@@ -365,7 +366,7 @@ void openReorderList()
     reportSpec.fill = [shown]() -> ReportContent {
         // The list is of today; its print names the date dialog's period as it stands.
         const QString unit = openStockReportOptions().unit;
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         QString error;
         const auto rows = books::reorderRows(db, QDate::currentDate(), unit, &error);
         if (!rows)
@@ -429,7 +430,7 @@ ReportSpec serialFrame(const char* name, const char* caption)
                                      quit->setFocus();
                                  return;
                              }
-                             QSqlDatabase db = db::connection();
+                             QSqlDatabase db = ui::currentBooks().db();
                              QString error;
                              const auto rows = books::serialLookup(db, text, &error);
                              if (!error.isEmpty())
@@ -463,7 +464,7 @@ void openSerialStock()
         // On the road of all products every product's serials are listed.
         const QString product =
             options.scope == dialogs::StockScope::AllItems ? QString() : options.name;
-        QSqlDatabase db = db::connection();
+        QSqlDatabase db = ui::currentBooks().db();
         QString error;
         const auto rows =
             books::serialStockRows(db, product, dialogs::isYes(options.zeroStock), &error);

@@ -3,6 +3,7 @@
 #include "engine/db/data_folder.h"
 #include "engine/db/payroll_file.h"
 #include "support/payroll_rows.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -172,7 +173,7 @@ TEST(PfReturns, TheMonthTakesOnlyMembersWhoWorkedAndTheFirstInsuredCodesEsiRate)
                           {{"pfr", e.pfr}, {"work_day", e.workDays}, {"esr", e.esr}, {"esi_employer", e.esi},
                            {"EMP_TYPE", e.code == 12 ? "Temp/Casual" : "Permanent"}});
     test::savedPayRow(file, 8, "2023", "July", {{"pfr", 1}, {"work_day", 26}});
-    const PfMonth m = loadPfMonth("2024", "July");
+    const PfMonth m = loadPfMonth(test::workingBooks(), "2024", "July");
     ASSERT_EQ(m.error, QString());
     ASSERT_EQ(m.rows.size(), 4u);
     EXPECT_EQ(m.rows[0].code, 2);
@@ -182,7 +183,7 @@ TEST(PfReturns, TheMonthTakesOnlyMembersWhoWorkedAndTheFirstInsuredCodesEsiRate)
     EXPECT_EQ(m.rates.epf, 3.67) << "a rate is read as typed";
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM TEMP_PAY").toInt(), 4);
 
-    const PfMonth none = loadPfMonth("2024", "March");
+    const PfMonth none = loadPfMonth(test::workingBooks(), "2024", "March");
     EXPECT_EQ(none.error, kNoPfMonth);
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM TEMP_PAY").toInt(), 0);
 }
@@ -202,7 +203,7 @@ TEST(PfReturns, TheYearAndMonthFindTheirRowsWhateverTheirLetterCase)
     };
     for (const Case& c : {Case{"2024", "July", 2}, Case{"2024", "july", 2}, Case{"2024", "JULY", 2},
                           Case{"2024B", "jULY", 1}, Case{"2024", "Jul", 0}, Case{"2024", " July", 0}}) {
-        const PfMonth m = loadPfMonth(c.year, c.month);
+        const PfMonth m = loadPfMonth(test::workingBooks(), c.year, c.month);
         EXPECT_EQ(m.rows.size(), c.rows) << c.year << " " << c.month;
         EXPECT_EQ(m.error, c.rows ? QString() : QString::fromLatin1(kNoPfMonth)) << c.year << " " << c.month;
         EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM TEMP_PAY").toInt(), int(c.rows)) << c.year << " " << c.month;

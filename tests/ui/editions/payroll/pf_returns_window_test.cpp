@@ -1,5 +1,6 @@
 #include "ui/editions/payroll/pf_returns_window.h"
 
+#include "support/working_books.h"
 #include "engine/editions/payroll/returns/pf_statement.h"
 #include "print/engine/layout_instance.h"
 #include "print/fills/payroll_print.h"
@@ -220,7 +221,7 @@ TEST_F(PfWindowTest, ThePfStatementListsEveryRowOfTheMonthAndWithEsiTotalsEachTy
     test::Figures third = {{"pfr", 0}, {"work_day", 0}, {"total", 5000}, {"esi_contri", 100}};
     third.insert(third.end(), permanent.begin(), permanent.end());
     test::savedPayRow(file, 3, "2024", "July", third);
-    const PayRecords rows = pfStatementRows("2024", "July");
+    const PayRecords rows = pfStatementRows(test::workingBooks(), "2024", "July");
     ASSERT_EQ(rows.rows.size(), 3u) << "members who did not work are listed too";
     const int gd = int(rows.columns.indexOf("gdtotv"));
     // total x (adm + ir) / 100 + ins_amt + epf_amt + epf_employe + fpf_amt

@@ -2,6 +2,7 @@
 // through the grid's editor and lists, the total, and SAVE.
 
 #include "ui/editions/school/course_fee_window.h"
+#include "support/working_books.h"
 #include "ui/kit/pick_list.h"
 
 #include "engine/db/database.h"
@@ -44,8 +45,9 @@ struct CourseFeeWindowTest : ::testing::Test {
             file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES (?)").arg(db::yt("FEEN")),
                       {QString::fromLatin1(fee)});
         file.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES ('GENERAL')").arg(db::yt("FCAT")));
-        ASSERT_EQ(school::saveCourseFees("BCOM", {{"TUITION", "N", "400", "M", ""},
-                                                  {"BUS", "O", "600", "M", ""}}),
+        ASSERT_EQ(school::saveCourseFees(
+                      test::workingBooks(), "BCOM",
+                      {{"TUITION", "N", "400", "M", ""}, {"BUS", "O", "600", "M", ""}}),
                   QString());
     }
     void open()
@@ -126,7 +128,8 @@ TEST_F(CourseFeeWindowTest, HeadsTypedThroughTheEditorAndListsAreSavedForTheCour
 
 TEST_F(CourseFeeWindowTest, TheTotalKeepsTheSavedCoursesFigureAfterSaveUntilHeadsComeBack)
 {
-    ASSERT_EQ(school::saveCourseFees("BCA", {{"BUS", "O", "250", "M", ""}}), QString());
+    ASSERT_EQ(school::saveCourseFees(test::workingBooks(), "BCA", {{"BUS", "O", "250", "M", ""}}),
+              QString());
     open();
     box()->setFocus();
     keys("bco");

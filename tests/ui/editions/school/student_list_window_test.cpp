@@ -2,6 +2,7 @@
 // letter search and Enter into the student master.
 
 #include "ui/editions/school/student_list_window.h"
+#include "support/working_books.h"
 
 #include "engine/editions/school/student_store.h"
 #include "support/test_data_file.h"
@@ -37,7 +38,7 @@ struct StudentListTest : ::testing::Test {
         s.Dhouners = "MATHS";
         s.Dhounper = "60";
         s.DBIRTH = "01/05/2004";
-        ASSERT_TRUE(school::saveStudent(s, true).saved);
+        ASSERT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
     }
     void TearDown() override
     {

@@ -323,10 +323,11 @@ TEST(RegisterHub, AnAdmUsersPasswordChangedInTheAdministrationWindowOpensTheAdmi
 {
     Hub hub;
     CheapPasswords cheap;
-    ASSERT_TRUE(shell::createFirstUsers({{"OWNER", "BOSS1", shell::kTypeSuadm},
-                                         {"BOOKS", "LEDGER", shell::kTypeSadm},
-                                         {"RAVI", "DEL9", shell::kTypeAdm}})
-                    .ok());
+    ASSERT_TRUE(
+        shell::createFirstUsers(test::workingBooks(), {{"OWNER", "BOSS1", shell::kTypeSuadm},
+                                                       {"BOOKS", "LEDGER", shell::kTypeSadm},
+                                                       {"RAVI", "DEL9", shell::kTypeAdm}})
+            .ok());
     {
         AdministrationWindow admin;
         admin.show();
