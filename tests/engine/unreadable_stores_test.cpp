@@ -6,6 +6,7 @@
 #include "engine/editions/payroll/month_store.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/restaurant/table_bill.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/fee_bill_store.h"
 #include "engine/entry/order_kind.h"

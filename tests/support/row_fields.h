@@ -24,6 +24,9 @@ std::string shownValue(const T& v)
         return "#" + std::to_string(static_cast<long long>(v));
     } else if constexpr (std::is_arithmetic_v<T>) {
         return std::to_string(v);
+    } else if constexpr (requires { v.red + v.green + v.blue; }) {  // a colour
+        return "rgb(" + std::to_string(v.red) + "," + std::to_string(v.green) + "," +
+               std::to_string(v.blue) + ")";
     } else if constexpr (requires { v.name().toStdString(); }) {  // a colour
         return v.isValid() ? v.name().toStdString() : std::string("none");
     } else if constexpr (requires { v.toStdString(); }) {

@@ -4,7 +4,7 @@
 // serials, and bills built as the window builds them (lines priced, then saved by the store).
 
 #include "engine/db/database.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"

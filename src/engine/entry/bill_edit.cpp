@@ -4,137 +4,19 @@
 #include "engine/base/money.h"
 #include "engine/base/sale_type.h"
 #include "engine/db/rows.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_rows.h"
+#include "engine/entry/kinds.h"
 #include "engine/entry/totals.h"
 
 #include <QSqlQuery>
 
 namespace lekha::entry {
 
-const EditMode kPurchaseEdit{
-    .kind = kPurchaseKind,
-    .windowName = "FRMPURN",
-    .caption = "PURCHASE",
-    .saveQuestion = "SAVE PURCHASE INVOICE",
-    .printQuestion = "PRINT INVOICE",
-    .notFoundMessage = "PURCHASE BILL_NO NOT FOUND  ",
-    .F3caller = "PURCHASE",
-    .productNotFound = "PRODUCT NOT FOUND",
-    .typedNotFound = "OTHER CHARGES NOT FOUND",
-    .firstEntryNotFound = "PRODUCT NOT FOUND",
-    .heading = "PURCHASE INVOICE",
-    .chequeCaption = "PARTY BILL NO",
-    .bankBox = false,
-    .paymentCaption = "PAYMENT",
-    .taxLinesShown = true,
-    .quantityDecimalsAfterRate = true,
-    .listedCodeTakesOne = false,
-    .editorForm = EditorForm::Rounded,
-    .deleteHint = nullptr,
-    .movedCells = MovedCells::Plain,
-    // "12abc" recalls bill 12.
-    .numberBox = NumberBoxReading::Leading,
-    .skipsEmptyRows = true,
-    .dateKeysEndInCode = false,
-    .saleReloadNotFound = nullptr,
-    .commandsShown = false,
-    .recallTakesPartyAsPicked = false,
-    .recallOnLastSerial = true,
-    .courseBoxShown = false,
-    .clearingColoursAFullGridsLastRow = true,
-    .tabOrder = {},
-};
-
-namespace {
-
-constexpr const char* kSalesReturnTabs[] = {
-    "txtkot",     "txtdt",     "TXTCODE",  "TXTNAME",  "TXTAD1",     "TXtad2",
-    "Txtad3",     "wlist",     "MF2",      "txtclp",   "LIST2",      "Text2",
-    "List1",      "TXTDISP",   "TXTTXP",   "TXTFRPM",  "TXTFREIGHT", "TXTTBL",
-    "tlist",      "Option2",   "Option1",  "Command6", "txtnet",     "TXTTOT",
-    "Command2",   "Command4",  "Command5", "TXTRDTW",  "TEXTA",      "TXTDUES",
-    "TXTPAYMENT", "TXTPAYMOD", "TXTCHQDD", "TXTBANK",  "TXTBKDT",    "CMDRP"};
-
-}  // namespace
-
-const EditMode kSalesReturnEdit{
-    .kind = kSalesReturnKind,
-    .windowName = "FRMSRRN",
-    .caption = "SALE RETURN",
-    .saveQuestion = "SAVE SALES RETURN INVOICE",
-    .printQuestion = "PRINT INVOICE",
-    .notFoundMessage = "SALE RETURN BILL_NO NOT FOUND ",
-    .F3caller = "SALES RETURN",
-    .productNotFound = "OTHER CHARGES NOT FOUND",
-    .typedNotFound = "OTHER CHARGES NOT FOUND",
-    .firstEntryNotFound = "OTHER CHARGES NOT FOUND HEAR",
-    .heading = "SALES RETURN",
-    .chequeCaption = "CHQ/DD NO",
-    .bankBox = true,
-    .paymentCaption = nullptr,
-    .taxLinesShown = false,
-    .quantityDecimalsAfterRate = false,
-    .listedCodeTakesOne = true,
-    .editorForm = EditorForm::LakhsCut,
-    .deleteHint = "Label12",
-    .movedCells = MovedCells::Plain,
-    .numberBox = NumberBoxReading::LeadingWhole,
-    .skipsEmptyRows = false,
-    .dateKeysEndInCode = false,
-    .saleReloadNotFound = "OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION ",
-    .commandsShown = true,
-    .recallTakesPartyAsPicked = false,
-    .recallOnLastSerial = true,
-    .courseBoxShown = true,
-    .clearingColoursAFullGridsLastRow = true,
-    .tabOrder = kSalesReturnTabs,
-};
-
-const EditMode kPurchaseReturnEdit{
-    .kind = kPurchaseReturnKind,
-    .windowName = "FRMPRRN",
-    .caption = "PURCHASE RETURN",
-    .saveQuestion = "SAVE PURCHASE RETURN INVOICE",
-    .printQuestion = "PRINT INVOICE",
-    .notFoundMessage = "PURCHASE RETURN BILL_NO NOT FOUND  ",
-    .F3caller = "PURCHASE RETURN",
-    .productNotFound = "OTHER CHARGES NOT FOUND",
-    .typedNotFound = "OTHER CHARGES NOT FOUND",
-    .firstEntryNotFound = "OTHER CHARGES NOT FOUND HEAR",
-    .heading = "PURCHASE RETURN",
-    .chequeCaption = "PARTY BILL NO",
-    .bankBox = false,
-    .paymentCaption = nullptr,
-    .taxLinesShown = false,
-    .quantityDecimalsAfterRate = true,
-    .listedCodeTakesOne = false,
-    .editorForm = EditorForm::Rounded,
-    .deleteHint = "Label12",
-    .movedCells = MovedCells::AsTheyStood,
-    .numberBox = NumberBoxReading::LeadingWhole,
-    .skipsEmptyRows = false,
-    .dateKeysEndInCode = true,
-    .saleReloadNotFound = nullptr,
-    .commandsShown = false,
-    .recallTakesPartyAsPicked = true,
-    .recallOnLastSerial = false,
-    .courseBoxShown = true,
-    .clearingColoursAFullGridsLastRow = false,
-    .tabOrder = {},
-};
-
 const EditMode* editMode(DocKindId id)
 {
-    switch (id) {
-        case DocKindId::Purchase:
-            return &kPurchaseEdit;
-        case DocKindId::SalesReturn:
-            return &kSalesReturnEdit;
-        case DocKindId::PurchaseReturn:
-            return &kPurchaseReturnEdit;
-        default:
-            return nullptr;
-    }
+    const KindRows* rows = kindRows(id);
+    return rows ? rows->edit : nullptr;
 }
 
 namespace {

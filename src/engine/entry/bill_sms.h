@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
 
 #include <QString>

@@ -3,6 +3,7 @@
 #include "engine/books/stock_formula.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_rows.h"
 
 #include <QSqlError>

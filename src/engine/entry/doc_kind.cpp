@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/db/database.h"
 #include "engine/entry/document.h"
+#include "engine/entry/kinds.h"
 
 #include <QByteArray>
 
@@ -10,23 +11,8 @@ namespace lekha::entry {
 
 const DocKind* docKind(DocKindId id)
 {
-    switch (id) {
-        case DocKindId::Sale:
-            return &kSaleKind;
-        case DocKindId::Purchase:
-            return &kPurchaseKind;
-        case DocKindId::SalesReturn:
-            return &kSalesReturnKind;
-        case DocKindId::PurchaseReturn:
-            return &kPurchaseReturnKind;
-        case DocKindId::StockIn:
-            return &kStockInKind;
-        case DocKindId::StockOut:
-            return &kStockOutKind;
-        case DocKindId::TableBill:
-            break;  // an edition's kind lives with its edition
-    }
-    return nullptr;
+    const KindRows* rows = kindRows(id);
+    return rows ? &rows->doc : nullptr;
 }
 
 namespace {

@@ -5,8 +5,11 @@
 #include "engine/db/result.h"
 #include "engine/entry/bill_notes.h"
 #include "engine/entry/bill_print_state.h"
+#include "engine/entry/box_number.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
 #include "engine/entry/item_grid_layout.h"
+#include "engine/entry/kind_fill.h"
 
 #include <QString>
 
@@ -14,25 +17,6 @@
 #include <span>
 
 namespace lekha::entry {
-
-// Which side of the trade a document prices from. The sale side shows and sums the line
-// amounts before discount (the discount total is taken off the net); the purchase side
-// shows and sums them after discount (the gross is TOT + DIS_TOT and the net never takes
-// DIS_TOT off again).
-enum class PricingSide { Sale, Purchase };
-
-// The kinds of document the one entry design serves. The id only names a kind: everything a
-// kind does differently is a value of its row (DocKind).
-enum class DocKindId { Sale, Purchase, SalesReturn, PurchaseReturn, StockIn, StockOut, TableBill };
-
-// How a kind's number box reads its text. Under each, a number with a fraction ("12.5") is a
-// number that nothing stored carries.
-enum class NumberBoxReading {
-    Whole,         // the whole text is the number; any other text recalls nothing
-    Leading,       // the number the text begins with: "12AB" recalls 12
-    LeadingWhole,  // a text that begins with a number is looked up, and only a whole number can
-                   // be found: "12AB" finds nothing
-};
 
 // The batch-stock columns of SCHEEMS that a kind's lines move: the quantity and the free
 // quantity of each saved line are counted there by the stock formula.
@@ -119,61 +103,6 @@ struct KindPayment {
     // Names offered beside the accounts. Such a name is no account: an entry to it is paid in
     // full, unless an account of that name carries its dues.
     std::span<const char* const> fixedParties;
-};
-
-// What of a product's price a line takes.
-enum class FillRate {
-    None,               // the rate is typed afterwards: RATE and AMOUNT stay 0
-    Price,              // the price, without the product's discount
-    PriceLessDiscount,  // the price and the product's discount
-};
-
-// Which ways of taking a product put the line in the alternate unit when D_Sale_un is 2.
-enum class AlternateUnitFills { Every, BoxAndEditor, BoxOnly };
-
-// When the tax cells of a line a product went into show its rates whatever D_BL_TX_SHOW says
-// (the master's hand-back always does).
-enum class FilledTaxCells { BySetting, AlwaysFromEditor, Always };
-
-// Which entry types give a line the product's tax rates and HSN code; under any other the line
-// takes rates 0 and a blank HSN code: every type; a type beginning "IGST" or "SGST"; or one
-// beginning "SGST", and "IGST" only while D_BL_TX_SHOW is on.
-enum class RatesByType { Every, IgstOrSgst, SgstOrShownIgst };
-
-// What the RATE cell shows on a line a product just went into, until the line is priced: the
-// line's own rate; the product's price less its discount, whatever the line's own; that figure
-// only while the line has no amount, where the two differ (a discount, a price with its tax),
-// so that no amount is shown beside a rate it was not worked from; or the product's price.
-enum class FilledRateShown { LineRate, LessDiscount, LessDiscountUntilAmount, Price };
-
-// What a name the product master hands back that no product has is told by: the name, then
-// "OTHER CHARGES NOT FOUND"; or that message alone.
-enum class UnknownHandBack { NameThenNotFound, NotFoundOnly };
-
-// How a product goes into a line of the kind (item_line.h), by the way it came: the product
-// box and list, the item grid's cell editor, the product master's hand-back.
-struct KindFill {
-    FillRate pickedRate;  // from the product box and list
-    FillRate editorRate;
-    FillRate handBackRate;
-    AlternateUnitFills alternateUnit;
-    // A product the cell editor takes writes its M R P into the M R P cell, as the product box
-    // and list do; else the editor leaves that cell as it was (the line may still keep the M R P).
-    bool editorFillsMrpCell;
-    // The earlier lines of a product the cell editor takes are shown, as after the box and list.
-    bool editorShowsHistory;
-    FilledTaxCells taxCells;
-    RatesByType rates;
-    // A product's packing on the line names its first unit too ("1X12 PCS"); else only the
-    // factor ("1X12").
-    bool packingNamesUnit;
-    // From the product box, the list and the cell editor; and from the master's hand-back.
-    FilledRateShown rateShown;
-    FilledRateShown handBackRateShown;
-    // From the cell editor where it shows another figure than the box and the list.
-    std::optional<FilledRateShown> editorRateShown;
-    bool mrpIntoLine;  // the line's MRP takes the product's D_MRP
-    UnknownHandBack unknownHandBack;
 };
 
 // How the hand-over compares a line's two units where one is missing (a Null unit, one the
@@ -273,6 +202,11 @@ struct KindTexts {
 // (PaidWithDecimals).
 enum class FocusReload { AsRecalled, OwnCellForms, PaidWithDecimals };
 
+// What a recall shows of a stored document's time and table number: Cleared, neither (the
+// trading kinds store their save's time and "1" there); AsStored, both as the data file has them
+// (the restaurant's table bill).
+enum class RecalledTimeAndTable { Cleared, AsStored };
+
 // What differs between the document kinds: a row of values. Every text is the system's own,
 // used exactly. What only a window reads is the window's (its frame), not the kind's.
 struct DocKind {
@@ -295,6 +229,7 @@ struct DocKind {
     // The tables carry no year prefix: the documents of every year share them and one number
     // series (the restaurant's table bill).
     bool unprefixed;
+    RecalledTimeAndTable recalledTimeAndTable;
 
     KindStock stock;
     KindSerials serials;
@@ -327,57 +262,5 @@ struct DocKind {
     // nullptr: calculate()'s line totals, sundries and footer.
     void (*ownTotals)(Document&);
 };
-
-// A table of the kind as statements name it: year-prefixed, or unprefixed for `unprefixed`.
-QString kindTable(const db::Books& books, const DocKind& kind, const char* base);
-
-// What the kind's number box asks for with `text`. A number above 0 that no document can carry
-// (one with a fraction, as "1.5"; trailing letters where the kind reads the text whole) finds
-// nothing stored: it is told as not found without a look.
-struct BoxNumber {
-    enum Ask {
-        Nothing,   // no number above 0: nothing is read
-        Document,  // the stored document `number`
-        NotFound,  // told as not found; `number` is its whole part, the emptied window's number
-    };
-    Ask ask = Nothing;
-    qint64 number = 0;
-};
-BoxNumber boxNumber(NumberBoxReading reading, const QString& text);
-BoxNumber boxNumber(const DocKind& kind, const QString& text);
-
-// The sale bill (window FRMNKOTO).
-extern const DocKind kSaleKind;
-// The supplier's bill (window FRMPUR2): priced after discount, one paid-amount box, no bill
-// information, and nothing printed on saving.
-extern const DocKind kPurchaseKind;
-
-// The customer's goods coming back (window FRMSRR2): priced as the sale, one paid-amount box,
-// no bill information; its lines bring stock in and mark the serials they bring back.
-extern const DocKind kSalesReturnKind;
-
-// Goods taken into stock by journal (window FRMST_J): priced and totalled as the purchase, its
-// quantities the batches' opening stock, posted as a challan under the purchase key column.
-extern const DocKind kStockInKind;
-
-// Goods leaving the stock by journal: breakage, expiry, a challan and the like (window
-// FRMST_J_OUT): priced and posted as the sale, as a challan under the sale's key column, one
-// paid-amount box; its lines take stock out of the batch rows that exist and mark the serials
-// they take.
-extern const DocKind kStockOutKind;
-
-// The goods going back to the supplier (window FRMPRR2): priced as the purchase, one
-// paid-amount box; its lines take stock out of the batch rows that exist and mark the serials
-// they send back.
-extern const DocKind kPurchaseReturnKind;
-
-// The row of the id: the six trading kinds; nullptr for an edition's kind, whose row lives with
-// its edition.
-const DocKind* docKind(DocKindId id);
-
-// The kind's line table keeps a line's minus mark (D_QTY_SIN); the others have no such column.
-bool storesSign(const DocKind& kind);
-// The kind's line table keeps a line's product type (d_pd_ty).
-bool storesProductType(const DocKind& kind);
 
 }  // namespace lekha::entry

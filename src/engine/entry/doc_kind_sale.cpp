@@ -1,6 +1,8 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/document_store.h"
+#include "engine/entry/invoice_style.h"
+#include "engine/entry/kinds.h"
 #include "engine/entry/totals.h"
 
 namespace lekha::entry {
@@ -52,6 +54,7 @@ const DocKind kSaleKind{
                .salePrice = StoredSalePrice::Rate,
                .addressLinesSwapped = false},
     .unprefixed = false,
+    .recalledTimeAndTable = RecalledTimeAndTable::Cleared,
     .stock = {.batch = {"SALE", "SALE_FREE"}, .createsBatchRows = false},
     .serials = {.column = "S_BILL_NO",
                 .dateColumn = "S_DT",
@@ -157,5 +160,100 @@ const DocKind kSaleKind{
     .deleteRemovesNotes = false,
     .ownTotals = nullptr,
 };
+
+namespace {
+
+constexpr InvoiceStyle kSaleStyle{
+    .freeInQuantity = true,
+    .lineRows = InvoiceStyle::LineRows::DealsAndSerials,
+    .longBill = InvoiceStyle::LongBill::PageByPage,
+    .notes = InvoiceStyle::Notes::AfterEveryLineSet,
+    .previousDues = InvoiceStyle::PreviousDues::OwedToShop,
+    .grandTotalLessNet = false,
+    .wholeRupeePayment = false,
+    .formats = InvoiceStyle::Formats::AllLayouts,
+    .format3Wide = false,
+    .compactHeading = nullptr,
+    .igstHeading = "TAX INVOICE",
+    .wideGstHeading = "TAX INVOICE",
+    .widePreviewCaption = "SALE INVOICE",
+    .igstCaption = "ADD IGST ",
+    .igstTop = 900,
+    .igstTotalTop = 1500,
+    .retailTaxLines = false,
+    .family1WideHeader = false,
+    .family1WideGstHeading = nullptr,
+    .wideGstTitle = "TAX INVOICE",
+    .igstDTitle = "TAX INVOICE",
+    .billInformation = true,
+    .wideCompany = {CompanyLine::CADD2, CompanyLine::CADD3, CompanyLine::CADD6, CompanyLine::CADD5,
+                    CompanyLine::CMP_DIST_STATE},
+    .headingFonts = {.layout1Wide = InvoiceStyle::HeadingFont::AsStored,
+                     .gOnePage = InvoiceStyle::HeadingFont::BySetting,
+                     .gIgstPages = InvoiceStyle::HeadingFont::BySetting,
+                     .gSgstPages = InvoiceStyle::HeadingFont::BySetting,
+                     .layoutD = InvoiceStyle::HeadingFont::BySetting,
+                     .dotMatrixPages = InvoiceStyle::HeadingFont::BySetting},
+    .itemCodeRows = true,
+    .serialHeading = nullptr,
+    .emailAfterLine4 = false,
+    .upperSundryWordsOnD = false,
+    .sundryAmountTextOnD = false,
+    .retailLineSix = CompanyLine::CMP_DIST_STATE,
+    .terms = InvoiceStyle::Terms::YearsTerms,
+    .receiptChequeBox = false,
+    .receiptInvoicePath = true,
+    .partyNumbers = InvoiceStyle::PartyNumbers::Captioned,
+    .licenceLine = InvoiceStyle::LicenceLine::AloneOnG,
+    .hsnCell = InvoiceStyle::HsnCell::Always,
+    .counterHeading = nullptr,
+    .layoutDWide = nullptr,
+    .wordsOnD = InvoiceStyle::WordsOnD::AmongTheLines,
+    .oneDHeader = InvoiceStyle::OneDHeader::OwnHeader,
+    .plainLineFourOnD = false,
+    .igstGPagesHeader = InvoiceStyle::PagesHeader::NameAndAddress,
+    .sgstGPagesHeader = InvoiceStyle::PagesHeader::NameAndAddress,
+    .dPagesHeader = InvoiceStyle::PagesHeader::NameAndAddress,
+    .gPagesLineFour = InvoiceStyle::LineFour::AsOnePage,
+    .dPagesLineFour = InvoiceStyle::LineFour::AsOnePage,
+    .igstGPagesBillHead = InvoiceStyle::BillHead::BySettings,
+    .sgstGPagesBillHead = InvoiceStyle::BillHead::BySettings,
+    .dPagesBillHead = InvoiceStyle::BillHead::BySettings,
+    .mobileCaption = "Ph. No. : ",
+    .igstGLineFour = InvoiceStyle::LineFour::AsOnePage,
+    .wideGLineFour = InvoiceStyle::LineFour::AsOnePage,
+    .gOnePageOnlyPaymentWord = false,
+    .billNumber = InvoiceStyle::BillNumber::AfterSeries,
+    .dotMatrixCaptions = InvoiceStyle::DotMatrixCaptions::Filled,
+    .layout1PaymentField = 4,
+    .layout1WideLineFour = InvoiceStyle::LineFour::AsOnePage,
+    .gFormat3LineFour = InvoiceStyle::LineFour::AsOnePage,
+    .retailPhoneOnOne = InvoiceStyle::RetailPhone::MobileWhenTelephone,
+    .retailPhoneOnG = InvoiceStyle::RetailPhone::MobileWhenMobile,
+    .wideHiddenTotals = InvoiceStyle::WideHiddenTotals::AsLaidOut,
+    .dHiddenTotals = InvoiceStyle::DHiddenTotals::Gross,
+    .compactNet = InvoiceStyle::CompactNet::InWholeRupees,
+    .wordsBlankBeforeTwoDigits = false,
+    .igstFirstColumn = InvoiceStyle::FirstColumn::StoredWhenTaken,
+    .dotMatrixFirstColumn = InvoiceStyle::FirstColumn::Stored,
+    .dotMatrixPagesFirstColumn = InvoiceStyle::FirstColumn::Stored,
+    .dotMatrixPagesGstinCaption = false,
+    .dotMatrixPagesLineFour = InvoiceStyle::LineFour::AsOnePage,
+    .wideGTitle = InvoiceStyle::Title::ByType,
+    .pagesTitle = InvoiceStyle::Title::ByType,
+    .dPagesTitle = InvoiceStyle::Title::ByType,
+    .headings = InvoiceStyle::Title::FormC,
+    .paymentAsShownOn = 0,
+    .productTypeFromProduct = false,
+    .taxRateCell = InvoiceStyle::TaxRateCell::AsStored,
+    .unitDetailsCell = InvoiceStyle::UnitDetailsCell::Whole,
+    .smallBillAddressAndFor = false,
+    .retailLabel11 = InvoiceStyle::RetailLabel11::Jurisdiction,
+    .notStored = InvoiceStyle::NotStored::BillNotSaved,
+};
+
+}  // namespace
+
+const KindRows kSaleRows{.doc = kSaleKind, .frame = nullptr, .style = &kSaleStyle, .edit = nullptr};
 
 }  // namespace lekha::entry

@@ -3,6 +3,7 @@
 #include "engine/base/money.h"
 #include "engine/base/sale_type.h"
 #include "engine/entry/bill_footer.h"
+#include "engine/entry/doc_kind.h"
 
 #include <algorithm>
 

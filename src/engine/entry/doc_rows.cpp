@@ -8,6 +8,7 @@
 #include "engine/db/rows.h"
 #include "engine/entry/bill_footer.h"
 #include "engine/entry/bill_rows.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/number_text.h"
 
 #include <QSqlError>
@@ -577,8 +578,7 @@ db::Result<bool> readLines(const db::Books& books, const DocKind& kind, qint64 n
     if (kind.stored.addressLinesSwapped)
         std::swap(doc.party.address[0], doc.party.address[1]);
     doc.header.number = number;
-    // Only a table bill shows its stored table again; the trading kinds store "1".
-    if (!kind.unprefixed)
+    if (kind.recalledTimeAndTable == RecalledTimeAndTable::Cleared)
         doc.header.tableNo.reset();
     return !first;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/db/books.h"
 #include "engine/db/result.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
 
 #include <QString>

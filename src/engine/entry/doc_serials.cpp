@@ -3,6 +3,7 @@
 #include "engine/books/serial_places.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
+#include "engine/entry/doc_kind.h"
 
 #include <QHash>
 #include <QSet>

@@ -5,6 +5,7 @@
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/entry/doc_batches.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/item_keys.h"
 #include "engine/entry/item_line.h"

@@ -9,6 +9,7 @@
 #include "engine/entry/bill_notes.h"
 #include "engine/entry/bill_print_state.h"
 #include "engine/entry/doc_batches.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_postings.h"
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/doc_serials.h"
@@ -575,8 +576,7 @@ LoadResult DocumentStore::load(qint64 number, LineTypes types)
         }
     result.found = true;
     result.savedTime = doc.header.time;
-    // Only a table bill shows its stored time again.
-    if (!m_kind.unprefixed)
+    if (m_kind.recalledTimeAndTable == RecalledTimeAndTable::Cleared)
         doc.header.time.clear();
     result.document = std::move(doc);
     const bool cancelled = result.document.state == DocState::Cancelled;

@@ -4,7 +4,7 @@
 #include "engine/db/books.h"
 #include "engine/db/database.h"
 #include "engine/db/result.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
 #include "engine/shell/rights.h"
 

@@ -1,6 +1,7 @@
 #include "engine/entry/item_cell.h"
 
 #include "engine/base/money.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/pricing.h"

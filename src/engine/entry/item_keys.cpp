@@ -1,8 +1,15 @@
 #include "engine/entry/item_keys.h"
 
+#include "engine/entry/doc_kind.h"
+
 #include <algorithm>
 
 namespace lekha::entry {
+
+ItemKeys::ItemKeys(ItemGridHost& host, ItemLines& lines)
+    : m_host(host), m_lines(lines), m_layout(lines.kind().grid)
+{
+}
 
 bool ItemKeys::key(ItemPlace place, const ItemKey& key, const ItemSettings& settings)
 {

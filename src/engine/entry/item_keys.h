@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/db/result.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
+#include "engine/entry/item_grid_layout.h"
 #include "engine/entry/item_lines.h"
 
 #include <QChar>
@@ -105,10 +106,7 @@ public:
 // host.
 class ItemKeys {
 public:
-    ItemKeys(ItemGridHost& host, ItemLines& lines)
-        : m_host(host), m_lines(lines), m_layout(lines.kind().grid)
-    {
-    }
+    ItemKeys(ItemGridHost& host, ItemLines& lines);
 
     // Handles a key; false when the key is left to the control itself (typing in the cell
     // editor and the product box).

@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/base/money.h"
 #include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_stock.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/number_text.h"

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/db/books.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
+#include "engine/entry/item_grid_layout.h"
+#include "engine/entry/kind_fill.h"
 #include "engine/entry/product_line.h"
 
 #include <QString>

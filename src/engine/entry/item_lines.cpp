@@ -2,6 +2,7 @@
 
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_stock.h"
 #include "engine/entry/item_line.h"
 

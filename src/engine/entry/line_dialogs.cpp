@@ -6,6 +6,7 @@
 #include "engine/books/stock_formula.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/number_text.h"
 #include "engine/masters/master_opening.h"

@@ -6,6 +6,7 @@
 #include "engine/books/item_stock.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/line_dialogs.h"
 #include "engine/entry/order_kind.h"

@@ -2,7 +2,8 @@
 
 #include "engine/books/balance.h"
 #include "engine/db/books.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/db/result.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
 
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "engine/base/money.h"
 #include "engine/base/sale_type.h"
+#include "engine/entry/doc_kind.h"
 
 namespace lekha::entry {
 

@@ -1,5 +1,7 @@
 #include "engine/entry/signed_lines.h"
 
+#include "engine/entry/doc_kind.h"
+
 namespace lekha::books {
 
 QString lineSign(const entry::DocKind& kind, const QString& alias)

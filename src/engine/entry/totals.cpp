@@ -4,6 +4,7 @@
 #include "engine/base/money.h"
 #include "engine/books/bills.h"
 #include "engine/entry/bill_footer.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/pricing.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "engine/base/typed_date.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/registers/lists/list_kinds.h"
 #include "engine/registers/register_kinds.h"
 

@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/signed_lines.h"
 
 namespace lekha::registers {

@@ -1,6 +1,7 @@
 #include "engine/registers/register_kinds.h"
 
 #include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
 
 #include <QByteArray>
 #include <QSqlQuery>

@@ -2,7 +2,7 @@
 
 #include "engine/books/document_kind.h"
 #include "engine/db/books.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/registers/register_params.h"
 
 #include <QStringList>

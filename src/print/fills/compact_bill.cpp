@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/totals.h"
 #include "print/fills/foot_lines.h"
 #include "print/fills/invoice_style.h"

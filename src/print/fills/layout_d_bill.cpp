@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/totals.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/invoice_texts.h"
@@ -158,7 +159,7 @@ BillPrint PRT_D(const PrintInput& in)
     else
         fillWidePageHeader(l, in, title, WideHeader{.headingFont = style.headingFonts.layoutD});
     if (style.plainLineFourOnD && !asPages)
-        set(l, "LBLCHD4", in.company.*style.wideCompany[2]);
+        set(l, "LBLCHD4", companyLine(in.company, style.wideCompany[2]));
     // The party's numbers follow its name and address on either layout, whatever heads it.
     if (igst && style.partyNumbers == InvoiceStyle::PartyNumbers::Bare)
         fillBareLicenceLines(l, in);

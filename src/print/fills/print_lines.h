@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/entry/bill_notes.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
 #include "print/engine/record_set.h"
 #include "print/fills/invoice_style.h"

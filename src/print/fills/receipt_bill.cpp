@@ -1,6 +1,7 @@
 #include "print/fills/receipt_bill.h"
 
 #include "engine/base/format.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/totals.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/print_lines.h"

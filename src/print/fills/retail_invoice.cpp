@@ -2,6 +2,7 @@
 // half-sheet RPTZORA5.
 #include "engine/base/format.h"
 #include "engine/base/money.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/totals.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/invoice_texts.h"
@@ -76,8 +77,9 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
                    retailHeadingByType(doc.header.saleType, kind == Retail::FullPage, family)) {
         set(l, QStringLiteral("LBLBLHD"), *heading);
     }
-    const QString company[] = {c.comp_N, c.CADD2, c.CADD3,
-                               c.CADD4,  c.CADD5, c.*invoiceStyle(*in.kind).retailLineSix,
+    const QString company[] = {c.comp_N, c.CADD2,
+                               c.CADD3,  c.CADD4,
+                               c.CADD5,  companyLine(c, invoiceStyle(*in.kind).retailLineSix),
                                c.CADD7};
     for (int i = 0; i < 7; ++i)
         set(l, QStringLiteral("LBLCHD%1").arg(i + 1), company[i]);

@@ -2,6 +2,7 @@
 
 #include "engine/base/session.h"
 #include "engine/config/settings.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/party_balance.h"
 #include "engine/entry/session_year_books.h"

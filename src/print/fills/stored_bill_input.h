@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/db/books.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "print/fills/print_input.h"
 
 #include <QString>

@@ -2,6 +2,7 @@
 // and RPTZORM_DMP for print format 4.
 #include "engine/base/format.h"
 #include "engine/base/money.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/totals.h"
 #include "print/fills/extra_columns.h"
 #include "print/fills/invoice_style.h"
@@ -90,7 +91,7 @@ void fillWideCompanyLines(LayoutInstance& l, const PrintInput& in)
     set(l, "LBLCHD1", c.comp_N);
     const auto& lines = invoiceStyle(*in.kind).wideCompany;
     for (int n = 0; n < 5; ++n)
-        l.setCaption(QStringLiteral("LBLCHD%1").arg(n + 2), c.*lines[n]);
+        l.setCaption(QStringLiteral("LBLCHD%1").arg(n + 2), companyLine(c, lines[n]));
     if (invoiceStyle(*in.kind).emailAfterLine4)
         set(l, "LBLCHD4", format::trimBlanks(c.CADD4) + u' ' + c.CADD6);
     set(l, "LBLCHD7", gstinLine(c));

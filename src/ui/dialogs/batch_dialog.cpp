@@ -4,6 +4,7 @@
 #include "engine/base/money.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
 #include "ui/dialogs/line_dialog_parts.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/kit/current_books.h"

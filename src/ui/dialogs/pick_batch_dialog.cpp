@@ -4,6 +4,7 @@
 #include "engine/books/item_stock.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/product_line.h"
 #include "engine/masters/product.h"
 #include "ui/dialogs/batch_dialog.h"

@@ -1,6 +1,7 @@
 #include "ui/dialogs/price_discount_dialog.h"
 
 #include "engine/config/settings.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/line_dialogs.h"
 #include "ui/dialogs/alternate_unit_dialog.h"
 #include "ui/dialogs/line_dialog_parts.h"

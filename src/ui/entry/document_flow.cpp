@@ -7,6 +7,7 @@
 #include "engine/entry/bill_named.h"
 #include "engine/entry/bill_print_state.h"
 #include "engine/entry/bill_sms.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/line_dialogs.h"
 #include "engine/entry/order_to_bill.h"
@@ -30,7 +31,7 @@
 namespace lekha::ui {
 
 DocumentFlow::DocumentFlow(QWidget* window, Controls controls, entry::Document& doc,
-                           const entry::DocKind& kind, const EntryQuestions& questions,
+                           const entry::DocKind& kind, const entry::EntryQuestions& questions,
                            WindowSide side)
     : QObject(window),
       m_window(window),

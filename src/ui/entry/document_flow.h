@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/box_number.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
-#include "ui/entry/entry_questions.h"
+#include "engine/entry/entry_questions.h"
 
 #include <QObject>
 #include <QString>
@@ -73,7 +74,8 @@ public:
     };
 
     DocumentFlow(QWidget* window, Controls controls, entry::Document& doc,
-                 const entry::DocKind& kind, const EntryQuestions& questions, WindowSide side);
+                 const entry::DocKind& kind, const entry::EntryQuestions& questions,
+                 WindowSide side);
 
     // The save once the window's own checks passed: asked, stored in one step, the party's
     // message sent where the window has a message box (its answer waited for and told first
@@ -150,7 +152,7 @@ private:
     Controls m_controls;
     entry::Document& m_doc;
     const entry::DocKind& m_kind;
-    EntryQuestions m_asks;
+    entry::EntryQuestions m_asks;
     WindowSide m_side;
     entry::Document m_shown;
     print::PrintOutput* m_output = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/kit/opener_rows.h"
 
 #include "engine/entry/bill_edit.h"
+#include "engine/entry/doc_kind.h"
 #include "ui/entry/bill_edit_mode.h"
 #include "ui/entry/open_document.h"
 #include "ui/entry/purchase_return_window.h"
@@ -10,21 +11,32 @@
 #include "ui/entry/stock_journal_in_window.h"
 #include "ui/entry/stock_out_window.h"
 
+#include <optional>
+
 namespace lekha::ui {
 
 namespace {
 
-// A list hands the window the number of the stored document to bring back.
 template <class W>
-OpenerRow entryWindow(const char* window)
+QWidget* shownWith(std::optional<qint64> number)
 {
-    return {window, [](const Opening& o) {
-                if (o.number)
-                    W::open(*o.number);
-                else
-                    W::open();
-            }};
+    return number ? W::open(*number) : W::open();
 }
+
+// The entry windows by the names their kinds' rows give them: each opens for a new document, or
+// with the stored one a list hands it brought back.
+struct EntryWindow {
+    const char* name;
+    QWidget* (*open)(std::optional<qint64> number);
+};
+const EntryWindow kEntryWindows[] = {
+    {"FRMNKOTO", shownWith<SaleWindow>},
+    {"FRMPUR2", shownWith<PurchaseWindow>},
+    {"FRMPRR2", shownWith<PurchaseReturnWindow>},
+    {"FRMSRR2", shownWith<SalesReturnWindow>},
+    {"FRMST_J", shownWith<StockJournalInWindow>},
+    {"FRMST_J_OUT", shownWith<StockOutWindow>},
+};
 
 // By its name an edit window opens for a new bill; a register opens its bill by number.
 OpenerRow editWindow(const entry::EditMode& mode)
@@ -41,18 +53,22 @@ OpenerRow editWindow(const entry::EditMode& mode)
 
 OpenerRows entryOpeners()
 {
-    return {
-        // Each window names itself to the masters and dialogs it opens; none leaves a tag behind.
-        entryWindow<SaleWindow>("FRMNKOTO"),
-        entryWindow<PurchaseWindow>("FRMPUR2"),
-        editWindow(entry::kPurchaseEdit),
-        editWindow(entry::kSalesReturnEdit),
-        editWindow(entry::kPurchaseReturnEdit),
-        entryWindow<PurchaseReturnWindow>("FRMPRR2"),
-        entryWindow<SalesReturnWindow>("FRMSRR2"),
-        entryWindow<StockJournalInWindow>("FRMST_J"),
-        entryWindow<StockOutWindow>("FRMST_J_OUT"),
-    };
+    // Each window names itself to the masters and dialogs it opens; none leaves a tag behind.
+    OpenerRows rows;
+    for (const EntryWindow& w : kEntryWindows)
+        rows.push_back({w.name, [open = w.open](const Opening& o) { open(o.number); }});
+    for (const entry::EditMode* mode :
+         {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit})
+        rows.push_back(editWindow(*mode));
+    return rows;
+}
+
+QWidget* openDocument(const entry::DocKind& kind, qint64 number)
+{
+    for (const EntryWindow& w : kEntryWindows)
+        if (qstrcmp(w.name, kind.texts.windowName) == 0)
+            return w.open(number);
+    return nullptr;
 }
 
 }  // namespace lekha::ui

@@ -5,6 +5,7 @@
 #include "engine/books/item_stock.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_stock.h"
 #include "engine/entry/earlier_lines.h"
 #include "engine/entry/entry_lists.h"

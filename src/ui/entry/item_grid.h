@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/entry/doc_kind.h"
+#include "engine/db/result.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
 #include "engine/entry/item_keys.h"
 #include "engine/entry/item_line.h"

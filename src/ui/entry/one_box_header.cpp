@@ -1,4 +1,5 @@
 // The purchase window's header: bill number, date, purchase type, the supplier and the code box.
+#include "engine/entry/doc_kind.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/one_box_window.h"
 #include "ui/kit/current_books.h"
@@ -128,7 +129,7 @@ void OneBoxWindow::supplierEnter()
     if (takeSupplier(listEntry, m_suppliers->text()))
         return;
     if (!takeFixedParty(listEntry)) {
-        if (m_frame.noAccountName == NoAccountName::ListEntry) {
+        if (m_frame.noAccountName == entry::NoAccountName::ListEntry) {
             takeNameAlone(listEntry);
         } else if (m_doc.party.name != m_suppliers->text()) {
             // No account of that name: a typed name carries nothing of the supplier before.
@@ -244,7 +245,7 @@ void OneBoxWindow::codeEnter()
         m_flow->takeOrder(m_code->text());
         return;
     }
-    if (m_frame.manualCode == ManualCode::StudentAdmission && !m_barcode->isChecked()) {
+    if (m_frame.manualCode == entry::ManualCode::StudentAdmission && !m_barcode->isChecked()) {
         codeEnterManual();
         return;
     }
@@ -325,7 +326,7 @@ bool OneBoxWindow::headerKey(QWidget* w, QKeyEvent* key)
 
 void OneBoxWindow::openAccountMaster()
 {
-    if (m_frame.newAccount == NewPartyAccount::IntoPartyBoxes)
+    if (m_frame.newAccount == entry::NewPartyAccount::IntoPartyBoxes)
         MasterOpeners::account(this, this, masters::AccountCaller::Party);
     else
         MasterOpeners::unaskedAccount();

@@ -33,7 +33,7 @@ void OneBoxWindow::wirePayment()
     for (QWidget* w :
          std::initializer_list<QWidget*>{m_payMode, m_payModes->list(), m_paid, m_dues})
         w->installEventFilter(this);
-    if (m_frame.paidBoxColour == PaidBoxColour::FocusColour)
+    if (m_frame.paidBoxColour == entry::PaidBoxColour::FocusColour)
         FocusPaint::install(m_paid);
     SelectOnEntry::install({m_paid, m_partyBill, m_billNo});
     FocusPaint::install(m_payMode, FocusPaint::OnLeave);
@@ -52,7 +52,7 @@ void OneBoxWindow::wirePayment()
     m_payModes->setListKeys(PickBox::ListKeys::Own);
     m_payModes->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     connect(m_payModes, &PickBox::enterInBox, this, &OneBoxWindow::paymentModeEnter);
-    if (m_frame.payModeMiss == PayModeMiss::MovesOnAfterAFind) {
+    if (m_frame.payModeMiss == entry::PayModeMiss::MovesOnAfterAFind) {
         // The supplier's and the products' searches tell what their last character found.
         for (PickBox* box : {m_suppliers, m_itemArea.products}) {
             connect(box, &PickBox::matched, this, [this] { m_typedMatched = true; });
@@ -86,7 +86,7 @@ bool OneBoxWindow::paymentKey(QWidget* w, QKeyEvent* key)
         return true;
     }
     // A miss goes back to the last matching text where a search elsewhere found an entry.
-    if (w == m_payMode && m_frame.payModeMiss == PayModeMiss::MovesOnAfterAFind)
+    if (w == m_payMode && m_frame.payModeMiss == entry::PayModeMiss::MovesOnAfterAFind)
         m_payModes->setMiss(m_lastSearchFound ? PickBox::Miss::BackToPrefix
                                               : PickBox::Miss::CutTrimmed);
     if (w == m_payMode && key->key() == Qt::Key_Up) {

@@ -44,32 +44,52 @@
 
 namespace lekha::ui {
 
-OneBoxWindow::OneBoxWindow(const OneBoxFrame& frame, QWidget* parent)
+namespace {
+
+QColor colourOf(const entry::Rgb& rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// A colour the frame leaves unset is the kit's own (an invalid colour).
+QColor colourOf(const std::optional<entry::Rgb>& rgb)
+{
+    return rgb ? colourOf(*rgb) : QColor();
+}
+
+}  // namespace
+
+bool OneBoxWindow::takesOrders() const
+{
+    return m_kind.orders.table != nullptr;
+}
+
+OneBoxWindow::OneBoxWindow(const entry::OneBoxFrame& frame, QWidget* parent)
     : QWidget(parent), m_frame(frame), m_kind(frame.kind), m_caller(frame.caller)
 {
     setObjectName(QString::fromLatin1(m_kind.texts.windowName));
     setWindowTitle(QString::fromLatin1(m_frame.caption));
-    paintWindowColour(this, m_frame.colour);
+    paintWindowColour(this, colourOf(m_frame.colour));
     sizeFrame(this, pxSize(m_frame.width, 11000));
     build();
     wireHeader();
-    m_dateFlow =
-        new DateFlow(m_date, m_billNo,
-                     {[this] {
-                          return entry::HeaderFixes{fixedName(m_frame.fixedType).has_value(),
-                                                    fixedName(m_frame.fixedParty).has_value()};
-                      },
-                      [this](entry::HeaderField field) {
-                          if (m_frame.dateToCode)
-                              m_code->setFocus(Qt::OtherFocusReason);
-                          else if (field == entry::HeaderField::Type)
-                              m_type->setFocus(Qt::OtherFocusReason);
-                          else if (field == entry::HeaderField::Party)
-                              m_name->setFocus(Qt::OtherFocusReason);
-                          else
-                              goItems();
-                      },
-                      [this](const QDate& date) { m_doc.header.date = date; }});
+    m_dateFlow = new DateFlow(m_date, m_billNo,
+                              {[this] {
+                                   return entry::HeaderFixes{
+                                       entry::fixedName(m_frame.fixedType).has_value(),
+                                       entry::fixedName(m_frame.fixedParty).has_value()};
+                               },
+                               [this](entry::HeaderField field) {
+                                   if (m_frame.dateToCode)
+                                       m_code->setFocus(Qt::OtherFocusReason);
+                                   else if (field == entry::HeaderField::Type)
+                                       m_type->setFocus(Qt::OtherFocusReason);
+                                   else if (field == entry::HeaderField::Party)
+                                       m_name->setFocus(Qt::OtherFocusReason);
+                                   else
+                                       goItems();
+                               },
+                               [this](const QDate& date) { m_doc.header.date = date; }});
     wirePayment();
     m_sundries = new SundryPanel(
         this, m_sundryArea, m_doc,
@@ -194,7 +214,7 @@ void OneBoxWindow::build()
     m_itemArea = layItemArea(this);
     m_items = m_itemArea.grid;
     // The item area's copy of the row delete's help, where the help over the grid is the one.
-    if (m_frame.rowDeleteHelp == RowDeleteHelp::OverGridOnly)
+    if (m_frame.rowDeleteHelp == entry::RowDeleteHelp::OverGridOnly)
         m_itemArea.deleteHelp->hide();
     m_barcode = m_itemArea.barcode;
     m_summary = layTaxSummary(this);
@@ -214,22 +234,22 @@ void OneBoxWindow::build()
         m_send = sms.send;
         m_clearSms = sms.clear;
     }
-    if (m_frame.choiceFrames == ChoiceFrames::None)
+    if (m_frame.choiceFrames == entry::ChoiceFrames::None)
         party.codeFrom->hide();
-    if (m_frame.choiceFrames != ChoiceFrames::Both)
+    if (m_frame.choiceFrames != entry::ChoiceFrames::Both)
         m_itemArea.selection->hide();
     label(this, "Label8", "PRESS F7 TO DELETE ITEMS", 15000, 1100, 3000);
     m_payMode = make<QLineEdit>(this, "TXTPAYMOD", 14700, 8050, 4900, 300);
     label(this, "Label18", "PAYMENT MODE", 13100, 8050, 1550, m_payMode);
     m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"), 400, nullptr,
                              TextRestore::OnFocusAndChange);
-    if (m_frame.firstEnterMark != FirstEnterMark::EachBoxOwn) {
+    if (m_frame.firstEnterMark != entry::FirstEnterMark::EachBoxOwn) {
         m_typeBox->setOpenedByEnterIn(
             &m_typeOrPayModeListOpened,
-            m_frame.firstEnterMark == FirstEnterMark::SharedTillTypeTakenInBox);
+            m_frame.firstEnterMark == entry::FirstEnterMark::SharedTillTypeTakenInBox);
         m_payModes->setOpenedByEnterIn(&m_typeOrPayModeListOpened);
     }
-    if (m_frame.matchedRow == MatchedRow::SharedByWindow) {
+    if (m_frame.matchedRow == entry::MatchedRow::SharedByWindow) {
         for (PickBox* box : {m_suppliers, m_itemArea.products, m_payModes, m_typeBox->pick()})
             box->setMatchedRowIn(&m_matchedRow);
     }
@@ -271,7 +291,7 @@ void OneBoxWindow::load()
     for (const char* type : m_frame.ownTypes)
         ownTypes << QString::fromLatin1(type);
     m_typeBox->load(ownTypes);
-    if (m_frame.typeLeft == TypeLeft::DocumentsType)
+    if (m_frame.typeLeft == entry::TypeLeft::DocumentsType)
         m_typeBox->restoreOnLeave([this] { return m_doc.header.saleType; });
     // Both lists are those of the window's opening: a product or an account deleted or made
     // elsewhere later is listed as it stood.
@@ -285,10 +305,10 @@ void OneBoxWindow::load()
     m_sundries->load();
     headEntryGrids(*m_items, *m_sundryArea.grid, EntryGrids::OneBox, m_frame.serialColumnWidth);
     setFixedCellColours(m_itemArea, *m_sundryArea.grid,
-                        {m_frame.linesFixed, m_frame.earlierFixed,
-                         m_frame.linesFixed.isValid() ? m_frame.colour : QColor()});
+                        {colourOf(m_frame.linesFixed), colourOf(m_frame.earlierFixed),
+                         m_frame.linesFixed ? colourOf(m_frame.colour) : QColor()});
 
-    if (m_frame.typeAtOpen == TypeAtOpen::LastLeft)
+    if (m_frame.typeAtOpen == entry::TypeAtOpen::LastLeft)
         m_typeBox->pick()->setText(entry::entryTypeLeft());
     startNewBill();
     // The window opens with the fixed party, where the kind has such a setting: its name
@@ -296,7 +316,7 @@ void OneBoxWindow::load()
     // of that name. The clearing after a save or a delete empties it.
     // One whose account cannot be read is told and left out, never taken as a name without an
     // account.
-    if (const auto name = fixedName(m_frame.fixedParty)) {
+    if (const auto name = entry::fixedName(m_frame.fixedParty)) {
         const auto account = masters::loadAccount(ui::currentBooks(), *name);
         if (!account) {
             tellUnreadable(masters::kAccountUnreadable, account.failure());
@@ -380,7 +400,7 @@ void OneBoxWindow::clearFields()
 
     // A fixed type stands on every document, as on the first, where the kind has such a
     // setting. It is not taken as a pick takes it: the tax headings stay as they are.
-    if (const auto type = fixedName(m_frame.fixedType)) {
+    if (const auto type = entry::fixedName(m_frame.fixedType)) {
         m_typeBox->pick()->setText(*type);
         m_doc.header.saleType = *type;
     } else {
@@ -458,7 +478,7 @@ void OneBoxWindow::showDocument(bool stored)
     // A recalled supplier stands: Enter in the name box moves on without a look-up, and the
     // sundry names, which share the mark, take at the first Enter.
     shell::pickListOpen() = stored || !m_doc.party.name.isEmpty();
-    if (stored && m_frame.firstEnterMark != FirstEnterMark::EachBoxOwn)
+    if (stored && m_frame.firstEnterMark != entry::FirstEnterMark::EachBoxOwn)
         m_typeOrPayModeListOpened = false;
     recalculate();
     showPayment();
@@ -477,11 +497,11 @@ bool OneBoxWindow::escape(QWidget* w)
         return true;
     if (w == m_date)
         hideOpenList();
-    else if (fromPartyList && m_frame.partyEscNo != PartyEscNo::Stays)
+    else if (fromPartyList && m_frame.partyEscNo != entry::PartyEscNo::Stays)
         goItems();
     else if (w == m_payMode && m_frame.escTypedInPayMode)
         m_payModes->showList();  // typed: no account matches it
-    else if (w == m_name && m_frame.partyEscNo == PartyEscNo::ListToItemsNameShowsList)
+    else if (w == m_name && m_frame.partyEscNo == entry::PartyEscNo::ListToItemsNameShowsList)
         m_suppliers->showList();
     return true;
 }

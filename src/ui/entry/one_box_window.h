@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/base/format.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
-#include "ui/entry/one_box_frame.h"
+#include "engine/entry/one_box_frame.h"
 #include "ui/entry/standing_refusal.h"
 #include "ui/entry_parts/entry_layout.h"
 #include "ui/kit/account_taker.h"
@@ -47,7 +47,7 @@ public:
 
     const entry::Document& document() const { return m_doc; }
     // The kind's row of window values the window was made on.
-    const OneBoxFrame& kindFrame() const { return m_frame; }
+    const entry::OneBoxFrame& kindFrame() const { return m_frame; }
     void setPrintOutput(print::PrintOutput* output);
 
     // The next bill: everything emptied but the date and the purchase type, the next number
@@ -69,7 +69,7 @@ public:
 
 protected:
     // The window on the frame's kind.
-    OneBoxWindow(const OneBoxFrame& frame, QWidget* parent);
+    OneBoxWindow(const entry::OneBoxFrame& frame, QWidget* parent);
     // A stored document handed over by a drill-down, asked about first when unsaved; the window
     // then starts in the number box.
     void takeHandedOver(qint64 number);
@@ -135,12 +135,12 @@ private:
     void showStoredPaid(format::GroupedForm form);
 
     bool& active() const;
-    bool takesOrders() const { return m_kind.orders.table != nullptr; }
+    bool takesOrders() const;
     bool takeFixedParty(const QString& entry);
     // A name that is no account, the address lines and the party details kept as they were.
     void takeNameAlone(const QString& name);
 
-    const OneBoxFrame& m_frame;
+    const entry::OneBoxFrame& m_frame;
     const entry::DocKind& m_kind;
     const char* m_caller;
     entry::Document m_doc;

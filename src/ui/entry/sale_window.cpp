@@ -2,6 +2,7 @@
 
 #include "engine/base/session.h"
 #include "engine/config/settings.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/entry_type_left.h"
 #include "engine/entry/header_flow.h"
@@ -43,7 +44,7 @@ const QColor kWindowColour(220, 255, 255);
 const QColor kRecallColour(255, 255, 200);
 // The customer's message is answered before the print question; a failed send ends the save
 // with the saved bill on the screen. The number goes out as the mobile box holds it.
-const EntryQuestions kSaleQuestions{
+const entry::EntryQuestions kSaleQuestions{
     .save = "SAVE INVOICE",
     .remove = "ARE YOU SURE TO DELETE INVOICE",
     .print = "PRINT INVOICE",
@@ -88,10 +89,10 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
                                        [this] { return quit(); },
                                        [this] { return m_barcode->isChecked(); },
                                        "SALES",
-                                       SundryNameGate::AnyRow,
+                                       entry::SundryNameGate::AnyRow,
                                        true,
                                        kSundryDeleteMovesTexts,
-                                       SundryValueKey::IntoEveryValue};
+                                       entry::SundryValueKey::IntoEveryValue};
     // The sale's sundry list never reads the first-Enter mark: its Enter takes at once.
     sundrySide.listEnterTakesAtOnce = true;
     m_sundryPanel = new SundryPanel(this, m_sundryArea, m_doc, std::move(sundrySide));

@@ -3,6 +3,7 @@
 #include "engine/base/session.h"
 #include "engine/config/settings.h"
 #include "engine/entry/doc_kind.h"
+#include "engine/entry/kinds.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
@@ -10,71 +11,8 @@
 
 namespace lekha::ui {
 
-namespace {
-
-constexpr const char* kOwnTypes[] = {"OPENING BALANCE", "CHALLAN"};
-
-// The purchase's frame, fixed settings and all, with the journal's captions and types.
-const OneBoxFrame kStockJournalInFrame{
-    .kind = entry::kStockInKind,
-    .caption = "STOCK JOURNAL ENTRY SYSTEM",
-    .questions = {.save = "SAVE INVOICE",
-                  .remove = "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY",
-                  .print = "PRINT INVOICE",
-                  .post = "POST CHALLAN IN LEDGER",
-                  .handedOverNotFound = nullptr,
-                  .smsAnsweredBeforePrint = false,
-                  .smsNumberAsItStands = false},
-    .caller = "FRMST_J",
-    .newAccount = NewPartyAccount::MasterClearsForNext,
-    .typeCaption = "ENTRY TYPE",
-    .colour = QColor(255, 232, 221),
-    .partyBill = true,
-    .messageBox = false,
-    .choiceFrames = ChoiceFrames::None,
-    .dateToCode = false,
-    .fixedParty = {&config::Settings::d_PUR_FIX, &config::Settings::d_PUR_N_FIX},
-    .fixedType = {&config::Settings::d_PUR_TY_FIX, &config::Settings::d_PUR_TY_N_FIX},
-    .numberCaption = "SL No.",
-    .ownTypes = kOwnTypes,
-    .typeLeft = TypeLeft::DocumentsType,
-    .escTypedInType = true,
-    .escTypedInPayMode = false,
-    .typeRefusedShown = false,
-    .clearingKeepsCode = true,
-    .manualCode = ManualCode::AccountName,
-    .codeCaption = "Code",
-    .partyBillCaption = "PARTY BILL NO",
-    .sundryCaller = nullptr,
-    .partyEscNo = PartyEscNo::ListToItems,
-    .noAccountName = NoAccountName::AsTyped,
-    .payModeMiss = PayModeMiss::Dropped,
-    .paidBoxColour = PaidBoxColour::FocusColour,
-    .width = 20500,
-    .serialColumnWidth = 1500,
-    .linesFixed = {},
-    .earlierFixed = {},
-    .sundryHelp = "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ",
-    .helpPartyFirst = true,
-    .sundrySumsEnd = SundrySumsEnd::OnFirstFreeRow,
-    .sundryValueKey = SundryValueKey::IntoRateAndAmount,
-    .sundryDeleteMovesTexts = true,
-    .absoluteSundryAmount = AbsoluteSundryAmount::WaitsWhenListedOrHandedBack,
-    .sundryEscKeptShowsNames = true,
-    .sundryNames = SundryNameGate::BelowASundry,
-    .summaryRates = entry::SummaryRates::Plain,
-    .rowDeleteHelp = RowDeleteHelp::OverGridOnly,
-    .firstEnterMark = FirstEnterMark::SharedTillTypedType,
-    .matchedRow = MatchedRow::EachBoxOwn,
-    .typeAtOpen = TypeAtOpen::LastLeft,
-    .serialHint = "Label17",
-    .tabOrder = {},
-};
-
-}  // namespace
-
 StockJournalInWindow::StockJournalInWindow(QWidget* parent)
-    : OneBoxWindow(kStockJournalInFrame, parent)
+    : OneBoxWindow(*entry::kindRows(entry::DocKindId::StockIn)->frame, parent)
 {
 }
 

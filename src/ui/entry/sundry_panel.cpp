@@ -36,8 +36,9 @@ SundryPanel::SundryPanel(QWidget* window, const SundryArea& area, entry::Documen
         w->installEventFilter(this);
     // The box never edits by itself: it shows what the keys made of the typed text.
     m_keys.setBarcodeShowsList(m_side.barcodeShowsList);
-    m_keys.setMarkTakesKey(m_side.valueKey != SundryValueKey::IntoRateAndAmount);
-    m_keys.setBackspaceCutsValue(m_side.valueKey == SundryValueKey::IntoEveryValueBackspaceCuts);
+    m_keys.setMarkTakesKey(m_side.valueKey != entry::SundryValueKey::IntoRateAndAmount);
+    m_keys.setBackspaceCutsValue(m_side.valueKey ==
+                                 entry::SundryValueKey::IntoEveryValueBackspaceCuts);
     m_keys.setEscKeptShowsNames(m_side.escKeptShowsNames);
     m_keys.setListEnterTakesAtOnce(m_side.listEnterTakesAtOnce);
     m_keys.setOpenedByEnterIn(&shell::pickListOpen());
@@ -133,8 +134,8 @@ bool SundryPanel::key(entry::EditPlace where, QKeyEvent* key)
 
 bool SundryPanel::namesClosed(entry::EditPlace where) const
 {
-    return m_side.names == SundryNameGate::ByItemRowCheck && where == entry::EditPlace::Grid &&
-           m_keys.col() == 1 && !m_side.itemRowEntryOk();
+    return m_side.names == entry::SundryNameGate::ByItemRowCheck &&
+           where == entry::EditPlace::Grid && m_keys.col() == 1 && !m_side.itemRowEntryOk();
 }
 
 void SundryPanel::refuseName() const
@@ -147,13 +148,13 @@ bool SundryPanel::outOfSequence(entry::EditPlace where, const entry::EditKey& ke
     using K = entry::EditKey;
     const int row = m_keys.row();
     bool refused = false;
-    if (m_side.names == SundryNameGate::ByItemRowCheck)
+    if (m_side.names == entry::SundryNameGate::ByItemRowCheck)
         // The typed keys only: F2, F3 and F7 work on any cell, and Esc asks first.
         refused = (key.kind == K::Character || key.kind == K::Enter || key.kind == K::Backspace) &&
                   namesClosed(where);
     else
-        refused = m_side.names == SundryNameGate::BelowASundry && where == entry::EditPlace::Grid &&
-                  m_keys.col() == 1 && row >= 2 &&
+        refused = m_side.names == entry::SundryNameGate::BelowASundry &&
+                  where == entry::EditPlace::Grid && m_keys.col() == 1 && row >= 2 &&
                   (key.kind == K::Character || key.kind == K::Enter) &&
                   m_doc.sundryCount() < row - 1;
     if (refused)
@@ -201,10 +202,11 @@ void SundryPanel::take(int row, const QString& first, const QString& second, boo
 {
     // The highlighted entry wins over the typed text when both name sundries.
     auto found = entry::findSundry(ui::currentBooks(), first);
-    const AbsoluteSundryAmount form = m_side.absoluteAmount;
-    const bool waits = found.value_or(std::nullopt) &&
-                       (handedBack ? form == AbsoluteSundryAmount::WaitsWhenListedOrHandedBack
-                                   : form != AbsoluteSundryAmount::Taken);
+    const entry::AbsoluteSundryAmount form = m_side.absoluteAmount;
+    const bool waits =
+        found.value_or(std::nullopt) &&
+        (handedBack ? form == entry::AbsoluteSundryAmount::WaitsWhenListedOrHandedBack
+                    : form != entry::AbsoluteSundryAmount::Taken);
     if (found && !*found && !second.isEmpty())
         found = entry::findSundry(ui::currentBooks(), second);
     if (!found) {
@@ -222,8 +224,9 @@ void SundryPanel::take(int row, const QString& first, const QString& second, boo
 
 void SundryPanel::afterSums(int col)
 {
-    const SundrySumsEnd end = m_side.sumsEnd;
-    if (end == SundrySumsEnd::MoveOnACell || (end == SundrySumsEnd::RateOnFirstFreeRow && col != 2))
+    const entry::SundrySumsEnd end = m_side.sumsEnd;
+    if (end == entry::SundrySumsEnd::MoveOnACell ||
+        (end == entry::SundrySumsEnd::RateOnFirstFreeRow && col != 2))
         return;
     const int free = m_doc.sundryCount() + 1;
     if (free > entry::SundryKeys::kRows) {

@@ -3,6 +3,7 @@
 #include "engine/entry/document.h"
 #include "engine/entry/grid_editing.h"
 #include "engine/entry/sundry_keys.h"
+#include "engine/entry/sundry_rules.h"
 
 #include <QObject>
 
@@ -18,42 +19,6 @@ class Grid;
 class PickList;
 struct SundryArea;
 
-// Where a sum typed over a sundry row leaves the grid's cursor. The sums walk the grid: where
-// they end on the first row without a sundry, a rate or an amount typed in the box ends there
-// (on its amount cell from the mark column); else a rate ends on its row's amount and the
-// box's Enter on the mark or the amount moves on a cell.
-enum class SundrySumsEnd {
-    MoveOnACell,
-    OnFirstFreeRow,      // after a rate, a mark or an amount
-    RateOnFirstFreeRow,  // after a rate only
-};
-
-// Which absolute sundries leave their amount cell to be typed instead of taking the master's
-// amount: none; one taken by the list's highlighted entry (one found by the typed name takes
-// the amount); that one and one the sundry master hands back.
-enum class AbsoluteSundryAmount { Taken, WaitsWhenListed, WaitsWhenListedOrHandedBack };
-
-// What a key typed on a sundry's rate, "%" or amount cell puts into the box it opens.
-enum class SundryValueKey {
-    // A character typed on the rate or the amount cell goes in; one on the "%" cell is dropped,
-    // the box opening on what was typed before. Backspace opens the box on the text as it was.
-    IntoRateAndAmount,
-    IntoEveryValue,               // the "%" cell's character goes in too
-    IntoEveryValueBackspaceCuts,  // and Backspace first cuts the typed text by the n - 1 rule
-};
-
-// Which rows' name cells take keys.
-enum class SundryNameGate {
-    AnyRow,
-    // A character or Enter on a row whose row above holds no sundry is refused with
-    // "INVALID SL.NO" and that row's number.
-    BelowASundry,
-    // The item grid's last row check (ROW_ENTRY_OK), whatever the sundry rows hold: while it
-    // answers false, every typed key there (Esc after No to quitting too) is refused with
-    // "INVALID SL.NO" and the row's number less one.
-    ByItemRowCheck,
-};
-
 // The bill sundries of an entry window: its grid MF6, the entry box TEXT6 over the current
 // cell and the sundry list SUNDLIST under it, as the window laid them out. It works them on the
 // window's document through the sundry keys; the window lays them out and says where F2 and
@@ -67,16 +32,16 @@ public:
         std::function<bool()> quit;         // Esc: true when the window closed
         std::function<bool()> barcode;      // the item selection "Barcode" is chosen
         const char* caller;                 // the window's tag ("SALES"); the master needs none
-        SundryNameGate names = SundryNameGate::AnyRow;
+        entry::SundryNameGate names = entry::SundryNameGate::AnyRow;
         // Under "Barcode" the first character on a name cell shows the list with the box.
         bool barcodeShowsList = true;
         // F7 moves the rows below up with their cells' texts as they stood (else their rate and
         // amount as plain numbers).
         bool deleteMovesTexts = false;
-        SundryValueKey valueKey = SundryValueKey::IntoRateAndAmount;
-        SundrySumsEnd sumsEnd = SundrySumsEnd::MoveOnACell;
-        AbsoluteSundryAmount absoluteAmount = AbsoluteSundryAmount::Taken;
-        // The item grid's last row check, which SundryNameGate::ByItemRowCheck reads.
+        entry::SundryValueKey valueKey = entry::SundryValueKey::IntoRateAndAmount;
+        entry::SundrySumsEnd sumsEnd = entry::SundrySumsEnd::MoveOnACell;
+        entry::AbsoluteSundryAmount absoluteAmount = entry::AbsoluteSundryAmount::Taken;
+        // The item grid's last row check, which entry::SundryNameGate::ByItemRowCheck reads.
         std::function<bool()> itemRowEntryOk = {};
         // Esc answered No in the name column's box shows the list again
         // (SundryKeys::setEscKeptShowsNames).

@@ -4,6 +4,7 @@
 
 #include "engine/base/format.h"
 #include "engine/books/bills.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/totals.h"
 #include "support/listed_dues.h"
 #include "support/settled_books.h"

@@ -2,6 +2,7 @@
 #include "engine/base/money.h"
 #include "engine/books/statement_rows.h"
 #include "engine/books/statements.h"
+#include "engine/entry/doc_kind.h"
 #include "support/ledger_fixture.h"
 #include "support/saved_bills.h"
 #include "support/working_books.h"

@@ -8,6 +8,7 @@
 #include "engine/base/money.h"
 #include "engine/books/bills.h"
 #include "engine/books/party_list.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/totals.h"
 #include "support/listed_dues.h"
 #include "support/settled_books.h"

@@ -1,5 +1,6 @@
 #include "engine/books/payment_details.h"
 #include "engine/books/bill_outstanding.h"
+#include "engine/entry/doc_kind.h"
 
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"

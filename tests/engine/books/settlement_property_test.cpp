@@ -4,6 +4,7 @@
 #include "engine/base/money.h"
 #include "engine/books/balance.h"
 #include "engine/books/bills.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/item_line.h"

@@ -1,6 +1,7 @@
 // A shop copies its one data file as its backup while the program is open at the counter: the
 // file copied alone holds every document saved, settled, cancelled or deleted until then.
 #include "engine/db/data_folder.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/shell/users.h"
 #include "support/copied_file.h"
 #include "support/long_day.h"

@@ -1,6 +1,7 @@
 #include "engine/books/ledger.h"
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/bill_footer.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/edit_grid.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"

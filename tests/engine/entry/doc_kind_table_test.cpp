@@ -41,6 +41,7 @@ const DocKind kWantSale{
                .salePrice = StoredSalePrice::Rate,
                .addressLinesSwapped = false},
     .unprefixed = false,
+    .recalledTimeAndTable = RecalledTimeAndTable::Cleared,
     .stock = {.batch = {"SALE", "SALE_FREE"}, .createsBatchRows = false},
     .serials = {.column = "S_BILL_NO",
                 .dateColumn = "S_DT",
@@ -131,6 +132,7 @@ const DocKind kWantPurchase{
                .salePrice = StoredSalePrice::Batch,
                .addressLinesSwapped = true},
     .unprefixed = false,
+    .recalledTimeAndTable = RecalledTimeAndTable::Cleared,
     .stock = {.batch = {"PUR", "PUR_FREE"}, .createsBatchRows = true},
     .serials = {.column = "P_BILL_NO",
                 .dateColumn = "P_DT",
@@ -219,6 +221,7 @@ const DocKind kWantSalesReturn{
                .salePrice = StoredSalePrice::Batch,
                .addressLinesSwapped = false},
     .unprefixed = false,
+    .recalledTimeAndTable = RecalledTimeAndTable::Cleared,
     .stock = {.batch = {"SALE_RET", "SALE_RET_FREE"}, .createsBatchRows = true},
     .serials = {.column = "SR_BILL_NO",
                 .dateColumn = "SR_DT",
@@ -307,6 +310,7 @@ const DocKind kWantPurchaseReturn{
                .salePrice = StoredSalePrice::Batch,
                .addressLinesSwapped = true},
     .unprefixed = false,
+    .recalledTimeAndTable = RecalledTimeAndTable::Cleared,
     .stock = {.batch = {"PUR_RET", "PUR_RET_FREE"}, .createsBatchRows = false},
     .serials = {.column = "PR_BILL_NO",
                 .dateColumn = "PR_DT",
@@ -395,6 +399,7 @@ const DocKind kWantStockIn{
                .salePrice = StoredSalePrice::Batch,
                .addressLinesSwapped = false},
     .unprefixed = false,
+    .recalledTimeAndTable = RecalledTimeAndTable::Cleared,
     .stock = {.batch = {"OP_BAL", nullptr}, .createsBatchRows = true},
     .serials = {.column = "J_IN_NO",
                 .dateColumn = "J_DT",
@@ -483,6 +488,7 @@ const DocKind kWantStockOut{
                .salePrice = StoredSalePrice::Batch,
                .addressLinesSwapped = false},
     .unprefixed = false,
+    .recalledTimeAndTable = RecalledTimeAndTable::Cleared,
     .stock = {.batch = {"D_QTY_OUT", nullptr}, .createsBatchRows = false},
     .serials = {.column = "J_OUT_NO",
                 .dateColumn = "J_OUT_DT",
@@ -584,6 +590,7 @@ const DocKind kWantTableBill{
                .salePrice = StoredSalePrice::Rate,
                .addressLinesSwapped = false},
     .unprefixed = true,
+    .recalledTimeAndTable = RecalledTimeAndTable::AsStored,
     .stock = {.batch = {.quantity = nullptr, .freeQuantity = nullptr}, .createsBatchRows = false},
     .serials = {.column = nullptr,
                 .dateColumn = nullptr,
@@ -671,6 +678,7 @@ void expectRow(const std::string& kindName, const DocKind& want, const DocKind& 
     EXPECT_ROW_FIELD(stored.salePrice);
     EXPECT_ROW_FIELD(stored.addressLinesSwapped);
     EXPECT_ROW_FIELD(unprefixed);
+    EXPECT_ROW_FIELD(recalledTimeAndTable);
     EXPECT_ROW_FIELD(stock.batch.quantity);
     EXPECT_ROW_FIELD(stock.batch.freeQuantity);
     EXPECT_ROW_FIELD(stock.createsBatchRows);

@@ -2,6 +2,7 @@
 // differs from its neighbour shows it here.
 
 #include "engine/entry/bill_edit.h"
+#include "engine/entry/doc_kind.h"
 #include "support/row_fields.h"
 
 #include <gtest/gtest.h>

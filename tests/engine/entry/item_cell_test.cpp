@@ -1,5 +1,6 @@
 // What a text typed into a cell of the item grid does to its line and to its cell, in every
 // entry window: each kind's rows are what its own window's cell editor does with the text.
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/item_cell.h"
 
 #include "engine/entry/document_store.h"

@@ -1,5 +1,6 @@
 // Where the six entry windows' item grids differ, each window's keys as its own grid and cell
 // editor take them: every kind's expected cursor, dialog and line come from its own window.
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/item_keys.h"
 #include "engine/entry/item_keys_host.h"
 #include "engine/entry/item_line.h"

@@ -1,3 +1,4 @@
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/line_dialogs.h"
 
 #include "engine/entry/trading_kinds.h"

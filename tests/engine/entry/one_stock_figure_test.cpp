@@ -4,6 +4,7 @@
 #include "engine/books/stock_formula.h"
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_stock.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/item_line.h"

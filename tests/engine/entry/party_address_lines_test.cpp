@@ -5,6 +5,7 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/bill_edit.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/masters/account.h"
 #include "support/saved_bills.h"
 #include "support/working_books.h"

@@ -1,3 +1,4 @@
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/signed_lines.h"
 
 #include "engine/db/database.h"

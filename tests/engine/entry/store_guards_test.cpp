@@ -2,6 +2,7 @@
 // way a document reaches it: an order loaded into a bill, a window that skipped a check, stock
 // sold in another window between typing and saving.
 #include "engine/base/format.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_values.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/item_line.h"

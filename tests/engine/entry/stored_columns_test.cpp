@@ -10,6 +10,7 @@
 // postings balance (the goods take the net less the taxes); the batch rows count the free
 // quantity and the master's opening as every stock figure does.
 
+#include "engine/entry/doc_kind.h"
 #include "support/stored_columns.h"
 #include "support/typed_documents.h"
 #include "support/typed_rows.h"

@@ -1,7 +1,7 @@
 // The six trading kinds by the names their windows go by, for tables over every kind.
 #pragma once
 
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 
 #include <gtest/gtest.h>
 

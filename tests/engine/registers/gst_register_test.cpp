@@ -1,3 +1,4 @@
+#include "engine/entry/doc_kind.h"
 #include "engine/registers/gst_register.h"
 
 #include "support/register_books.h"

@@ -6,6 +6,7 @@
 #include "engine/base/money.h"
 #include "engine/base/sale_type.h"
 #include "engine/books/party_list.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/totals.h"
 #include "engine/registers/gst_register.h"

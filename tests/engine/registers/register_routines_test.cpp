@@ -1,3 +1,4 @@
+#include "engine/entry/doc_kind.h"
 #include "engine/registers/register_routines.h"
 
 #include "support/qt_print.h"

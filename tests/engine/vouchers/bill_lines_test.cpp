@@ -5,6 +5,7 @@
 
 #include "engine/books/bill_outstanding.h"
 #include "engine/books/bills.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/totals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/settled_books.h"

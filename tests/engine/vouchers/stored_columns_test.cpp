@@ -8,6 +8,7 @@
 // which the books total it (a receipt's cash row is not filed under the party's group, nor a
 // party under "Income(Revenue)"); the ledger's column 26 is the number its own table gives, 0.
 
+#include "engine/entry/doc_kind.h"
 #include "support/stored_columns.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/test_settings.h"

@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/bill_footer.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "print/fills/bill_edit_print.h"

@@ -1,5 +1,6 @@
 // The figures of the roll-paper bills (formats 5, 3 and 6) in the forms their forms name, read
 // back from the PDF of documents saved through their stores.
+#include "engine/entry/doc_kind.h"
 #include "figure_forms.h"
 
 #include "print/fills/sale_bill_print.h"

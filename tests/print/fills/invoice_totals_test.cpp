@@ -2,6 +2,7 @@
 // reckoned before or after the line discount: read back from the PDF.
 #include "bill_checks.h"
 #include "engine/base/money.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "print/engine/paginator.h"

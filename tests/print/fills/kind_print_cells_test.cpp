@@ -1,6 +1,7 @@
 // Further tables of each trading kind's print forms: the line set's cells, the headings by the
 // type, the compact bill's net, the page-by-page company name and what REPRINT says of a number
 // never stored.
+#include "engine/entry/doc_kind.h"
 #include "kind_print_forms.h"
 #include "print/fills/compact_bill.h"
 #include "support/working_books.h"

@@ -1,6 +1,7 @@
 // What each trading kind's print does where the kinds differ, one table per form over the six
 // kinds: every case a document saved by its kind's store and printed from the stored document,
 // read back from the print.
+#include "engine/entry/doc_kind.h"
 #include "kind_print_forms.h"
 #include "support/working_books.h"
 

@@ -1,5 +1,6 @@
 // Further tables of each trading kind's prints, read back label by label: the bill sundry's amount
 // on each layout family, the small bill's heading and the retail invoice's company lines.
+#include "engine/entry/doc_kind.h"
 #include "kind_print_forms.h"
 
 #include "engine/entry/bill_rows.h"

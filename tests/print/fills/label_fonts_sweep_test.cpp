@@ -3,6 +3,7 @@
 // print on that layout sets them. Each document is saved by its kind's store and printed from the
 // stored document by the window's route (the save's print, REPRINT) or, for the page-by-page
 // prints of layout D, by their own routine; then each label's font is read off the filled layout.
+#include "engine/entry/doc_kind.h"
 #include "kind_print_forms.h"
 #include "label_font_tables.h"
 #include "print/fills/page_by_page_bill.h"

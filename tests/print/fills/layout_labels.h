@@ -3,7 +3,8 @@
 // The label tables' company, party, expected label blocks and the check itself: every label of a
 // print's page header, and of its report footer where the row gives it, read back from a document
 // saved through its store with a full company and party.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
+#include "engine/entry/document.h"
 #include "invoice_checks.h"
 #include "print/fills/layout1_bill.h"
 #include "print/fills/layout_d_bill.h"

@@ -1,6 +1,7 @@
 // On a data file the program made at its own start, whose lines per page is 0, every layout
 // family of every entry kind breaks its pages where the paper ends: a short document on one
 // page, a long one over as many pages as its lines fill, and no page-break rows of the line set.
+#include "engine/entry/doc_kind.h"
 #include "engine/shell/startup.h"
 #include "print/engine/paginator.h"
 #include "print/fills/sale_bill_print.h"

@@ -1,4 +1,5 @@
 // The print line set every invoice layout binds.
+#include "engine/entry/doc_kind.h"
 #include "print/fills/print_lines.h"
 
 #include "sale_bill_input.h"

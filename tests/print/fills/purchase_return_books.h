@@ -4,7 +4,8 @@
 // was owed 1,000.00 before it.
 
 #include "engine/db/database.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
+#include "engine/entry/document.h"
 #include "invoice_checks.h"
 #include "support/sale_books.h"
 

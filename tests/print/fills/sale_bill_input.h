@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/entry/doc_kind.h"
 #include "print/fills/print_input.h"
 #include "support/working_books.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
+#include "engine/entry/document.h"
 #include "print/engine/paginator.h"
 #include "print/fills/bill_print.h"
 #include "print/fills/print_input.h"

@@ -1,4 +1,5 @@
 // The print snapshot of a stored sale bill, as the save's print and REPRINT take it.
+#include "engine/entry/doc_kind.h"
 #include "print/fills/stored_bill_input.h"
 
 #include "engine/entry/document_store.h"

@@ -1,6 +1,7 @@
 // The line dialogs over a line of an entry window: a sales return's batch found in the
 // customer's sales, the new-batch form's captions, stock box and starting values, the batch
 // list beside the stock list, and the price dialog's boxes.
+#include "engine/entry/doc_kind.h"
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"

@@ -1,6 +1,7 @@
 // The bill edit windows on bills the entry windows saved, by keys: an unchanged re-save, the
 // recalled payment, the party bill, a typed party, a row of no amount, and the code box's two
 // selection types with the course list.
+#include "engine/entry/doc_kind.h"
 #include "ui/entry/bill_edit_fixture.h"
 
 #include "engine/entry/totals.h"

@@ -3,7 +3,8 @@
 // The bill cancellation window's tests: sale bill 5 of three lines, paid 150 in cash, stored
 // by the sale's store; the window opened from the menu as an administrator.
 
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
+#include "engine/entry/document.h"
 #include "engine/entry/document_store.h"
 #include "print/engine/preview_window.h"
 #include "support/sale_books.h"

@@ -4,6 +4,7 @@
 
 #include "engine/entry/bill_print_state.h"
 #include "engine/entry/bill_rows.h"
+#include "engine/entry/doc_kind.h"
 #include "ui/entry/sale_window.h"
 #include "ui/entry/stock_out_fixture.h"
 

@@ -3,6 +3,7 @@
 // window cleared for the next one, a stored document recalled over another, a full grid saved,
 // Esc answered No, a product taken or not found; each box's text and state, the grids' current
 // cells and their colours.
+#include "engine/entry/doc_kind.h"
 #include "engine/masters/product.h"
 #include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"

@@ -1,5 +1,6 @@
 // The reload of a stored document on the window's own focus, a table over the five windows of
 // one payment box: the figures of its item cells and its payment as each window writes them.
+#include "engine/entry/doc_kind.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/one_box_window.h"
 

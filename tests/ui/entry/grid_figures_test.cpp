@@ -3,6 +3,7 @@
 // 1,000: 90, 0.5, 1,251), an order loaded into a sale (the quantity and price plain, the tax
 // taken out in the amount text), a line moved up by F7 (plain numbers), and the grid's own
 // amount text once a figure is typed.
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/order_store.h"
 #include "engine/masters/code_master.h"
 #include "engine/masters/product.h"

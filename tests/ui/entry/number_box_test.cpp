@@ -2,6 +2,7 @@
 // the kind's own words and leaves the window empty under that number, the type and the date
 // kept; a text that begins with a number is read as the kind's window reads it, and one with a
 // fraction is told as not found with the box as typed.
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"

@@ -1,6 +1,7 @@
 // Every value of every one-payment-box window's frame, each as that kind's own window shows it:
 // a window that differs from its neighbour shows it here.
 
+#include "engine/entry/doc_kind.h"
 #include "support/row_fields.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/purchase_return_window.h"
@@ -16,6 +17,7 @@
 namespace lekha::test {
 namespace {
 
+using namespace lekha::entry;
 using namespace lekha::ui;
 
 constexpr const char* kPurchaseTabOrder[] = {
@@ -46,7 +48,7 @@ const OneBoxFrame kWantPurchase{
     .caller = "PURCHASE",
     .newAccount = NewPartyAccount::IntoPartyBoxes,
     .typeCaption = "PUR. TYPE",
-    .colour = QColor(255, 232, 221),
+    .colour = Rgb{255, 232, 221},
     .partyBill = true,
     .messageBox = false,
     .choiceFrames = ChoiceFrames::CodeSourceOnly,
@@ -102,7 +104,7 @@ const OneBoxFrame kWantSalesReturn{
     .caller = "SALES RETURN",
     .newAccount = NewPartyAccount::IntoPartyBoxes,
     .typeCaption = "Sale Ret. Type",
-    .colour = QColor(233, 191, 221),
+    .colour = Rgb{233, 191, 221},
     .partyBill = false,
     .messageBox = true,
     .choiceFrames = ChoiceFrames::Both,
@@ -126,8 +128,8 @@ const OneBoxFrame kWantSalesReturn{
     .paidBoxColour = PaidBoxColour::Kept,
     .width = 20500,
     .serialColumnWidth = 2000,
-    .linesFixed = QColor(192, 255, 192),
-    .earlierFixed = QColor(128, 128, 255),
+    .linesFixed = Rgb{192, 255, 192},
+    .earlierFixed = Rgb{128, 128, 255},
     .sundryHelp = "PRESS F3 TO ADD  BILL SUNDRY  IN BILL SUNDRY ",
     .helpPartyFirst = false,
     .sundrySumsEnd = SundrySumsEnd::MoveOnACell,
@@ -158,7 +160,7 @@ const OneBoxFrame kWantPurchaseReturn{
     .caller = "PURCHASE RETURN",
     .newAccount = NewPartyAccount::IntoPartyBoxes,
     .typeCaption = "Pur. Ret. Type",
-    .colour = QColor(255, 226, 138),
+    .colour = Rgb{255, 226, 138},
     .partyBill = false,
     .messageBox = false,
     .choiceFrames = ChoiceFrames::None,
@@ -214,7 +216,7 @@ const OneBoxFrame kWantStockIn{
     .caller = "FRMST_J",
     .newAccount = NewPartyAccount::MasterClearsForNext,
     .typeCaption = "ENTRY TYPE",
-    .colour = QColor(255, 232, 221),
+    .colour = Rgb{255, 232, 221},
     .partyBill = true,
     .messageBox = false,
     .choiceFrames = ChoiceFrames::None,
@@ -270,7 +272,7 @@ const OneBoxFrame kWantStockOut{
     .caller = "FRMST_J_O",
     .newAccount = NewPartyAccount::IntoPartyBoxes,
     .typeCaption = "ENTRY TYPE",
-    .colour = QColor(233, 191, 221),
+    .colour = Rgb{233, 191, 221},
     .partyBill = true,
     .messageBox = false,
     .choiceFrames = ChoiceFrames::Both,
@@ -294,8 +296,8 @@ const OneBoxFrame kWantStockOut{
     .paidBoxColour = PaidBoxColour::FocusColour,
     .width = 20500,
     .serialColumnWidth = 1500,
-    .linesFixed = QColor(192, 255, 192),
-    .earlierFixed = QColor(128, 128, 255),
+    .linesFixed = Rgb{192, 255, 192},
+    .earlierFixed = Rgb{128, 128, 255},
     .sundryHelp = "PRESS F3 TO ADD BILL SUNDRY  IN BILL SUNDRY ",
     .helpPartyFirst = false,
     .sundrySumsEnd = SundrySumsEnd::RateOnFirstFreeRow,

@@ -1,6 +1,7 @@
 // The one-payment-box entry window on each of its kinds: what each frame shows, which settings
 // it reads, where the date box leads, and the party's mobile number and serials following the
 // party on the sales return.
+#include "engine/entry/doc_kind.h"
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sales_return_window.h"

@@ -4,6 +4,7 @@
 // loaded, the box names the bill on the screen again, and the stored document is never
 // replaced. A box that names no number stores nothing and the bill stays on the screen, in
 // every entry window.
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "support/store_rows.h"
 #include "support/working_books.h"

@@ -2,7 +2,8 @@
 
 // The breakage/expiry window on a small data file: a customer, cash and bank accounts, an
 // income account, and a stored entry of BREAKAGE.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
+#include "engine/entry/document.h"
 #include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/stock_out_window.h"

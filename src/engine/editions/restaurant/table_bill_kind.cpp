@@ -1,6 +1,7 @@
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/editions/restaurant/table_tickets.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 
 namespace lekha::restaurant {
@@ -108,6 +109,7 @@ const entry::DocKind kTableBillKind{
                .salePrice = entry::StoredSalePrice::Rate,
                .addressLinesSwapped = false},
     .unprefixed = true,
+    .recalledTimeAndTable = entry::RecalledTimeAndTable::AsStored,
     .stock = {.batch = {.quantity = nullptr, .freeQuantity = nullptr}, .createsBatchRows = false},
     .serials = {.column = nullptr,
                 .dateColumn = nullptr,

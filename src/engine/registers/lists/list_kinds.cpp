@@ -1,5 +1,7 @@
 #include "engine/registers/lists/list_kinds.h"
 
+#include "engine/entry/doc_kind.h"
+
 namespace lekha::registers {
 
 namespace {

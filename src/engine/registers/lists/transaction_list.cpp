@@ -5,6 +5,7 @@
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/entry/bill_rows.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 #include "engine/entry/signed_lines.h"
 #include "engine/registers/lists/list_kinds.h"

@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/signed_lines.h"
 #include "engine/registers/lists/list_kinds.h"
 

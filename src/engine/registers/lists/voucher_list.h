@@ -2,7 +2,7 @@
 
 #include "engine/books/period.h"
 #include "engine/db/books.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/registers/lists/transaction_list.h"
 
 #include <QString>

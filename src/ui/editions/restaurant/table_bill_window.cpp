@@ -9,6 +9,7 @@
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/entry/bill_footer.h"
 #include "engine/entry/bill_named.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/masters/account.h"

@@ -5,6 +5,7 @@
 #include "engine/books/period.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/dialogs/name_pick.h"
 #include "engine/dialogs/report_period.h"
 #include "engine/registers/lists/accounting_lists.h"

@@ -1,3 +1,4 @@
+#include "engine/entry/doc_kind.h"
 #include "engine/registers/lists/accounting_lists.h"
 
 #include "engine/db/database.h"

@@ -1,3 +1,4 @@
+#include "engine/entry/doc_kind.h"
 #include "engine/registers/lists/transaction_list.h"
 
 #include "engine/base/format.h"

@@ -2,6 +2,7 @@
 // the hub's period, and under their totals the dues net of the party's credit or debit notes.
 
 #include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/registers/register_params.h"
 #include "support/register_hub.h"
 #include "support/report_windows.h"

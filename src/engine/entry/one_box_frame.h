@@ -1,19 +1,28 @@
 #pragma once
 
+#include "engine/base/settings_values.h"
 #include "engine/config/settings.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/entry_questions.h"
+#include "engine/entry/sundry_rules.h"
 #include "engine/entry/totals.h"
-#include "ui/entry/entry_questions.h"
-#include "ui/entry/sundry_panel.h"
 
-#include <QColor>
 #include <QString>
 #include <QtGlobal>
 
 #include <optional>
 #include <span>
 
-namespace lekha::ui {
+namespace lekha::entry {
+
+struct DocKind;
+
+// A colour of a window's row of values, as its red, green and blue (0 to 255).
+struct Rgb {
+    int red;
+    int green;
+    int blue;
+    bool operator==(const Rgb&) const = default;
+};
 
 // What becomes of an account saved in the account master that the party box's F3 opened.
 enum class NewPartyAccount {
@@ -101,13 +110,13 @@ enum class PaidBoxColour { FocusColour, Kept };
 // order table takes an order's number in TXTCODE (else a party's code), and its type leads
 // there; a kind's fixed parties join the party list.
 struct OneBoxFrame {
-    const entry::DocKind& kind;
+    const DocKind& kind;
     const char* caption;  // the window's title: "PURCHASE ENTRY SYSTEM"
     EntryQuestions questions;
     const char* caller;  // the tag the masters opened from the window are given
     NewPartyAccount newAccount;
     const char* typeCaption;  // Label22 over the type box
-    QColor colour;            // the window's background
+    Rgb colour;               // the window's background
     bool partyBill;           // TXTCHQDD "PARTY BILL NO" between the sundries and the payment
     // TXT_MOB, TXT_MSG, SEND SMS and CLEAR MESSAGE BOX: the party is messaged.
     bool messageBox;
@@ -145,8 +154,8 @@ struct OneBoxFrame {
     // The fixed cells of the item and sundry grids and of the earlier lines, where the kind's
     // window has colours of its own (else the kit's grey); the serial grid's then in the
     // window's colour.
-    QColor linesFixed;
-    QColor earlierFixed;
+    std::optional<Rgb> linesFixed;
+    std::optional<Rgb> earlierFixed;
     // The help frame's first line, Label19, as the kind's window words it.
     const char* sundryHelp;
     // The help frame names the party's F3 first and the sundry's third (else the other way).
@@ -163,7 +172,7 @@ struct OneBoxFrame {
     // BelowASundry or ByItemRowCheck (a key on the item grid's product column below an empty
     // line closes the names, its F2 opens them).
     SundryNameGate sundryNames;
-    entry::SummaryRates summaryRates;
+    SummaryRates summaryRates;
     RowDeleteHelp rowDeleteHelp;
     FirstEnterMark firstEnterMark;
     MatchedRow matchedRow;
@@ -183,4 +192,4 @@ inline std::optional<QString> fixedName(const FixedSetting& s)
     return settings().*s.name;
 }
 
-}  // namespace lekha::ui
+}  // namespace lekha::entry

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace lekha::ui {
+namespace lekha::entry {
 
 // What an entry window asks on its save and its delete, and tells of a number handed over to it
 // that nothing is stored under. Every text is the system's own; the engine never reads them.
@@ -23,4 +23,4 @@ struct EntryQuestions {
     bool smsNumberAsItStands;
 };
 
-}  // namespace lekha::ui
+}  // namespace lekha::entry

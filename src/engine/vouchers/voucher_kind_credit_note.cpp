@@ -1,0 +1,70 @@
+#include "engine/vouchers/voucher_kind_rows.h"
+
+namespace lekha::vouchers {
+
+// The credit note is the debit note's design on the party's credit side.
+VoucherKind creditNoteVoucher()
+{
+    return {
+        .id = VoucherKindId::CreditNote,
+        .lineTable = "CR_NOTE",
+        .headerTable = "CR_NT",
+        .cancelColumn = "BREMARK",
+        // Contra vouchers keep their numbers in CRV_NO too; ETYPE tells the two apart.
+        .ledgerKey = books::LedgerKey::Contra,
+        .etype = "CREDIT NOTE",
+        .accounts = AccountList::None,
+        .againstPayMode = true,
+        .payModeGroups = {},
+        .payModePlaceholder = QStringLiteral("AMOUNT CREDITED"),
+        .recalledPayment = format::GroupedForm::Payment,
+        .partyListAfterQuitNo = ListAfterQuitNo::LeftHidden,
+        .payModeListAfterQuitNo = ListAfterQuitNo::LeftHidden,
+        .partyListQuitNo = PartyListQuitNo::PartyBox,
+        .partyMiss = PartyMiss::GoesToGrid,
+        .typedNameParty = TypedNameParty::AddedListHidden,
+        .partySide = PartySide::Credited,
+        .narration = PartyNarration::NoteLines,
+        .net = NetAmount::WholeRupees,
+        .linesNeedBill = true,
+        .partyBills = books::BillBook::Sale,
+        .recallShowsPartyBills = false,
+        .courseColumn = "ADNO",
+        .billColumn = "M_VOUCHER",
+        .keepsMobile = false,
+        .seventhColumn = "DCL_DT",
+        .reference = ReferenceForm::Text,
+        .postings = LinePostings::AgainstPayMode,
+        .receivedIsLineTotal = false,
+        .dateInWorkingYear = false,
+        .settles = Settles::Nothing,
+        .recallOrder = RecallOrder::AsTyped,
+        .debitBills = std::nullopt,
+        .creditBills = std::nullopt,
+        .carriesNarration = false,
+        .carriesReference = false,
+        .deleteType = "",
+        .cancelType = "",
+        .cancelledSave = CancelledSave::Refused,
+        .saveFailed = QStringLiteral("SAVE"),
+        .unreadable = QStringLiteral("THE NOTE COULD NOT BE READ"),
+        .invalidSerial = SerialMessage::TextThenNumber,
+        .print = VoucherPrint::NoteToPrinter,
+        .printTakesHandShake = true,
+        .trail = {.title = "",
+                  .numberLabel = "",
+                  .sizedByNarration = true,
+                  .narrationHeadingCut = false,
+                  .referenceHeadingCut = true,
+                  .textCellsCut = false},
+        .cancelledNotice = QStringLiteral("Bill Is Cancelled"),
+        .printQuestion = QStringLiteral("PRINT VOUCHER"),
+        .saveQuestion = QStringLiteral("SAVE VOUCHER"),
+        .deleteQuestion = {},
+        .deletedText = {},
+        .cancelQuestion = {},
+        .cancelledText = {},
+    };
+}
+
+}  // namespace lekha::vouchers

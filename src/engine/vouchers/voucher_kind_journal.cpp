@@ -1,0 +1,70 @@
+#include "engine/vouchers/voucher_kind_rows.h"
+
+#include "engine/shell/rights.h"
+
+namespace lekha::vouchers {
+
+VoucherKind journalVoucher()
+{
+    return {
+        .id = VoucherKindId::Journal,
+        .lineTable = "JOURNAL",
+        .headerTable = "",
+        .cancelColumn = "BL_REM",
+        .ledgerKey = books::LedgerKey::Journal,
+        .etype = "JOURNAL",
+        .accounts = AccountList::AllButCash,
+        .againstPayMode = false,
+        .payModeGroups = {},
+        .payModePlaceholder = {},
+        .recalledPayment = format::GroupedForm::Payment,
+        .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
+        .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
+        .partyListQuitNo = PartyListQuitNo::Grid,
+        .partyMiss = PartyMiss::StaysInBox,
+        .typedNameParty = TypedNameParty::ListHidden,
+        .partySide = PartySide::Credited,
+        .narration = PartyNarration::BankAndCheque,
+        .net = NetAmount::LineTotal,
+        .linesNeedBill = false,
+        .partyBills = std::nullopt,
+        .recallShowsPartyBills = true,
+        .courseColumn = "",
+        .billColumn = "",
+        .keepsMobile = false,
+        .seventhColumn = nullptr,
+        .reference = ReferenceForm::Text,
+        .postings = LinePostings::Referenced,
+        .receivedIsLineTotal = false,
+        .dateInWorkingYear = true,
+        .settles = Settles::Nothing,
+        .recallOrder = RecallOrder::AsTyped,
+        .debitBills = books::BillBook::Purchase,
+        .creditBills = books::BillBook::Sale,
+        .carriesNarration = true,
+        .carriesReference = false,
+        .deleteType = shell::kSuperAdmin,
+        .cancelType = "",
+        .cancelledSave = CancelledSave::Refused,
+        .saveFailed = QStringLiteral("VOUCHER NOT SAVED: "),
+        .unreadable = QStringLiteral("THE VOUCHER COULD NOT BE READ"),
+        .invalidSerial = SerialMessage::NumberThenText,
+        .print = VoucherPrint::Trail,
+        .printTakesHandShake = false,
+        .trail = {.title = "JOURNAL VOUCHER",
+                  .numberLabel = "COMPUTTER JOURNAL VOUCHER NO ",
+                  .sizedByNarration = false,
+                  .narrationHeadingCut = true,
+                  .referenceHeadingCut = true,
+                  .textCellsCut = true},
+        .cancelledNotice = QStringLiteral("JOURNAL VOUCHER Is Cancelled"),
+        .printQuestion = QStringLiteral("PRINT JOURNAL VOUCHER "),
+        .saveQuestion = {},
+        .deleteQuestion = QStringLiteral("DELETE JOURNAL VOUCHER"),
+        .deletedText = QStringLiteral("JOURNAL VOUCHER IS DELETED SUCCESSFULY"),
+        .cancelQuestion = QStringLiteral("CANCEL JOURNAL VOUCHER"),
+        .cancelledText = QStringLiteral("JOURNAL VOUCHER IS CANCEL SUCCESSFULY"),
+    };
+}
+
+}  // namespace lekha::vouchers

@@ -1,0 +1,70 @@
+#include "engine/vouchers/voucher_kind_rows.h"
+
+#include "engine/shell/rights.h"
+
+namespace lekha::vouchers {
+
+VoucherKind paymentVoucher()
+{
+    return {
+        .id = VoucherKindId::Payment,
+        .lineTable = "PAYMENT",
+        .headerTable = "",
+        .cancelColumn = "BL_REM",
+        .ledgerKey = books::LedgerKey::Payment,
+        .etype = "PAYMENT",
+        .accounts = AccountList::BySetting,
+        .againstPayMode = false,
+        .payModeGroups = {},
+        .payModePlaceholder = {},
+        .recalledPayment = format::GroupedForm::Payment,
+        .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
+        .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
+        .partyListQuitNo = PartyListQuitNo::Grid,
+        .partyMiss = PartyMiss::StaysInBox,
+        .typedNameParty = TypedNameParty::ListHidden,
+        .partySide = PartySide::Credited,
+        .narration = PartyNarration::BankAndCheque,
+        .net = NetAmount::LineTotal,
+        .linesNeedBill = false,
+        .partyBills = std::nullopt,
+        .recallShowsPartyBills = true,
+        .courseColumn = "",
+        .billColumn = "",
+        .keepsMobile = false,
+        .seventhColumn = "DCL_DT",
+        .reference = ReferenceForm::BillNumber,
+        .postings = LinePostings::BillsSoFar,
+        .receivedIsLineTotal = false,
+        .dateInWorkingYear = true,
+        .settles = Settles::PurchaseBillsOfDebitAccount,
+        .recallOrder = RecallOrder::AsTyped,
+        .debitBills = books::BillBook::Purchase,
+        .creditBills = books::BillBook::Purchase,
+        .carriesNarration = false,
+        .carriesReference = false,
+        .deleteType = shell::kAccountDeleter,
+        .cancelType = "",
+        .cancelledSave = CancelledSave::Refused,
+        .saveFailed = QStringLiteral("VOUCHER NOT SAVED: "),
+        .unreadable = QStringLiteral("THE VOUCHER COULD NOT BE READ"),
+        .invalidSerial = SerialMessage::TextThenNumber,
+        .print = VoucherPrint::Trail,
+        .printTakesHandShake = false,
+        .trail = {.title = "PAYMENT VOUCHER",
+                  .numberLabel = "COMPUTTER PAYMENT VOUCHER NO ",
+                  .sizedByNarration = false,
+                  .narrationHeadingCut = false,
+                  .referenceHeadingCut = false,
+                  .textCellsCut = false},
+        .cancelledNotice = QStringLiteral("PAYMENT VOUCHER Is Cancelled"),
+        .printQuestion = QStringLiteral("PRINT PAYMENT VOUCHER"),
+        .saveQuestion = {},
+        .deleteQuestion = QStringLiteral("DELETE PAYMENT VOUCHER"),
+        .deletedText = QStringLiteral("PAYMENT VOUCHER IS DELETED SUCCESSFULY"),
+        .cancelQuestion = QStringLiteral("CANCEL PAYMENT VOUCHER"),
+        .cancelledText = QStringLiteral("PAYMENT VOUCHER IS CANCEL SUCCESSFULY"),
+    };
+}
+
+}  // namespace lekha::vouchers

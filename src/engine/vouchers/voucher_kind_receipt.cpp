@@ -1,0 +1,70 @@
+#include "engine/vouchers/voucher_kind_rows.h"
+
+#include "engine/shell/rights.h"
+
+namespace lekha::vouchers {
+
+VoucherKind receiptVoucher()
+{
+    return {
+        .id = VoucherKindId::Receipt,
+        .lineTable = "RECEIVE",
+        .headerTable = "DREC",
+        .cancelColumn = "BREMARK",
+        .ledgerKey = books::LedgerKey::Receipt,
+        .etype = "RECEIVE",
+        .accounts = AccountList::None,
+        .againstPayMode = true,
+        .payModeGroups = {QString::fromLatin1(kCashGroup), QString::fromLatin1(kBankGroup)},
+        .payModePlaceholder = {},
+        .recalledPayment = format::GroupedForm::Payment,
+        .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
+        .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
+        .partyListQuitNo = PartyListQuitNo::Grid,
+        .partyMiss = PartyMiss::StaysInBox,
+        .typedNameParty = TypedNameParty::ListHidden,
+        .partySide = PartySide::Credited,
+        .narration = PartyNarration::BankAndCheque,
+        .net = NetAmount::LineTotal,
+        .linesNeedBill = false,
+        .partyBills = books::BillBook::Sale,
+        .recallShowsPartyBills = true,
+        .courseColumn = "D_TBL_P_NAME",
+        .billColumn = "D_SALE_BILL",
+        .keepsMobile = true,
+        .seventhColumn = "DCL_DT",
+        .reference = ReferenceForm::Text,
+        .postings = LinePostings::AgainstPayMode,
+        .receivedIsLineTotal = true,
+        .dateInWorkingYear = false,
+        .settles = Settles::SaleBillsOfParty,
+        .recallOrder = RecallOrder::ByBill,
+        .debitBills = std::nullopt,
+        .creditBills = books::BillBook::Sale,
+        .carriesNarration = false,
+        .carriesReference = false,
+        .deleteType = shell::kSuperAdmin,
+        .cancelType = shell::kSuperAdmin,
+        .cancelledSave = CancelledSave::Refused,
+        .saveFailed = QStringLiteral("VOUCHER NOT SAVED: "),
+        .unreadable = QStringLiteral("THE VOUCHER COULD NOT BE READ"),
+        .invalidSerial = SerialMessage::TextThenNumber,
+        .print = VoucherPrint::ReceiptPreview,
+        .printTakesHandShake = true,
+        .trail = {.title = "",
+                  .numberLabel = "",
+                  .sizedByNarration = true,
+                  .narrationHeadingCut = false,
+                  .referenceHeadingCut = true,
+                  .textCellsCut = false},
+        .cancelledNotice = QStringLiteral("Bill Is Cancelled"),
+        .printQuestion = QStringLiteral("PRINT VOUCHER"),
+        .saveQuestion = QStringLiteral("SAVE VOUCHER"),
+        .deleteQuestion = {},
+        .deletedText = QStringLiteral("BILL HASBEEN DELETED SUCCESSFULLY"),
+        .cancelQuestion = {},
+        .cancelledText = QStringLiteral("BILL IS CANCEL SUCCESSFULY"),
+    };
+}
+
+}  // namespace lekha::vouchers
