@@ -5,6 +5,7 @@
 #include "engine/masters/account.h"
 #include "engine/masters/account_entry.h"
 #include "engine/masters/account_lookups.h"
+#include "support/code_masters.h"
 #include "support/test_data_file.h"
 
 #include <QDate>
@@ -62,8 +63,7 @@ inline void addVoucherAccounts(TestDataFile& file)
     addAccount(file, QStringLiteral("Rent"), 0, 0, QStringLiteral("Expenses"));
     addAccount(file, QStringLiteral("Mohan Traders"), 0, 0, QStringLiteral("Sundry Creditors"));
     file.exec(QStringLiteral("DELETE FROM TBL"));
-    file.exec(QStringLiteral(
-        "INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'CASH RECEIVED'), (2, 'CHEQUE')"));
+    addCodes(masters::CodeMaster::PaymentType, {"CASH RECEIVED", "CHEQUE"});
 }
 
 // The receipt's and the notes' file: the voucher accounts, a customer and three payment types.
@@ -72,9 +72,7 @@ inline void addPartyVoucherMasters(TestDataFile& file)
     addVoucherAccounts(file);
     addAccount(file, QStringLiteral("Ravi Stores"), 0, 0);
     file.exec(QStringLiteral("DELETE FROM TBL"));
-    file.exec(
-        QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'CASH'), "
-                       "(2, 'DISCOUNT'), (3, 'SHORTAGE')"));
+    addCodes(masters::CodeMaster::PaymentType, {"CASH", "DISCOUNT", "SHORTAGE"});
 }
 
 // One posting of the working year.

@@ -5,7 +5,9 @@
 #include "engine/db/database.h"
 #include "engine/db/year_tables.h"
 #include "engine/years/year_rows.h"
+#include "support/code_masters.h"
 #include "support/found.h"
+#include "support/ledger_fixture.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 
@@ -66,10 +68,9 @@ struct YearFour {
                       .arg(db::yt("KOT")));
         file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ITEM, QTY) VALUES (7, 'Tea', 2)")
                       .arg(db::yt("SALES")));
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, ADC, OP_BAL) VALUES ('Cash', 'D', 500)")
-                      .arg(db::yt("ACCOUNT")));
-        file.exec(QStringLiteral("INSERT INTO %1 (FC_NO, FC_NAME) VALUES (1, 'Tata')")
-                      .arg(db::yt("FCAT")));
+        test::addAccount(file, QStringLiteral("Cash"), 500, 0, QStringLiteral("Sundry Debtors"),
+                   QStringLiteral("D"));
+        test::addCodes(masters::CodeMaster::BrandName, {"Tata"});
         test::session().YEAR_CODE = 4;
         test::session().CADD5 = QStringLiteral("Ph. No. : 9845012345");
         test::session().CADD6 = QStringLiteral("Email : shop@example.in");

@@ -6,6 +6,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "invoice_checks.h"
+#include "support/ledger_fixture.h"
 #include "support/sale_books.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +15,8 @@ namespace lekha::test {
 
 inline void addSupplierOwed(SaleBooks& books, double owed)
 {
-    books.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
-                                   "VALUES ('Star Agency', 'Sundry Creditors', 0, ?)")
-                        .arg(db::yt("ACCOUNT")),
-                    {owed});
+    addAccount(books.file, QStringLiteral("Star Agency"), 0, owed,
+               QStringLiteral("Sundry Creditors"));
 }
 
 // Return `number` of `pens` lines of Pen (2 at 50, 12 % tax) of the sale type, saved.

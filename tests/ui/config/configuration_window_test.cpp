@@ -1,5 +1,7 @@
 #include "ui/config/configuration_window.h"
+#include "support/code_masters.h"
 #include "support/hidden_table.h"
+#include "support/ledger_fixture.h"
 #include "support/qt_print.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
@@ -288,8 +290,8 @@ TEST(ConfigurationWindow, ThePosChainEndsOnUpdate)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     file.exec("DELETE FROM \"4ACCOUNT\"");
-    file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('CASH')");
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('RETAIL')");
+    test::addAccount(file, QStringLiteral("CASH"), 0, 0);
+    test::addCodes(masters::CodeMaster::SaleType, {"RETAIL"});
     file.exec(
         "UPDATE RPTSS SET d_SALE_N_FIX = 'CASH', d_PUR_N_FIX = 'CASH', "
         "d_SALE_TY_N_FIX = 'RETAIL', d_PUR_TY_N_FIX = 'RETAIL'");

@@ -1,3 +1,5 @@
+#include "support/code_masters.h"
+#include "support/ledger_fixture.h"
 #include "support/pick_lists.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
@@ -35,10 +37,10 @@ struct PosFrame {
     {
         EXPECT_TRUE(file.ok());
         file.exec("DELETE FROM \"4ACCOUNT\"");
-        file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('SAMPLE'), ('CASH'), ('SALES')");
-        file.exec(
-            "INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('CASH SALE'), ('CREDIT'), "
-            "('RETAIL'), ('WHOLESALE')");
+        addAccount(file, QStringLiteral("SAMPLE"), 0, 0);
+        addAccount(file, QStringLiteral("CASH"), 0, 0);
+        addAccount(file, QStringLiteral("SALES"), 0, 0);
+        addCodes(masters::CodeMaster::SaleType, {"CASH SALE", "CREDIT", "RETAIL", "WHOLESALE"});
         if (!rptssSets.isEmpty())
             file.exec("UPDATE RPTSS SET " + rptssSets);
         open();
@@ -121,7 +123,7 @@ TEST(FixedSaleParty, BackspaceCutsFromTheTrimmedText)
 TEST(FixedSaleParty, EnterConfirmsAStoredNameAndAnApostropheIsFound)
 {
     PosFrame pos("d_SALE_N_FIX = 'ram''s store'");
-    pos.file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('RAM''S STORE')");
+    addAccount(pos.file, QStringLiteral("RAM'S STORE"), 0, 0);
     pos.open();
     pos.into("TXTNAME_S");
     pos.press(Qt::Key_Return);

@@ -6,6 +6,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/vouchers/voucher_store.h"
 #include "print/pdf_words.h"
+#include "support/code_masters.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "ui/entry/entry_layout.h"
@@ -177,9 +178,7 @@ TEST_F(PurchaseEntry, TheProductAndSupplierListsAreThoseOfTheWindowsOpening)
 
 TEST_F(PurchaseEntry, TheTypeListOpensOnEnterAndTheTypeSetsTheTaxHeadings)
 {
-    file.exec(
-        "INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER'), "
-        "('Igst Odd')");
+    addCodes(masters::CodeMaster::SaleType, {"GST LOCAL", "IGST INTER", "Igst Odd"});
     openPurchase();
     box("txtclp")->setFocus();
     enter();
@@ -216,7 +215,7 @@ TEST_F(PurchaseEntry, TheTypeListOpensOnEnterAndTheTypeSetsTheTaxHeadings)
 TEST_F(PurchaseEntry, EnterInTheDateBoxSkipsWhatTheSettingsFix)
 {
     addAccount("GUPTA TRADERS", "Sundry Creditors");
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST PURCHASE')");
+    addCodes(masters::CodeMaster::SaleType, {"GST PURCHASE"});
     struct Case {
         int typeFixed, partyFixed;
         const char* focus;
@@ -366,7 +365,7 @@ TEST_F(PurchaseEntry, EscInTheNameBoxAnsweredNoShowsTheSupplierListAgain)
 // reach their type box by Enter through the date and an empty code box.
 TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
+    addCodes(masters::CodeMaster::SaleType, {"GST LOCAL", "IGST INTER"});
     struct Case {
         const char* name;
         std::function<QWidget*()> open;
@@ -432,7 +431,7 @@ TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
 // takes clears the mark, so the payment list opens on its first Enter as in a fresh bill.
 TEST_F(PurchaseEntry, TheTypeListsFirstEnterServesThePaymentModeToo)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL')");
+    addCodes(masters::CodeMaster::SaleType, {"GST LOCAL"});
     enum class TypeTaken { None, FromTheList, ByTheBoxsEnter };
     const struct {
         TypeTaken taken;
@@ -469,7 +468,7 @@ TEST_F(PurchaseEntry, APurchaseAndASaleWindowShareNothing)
 {
     addAccount("ALPHA TRADERS", "Sundry Creditors");
     addAccount("RAVI STORES", "Sundry Debtors");
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
+    addCodes(masters::CodeMaster::SaleType, {"GST LOCAL", "IGST INTER"});
     openPurchase();
     box("TXTNAME")->setFocus();
     keys("alp");
@@ -774,7 +773,7 @@ TEST_F(PurchaseSundries, ClearingForTheNextBillKeepsTheDateAndTheType)
     recall(1);
     find<ui::DateBox>("txtdt")->setDateText("03/07/2024");
     QTest::keyClick(find<ui::DateBox>("txtdt"), Qt::Key_Return);
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST')");
+    addCodes(masters::CodeMaster::SaleType, {"SGST"});
     messages->clear();
     click("Command5");
     const QString asked =

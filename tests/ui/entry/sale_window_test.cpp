@@ -4,6 +4,8 @@
 #include "ui/entry/open_document.h"
 
 #include "engine/entry/entry_type_left.h"
+#include "support/code_masters.h"
+#include "support/ledger_fixture.h"
 #include "support/master_waits.h"
 #include "support/test_settings.h"
 #include "ui/dialogs/bill_information_dialog.h"
@@ -65,7 +67,7 @@ TEST_F(SaleEntry, TheListsAreFilledAsTheWindowOpens)
     addAccount("ALPHA TRADERS", "Sundry Debtors");
     addAccount("COMMISSION", "Income(Revenue)");
     addAccount("SBI", "Bank Accounts");
-    file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('NO GROUP')");
+    test::addAccount(file, QStringLiteral("NO GROUP"), 0, 0);
     file.exec("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('P2', 'PEN'), ('B1', 'BOOK')");
     test::settings().PD_CODE_V_YN = "y";
     openSale();
@@ -92,7 +94,7 @@ TEST_F(SaleEntry, ASavedBillOpensWithTheBillNumberBoxEnabledAndTheDateFocused)
 TEST_F(SaleEntry, EnterInTheDateBoxSkipsWhatTheSettingsFix)
 {
     addAccount("ALPHA TRADERS", "Sundry Debtors");
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST SALE')");
+    addCodes(masters::CodeMaster::SaleType, {"GST SALE"});
     struct Case {
         int typeFixed, customerFixed;
         const char* focus;
@@ -409,9 +411,7 @@ TEST_F(SaleEntry, ClearingForTheNextBillKeepsTheDateAndTheBillInformation)
 
 TEST_F(SaleEntry, TheSaleTypeSetsTheTaxPathOfTheBill)
 {
-    file.exec(
-        "INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST SALE'), ('IGST-TAXINCL.'), "
-        "('igst lower')");
+    addCodes(masters::CodeMaster::SaleType, {"GST SALE", "IGST-TAXINCL.", "igst lower"});
     struct Case {
         const char* typed;  // empty: Enter twice on the empty box
         const char* taken;
@@ -487,7 +487,7 @@ TEST_F(SaleEntry, TheCustomerListsOtherKeysLeadToTheItems)
 
 TEST_F(SaleEntry, EscAsksToQuitInTheBoxesThatQuitAndNoLeavesTheWindowAsItWas)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST SALE')");
+    addCodes(masters::CodeMaster::SaleType, {"GST SALE"});
     const struct {
         const char* name;
         bool asks;
@@ -521,7 +521,7 @@ TEST_F(SaleEntry, EscAsksToQuitInTheBoxesThatQuitAndNoLeavesTheWindowAsItWas)
 
 TEST_F(SaleEntry, EscInTheSaleTypeBoxShowsTheListAndEntersNothing)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST SALE'), ('IGST SALE')");
+    addCodes(masters::CodeMaster::SaleType, {"GST SALE", "IGST SALE"});
     openSale();
     box("txtclp")->setFocus();
     keys("i");

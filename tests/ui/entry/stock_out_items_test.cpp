@@ -7,6 +7,7 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/order_store.h"
 #include "print/pdf_words.h"
+#include "support/code_masters.h"
 #include "support/master_waits.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -34,10 +35,8 @@ protected:
     // The sundries Freight (12.5 %) and Insurance (10), and the window open on 10 SOAP at 100.
     void openOnTenSoap()
     {
-        file.exec(
-            "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES "
-            "('Freight', 'Additive', 'Percentage', 12.5), "
-            "('Insurance', 'Additive', 'Absolute', 10)");
+        addSundry("Freight", "Additive", "Percentage", 12.5);
+        addSundry("Insurance", "Additive", "Absolute", 10);
         addProduct(QStringLiteral("SOAP"), 100, 0, 100);
         openWindow();
         line(1, "so", "10");
@@ -198,7 +197,7 @@ TEST_F(StockOutItems, TheProductBoxLeftOpenOverAKeyOnAnotherCellTakesNoProduct)
 // the dialog is passed through or not. What was shown is what is stored and totalled.
 TEST_F(StockOutItems, ALineIsWorthThePriceLessItsDiscountWhateverTheTypeAndTheDialog)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER'), ('SGST-TAXINCL.')");
+    addCodes(masters::CodeMaster::SaleType, {"IGST INTER", "SGST-TAXINCL."});
     file.exec(
         "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
         "DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY) VALUES "
@@ -340,7 +339,7 @@ TEST_F(StockOutItems, AProductTakenOverAnotherLineBringsItsOwnDiscountOnly)
 // the price less the discount whatever the type.
 TEST_F(StockOutItems, EveryWayOfTakingAProductShowsThePriceLessItsDiscount)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST-TAXINCL.')");
+    addCodes(masters::CodeMaster::SaleType, {"SGST-TAXINCL."});
     addProduct(QStringLiteral("SHAMPOO"), 200, 10, 100);
     enum class Way { Box, List, Editor, HandBack };
     for (const char* type : {"BREAKAGE", "SGST-TAXINCL."}) {
@@ -405,7 +404,7 @@ TEST_F(StockOutItems, EnterInTheProductListLeavesTheCursorOnMrpWhateverTheSettin
 
 TEST_F(StockOutItems, AProductTakesItsTaxRatesOnlyUnderAnEntryTypeThatCarriesThem)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER'), ('SGST LOCAL')");
+    addCodes(masters::CodeMaster::SaleType, {"IGST INTER", "SGST LOCAL"});
     addProduct(QStringLiteral("SOAP"), 100, 0, 10);
     const struct {
         const char* type;
@@ -714,7 +713,7 @@ TEST_F(StockOutItems, TakingAProductListsItsEarlierEntriesAndF6ListsTheProductTa
 
 TEST_F(StockOutItems, TheTaxSummaryWritesEachRateAfterABlankAndADeductionLowersTheTax)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER'), ('SGST LOCAL')");
+    addCodes(masters::CodeMaster::SaleType, {"IGST INTER", "SGST LOCAL"});
     test::settings().D_BL_TX_SHOW = 1;
     const auto taxed = [this](const char* name, double price, double tax) {
         file.exec(
@@ -962,9 +961,7 @@ TEST_F(StockOutItems, EachGridWearsItsOwnFixedCellColour)
 
 TEST_F(StockOutItems, F2ColoursTheFirstSundryCellAndTheMarkColumnDropsTheKeyThatOpensIt)
 {
-    file.exec(
-        "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES "
-        "('Freight', 'Additive', 'Percentage', 12.5)");
+    addSundry("Freight", "Additive", "Percentage", 12.5);
     addProduct(QStringLiteral("SOAP"), 100, 0, 100);
     openWindow();
     auto* sundries = find<ui::Grid>("MF6");
@@ -1085,9 +1082,7 @@ TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
     EXPECT_EQ(focusName(), "TXTCHQDD");
 
     // A sundry made in the master with F3 comes back to the row F3 was pressed on.
-    file.exec(
-        "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) "
-        "VALUES ('Packing', 'Additive', 'Absolute', 40)");
+    addSundry("Packing", "Additive", "Absolute", 40);
     sundries->setFocus();
     sundries->setCurrentCell(2, 1);
     key(Qt::Key_F3);
