@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/config/settings_for_tests.h"
+#include "engine/db/books.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/masters/account.h"
@@ -131,6 +132,12 @@ void saveBesideRaw(benchmark::State& state, Save save, Raw raw)
     state.counters["raw_ms"] = rawCpu / times;
     state.counters["ratio"] = rawCpu > 0 ? saveCpu / rawCpu : 0;
     state.counters["wall_ratio"] = rawWall > 0 ? saveWall / rawWall : 0;
+}
+
+// The bench file's books: its connection in the working year every bench sets (year 4).
+inline db::Books benchBooks()
+{
+    return db::Books(db::connection(), 4, {}, {});
 }
 
 // The open data file's own SQLite connection, for the raw baselines beside our code: their

@@ -49,10 +49,9 @@ struct ItemFile : bench::FreshYear {
 void ItemSummary5000Products200000Lines(benchmark::State& state)
 {
     ItemFile file(5000, 200000, 300);
-    QSqlDatabase db = db::connection();
+    const db::Books books = bench::benchBooks();
     for (auto _ : state) {
-        const auto rows =
-            registers::itemSummary(db, registers::ReportType::Sale, kYear, {}, {});
+        const auto rows = registers::itemSummary(books, registers::ReportType::Sale, kYear, {}, {});
         benchmark::DoNotOptimize(rows.sheet.rows.size());
     }
 }

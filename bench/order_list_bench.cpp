@@ -52,10 +52,10 @@ struct OrderFile : bench::FreshYear {
 void OrderList50000Lines(benchmark::State& state)
 {
     OrderFile file(12500, 4, 500);
-    QSqlDatabase db = db::connection();
+    const db::Books books = bench::benchBooks();
     const auto& kind = *registers::orderListKindOf(QStringLiteral("FRMODLIST"));
     for (auto _ : state) {
-        const auto sheet = registers::orderList(db, kind, kYear, {}, false);
+        const auto sheet = registers::orderList(books, kind, kYear, {}, false);
         benchmark::DoNotOptimize(sheet.grouped.list.sheet.rows.size());
     }
 }

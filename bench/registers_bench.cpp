@@ -109,9 +109,9 @@ void rawRead(benchmark::State& state, std::initializer_list<const char*> stateme
 void GstRegister50000Bills(benchmark::State& state)
 {
     RegisterFile file(50000, 0);
-    QSqlDatabase db = db::connection();
+    const db::Books books = bench::benchBooks();
     for (auto _ : state) {
-        const auto sheet = registers::gstRegister(db, registers::ReportType::Sale, kYear, {});
+        const auto sheet = registers::gstRegister(books, registers::ReportType::Sale, kYear, {});
         benchmark::DoNotOptimize(sheet.rows.size());
     }
 }
@@ -129,9 +129,9 @@ void RawGstRegister50000Bills(benchmark::State& state)
 void HsnRegister200000Lines(benchmark::State& state)
 {
     RegisterFile file(50000, 4);
-    QSqlDatabase db = db::connection();
+    const db::Books books = bench::benchBooks();
     for (auto _ : state) {
-        const auto sheet = registers::hsnRegister(db, registers::ReportType::Sale, kYear);
+        const auto sheet = registers::hsnRegister(books, registers::ReportType::Sale, kYear);
         benchmark::DoNotOptimize(sheet.rows.size());
     }
 }
@@ -152,9 +152,9 @@ void RawHsnRegister200000Lines(benchmark::State& state)
 void SaleList100000Lines(benchmark::State& state)
 {
     RegisterFile file(25000, 4);
-    QSqlDatabase db = db::connection();
+    const db::Books books = bench::benchBooks();
     for (auto _ : state) {
-        const auto list = registers::transactionList(db, &entry::kSaleKind, kYear, {}, {});
+        const auto list = registers::transactionList(books, &entry::kSaleKind, kYear, {}, {});
         benchmark::DoNotOptimize(list.sheet.rows.size());
     }
 }

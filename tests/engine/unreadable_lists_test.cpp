@@ -36,6 +36,7 @@
 #include "support/stored_orders.h"
 #include "support/test_data_file.h"
 #include "support/unreadable_lookups.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -197,7 +198,7 @@ TEST(UnreadableLists, EachListTellsATableItCannotReadNeverAnEmptyList)
          [] { return foundIn(masters::pickRow(*masters::searchTag("FRMUNM"), "PCS")); }},
         {"financial years", "FFYR", false, listed([] {
              QSqlDatabase db = data();
-             return years::yearList(db);
+             return years::yearList(test::workingBooks());
          })},
     };
     test::expectEachTellsATableItCannotRead(cases, storeRows);

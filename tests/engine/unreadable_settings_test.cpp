@@ -30,6 +30,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -127,20 +128,22 @@ TEST(UnreadableSettings, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
         {"newest year", "FFYR", false, [&] { return foundIn(shell::highestYearCode(db)); }},
         {"working year's row", "FFYR", false, [&] { return shell::readYearRow(db, 4); }},
         {"year by its label", "FFYR", false,
-         [&] { return foundIn(years::yearCodeOfLabel(db, kLabel)); }},
-        {"year selection", "FFYR", false, [&] { return years::selectWorkingYear(db, kLabel); }},
+         [&] { return foundIn(years::yearCodeOfLabel(test::workingBooks(), kLabel)); }},
+        {"year selection", "FFYR", false,
+         [&] { return years::selectWorkingYear(test::workingBooks(), kLabel); }},
         {"company lines of a new year", "FFYR", false,
-         [&] { return worked(years::companyForNewYear(db, lekha::session())); }},
-        {"register settings", "RPT", false, [] { return foundIn(registers::registerSettings()); }},
+         [&] { return worked(years::companyForNewYear(test::workingBooks(), lekha::session())); }},
+        {"register settings", "RPT", false,
+         [] { return foundIn(registers::registerSettings(test::workingBooks())); }},
         {"bills' VAT per cent", "RPT", false,
          []() -> db::Result<bool> {
-             const db::Result<double> vat = registers::defaultVatPercent();
+             const db::Result<double> vat = registers::defaultVatPercent(test::workingBooks());
              if (!vat)
                  return vat.failure();
              return *vat == 5;
          }},
         {"administrator's password", "RPT", false,
-         [] { return registers::isAdminPassword("Shop@1"); }},
+         [] { return registers::isAdminPassword(test::workingBooks(), "Shop@1"); }},
         {"report footer", "RPT", false, [] { return foundIn(shell::reportFooter()); }},
         {"user at login", "usm", false, [] { return foundIn(shell::findUser("admin")); }},
         {"user as typed", "usm", false, [] { return foundIn(shell::findUserAsTyped("ADMIN")); }},
@@ -184,19 +187,20 @@ TEST(UnreadableSettings, WhatBuildsOnAnUnreadableRowRefusesAndChangesNothing)
     };
     QSqlDatabase db;
     const StepCase cases[] = {
-        {"dropping a listed year's tables", "FFYR", [&] { return years::dropYearTables(db, 3); },
-         ""},
+        {"dropping a listed year's tables", "FFYR",
+         [&] { return years::dropYearTables(test::workingBooks(), 3); }, ""},
         {"creating the next year", "FFYR",
          [&] {
-             const auto company = years::companyForNewYear(db, lekha::session());
+             const auto company = years::companyForNewYear(test::workingBooks(), lekha::session());
              if (!company)
                  return company.error();
-             return years::createYear(db, 4, {"01/04/2025", "31/03/2026", QString()}, *company)
+             return years::createYear(test::workingBooks().inYear(4),
+                                      {"01/04/2025", "31/03/2026", QString()}, *company)
                  .message;
          },
          years::kYearCreated},
-        {"the transfer's target year", "FFYR", [&] { return years::refuseTarget(db, 3); },
-         years::kChooseTargetYear},
+        {"the transfer's target year", "FFYR",
+         [&] { return years::refuseTarget(test::workingBooks(), 3); }, years::kChooseTargetYear},
         {"the year to clear", "FFYR",
          [] {
              QString error;

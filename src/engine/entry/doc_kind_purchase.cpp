@@ -153,7 +153,9 @@ const DocKind kPurchaseKind{
     .handedOverNumberBox = std::nullopt,
     .focusReload = FocusReload::OwnCellForms,
     .cancellable = false,
-    .deleteRemovesNotes = true,
+    // A deleted document's notes wait for the next one saved under its number, which replaces
+    // them.
+    .deleteRemovesNotes = false,
     .ownTotals = nullptr,
 };
 

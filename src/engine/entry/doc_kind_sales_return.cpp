@@ -157,7 +157,9 @@ const DocKind kSalesReturnKind{
     .handedOverNumberBox = std::nullopt,
     .focusReload = FocusReload::PaidWithDecimals,
     .cancellable = false,
-    .deleteRemovesNotes = true,
+    // A deleted document's notes wait for the next one saved under its number, which replaces
+    // them.
+    .deleteRemovesNotes = false,
     .ownTotals = nullptr,
 };
 

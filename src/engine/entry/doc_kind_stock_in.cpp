@@ -156,7 +156,9 @@ const DocKind kStockInKind{
     .handedOverNumberBox = std::nullopt,
     .focusReload = FocusReload::AsRecalled,
     .cancellable = false,
-    .deleteRemovesNotes = true,
+    // A deleted document's notes wait for the next one saved under its number, which replaces
+    // them.
+    .deleteRemovesNotes = false,
     .ownTotals = nullptr,
 };
 

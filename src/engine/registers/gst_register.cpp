@@ -76,7 +76,7 @@ QString rateText(double rate)
 // the party, the path read from each line's type as the entry reads it: an IGST line by its
 // rate, a CGST/SGST line by its SGST rate. A zero-rated line counts like any other, though its
 // bill's tax summary holds no slot for it.
-bool addLineRates(QSqlDatabase& db, const entry::DocKind& kind, const books::Period& period,
+bool addLineRates(const db::Books& books, const entry::DocKind& kind, const books::Period& period,
                   std::map<double, int>& igst, std::map<double, int>& cgstSgst, QString* error)
 {
     const struct {
@@ -88,13 +88,13 @@ bool addLineRates(QSqlDatabase& db, const entry::DocKind& kind, const books::Per
                  {entry::TaxPath::CgstSgst, "D_SGST_P", "DSGSTP", cgstSgst}};
     for (const auto& path : paths) {
         // The type's first four letters as written: the path rule reads no more of it.
-        db::Rows r(db,
+        db::Rows r(books.db(),
                    QStringLiteral("SELECT DISTINCT SUBSTR(DCLASS, 1, 4) COLLATE BINARY, %1 "
                                   "FROM %2 "
                                   "WHERE BILL_DT BETWEEN ? AND ? AND %1 IN (SELECT %3 FROM %4)")
                        .arg(QString::fromLatin1(path.lineRate),
-                            db::yt(QString::fromLatin1(kind.lineTable)),
-                            QString::fromLatin1(path.productRate), db::yt("SCHEEM")),
+                            books.table(QString::fromLatin1(kind.lineTable)),
+                            QString::fromLatin1(path.productRate), books.table("SCHEEM")),
                    {period.from, period.to});
         while (r.next())
             if (entry::taxPath(r.text(0)) == path.path)
@@ -108,7 +108,7 @@ bool addLineRates(QSqlDatabase& db, const entry::DocKind& kind, const books::Per
 }
 
 // The bills of the period, every party's, with their used slots.
-std::optional<ReadBills> readBills(QSqlDatabase& db, const entry::DocKind& kind,
+std::optional<ReadBills> readBills(const db::Books& books, const entry::DocKind& kind,
                                    const books::Period& period, const QString& party,
                                    QString* error)
 {
@@ -135,7 +135,7 @@ std::optional<ReadBills> readBills(QSqlDatabase& db, const entry::DocKind& kind,
                      .arg(headerColumnOrNull(kind, {"D_OTHER_AMT", "D_SUND_TOT"})),
                  headerColumnOrNull(kind, {"D_SALES_TY", "DCLASS"}), slotColumns);
     const QString rest = QStringLiteral("FROM %1 WHERE BILL_DT BETWEEN ? AND ? ORDER BY %2")
-                             .arg(db::yt(QString::fromLatin1(kind.headerTable)), number);
+                             .arg(books.table(QString::fromLatin1(kind.headerTable)), number);
     ReadBills read{{}, std::make_shared<db::TextPool>()};
     db::TextPool& texts = *read.texts;
     // Dates and sale types are few: each distinct text is read once, as a QVariant reads it.
@@ -172,8 +172,8 @@ std::optional<ReadBills> readBills(QSqlDatabase& db, const entry::DocKind& kind,
         b.listed = r.integer(8 + 4 * kSlots) != 0;
     };
     std::vector<quint32> order;
-    if (!db::Rows::readEach(db, columns, rest, {party, party, period.from, period.to}, readRow,
-                            order, error))
+    if (!db::Rows::readEach(books.db(), columns, rest, {party, party, period.from, period.to},
+                            readRow, order, error))
         return std::nullopt;
     const size_t count = order.empty() ? made.size() : order.size();
     read.bills.reserve(count);
@@ -295,7 +295,7 @@ QString gstRegisterTitle(ReportType kind, const QString& fromText, const QString
     return QString::fromLatin1(title) + u' ' + fromText + QStringLiteral(" TO ") + toText;
 }
 
-RegisterSheet gstRegister(QSqlDatabase& db, ReportType kind, const books::Period& period,
+RegisterSheet gstRegister(const db::Books& books, ReportType kind, const books::Period& period,
                           const QString& party)
 {
     RegisterSheet sheet;
@@ -307,7 +307,7 @@ RegisterSheet gstRegister(QSqlDatabase& db, ReportType kind, const books::Period
     std::vector<HeaderBill>& bills = read.bills;
     if (registered) {
         QString error;
-        auto bills = readBills(db, *docKindOf(kind), period, party, &error);
+        auto bills = readBills(books, *docKindOf(kind), period, party, &error);
         if (!bills) {
             sheet.error = error;
             sheet.headings.clear();
@@ -325,7 +325,7 @@ RegisterSheet gstRegister(QSqlDatabase& db, ReportType kind, const books::Period
             (b.igst() ? igst : cgstSgst).emplace(s.rate, 0);
     if (registered) {
         QString error;
-        if (!addLineRates(db, *docKindOf(kind), period, igst, cgstSgst, &error)) {
+        if (!addLineRates(books, *docKindOf(kind), period, igst, cgstSgst, &error)) {
             sheet.error = error;
             sheet.headings.clear();
             return sheet;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/books/period.h"
+#include "engine/db/books.h"
 #include "engine/registers/register_params.h"
 #include "engine/registers/register_sheet.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 namespace lekha::registers {
@@ -19,7 +19,7 @@ namespace lekha::registers {
 // first slot writes its tax only above 0. An empty row stands before the bills and
 // after them, then TOTAL and END. The sale, purchase and both returns have a register; any other
 // kind gives the frame alone.
-RegisterSheet gstRegister(QSqlDatabase& db, ReportType kind, const books::Period& period,
+RegisterSheet gstRegister(const db::Books& books, ReportType kind, const books::Period& period,
                           const QString& party);
 
 // Whether the register lists bills of the kind: the sale, the purchase and both returns.

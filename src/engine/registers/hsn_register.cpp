@@ -301,13 +301,13 @@ struct CodeProduct {
     QString rate;  // its TAX as plain text; empty when it has none
 };
 
-std::optional<QHash<QString, CodeProduct>> codeProducts(QSqlDatabase& db, QString* error)
+std::optional<QHash<QString, CodeProduct>> codeProducts(const db::Books& books, QString* error)
 {
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     if (!db::run(q,
                  QStringLiteral("SELECT DHSN, SG_NAME, TAX FROM %1 ORDER BY rowid")
-                     .arg(db::yt(QStringLiteral("SCHEEM"))),
+                     .arg(books.table(QStringLiteral("SCHEEM"))),
                  {}, error))
         return std::nullopt;
     QHash<QString, CodeProduct> products;
@@ -337,7 +337,7 @@ bool hasRegister(ReportType kind)
 
 }  // namespace
 
-RegisterSheet hsnRegister(QSqlDatabase& db, ReportType kind, const books::Period& period)
+RegisterSheet hsnRegister(const db::Books& books, ReportType kind, const books::Period& period)
 {
     RegisterSheet sheet;
     sheet.headings = {QStringLiteral(" SL"),
@@ -354,7 +354,7 @@ RegisterSheet hsnRegister(QSqlDatabase& db, ReportType kind, const books::Period
     QHash<QString, CodeProduct> products;
     if (hasRegister(kind)) {
         QString productError;
-        auto codes = codeProducts(db, &productError);
+        auto codes = codeProducts(books, &productError);
         if (!codes) {
             sheet.error = productError;
             return sheet;
@@ -376,7 +376,7 @@ RegisterSheet hsnRegister(QSqlDatabase& db, ReportType kind, const books::Period
         LastLine last;
         QString error;
         const bool read = db::Rows::forEach(
-            db,
+            books.db(),
             QStringLiteral("rowid, D_HSN_CODE, DCLASS, TAX, SIGNED_QTY, SIGNED_TAXABLE, "
                            "SIGNED_TAX, SIGNED_CGST, SIGNED_SGST"),
             from, values,

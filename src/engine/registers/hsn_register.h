@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/books/period.h"
+#include "engine/db/books.h"
 #include "engine/registers/register_params.h"
 #include "engine/registers/register_sheet.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 namespace lekha::registers {
@@ -17,6 +17,6 @@ namespace lekha::registers {
 // its rows, one for each line rate, without a description.
 // Two empty rows, then END. The sale, purchase and both returns have a register; any other
 // kind gives END alone.
-RegisterSheet hsnRegister(QSqlDatabase& db, ReportType kind, const books::Period& period);
+RegisterSheet hsnRegister(const db::Books& books, ReportType kind, const books::Period& period);
 
 }  // namespace lekha::registers

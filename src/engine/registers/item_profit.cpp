@@ -57,12 +57,12 @@ void add(Sums& to, const Sums& s)
     to.free += s.free;
 }
 
-std::optional<QHash<QString, ProductSums>> tableSums(QSqlDatabase& db, const books::Period& p,
+std::optional<QHash<QString, ProductSums>> tableSums(const db::Books& books, const books::Period& p,
                                                      QString* error)
 {
     QHash<QString, ProductSums> sums;
     for (const Source& source : kSources) {
-        db::Rows r(db,
+        db::Rows r(books.db(),
                    QStringLiteral("SELECT ITEM, LINE_SIGN, "
                                   "SUM(CASE WHEN BILL_DT < ? THEN QTY END), "
                                   "SUM(CASE WHEN BILL_DT < ? THEN AMOUNT END), "
@@ -148,19 +148,19 @@ QString grossProfitText(const ProductProfit& f)
 
 }  // namespace
 
-ItemRows itemProfit(QSqlDatabase& db, const ProfitChoice& choice, const books::Period& period)
+ItemRows itemProfit(const db::Books& books, const ProfitChoice& choice, const books::Period& period)
 {
     ItemRows out;
     QString error;
-    const auto products = books::stockProducts(db, choice.scope, choice.name, &error);
+    const auto products = books::stockProducts(books.db(), choice.scope, choice.name, &error);
     std::optional<QHash<QString, ProductSums>> sums;
     if (products)
-        sums = tableSums(db, period, &error);
+        sums = tableSums(books, period, &error);
     // The tax rate of each product by name; a name stored twice takes its first row's.
     QHash<QString, double> taxes;
     if (sums) {
-        db::Rows t(db, QStringLiteral("SELECT SG_NAME, TAX FROM %1 ORDER BY rowid DESC")
-                           .arg(db::yt(QStringLiteral("SCHEEM"))));
+        db::Rows t(books.db(), QStringLiteral("SELECT SG_NAME, TAX FROM %1 ORDER BY rowid DESC")
+                                   .arg(books.table(QStringLiteral("SCHEEM"))));
         while (t.next())
             taxes[key(t.text(0))] = t.real(1);
         if (!t.ok())

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/books/period.h"
+#include "engine/db/books.h"
 #include "engine/registers/item_reports.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 #include <optional>
@@ -41,7 +41,8 @@ struct ProductProfit {
 // figures in the amount text, SALE PRICE empty), an empty row, TOTAL with the sums of the
 // PROFT, PURCHASE VALUE and SALE VALUE cells above, and END. Four grouped statements, one per
 // line table. Each product row keeps its product and unit.
-ItemRows itemProfit(QSqlDatabase& db, const ProfitChoice& choice, const books::Period& period);
+ItemRows itemProfit(const db::Books& books, const ProfitChoice& choice,
+                    const books::Period& period);
 
 // The sale price of a row from its TAX and NET PURCHASE cells and the typed profit per cent:
 // the net purchase raised by the per cent, then by the tax; nothing when a text is no number.

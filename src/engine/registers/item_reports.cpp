@@ -35,14 +35,14 @@ QString clientLine(const QString& party)
     return QString(190, u' ') + QStringLiteral("CLIENT ") + party;
 }
 
-ItemRows itemSummary(QSqlDatabase& db, ReportType type, const books::Period& period,
+ItemRows itemSummary(const db::Books& books, ReportType type, const books::Period& period,
                      const QString& party, const QString& item)
 {
     ItemRows out;
     // A party of blanks is no party; the product is compared as typed, blanks and all.
     const QString who = format::trimBlanks(party);
     const QString& what = item;
-    const QString master = db::yt(QStringLiteral("SCHEEM"));
+    const QString master = books.table(QStringLiteral("SCHEEM"));
     const entry::DocKind* kind = docKindOf(type);
     // Without a kind the sums come from no line at all.
     const QString sums =
@@ -56,7 +56,7 @@ ItemRows itemSummary(QSqlDatabase& db, ReportType type, const books::Period& per
     if (kind)
         values = {period.from, period.to, who, who};
     values << what << what;
-    db::Rows r(db,
+    db::Rows r(books.db(),
                QStringLiteral("SELECT m.SG_NAME, m.DUN, COALESCE(s.q, 0) + COALESCE(s.f, 0), "
                               "COALESCE(s.a, 0) FROM %1 m LEFT JOIN (%2) s ON s.ITEM = m.SG_NAME "
                               "WHERE COALESCE(?, '') = '' OR m.SG_NAME = ? "
@@ -88,7 +88,7 @@ ItemRows itemSummary(QSqlDatabase& db, ReportType type, const books::Period& per
     return out;
 }
 
-RegisterSheet partyItemSale(QSqlDatabase& db, ReportType type, const books::Period& period,
+RegisterSheet partyItemSale(const db::Books& books, ReportType type, const books::Period& period,
                             const QString& item, PairsBuild build)
 {
     constexpr int kCells = 5;  // NAME OF PARTY, PRODUCT, QTY, AMOUNT, AVG. PRICE
@@ -100,9 +100,9 @@ RegisterSheet partyItemSale(QSqlDatabase& db, ReportType type, const books::Peri
     double totalQty = 0;
     if (kind) {
         // The parties are the accounts of the year: a name typed for a walk-in is none.
-        const QString master = db::yt(QStringLiteral("SCHEEM"));
+        const QString master = books.table(QStringLiteral("SCHEEM"));
         db::Rows r(
-            db,
+            books.db(),
             QStringLiteral("SELECT s.WT_NAME, s.ITEM, s.q, s.a, (SELECT DUN FROM %2 m WHERE "
                            "m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1) FROM (SELECT WT_NAME, ITEM, "
                            "SUM(SIGNED_QTY) AS q, SUM(SIGNED_AMOUNT) AS a FROM %1 "
@@ -110,7 +110,7 @@ RegisterSheet partyItemSale(QSqlDatabase& db, ReportType type, const books::Peri
                            "AND (COALESCE(?, '') = '' OR ITEM = ?) GROUP BY WT_NAME, ITEM) s "
                            "WHERE s.q > 0 AND EXISTS (SELECT 1 FROM %3 a WHERE a.NAME = s.WT_NAME) "
                            "ORDER BY s.WT_NAME, s.ITEM")
-                .arg(books::signedLines(*kind), master, db::yt(QStringLiteral("ACCOUNT"))),
+                .arg(books::signedLines(*kind), master, books.table(QStringLiteral("ACCOUNT"))),
             {period.from, period.to, what, what});
         QString party;
         bool first = true;
@@ -180,7 +180,7 @@ QString itemLinesHeading(ReportType type, const QString& fromText, const QString
     return QString::fromLatin1(words) + u' ' + fromText + QStringLiteral(" TO  ") + toText;
 }
 
-ItemLines itemLines(QSqlDatabase& db, ReportType type, const books::Period& period,
+ItemLines itemLines(const db::Books& books, ReportType type, const books::Period& period,
                     const QString& party, const QString& item)
 {
     ItemLines out;
@@ -189,7 +189,7 @@ ItemLines itemLines(QSqlDatabase& db, ReportType type, const books::Period& peri
     // Both boxes compared as typed: only an empty one is no filter.
     const QString& who = party;
     const QString& what = item;
-    db::Rows r(db,
+    db::Rows r(books.db(),
                QStringLiteral("SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, SIGNED_QTY, RATE, "
                               "SIGNED_AMOUNT FROM %1 WHERE BILL_DT BETWEEN ? AND ? "
                               "AND (COALESCE(?, '') = '' OR WT_NAME = ?) "

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/books/period.h"
+#include "engine/db/books.h"
 #include "engine/registers/register_params.h"
 #include "engine/registers/register_sheet.h"
 
-#include <QSqlDatabase>
 #include <QDate>
 #include <QString>
 
@@ -28,7 +28,7 @@ struct ItemRows {
     };
     std::vector<Product> products;  // rows 1 on
 };
-ItemRows itemSummary(QSqlDatabase& db, ReportType type, const books::Period& period,
+ItemRows itemSummary(const db::Books& books, ReportType type, const books::Period& period,
                      const QString& party, const QString& item);
 
 // The party-wise product-wise sale (or purchase) of a period: the lines of the sale or purchase
@@ -39,7 +39,7 @@ ItemRows itemSummary(QSqlDatabase& db, ReportType type, const books::Period& per
 // pair. The list built when its window opens has "TOTAL" in column 3 and the amounts' sum; the
 // rebuild after its product box has "TOTAL" in column 2, the quantities' sum and the amounts'.
 enum class PairsBuild { Load, Rebuild };
-RegisterSheet partyItemSale(QSqlDatabase& db, ReportType type, const books::Period& period,
+RegisterSheet partyItemSale(const db::Books& books, ReportType type, const books::Period& period,
                             const QString& item, PairsBuild build = PairsBuild::Load);
 
 // A line of the item-wise details: the line tables' own rows, a minus line's quantity and
@@ -61,7 +61,7 @@ struct ItemLines {
     QString error;
     std::optional<std::vector<ItemLine>> lines;
 };
-ItemLines itemLines(QSqlDatabase& db, ReportType type, const books::Period& period,
+ItemLines itemLines(const db::Books& books, ReportType type, const books::Period& period,
                     const QString& party, const QString& item);
 
 // The details' heading: "ITEM WISE SALE FROM", the start as typed, " TO ", a blank and the end;

@@ -15,7 +15,7 @@ const char* const kMonthNames[] = {"January", "February", "March",     "April",
 
 }  // namespace
 
-MonthGraph monthGraph(QSqlDatabase& db, bool purchase, const QDate& yearStart,
+MonthGraph monthGraph(const db::Books& books, bool purchase, const QDate& yearStart,
                       const QString& party, const QString& item)
 {
     MonthGraph g;
@@ -35,12 +35,12 @@ MonthGraph monthGraph(QSqlDatabase& db, bool purchase, const QDate& yearStart,
 
     const entry::DocKind& kind = purchase ? entry::kPurchaseKind : entry::kSaleKind;
     const QString table =
-        product ? books::signedLines(kind) : db::yt(QString::fromLatin1(kind.headerTable));
+        product ? books::signedLines(kind) : books.table(QString::fromLatin1(kind.headerTable));
     const QString sums = product ? QStringLiteral("SUM(SIGNED_QTY), SUM(SIGNED_AMOUNT)")
                                  : QStringLiteral("SUM(NET_AMOUNT), NULL");
     // The year's table is the only bound: a bill in it dated in another calendar year counts
     // in its calendar month.
-    db::Rows r(db,
+    db::Rows r(books.db(),
                QStringLiteral("SELECT CAST(substr(BILL_DT, 6, 2) AS INTEGER), %1 FROM %2 "
                               "WHERE BILL_DT IS NOT NULL "
                               "AND (COALESCE(?, '') = '' OR WT_NAME = ?) %3 GROUP BY 1")

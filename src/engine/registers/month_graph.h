@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
+#include "engine/db/books.h"
 
 #include <array>
 #include <optional>
@@ -26,7 +26,7 @@ struct MonthGraph {
     QString totalQuantity;  // "TOTAL QTY. = ..." when above 0
     QString totalAmount;    // "TOTAL AMOUNT = Rs...." when above 0
 };
-MonthGraph monthGraph(QSqlDatabase& db, bool purchase, const QDate& yearStart,
+MonthGraph monthGraph(const db::Books& books, bool purchase, const QDate& yearStart,
                       const QString& party, const QString& item);
 
 }  // namespace lekha::registers

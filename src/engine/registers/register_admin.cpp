@@ -18,9 +18,9 @@ QString notANumber(const char* box, const QString& text)
 
 }  // namespace
 
-db::Result<std::optional<RegisterSettings>> registerSettings()
+db::Result<std::optional<RegisterSettings>> registerSettings(const db::Books& books)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const db::Result<bool> found =
         db::firstRow(q, QStringLiteral("SELECT DDISp, VATP FROM RPT LIMIT 1"));
     if (!found)
@@ -30,17 +30,17 @@ db::Result<std::optional<RegisterSettings>> registerSettings()
     return std::optional(RegisterSettings{q.value(0).toDouble(), q.value(1).toDouble()});
 }
 
-db::Result<double> defaultVatPercent()
+db::Result<double> defaultVatPercent(const db::Books& books)
 {
-    const db::Result<std::optional<RegisterSettings>> settings = registerSettings();
+    const db::Result<std::optional<RegisterSettings>> settings = registerSettings(books);
     if (!settings)
         return settings.failure();
     return settings->has_value() ? (*settings)->vat : 0.0;
 }
 
-db::Result<bool> isAdminPassword(const QString& typed)
+db::Result<bool> isAdminPassword(const db::Books& books, const QString& typed)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const db::Result<bool> found = db::firstRow(q, QStringLiteral("SELECT DPASS FROM RPT LIMIT 1"));
     if (!found)
         return db::failureOf(QStringLiteral("The administrator's password"), found.failure());

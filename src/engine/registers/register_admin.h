@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QString>
@@ -14,16 +15,16 @@ struct RegisterSettings {
     double discount = 0;  // DDISp
     double vat = 0;       // VATP
 };
-db::Result<std::optional<RegisterSettings>> registerSettings();
+db::Result<std::optional<RegisterSettings>> registerSettings(const db::Books& books);
 // The default VAT percentage the bills start from: VATP, 0 when there is no row.
-db::Result<double> defaultVatPercent();
+db::Result<double> defaultVatPercent(const db::Books& books);
 inline constexpr const char* kRegisterSettingsUnreadable =
     "THE REGISTER SETTINGS COULD NOT BE READ";
 
 // Whether `typed`, exactly as typed (case and blanks count), is the administrator's password,
 // against the value RPT holds now. No row, or a NULL or empty stored value, matches nothing; a
 // row that cannot be read is the failure, never a wrong password.
-db::Result<bool> isAdminPassword(const QString& typed);
+db::Result<bool> isAdminPassword(const db::Books& books, const QString& typed);
 
 // UPDATE: the discount, the password (stored as the hash of the text as typed) and the VAT
 // percentage into every RPT row, in one statement. Nothing is written, and the reason is given

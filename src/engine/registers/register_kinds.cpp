@@ -68,14 +68,14 @@ QString headerColumnOrNull(const entry::DocKind& kind, std::initializer_list<con
     return column ? QString::fromLatin1(column) : QStringLiteral("NULL");
 }
 
-QStringList hubParties(QSqlDatabase& db, QString* error)
+QStringList hubParties(const db::Books& books, QString* error)
 {
     QStringList names{QStringLiteral("  ")};
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     if (!db::run(q,
                  QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP IN (?, ?) ORDER BY rowid")
-                     .arg(db::yt(QStringLiteral("ACCOUNT"))),
+                     .arg(books.table(QStringLiteral("ACCOUNT"))),
                  {QStringLiteral("Sundry Debtors"), QStringLiteral("Sundry Creditors")}, error))
         return names;
     while (q.next())

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/books/document_kind.h"
+#include "engine/db/books.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/registers/register_params.h"
 
-#include <QSqlDatabase>
 #include <QStringList>
 
 #include <initializer_list>
@@ -34,6 +34,6 @@ bool paymentDetailsRowsOpen(ReportType hubKind);
 // The hub's party list: an entry of two blanks (all parties), then the names of the debtors
 // and creditors in the order the account table holds them; when the read fails, the blank
 // entry alone and the database's text in `error`.
-QStringList hubParties(QSqlDatabase& db, QString* error = nullptr);
+QStringList hubParties(const db::Books& books, QString* error = nullptr);
 
 }  // namespace lekha::registers

@@ -23,11 +23,6 @@ constexpr int kRateColumns[4] = {5, 7, 9, 14};  // each rate's % column; its amo
 constexpr int kFixedCells = 15;                 // grid columns 1 to 15
 constexpr int kNetColumn = 16;                  // NET_AMOUNT, after the slots' four values each
 
-QString table(const char* base)
-{
-    return db::yt(QString::fromLatin1(base));
-}
-
 // The purchase return's register moves on two rows more after its TOTAL row than the others.
 int emptyRowsBeforeEnd(ReportType kind)
 {
@@ -43,10 +38,10 @@ books::StatementRow endRow()
 
 }  // namespace
 
-std::optional<std::array<double, 4>> taxMastRates(QSqlDatabase& db, QString* error)
+std::optional<std::array<double, 4>> taxMastRates(const db::Books& books, QString* error)
 {
-    db::Rows r(db, QStringLiteral("SELECT dtx1_per, dtx2_per, dtx3_per, DTx4_PER FROM %1")
-                       .arg(db::quoted(QStringLiteral("TAX_MAST"))));
+    db::Rows r(books.db(), QStringLiteral("SELECT dtx1_per, dtx2_per, dtx3_per, DTx4_PER FROM %1")
+                               .arg(db::quoted(QStringLiteral("TAX_MAST"))));
     if (!r.next()) {
         if (error)
             *error = r.error();
@@ -58,8 +53,9 @@ std::optional<std::array<double, 4>> taxMastRates(QSqlDatabase& db, QString* err
     return rates;
 }
 
-RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::Period& period,
-                                const QString& party, const std::array<double, 4>& rates)
+RegisterSheet fixedRateRegister(const db::Books& books, ReportType kind,
+                                const books::Period& period, const QString& party,
+                                const std::array<double, 4>& rates)
 {
     RegisterSheet sheet;
     sheet.headings = {
@@ -98,11 +94,11 @@ RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::
                      headerColumnOrNull(*docKind, {second[2], second[3]}));
     }
     db::Rows r(
-        db,
+        books.db(),
         QStringLiteral("SELECT %1, BILL_DT, WT_NAME, GROSS, %3NET_AMOUNT FROM %2 "
                        "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) "
                        "ORDER BY %1")
-            .arg(number, table(docKind->headerTable), slotColumns),
+            .arg(number, books.table(docKind->headerTable), slotColumns),
         {period.from, period.to, name, name});
     std::optional<qint64> last;
     while (r.next()) {
@@ -163,16 +159,17 @@ RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::
     return sheet;
 }
 
-ItemStock itemStock(QSqlDatabase& db, const books::Period& period, double discountPercent)
+ItemStock itemStock(const db::Books& books, const books::Period& period, double discountPercent)
 {
     ItemStock result;
     // The tables without the year code in front: the counter's table bills write their lines
     // there, and the entry windows' documents of the working year do not count.
-    if (!db::tableExists(db, QStringLiteral("SCHEEM"))) {
+    if (!db::tableExists(books.db(), QStringLiteral("SCHEEM"))) {
         result.error = QString::fromLatin1(kNoItemFound);
         return result;
     }
-    db::Rows products(db, QStringLiteral("SELECT SG_CODE, SG_NAME FROM SCHEEM ORDER BY SG_NAME"));
+    db::Rows products(books.db(),
+                      QStringLiteral("SELECT SG_CODE, SG_NAME FROM SCHEEM ORDER BY SG_NAME"));
     while (products.next())
         result.rows.push_back({products.text(0), products.text(1)});
     if (!products.ok()) {
@@ -188,9 +185,9 @@ ItemStock itemStock(QSqlDatabase& db, const books::Period& period, double discou
     // does not hold has no lines.
     const auto sums = [&](const char* table) -> std::optional<std::map<QString, double>> {
         std::map<QString, double> byItem;
-        if (!db::tableExists(db, QString::fromLatin1(table)))
+        if (!db::tableExists(books.db(), QString::fromLatin1(table)))
             return byItem;
-        db::Rows r(db,
+        db::Rows r(books.db(),
                    QStringLiteral("SELECT ITEM, SUM(QTY) FROM %1 WHERE BILL_DT BETWEEN ? AND ? "
                                   "GROUP BY ITEM")
                        .arg(db::quoted(QString::fromLatin1(table))),
@@ -241,11 +238,13 @@ QString itemStockTitle(const QString& fromText, const QString& toText)
     return QStringLiteral("STOCK DETAILS FROM ") + fromText + QStringLiteral(" TO  ") + toText;
 }
 
-RegisterSheet itemWiseBills(QSqlDatabase& db, const books::Period& period)
+RegisterSheet itemWiseBills(const db::Books& books, const books::Period& period)
 {
     RegisterSheet sheet;
     std::vector<QString> products;
-    db::Rows p(db, QStringLiteral("SELECT SG_NAME FROM %1 ORDER BY SG_NAME").arg(table("SCHEEM")));
+    db::Rows p(
+        books.db(),
+        QStringLiteral("SELECT SG_NAME FROM %1 ORDER BY SG_NAME").arg(books.table("SCHEEM")));
     while (p.next())
         products.push_back(p.text(0));
     if (!p.ok()) {
@@ -263,7 +262,7 @@ RegisterSheet itemWiseBills(QSqlDatabase& db, const books::Period& period)
     const int cells = int(sheet.headings.size()) - 1;
 
     const entry::DocKind& kind = entry::kSaleKind;
-    db::Rows r(db,
+    db::Rows r(books.db(),
                QStringLiteral("SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, SIGNED_AMOUNT FROM %1 "
                               "WHERE BILL_DT BETWEEN ? AND ? ORDER BY BILL_NO, rowid")
                    .arg(books::signedLines(kind)),
@@ -294,7 +293,7 @@ RegisterSheet itemWiseBills(QSqlDatabase& db, const books::Period& period)
     return sheet;
 }
 
-ReturnHeading returnHeadingOrLineTest(QSqlDatabase& db, ReportType kind,
+ReturnHeading returnHeadingOrLineTest(const db::Books& books, ReportType kind,
                                       const books::Period& period, const QString& party,
                                       const QString& fromText, const QString& toText,
                                       const QString& classText, double rate)
@@ -310,7 +309,7 @@ ReturnHeading returnHeadingOrLineTest(QSqlDatabase& db, ReportType kind,
         sql = QStringLiteral(
                   "SELECT 1 FROM %1 WHERE BILL_DT BETWEEN ? AND ? AND "
                   "(COALESCE(?, '') = '' OR WT_NAME = ?) LIMIT 1")
-                  .arg(table(entry::kSalesReturnKind.headerTable));
+                  .arg(books.table(entry::kSalesReturnKind.headerTable));
         values << name << name;
     } else if (kind == ReportType::Purchase || kind == ReportType::PurchaseReturn) {
         const entry::DocKind& lines =
@@ -320,13 +319,13 @@ ReturnHeading returnHeadingOrLineTest(QSqlDatabase& db, ReportType kind,
         sql = QStringLiteral(
                   "SELECT DISTINCT SUBSTR(DCLASS, 1, 4) COLLATE BINARY FROM %1 "
                   "WHERE BILL_DT BETWEEN ? AND ? AND TAX = ?")
-                  .arg(table(lines.lineTable));
+                  .arg(books.table(lines.lineTable));
         values << rate;
         ofClass = true;
     } else {
         return result;
     }
-    db::Rows r(db, sql, values);
+    db::Rows r(books.db(), sql, values);
     while (!result.hasRows && r.next())
         result.hasRows = !ofClass || entry::taxPath(r.text(0)) == entry::taxPath(classText);
     result.error = r.error();

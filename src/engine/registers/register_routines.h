@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/books/period.h"
+#include "engine/db/books.h"
 #include "engine/registers/register_params.h"
 #include "engine/registers/register_sheet.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +22,7 @@ inline constexpr const char* kNoItemFound = "no item found";
 
 // The four fixed rates of TAX_MAST's first row; none when it has no row or cannot be read
 // (`error` then holds the database's text, empty for no row).
-std::optional<std::array<double, 4>> taxMastRates(QSqlDatabase& db, QString* error = nullptr);
+std::optional<std::array<double, 4>> taxMastRates(const db::Books& books, QString* error = nullptr);
 
 // The bill-wise register on the fixed rates: headings SL to "TIN NO", then "TAX4 %" and
 // "TAX4 AMT"; an empty row, a row per bill of the kind in the period (of one party when
@@ -32,8 +32,9 @@ std::optional<std::array<double, 4>> taxMastRates(QSqlDatabase& db, QString* err
 // purchase return two empty rows below TOTAL, then END). A slot stands at its whole rate with
 // its whole tax: a CGST/SGST bill's two halves together. A type without bills gives the frame
 // alone; a kind without a register lists nothing: its empty row 1, then END.
-RegisterSheet fixedRateRegister(QSqlDatabase& db, ReportType kind, const books::Period& period,
-                                const QString& party, const std::array<double, 4>& rates);
+RegisterSheet fixedRateRegister(const db::Books& books, ReportType kind,
+                                const books::Period& period, const QString& party,
+                                const std::array<double, 4>& rates);
 
 // A period text typed day first ("01/04/2017") turned month first ("04/01/2017"), the order
 // in which the registers read and head their dates.
@@ -60,7 +61,7 @@ struct ItemStock {
     QString error;
     std::vector<ItemStockRow> rows;
 };
-ItemStock itemStock(QSqlDatabase& db, const books::Period& period, double discountPercent);
+ItemStock itemStock(const db::Books& books, const books::Period& period, double discountPercent);
 // The statement's heading: "STOCK DETAILS FROM", the two dates as typed, " TO " between.
 QString itemStockTitle(const QString& fromText, const QString& toText);
 // The firm the statement names in its first heading: the program's own, not the working
@@ -71,7 +72,7 @@ inline constexpr const char* kItemStockFirm = "LEKHA";
 // BILL NO, then the first six letters of each product in name order; a row per bill in number
 // order with its date, party and number and, under each product, the amount of its last line
 // of that product. `error` is kNoItemFound when there is no product.
-RegisterSheet itemWiseBills(QSqlDatabase& db, const books::Period& period);
+RegisterSheet itemWiseBills(const db::Books& books, const books::Period& period);
 
 // The sales-return listing's heading, or the line test of the purchase or purchase-return
 // lines; nothing for another type.
@@ -82,7 +83,7 @@ struct ReturnHeading {
 };
 // The line test reads the lines of the period whose tax is `rate` and whose type's tax kind is
 // that of `classText`, each as the entry reads it (entry::taxPath).
-ReturnHeading returnHeadingOrLineTest(QSqlDatabase& db, ReportType kind,
+ReturnHeading returnHeadingOrLineTest(const db::Books& books, ReportType kind,
                                       const books::Period& period, const QString& party,
                                       const QString& fromText, const QString& toText,
                                       const QString& classText, double rate);

@@ -2,7 +2,6 @@
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"
-#include "engine/base/session.h"
 #include "engine/books/balance.h"
 #include "engine/books/final_accounts.h"
 #include "engine/books/serial_places.h"
@@ -39,15 +38,15 @@ QString columnList()
     return names.join(QStringLiteral(", "));
 }
 
-QString carryOpeningBalances(QSqlDatabase& db, qint16 target)
+QString carryOpeningBalances(const db::Books& source, const db::Books& target)
 {
     QString error;
-    QSqlQuery q(db);
+    QSqlQuery q(source.db());
     q.setForwardOnly(true);
-    if (!db::run(
-            q,
-            QStringLiteral("SELECT %1 FROM %2 ORDER BY NAME").arg(columnList(), db::yt("ACCOUNT")),
-            {}, &error))
+    if (!db::run(q,
+                 QStringLiteral("SELECT %1 FROM %2 ORDER BY NAME")
+                     .arg(columnList(), source.table("ACCOUNT")),
+                 {}, &error))
         return error;
     std::vector<QVariantList> accounts;
     while (q.next()) {
@@ -64,8 +63,8 @@ QString carryOpeningBalances(QSqlDatabase& db, qint16 target)
         return error;
     q.finish();
 
-    const QString ledger = db::yt("LEDGER");
-    const QString targetAccounts = db::yt("ACCOUNT", target);
+    const QString ledger = source.table("LEDGER");
+    const QString targetAccounts = target.table("ACCOUNT");
     const QString placeholders = db::placeholders(qsizetype(std::size(kAccountColumns)));
     for (QVariantList& row : accounts) {
         const books::Sides opening{row[kOpBal].toDouble(), row[kOpBalCr].toDouble()};
@@ -123,9 +122,9 @@ QString carryOpeningBalances(QSqlDatabase& db, qint16 target)
 // What every kind of document moved in the working year by the one movement rule, one signed
 // quantity a line, free goods with the paid ones: rows of ITEM, D_batch and q. Empty when the
 // year has no line table.
-QString signedLines(QSqlDatabase& db)
+QString signedLines(const db::Books& source)
 {
-    const QString movements = stockMovementsSql(db, QString(), nullptr);
+    const QString movements = stockMovementsSql(source.db(), QString(), nullptr, source.yearCode());
     if (movements.isEmpty())
         return {};
     QStringList receiving;
@@ -140,14 +139,14 @@ QString signedLines(QSqlDatabase& db)
 
 // Each product's closing stock over all its batches: its opening stock and what every kind of
 // document moved.
-QString carryClosingStock(QSqlDatabase& db, qint16 target, const QString& lines)
+QString carryClosingStock(const db::Books& source, const db::Books& target, const QString& lines)
 {
     if (lines.isEmpty())
         return {};
     // The target's products are the working year's just copied, so their opening stock is the
     // working year's.
-    const QString products = db::yt("SCHEEM", target);
-    QSqlQuery q(db);
+    const QString products = target.table("SCHEEM");
+    QSqlQuery q(source.db());
     QString error;
     db::run(q,
             QStringLiteral("UPDATE %1 SET OP_BAL = COALESCE(%1.OP_BAL, 0) + m.net FROM "
@@ -162,13 +161,13 @@ QString carryClosingStock(QSqlDatabase& db, qint16 target, const QString& lines)
 // opening stock of the target's batch row, so a carried batch can be sold by batch; a batch the
 // target lacks is copied from the working year first. The target's batch rows are then counted
 // again by the stock formula. The working year's batch rows are only read.
-QString carryBatchStock(QSqlDatabase& db, qint16 target, const QString& lines)
+QString carryBatchStock(const db::Books& source, const db::Books& target, const QString& lines)
 {
-    const QString source = db::yt("SCHEEMS");
-    const QString batches = db::yt("SCHEEMS", target);
+    const QString batchesNow = source.table("SCHEEMS");
+    const QString batches = target.table("SCHEEMS");
     const QString moved =
         lines.isEmpty() ? QStringLiteral("SELECT NULL AS ITEM, NULL AS D_batch, 0 AS q") : lines;
-    QSqlQuery q(db);
+    QSqlQuery q(source.db());
     q.setForwardOnly(true);
     QString error;
     if (!db::run(q,
@@ -178,7 +177,7 @@ QString carryBatchStock(QSqlDatabase& db, qint16 target, const QString& lines)
                                 "GROUP BY ITEM, D_batch) AS m "
                                 "ON s.SG_NAME = m.ITEM AND s.BATCH IS m.D_batch "
                                 "WHERE s.SG_NAME IN (SELECT SG_NAME FROM %3) ORDER BY s.rowid")
-                     .arg(source, moved, db::yt("SCHEEM", target)),
+                     .arg(batchesNow, moved, target.table("SCHEEM")),
                  {}, &error))
         return error;
     struct Closing {
@@ -210,27 +209,27 @@ QString carryBatchStock(QSqlDatabase& db, qint16 target, const QString& lines)
             continue;
         if (!db::run(q,
                      QStringLiteral("INSERT INTO %1 SELECT * FROM %2 WHERE rowid = ?")
-                         .arg(batches, source),
+                         .arg(batches, batchesNow),
                      {c.rowid}, &error) ||
             !db::run(q, setOpening, {c.stock, c.name, c.batch}, &error))
             return error;
     }
-    return recountBatchStock(db, target);
+    return recountBatchStock(target.db(), target.yearCode());
 }
 
 // Each product's closing value, as the final accounts value the stock at the year's end,
 // becomes the target's opening value, so that one year's closing stock is the next one's
 // opening stock. Every line of the year counts, as in the carried quantity.
-QString carryClosingValue(QSqlDatabase& db, qint16 target)
+QString carryClosingValue(const db::Books& source, const db::Books& target)
 {
-    const QDate first = session().FDATE1.isValid() ? session().FDATE1 : QDate(1900, 1, 1);
+    const QDate first = source.from().isValid() ? source.from() : QDate(1900, 1, 1);
     QString error;
-    const auto stock = books::closingStock(db, {first, QDate(9999, 12, 31)}, &error);
+    const auto stock = books::closingStock(source.db(), {first, QDate(9999, 12, 31)}, &error);
     if (!stock)
         return error;
-    QSqlQuery q(db);
+    QSqlQuery q(source.db());
     const QString sql =
-        QStringLiteral("UPDATE %1 SET DOP_AMT = ? WHERE SG_NAME = ?").arg(db::yt("SCHEEM", target));
+        QStringLiteral("UPDATE %1 SET DOP_AMT = ? WHERE SG_NAME = ?").arg(target.table("SCHEEM"));
     for (const books::ProductStock& p : stock->products)
         if (!db::run(q, sql, {double(p.closingValue) / 100.0, p.name}, &error))
             return error;
@@ -246,47 +245,48 @@ QString inStockNow(const QString& row)
         .arg(books::serialPlacesSql(), row);
 }
 
-QString carryMasters(QSqlDatabase& db, qint16 target, bool withStock)
+QString carryMasters(const db::Books& source, const db::Books& target, bool withStock)
 {
     const QString statements[] = {
-        QStringLiteral("DELETE FROM %1").arg(db::yt("SCHEEM", target)),
+        QStringLiteral("DELETE FROM %1").arg(target.table("SCHEEM")),
         QStringLiteral("INSERT INTO %1 SELECT * FROM %2")
-            .arg(db::yt("SCHEEM", target), db::yt("SCHEEM")),
-        QStringLiteral("DELETE FROM %1").arg(db::yt("SCHEEM_SL", target)),
-        QStringLiteral("DELETE FROM %1").arg(db::yt("SL_MOVE", target)),
+            .arg(target.table("SCHEEM"), source.table("SCHEEM")),
+        QStringLiteral("DELETE FROM %1").arg(target.table("SCHEEM_SL")),
+        QStringLiteral("DELETE FROM %1").arg(target.table("SL_MOVE")),
         // Every serial no sale took goes on, with its record; so does one a sale took and a
         // return brought back, which is in stock. The next year's history of each starts with
         // it carried in, in stock or not as it stands now.
         QStringLiteral("INSERT INTO %1 SELECT s.* FROM %2 s WHERE COALESCE(s.S_BILL_NO, 0) = 0 "
                        "OR %3")
-            .arg(db::yt("SCHEEM_SL", target), db::yt("SCHEEM_SL"), inStockNow(QStringLiteral("s"))),
+            .arg(target.table("SCHEEM_SL"), source.table("SCHEEM_SL"),
+                 inStockNow(QStringLiteral("s"))),
         QStringLiteral("INSERT INTO %1 (MV_KIND, DOC_NO, LINE_NO, SG_NAME, SL_NO, MV_DT, MV_IN) "
                        "SELECT '', 0, 0, t.SG_NAME, t.SL_NO, ' ', CASE WHEN %3 THEN 1 ELSE 0 END "
                        "FROM %2 t")
-            .arg(db::yt("SL_MOVE", target), db::yt("SCHEEM_SL", target),
+            .arg(target.table("SL_MOVE"), target.table("SCHEEM_SL"),
                  inStockNow(QStringLiteral("t"))),
     };
-    QSqlQuery q(db);
+    QSqlQuery q(source.db());
     QString error;
     for (const QString& sql : statements)
         if (!db::run(q, sql, {}, &error))
             return error;
     if (!withStock)
         return {};
-    const QString lines = signedLines(db);
-    error = carryClosingStock(db, target, lines);
+    const QString lines = signedLines(source);
+    error = carryClosingStock(source, target, lines);
     if (error.isEmpty())
-        error = carryClosingValue(db, target);
-    return error.isEmpty() ? carryBatchStock(db, target, lines) : error;
+        error = carryClosingValue(source, target);
+    return error.isEmpty() ? carryBatchStock(source, target, lines) : error;
 }
 
 }  // namespace
 
-QString refuseTarget(QSqlDatabase& db, qint16 targetCode)
+QString refuseTarget(const db::Books& books, qint16 targetCode)
 {
-    if (targetCode == session().YEAR_CODE)
+    if (targetCode == books.yearCode())
         return QString::fromLatin1(kTargetIsWorkingYear);
-    const db::Result<bool> exists = db::yearExists(db, targetCode);
+    const db::Result<bool> exists = db::yearExists(books.db(), targetCode);
     if (!exists)
         return exists.error();
     if (!*exists)
@@ -294,17 +294,19 @@ QString refuseTarget(QSqlDatabase& db, qint16 targetCode)
     return {};
 }
 
-TransferResult transferBalances(QSqlDatabase& db, qint16 targetCode, const TransferOptions& options)
+TransferResult transferBalances(const db::Books& source, qint16 targetCode,
+                                const TransferOptions& options)
 {
-    if (const QString refusal = refuseTarget(db, targetCode); !refusal.isEmpty())
+    if (const QString refusal = refuseTarget(source, targetCode); !refusal.isEmpty())
         return {false, {refusal}};
 
-    db::Transaction t(db);
+    const db::Books target = source.inYear(targetCode);
+    db::Transaction t(source.db());
     QString error = t.error();
     if (error.isEmpty() && options.openingBalances)
-        error = carryOpeningBalances(db, targetCode);
+        error = carryOpeningBalances(source, target);
     if (error.isEmpty() && options.masters)
-        error = carryMasters(db, targetCode, options.withStock);
+        error = carryMasters(source, target, options.withStock);
     if (error.isEmpty() && !t.commit())
         error = t.error();
     if (!error.isEmpty())

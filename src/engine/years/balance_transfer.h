@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSqlDatabase>
+#include "engine/db/books.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -29,14 +30,14 @@ struct TransferResult {
 
 // Why `targetCode` cannot take a transfer (the working year, a code the year table does not
 // hold), empty when it can.
-QString refuseTarget(QSqlDatabase& db, qint16 targetCode);
+QString refuseTarget(const db::Books& books, qint16 targetCode);
 
-// Carries the working year's balances and masters into `targetCode` in one transaction, so a
+// Carries the balances and masters into `targetCode` in one transaction, so a
 // failure leaves the target as it was. An account's closing balance is the books' rule over its
-// opening (OP_BAL debit, OP_BAL_CR credit) and its postings. Income and expense accounts carry their balances like
-// any other: nothing is reset or moved to capital. Refuses the working year and a code the year
-// table does not hold.
-TransferResult transferBalances(QSqlDatabase& db, qint16 targetCode,
+// opening (OP_BAL debit, OP_BAL_CR credit) and its postings. Income and expense accounts carry
+// their balances like any other: nothing is reset or moved to capital. Refuses the working year and
+// a code the year table does not hold.
+TransferResult transferBalances(const db::Books& source, qint16 targetCode,
                                 const TransferOptions& options);
 
 }  // namespace lekha::years

@@ -8,10 +8,10 @@
 
 namespace lekha::years {
 
-db::Result<std::vector<YearEntry>> yearList(QSqlDatabase& db)
+db::Result<std::vector<YearEntry>> yearList(const db::Books& books)
 {
     std::vector<YearEntry> years;
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
     if (!db::run(q,
@@ -26,9 +26,9 @@ db::Result<std::vector<YearEntry>> yearList(QSqlDatabase& db)
     return years;
 }
 
-db::Result<std::optional<qint16>> yearCodeOfLabel(QSqlDatabase& db, const QString& label)
+db::Result<std::optional<qint16>> yearCodeOfLabel(const db::Books& books, const QString& label)
 {
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     const db::Result<bool> found = db::firstRow(
         q, QStringLiteral("SELECT YCODE FROM FFYR WHERE remarks = ? ORDER BY YCODE"), {label});
@@ -41,23 +41,23 @@ db::Result<std::optional<qint16>> yearCodeOfLabel(QSqlDatabase& db, const QStrin
     return std::optional(qint16(code));
 }
 
-db::Result<bool> reloadWorkingContext(QSqlDatabase& db, qint16 code)
+db::Result<bool> reloadWorkingContext(const db::Books& books, qint16 code)
 {
-    const db::Result<bool> exists = db::yearExists(db, code);
+    const db::Result<bool> exists = db::yearExists(books.db(), code);
     if (!exists || !*exists)
         return exists;
     // The selection takes the phone and e-mail lines as stored, without the start-up's captions.
-    return shell::loadWorkingYear(db, code, shell::PhoneLines::AsStored);
+    return shell::loadWorkingYear(books.db(), code, shell::PhoneLines::AsStored);
 }
 
-db::Result<bool> selectWorkingYear(QSqlDatabase& db, const QString& label)
+db::Result<bool> selectWorkingYear(const db::Books& books, const QString& label)
 {
-    const db::Result<std::optional<qint16>> code = yearCodeOfLabel(db, label);
+    const db::Result<std::optional<qint16>> code = yearCodeOfLabel(books, label);
     if (!code)
         return code.failure();
     if (!code->has_value())
         return false;
-    return reloadWorkingContext(db, **code);
+    return reloadWorkingContext(books, **code);
 }
 
 }  // namespace lekha::years

@@ -37,12 +37,12 @@ int yearOfText(const QString& text)
     return value;
 }
 
-QString escaped(QSqlDatabase& db, const QString& name)
+QString escaped(const db::Books& books, const QString& name)
 {
-    return db.driver()->escapeIdentifier(name, QSqlDriver::TableName);
+    return books.db().driver()->escapeIdentifier(name, QSqlDriver::TableName);
 }
 
-QString insertYearRow(QSqlDatabase& db, qint16 code, const NewYear& year, const QDate& first,
+QString insertYearRow(const db::Books& books, qint16 code, const NewYear& year, const QDate& first,
                       const QDate& last, const CompanyLines& c)
 {
     const int year1 = yearOfText(year.startText);
@@ -71,7 +71,7 @@ QString insertYearRow(QSqlDatabase& db, qint16 code, const NewYear& year, const 
                               c.tm3,
                               c.tm4,
                               c.distState};
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     QString error;
     db::run(q, QStringLiteral("INSERT INTO FFYR VALUES (%1)").arg(db::placeholders(values.size())),
             values, &error);
@@ -89,7 +89,7 @@ QString yearLabel(const QString& startText, const QString& endText, const QStrin
     return label;
 }
 
-db::Result<CompanyLines> companyForNewYear(QSqlDatabase& db, const shell::Session& s)
+db::Result<CompanyLines> companyForNewYear(const db::Books& books, const shell::Session& s)
 {
     CompanyLines c{s.CADD2,
                    s.CADD3,
@@ -108,10 +108,11 @@ db::Result<CompanyLines> companyForNewYear(QSqlDatabase& db, const shell::Sessio
                    s.D_TM4,
                    s.CMP_DIST_STATE};
     // The stored lines, where the working year has its row, are the ones to carry.
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
-    const db::Result<bool> found = db::firstRow(
-        q, QStringLiteral("SELECT cadd5, cadd6 FROM FFYR WHERE YCODE = ?"), {int(s.YEAR_CODE)});
+    const db::Result<bool> found =
+        db::firstRow(q, QStringLiteral("SELECT cadd5, cadd6 FROM FFYR WHERE YCODE = ?"),
+                     {int(books.yearCode())});
     if (!found)
         return db::failureOf(QStringLiteral("The working year's company row"), found.failure());
     if (*found) {
@@ -121,9 +122,9 @@ db::Result<CompanyLines> companyForNewYear(QSqlDatabase& db, const shell::Sessio
     return c;
 }
 
-QString copyIndexes(QSqlDatabase& db, const QString& fromTable, const QString& toTable)
+QString copyIndexes(const db::Books& books, const QString& fromTable, const QString& toTable)
 {
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
     if (!db::run(q,
@@ -148,8 +149,8 @@ QString copyIndexes(QSqlDatabase& db, const QString& fromTable, const QString& t
         const QString newName = name.startsWith(fromTable, Qt::CaseInsensitive)
                                     ? toTable + name.mid(fromTable.size())
                                     : toTable + u'_' + name;
-        const QString create = sql.left(indexWord + 5) + u' ' + escaped(db, newName) +
-                               QStringLiteral(" ON ") + escaped(db, toTable) + u' ' +
+        const QString create = sql.left(indexWord + 5) + u' ' + escaped(books, newName) +
+                               QStringLiteral(" ON ") + escaped(books, toTable) + u' ' +
                                sql.mid(columns);
         if (!db::run(q, create, {}, &error))
             return error;
@@ -157,9 +158,11 @@ QString copyIndexes(QSqlDatabase& db, const QString& fromTable, const QString& t
     return {};
 }
 
-CreateYearResult createYear(QSqlDatabase& db, qint16 sourceCode, const NewYear& year,
+CreateYearResult createYear(const db::Books& source, const NewYear& year,
                             const CompanyLines& company)
 {
+    const db::Books& books = source;
+    const qint16 sourceCode = source.yearCode();
     const auto first = readDate(year.startText);
     const auto last = readDate(year.endText);
     if (!first || !last)
@@ -171,16 +174,16 @@ CreateYearResult createYear(QSqlDatabase& db, qint16 sourceCode, const NewYear& 
     const qint16 code = qint16(sourceCode + 1);
     const QString label = yearLabel(year.startText, year.endText, year.shortName);
 
-    db::Transaction t(db);
+    db::Transaction t(books.db());
     if (!t.ok())
         return {false, 0, t.error()};
     // Years are picked by their label, so two years may not share one.
-    const db::Result<std::optional<qint16>> sameLabel = yearCodeOfLabel(db, label);
+    const db::Result<std::optional<qint16>> sameLabel = yearCodeOfLabel(books, label);
     if (!sameLabel)
         return {false, 0, sameLabel.error()};
     if (sameLabel->has_value())
         return {false, 0, QString::fromLatin1(kYearLabelExists)};
-    const db::Result<bool> next = db::yearExists(db, code);
+    const db::Result<bool> next = db::yearExists(books.db(), code);
     if (!next)
         return {false, 0, next.error()};
     if (*next)
@@ -190,15 +193,15 @@ CreateYearResult createYear(QSqlDatabase& db, qint16 sourceCode, const NewYear& 
     const QString to = QString::number(code);
     for (const db::YearTable& table : db::yearTables()) {
         const QString base = QString::fromLatin1(table.base);
-        if (db::tableExists(db, to + base))
+        if (db::tableExists(books.db(), to + base))
             continue;
-        QString error = db::copyTable(db, from + base, to + base, table.copiesRows);
+        QString error = db::copyTable(books.db(), from + base, to + base, table.copiesRows);
         if (error.isEmpty())
-            error = copyIndexes(db, from + base, to + base);
+            error = copyIndexes(books, from + base, to + base);
         if (!error.isEmpty())
             return {false, 0, error};
     }
-    const QString error = insertYearRow(db, code, year, *first, *last, company);
+    const QString error = insertYearRow(books, code, year, *first, *last, company);
     if (!error.isEmpty())
         return {false, 0, error};
     if (!t.commit())

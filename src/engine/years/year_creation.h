@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
 
@@ -29,7 +29,7 @@ struct CompanyLines {
     QString cadd2, cadd3, cadd4, cadd5, cadd6, cadd7, cadd8, cadd9, cadd10;
     QString compN, compLogo, tm1, tm2, tm3, tm4, distState;
 };
-db::Result<CompanyLines> companyForNewYear(QSqlDatabase& db, const shell::Session& s);
+db::Result<CompanyLines> companyForNewYear(const db::Books& books, const shell::Session& s);
 
 struct NewYear {
     QString startText;  // the date boxes as they read, dd/mm/yyyy
@@ -43,16 +43,16 @@ struct CreateYearResult {
     QString message;  // to show either way
 };
 
-// Creates the year after `sourceCode` (the newest year when the creation window opened): each
+// Creates the year after `source` (the newest year when the creation window opened): each
 // table of the year set under the new code, shaped like the source year's with its keys and
 // indexes, with the source's rows where the set says so and empty otherwise, then the new year's
 // row. All in one transaction: on any failure nothing is left. A table the new code already
 // has is kept as it is. Sets TARGET_YEAR_CODE to the new code after the commit; the working
 // year does not change.
-CreateYearResult createYear(QSqlDatabase& db, qint16 sourceCode, const NewYear& year,
+CreateYearResult createYear(const db::Books& source, const NewYear& year,
                             const CompanyLines& company);
 
 // Creates under `toTable` each index of `fromTable`, named after the new table.
-QString copyIndexes(QSqlDatabase& db, const QString& fromTable, const QString& toTable);
+QString copyIndexes(const db::Books& books, const QString& fromTable, const QString& toTable);
 
 }  // namespace lekha::years

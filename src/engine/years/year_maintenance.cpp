@@ -37,21 +37,21 @@ constexpr const char* kOtherYearBases[] = {"AGEN", "AGENO", "FEED",   "FEESALE",
 
 }  // namespace
 
-MasterCopyResult makeMasterCopy(QSqlDatabase& db)
+MasterCopyResult makeMasterCopy(const db::Books& books)
 {
     MasterCopyResult result;
-    db::Transaction t(db);
+    db::Transaction t(books.db());
     QString error = t.error();
     const QString templatePrefix = QString::number(db::kTemplateYear);
     for (const MasterCopy& copy : kMasterCopies) {
         if (!error.isEmpty())
             break;
         const QString target = QString::fromLatin1(copy.target);
-        if (db::tableExists(db, target)) {
+        if (db::tableExists(books.db(), target)) {
             result.messages << QString::fromLatin1(kTableExists);
             continue;
         }
-        error = db::copyTable(db, templatePrefix + target, target, copy.keepsRows);
+        error = db::copyTable(books.db(), templatePrefix + target, target, copy.keepsRows);
     }
     if (error.isEmpty() && !t.commit())
         error = t.error();
@@ -60,14 +60,14 @@ MasterCopyResult makeMasterCopy(QSqlDatabase& db)
     return result;
 }
 
-QString dropYearTables(QSqlDatabase& db, qint16 code)
+QString dropYearTables(const db::Books& books, qint16 code)
 {
-    if (code == session().YEAR_CODE)
+    if (code == books.yearCode())
         return QString::fromLatin1(kDropWorkingYear);
     if (code < 1)
         return QString::fromLatin1(kDropListedYear);
     // A year that may still be listed keeps its tables.
-    const db::Result<bool> listed = db::yearExists(db, code);
+    const db::Result<bool> listed = db::yearExists(books.db(), code);
     if (!listed)
         return listed.error();
     if (*listed)
@@ -80,14 +80,14 @@ QString dropYearTables(QSqlDatabase& db, qint16 code)
         if (!bases.contains(QString::fromLatin1(base), Qt::CaseInsensitive))
             bases << QString::fromLatin1(base);
 
-    db::Transaction t(db);
+    db::Transaction t(books.db());
     if (!t.ok())
         return t.error();
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     QString error;
     for (const QString& base : bases) {
         const QString table = QString::number(code) + base;
-        if (!db::tableExists(db, table))
+        if (!db::tableExists(books.db(), table))
             continue;
         if (!db::run(q, QStringLiteral("DROP TABLE %1").arg(db::yt(base, code)), {}, &error))
             return error;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include "engine/db/books.h"
 
 namespace lekha::years {
 
@@ -23,12 +23,12 @@ struct MasterCopyResult {
     bool ok = false;
     QStringList messages;
 };
-MasterCopyResult makeMasterCopy(QSqlDatabase& db);
+MasterCopyResult makeMasterCopy(const db::Books& books);
 
 // Drops every table of year `code` that the data file holds: the year set and the other base
 // names a year's code may prefix (school and older tables). Refuses the working year and any
 // year of the year list, so only the leftovers of a year never created can go; an unprefixed
 // table is never touched. One transaction. Returns the message to show, empty on success.
-QString dropYearTables(QSqlDatabase& db, qint16 code);
+QString dropYearTables(const db::Books& books, qint16 code);
 
 }  // namespace lekha::years

@@ -22,6 +22,7 @@
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/party_box.h"
 #include "ui/kit/arrow_nav.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -115,8 +116,8 @@ void BillEditWindow::load()
         valueOrTold(school::courseNames(), school::kCoursesUnreadable, QStringList()));
     m_listPicked = false;
     m_doc.header.date = QDate::currentDate();
-    clearForNewBill(
-        valueOrTold(registers::defaultVatPercent(), registers::kRegisterSettingsUnreadable, 0.0));
+    clearForNewBill(valueOrTold(registers::defaultVatPercent(currentBooks()),
+                                registers::kRegisterSettingsUnreadable, 0.0));
     if (active())
         m_billNo->setEnabled(true);
     m_barcode->setChecked(true);

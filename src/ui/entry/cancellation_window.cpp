@@ -13,6 +13,7 @@
 #include "engine/registers/register_admin.h"
 #include "engine/shell/rights.h"
 #include "print/fills/sale_bill_print.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -173,8 +174,8 @@ CancellationWindow::CancellationWindow(QWidget* parent)
     TextRestore::install(
         m_name, [this] { return m_pickText; }, TextRestore::OnFocus);
     FocusPaint::install(m_name);
-    m_vatPercent =
-        valueOrTold(registers::defaultVatPercent(), registers::kRegisterSettingsUnreadable, 0.0);
+    m_vatPercent = valueOrTold(registers::defaultVatPercent(currentBooks()),
+                               registers::kRegisterSettingsUnreadable, 0.0);
     wireBoxes();
     for (QWidget* w : findChildren<QWidget*>())
         if (w != m_payModes->list())

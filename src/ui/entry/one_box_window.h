@@ -46,6 +46,8 @@ public:
     ~OneBoxWindow() override;
 
     const entry::Document& document() const { return m_doc; }
+    // The kind's row of window values the window was made on.
+    const OneBoxFrame& kindFrame() const { return m_frame; }
     void setPrintOutput(print::PrintOutput* output);
 
     // The next bill: everything emptied but the date and the purchase type, the next number

@@ -17,6 +17,7 @@
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/order_grid.h"
 #include "ui/entry/party_box.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -257,8 +258,8 @@ void OrderWindow::load()
     m_items->loadProducts();
     m_staffs->setText(QString());
     m_customers->setText(QString());
-    m_vatPercent =
-        valueOrTold(registers::defaultVatPercent(), registers::kRegisterSettingsUnreadable, 0.0);
+    m_vatPercent = valueOrTold(registers::defaultVatPercent(currentBooks()),
+                               registers::kRegisterSettingsUnreadable, 0.0);
     if (m_kind.taxFromSettings)
         m_tax->setText(money::plainText(m_vatPercent));
     m_message->clear();

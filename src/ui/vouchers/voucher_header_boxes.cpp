@@ -2,6 +2,7 @@
 // counter box, the discount and VAT boxes and the bill-total labels. Nothing shows them and the
 // vouchers store none of them; the clearing empties them and puts the settings' VAT per cent
 // back. The receipt keeps a Net Amount box that Tab reaches, which takes typing and nothing else.
+#include "ui/kit/current_books.h"
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/base/money.h"
@@ -30,7 +31,7 @@ void VoucherWindow::buildHeaderBoxes()
         m_headerLabels.push_back(label);
     }
     // Unshown and unstored: a VAT per cent that cannot be read is nothing to tell here.
-    m_vatPercent = registers::defaultVatPercent().value_or(0.0);
+    m_vatPercent = registers::defaultVatPercent(currentBooks()).value_or(0.0);
 }
 
 void VoucherWindow::clearHeaderBoxes()

@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "engine/years/balance_transfer.h"
 #include "engine/years/working_year.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
@@ -97,8 +98,8 @@ bool BalanceTransferWindow::eventFilter(QObject* watched, QEvent* event)
 
 void BalanceTransferWindow::chooseHighlightedYear()
 {
-    QSqlDatabase db = db::connection();
-    const auto code = years::yearCodeOfLabel(db, m_list->highlighted());
+    const db::Books books = currentBooks();
+    const auto code = years::yearCodeOfLabel(books, m_list->highlighted());
     if (!code) {
         tellUnreadable(years::kYearsUnreadable, code.failure());
         return;
@@ -113,20 +114,20 @@ void BalanceTransferWindow::chooseHighlightedYear()
 
 void BalanceTransferWindow::transfer()
 {
-    QSqlDatabase db = db::connection();
+    const db::Books books = currentBooks();
     years::TransferOptions options;
     options.openingBalances = m_openingBalance->isChecked();
     options.masters = m_allMaster->isChecked();
     // A refused target is said before the question, and nothing waits on an open transaction.
     const qint16 target = targetYear();
-    const QString refusal = years::refuseTarget(db, target);
+    const QString refusal = years::refuseTarget(books, target);
     if (!refusal.isEmpty()) {
         tell(refusal);
         return;
     }
     if (options.masters)
         options.withStock = ask(QString::fromLatin1(years::kProductWithStock));
-    for (const QString& message : years::transferBalances(db, target, options).messages)
+    for (const QString& message : years::transferBalances(books, target, options).messages)
         tell(message);
 }
 

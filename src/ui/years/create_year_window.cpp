@@ -7,6 +7,7 @@
 #include "engine/years/working_year.h"
 #include "engine/years/year_creation.h"
 #include "engine/years/year_maintenance.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
@@ -144,29 +145,30 @@ bool CreateYearWindow::eventFilter(QObject* watched, QEvent* event)
 
 void CreateYearWindow::createYear()
 {
-    QSqlDatabase db = db::connection();
-    const db::Result<years::CompanyLines> company = years::companyForNewYear(db, session());
+    const db::Books books = currentBooks();
+    const db::Result<years::CompanyLines> company = years::companyForNewYear(books, session());
     if (!company) {
         tellUnreadable(years::kYearsUnreadable, company.failure());
         return;
     }
-    const years::CreateYearResult result = years::createYear(
-        db, m_sourceCode, {m_start->dateText(), m_end->dateText(), m_shortName->text()}, *company);
+    const years::CreateYearResult result =
+        years::createYear(books.inYear(m_sourceCode),
+                          {m_start->dateText(), m_end->dateText(), m_shortName->text()}, *company);
     tell(result.message);
 }
 
 void CreateYearWindow::deleteNextYearTables()
 {
-    QSqlDatabase db = db::connection();
-    const QString problem = years::dropYearTables(db, qint16(m_sourceCode + 1));
+    const db::Books books = currentBooks();
+    const QString problem = years::dropYearTables(books, qint16(m_sourceCode + 1));
     if (!problem.isEmpty())
         tell(problem);
 }
 
 void CreateYearWindow::makeMasterCopy()
 {
-    QSqlDatabase db = db::connection();
-    for (const QString& message : years::makeMasterCopy(db).messages)
+    const db::Books books = currentBooks();
+    for (const QString& message : years::makeMasterCopy(books).messages)
         tell(message);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "engine/years/working_year.h"
 #include "ui/dialogs/desktop_window.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
@@ -129,10 +130,10 @@ bool SelectYearWindow::eventFilter(QObject* watched, QEvent* event)
 void SelectYearWindow::loadHighlightedYear()
 {
     const QString label = m_list->highlighted();
-    QSqlDatabase db = db::connection();
+    const db::Books books = currentBooks();
     if (label.isEmpty())
         return;
-    const db::Result<bool> selected = years::selectWorkingYear(db, label);
+    const db::Result<bool> selected = years::selectWorkingYear(books, label);
     if (!selected) {
         tellUnreadable(years::kYearsUnreadable, selected.failure());
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/years/working_year.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
 
 namespace lekha::ui {
@@ -14,9 +15,9 @@ YearListBox::YearListBox(QWidget* parent) : QListWidget(parent)
 void YearListBox::fill()
 {
     clear();
-    QSqlDatabase db = db::connection();
-    for (const years::YearEntry& year :
-         valueOrTold(years::yearList(db), years::kYearsUnreadable, std::vector<years::YearEntry>()))
+    const db::Books books = currentBooks();
+    for (const years::YearEntry& year : valueOrTold(years::yearList(books), years::kYearsUnreadable,
+                                                    std::vector<years::YearEntry>()))
         addItem(year.label);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/db/books.h"
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
 #include "support/test_data_file.h"
@@ -19,6 +20,19 @@ TEST(YearTables, NameIsTheYearDigitsThenTheBaseQuoted)
     EXPECT_EQ(db::yt("LEDGER", 10), "\"10LEDGER\"");
     test::session().YEAR_CODE = 0;
     EXPECT_EQ(db::yt("SALES"), "\"0SALES\"");
+}
+
+TEST(YearTables, BooksNameTheTablesOfTheirOwnYearWhateverYearTheSessionHolds)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok()) << file.error().toStdString();
+    const db::Books books(db::connection(), 7, QDate(2026, 4, 1), QDate(2027, 3, 31));
+    test::session().YEAR_CODE = 4;
+    EXPECT_EQ(books.table("SALES"), "\"7SALES\"");
+    const db::Books before = books.inYear(6);
+    EXPECT_EQ(before.table("LEDGER"), "\"6LEDGER\"");
+    EXPECT_EQ(books.yearCode(), 7) << "another year's books leave these as they were";
+    EXPECT_EQ(before.db().connectionName(), books.db().connectionName()) << "one data file";
 }
 
 TEST(YearTables, ATableWhoseNameStartsWithADigitCanBeWrittenAndRead)

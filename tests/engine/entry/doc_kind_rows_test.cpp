@@ -133,6 +133,30 @@ TEST(DocKindRows, EachKindsStoreWritesItsTablesPostsUnderItsKeysAndMovesItsBatch
     }
 }
 
+// A deleted document's note lines wait in its notes table for the next document saved under its
+// number, which replaces them; meanwhile the number recalls nothing.
+TEST(DocKindRows, EveryKindsDeleteLeavesTheNotesForTheNextDocumentOfItsNumber)
+{
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    for (const KindRow& k : kRows) {
+        SCOPED_TRACE(k.lineTable);
+        DocumentStore store(*k.row);
+        Document doc = smallDocument(*k.row, 5);
+        doc.notes.lines[0] = QStringLiteral("torn bags");
+        ASSERT_FALSE(calculate(doc, *k.row));
+        ASSERT_TRUE(store.save(doc, test::kSaleTime).saved);
+        ASSERT_TRUE(store.remove(5, QStringLiteral("ADM")).done);
+        EXPECT_EQ(b.count(k.notesTable, 5), 1);
+        EXPECT_FALSE(store.load(5).found);
+
+        doc.notes.lines[0] = QStringLiteral("dented tins");
+        ASSERT_TRUE(store.save(doc, test::kSaleTime).saved);
+        EXPECT_EQ(b.count(k.notesTable, 5), 1);
+        EXPECT_EQ(store.load(5).document.notes.lines[0], QStringLiteral("dented tins"));
+    }
+}
+
 // The purchase return's line row is its 57 columns, the entry's remark at 24 and the serials
 // at 56, as the older files keep it.
 TEST(DocKindRows, APurchaseReturnsLineIsStoredInItsTablesColumnsInTheirOrder)

@@ -148,8 +148,9 @@ TEST(PurchaseStore, ASecondSaveOfBill7LeavesOnlyItsRowsAndTheChallanRowSurvivesS
     const StoreResult removed = b.store.remove(7, "ADM");
     EXPECT_TRUE(removed.done);
     EXPECT_EQ(removed.message, "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY");
-    for (const char* base : {"PUR", "DPUR", "PSUND", "DNOTE_PUR"})
+    for (const char* base : {"PUR", "DPUR", "PSUND"})
         EXPECT_EQ(b.count(base), 0) << base;
+    EXPECT_EQ(b.count("DNOTE_PUR"), 1) << "the notes wait for the next bill 7";
     EXPECT_EQ(b.count("LEDGER", "ETYPE = 'PURCHASE'"), 0);
     EXPECT_EQ(b.count("LEDGER", "ETYPE = 'CHALLAN' AND PBILL_NO = 7"), 1);
     EXPECT_EQ(b.batch("Rice", "R1", "STOCK").toDouble(), 20) << "the delete recounts its batches";

@@ -355,8 +355,9 @@ TEST(StockInPostings, AJournalKeepsOneSetAndLeavesThePurchaseOfItsNumberAlone)
     EXPECT_EQ(b.count("LEDGER", "ETYPE = 'CHALLAN'"), once);
 
     ASSERT_TRUE(b.store.remove(5, "ADM").done);
-    for (const char* base : {"ST_PUR", "ST_DPUR", "ST_PSUND", "DNOTE_ST_PUR"})
+    for (const char* base : {"ST_PUR", "ST_DPUR", "ST_PSUND"})
         EXPECT_EQ(b.count(base), 0) << base;
+    EXPECT_EQ(b.count("DNOTE_ST_PUR"), 1) << "the notes wait for the next journal 5";
     EXPECT_EQ(b.count("LEDGER", "ETYPE = 'CHALLAN'"), 0);
     EXPECT_EQ(b.count("LEDGER", "ETYPE = 'PURCHASE' AND PBILL_NO = 5"), purchaseRows);
     EXPECT_EQ(b.count("PUR", "BILL_NO = 5"), 1);

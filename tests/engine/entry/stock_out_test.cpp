@@ -16,6 +16,7 @@
 #include "support/ledger_fixture.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -176,9 +177,9 @@ TEST(StockOutStore, EveryLineCarriesTheRemarkAsTypedAndNeitherACodeNorAnOrder)
     }
 
     // The list of entries shows the remark beside the number.
-    QSqlDatabase db = b.file.db();
-    const registers::VoucherList list =
-        registers::voucherList(db, kStockOutKind, {test::kSaleDate, test::kSaleDate}, {}, {}, true);
+    const db::Books books = test::workingBooks();
+    const registers::VoucherList list = registers::voucherList(
+        books, kStockOutKind, {test::kSaleDate, test::kSaleDate}, {}, {}, true);
     ASSERT_FALSE(list.list.sheet.rows.empty());
     EXPECT_EQ(list.list.sheet.rows.cell(0, 1), "D'Souza's breakage   3");
 }

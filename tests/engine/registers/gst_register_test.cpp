@@ -2,6 +2,7 @@
 
 #include "support/register_books.h"
 #include "support/saved_bills.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,8 @@ const books::Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
 
 registers::RegisterSheet sheetOf(TestDataFile& file, ReportType kind, const QString& party = {})
 {
-    QSqlDatabase db = file.db();
-    return registers::gstRegister(db, kind, kYear, party);
+    const db::Books books = test::workingBooks();
+    return registers::gstRegister(books, kind, kYear, party);
 }
 
 QStringList column(const registers::RegisterSheet& s, int col)

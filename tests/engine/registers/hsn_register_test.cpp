@@ -1,6 +1,7 @@
 #include "engine/registers/hsn_register.h"
 
 #include "support/register_books.h"
+#include "support/working_books.h"
 
 #include "engine/db/schema.h"
 #include "engine/entry/signed_lines.h"
@@ -24,8 +25,8 @@ const books::Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
 
 registers::RegisterSheet sheetOf(TestDataFile& file, ReportType kind)
 {
-    QSqlDatabase db = file.db();
-    return registers::hsnRegister(db, kind, kYear);
+    const db::Books books = test::workingBooks();
+    return registers::hsnRegister(books, kind, kYear);
 }
 
 QStringList rowTexts(const registers::RegisterSheet& s, int row)

@@ -5,6 +5,7 @@
 #include "support/signed_bills.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +61,8 @@ struct ProfitBooks {
 
     registers::ItemRows profit(const ProfitChoice& choice = {})
     {
-        QSqlDatabase db = file.db();
-        registers::ItemRows r = registers::itemProfit(db, choice, kYear);
+        const db::Books books = test::workingBooks();
+        registers::ItemRows r = registers::itemProfit(books, choice, kYear);
         EXPECT_TRUE(r.sheet.error.isEmpty()) << r.sheet.error.toStdString();
         return r;
     }
@@ -236,11 +237,11 @@ TEST(ItemProfit, ASalesMinusLineIsAReturn)
     // Pen 10 x 100 with a minus line of 2: 10 sold for 1,000, 2 taken back for 200.
     SignedBills b;
     ASSERT_TRUE(b.penWithMinusLine(entry::kSaleKind, 1).saved);
-    QSqlDatabase db = b.file.db();
+    const db::Books books = test::workingBooks();
     ProfitChoice choice;
     choice.scope = QStringLiteral("PRODUCT");
     choice.name = QStringLiteral("Pen");
-    const registers::ItemRows r = registers::itemProfit(db, choice, kYear);
+    const registers::ItemRows r = registers::itemProfit(books, choice, kYear);
     ASSERT_TRUE(r.sheet.error.isEmpty()) << r.sheet.error.toStdString();
     EXPECT_EQ(cell(r, 1, 1), "Pen");
     EXPECT_EQ(cell(r, 1, 11), "102.00") << "the opening 100 and the 2 taken back";

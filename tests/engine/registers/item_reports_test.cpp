@@ -6,6 +6,7 @@
 #include "support/signed_bills.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +67,8 @@ struct ItemBooks {
     registers::ItemRows summary(ReportType type, const QString& party = {},
                                 const QString& item = {})
     {
-        QSqlDatabase db = file.db();
-        return registers::itemSummary(db, type, kYear, party, item);
+        const db::Books books = test::workingBooks();
+        return registers::itemSummary(books, type, kYear, party, item);
     }
 };
 
@@ -152,7 +153,7 @@ TEST(PartyItemSale, PairsByPartyAndProductWithTheNameOnTheFirstRow)
     books.line(ReportType::Purchase, "SOAP", 9, 0, 90, QStringLiteral("ALPHA"));
     QSqlDatabase db = books.file.db();
     const registers::RegisterSheet s =
-        registers::partyItemSale(db, ReportType::Sale, kYear, QString());
+        registers::partyItemSale(test::workingBooks(), ReportType::Sale, kYear, QString());
     ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
     // The parties are the accounts: CASH's pair sums to 0 and is left out, and a walk-in name
     // that no account holds is no party of the list.
@@ -164,15 +165,17 @@ TEST(PartyItemSale, PairsByPartyAndProductWithTheNameOnTheFirstRow)
     EXPECT_EQ(s.rows[4].cells, QStringList({"", "", "TOTAL", "150.00", ""}));
     EXPECT_EQ(s.rows[5].cells.value(0), "END");
 
-    const registers::RegisterSheet one =
-        registers::partyItemSale(db, ReportType::Sale, kYear, QStringLiteral("SOAP"));
+    const registers::RegisterSheet one = registers::partyItemSale(
+        test::workingBooks(), ReportType::Sale, kYear, QStringLiteral("SOAP"));
     ASSERT_EQ(one.rows.size(), 4u);
     EXPECT_EQ(one.rows[0].cells.value(0), "ALPHA");
     EXPECT_EQ(one.rows[2].cells.value(3), "50.00");
-    EXPECT_EQ(registers::partyItemSale(db, ReportType::Purchase, kYear, {}).rows[0].cells.value(3),
+    EXPECT_EQ(registers::partyItemSale(test::workingBooks(), ReportType::Purchase, kYear, {})
+                  .rows[0]
+                  .cells.value(3),
               "90.00");
     const registers::RegisterSheet other =
-        registers::partyItemSale(db, ReportType::SaleReturn, kYear, {});
+        registers::partyItemSale(test::workingBooks(), ReportType::SaleReturn, kYear, {});
     EXPECT_EQ(other.rows.size(), 3u) << "only sales and purchases are listed";
 }
 
@@ -200,15 +203,15 @@ TEST(PartyItemSale, TheRebuildsTotalRowCarriesTheQuantityBesideTheAmount)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const registers::RegisterSheet s = registers::partyItemSale(
-            db, ReportType::Sale, kYear, QString::fromLatin1(c.item), c.build);
+            test::workingBooks(), ReportType::Sale, kYear, QString::fromLatin1(c.item), c.build);
         ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
         ASSERT_EQ(s.rows.size(), c.rows);
         EXPECT_TRUE(s.rows[c.rows - 3].cells.join(QString()).isEmpty()) << "one empty row";
         EXPECT_EQ(s.rows[c.rows - 2].cells, c.total);
         EXPECT_EQ(s.rows[c.rows - 1].cells.value(0), "END");
     }
-    const registers::RegisterSheet none =
-        registers::partyItemSale(db, ReportType::Sale, kYear, QStringLiteral("TEA"), Rebuild);
+    const registers::RegisterSheet none = registers::partyItemSale(
+        test::workingBooks(), ReportType::Sale, kYear, QStringLiteral("TEA"), Rebuild);
     ASSERT_EQ(none.rows.size(), 3u);
     EXPECT_EQ(none.rows[1].cells, QStringList({"", "TOTAL", "0.00", "0.00", ""}))
         << "no pair: the totals of nothing";
@@ -222,17 +225,18 @@ TEST(ItemLines, TheTypesLinesByNumberOfOnePartyAndProductWhereGiven)
     storeTyped(entry::kSaleKind, {9, QDate(2025, 3, 31), "D'SOUZA"}, {{"SOAP", 2, 10, 0}});
     storeTyped(entry::kSaleKind, {4, QDate(2024, 4, 1), "Ravi Stores"}, {{"RICE", 1, 5, 0}});
     QSqlDatabase db = books.file.db();
-    auto lines = registers::itemLines(db, ReportType::Sale, kYear, {}, {});
+    auto lines = registers::itemLines(test::workingBooks(), ReportType::Sale, kYear, {}, {});
     ASSERT_TRUE(lines.lines);
     ASSERT_EQ(lines.lines->size(), 2u);
     EXPECT_EQ(lines.lines->at(0).number, 4);
     EXPECT_EQ(lines.lines->at(1).party, "D'SOUZA");
     EXPECT_EQ(lines.lines->at(1).date, QDate(2025, 3, 31));
-    lines = registers::itemLines(db, ReportType::Sale, kYear, QStringLiteral("D'SOUZA"),
-                                 QStringLiteral("SOAP"));
+    lines = registers::itemLines(test::workingBooks(), ReportType::Sale, kYear,
+                                 QStringLiteral("D'SOUZA"), QStringLiteral("SOAP"));
     ASSERT_EQ(lines.lines->size(), 1u);
     EXPECT_EQ(lines.lines->at(0).amount, 20);
-    EXPECT_FALSE(registers::itemLines(db, ReportType::StockIn, kYear, {}, {}).lines)
+    EXPECT_FALSE(
+        registers::itemLines(test::workingBooks(), ReportType::StockIn, kYear, {}, {}).lines)
         << "a stock journal has no details";
     EXPECT_EQ(registers::itemLinesHeading(ReportType::Sale, "01/04/2024", "31/03/2025"),
               "ITEM WISE SALE FROM 01/04/2024 TO  31/03/2025");
@@ -257,8 +261,9 @@ TEST(ItemReports, TheBoxesAreComparedAsTyped)
     } details[] = {
         {"", "", 1}, {"  ", "", 0}, {" D'SOUZA", "", 0}, {"", " Pen", 0}, {"D'SOUZA", "Pen", 1}};
     for (const auto& c : details) {
-        const auto got = registers::itemLines(
-            db, ReportType::Sale, kYear, QString::fromLatin1(c.party), QString::fromLatin1(c.item));
+        const auto got =
+            registers::itemLines(test::workingBooks(), ReportType::Sale, kYear,
+                                 QString::fromLatin1(c.party), QString::fromLatin1(c.item));
         ASSERT_TRUE(got.lines) << c.party << "|" << c.item;
         EXPECT_EQ(got.lines->size(), c.lines) << c.party << "|" << c.item;
     }
@@ -285,22 +290,22 @@ TEST(ItemSummary, AMinusLineIsTakenOffTheQuantityAndTheAmount)
     // Pen 10 x 100 with a minus line of 2: 8 sold for 800 in every item report.
     SignedBills b;
     ASSERT_TRUE(b.penWithMinusLine(entry::kSaleKind, 1).saved);
-    QSqlDatabase db = b.file.db();
+    const db::Books books = test::workingBooks();
     const registers::ItemRows summary =
-        registers::itemSummary(db, ReportType::Sale, kYear, {}, QStringLiteral("Pen"));
+        registers::itemSummary(books, ReportType::Sale, kYear, {}, QStringLiteral("Pen"));
     ASSERT_TRUE(summary.sheet.error.isEmpty()) << summary.sheet.error.toStdString();
     EXPECT_EQ(rowOf(summary, 1).mid(2, 2), QStringList({"8", "800"}));
     EXPECT_EQ(rowOf(summary, 3).value(3), "800");
 
     const registers::RegisterSheet pairs =
-        registers::partyItemSale(db, ReportType::Sale, kYear, QStringLiteral("Pen"));
+        registers::partyItemSale(books, ReportType::Sale, kYear, QStringLiteral("Pen"));
     ASSERT_TRUE(pairs.error.isEmpty()) << pairs.error.toStdString();
     EXPECT_EQ(pairs.rows[0].cells.mid(2, 3).join(u'|').toStdString(), "8 PCS|800.00|100.00")
         << "the product master keeps a unit for every product";
     EXPECT_EQ(pairs.rows[2].cells.value(3), "800.00");
 
     // The details show the minus line's own figures negative, so RPTITEM's sum takes it off.
-    const auto lines = registers::itemLines(db, ReportType::Sale, kYear, {}, {});
+    const auto lines = registers::itemLines(books, ReportType::Sale, kYear, {}, {});
     ASSERT_TRUE(lines.lines);
     ASSERT_EQ(lines.lines->size(), 2u);
     EXPECT_EQ(lines.lines->at(1).qty, -2);

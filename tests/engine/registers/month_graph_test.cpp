@@ -4,6 +4,7 @@
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,8 @@ struct GraphBooks {
     }
     registers::MonthGraph graph(bool purchase, const QString& party, const QString& item)
     {
-        QSqlDatabase db = file.db();
-        registers::MonthGraph g = registers::monthGraph(db, purchase, kYearStart, party, item);
+        const db::Books books = test::workingBooks();
+        registers::MonthGraph g = registers::monthGraph(books, purchase, kYearStart, party, item);
         EXPECT_TRUE(g.error.isEmpty()) << g.error.toStdString();
         return g;
     }
@@ -135,9 +136,9 @@ TEST(MonthGraph, AProductsMinusLineIsTakenOff)
 {
     SignedBills b;
     ASSERT_TRUE(b.penWithMinusLine(entry::kSaleKind, 1).saved);
-    QSqlDatabase db = b.file.db();
+    const db::Books books = test::workingBooks();
     const registers::MonthGraph g =
-        registers::monthGraph(db, false, kYearStart, {}, QStringLiteral("Pen"));
+        registers::monthGraph(books, false, kYearStart, {}, QStringLiteral("Pen"));
     ASSERT_TRUE(g.error.isEmpty()) << g.error.toStdString();
     EXPECT_EQ(g.months[2].value, 8);
     EXPECT_EQ(g.months[2].amount, 800);

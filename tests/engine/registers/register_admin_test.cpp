@@ -6,6 +6,7 @@
 #include "support/cheap_passwords.h"
 #include "support/found.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,10 @@ TEST(RegisterAdministration, ANewDataFilesNullPasswordMatchesNothing)
 {
     TestDataFile file;
     for (const char* typed : {"", " ", "admin"})
-        EXPECT_EQ(registers::isAdminPassword(QString::fromLatin1(typed)), false);
+        EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), QString::fromLatin1(typed)),
+                  false);
     file.exec(QStringLiteral("UPDATE RPT SET DPASS = ''"));
-    EXPECT_EQ(registers::isAdminPassword(QString()), false);
+    EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), QString()), false);
 }
 
 TEST(RegisterAdministration, UpdateStoresTheHashAndThePasswordIsReadAtEachTry)
@@ -35,16 +37,16 @@ TEST(RegisterAdministration, UpdateStoresTheHashAndThePasswordIsReadAtEachTry)
     TestDataFile file;
     CheapPasswords cheap;
     EXPECT_EQ(registers::updateRegisterSettings("12.5", "Shop@1", "18"), "");
-    EXPECT_EQ(registers::isAdminPassword("Shop@1"), true);
-    EXPECT_EQ(registers::isAdminPassword("shop@1"), false);
+    EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), "Shop@1"), true);
+    EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), "shop@1"), false);
     EXPECT_NE(file.scalar("SELECT DPASS FROM RPT").toString(), "Shop@1");
-    const auto settings = test::found(registers::registerSettings());
+    const auto settings = test::found(registers::registerSettings(test::workingBooks()));
     ASSERT_TRUE(settings.has_value());
     EXPECT_EQ(settings->discount, 12.5);
     EXPECT_EQ(settings->vat, 18);
     EXPECT_EQ(registers::updateRegisterSettings("0", "New#2", "5"), "");
-    EXPECT_EQ(registers::isAdminPassword("Shop@1"), false);
-    EXPECT_EQ(registers::isAdminPassword("New#2"), true);
+    EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), "Shop@1"), false);
+    EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), "New#2"), true);
 }
 
 // The password is hashed and tested as typed, blanks and all. One stored before, when the
@@ -65,15 +67,18 @@ TEST(RegisterAdministration, ThePasswordCountsItsBlanksAndAnOlderOneOpensAsItWas
     };
     for (const Case& c : cases) {
         ASSERT_EQ(registers::updateRegisterSettings("0", c.stored, "5"), "");
-        EXPECT_EQ(registers::isAdminPassword(QString::fromLatin1(c.opens)), true) << c.stored;
+        EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), QString::fromLatin1(c.opens)),
+                  true)
+            << c.stored;
         for (const char* typed : c.refused)
-            EXPECT_EQ(registers::isAdminPassword(QString::fromLatin1(typed)), false)
+            EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), QString::fromLatin1(typed)),
+                      false)
                 << c.stored << " / " << typed;
     }
     // Stored by an older build: the hash of the text without the blanks around it.
     file.exec("UPDATE RPT SET DPASS = ?", {shell::hashPassword(" Old 3 ")});
-    EXPECT_EQ(registers::isAdminPassword("Old 3"), true);
-    EXPECT_EQ(registers::isAdminPassword(" Old 3 "), false);
+    EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), "Old 3"), true);
+    EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), " Old 3 "), false);
 }
 
 TEST(RegisterAdministration, AnEmptyPasswordOrAWordForANumberWritesNothing)

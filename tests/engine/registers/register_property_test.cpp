@@ -16,6 +16,7 @@
 #include "engine/registers/month_graph.h"
 #include "support/ledger_fixture.h"
 #include "support/signed_bills.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -324,8 +325,8 @@ void checkTransactionList(RegisterRun& run, const KindOfRun& k,
         SCOPED_TRACE(sundries ? "sundries listed" : "no sundries");
         SCOPED_TRACE(party.toStdString());
         QSqlDatabase db = run.b.file.db();
-        const registers::ListSheet s =
-            registers::transactionList(db, k.kind, kYear, party, {true, false, sundries});
+        const registers::ListSheet s = registers::transactionList(
+            test::workingBooks(), k.kind, kYear, party, {true, false, sundries});
         ASSERT_TRUE(s.sheet.error.isEmpty()) << s.sheet.error.toStdString();
         std::map<qint64, double> net, total;
         qint64 current = -1;
@@ -402,7 +403,8 @@ void checkItemSummary(RegisterRun& run, const KindOfRun& k, const std::vector<St
         total += l.sign * l.amount;
     }
     QSqlDatabase db = run.b.file.db();
-    const registers::ItemRows r = registers::itemSummary(db, k.type, kYear, {}, {});
+    const registers::ItemRows r =
+        registers::itemSummary(test::workingBooks(), k.type, kYear, {}, {});
     ASSERT_TRUE(r.sheet.error.isEmpty()) << r.sheet.error.toStdString();
     for (size_t i = 0; i < r.products.size(); ++i) {
         const QStringList c = r.sheet.rows.at(i).cells;
@@ -439,7 +441,7 @@ void checkHsnRegister(RegisterRun& run, const KindOfRun& k, const std::vector<St
             s.sgst += l.sign * l.sgst;
     }
     QSqlDatabase db = run.b.file.db();
-    const registers::RegisterSheet r = registers::hsnRegister(db, k.type, kYear);
+    const registers::RegisterSheet r = registers::hsnRegister(test::workingBooks(), k.type, kYear);
     ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
     // A row's total value; the IGST row's counts only where it carries tax.
     const auto totalOf = [](const Sums& s, bool igst) {
@@ -474,7 +476,8 @@ void checkGstRegister(RegisterRun& run, const KindOfRun& k, const std::vector<St
                       const std::map<qint64, StoredHeader>& headers)
 {
     QSqlDatabase db = run.b.file.db();
-    const registers::RegisterSheet r = registers::gstRegister(db, k.type, kYear, {});
+    const registers::RegisterSheet r =
+        registers::gstRegister(test::workingBooks(), k.type, kYear, {});
     ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
     ASSERT_EQ(r.rows.size(), headers.size() + 4);
     double nets = 0;
@@ -508,7 +511,8 @@ void checkItemLines(RegisterRun& run, const KindOfRun& k, const std::vector<Stor
         qty += l.sign * l.qty;
     }
     QSqlDatabase db = run.b.file.db();
-    const registers::ItemLines r = registers::itemLines(db, k.type, kYear, {}, {});
+    const registers::ItemLines r =
+        registers::itemLines(test::workingBooks(), k.type, kYear, {}, {});
     ASSERT_TRUE(r.lines) << r.error.toStdString();
     EXPECT_EQ(r.lines->size(), lines.size());
     double shownAmount = 0, shownQty = 0;
@@ -529,7 +533,8 @@ void checkPartyItemSale(RegisterRun& run, const KindOfRun& k, const std::vector<
         p.second += l.sign * l.amount;
     }
     QSqlDatabase db = run.b.file.db();
-    const registers::RegisterSheet r = registers::partyItemSale(db, k.type, kYear, {});
+    const registers::RegisterSheet r =
+        registers::partyItemSale(test::workingBooks(), k.type, kYear, {});
     ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
     QString party;
     double total = 0;
@@ -564,7 +569,8 @@ void checkMonthGraph(RegisterRun& run, const KindOfRun& k, const std::vector<Sto
     std::array<double, 12> nets{};
     for (const auto& [n, h] : headers)
         nets[size_t(monthOf(h.date))] += h.net;
-    const registers::MonthGraph bills = registers::monthGraph(db, purchase, kYear.from, {}, {});
+    const registers::MonthGraph bills =
+        registers::monthGraph(test::workingBooks(), purchase, kYear.from, {}, {});
     for (size_t m = 0; m < 12; ++m)
         EXPECT_TRUE(near(bills.months[m].value.value_or(0), nets[m])) << "month " << m;
     for (const char* item : kItems) {
@@ -574,8 +580,8 @@ void checkMonthGraph(RegisterRun& run, const KindOfRun& k, const std::vector<Sto
                 qty[size_t(monthOf(l.date))] += l.sign * l.qty;
                 amount[size_t(monthOf(l.date))] += l.sign * l.amount;
             }
-        const registers::MonthGraph g =
-            registers::monthGraph(db, purchase, kYear.from, {}, QString::fromLatin1(item));
+        const registers::MonthGraph g = registers::monthGraph(
+            test::workingBooks(), purchase, kYear.from, {}, QString::fromLatin1(item));
         ASSERT_TRUE(g.error.isEmpty()) << g.error.toStdString();
         for (size_t m = 0; m < 12; ++m) {
             EXPECT_TRUE(near(g.months[m].value.value_or(0), qty[m])) << item << " month " << m;
@@ -606,7 +612,7 @@ void checkItemProfit(RegisterRun& run,
         }
     }
     QSqlDatabase db = run.b.file.db();
-    const registers::ItemRows r = registers::itemProfit(db, {}, kYear);
+    const registers::ItemRows r = registers::itemProfit(test::workingBooks(), {}, kYear);
     ASSERT_TRUE(r.sheet.error.isEmpty()) << r.sheet.error.toStdString();
     for (size_t i = 0; i < r.products.size(); ++i) {
         const QStringList c = r.sheet.rows.at(i).cells;

@@ -3,6 +3,7 @@
 #include "support/qt_print.h"
 #include "support/register_books.h"
 #include "support/saved_bills.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ QStringList column(const registers::RegisterSheet& s, int col)
 TEST(FixedRateRegister, ANewDataFileHasOneRowOfRatesAtZero)
 {
     Books b;
-    QSqlDatabase db = b.file.db();
-    const auto rates = registers::taxMastRates(db);
+    const db::Books books = test::workingBooks();
+    const auto rates = registers::taxMastRates(books);
     ASSERT_TRUE(rates);
     EXPECT_EQ(*rates, (std::array<double, 4>{0, 0, 0, 0}));
     EXPECT_EQ(b.file.scalar("SELECT COUNT(*) FROM TAX_MAST").toInt(), 1);
@@ -51,10 +52,10 @@ TEST(FixedRateRegister, EachSlotGoesUnderItsFixedRateAndARateOfNoneIsNeitherShow
     const double taxes[] = {5, 12, 18, 28, 3};
     for (int i = 0; i < 5; ++i)
         b.save(entry::kSaleKind, i + 1, kSaleDate, {{"Pen", 1, 100, taxes[i]}}, "IGST");
-    QSqlDatabase db = b.file.db();
-    const auto rates = registers::taxMastRates(db);
+    const db::Books books = test::workingBooks();
+    const auto rates = registers::taxMastRates(books);
     ASSERT_TRUE(rates);
-    const auto s = registers::fixedRateRegister(db, ReportType::Sale, kJune, {}, *rates);
+    const auto s = registers::fixedRateRegister(books, ReportType::Sale, kJune, {}, *rates);
     ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
     EXPECT_EQ(s.headings.size(), 16);
     EXPECT_EQ(s.headings.mid(0, 12),
@@ -133,8 +134,8 @@ TEST(FixedRateRegister, ALocalBillStandsAtItsWholeRateWithBothHalvesOfItsTax)
         const double billTax = slot.DTX_AMT + slot.TXP_AMT;
         ASSERT_GT(billTax, 0);
         ASSERT_EQ(slot.TXP_AMT > 0, std::string(c.saleType) == "SGST") << "the bill's halves";
-        QSqlDatabase db = b.file.db();
-        const auto s = registers::fixedRateRegister(db, c.type, kJune, {}, c.rates);
+        const db::Books books = test::workingBooks();
+        const auto s = registers::fixedRateRegister(books, c.type, kJune, {}, c.rates);
         ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
         ASSERT_EQ(cell(s, 2, 3), "1");
         for (const int col : {5, 7, 9, 14}) {
@@ -155,20 +156,20 @@ TEST(FixedRateRegister, APartyNarrowsItAndEveryReturnAndPurchaseHasItsOwn)
     b.rates(5, 12, 18, 28);
     b.save(entry::kSaleKind, 1, kSaleDate, {{"Pen", 1, 100}});
     b.save(entry::kPurchaseKind, 7, kSaleDate, {{"Pen", 2, 50}});
-    QSqlDatabase db = b.file.db();
+    const db::Books books = test::workingBooks();
     const std::array<double, 4> rates{5, 12, 18, 28};
     // A party is compared as typed: blanks, or a blank before the name, list no bill.
     for (const char* party : {"Nobody", "   ", " Ravi Stores"})
-        EXPECT_EQ(column(registers::fixedRateRegister(db, ReportType::Sale, kJune,
+        EXPECT_EQ(column(registers::fixedRateRegister(books, ReportType::Sale, kJune,
                                                       QString::fromLatin1(party), rates),
                          1),
                   QStringList({"", "", "TOTAL", "END"}))
             << party;
     const auto bought =
-        registers::fixedRateRegister(db, ReportType::Purchase, kJune, kSupplier, rates);
+        registers::fixedRateRegister(books, ReportType::Purchase, kJune, kSupplier, rates);
     EXPECT_EQ(column(bought, 3), QStringList({"", "7", "", "", ""}));
     EXPECT_EQ(cell(bought, 2, 2), kSupplier);
-    EXPECT_EQ(column(registers::fixedRateRegister(db, ReportType::StockIn, kJune, {}, rates), 1),
+    EXPECT_EQ(column(registers::fixedRateRegister(books, ReportType::StockIn, kJune, {}, rates), 1),
               QStringList({"", "END"}))
         << "no kind lists nothing: END on row 2";
 }
@@ -195,13 +196,13 @@ TEST(FixedRateRegister, EndStandsUnderTotalAndThreeRowsBelowItForPurchaseReturns
         SCOPED_TRACE(c.kind.headerTable);
         Books b;
         b.save(c.kind, 1, kSaleDate, {{"Pen", 2, 100, 5}});
-        QSqlDatabase db = b.file.db();
+        const db::Books books = test::workingBooks();
         const std::array<double, 4> rates{5, 12, 18, 28};
-        EXPECT_EQ(column(registers::fixedRateRegister(db, c.type, kJune, {}, rates), 1),
+        EXPECT_EQ(column(registers::fixedRateRegister(books, c.type, kJune, {}, rates), 1),
                   c.firstColumn);
         QStringList none = c.firstColumn;
         none.removeAt(1);  // no bill row
-        EXPECT_EQ(column(registers::fixedRateRegister(db, c.type, kJuly, {}, rates), 1), none)
+        EXPECT_EQ(column(registers::fixedRateRegister(books, c.type, kJuly, {}, rates), 1), none)
             << "a period without bills";
     }
 }
@@ -210,15 +211,15 @@ TEST(FixedRateRegister, AMissingRateTableIsToldAndAFailedReadGivesTheDatabaseTex
 {
     Books b;
     b.file.exec("DELETE FROM TAX_MAST");
-    QSqlDatabase db = b.file.db();
+    const db::Books books = test::workingBooks();
     QString error;
-    EXPECT_FALSE(registers::taxMastRates(db, &error));
+    EXPECT_FALSE(registers::taxMastRates(books, &error));
     EXPECT_EQ(error, "") << "no row is no failure";
     b.file.exec("DROP TABLE TAX_MAST");
-    EXPECT_FALSE(registers::taxMastRates(db, &error));
+    EXPECT_FALSE(registers::taxMastRates(books, &error));
     EXPECT_FALSE(error.isEmpty());
     b.file.exec("DROP TABLE \"4DSALE\"");
-    EXPECT_FALSE(registers::fixedRateRegister(db, ReportType::Sale, kJune, {}, {5, 12, 18, 28})
+    EXPECT_FALSE(registers::fixedRateRegister(books, ReportType::Sale, kJune, {}, {5, 12, 18, 28})
                      .error.isEmpty());
 }
 
@@ -239,7 +240,7 @@ TEST(ItemStock, CountsThePlainTablesOnlyAndScalesByTheDiscount)
     addPlainLine(b.file, "SALES", "Zed", 4, QDate(2025, 4, 1));  // after the period
     addPlainLine(b.file, "SALES", "Zed X", 3, QDate(2024, 6, 1));
     addPlainLine(b.file, "SALES", "Bolt", 6, QDate(2024, 6, 1));
-    QSqlDatabase db = b.file.db();
+    const db::Books books = test::workingBooks();
     const books::Period year{QDate(2024, 4, 1), QDate(2025, 3, 31)};
     const struct {
         double discount;
@@ -251,7 +252,7 @@ TEST(ItemStock, CountsThePlainTablesOnlyAndScalesByTheDiscount)
                  {100, "Zed", 20, 10, 10},
                  {0, "Zed", 0, 0, 0}};
     for (const auto& c : cases) {
-        const registers::ItemStock stock = registers::itemStock(db, year, c.discount);
+        const registers::ItemStock stock = registers::itemStock(books, year, c.discount);
         ASSERT_TRUE(stock.error.isEmpty()) << stock.error.toStdString();
         ASSERT_EQ(stock.rows.size(), 3u);
         EXPECT_EQ(stock.rows[0].ITEM, "Bolt") << "in name order";
@@ -270,7 +271,7 @@ TEST(ItemStock, CountsThePlainTablesOnlyAndScalesByTheDiscount)
 
     // A file without the plain PUR has nothing bought.
     b.file.exec("DROP TABLE PUR");
-    const registers::ItemStock noPurchases = registers::itemStock(db, year, 70);
+    const registers::ItemStock noPurchases = registers::itemStock(books, year, 70);
     ASSERT_TRUE(noPurchases.error.isEmpty()) << noPurchases.error.toStdString();
     EXPECT_DOUBLE_EQ(noPurchases.rows[2].PUR, 0);
     EXPECT_DOUBLE_EQ(noPurchases.rows[2].SALE, 7);
@@ -281,17 +282,17 @@ TEST(ItemStock, NoProductSaysSoAndAFailedReadGivesTheDatabaseText)
     Books b;
     emptyPlainStockTables(b.file);
     addPlainProduct(b.file, "1", "Pen");
-    QSqlDatabase db = b.file.db();
+    const db::Books books = test::workingBooks();
     b.file.exec("DROP TABLE SALES");
     b.file.exec("CREATE TABLE SALES (BILL_NO INTEGER)");  // no date, item or quantity to read
-    const registers::ItemStock failed = registers::itemStock(db, kJune, 70);
+    const registers::ItemStock failed = registers::itemStock(books, kJune, 70);
     EXPECT_FALSE(failed.error.isEmpty());
     EXPECT_NE(failed.error, registers::kNoItemFound);
     EXPECT_TRUE(failed.rows.empty());
     b.file.exec("DELETE FROM SCHEEM");
-    EXPECT_EQ(registers::itemStock(db, kJune, 70).error, registers::kNoItemFound);
+    EXPECT_EQ(registers::itemStock(books, kJune, 70).error, registers::kNoItemFound);
     b.file.exec("DROP TABLE SCHEEM");
-    EXPECT_EQ(registers::itemStock(db, kJune, 70).error, registers::kNoItemFound);
+    EXPECT_EQ(registers::itemStock(books, kJune, 70).error, registers::kNoItemFound);
 }
 
 TEST(ItemWiseBills, ABillIsOneRowWithItsLastAmountUnderEachProduct)
@@ -301,8 +302,8 @@ TEST(ItemWiseBills, ABillIsOneRowWithItsLastAmountUnderEachProduct)
         b.save(entry::kSaleKind, 1, kSaleDate, {{"Pen", 1, 10}, {"Ink", 2, 5}, {"Pen", 3, 10}});
     b.save(entry::kSaleKind, 2, kSaleDate, {{"Book", -1, 40}});
     b.save(entry::kSaleKind, 3, QDate(2024, 7, 2), {{"Book", 1, 40}});
-    QSqlDatabase db = b.file.db();
-    const auto s = registers::itemWiseBills(db, kJune);
+    const db::Books books = test::workingBooks();
+    const auto s = registers::itemWiseBills(books, kJune);
     ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
     EXPECT_EQ(s.headings, QStringList({"SL", "DATE", "NAME", "", "BILL NO", "Book", "Ink", "Pen"}));
     EXPECT_EQ(column(s, 4), QStringList({"1", "2"}));
@@ -311,9 +312,9 @@ TEST(ItemWiseBills, ABillIsOneRowWithItsLastAmountUnderEachProduct)
     EXPECT_EQ(cell(s, 1, 6), registers::plainAmount(first.lines[1].AMOUNT));
     EXPECT_EQ(cell(s, 1, 7), registers::plainAmount(first.lines[2].AMOUNT)) << "the later Pen";
     EXPECT_EQ(cell(s, 2, 5).left(1), "-") << "a minus line counts against the sale";
-    EXPECT_TRUE(registers::itemWiseBills(db, kJuly).rows.size() == 1);
+    EXPECT_TRUE(registers::itemWiseBills(books, kJuly).rows.size() == 1);
     b.file.exec("DELETE FROM \"4SCHEEM\"");
-    EXPECT_EQ(registers::itemWiseBills(db, kJune).error, registers::kNoItemFound);
+    EXPECT_EQ(registers::itemWiseBills(books, kJune).error, registers::kNoItemFound);
 }
 
 TEST(ReturnHeading, TheSalesReturnGetsItsHeadingAndThePurchaseSidesTheirLineTest)
@@ -321,17 +322,17 @@ TEST(ReturnHeading, TheSalesReturnGetsItsHeadingAndThePurchaseSidesTheirLineTest
     Books b;
     b.save(entry::kSalesReturnKind, 1, kSaleDate, {{"Pen", 1, 10}}, "IGST");
     b.save(entry::kPurchaseReturnKind, 1, kSaleDate, {{"Pen", 1, 10, 12}}, "IGST");
-    QSqlDatabase db = b.file.db();
-    const auto ret = registers::returnHeadingOrLineTest(db, ReportType::SaleReturn, kJune, {},
+    const db::Books books = test::workingBooks();
+    const auto ret = registers::returnHeadingOrLineTest(books, ReportType::SaleReturn, kJune, {},
                                                         "01/06/2024", "30/06/2024", "IGST", 0);
     EXPECT_EQ(ret.title, "BILL WISE SALE RETURN DETAILS FROM  01/06/2024 TO 30/06/2024");
     EXPECT_TRUE(ret.hasRows);
-    EXPECT_FALSE(registers::returnHeadingOrLineTest(db, ReportType::SaleReturn, kJune, "O'Brien",
+    EXPECT_FALSE(registers::returnHeadingOrLineTest(books, ReportType::SaleReturn, kJune, "O'Brien",
                                                     {}, {}, {}, 0)
                      .hasRows)
         << "a quote in the party is a value like any other";
     const auto test = [&](ReportType kind, double rate) {
-        return registers::returnHeadingOrLineTest(db, kind, kJune, {}, {}, {}, "IGST", rate);
+        return registers::returnHeadingOrLineTest(books, kind, kJune, {}, {}, {}, "IGST", rate);
     };
     EXPECT_TRUE(test(ReportType::PurchaseReturn, 12).hasRows) << "the return's own lines";
     EXPECT_FALSE(test(ReportType::PurchaseReturn, 5).hasRows);

@@ -13,6 +13,7 @@
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +41,11 @@ struct TwoYears {
     TwoYears()
     {
         test::fixTemplateYearLabel(file);
-        QSqlDatabase db = db::connection();
-        const CreateYearResult created = createYear(
-            db, 4, {QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"), QString()},
-            test::readValue(companyForNewYear(db, test::session())));
+        const db::Books books = test::workingBooks();
+        const CreateYearResult created =
+            createYear(books.inYear(4),
+                       {QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"), QString()},
+                       test::readValue(companyForNewYear(books, test::session())));
         EXPECT_TRUE(created.created) << created.message.toStdString();
     }
 
@@ -123,8 +125,8 @@ struct TwoYears {
 
     TransferResult transfer(TransferOptions options, qint16 target = 5)
     {
-        QSqlDatabase db = db::connection();
-        return transferBalances(db, target, options);
+        const db::Books books = test::workingBooks();
+        return transferBalances(books, target, options);
     }
 
     bool hasParties = false;

@@ -7,6 +7,7 @@
 #include "support/found.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,8 @@ TEST(YearList, ShowsLabelledYearsInCodeOrder)
     test::fixTemplateYearLabel(file);
     addYear(file, 6, QStringLiteral("Year six"), QStringLiteral("Six"));
     addYear(file, 5, QVariant(), QStringLiteral("Unlabelled"));
-    QSqlDatabase db = db::connection();
-    const auto years = test::readValue(yearList(db));
+    const db::Books books = test::workingBooks();
+    const auto years = test::readValue(yearList(books));
     ASSERT_EQ(years.size(), 2u);
     EXPECT_EQ(years[0].code, 4);
     EXPECT_EQ(years[1].code, 6);
@@ -49,9 +50,9 @@ TEST(YearSelection, ReloadsTheWorkingContextWithThePhoneAndMailLinesAsStored)
     ASSERT_TRUE(file.ok());
     addYear(file, 5, QStringLiteral("01/04/2025 - 31/03/2026( D'SOUZA )"),
             QStringLiteral(" Lakshmi Agencies "));
-    QSqlDatabase db = db::connection();
+    const db::Books books = test::workingBooks();
 
-    ASSERT_EQ(selectWorkingYear(db, QStringLiteral("01/04/2025 - 31/03/2026( D'SOUZA )")), true);
+    ASSERT_EQ(selectWorkingYear(books, QStringLiteral("01/04/2025 - 31/03/2026( D'SOUZA )")), true);
     EXPECT_EQ(session().YEAR_CODE, 5);
     EXPECT_EQ(session().FDATE1, QDate(2025, 4, 1));
     EXPECT_EQ(session().FDATE2, QDate(2026, 3, 31));
@@ -74,11 +75,11 @@ TEST(YearSelection, AColumnTheChosenYearLeavesEmptyKeepsNothingOfTheYearBefore)
         "UPDATE FFYR SET cadd9 = 'Canara Bank 1234', cadd10 = 'ABCDE1234F', "
         "D_TM1 = 'Term one' WHERE YCODE = 5");
     file.exec("UPDATE FFYR SET cadd5 = NULL, CADD8 = NULL WHERE YCODE = 6");
-    QSqlDatabase db = db::connection();
-    ASSERT_EQ(selectWorkingYear(db, QStringLiteral("Year five")), true);
+    const db::Books books = test::workingBooks();
+    ASSERT_EQ(selectWorkingYear(books, QStringLiteral("Year five")), true);
     ASSERT_EQ(session().CADD9, "Canara Bank 1234");
 
-    ASSERT_EQ(selectWorkingYear(db, QStringLiteral("Year six")), true);
+    ASSERT_EQ(selectWorkingYear(books, QStringLiteral("Year six")), true);
     // Year six's bank, PAN, account and phone lines are null: the next bill prints none of them.
     for (const auto& [global, name] : {std::pair{&session().CADD9, "bank"},
                                        {&session().CADD10, "PAN"},
@@ -100,7 +101,7 @@ TEST(YearSelection, PickingTheWorkingYearAgainDropsTheStartUpsCaptions)
     ASSERT_EQ(session().YEAR_CODE, 5);
     ASSERT_EQ(session().CADD5, "Ph. No. : 0821 222333");
     ASSERT_EQ(session().CADD6, "Email : accounts@shop.in");
-    ASSERT_EQ(selectWorkingYear(db, QStringLiteral("Year five")), true);
+    ASSERT_EQ(selectWorkingYear(test::workingBooks(), QStringLiteral("Year five")), true);
     EXPECT_EQ(session().CADD5, "0821 222333");
     EXPECT_EQ(session().CADD6, "accounts@shop.in");
 }
@@ -110,9 +111,9 @@ TEST(YearSelection, ALabelNoYearCarriesChangesNothing)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     test::session().COMP_N = QStringLiteral("Unchanged");
-    QSqlDatabase db = db::connection();
-    EXPECT_EQ(selectWorkingYear(db, QStringLiteral("no such year")), false);
-    EXPECT_EQ(reloadWorkingContext(db, 9), false);
+    const db::Books books = test::workingBooks();
+    EXPECT_EQ(selectWorkingYear(books, QStringLiteral("no such year")), false);
+    EXPECT_EQ(reloadWorkingContext(books, 9), false);
     EXPECT_EQ(session().YEAR_CODE, 4);
     EXPECT_EQ(session().COMP_N, "Unchanged");
 }

@@ -10,6 +10,7 @@
 #include "support/ledger_fixture.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,9 @@ const NewYear kShopYear{QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026
 
 CreateYearResult create(const NewYear& year, qint16 source = 4)
 {
-    QSqlDatabase db = db::connection();
-    return createYear(db, source, year, test::readValue(companyForNewYear(db, session())));
+    const db::Books books = test::workingBooks();
+    return createYear(books.inYear(source), year,
+                      test::readValue(companyForNewYear(books, session())));
 }
 
 int rows(TestDataFile& file, const QString& table)

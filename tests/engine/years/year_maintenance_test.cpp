@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "engine/db/year_tables.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -27,27 +28,27 @@ TEST(YearTablesDelete, DropsTheLeftoversOfAYearNeverCreatedAndNothingElse)
     for (const char* base : {"ACCOUNT", "SUND", "CR_NOTE", "KULA"})
         file.exec(QStringLiteral("CREATE TABLE %1 (X INTEGER)").arg(db::yt(base, 5)));
 
-    QSqlDatabase db = db::connection();
-    EXPECT_EQ(dropYearTables(db, 5), QString());
+    const db::Books books = test::workingBooks();
+    EXPECT_EQ(dropYearTables(books, 5), QString());
     for (const char* base : {"ACCOUNT", "SUND", "CR_NOTE", "KULA"})
         EXPECT_FALSE(has(QStringLiteral("5") + base)) << base;
     EXPECT_TRUE(has(QStringLiteral("SC"))) << "the screen row is unprefixed";
     EXPECT_TRUE(has(QStringLiteral("ACCOUNT")));
     EXPECT_TRUE(has(QStringLiteral("4ACCOUNT")));
-    EXPECT_EQ(dropYearTables(db, 5), QString()) << "nothing left to drop is no failure";
+    EXPECT_EQ(dropYearTables(books, 5), QString()) << "nothing left to drop is no failure";
 }
 
 TEST(YearTablesDelete, RefusesTheWorkingYearAndAnyListedYear)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    QSqlDatabase db = db::connection();
-    EXPECT_EQ(dropYearTables(db, 4), kDropWorkingYear);
+    const db::Books books = test::workingBooks();
+    EXPECT_EQ(dropYearTables(books, 4), kDropWorkingYear);
     EXPECT_TRUE(has(QStringLiteral("4SALES")));
 
     file.exec(QStringLiteral("INSERT INTO FFYR (YCODE, remarks) VALUES (3, 'Old year')"));
     file.exec(QStringLiteral("CREATE TABLE %1 (X INTEGER)").arg(db::yt("SALES", 3)));
-    EXPECT_EQ(dropYearTables(db, 3), kDropListedYear);
+    EXPECT_EQ(dropYearTables(books, 3), kDropListedYear);
     EXPECT_TRUE(has(QStringLiteral("3SALES")));
 }
 
@@ -57,9 +58,9 @@ TEST(MasterCopy, MakesTheMissingUnprefixedTablesEmptyAndReportsThoseThere)
     ASSERT_TRUE(file.ok());
     file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO) VALUES (1)").arg(db::yt("DREC")));
     const bool drecWasThere = has(QStringLiteral("DREC"));
-    QSqlDatabase db = db::connection();
+    const db::Books books = test::workingBooks();
 
-    const MasterCopyResult first = makeMasterCopy(db);
+    const MasterCopyResult first = makeMasterCopy(books);
     ASSERT_TRUE(first.ok) << first.messages.join(u'|').toStdString();
     EXPECT_EQ(first.messages.last(), QString()) << "a complete run ends with an empty box";
     EXPECT_TRUE(has(QStringLiteral("DREC")));
@@ -67,7 +68,7 @@ TEST(MasterCopy, MakesTheMissingUnprefixedTablesEmptyAndReportsThoseThere)
         EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM DREC")).toInt(), 0);
     }
 
-    const MasterCopyResult second = makeMasterCopy(db);
+    const MasterCopyResult second = makeMasterCopy(books);
     EXPECT_EQ(second.messages.count(QString::fromLatin1(kTableExists)), 31);
     EXPECT_EQ(second.messages.size(), 32);
 }
@@ -79,9 +80,9 @@ TEST(MasterCopy, AMissingTemplateLeavesNothingMade)
     file.exec(QStringLiteral("DROP TABLE IF EXISTS Receive"));
     file.exec(QStringLiteral("DROP TABLE IF EXISTS DREC"));
     file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("RECEIVE")));
-    QSqlDatabase db = db::connection();
+    const db::Books books = test::workingBooks();
 
-    const MasterCopyResult result = makeMasterCopy(db);
+    const MasterCopyResult result = makeMasterCopy(books);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.messages.last().isEmpty()) << "the error is shown";
     EXPECT_FALSE(has(QStringLiteral("DREC"))) << "made before the failure, then undone";

@@ -19,6 +19,7 @@
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
@@ -831,10 +832,9 @@ TEST_F(SalesReturnItems, ATypedSundryAmountIsReadAlikeWhenSavedRecalledAndListed
         ui::Windows::closeAll();
     }
 
-    QSqlDatabase db = file.db();
     const registers::ListSheet list = registers::transactionList(
-        db, &entry::kSalesReturnKind, {QDate::currentDate(), QDate::currentDate()}, {},
-        {true, false, true});
+        test::workingBooks(), &entry::kSalesReturnKind,
+        {QDate::currentDate(), QDate::currentDate()}, {}, {true, false, true});
     ASSERT_TRUE(list.sheet.error.isEmpty()) << list.sheet.error.toStdString();
     // The GRAND TOTAL of the stored nets, and the NET AMOUNT of the summary under it.
     const auto amountBeside = [&](const char* caption) {

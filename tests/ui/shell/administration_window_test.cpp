@@ -11,6 +11,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/login_window.h"
@@ -321,9 +322,11 @@ TEST_F(Admin, AnAdmUsersNewPasswordBecomesTheRegisterHubsAdministratorPassword)
         enter();
         ASSERT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
         ASSERT_TRUE(test::found(shell::findUser("KIRAN"))) << "saved";
-        EXPECT_EQ(registers::isAdminPassword("NEW77"), c.hubTakesIt);
+        EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), "NEW77"), c.hubTakesIt);
         if (c.earlier) {
-            EXPECT_EQ(registers::isAdminPassword(QString::fromLatin1(c.earlier)), !c.hubTakesIt);
+            EXPECT_EQ(
+                registers::isAdminPassword(test::workingBooks(), QString::fromLatin1(c.earlier)),
+                !c.hubTakesIt);
         } else if (!c.hubTakesIt) {
             EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM RPT WHERE DPASS IS NOT NULL").toInt(), 0);
         }

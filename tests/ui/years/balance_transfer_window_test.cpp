@@ -7,6 +7,7 @@
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/kit/messages.h"
 #include "ui/years/year_list_box.h"
 
@@ -38,10 +39,10 @@ struct YearEnd : TestDataFile {
         // Bought on a challan left unposted: stock, and nothing in the ledger above.
         test::storeTyped(entry::kPurchaseKind, {1, test::kSaleDate, QStringLiteral("Ravi Traders")},
                          {{"Soap", 5, 10, 0, 1}}, false);
-        QSqlDatabase db = db::connection();
-        years::createYear(db, 4,
+        const db::Books books = test::workingBooks();
+        years::createYear(books.inYear(4),
                           {QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"), QString()},
-                          test::readValue(years::companyForNewYear(db, test::session())));
+                          test::readValue(years::companyForNewYear(books, test::session())));
     }
 };
 
@@ -128,11 +129,12 @@ TEST(BalanceTransferWindow, AYearCreatedWhileTheWindowIsOpenIsTheOneCarriedInto)
     ScriptedMessagesScope messages;
     OpenWindow open;
     ASSERT_EQ(open.window.targetYear(), 5);
-    QSqlDatabase db = db::connection();
-    ASSERT_TRUE(years::createYear(
-                    db, 5, {QStringLiteral("01/04/2026"), QStringLiteral("31/03/2027"), QString()},
-                    test::readValue(years::companyForNewYear(db, test::session())))
-                    .created);
+    const db::Books books = test::workingBooks();
+    ASSERT_TRUE(
+        years::createYear(books.inYear(5),
+                          {QStringLiteral("01/04/2026"), QStringLiteral("31/03/2027"), QString()},
+                          test::readValue(years::companyForNewYear(books, test::session())))
+            .created);
 
     open.child<QCheckBox>("Check2")->setChecked(true);
     open.child<QPushButton>("Command1")->click();

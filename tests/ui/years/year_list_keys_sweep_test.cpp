@@ -6,6 +6,7 @@
 #include "support/found.h"
 #include "support/pick_keys.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/years/balance_transfer_window.h"
@@ -43,17 +44,17 @@ class YearListKeys : public PickKeysTest<MasterWindowTest> {
 protected:
     YearListKeys()
     {
-        QSqlDatabase db = db::connection();
+        const db::Books books = test::workingBooks();
         const years::CompanyLines company =
-            test::readValue(years::companyForNewYear(db, test::session()));
+            test::readValue(years::companyForNewYear(books, test::session()));
         EXPECT_TRUE(years::createYear(
-                        db, 4,
+                        books.inYear(4),
                         {QStringLiteral("01/04/2027"), QStringLiteral("31/03/2028"), QString()},
                         company)
                         .created);
         const years::CreateYearResult next = years::createYear(
-            db, 5, {QStringLiteral("01/04/2028"), QStringLiteral("31/03/2029"), QString()},
-            company);
+            books.inYear(5),
+            {QStringLiteral("01/04/2028"), QStringLiteral("31/03/2029"), QString()}, company);
         EXPECT_TRUE(next.created) << next.message.toStdString();
         messages->setDefaultAnswer(false);
     }

@@ -80,7 +80,7 @@ const AccountListKind* settlementListKindOf(ReportCaller caller)
     return kindOf(kSettlementLists, caller);
 }
 
-GroupedSheet accountVoucherList(QSqlDatabase& db, const vouchers::VoucherKind& kind,
+GroupedSheet accountVoucherList(const db::Books& books, const vouchers::VoucherKind& kind,
                                 const books::Period& period)
 {
     GroupedSheet out;
@@ -88,7 +88,7 @@ GroupedSheet accountVoucherList(QSqlDatabase& db, const vouchers::VoucherKind& k
                                QStringLiteral("VCH/BILL NO"), QStringLiteral("ACCOUNT"),
                                QStringLiteral("DEBIT (Rs.)"), QStringLiteral("CREDIT (Rs.)"),
                                QStringLiteral("VOUCHER NO"),  QStringLiteral("SHORT NARRATION")};
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
     // A receipt keeps its lines by party and its cash or bank side in the header: as a voucher
@@ -104,10 +104,10 @@ GroupedSheet accountVoucherList(QSqlDatabase& db, const vouchers::VoucherKind& k
     const QString vouchers = QStringLiteral(
         "SELECT BILL_NO, BILL_DT, ac_name, debit, credit, M_VOUCHER, sh_nar FROM %1 WHERE "
         "BILL_DT BETWEEN ? AND ? ORDER BY BILL_NO, credit, rowid");
-    const QString lines = db::yt(QString::fromLatin1(kind.lineTable));
+    const QString lines = books.table(QString::fromLatin1(kind.lineTable));
     const bool receipt = kind.againstPayMode;
     if (!db::run(q,
-                 receipt ? receipts.arg(lines, db::yt(QString::fromLatin1(kind.headerTable)),
+                 receipt ? receipts.arg(lines, books.table(QString::fromLatin1(kind.headerTable)),
                                         QString::fromLatin1(kind.billColumn))
                          : vouchers.arg(lines),
                  receipt ? QVariantList{period.from, period.to, period.from, period.to}
@@ -143,7 +143,7 @@ GroupedSheet accountVoucherList(QSqlDatabase& db, const vouchers::VoucherKind& k
     return out;
 }
 
-GroupedSheet settlementList(QSqlDatabase& db, const vouchers::VoucherKind& kind,
+GroupedSheet settlementList(const db::Books& books, const vouchers::VoucherKind& kind,
                             const books::Period& period, const QString& party)
 {
     GroupedSheet out;
@@ -161,7 +161,7 @@ GroupedSheet settlementList(QSqlDatabase& db, const vouchers::VoucherKind& kind,
                                QStringLiteral("NARRATION ")};
     const QString who = format::trimBlanks(party);
     const QString bill = QString::fromLatin1(kind.billColumn);
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
     if (!db::run(q,
@@ -169,15 +169,15 @@ GroupedSheet settlementList(QSqlDatabase& db, const vouchers::VoucherKind& kind,
                      "SELECT BILL_NO, BILL_DT, WT_NAME, ITEM, AMOUNT, %2 FROM %1 "
                      "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) "
                      "ORDER BY BILL_NO, %2, rowid")
-                     .arg(db::yt(QString::fromLatin1(kind.lineTable)), bill),
+                     .arg(books.table(QString::fromLatin1(kind.lineTable)), bill),
                  {period.from, period.to, who, who}, &error))
         return failed(error);
-    QSqlQuery header(db);
+    QSqlQuery header(books.db());
     header.setForwardOnly(true);
     const QString headerSql = QStringLiteral(
                                   "SELECT PAY_MODE, BREMARK, DBANK, DBKDT FROM %1 "
                                   "WHERE BILL_NO = ? ORDER BY rowid LIMIT 1")
-                                  .arg(db::yt(QString::fromLatin1(kind.headerTable)));
+                                  .arg(books.table(QString::fromLatin1(kind.headerTable)));
     GroupedRows rows(out, 7, [](GroupedRows& g, const GroupedRows::Group& group) {
         if (group.lines < 2)
             return;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/books/period.h"
+#include "engine/db/books.h"
 #include "engine/dialogs/report_caller.h"
 #include "engine/registers/lists/grouped_rows.h"
 #include "engine/vouchers/voucher_kind.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 namespace lekha::registers {
@@ -33,14 +33,14 @@ const AccountListKind* settlementListKindOf(dialogs::ReportCaller caller);
 // The accounting voucher list: every line of the kind's vouchers of the period by number,
 // the debit lines first and the credits rising; date and number on a voucher's first line,
 // an empty separator row between two vouchers; the period's debit and credit sums.
-GroupedSheet accountVoucherList(QSqlDatabase& db, const vouchers::VoucherKind& kind,
+GroupedSheet accountVoucherList(const db::Books& books, const vouchers::VoucherKind& kind,
                                 const books::Period& period);
 
 // The receipt or note list: a row per line by number and the bill it settles (date, number,
 // party and the header's narration on the first), a TOTAL row under a document of two or more
 // lines (its cell in the total colour), an empty row, the grand TOTAL and END. One party
 // only when `party` is not blank after trimming.
-GroupedSheet settlementList(QSqlDatabase& db, const vouchers::VoucherKind& kind,
+GroupedSheet settlementList(const db::Books& books, const vouchers::VoucherKind& kind,
                             const books::Period& period, const QString& party);
 
 }  // namespace lekha::registers

@@ -59,7 +59,8 @@ struct OrderLine {
 
 // The lines by rising number, each document's in their stored order, their cells as the list
 // shows them.
-std::optional<std::vector<OrderLine>> readOrderLines(QSqlDatabase& db, const OrderListKind& list,
+std::optional<std::vector<OrderLine>> readOrderLines(const db::Books& books,
+                                                     const OrderListKind& list,
                                                      const books::Period& period,
                                                      const QString& who, ListBuild build,
                                                      QString* error)
@@ -81,13 +82,13 @@ std::optional<std::vector<OrderLine>> readOrderLines(QSqlDatabase& db, const Ord
     enum ClaimColumn : int { D_LAB = BILL_NO + 1, D_WAR_NO, D_VERI_NO, CLAIM_AMOUNT };
     // The party box's rebuild writes claims with the order list's columns as well.
     const bool claimColumns = list.claims && build == ListBuild::Load;
-    db::Rows q(db,
+    db::Rows q(books.db(),
                QStringLiteral("SELECT KOT_NO, BILL_DT, BLR, P_NAME, ITEM, QTY, D_UN, "
                               "D_TOOTH_NO, D_SHADE, BILL_NO, %1 FROM %2 "
                               "WHERE BILL_DT BETWEEN ? AND ? AND %3 ORDER BY KOT_NO, rowid")
                    .arg(claimColumns ? QStringLiteral("D_LAB, D_WAR_NO, D_VERI_NO, AMOUNT")
                                      : QStringLiteral("D_BILL_DT, RATE, AMOUNT"),
-                        db::yt(QString::fromLatin1(list.kind->table)), kPartyCondition),
+                        books.table(QString::fromLatin1(list.kind->table)), kPartyCondition),
                {period.from, period.to, who, who});
     std::vector<OrderLine> read;
     format::SharedTexts mask(&format::threesMaskText);
@@ -211,12 +212,13 @@ struct ItemRow {
 // The item-wise summary: one grouped statement over the lines, every product of the master
 // by name (its unit from its first row); a line of a name the master does not hold counts
 // in no row and in no TOTAL.
-std::optional<std::vector<ItemRow>> readItemSummary(QSqlDatabase& db, const OrderListKind& list,
+std::optional<std::vector<ItemRow>> readItemSummary(const db::Books& books,
+                                                    const OrderListKind& list,
                                                     const books::Period& period, const QString& who,
                                                     QString* error)
 {
     enum SummaryColumn : int { SG_NAME, DUN, QTY, AMOUNT };
-    QSqlQuery p(db);
+    QSqlQuery p(books.db());
     p.setForwardOnly(true);
     if (!db::run(
             p,
@@ -226,8 +228,8 @@ std::optional<std::vector<ItemRow>> readItemSummary(QSqlDatabase& db, const Orde
                            "SELECT m.SG_NAME, (SELECT DUN FROM %2 WHERE rowid = m.first), "
                            "COALESCE(s.q, 0), COALESCE(s.a, 0) "
                            "FROM m LEFT JOIN s ON s.ITEM = m.SG_NAME ORDER BY m.SG_NAME")
-                .arg(db::yt(QString::fromLatin1(list.kind->table)),
-                     db::yt(QStringLiteral("SCHEEM")), kPartyCondition),
+                .arg(books.table(QString::fromLatin1(list.kind->table)),
+                     books.table(QStringLiteral("SCHEEM")), kPartyCondition),
             {period.from, period.to, who, who}, error))
         return std::nullopt;
     std::vector<ItemRow> items;
@@ -278,12 +280,12 @@ const OrderListKind* orderListKindOf(const QString& callerForm)
     return nullptr;
 }
 
-OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::Period& period,
+OrderSheet orderList(const db::Books& books, const OrderListKind& list, const books::Period& period,
                      const QString& party, bool ascending, ListBuild build)
 {
     const QString who = format::trimBlanks(party);
     QString error;
-    auto read = readOrderLines(db, list, period, who, build, &error);
+    auto read = readOrderLines(books, list, period, who, build, &error);
     if (!read)
         return failed(error);
     OrderSheet out;
@@ -294,7 +296,7 @@ OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::P
     inDisplayOrder(*read, ascending, [&rows](OrderLine& l) { writeOrderLine(rows, l); });
     rows.finish();
     layGrandTotal(rows, out);
-    const auto items = readItemSummary(db, list, period, who, &error);
+    const auto items = readItemSummary(books, list, period, who, &error);
     if (!items)
         return failed(error);
     layItemSummary(rows, *items, out);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/books/period.h"
+#include "engine/db/books.h"
 #include "engine/entry/order_kind.h"
 #include "engine/registers/lists/grouped_rows.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 namespace lekha::registers {
@@ -40,7 +40,7 @@ struct OrderSheet {
 // Quantities are whole and grouped, rates and amounts in the mask "#,##,###.00", the totals
 // and the summary's figures plain number text (no TOTAL of a list without lines nor of a
 // summary without products).
-OrderSheet orderList(QSqlDatabase& db, const OrderListKind& list, const books::Period& period,
+OrderSheet orderList(const db::Books& books, const OrderListKind& list, const books::Period& period,
                      const QString& party, bool ascending, ListBuild build = ListBuild::Load);
 
 }  // namespace lekha::registers

@@ -174,9 +174,9 @@ struct ReadLines {
 
 // A minus line shows and counts negative; a document's net is the one its header stores.
 // The lines of one document come in their own order, whichever way the numbers run.
-bool readTransactionLines(QSqlDatabase& db, const entry::DocKind& kind, const books::Period& period,
-                          const QString& who, const ListSettings& settings, ReadLines& read,
-                          QString* error)
+bool readTransactionLines(const db::Books& books, const entry::DocKind& kind,
+                          const books::Period& period, const QString& who,
+                          const ListSettings& settings, ReadLines& read, QString* error)
 {
     enum LineColumn : int {
         Number,
@@ -242,19 +242,21 @@ bool readTransactionLines(QSqlDatabase& db, const entry::DocKind& kind, const bo
         if (!row.isNull(StoredNet))
             l.storedNet = row.number(StoredNet);
     };
-    return db::Rows::readEach(db, columns, rest, QVariantList{period.from, period.to, who, who},
-                              readLine, read.order, error);
+    return db::Rows::readEach(books.db(), columns, rest,
+                              QVariantList{period.from, period.to, who, who}, readLine, read.order,
+                              error);
 }
 
-std::optional<std::vector<ListSundry>> sundriesOf(QSqlDatabase& db, const entry::DocKind& kind,
-                                                  qint64 number, QString* error)
+std::optional<std::vector<ListSundry>> sundriesOf(const db::Books& books,
+                                                  const entry::DocKind& kind, qint64 number,
+                                                  QString* error)
 {
     enum SundryColumn : int { DES1, DES4, DES5 };
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     if (!db::run(q,
                  QStringLiteral("SELECT DES1, DES4, DES5 FROM %1 WHERE %2 = ? ORDER BY rowid")
-                     .arg(db::yt(QString::fromLatin1(kind.sundryTable)),
+                     .arg(books.table(QString::fromLatin1(kind.sundryTable)),
                           QString::fromLatin1(kind.numberColumn)),
                  {number}, error))
         return std::nullopt;
@@ -283,7 +285,7 @@ struct ProductRow {
 
 // The summary by product: one grouped statement over the lines; a name the product master no
 // longer holds keeps its row.
-std::optional<std::vector<ProductRow>> readProductSummary(QSqlDatabase& db,
+std::optional<std::vector<ProductRow>> readProductSummary(const db::Books& books,
                                                           const entry::DocKind& kind,
                                                           const books::Period& period,
                                                           const QString& who, QString* error)
@@ -300,8 +302,8 @@ std::optional<std::vector<ProductRow>> readProductSummary(QSqlDatabase& db,
             "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) GROUP BY "
             "ITEM) s "
             "WHERE s.q > 0 ORDER BY s.ITEM")
-            .arg(db::yt(QStringLiteral("SCHEEM")), books::signedLines(kind));
-    QSqlQuery p(db);
+            .arg(books.table(QStringLiteral("SCHEEM")), books::signedLines(kind));
+    QSqlQuery p(books.db());
     p.setForwardOnly(true);
     if (!db::run(p, summary, {period.from, period.to, who, who}, error))
         return std::nullopt;
@@ -431,8 +433,9 @@ void layEnd(Builder& b, int& r, bool rebuilt)
 
 }  // namespace
 
-ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const books::Period& period,
-                          const QString& party, const ListSettings& settings, ListBuild build)
+ListSheet transactionList(const db::Books& books, const entry::DocKind* kind,
+                          const books::Period& period, const QString& party,
+                          const ListSettings& settings, ListBuild build)
 {
     const bool rebuilt = build == ListBuild::PartyRebuild;
     ListSheet out;
@@ -444,7 +447,7 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
     const QString who = format::trimBlanks(party);
     QString error;
     ReadLines read;
-    if (kind && !readTransactionLines(db, *kind, period, who, settings, read, &error)) {
+    if (kind && !readTransactionLines(books, *kind, period, who, settings, read, &error)) {
         out.sheet.error = error;
         return out;
     }
@@ -458,7 +461,7 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
     const auto close = [&](bool last) -> bool {
         std::vector<ListSundry> sundries;
         if (settings.sundries && document.lines > 0) {
-            auto stored = sundriesOf(db, *kind, current, &error);
+            auto stored = sundriesOf(books, *kind, current, &error);
             if (!stored)
                 return false;
             sundries = std::move(*stored);
@@ -493,7 +496,7 @@ ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const bo
 
     std::vector<ProductRow> products;
     if (kind) {
-        auto summary = readProductSummary(db, *kind, period, who, &error);
+        auto summary = readProductSummary(books, *kind, period, who, &error);
         if (!summary)
             return failedList(error);
         products = std::move(*summary);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/books/period.h"
+#include "engine/db/books.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/registers/register_sheet.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 #include <vector>
@@ -39,8 +39,8 @@ struct ListSheet {
 // figure of the summary are plain number text, a sundry's amount its stored text; the NET
 // AMOUNT rows, the GRAND TOTAL and the last document's TOTAL on the load are amount text.
 // Without a kind the list has its closing rows alone.
-ListSheet transactionList(QSqlDatabase& db, const entry::DocKind* kind, const books::Period& period,
-                          const QString& party, const ListSettings& settings,
-                          ListBuild build = ListBuild::Load);
+ListSheet transactionList(const db::Books& books, const entry::DocKind* kind,
+                          const books::Period& period, const QString& party,
+                          const ListSettings& settings, ListBuild build = ListBuild::Load);
 
 }  // namespace lekha::registers

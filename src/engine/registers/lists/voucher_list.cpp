@@ -32,8 +32,9 @@ QString voucherListHeading(const QString& party, const QString& item, const QStr
            QStringLiteral("   ") + period;
 }
 
-VoucherList voucherList(QSqlDatabase& db, const entry::DocKind& kind, const books::Period& period,
-                        const QString& party, const QString& item, bool ascending)
+VoucherList voucherList(const db::Books& books, const entry::DocKind& kind,
+                        const books::Period& period, const QString& party, const QString& item,
+                        bool ascending)
 {
     VoucherList out;
     out.list.sheet.headings = {QStringLiteral("SL"),           QStringLiteral("DATE"),
@@ -51,7 +52,7 @@ VoucherList voucherList(QSqlDatabase& db, const entry::DocKind& kind, const book
             "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) "
             "AND (COALESCE(?, '') = '' OR ITEM = ?) ORDER BY %1 %3, rowid")
             .arg(number, books::signedLines(kind), ascending ? QString() : QStringLiteral("DESC"));
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
     if (!db::run(q, sql, {period.from, period.to, who, who, what, what}, &error)) {

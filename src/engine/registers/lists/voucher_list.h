@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/books/period.h"
+#include "engine/db/books.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/registers/lists/transaction_list.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 #include <vector>
@@ -20,8 +20,9 @@ struct VoucherList {
     ListSheet list;
     std::vector<int> separators;
 };
-VoucherList voucherList(QSqlDatabase& db, const entry::DocKind& kind, const books::Period& period,
-                        const QString& party, const QString& item, bool ascending);
+VoucherList voucherList(const db::Books& books, const entry::DocKind& kind,
+                        const books::Period& period, const QString& party, const QString& item,
+                        bool ascending);
 
 // The heading over the list: "PARTY : " and "PRODUCT : " where they are given, then the
 // period texts.

@@ -18,6 +18,7 @@
 #include "print/fills/stored_bill_input.h"
 #include "ui/entry/entry_layout.h"
 #include "ui/entry/order_grid.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
@@ -179,8 +180,8 @@ void TableBillWindow::load()
     m_parties->setNames(entry::customerEntries());
     m_grid->loadProducts();
     m_parties->setText(QString());
-    m_vatPercent =
-        valueOrTold(registers::defaultVatPercent(), registers::kRegisterSettingsUnreadable, 0.0);
+    m_vatPercent = valueOrTold(registers::defaultVatPercent(currentBooks()),
+                               registers::kRegisterSettingsUnreadable, 0.0);
     m_vat->setText(money::plainText(m_vatPercent));
     nextNumber();
     m_number->setFocus(Qt::OtherFocusReason);

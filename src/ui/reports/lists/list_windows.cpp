@@ -15,6 +15,7 @@
 #include "ui/dialogs/open_report_choices.h"
 #include "ui/entry/open_document.h"
 #include "ui/entry/order_window.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/grid_export.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
@@ -165,9 +166,9 @@ void openTransactionList(std::optional<dialogs::ReportCaller> caller)
             books::checkPeriod(state->period.startText, state->period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
-        QSqlDatabase db = db::connection();
+        const db::Books books = currentBooks();
         registers::ListSheet list = registers::transactionList(
-            db, state->list ? state->list->kind : nullptr, period.period, state->party,
+            books, state->list ? state->list->kind : nullptr, period.period, state->party,
             listSettings(),
             state->rebuilt ? registers::ListBuild::PartyRebuild : registers::ListBuild::Load);
         if (!list.sheet.error.isEmpty())
@@ -246,9 +247,9 @@ void openVoucherList(std::optional<dialogs::ReportCaller> caller)
         state->opens.clear();
         if (!state->list)
             return c;
-        QSqlDatabase db = db::connection();
+        const db::Books books = currentBooks();
         registers::VoucherList list = registers::voucherList(
-            db, *state->list->kind, period.period, p.party, p.item, settings().D_LIST_OD > 0);
+            books, *state->list->kind, period.period, p.party, p.item, settings().D_LIST_OD > 0);
         if (!list.list.sheet.error.isEmpty())
             return failed(list.list.sheet.error);
         state->opens = std::move(list.list.opens);
@@ -371,9 +372,9 @@ void openAccountVoucherList(std::optional<dialogs::ReportCaller> caller)
             state->list ? QString::fromLatin1(state->list->caption) : QString();
         c.captions[QStringLiteral("LBLHD2")] = periodHeading(shown);
         if (state->list) {
-            QSqlDatabase db = db::connection();
+            const db::Books books = currentBooks();
             state->sheet = registers::accountVoucherList(
-                db, vouchers::voucherKind(state->list->kind), period.period);
+                books, vouchers::voucherKind(state->list->kind), period.period);
             if (!state->sheet.list.sheet.error.isEmpty()) {
                 const QString error = state->sheet.list.sheet.error;
                 state->sheet = {};
@@ -436,9 +437,9 @@ void openSettlementList(const QString& name, std::optional<dialogs::ReportCaller
             return ReportContent{period.error, {}, {}};
         if (!state->list)
             return ReportContent{};
-        QSqlDatabase db = db::connection();
+        const db::Books books = currentBooks();
         state->period = shown;
-        state->sheet = registers::settlementList(db, vouchers::voucherKind(state->list->kind),
+        state->sheet = registers::settlementList(books, vouchers::voucherKind(state->list->kind),
                                                  period.period, state->party);
         if (!state->sheet.list.sheet.error.isEmpty()) {
             const QString error = state->sheet.list.sheet.error;
@@ -537,9 +538,9 @@ void openOrderList(const QString& name)
         state->sheet = {};
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
-        QSqlDatabase db = db::connection();
+        const db::Books books = currentBooks();
         state->sheet = registers::orderList(
-            db, *state->list, period.period, state->party, settings().D_LIST_OD > 0,
+            books, *state->list, period.period, state->party, settings().D_LIST_OD > 0,
             state->rebuilt ? registers::ListBuild::PartyRebuild : registers::ListBuild::Load);
         if (!state->sheet.grouped.list.sheet.error.isEmpty()) {
             const QString error = state->sheet.grouped.list.sheet.error;

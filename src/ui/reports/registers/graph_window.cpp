@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "engine/registers/month_graph.h"
 #include "engine/registers/register_params.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
@@ -98,10 +99,10 @@ GraphWindow* GraphWindow::open()
 void GraphWindow::draw()
 {
     const registers::RegisterParams p = openRegisterParams();
-    QSqlDatabase db = db::connection();
+    const db::Books books = currentBooks();
     const bool purchase = m_purchase->isChecked();
     const registers::MonthGraph g =
-        registers::monthGraph(db, purchase, session().FDATE1, p.party, p.item);
+        registers::monthGraph(books, purchase, session().FDATE1, p.party, p.item);
     if (!g.error.isEmpty())
         tell(QStringLiteral("ERROR ") + g.error);
 

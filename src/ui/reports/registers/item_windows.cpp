@@ -13,6 +13,7 @@
 #include "print/fills/item_report_print.h"
 #include "ui/dialogs/open_report_choices.h"
 #include "ui/dialogs/open_stock_report_options.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
@@ -98,9 +99,9 @@ void openItemSummary()
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
-        QSqlDatabase db = db::connection();
+        const db::Books books = currentBooks();
         registers::ItemRows rows =
-            registers::itemSummary(db, p.kind, period.period, p.party, p.item);
+            registers::itemSummary(books, p.kind, period.period, p.party, p.item);
         if (!rows.sheet.error.isEmpty())
             return failed(rows.sheet.error);
         ReportContent c;
@@ -155,9 +156,9 @@ void openPartyItemSale()
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
-        QSqlDatabase db = db::connection();
+        const db::Books books = currentBooks();
         registers::RegisterSheet sheet = registers::partyItemSale(
-            db, p.kind, period.period, product->value_or(QString()),
+            books, p.kind, period.period, product->value_or(QString()),
             *product ? registers::PairsBuild::Rebuild : registers::PairsBuild::Load);
         if (!sheet.error.isEmpty())
             return failed(sheet.error);
@@ -271,8 +272,8 @@ void openItemProfit(const QString& windowName)
         const dialogs::StockReportOptions options = openStockReportOptions();
         registers::ProfitChoice choice{dialogs::stockScopeText(options.scope), options.name,
                                        options.unit, options.zeroStock};
-        QSqlDatabase db = db::connection();
-        registers::ItemRows rows = registers::itemProfit(db, choice, period.period);
+        const db::Books books = currentBooks();
+        registers::ItemRows rows = registers::itemProfit(books, choice, period.period);
         if (!rows.sheet.error.isEmpty())
             return failed(rows.sheet.error);
         state->products = std::move(rows.products);
@@ -352,9 +353,9 @@ void printItemDetails(print::PrintOutput& output)
         tell(period.error);
         return;
     }
-    QSqlDatabase db = db::connection();
+    const db::Books books = currentBooks();
     const registers::ItemLines lines =
-        registers::itemLines(db, p.kind, period.period, p.party, p.item);
+        registers::itemLines(books, p.kind, period.period, p.party, p.item);
     if (!lines.error.isEmpty()) {
         tell(QStringLiteral("ERROR ") + lines.error);
         return;

@@ -12,6 +12,7 @@
 #include "print/engine/paginator.h"
 #include "print/engine/preview_window.h"
 #include "print/fills/stock_statement_print.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -303,16 +304,16 @@ void RegisterHubWindow::load()
     m_end->setDateText(defaults.period.endText);
     m_discount->setText(QStringLiteral("70"));
     m_sale->setChecked(true);
-    QSqlDatabase db = db::connection();
+    const db::Books books = currentBooks();
     QString partiesError;
-    m_partyPick->setItems(registers::hubParties(db, &partiesError));
+    m_partyPick->setItems(registers::hubParties(books, &partiesError));
     if (!partiesError.isEmpty())
         tell(QStringLiteral("ERROR ") + partiesError);
     m_itemPick->setItems(
         valueOrTold(dialogs::pickEntries(kItemNames), kItemNames.unreadable, QStringList()));
     m_partyPick->showList();
     m_itemPick->showList();
-    const auto settings = registers::registerSettings();
+    const auto settings = registers::registerSettings(currentBooks());
     if (!settings) {
         // The start values UPDATE would store over the shop's own.
         m_update->setEnabled(false);
@@ -415,7 +416,7 @@ void RegisterHubWindow::showAdministration(bool open)
 
 void RegisterHubWindow::testPassword()
 {
-    const db::Result<bool> admin = registers::isAdminPassword(m_password->text());
+    const db::Result<bool> admin = registers::isAdminPassword(currentBooks(), m_password->text());
     if (!admin) {
         tellUnreadable(registers::kRegisterSettingsUnreadable, admin.failure());
         m_password->setFocus();
@@ -466,9 +467,9 @@ void RegisterHubWindow::ITST()
         tell(period.error);
         return;
     }
-    QSqlDatabase db = db::connection();
+    const db::Books books = currentBooks();
     const registers::ItemStock stock =
-        registers::itemStock(db, period.period, shell::leadingNumber(m_discount->text()));
+        registers::itemStock(books, period.period, shell::leadingNumber(m_discount->text()));
     if (!stock.error.isEmpty()) {
         tell(stock.error == QLatin1String(registers::kNoItemFound)
                  ? stock.error

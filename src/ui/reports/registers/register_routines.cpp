@@ -9,6 +9,7 @@
 #include "engine/registers/register_routines.h"
 #include "print/fills/text_file_print.h"
 #include "ui/dialogs/open_report_choices.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
 #include "ui/reports/registers/open_register_params.h"
 #include "ui/reports/report_grid.h"
@@ -69,15 +70,15 @@ void fill_fields(ReportWindow& w)
     if (!hub)
         return;
     const registers::RegisterParams& p = hub->p;
-    QSqlDatabase db = db::connection();
+    const db::Books books = currentBooks();
     QString error;
-    const std::optional<std::array<double, 4>> rates = registers::taxMastRates(db, &error);
+    const std::optional<std::array<double, 4>> rates = registers::taxMastRates(books, &error);
     if (!error.isEmpty()) {
         w.present({QStringLiteral("ERROR ") + error, {}, {}});
         return;
     }
     ReportContent c = contentOf(registers::fixedRateRegister(
-        db, p.kind, hub->period, p.party, rates.value_or(std::array<double, 4>{})));
+        books, p.kind, hub->period, p.party, rates.value_or(std::array<double, 4>{})));
     // The labels it does not write keep their captions.
     for (const char* name : {"LBLHD1", "LBLHD2", "LBLHD3", "LBLDBTOT", "LBLCBTOT"})
         if (const QLabel* label = w.label(QString::fromLatin1(name)))
@@ -110,10 +111,10 @@ bool BILL_T_Z(ReportWindow& w, const QString& classText, double rate)
     if (!hub)
         return false;
     const registers::RegisterParams& p = hub->p;
-    QSqlDatabase db = db::connection();
+    const db::Books books = currentBooks();
     // The period texts as this window's fill leaves them: month first.
     const registers::ReturnHeading found = registers::returnHeadingOrLineTest(
-        db, p.kind, hub->period, p.party, registers::monthFirstText(p.period.startText),
+        books, p.kind, hub->period, p.party, registers::monthFirstText(p.period.startText),
         registers::monthFirstText(p.period.endText), classText, rate);
     if (!found.error.isEmpty()) {
         tell(QStringLiteral("ERROR ") + found.error);
@@ -136,8 +137,8 @@ void BILL_CAL(ReportWindow& w)
         tell(period.error);
         return;
     }
-    QSqlDatabase db = db::connection();
-    w.present(contentOf(registers::itemWiseBills(db, period.period)));
+    const db::Books books = currentBooks();
+    w.present(contentOf(registers::itemWiseBills(books, period.period)));
 }
 
 int mic_cal(const ReportWindow& w)

@@ -8,6 +8,7 @@
 #include "engine/registers/hsn_register.h"
 #include "engine/registers/register_params.h"
 #include "ui/entry/open_document.h"
+#include "ui/kit/current_books.h"
 #include "ui/reports/registers/open_register_params.h"
 #include "ui/reports/report_exports.h"
 #include "ui/reports/report_window.h"
@@ -127,8 +128,8 @@ void openGstRegister()
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
-        QSqlDatabase db = db::connection();
-        ReportContent c = contentOf(registers::gstRegister(db, p.kind, period.period, p.party));
+        const db::Books books = currentBooks();
+        ReportContent c = contentOf(registers::gstRegister(books, p.kind, period.period, p.party));
         const QString title =
             registers::gstRegisterTitle(p.kind, p.period.startText, p.period.endText);
         if (c.error.isEmpty() && !title.isEmpty()) {
@@ -180,8 +181,8 @@ void openHsnRegister()
         const books::PeriodCheck period = books::checkPeriod(p.period.startText, p.period.endText);
         if (!period.ok())
             return ReportContent{period.error, {}, {}};
-        QSqlDatabase db = db::connection();
-        return contentOf(registers::hsnRegister(db, p.kind, period.period));
+        const db::Books books = currentBooks();
+        return contentOf(registers::hsnRegister(books, p.kind, period.period));
     };
     s.setup = [](ReportWindow& w) { escOnPrintCloses(w); };
     s.enter = [](ReportWindow&) {};  // a code's row names no document

@@ -6,6 +6,7 @@
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -60,14 +61,14 @@ QString cell(const registers::GroupedSheet& s, int row, int col)
 
 registers::GroupedSheet vouchersOf(TestDataFile& file, VoucherKindId id)
 {
-    QSqlDatabase db = file.db();
-    return registers::accountVoucherList(db, voucherKind(id), kYear);
+    const db::Books books = test::workingBooks();
+    return registers::accountVoucherList(books, voucherKind(id), kYear);
 }
 
 registers::GroupedSheet settledOf(TestDataFile& file, VoucherKindId id, const QString& party = {})
 {
-    QSqlDatabase db = file.db();
-    return registers::settlementList(db, voucherKind(id), kYear, party);
+    const db::Books books = test::workingBooks();
+    return registers::settlementList(books, voucherKind(id), kYear, party);
 }
 
 }  // namespace

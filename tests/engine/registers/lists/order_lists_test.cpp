@@ -4,6 +4,7 @@
 #include "support/sale_books.h"
 #include "support/stored_orders.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,8 @@ struct OrderBooks {
 
     OrderSheet list(const char* tag, const QString& party = {}, bool ascending = true)
     {
-        QSqlDatabase db = file.db();
-        return registers::orderList(db, *registers::orderListKindOf(QString::fromLatin1(tag)),
+        const db::Books books = test::workingBooks();
+        return registers::orderList(books, *registers::orderListKindOf(QString::fromLatin1(tag)),
                                     kYear, party, ascending);
     }
 };

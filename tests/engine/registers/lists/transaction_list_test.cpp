@@ -6,6 +6,7 @@
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,8 @@ void describePen(TestDataFile& file)
 registers::ListSheet listOf(TestDataFile& file, const entry::DocKind* kind,
                             registers::ListSettings settings = {}, const QString& party = {})
 {
-    QSqlDatabase db = file.db();
-    return registers::transactionList(db, kind, kYear, party, settings);
+    const db::Books books = test::workingBooks();
+    return registers::transactionList(books, kind, kYear, party, settings);
 }
 
 QString cell(const registers::ListSheet& s, int row, int col)

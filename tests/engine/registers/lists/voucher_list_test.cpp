@@ -1,6 +1,7 @@
 #include "engine/registers/lists/voucher_list.h"
 
 #include "support/signed_bills.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,9 @@ TEST(VoucherList, ADescendingListKeepsTheLinesOfADocumentInTheirOrder)
                                          pricedLine(entry::kSaleKind, "Book", 1, 10, 18),
                                          pricedLine(entry::kSaleKind, "Ink", 2, 10, 18, 0, true)}))
                         .saved);
-    QSqlDatabase db = b.file.db();
+    const db::Books books = test::workingBooks();
     const registers::VoucherList l =
-        registers::voucherList(db, entry::kSaleKind, kYear, {}, {}, false);
+        registers::voucherList(books, entry::kSaleKind, kYear, {}, {}, false);
     ASSERT_TRUE(l.list.sheet.error.isEmpty()) << l.list.sheet.error.toStdString();
     const auto& rows = l.list.sheet.rows;
     ASSERT_EQ(rows.size(), 7u);

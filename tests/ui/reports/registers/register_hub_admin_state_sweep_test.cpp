@@ -6,6 +6,7 @@
 #include "support/control_states.h"
 #include "support/report_windows.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/reports/registers/register_hub_window.h"
 
@@ -136,7 +137,8 @@ TEST_F(RegisterHubAdminStateSweep, EachStepShowsOnlyWhatTheAdministrationHasReac
         EXPECT_EQ(year.messages->texts(), s.said);
     }
     EXPECT_EQ(password->isVisible(), false);
-    EXPECT_EQ(registers::isAdminPassword("Shop@1"), true) << "UPDATE stored the password typed";
+    EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), "Shop@1"), true)
+        << "UPDATE stored the password typed";
 }
 
 }  // namespace lekha::test

@@ -9,6 +9,7 @@
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
@@ -309,7 +310,7 @@ TEST(RegisterHub, WithoutAStoredPasswordEveryPasswordTypedIsNotAuthorised)
             for (const char* name : {"TXTDIS", "TXTVAT", "Command3", "Command4"})
                 EXPECT_FALSE(child<QWidget>(w, name)->isVisible()) << name;
         }
-        EXPECT_EQ(registers::isAdminPassword("Shop@1"), false);
+        EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), "Shop@1"), false);
         EXPECT_EQ(hub.file.scalar("SELECT COUNT(*) FROM RPT WHERE DPASS IS NOT NULL").toInt(), 0);
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -381,9 +382,11 @@ TEST(RegisterHub, UpdateStoresANewPasswordAsTypedWithTheVatAndTheDiscount)
     EXPECT_EQ(hub.messages->texts(), QStringList());
     EXPECT_EQ(hub.file.scalar("SELECT VATP FROM RPT").toDouble(), 5);
     EXPECT_EQ(hub.file.scalar("SELECT DDISp FROM RPT").toDouble(), 2);
-    EXPECT_EQ(registers::isAdminPassword(" New 2 "), true);
+    EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), " New 2 "), true);
     for (const char* other : {"New 2", " New 2", "Shop@1"})
-        EXPECT_EQ(registers::isAdminPassword(QString::fromLatin1(other)), false) << other;
+        EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), QString::fromLatin1(other)),
+                  false)
+            << other;
     EXPECT_FALSE(child<QGroupBox>(w, "Frame3")->isVisible());
     EXPECT_EQ(focused(), startBox(w));
 }
