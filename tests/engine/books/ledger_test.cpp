@@ -159,7 +159,7 @@ TEST_P(PartyBalance, IsTheDebitOpeningLessTheCreditOpeningPlusThePostings)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     test::addAccount(file, QStringLiteral("Ravi Stores"), c.opBal, c.opBalCr,
-               QStringLiteral("Sundry Debtors"), QStringLiteral("C"));
+                     QStringLiteral("Sundry Debtors"), QStringLiteral("C"));
     QSqlDatabase db = file.db();
     ASSERT_TRUE(writePostings(db, saleBill(1),
                               {{.date = kDay, .account = "RAVI STORES", .debit = c.debit},

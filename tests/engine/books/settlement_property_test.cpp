@@ -120,9 +120,10 @@ public:
                     {kSet});
         test::addBatch(b.file, kSet, QStringLiteral("B1"), 0);
         for (const Book& book : kBooks)
-            test::addAccount(b.file, QString::fromLatin1(book.otherParty), 0, 0,
-                       book.kind->postings.tradeDebited ? "Sundry Creditors" : "Sundry Debtors",
-                       QStringLiteral("D"));
+            test::addAccount(
+                b.file, QString::fromLatin1(book.otherParty), 0, 0,
+                book.kind->postings.tradeDebited ? "Sundry Creditors" : "Sundry Debtors",
+                QStringLiteral("D"));
     }
 
     int indexOf(const Book& book) const { return &book == &kBooks[0] ? 0 : 1; }

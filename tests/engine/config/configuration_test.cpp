@@ -2,7 +2,6 @@
 #include "engine/db/database.h"
 #include "support/code_masters.h"
 #include "support/found.h"
-#include "support/ledger_fixture.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -220,9 +219,7 @@ TEST(FixedDefaults, NamesAreListedInOrderAndFoundWhateverTheirCase)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     file.exec("DELETE FROM \"4ACCOUNT\"");
-    test::addAccount(file, QStringLiteral("SAMPLE"), 0, 0);
-    test::addAccount(file, QStringLiteral("Cash"), 0, 0);
-    test::addAccount(file, QStringLiteral("RAM'S STORE"), 0, 0);
+    file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('SAMPLE'), ('Cash'), ('RAM''S STORE')");
     test::addCoded(masters::CodeMaster::SaleType, {{2, "RETAIL"}, {1, "CREDIT"}});
     EXPECT_EQ(config::accountNames(), QStringList({"Cash", "RAM'S STORE", "SAMPLE"}));
     EXPECT_EQ(config::saleTypeNames(), QStringList({"CREDIT", "RETAIL"}));

@@ -161,8 +161,8 @@ TEST(BillEditSave, TheRewriteKeepsWhatTheWindowDoesNotShow)
 {
     EditBooks b;
     ASSERT_TRUE(b.file.ok());
-    test::addAccount(b.file, QStringLiteral("D'Souza & Sons"), 0, 0, QStringLiteral("Sundry Creditors"),
-               QStringLiteral("D"));
+    test::addAccount(b.file, QStringLiteral("D'Souza & Sons"), 0, 0,
+                     QStringLiteral("Sundry Creditors"), QStringLiteral("D"));
     Document entry = bill(9, "D'Souza & Sons", {boughtLine("Rice", 10, 40, 5)});
     entry.party.PARTY_GSTIN = QStringLiteral("29ABCDE1234F1Z5");
     entry.party.address = {QStringLiteral("4 Mandi Road"), QStringLiteral("Gate 2"),

@@ -60,7 +60,7 @@ struct Books : test::SaleBooks {
     Books()
     {
         test::addAccount(file, QStringLiteral("CASH"), 0, 0, QStringLiteral("Cash in Hands"),
-                   QStringLiteral("D"));
+                         QStringLiteral("D"));
     }
 
     int count(const char* table, qint64 number, const char* column = "BILL_NO")

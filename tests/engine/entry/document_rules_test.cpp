@@ -43,7 +43,7 @@ struct Books : test::SaleBooks {
     Books()
     {
         test::addAccount(file, QStringLiteral("CASH"), 0, 0, QStringLiteral("Cash in Hands"),
-                   QStringLiteral("D"));
+                         QStringLiteral("D"));
     }
 
     SaveResult put(const DocKind& kind, const Document& doc, bool post = true)

@@ -1,9 +1,7 @@
 // The pick lists and look-ups an entry window fills when it opens.
 #include "engine/entry/entry_lists.h"
 #include "engine/db/database.h"
-#include "support/code_masters.h"
 #include "support/found.h"
-#include "support/ledger_fixture.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -16,20 +14,21 @@ namespace {
 using test::TestDataFile;
 using test::found;
 
-void test::addAccount(TestDataFile& f, const QString& name, const QVariant& group)
+void addAccount(TestDataFile& f, const QString& name, const QVariant& group)
 {
-    test::addAccount(f, name, 0, 0, group);
+    f.exec(QStringLiteral("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP) VALUES (?, ?)"),
+           {name, group});
 }
 
 TEST(EntryLists, CustomersAreEveryAccountButIncomeAndThoseWithoutAGroup)
 {
     TestDataFile f;
     f.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\""));
-    test::addAccount(f, QStringLiteral("BETA STORES"), QStringLiteral("Sundry Debtors"));
-    test::addAccount(f, QStringLiteral("ALPHA TRADERS"), QStringLiteral("Sundry Creditors"));
-    test::addAccount(f, QStringLiteral("COMMISSION"), QStringLiteral("Income(Revenue)"));
-    test::addAccount(f, QStringLiteral("NO GROUP"), QVariant(QMetaType(QMetaType::QString)));
-    test::addAccount(f, QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
+    addAccount(f, QStringLiteral("BETA STORES"), QStringLiteral("Sundry Debtors"));
+    addAccount(f, QStringLiteral("ALPHA TRADERS"), QStringLiteral("Sundry Creditors"));
+    addAccount(f, QStringLiteral("COMMISSION"), QStringLiteral("Income(Revenue)"));
+    addAccount(f, QStringLiteral("NO GROUP"), QVariant(QMetaType(QMetaType::QString)));
+    addAccount(f, QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
     EXPECT_EQ(customerEntries().toStringList(), (QStringList{"ALPHA TRADERS", "BETA STORES", "CASH"}));
 }
 
@@ -38,9 +37,9 @@ TEST(EntryLists, PaymentModesBeginWithTheBlankEntryAndHoldOnlyCashAndBank)
     TestDataFile f;
     f.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\""));
     EXPECT_EQ(paymentEntries(), QStringList{"  "}) << "even with no such account";
-    test::addAccount(f, QStringLiteral("SBI"), QStringLiteral("Bank Accounts"));
-    test::addAccount(f, QStringLiteral("ALPHA TRADERS"), QStringLiteral("Sundry Debtors"));
-    test::addAccount(f, QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
+    addAccount(f, QStringLiteral("SBI"), QStringLiteral("Bank Accounts"));
+    addAccount(f, QStringLiteral("ALPHA TRADERS"), QStringLiteral("Sundry Debtors"));
+    addAccount(f, QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
     EXPECT_EQ(paymentEntries(), (QStringList{"  ", "SBI", "CASH"}));
 
     struct Case {
@@ -61,9 +60,9 @@ TEST(EntryLists, APaymentModeIsTheHighlightedAccountElseTheOneTheTypedTextBegins
 {
     TestDataFile f;
     f.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\""));
-    test::addAccount(f, QStringLiteral("CANARA BANK"), QStringLiteral("Bank Accounts"));
-    test::addAccount(f, QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
-    test::addAccount(f, QStringLiteral("CHANDRA STORES"), QStringLiteral("Sundry Debtors"));
+    addAccount(f, QStringLiteral("CANARA BANK"), QStringLiteral("Bank Accounts"));
+    addAccount(f, QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
+    addAccount(f, QStringLiteral("CHANDRA STORES"), QStringLiteral("Sundry Debtors"));
     struct Case {
         const char* highlighted;
         const char* typed;
@@ -133,7 +132,7 @@ TEST(EntryLists, ProductsAndCustomersComeAsOrderedByNameEqualNamesInTheTablesOrd
         const QVariant n = name ? QVariant(QString::fromUtf8(name)) : none;
         f.exec(QStringLiteral("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES (?, ?)"),
                {i % 3 == 0 ? none : QVariant(QStringLiteral("C%1").arg(i)), n});
-        test::addAccount(f, n.toString(),
+        addAccount(f, n.toString(),
                    i % 4 == 1   ? QVariant(QStringLiteral("INCOME(REVENUE)"))
                    : i % 4 == 2 ? none
                                 : QVariant(QStringLiteral("Sundry Debtors")));
@@ -162,9 +161,10 @@ TEST(EntryLists, ProductsAndCustomersComeAsOrderedByNameEqualNamesInTheTablesOrd
 TEST(EntryLists, SundriesAreFoundByNameWithTheirTypeAndEffect)
 {
     TestDataFile f;
-    test::addSundry("POSTAGE", "Additive", "Absolute", 50, 1);
-    test::addSundry("PACKING", "Substractive", "Percentage", 5, 2);
-    test::addSundry("MAKER'S FEE", "Additive", "Absolute", 10, 3);
+    f.exec(
+        QStringLiteral("INSERT INTO \"4SUBM\" VALUES (1, 'POSTAGE', 'Additive', 'Absolute', 50), "
+                       "(2, 'PACKING', 'Substractive', 'Percentage', 5), "
+                       "(3, 'MAKER''S FEE', 'Additive', 'Absolute', 10)"));
     EXPECT_EQ(sundryEntries(), (QStringList{"MAKER'S FEE", "PACKING", "POSTAGE"}));
     const auto packing = found(findSundry(QStringLiteral("packing")));
     ASSERT_TRUE(packing);

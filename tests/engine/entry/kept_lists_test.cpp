@@ -7,7 +7,6 @@
 #include "engine/masters/account_entry.h"
 #include "engine/masters/product.h"
 #include "support/hidden_table.h"
-#include "support/ledger_fixture.h"
 #include "support/products.h"
 #include "support/test_data_file.h"
 
@@ -192,7 +191,9 @@ TEST(KeptLists, AWriteTakenBackLeavesTheListsAsTheFileHoldsThem)
         ASSERT_TRUE(t.ok());
         f.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES ('2', 'SUGAR')")
                    .arg(db::yt("SCHEEM")));
-        test::addAccount(f, QStringLiteral("BETA STORES"), 0, 0, QStringLiteral("Bank Accounts"));
+        f.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('BETA STORES', "
+                              "'Bank Accounts')")
+                   .arg(db::yt("ACCOUNT")));
         EXPECT_TRUE(productEntries(true).toStringList().contains("SUGAR"));
         EXPECT_TRUE(customerEntries().toStringList().contains("BETA STORES"));
         EXPECT_TRUE(paymentEntries().contains("BETA STORES"));

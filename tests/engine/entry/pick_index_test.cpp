@@ -4,7 +4,6 @@
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
 #include "engine/entry/entry_lists.h"
-#include "support/ledger_fixture.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +59,9 @@ void addNeighbours(TestDataFile& f)
     for (const char* name : {"ZOO", "AAA", "MMM"}) {
         f.exec(QStringLiteral("INSERT INTO \"4SCHEEM\" (SG_NAME, SG_CODE) VALUES (?, ?)"),
                {QString::fromLatin1(name), QStringLiteral("K") + QLatin1String(name)});
-        test::addAccount(f, QString::fromLatin1(name), 0, 0, QStringLiteral("Sundry Debtors"));
+        f.exec(QStringLiteral("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP) VALUES (?, 'Sundry "
+                              "Debtors')"),
+               {QString::fromLatin1(name)});
     }
 }
 
@@ -195,9 +196,8 @@ TEST(PickIndexes, AFileFromBeforeThemReadsTheSameListsBeforeAndAfterItsUpgradeGi
     addNeighbours(f);
     f.exec(QStringLiteral("INSERT INTO \"4SCHEEM\" (SG_NAME, SG_CODE) VALUES ('Soap', 'S2'), "
                           "('soap', 'S1'), ('Ink', NULL)"));
-    test::addAccount(f, QStringLiteral("Ravi"), 0, 0, QStringLiteral("Sundry Debtors"));
-    test::addAccount(f, QStringLiteral("RAVI"), 0, 0, QStringLiteral("Bank Accounts"));
-    test::addAccount(f, QStringLiteral("Tips"), 0, 0, QStringLiteral("Income(Revenue)"));
+    f.exec(QStringLiteral("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP) VALUES ('Ravi', 'Sundry "
+                          "Debtors'), ('RAVI', 'Bank Accounts'), ('Tips', 'Income(Revenue)')"));
     const auto pickIndexes = [&f] {
         return f.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' "
                                        "AND name IN ('4SCHEEM_pick', '4ACCOUNT_pick')"))

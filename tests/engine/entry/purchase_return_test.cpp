@@ -40,7 +40,7 @@ struct ReturnBooks {
         for (const auto& [name, group] :
              {std::pair{"Gupta Traders", "Sundry Creditors"}, std::pair{"CASH", "Cash in Hands"}})
             test::addAccount(file, QString::fromLatin1(name), 0, 0, QString::fromLatin1(group),
-                       QStringLiteral("D"));
+                             QStringLiteral("D"));
         batch("Rice", "R1", 20);
     }
 

@@ -57,9 +57,9 @@ struct CashSaleBooks : test::SaleBooks {
     CashSaleBooks()
     {
         test::addAccount(file, QStringLiteral("CASH"), 0, 0, QStringLiteral("Cash in Hands"),
-                   QStringLiteral("D"));
-        test::addAccount(file, QStringLiteral("Sales Account"), 0, 0, QStringLiteral("Sales Account"),
-                   QStringLiteral("D"));
+                         QStringLiteral("D"));
+        test::addAccount(file, QStringLiteral("Sales Account"), 0, 0,
+                         QStringLiteral("Sales Account"), QStringLiteral("D"));
     }
 };
 
@@ -194,7 +194,7 @@ TEST(SaleCancellation, CancelKeepsWhatItDoesNotZeroAndNoReaderCountsIt)
     ASSERT_TRUE(b.file.ok());
     ASSERT_TRUE(b.saved);
     test::addAccount(b.file, QStringLiteral("CASH"), 0, 0, QStringLiteral("Cash in Hands"),
-               QStringLiteral("D"));
+                     QStringLiteral("D"));
     Document bill = b.store.load(5).document;
     bill.lines[0].SDISP = 10;
     priceLine(bill.lines[0], pricingRules(kSaleKind, QStringLiteral("SGST"), 0));

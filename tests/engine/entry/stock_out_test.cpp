@@ -39,7 +39,7 @@ struct OutBooks : test::SaleBooks {
         for (const auto& [name, group] :
              {std::pair{"CASH", "Cash in Hands"}, std::pair{"Sales Account", "Sales Account"}})
             test::addAccount(file, QString::fromLatin1(name), 0, 0, QString::fromLatin1(group),
-                       QStringLiteral("D"));
+                             QStringLiteral("D"));
     }
 
     int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
@@ -544,7 +544,8 @@ TEST(StockOutPayment, AnExcessIsCreditedToThePartyAndAFixedPartyCarriesDuesOnlyA
             EXPECT_NE(p.account, name) << "nothing is owed";
         EXPECT_TRUE(balanced());
 
-        test::addAccount(b.file, name, 0, 0, QStringLiteral("Indirect Expenses"), QStringLiteral("D"));
+        test::addAccount(b.file, name, 0, 0, QStringLiteral("Indirect Expenses"),
+                         QStringLiteral("D"));
         doc.party.kind = PartyKind::Account;
         const SaveResult owed = b.put(doc);
         ASSERT_TRUE(owed.saved) << owed.message.toStdString();

@@ -12,11 +12,6 @@ using lekha::test::TestDataFile;
 
 namespace {
 
-void test::addAccount(TestDataFile& file, const char* name, double opening, double openingCredit)
-{
-    test::addAccount(file, name, opening, openingCredit, QStringLiteral("Sundry Debtors"));
-}
-
 void post(TestDataFile& file, const char* name, double debit, double credit)
 {
     file.exec(QStringLiteral("INSERT INTO %1 (JV_NO, NAME, DEBIT, CREDIT, ETYPE, VOUCHER) "

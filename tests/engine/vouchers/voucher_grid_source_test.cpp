@@ -26,7 +26,8 @@ protected:
         };
         for (const auto& [name, group] : accounts)
             test::addAccount(file, QString::fromLatin1(name), 0, 0, QString::fromLatin1(group));
-        test::addAccount(file, QStringLiteral("No Group"), 0, 0);
+        file.exec(
+            QStringLiteral("INSERT INTO %1 (NAME) VALUES ('No Group')").arg(db::yt("ACCOUNT")));
     }
     test::TestDataFile file;
     DataFileGridSource source;

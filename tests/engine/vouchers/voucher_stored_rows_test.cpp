@@ -39,7 +39,7 @@ struct VoucherBooks : test::SaleBooks {
              {std::pair{"Rent", "Expence(Indirect)"}, std::pair{"SBI", "Bank Accounts"},
               std::pair{"Gupta Traders", "Sundry Creditors"}})
             test::addAccount(file, QString::fromLatin1(name), 0, 0, QString::fromLatin1(group),
-                       QStringLiteral("D"));
+                             QStringLiteral("D"));
     }
 
     Voucher voucher(VoucherKindId kind, qint64 number, std::vector<VoucherLine> lines)

@@ -7,7 +7,6 @@
 #include "engine/years/year_rows.h"
 #include "support/code_masters.h"
 #include "support/found.h"
-#include "support/ledger_fixture.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
@@ -70,8 +69,8 @@ struct YearFour {
                       .arg(db::yt("KOT")));
         file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ITEM, QTY) VALUES (7, 'Tea', 2)")
                       .arg(db::yt("SALES")));
-        test::addAccount(file, QStringLiteral("Cash"), 500, 0, QStringLiteral("Sundry Debtors"),
-                   QStringLiteral("D"));
+        file.exec(QStringLiteral("INSERT INTO %1 (NAME, ADC, OP_BAL) VALUES ('Cash', 'D', 500)")
+                      .arg(db::yt("ACCOUNT")));
         test::addCodes(masters::CodeMaster::BrandName, {"Tata"});
         test::session().YEAR_CODE = 4;
         test::session().CADD5 = QStringLiteral("Ph. No. : 9845012345");

@@ -1,7 +1,6 @@
 #include "ui/config/configuration_window.h"
 #include "support/code_masters.h"
 #include "support/hidden_table.h"
-#include "support/ledger_fixture.h"
 #include "support/qt_print.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
@@ -290,7 +289,7 @@ TEST(ConfigurationWindow, ThePosChainEndsOnUpdate)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     file.exec("DELETE FROM \"4ACCOUNT\"");
-    test::addAccount(file, QStringLiteral("CASH"), 0, 0);
+    file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('CASH')");
     test::addCodes(masters::CodeMaster::SaleType, {"RETAIL"});
     file.exec(
         "UPDATE RPTSS SET d_SALE_N_FIX = 'CASH', d_PUR_N_FIX = 'CASH', "

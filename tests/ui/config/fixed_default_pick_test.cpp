@@ -1,5 +1,4 @@
 #include "support/code_masters.h"
-#include "support/ledger_fixture.h"
 #include "support/pick_lists.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
@@ -37,9 +36,7 @@ struct PosFrame {
     {
         EXPECT_TRUE(file.ok());
         file.exec("DELETE FROM \"4ACCOUNT\"");
-        addAccount(file, QStringLiteral("SAMPLE"), 0, 0);
-        addAccount(file, QStringLiteral("CASH"), 0, 0);
-        addAccount(file, QStringLiteral("SALES"), 0, 0);
+        file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('SAMPLE'), ('CASH'), ('SALES')");
         addCodes(masters::CodeMaster::SaleType, {"CASH SALE", "CREDIT", "RETAIL", "WHOLESALE"});
         if (!rptssSets.isEmpty())
             file.exec("UPDATE RPTSS SET " + rptssSets);
@@ -123,7 +120,7 @@ TEST(FixedSaleParty, BackspaceCutsFromTheTrimmedText)
 TEST(FixedSaleParty, EnterConfirmsAStoredNameAndAnApostropheIsFound)
 {
     PosFrame pos("d_SALE_N_FIX = 'ram''s store'");
-    addAccount(pos.file, QStringLiteral("RAM'S STORE"), 0, 0);
+    pos.file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('RAM''S STORE')");
     pos.open();
     pos.into("TXTNAME_S");
     pos.press(Qt::Key_Return);

@@ -2,7 +2,6 @@
 
 #include "engine/db/database.h"
 #include "support/fake_window.h"
-#include "support/ledger_fixture.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
 #include "ui/dialogs/entry_stand_in.h"
@@ -180,7 +179,7 @@ TEST(ModifySearch, ATypedFullAccountNameIsFoundWhenTheHighlightedOneIsGone)
     press(Qt::Key_Return);
     EXPECT_EQ(master.opened, 0) << "neither the highlighted nor the typed name is stored";
     EXPECT_EQ(s.box()->text(), "Cash");
-    addAccount(file, QStringLiteral("cash"), 0, 0);
+    file.exec(QStringLiteral("INSERT INTO %1 (NAME) VALUES ('cash')").arg(db::yt("ACCOUNT")));
     file.exec(QStringLiteral("UPDATE %1 SET NAME = 'Sharma & Sons' WHERE NAME = 'Sharma Traders'")
                   .arg(db::yt("ACCOUNT")));
     s.w->pick()->highlight(s.w->pick()->items().indexOf("Sharma Traders"));

@@ -4,7 +4,6 @@
 
 #include "engine/entry/bill_print_state.h"
 #include "engine/entry/bill_rows.h"
-#include "support/ledger_fixture.h"
 #include "ui/entry/sale_window.h"
 #include "ui/entry/stock_out_fixture.h"
 
@@ -17,7 +16,9 @@ class CompactPrintClearing : public StockOutEntry {
 protected:
     CompactPrintClearing()
     {
-        test::addAccount(file, QStringLiteral("BREAKAGE"), 0, 0, QStringLiteral("Indirect Expenses"));
+        file.exec(
+            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
+            "VALUES ('BREAKAGE', 'Indirect Expenses', 0, 0)");
         addProduct(QStringLiteral("Rice"), 100, 0, 500);
     }
     // 4 Rice at 100 under `type`, taxed 6 + 6 under a GST type.

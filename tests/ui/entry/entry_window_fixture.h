@@ -7,7 +7,6 @@
 #include "engine/entry/pricing.h"
 #include "engine/masters/product.h"
 #include "engine/shell/startup.h"
-#include "support/ledger_fixture.h"
 #include "support/made_masters.h"
 #include "support/products.h"
 #include "support/recording_output.h"
@@ -247,17 +246,10 @@ protected:
     void addAccount(const QString& name, const QString& group,
                     const QString& mobile = QStringLiteral("98450"), double opening = 0)
     {
-        {
-            masters::Account a = newAccount(name, group);
-            a.add1 = name + " HOUSE";
-            a.add2 = QStringLiteral("STREET");
-            a.add3 = QStringLiteral("TOWN");
-            a.mobile = mobile;
-            a.lst = "GST-" + name.left(3);
-            a.OP_BAL = opening;
-            a.OP_BAL_CR = 0;
-            storeAccount(a);
-        }
+        file.exec(
+            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, ADD2, ADD3, mobile, lst, "
+            "OP_BAL, OP_BAL_CR) VALUES (?, ?, ?, 'STREET', 'TOWN', ?, ?, ?, 0)",
+            {name, group, name + " HOUSE", mobile, "GST-" + name.left(3), opening});
     }
     // An administrator typing lines: the quantity column the 4th, the tax cells shown, the
     // price dialog (not the batch list) on UNIT.

@@ -22,8 +22,10 @@ class OneBoxChoices : public EntryWindowTest {
 protected:
     OneBoxChoices()
     {
-        test::addAccount(file, QStringLiteral("GUPTA TRADERS"), 0, 0, QStringLiteral("Sundry Creditors"));
-        test::addAccount(file, QStringLiteral("RAVI STORES"), 0, 0, QStringLiteral("Sundry Debtors"));
+        test::addAccount(file, QStringLiteral("GUPTA TRADERS"), 0, 0,
+                         QStringLiteral("Sundry Creditors"));
+        test::addAccount(file, QStringLiteral("RAVI STORES"), 0, 0,
+                         QStringLiteral("Sundry Debtors"));
     }
     bool shownOnWindow(const char* name) const
     {

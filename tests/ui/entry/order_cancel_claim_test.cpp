@@ -3,7 +3,6 @@
 // the open list's total colour and the print hand-shake.
 #include "engine/entry/bill_print_state.h"
 #include "engine/entry/entry_lists.h"
-#include "support/ledger_fixture.h"
 #include "ui/entry/order_window_fixture.h"
 
 namespace lekha::test {
@@ -85,14 +84,11 @@ TEST_F(OrderWindowTest, EnterInTheCustomerListOnANameFoundNowhereLooksUpTheWindo
         SCOPED_TRACE(std::string(c.kind.windowName) + " " + c.typed);
         file.exec(QStringLiteral("DELETE FROM %1 WHERE NAME NOT IN ('BALRAM', 'RAMESH', 'CASH')")
                       .arg(db::yt("ACCOUNT")));
-        for (const char* name : {"SHYAM", "ZORBA"}) {
-            masters::Account a = newAccount(QString::fromLatin1(name),
-                                            QStringLiteral("Sundry Debtors"), QStringLiteral("D"));
-            a.OP_BAL = 0;
-            a.OP_BAL_CR = 0;
-            a.mobile = QStringLiteral("9777");
-            storeAccount(a);
-        }
+        for (const char* name : {"SHYAM", "ZORBA"})
+            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR, "
+                                     "mobile) VALUES (?, 'Sundry Debtors', 'D', 0, 0, '9777')")
+                          .arg(db::yt("ACCOUNT")),
+                      {QString::fromLatin1(name)});
         open(c.mode, c.kind);
         box("TXT_CU_NAME")->setFocus();
         type("rames");
@@ -111,14 +107,9 @@ TEST_F(OrderWindowTest, EnterInTheCustomerListOnANameFoundNowhereLooksUpTheWindo
         // The highlighted entry goes from the master; a ZOR with a balance comes in unlisted.
         file.exec(QStringLiteral("DELETE FROM %1 WHERE NAME = ?").arg(db::yt("ACCOUNT")),
                   {highlighted});
-        {
-            masters::Account a = newAccount(QStringLiteral("ZOR"), QStringLiteral("Sundry Debtors"),
-                                            QStringLiteral("D"));
-            a.OP_BAL = 40;
-            a.OP_BAL_CR = 0;
-            a.mobile = QStringLiteral("9888");
-            storeAccount(a);
-        }
+        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR, "
+                                 "mobile) VALUES ('ZOR', 'Sundry Debtors', 'D', 40, 0, '9888')")
+                      .arg(db::yt("ACCOUNT")));
         enter();
         EXPECT_EQ(box("TXT_CU_NAME")->text(), QString::fromLatin1(c.name));
         EXPECT_EQ(box("TXT_MOB")->text(), QString::fromLatin1(c.mobile));

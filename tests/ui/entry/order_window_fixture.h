@@ -12,7 +12,6 @@
 #include "engine/shell/rights.h"
 #include "exchange/sms/sms_gateway.h"
 #include "support/fake_gateway.h"
-#include "support/ledger_fixture.h"
 #include "support/master_waits.h"
 #include "support/page_texts.h"
 #include "support/products.h"
@@ -50,15 +49,12 @@ protected:
         addProduct("B1", "BRIDGE", 150);
         for (const auto& [name, debit, credit] :
              {std::tuple{"BALRAM", 0.0, 0.0}, std::tuple{"RAMESH", 200.0, 700.0},
-              std::tuple{"CASH", 0.0, 0.0}}) {
-            masters::Account a = newAccount(QString::fromLatin1(name),
-                                            QStringLiteral("Sundry Debtors"), QStringLiteral("D"));
-            a.OP_BAL = debit;
-            a.OP_BAL_CR = credit;
-            a.add1 = QStringLiteral("MG Road");
-            a.mobile = QStringLiteral("9845000000");
-            storeAccount(a);
-        }
+              std::tuple{"CASH", 0.0, 0.0}})
+            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR, "
+                                     "ADD1, mobile) VALUES (?, 'Sundry Debtors', 'D', ?, ?, "
+                                     "'MG Road', ?)")
+                          .arg(db::yt("ACCOUNT")),
+                      {QString::fromLatin1(name), debit, credit, QStringLiteral("9845000000")});
     }
     void addProduct(const char* code, const char* name, double price)
     {

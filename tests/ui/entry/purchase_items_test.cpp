@@ -437,7 +437,7 @@ TEST_F(PurchaseItems, APickAndF6ShowTheEarlierPurchasesOfTheProductPutOnALineLas
 {
     addPurchaseAccounts(file);
     test::addAccount(file, QStringLiteral("Mehta & Sons"), 0, 0, QStringLiteral("Sundry Creditors"),
-               QStringLiteral("D"));
+                     QStringLiteral("D"));
     addProduct("1", "Rice");
     addProduct("2", "Sugar");
     for (qint64 n = 1; n <= 7; ++n)
@@ -465,7 +465,7 @@ TEST_F(PurchaseItems, TheEarlierPurchasesEndOnTheLastCellWrittenAndWidenForTheSu
 {
     addPurchaseAccounts(file);
     test::addAccount(file, QStringLiteral("Mehta & Sons"), 0, 0, QStringLiteral("Sundry Creditors"),
-               QStringLiteral("D"));
+                     QStringLiteral("D"));
     addProduct("1", "Rice");
     addProduct("2", "Sugar");
     addProduct("3", "Wheat");

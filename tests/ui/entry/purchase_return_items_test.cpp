@@ -6,8 +6,6 @@
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
-#include "support/code_masters.h"
-#include "support/ledger_fixture.h"
 #include "support/master_waits.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
@@ -34,30 +32,10 @@ protected:
     {
         adminTypesLines();
         test::settings().d_n_stock_bill = 0;
-        {
-            masters::Account a =
-                newAccount(QStringLiteral("BEST FOODS"), QStringLiteral("Sundry Creditors"));
-            a.add1 = QStringLiteral("MAIN ROAD");
-            a.OP_BAL = 0;
-            a.OP_BAL_CR = 0;
-            storeAccount(a);
-        }
-        {
-            masters::Account a =
-                newAccount(QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
-            a.add1 = QStringLiteral("");
-            a.OP_BAL = 0;
-            a.OP_BAL_CR = 0;
-            storeAccount(a);
-        }
-        {
-            masters::Account a =
-                newAccount(QStringLiteral("Canara Bank"), QStringLiteral("Bank Accounts"));
-            a.add1 = QStringLiteral("");
-            a.OP_BAL = 0;
-            a.OP_BAL_CR = 0;
-            storeAccount(a);
-        }
+        file.exec(
+            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, OP_BAL, OP_BAL_CR) VALUES "
+            "('BEST FOODS', 'Sundry Creditors', 'MAIN ROAD', 0, 0), "
+            "('CASH', 'Cash in Hands', '', 0, 0), ('Canara Bank', 'Bank Accounts', '', 0, 0)");
     }
     // A stock item: price 250 less 10 %, 18 % tax, 100 in stock, sold in BOX or PCS.
     void addProduct(const QString& name, const char* conversion = "PCS/BOX")
@@ -532,7 +510,7 @@ TEST_F(PurchaseReturnItems, SundriesAndThePaymentModeOpenTheirListsOnTheFirstEnt
 // Both lists open again on the next return.
 TEST_F(PurchaseReturnItems, TheTypeAndPaymentModeListsShareOneFirstEnterPerReturn)
 {
-    addCodes(masters::CodeMaster::SaleType, {"GST LOCAL", "IGST INTER"});
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
     addProduct(QStringLiteral("Pen"));
     openWindow();
     box("txtclp")->setFocus();

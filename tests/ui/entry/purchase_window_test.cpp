@@ -6,7 +6,6 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/vouchers/voucher_store.h"
 #include "print/pdf_words.h"
-#include "support/code_masters.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "ui/entry/entry_layout.h"
@@ -178,7 +177,9 @@ TEST_F(PurchaseEntry, TheProductAndSupplierListsAreThoseOfTheWindowsOpening)
 
 TEST_F(PurchaseEntry, TheTypeListOpensOnEnterAndTheTypeSetsTheTaxHeadings)
 {
-    addCodes(masters::CodeMaster::SaleType, {"GST LOCAL", "IGST INTER", "Igst Odd"});
+    file.exec(
+        "INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER'), "
+        "('Igst Odd')");
     openPurchase();
     box("txtclp")->setFocus();
     enter();
@@ -215,7 +216,7 @@ TEST_F(PurchaseEntry, TheTypeListOpensOnEnterAndTheTypeSetsTheTaxHeadings)
 TEST_F(PurchaseEntry, EnterInTheDateBoxSkipsWhatTheSettingsFix)
 {
     addAccount("GUPTA TRADERS", "Sundry Creditors");
-    addCodes(masters::CodeMaster::SaleType, {"GST PURCHASE"});
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST PURCHASE')");
     struct Case {
         int typeFixed, partyFixed;
         const char* focus;
@@ -365,7 +366,7 @@ TEST_F(PurchaseEntry, EscInTheNameBoxAnsweredNoShowsTheSupplierListAgain)
 // reach their type box by Enter through the date and an empty code box.
 TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
 {
-    addCodes(masters::CodeMaster::SaleType, {"GST LOCAL", "IGST INTER"});
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
     struct Case {
         const char* name;
         std::function<QWidget*()> open;
@@ -431,7 +432,7 @@ TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
 // takes clears the mark, so the payment list opens on its first Enter as in a fresh bill.
 TEST_F(PurchaseEntry, TheTypeListsFirstEnterServesThePaymentModeToo)
 {
-    addCodes(masters::CodeMaster::SaleType, {"GST LOCAL"});
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL')");
     enum class TypeTaken { None, FromTheList, ByTheBoxsEnter };
     const struct {
         TypeTaken taken;
@@ -468,7 +469,7 @@ TEST_F(PurchaseEntry, APurchaseAndASaleWindowShareNothing)
 {
     addAccount("ALPHA TRADERS", "Sundry Creditors");
     addAccount("RAVI STORES", "Sundry Debtors");
-    addCodes(masters::CodeMaster::SaleType, {"GST LOCAL", "IGST INTER"});
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
     openPurchase();
     box("TXTNAME")->setFocus();
     keys("alp");
@@ -773,7 +774,7 @@ TEST_F(PurchaseSundries, ClearingForTheNextBillKeepsTheDateAndTheType)
     recall(1);
     find<ui::DateBox>("txtdt")->setDateText("03/07/2024");
     QTest::keyClick(find<ui::DateBox>("txtdt"), Qt::Key_Return);
-    addCodes(masters::CodeMaster::SaleType, {"SGST"});
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST')");
     messages->clear();
     click("Command5");
     const QString asked =

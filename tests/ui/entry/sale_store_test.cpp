@@ -276,7 +276,7 @@ TEST_F(SaleStore, ANumberInTheBillNoBoxBringsTheStoredBillBack)
 {
     // A payment is posted to its account: the bank is one of the master.
     test::addAccount(file, QStringLiteral("SBI"), 0, 0, QStringLiteral("Bank Accounts"),
-               QStringLiteral("D"));
+                     QStringLiteral("D"));
     Document bill = twoLines(7);
     bill.header.date = QDate(2024, 11, 5);
     bill.payments = {{"CASH", 20, "Cash in Hands"}, {"SBI", 10, "Bank Accounts"}};

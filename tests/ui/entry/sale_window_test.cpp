@@ -5,7 +5,6 @@
 
 #include "engine/entry/entry_type_left.h"
 #include "support/code_masters.h"
-#include "support/ledger_fixture.h"
 #include "support/master_waits.h"
 #include "support/test_settings.h"
 #include "ui/dialogs/bill_information_dialog.h"
@@ -67,7 +66,7 @@ TEST_F(SaleEntry, TheListsAreFilledAsTheWindowOpens)
     addAccount("ALPHA TRADERS", "Sundry Debtors");
     addAccount("COMMISSION", "Income(Revenue)");
     addAccount("SBI", "Bank Accounts");
-    test::addAccount(file, QStringLiteral("NO GROUP"), 0, 0);
+    file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('NO GROUP')");
     file.exec("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('P2', 'PEN'), ('B1', 'BOOK')");
     test::settings().PD_CODE_V_YN = "y";
     openSale();

@@ -4,7 +4,6 @@
 
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/doc_kind.h"
-#include "support/ledger_fixture.h"
 #include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/open_document.h"
@@ -31,28 +30,10 @@ protected:
     SalesReturnEntry()
     {
         test::session().USER_TYPE = QStringLiteral("ADM");
-        {
-            masters::Account a =
-                newAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
-            a.add1 = QStringLiteral("RAVI HOUSE");
-            a.add2 = QStringLiteral("STREET");
-            a.add3 = QStringLiteral("TOWN");
-            a.mobile = QStringLiteral("");
-            a.OP_BAL = 0;
-            a.OP_BAL_CR = 0;
-            storeAccount(a);
-        }
-        {
-            masters::Account a =
-                newAccount(QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
-            a.add1 = QStringLiteral("");
-            a.add2 = QStringLiteral("");
-            a.add3 = QStringLiteral("");
-            a.mobile = QStringLiteral("");
-            a.OP_BAL = 0;
-            a.OP_BAL_CR = 0;
-            storeAccount(a);
-        }
+        file.exec(
+            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, ADD2, ADD3, mobile, OP_BAL, "
+            "OP_BAL_CR) VALUES ('RAVI STORES', 'Sundry Debtors', 'RAVI HOUSE', 'STREET', "
+            "'TOWN', '', 0, 0), ('CASH', 'Cash in Hands', '', '', '', '', 0, 0)");
         file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 0, 'Y')");
     }
     // A stored return of RAVI STORES: 10 Rice at 100 without tax, 400 refunded in cash.

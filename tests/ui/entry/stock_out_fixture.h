@@ -3,7 +3,6 @@
 // The breakage/expiry window on a small data file: a customer, cash and bank accounts, an
 // income account, and a stored entry of BREAKAGE.
 #include "engine/entry/doc_kind.h"
-#include "support/ledger_fixture.h"
 #include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/stock_out_window.h"
@@ -20,54 +19,14 @@ protected:
     {
         test::session().USER_TYPE = QStringLiteral("ADM");
         test::settings().D_flex = 4;
-        {
-            masters::Account a =
-                newAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
-            a.add1 = QStringLiteral("RAVI HOUSE");
-            a.add2 = QStringLiteral("STREET");
-            a.add3 = QStringLiteral("TOWN");
-            a.lst = QStringLiteral("29RAVI");
-            a.mobile = QStringLiteral("9845000001");
-            a.OP_BAL = 0;
-            a.OP_BAL_CR = 0;
-            storeAccount(a);
-        }
-        {
-            masters::Account a =
-                newAccount(QStringLiteral("Cash"), QStringLiteral("Cash in Hands"));
-            a.add1 = QStringLiteral("");
-            a.add2 = QStringLiteral("");
-            a.add3 = QStringLiteral("");
-            a.lst = QStringLiteral("");
-            a.mobile = QStringLiteral("");
-            a.OP_BAL = 0;
-            a.OP_BAL_CR = 0;
-            storeAccount(a);
-        }
-        {
-            masters::Account a =
-                newAccount(QStringLiteral("Canara Bank"), QStringLiteral("Bank Accounts"));
-            a.add1 = QStringLiteral("");
-            a.add2 = QStringLiteral("");
-            a.add3 = QStringLiteral("");
-            a.lst = QStringLiteral("");
-            a.mobile = QStringLiteral("");
-            a.OP_BAL = 0;
-            a.OP_BAL_CR = 0;
-            storeAccount(a);
-        }
-        {
-            masters::Account a =
-                newAccount(QStringLiteral("COMMISSION"), QStringLiteral("Income(Revenue)"));
-            a.add1 = QStringLiteral("");
-            a.add2 = QStringLiteral("");
-            a.add3 = QStringLiteral("");
-            a.lst = QStringLiteral("");
-            a.mobile = QStringLiteral("");
-            a.OP_BAL = 0;
-            a.OP_BAL_CR = 0;
-            storeAccount(a);
-        }
+        file.exec(
+            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, ADD2, ADD3, lst, mobile, OP_BAL, "
+            "OP_BAL_CR) VALUES "
+            "('RAVI STORES', 'Sundry Debtors', 'RAVI HOUSE', 'STREET', 'TOWN', '29RAVI', "
+            "'9845000001', 0, 0), "
+            "('Cash', 'Cash in Hands', '', '', '', '', '', 0, 0), "
+            "('Canara Bank', 'Bank Accounts', '', '', '', '', '', 0, 0), "
+            "('COMMISSION', 'Income(Revenue)', '', '', '', '', '', 0, 0)");
     }
     void openWindow() { window = openEntry<StockOutWindow>(); }
     void addProduct(const QString& name, double price, double discount, double stock)
@@ -82,7 +41,9 @@ protected:
     // of that name.
     void storeEntry(qint64 number)
     {
-        test::addAccount(file, QStringLiteral("BREAKAGE"), 0, 0, QStringLiteral("Indirect Expenses"));
+        file.exec(
+            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
+            "VALUES ('BREAKAGE', 'Indirect Expenses', 0, 0)");
         addProduct(QStringLiteral("Rice"), 100, 0, 20);
         entry::Line l = typedLine(QStringLiteral("Rice"), 4, 100);
         l.IST_UNIT = QStringLiteral("PCS");

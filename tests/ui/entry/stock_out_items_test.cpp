@@ -7,7 +7,6 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/order_store.h"
 #include "print/pdf_words.h"
-#include "support/code_masters.h"
 #include "support/master_waits.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -35,8 +34,10 @@ protected:
     // The sundries Freight (12.5 %) and Insurance (10), and the window open on 10 SOAP at 100.
     void openOnTenSoap()
     {
-        addSundry("Freight", "Additive", "Percentage", 12.5);
-        addSundry("Insurance", "Additive", "Absolute", 10);
+        file.exec(
+            "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES "
+            "('Freight', 'Additive', 'Percentage', 12.5), "
+            "('Insurance', 'Additive', 'Absolute', 10)");
         addProduct(QStringLiteral("SOAP"), 100, 0, 100);
         openWindow();
         line(1, "so", "10");
@@ -197,7 +198,7 @@ TEST_F(StockOutItems, TheProductBoxLeftOpenOverAKeyOnAnotherCellTakesNoProduct)
 // the dialog is passed through or not. What was shown is what is stored and totalled.
 TEST_F(StockOutItems, ALineIsWorthThePriceLessItsDiscountWhateverTheTypeAndTheDialog)
 {
-    addCodes(masters::CodeMaster::SaleType, {"IGST INTER", "SGST-TAXINCL."});
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER'), ('SGST-TAXINCL.')");
     file.exec(
         "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
         "DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY) VALUES "
@@ -339,7 +340,7 @@ TEST_F(StockOutItems, AProductTakenOverAnotherLineBringsItsOwnDiscountOnly)
 // the price less the discount whatever the type.
 TEST_F(StockOutItems, EveryWayOfTakingAProductShowsThePriceLessItsDiscount)
 {
-    addCodes(masters::CodeMaster::SaleType, {"SGST-TAXINCL."});
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST-TAXINCL.')");
     addProduct(QStringLiteral("SHAMPOO"), 200, 10, 100);
     enum class Way { Box, List, Editor, HandBack };
     for (const char* type : {"BREAKAGE", "SGST-TAXINCL."}) {
@@ -404,7 +405,7 @@ TEST_F(StockOutItems, EnterInTheProductListLeavesTheCursorOnMrpWhateverTheSettin
 
 TEST_F(StockOutItems, AProductTakesItsTaxRatesOnlyUnderAnEntryTypeThatCarriesThem)
 {
-    addCodes(masters::CodeMaster::SaleType, {"IGST INTER", "SGST LOCAL"});
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER'), ('SGST LOCAL')");
     addProduct(QStringLiteral("SOAP"), 100, 0, 10);
     const struct {
         const char* type;
@@ -713,7 +714,7 @@ TEST_F(StockOutItems, TakingAProductListsItsEarlierEntriesAndF6ListsTheProductTa
 
 TEST_F(StockOutItems, TheTaxSummaryWritesEachRateAfterABlankAndADeductionLowersTheTax)
 {
-    addCodes(masters::CodeMaster::SaleType, {"IGST INTER", "SGST LOCAL"});
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER'), ('SGST LOCAL')");
     test::settings().D_BL_TX_SHOW = 1;
     const auto taxed = [this](const char* name, double price, double tax) {
         file.exec(
@@ -961,7 +962,9 @@ TEST_F(StockOutItems, EachGridWearsItsOwnFixedCellColour)
 
 TEST_F(StockOutItems, F2ColoursTheFirstSundryCellAndTheMarkColumnDropsTheKeyThatOpensIt)
 {
-    addSundry("Freight", "Additive", "Percentage", 12.5);
+    file.exec(
+        "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES "
+        "('Freight', 'Additive', 'Percentage', 12.5)");
     addProduct(QStringLiteral("SOAP"), 100, 0, 100);
     openWindow();
     auto* sundries = find<ui::Grid>("MF6");
@@ -1082,7 +1085,9 @@ TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
     EXPECT_EQ(focusName(), "TXTCHQDD");
 
     // A sundry made in the master with F3 comes back to the row F3 was pressed on.
-    addSundry("Packing", "Additive", "Absolute", 40);
+    file.exec(
+        "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) "
+        "VALUES ('Packing', 'Additive', 'Absolute', 40)");
     sundries->setFocus();
     sundries->setCurrentCell(2, 1);
     key(Qt::Key_F3);

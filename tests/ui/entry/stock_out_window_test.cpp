@@ -4,7 +4,6 @@
 #include "engine/masters/account.h"
 #include "engine/masters/account_hand_back.h"
 #include "print/pdf_words.h"
-#include "support/code_masters.h"
 #include "support/master_waits.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/item_grid.h"
@@ -19,7 +18,7 @@ namespace {
 
 TEST_F(StockOutEntry, TheMenuOpensItsWindowWithItsListsAndTheNextNumber)
 {
-    addCodes(masters::CodeMaster::SaleType, {"B", "A"});
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('B'), ('A')");
     storeEntry(41);
     // The stored bill shown and closed first: the menu's ADD still draws the next number.
     ASSERT_NE(ui::openDocument(entry::kStockOutKind, 41), nullptr);
@@ -61,7 +60,7 @@ TEST_F(StockOutEntry, TheMenuOpensItsWindowWithItsListsAndTheNextNumber)
 
 TEST_F(StockOutEntry, TheEntryTypeTakenLeadsToTheOrderBoxAndSetsTheTaxHeadings)
 {
-    addCodes(masters::CodeMaster::SaleType, {"IGST-TAXINCL.", "SGST"});
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST-TAXINCL.'), ('SGST')");
     const struct {
         const char* typed;
         bool fromList;  // Down into the list, then Enter there
@@ -232,7 +231,9 @@ TEST_F(StockOutEntry, EscHidesTheOpenListAndAsksWithoutTypingTheKey)
 TEST_F(StockOutEntry, EscInAGridOrAnEditorAsksAndIsNeverTyped)
 {
     addProduct(QStringLiteral("SOAP"), 40, 0, 10);
-    addSundry("Freight", "Additive", "Percentage", 10);
+    file.exec(
+        "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) "
+        "VALUES ('Freight', 'Additive', 'Percentage', 10)");
     const struct {
         const char* grid;
         int col;
@@ -370,7 +371,7 @@ TEST_F(StockOutEntry, ARecallIsAskedOverUnsavedEditsAndNeverTakenOnFocus)
 
 TEST_F(StockOutEntry, AnOrderComesInMergedAndTaxedAsTheEntryTypeSays)
 {
-    addCodes(masters::CodeMaster::SaleType, {"IGST-TAXINCL."});
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST-TAXINCL.')");
     file.exec(
         "INSERT INTO \"4KOT\" (KOT_NO, BLR, BILL_NO, P_NAME, ADD1, SL, ICODE, ITEM, QTY, RATE, "
         "TAX, D_UN, BILL_DT) VALUES "
@@ -427,7 +428,7 @@ TEST_F(StockOutEntry, AnOrderComesInMergedAndTaxedAsTheEntryTypeSays)
 // row below them.
 TEST_F(StockOutEntry, TheOrderBoxLoadsTheNumberItsTextBeginsWithAndWithoutOnePassesOn)
 {
-    addCodes(masters::CodeMaster::SaleType, {"SGST LOCAL"});
+    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST LOCAL')");
     file.exec(
         "INSERT INTO \"4KOT\" (KOT_NO, BLR, BILL_NO, P_NAME, ADD1, ADD2, ADD3, SL, ITEM, QTY, "
         "RATE, TAX, D_UN, D_TOOTH_NO, D_SHADE, BILL_DT) VALUES "

@@ -1,5 +1,4 @@
 #include "master_window_fixture.h"
-#include "support/code_masters.h"
 #include "support/exports.h"
 #include "support/test_settings.h"
 #include "ui/kit/grid.h"
@@ -185,7 +184,7 @@ TEST_F(MasterLists, TheProductListEndsBelowAnEmptyRowAndMenuBuildsThePriceList)
     activate(products);
     EXPECT_EQ(names(2), QStringList({"", "END"}));
 
-    addProductGroup("Dal");
+    file.exec("INSERT INTO \"4FEEN\" (FEENAME, FN_CODE) VALUES ('Dal', 0)");
     file.exec(
         "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL) VALUES "
         "('10', 'Toor', 'Dal', 120, 5, 12.5), ('2', 'Moong', 'Dal', 0, 0, NULL), "
