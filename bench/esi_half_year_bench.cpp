@@ -45,7 +45,8 @@ void BM_EsiHalfYear500(benchmark::State& state)
     InsuredFile file;
     for (auto _ : state) {
         std::vector<payroll::EsiLine> lines;
-        const QString error = payroll::rebuildEsiRegister("2016", true, &lines);
+        const QString error =
+            payroll::rebuildEsiRegister(bench::benchBooks(), "2016", true, &lines);
         if (!error.isEmpty() || lines.size() != 500)
             state.SkipWithError("the register was not rebuilt");
     }

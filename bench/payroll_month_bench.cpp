@@ -30,12 +30,12 @@ void BM_PayrollMonthSave500(benchmark::State& state)
 {
     PayrollFile file;
     const payroll::MonthKey key{"2024", "January"};
-    std::vector<payroll::SalaryRow> rows = payroll::newMonthRows(key, 31).rows;
+    std::vector<payroll::SalaryRow> rows = payroll::newMonthRows(bench::benchBooks(), key, 31).rows;
     // Every row confirmed, blank entries as 0, as the window's ENTRY CONFIRMED leaves them.
     for (payroll::SalaryRow& row : rows)
         payroll::confirmRow(row);
     for (auto _ : state) {
-        const QString message = payroll::saveMonth(key, rows);
+        const QString message = payroll::saveMonth(bench::benchBooks(), key, rows);
         if (message != payroll::kSaved)
             state.SkipWithError(message.toUtf8().constData());
     }

@@ -45,7 +45,7 @@ void TableBillSave(benchmark::State& state)
     entry::Document bill;
     bill.header.number = 1;
     bill.header.date = QDate(2024, 6, 15);
-    const auto merge = restaurant::mergeTableTickets(5);
+    const auto merge = restaurant::mergeTableTickets(bench::benchBooks(), 5);
     if (!merge) {
         state.SkipWithError("the tickets could not be read");
         return;

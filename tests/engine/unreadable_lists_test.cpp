@@ -115,7 +115,8 @@ void storeRows(test::TestDataFile& file)
     test::savedPayRow(file, 1, QStringLiteral("2024"), QStringLiteral("June"));
     test::savedPayRow(file, 2, QStringLiteral("2024"), QStringLiteral("July"));
     auto fee = [](const char* name) { return school::FeeRow{name, "N", "1000", "Y", ""}; };
-    ASSERT_EQ(school::saveCourseFees(QStringLiteral("BCA"), {fee("ADMISSION"), fee("TUITION")}),
+    ASSERT_EQ(school::saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
+                                     {fee("ADMISSION"), fee("TUITION")}),
               QString());
     test::storeOrder(entry::kOrderKind, test::typedOrder({4, kDay, "RAVI"}, {{"Rice"}}));
     test::storeOrder(entry::kOrderKind, test::typedOrder({5, kDay, "SONU"}, {{"Dal"}}));
@@ -138,7 +139,9 @@ TEST(UnreadableLists, EachListTellsATableItCannotReadNeverAnEmptyList)
             return dialogs::batchesInStock(db, item);
         };
     };
-    const auto grid = [] { return school::feeRegisterGrid(QDate(2024, 4, 1), QDate(2024, 6, 30)); };
+    const auto grid = [] {
+        return school::feeRegisterGrid(test::workingBooks(), QDate(2024, 4, 1), QDate(2024, 6, 30));
+    };
     const LookUpCase cases[] = {
         {"fixed party names", "ACCOUNT", true, listed(config::accountNames)},
         {"fixed sale types", "CCAT", true, listed(config::saleTypeNames)},
@@ -150,25 +153,31 @@ TEST(UnreadableLists, EachListTellsATableItCannotReadNeverAnEmptyList)
          listed([] { return dialogs::pickEntries(dialogs::kProductPick); })},
         {"salary months", "MONTHD", false, listed(payroll::listedMonths)},
         {"administration's months", "MONTHD", false, listed(shell::monthNames)},
-        {"payroll schemes", "SCHEEM", true, listed(payroll::schemeNames)},
-        {"month's pay", "PAY", false, [] { return payroll::monthHasPay("2024", "July"); }},
+        {"payroll schemes", "SCHEEM", true,
+         listed([] { return payroll::schemeNames(test::workingBooks()); })},
+        {"month's pay", "PAY", false,
+         [] { return payroll::monthHasPay(test::workingBooks(), "2024", "July"); }},
         {"tables with tickets", "TBL", false,
-         listed([] { return restaurant::tablesWithTickets(); })},
+         listed([] { return restaurant::tablesWithTickets(test::workingBooks()); })},
         {"kitchen ticket's tables", "TBL", false,
-         listed([] { return restaurant::allTableNumbers(); })},
+         listed([] { return restaurant::allTableNumbers(test::workingBooks()); })},
         {"payment type codes", "TBL", false, listed([] { return entry::TBLREF(); })},
         {"courses", "TBL", false, listed(school::courseNames)},
         {"fee names", "FEEN", true, listed(school::feeNames)},
-        {"fee categories", "FCAT", true, listed(school::feeCategoryNames)},
-        {"caste categories", "CCAT", true, listed(school::casteCategoryNames)},
+        {"fee categories", "FCAT", true,
+         listed([] { return school::feeCategoryNames(test::workingBooks()); })},
+        {"caste categories", "CCAT", true,
+         listed([] { return school::casteCategoryNames(test::workingBooks()); })},
         {"fees proposed to a student", "FEED", true,
-         listed([] { return school::proposedFeeLines("BCA", "N", kDay); })},
+         listed([] { return school::proposedFeeLines(test::workingBooks(), "BCA", "N", kDay); })},
         {"fee heads offered", "FEED", true,
-         listed([] { return school::feeHeadNames("BCA", "N"); })},
+         listed([] { return school::feeHeadNames(test::workingBooks(), "BCA", "N"); })},
         {"fee register's heads", "FEEN", true, holds(grid, 2, "RAVI")},
         {"fee register's bills", "NFEE", true, holds(grid, 2, "RAVI")},
-        {"grade ranges", "FRMU", false, listed(school::gradeBands)},
-        {"student list", "AGEN", true, listed([] { return school::studentListRows(); })},
+        {"grade ranges", "FRMU", false,
+         listed([] { return school::gradeBands(test::workingBooks()); })},
+        {"student list", "AGEN", true,
+         listed([] { return school::studentListRows(test::workingBooks()); })},
         {"earlier sales of an item", "SALES", true,
          []() -> db::Result<bool> {
              QSqlDatabase db = data();

@@ -16,6 +16,7 @@
 #include "support/payroll_rows.h"
 #include "support/test_data_file.h"
 #include "support/unreadable_lookups.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ namespace {
 std::function<db::Result<bool>()> addressHas(std::optional<QString> school::StudentAddress::*line)
 {
     return [line]() -> db::Result<bool> {
-        const auto a = school::studentAddress("A12");
+        const auto a = school::studentAddress(test::workingBooks(), "A12");
         if (!a)
             return a.failure();
         return ((*a).*line).has_value();
@@ -87,20 +88,23 @@ TEST(UnreadableMasters, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
              QSqlDatabase db = db::connection();
              return foundIn(entry::productForLine(db, "Rice"));
          }},
-        {"student", "AGEN", true, [] { return foundIn(school::loadStudent("A12")); }},
-        {"student's second row", "AGENO", true, [] { return foundIn(school::loadStudent("A12")); }},
+        {"student", "AGEN", true,
+         [] { return foundIn(school::loadStudent(test::workingBooks(), "A12")); }},
+        {"student's second row", "AGENO", true,
+         [] { return foundIn(school::loadStudent(test::workingBooks(), "A12")); }},
         {"student's address", "AGEN", true, addressHas(&school::StudentAddress::NAME)},
         {"student's third address line", "AGENO", true, addressHas(&school::StudentAddress::ADD3)},
         {"result's second section", "RESULTA", false,
-         [] { return foundIn(school::loadResult("A12")); }},
-        {"employee", "EMPMAST", false, [] { return foundIn(payroll::loadEmployee(1)); }},
+         [] { return foundIn(school::loadResult(test::workingBooks(), "A12")); }},
+        {"employee", "EMPMAST", false,
+         [] { return foundIn(payroll::loadEmployee(test::workingBooks(), 1)); }},
         {"employees' particulars", "EMPMAST", false,
-         [rows] { return rows(payroll::allParticulars()); }},
+         [rows] { return rows(payroll::allParticulars(test::workingBooks())); }},
         {"table's open tickets", "kot", false,
-         [rows] { return rows(restaurant::openTicketLines(5)); }},
+         [rows] { return rows(restaurant::openTicketLines(test::workingBooks(), 5)); }},
         {"table bill's merge", "kot", false,
          []() -> db::Result<bool> {
-             const auto m = restaurant::mergeTableTickets(5);
+             const auto m = restaurant::mergeTableTickets(test::workingBooks(), 5);
              if (!m)
                  return m.failure();
              return !m->lines.empty();

@@ -22,6 +22,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/unreadable_lookups.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,8 @@ TEST(UnreadableOneRow, EachLookUpTellsATableItCannotReadNeverAsNoRow)
          [] { return readIn(reminders::nextReminderNumber()); }},
         {"account with a mobile", "ACCOUNT", true,
          [] { return foundIn(vouchers::accountWithMobile("9845012345")); }},
-        {"whether the year holds students", "AGEN", true, [] { return school::hasStudents(); }},
+        {"whether the year holds students", "AGEN", true,
+         [] { return school::hasStudents(test::workingBooks()); }},
     };
     test::expectEachTellsATableItCannotRead(cases, storeRows);
 }
@@ -172,7 +174,7 @@ TEST(UnreadableOneRow, ASaveBuiltOnALookUpItCannotReadRefusesWithTheReasonAndCha
              school::Student s;
              s.ADNO = "A20", s.NAME = "Kiran", s.ADATE = "05/03/2019", s.CLASS = "BCA";
              s.ROLL = "7", s.DBIRTH = "01/05/2004";
-             const school::StudentSave saved = school::saveStudent(s, true);
+             const school::StudentSave saved = school::saveStudent(test::workingBooks(), s, true);
              if (saved.saved)
                  return std::nullopt;
              return saved.message;

@@ -27,6 +27,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/unreadable_lookups.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ db::Result<bool> taken(const db::Result<std::optional<QString>>& said)
 void storeRows(test::TestDataFile& file)
 {
     test::masterRow(file, 4, QStringLiteral("Asha"));
-    file.exec("INSERT INTO COMPANY (epf, ins) VALUES (3.67, 0.5)");
+    test::establishment("3.67", "0.5");
     file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
                              "('7', 'TEA', 10, 5)")
                   .arg(db::yt("SCHEEM")));
@@ -88,11 +89,12 @@ TEST(UnreadableRowLookUps, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
 {
     const LookUpCase cases[] = {
         {"highest employee code", "EMPMAST", false,
-         [] { return foundIn(payroll::highestEmployeeCode()); }},
-        {"next employee code", "EMPMAST", false, [] { return drawn(payroll::nextEmployeeCode()); }},
+         [] { return foundIn(payroll::highestEmployeeCode(test::workingBooks())); }},
+        {"next employee code", "EMPMAST", false,
+         [] { return drawn(payroll::nextEmployeeCode(test::workingBooks())); }},
         {"provident fund rates", "COMPANY", false,
          []() -> db::Result<bool> {
-             const auto rates = payroll::companyRates();
+             const auto rates = payroll::companyRates(test::workingBooks());
              if (!rates)
                  return rates.failure();
              return rates->epf.has_value();
@@ -100,29 +102,35 @@ TEST(UnreadableRowLookUps, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
         {"establishment's rates", "COMPANY", false,
          []() -> db::Result<bool> {
              QString error;
-             const auto e = payroll::loadEstablishment(&error);
+             const auto e = payroll::loadEstablishment(test::workingBooks(), &error);
              if (!e)
                  return db::Failure{error};
              return e->epf.has_value();
          }},
-        {"salary grid's columns", "soft", false, [] { return foundIn(payroll::gridSwitches()); }},
+        {"salary grid's columns", "soft", false,
+         [] { return foundIn(payroll::gridSwitches(test::workingBooks())); }},
         {"table bill's product by name", "SCHEEM", true,
          [] {
              entry::Line line;
-             return taken(restaurant::productLineByName(QStringLiteral("TEA"), line));
+             return taken(
+                 restaurant::productLineByName(test::workingBooks(), QStringLiteral("TEA"), line));
          }},
         {"table bill's item", "SCHEEM", true,
          [] {
              entry::Line line;
-             return taken(restaurant::takeBillItem(QStringLiteral("TEA"), line));
+             return taken(
+                 restaurant::takeBillItem(test::workingBooks(), QStringLiteral("TEA"), line));
          }},
         {"fee name", "FEEN", true, [] { return foundIn(school::findFeeName("TUITION")); }},
-        {"fee category", "FCAT", true, [] { return foundIn(school::findFeeCategory("GENERAL")); }},
+        {"fee category", "FCAT", true,
+         [] { return foundIn(school::findFeeCategory(test::workingBooks(), "GENERAL")); }},
         {"course", "TBL", false, [] { return foundIn(school::findCourse("BCOM")); }},
-        {"caste category", "CCAT", true, [] { return foundIn(school::findCasteCategory("OBC")); }},
+        {"caste category", "CCAT", true,
+         [] { return foundIn(school::findCasteCategory(test::workingBooks(), "OBC")); }},
         {"fee bill's fee head", "FEED", true,
-         [] { return foundIn(school::feeHeadOf("BCOM", "N", "TUITION")); }},
-        {"result's second section", "RESULTM", false, [] { return foundIn(school::loadSection2()); }},
+         [] { return foundIn(school::feeHeadOf(test::workingBooks(), "BCOM", "N", "TUITION")); }},
+        {"result's second section", "RESULTM", false,
+         [] { return foundIn(school::loadSection2(test::workingBooks())); }},
         {"sale bill's next number", "SALES", true,
          [] { return drawn(entry::DocumentStore(entry::kSaleKind).nextNumber()); }},
         {"table bill's next number", "kot", false,
@@ -167,14 +175,14 @@ TEST(UnreadableRowLookUps, AChangeBuiltOnALookUpItCannotReadRefusesAndChangesNoR
     ravi.name = QStringLiteral("Ravi");
     const ChangeCase cases[] = {
         {"an employee's update", "EMPMAST", "error:",
-         [&](bool* done) { return payroll::updateEmployee(asha, done); }},
+         [&](bool* done) { return payroll::updateEmployee(test::workingBooks(), asha, done); }},
         {"an employee's delete", "EMPMAST", "ERROR:",
-         [&](bool* done) { return payroll::deleteEmployee(4, done); }},
+         [&](bool* done) { return payroll::deleteEmployee(test::workingBooks(), 4, done); }},
         {"an employee's add", "EMPMSAT", "error:",
-         [&](bool* done) { return payroll::addEmployee(ravi, done); }},
+         [&](bool* done) { return payroll::addEmployee(test::workingBooks(), ravi, done); }},
         {"January's loans from December", "PAY", "ERROR :",
          [](bool* done) {
-             const QString said = payroll::updateLoans("2024", "January");
+             const QString said = payroll::updateLoans(test::workingBooks(), "2024", "January");
              *done = said == QLatin1String(payroll::kLoansUpdated);
              return said;
          }},
@@ -184,11 +192,11 @@ TEST(UnreadableRowLookUps, AChangeBuiltOnALookUpItCannotReadRefusesAndChangesNoR
             SCOPED_TRACE(std::string(c.what) + (partWay ? ", failing part way" : ", missing"));
             test::TestDataFile file;
             ASSERT_TRUE(file.ok());
-            test::masterRow(file, 4, QStringLiteral("Asha"));
+            // December's loan balance carried into January less January's instalment.
+            test::masterRow(file, 4, QStringLiteral("Asha"), {{QStringLiteral("loan_balance"), 7000}});
+            test::savedPayRow(file, 4, QStringLiteral("2023"), QStringLiteral("December"));
             test::savedPayRow(file, 4, QStringLiteral("2024"), QStringLiteral("January"),
-                              {{QStringLiteral("loan_balance"), 1}});
-            test::savedPayRow(file, 4, QStringLiteral("2023"), QStringLiteral("December"),
-                              {{QStringLiteral("loan_balance"), 7000}});
+                              {{QStringLiteral("LOAN_DEDUCT"), 100}});
             const QStringList before = test::everyTableRows(file);
             bool done = true;
             QString said;
@@ -249,9 +257,11 @@ TEST(UnreadableRowLookUps, TheFeeGridTellsANameItCannotLookUpAndTakesNone)
         ASSERT_TRUE(file.ok());
         storeRows(file);
         const db::Result<QStringList> fees = school::feeNames();
-        const db::Result<QStringList> categories = school::feeCategoryNames();
+        const db::Result<QStringList> categories = school::feeCategoryNames(test::workingBooks());
         ASSERT_TRUE(fees.ok() && categories.ok());
-        school::FeeGridKeys g(*fees, *categories, school::findFeeName, school::findFeeCategory);
+        school::FeeGridKeys g(*fees, *categories, school::findFeeName, [](const QString& name) {
+            return school::findFeeCategory(test::workingBooks(), name);
+        });
         g.setCell(1, c.col);
         g.gridKey(school::FeeGridKeys::Key::Character, QChar::fromLatin1(*c.typed));
         ASSERT_TRUE(g.editorShown());

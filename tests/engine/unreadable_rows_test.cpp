@@ -6,6 +6,7 @@
 #include "engine/masters/product.h"
 #include "support/hidden_table.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,8 @@ TEST(UnreadableRows, ANumberProposedFromPartOfTheStoredNumbersIsNone)
 {
     const NumberCase cases[] = {
         {"SCHEEM", "SG_CODE", [] { return masters::nextProductCode(); }, "The product codes"},
-        {"AGEN", "ADNO", [] { return school::nextAdmissionNumber(); }, "The admission numbers"},
+        {"AGEN", "ADNO", [] { return school::nextAdmissionNumber(test::workingBooks()); },
+         "The admission numbers"},
     };
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(c.table);

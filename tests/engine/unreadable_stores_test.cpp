@@ -19,6 +19,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -199,7 +200,7 @@ StoreCase tableBillCase()
         entry::Document d;
         d.header.number = 1;
         d.header.date = kDay;
-        const auto merge = restaurant::mergeTableTickets(1);
+        const auto merge = restaurant::mergeTableTickets(test::workingBooks(), 1);
         if (!merge)
             return false;
         restaurant::takeMerge(d, 1, *merge);
@@ -267,23 +268,24 @@ StoreCase salaryMonthCase()
     const payroll::MonthKey june{QStringLiteral("2024"), QStringLiteral("June")};
     StoreCase c{"the salary month", QString(), {{"PAY", false, nullptr}}, {}, {}, {}, {}};
     c.keep = [june] {
-        std::vector<payroll::SalaryRow> rows = payroll::newMonthRows(june, 30).rows;
+        std::vector<payroll::SalaryRow> rows =
+            payroll::newMonthRows(test::workingBooks(), june, 30).rows;
         bool saved = false;
-        payroll::saveMonth(june, test::confirmed(rows), &saved);
+        payroll::saveMonth(test::workingBooks(), june, test::confirmed(rows), &saved);
         return saved;
     };
     c.recall = [june] {
-        const payroll::MonthRows read = payroll::savedMonthRows(june);
+        const payroll::MonthRows read = payroll::savedMonthRows(test::workingBooks(), june);
         Recalled r{!read.error.isEmpty(), read.error, nullptr};
         if (!read.rows.empty())
             r.saveWhatCame = [june, read] {
                 std::vector<payroll::SalaryRow> rows = read.rows;
                 bool saved = false;
-                payroll::saveMonth(june, test::confirmed(rows), &saved);
+                payroll::saveMonth(test::workingBooks(), june, test::confirmed(rows), &saved);
                 return saved;
             };
         // A month whose rows cannot be read is never offered as a new one.
-        r.unreadable = r.unreadable && payroll::monthSaved(june);
+        r.unreadable = r.unreadable && payroll::monthSaved(test::workingBooks(), june);
         return r;
     };
     return c;

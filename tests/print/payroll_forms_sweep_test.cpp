@@ -8,6 +8,7 @@
 #include "print/fills/payroll_print.h"
 #include "support/payroll_rows.h"
 #include "support/recording_output.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,8 @@ const Column kBankLoan[] = {{"LOAN_DEDUCT", kTwo, kTwoTotal}};
 const Column kProvidentFund[] = {{"EPF_CONTRI", kWhole, kWholeTotal},
                                  {"EMP_CONTRI", kWhole, kWholeTotal},
                                  {"LIC", kWhole, kWholeTotal},
-                                 {"PENF", kWhole, kWholeTotal}};
+                                 // the save's sum of the three
+                                 {"PENF", "3,704", "11,111"}};
 const Column kIncomeTax[] = {{"INCOME_TAX", kTwo, kTwoTotal}};
 
 struct PayrollFormsSweep : ::testing::Test {
@@ -80,7 +82,7 @@ struct PayrollFormsSweep : ::testing::Test {
               "HRA_AMT",     "IN_ARIEAR",    "ATNAM",      "PRV_DUE",    "GRAND_TOTAL",
               "EPF_CONTRI",  "EMP_CONTRI",   "LIC",        "GIC",        "WT",
               "ADV_DEDUCT",  "FE_AD",        "ME_AD",      "INCOME_TAX", "OTHER_ADJUST",
-              "LOAN_DEDUCT", "TOTAL_DEDUCT", "NET_AMOUNT", "PENF"})
+              "LOAN_DEDUCT", "TOTAL_DEDUCT", "NET_AMOUNT"})
             figures.emplace_back(QString::fromLatin1(field), 1234.56);
         const char* names[] = {"Asha Rao", "Bina Das", "Chitra Nair"};
         for (int code = 1; code <= 3; ++code) {
@@ -134,7 +136,8 @@ struct PayrollFormsSweep : ::testing::Test {
 
 TEST_F(PayrollFormsSweep, EveryFigureOfTheSalarySheetAndTheStatementsPrintsInItsColumnsForm)
 {
-    const PayRecords month = payRows({"2024", "January", {}, " ", std::nullopt});
+    const PayRecords month =
+        payRows(test::workingBooks(), {"2024", "January", {}, " ", std::nullopt});
     check(fillSalarySheet(month, "Vidya Trust", "Second line", salaryTitle("January", "2024"),
                           sheetScopeLine("", " ")),
           kSalarySheet);
@@ -160,7 +163,8 @@ struct PayrollFont {
 
 TEST_F(PayrollFormsSweep, EveryCaptionAndFigureOfThePayrollLayoutsPrintsInItsSize)
 {
-    const PayRecords month = payRows({"2024", "January", {}, " ", std::nullopt});
+    const PayRecords month =
+        payRows(test::workingBooks(), {"2024", "January", {}, " ", std::nullopt});
     const PayrollFont slip[] = {{"Less Fund Deduction as Follow", 7.5, true, true},
                                 {"Recoveries of deatiled below", 7.5, true, true},
                                 {"1. Basic Pay", 8.4}};

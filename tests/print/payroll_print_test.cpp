@@ -1,10 +1,12 @@
 #include "print/fills/payroll_print.h"
 
+#include "engine/editions/payroll/pay_book.h"
 #include "engine/editions/payroll/pay_prints.h"
 #include "pdf_words.h"
 #include "print/engine/paginator.h"
 #include "support/payroll_rows.h"
 #include "support/recording_output.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -35,11 +37,13 @@ struct PayrollPrintTest : ::testing::Test {
                                {"NET_AMOUNT", 1000 * code},
                                {"INSURANCE_NUMBER", "00917"},
                                {"DESIGN", "Clerk"}});
-        test::savedPayRow(file, 4, "2024", "JANUARY", {{"EMP_NAME", "Not This Month"}});
+        // A month spelled otherwise, as an older data file may hold one: no window saves it.
+        test::masterRow(file, 4, "Not This Month");
+        test::olderPayRow(file, 4, "2024", "JANUARY");
     }
     PayRecords january(const QString& scheme = {}, const QString& type = " ")
     {
-        return payRows({"2024", "January", scheme, type, std::nullopt});
+        return payRows(test::workingBooks(), {"2024", "January", scheme, type, std::nullopt});
     }
 };
 
@@ -56,9 +60,12 @@ TEST_F(PayrollPrintTest, AMonthsSelectionTakesTheExactMonthAndNarrowsByTypeAndSc
     EXPECT_EQ(january({}, "None Teaching").rows.size(), 1u);
     EXPECT_EQ(january("Arts", " ").rows.size(), 2u);
     EXPECT_EQ(january("Arts", "Teaching").rows.size(), 1u);
-    EXPECT_EQ(payRows({"2024", "January", "Arts", "None Teaching", 3}).rows.size(), 1u)
+    EXPECT_EQ(
+        payRows(test::workingBooks(), {"2024", "January", "Arts", "None Teaching", 3}).rows.size(),
+        1u)
         << "one employee's slip ignores type and scheme";
-    EXPECT_TRUE(payRows({"2024'", "January", {}, " ", std::nullopt}).rows.empty());
+    EXPECT_TRUE(
+        payRows(test::workingBooks(), {"2024'", "January", {}, " ", std::nullopt}).rows.empty());
 }
 
 TEST(PayrollPrintCaptions, ScopeLinesTitlesAndTheBonusYears)
@@ -140,12 +147,14 @@ TEST_F(PayrollPrintTest, EveryStatementAndTheBonusLayoutsTakeTheirCaptions)
         EXPECT_TRUE(p.layout.skipped().empty()) << statementText(s).layout;
         EXPECT_EQ(pages(p), 1) << statementText(s).layout;
     }
-    file.exec("INSERT INTO BONUS SELECT * FROM TEMP_BONUS");
-    file.exec("UPDATE BONUS SET emp_code = 1, emp_name = 'Asha', nov_net = 100.25, "
-              "mar_net = 10.4, total_net = 110.65, bonus_amt = 9");
+    // Asha's bonus year from April 2022: November's and March's current basic.
+    test::masterRow(file, 1, "Asha", {{"pfr", 1}, {"esr", 1}});
+    test::savedPayRow(file, 1, "2022", "November", {{"current_basic", 100.25}});
+    test::savedPayRow(file, 1, "2023", "March", {{"current_basic", 10.4}});
+    ASSERT_EQ(calculateBonus(test::workingBooks(), 2022, true, "8.33"), kBonusReady);
     for (bool aprilToMarch : {true, false}) {
-        const PayrollPrint p = fillBonusStatement(bonusRows(), aprilToMarch, "H",
-                                                  bonusTitle(2023), bonusRateText("8.33"));
+        const PayrollPrint p = fillBonusStatement(bonusRows(test::workingBooks()), aprilToMarch,
+                                                  "H", bonusTitle(2023), bonusRateText("8.33"));
         EXPECT_TRUE(p.layout.skipped().empty());
         EXPECT_EQ(p.layout.layout().name, aprilToMarch ? "RPTBN2" : "bonusrpt");
         const auto words = test::printedWords(paginate(p.layout, p.records));
@@ -167,7 +176,6 @@ TEST(PayrollPrintColumns, EachFigureStandsUnderItsOwnCaption)
                        {"EPF_CONTRI", 111},
                        {"EMP_CONTRI", 222},
                        {"LIC", 333},
-                       {"PENF", 666},
                        {"INCOME_TAX", 444},
                        {"NET_AMOUNT", 10}});
     test::savedPayRow(file, 2, "2024", "May",
@@ -175,10 +183,9 @@ TEST(PayrollPrintColumns, EachFigureStandsUnderItsOwnCaption)
                        {"EPF_CONTRI", QVariant()},
                        {"EMP_CONTRI", 1},
                        {"LIC", 1},
-                       {"PENF", 2},
                        {"INCOME_TAX", 1},
                        {"NET_AMOUNT", 10}});
-    const PayRecords may = payRows({"2024", "May", {}, " ", std::nullopt});
+    const PayRecords may = payRows(test::workingBooks(), {"2024", "May", {}, " ", std::nullopt});
     struct Case {
         const char* caption;  // a word of the heading or line caption
         const char* figure;
@@ -186,7 +193,8 @@ TEST(PayrollPrintColumns, EachFigureStandsUnderItsOwnCaption)
     };
     const PayrollPrint pf = fillStatement(Statement::ProvidentFund, may, "H", "T", "S");
     const auto pfWords = test::printedWords(paginate(pf.layout, pf.records));
-    const PayrollPrint slip = fillPaySlips(payRows({"2024", "May", {}, " ", 1}));
+    const PayrollPrint slip =
+        fillPaySlips(payRows(test::workingBooks(), {"2024", "May", {}, " ", 1}));
     const auto slipWords = test::printedWords(paginate(slip.layout, slip.records));
     const struct {
         const std::vector<test::PdfWord>& words;

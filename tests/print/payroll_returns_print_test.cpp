@@ -1,5 +1,6 @@
 #include "print/fills/payroll_print.h"
 
+#include "support/working_books.h"
 #include "engine/editions/payroll/returns/contribution_card.h"
 #include "engine/editions/payroll/returns/form3a.h"
 #include "engine/editions/payroll/returns/pf_statement.h"
@@ -123,13 +124,12 @@ struct PayrollReturnsPrintTest : ::testing::Test {
 
     void SetUp() override { ASSERT_TRUE(file.ok()); }
 
-    void pfRow(qint64 code, double total)
+    void pfRow(qint64 code, double total, const char* month = "July")
     {
-        test::savedPayRow(file, code, "2024", "July",
+        test::savedPayRow(file, code, "2024", month,
                           {{"EMP_NAME", QStringLiteral("Member %1").arg(code)},
                            {"EMP_TYPE", "Permanent"},
                            {"total", total},
-                           {"penf", total},
                            {"adm", 1.1},
                            {"ir", 0.01},
                            {"ins_amt", 50},
@@ -145,11 +145,12 @@ struct PayrollReturnsPrintTest : ::testing::Test {
 
 TEST_F(PayrollReturnsPrintTest, TheStatementFromTheSavedMonthChargesWholeRupeesAndItsSummaryPrints)
 {
+    pfRow(11, 99999, "May");
     pfRow(11, 10050);
     pfRow(12, 10050);
-    file.exec("INSERT INTO TEMP_PAY SELECT * FROM PAY WHERE EMP_CODE = 11");
-    file.exec("UPDATE TEMP_PAY SET total = 99999");
-    const PayRecords rows = pfStatementFromPay("2024", "July");
+    // The PF window's working table as May's statement left it.
+    ASSERT_TRUE(pfStatementRows(test::workingBooks(), "2024", "May").error.isEmpty());
+    const PayRecords rows = pfStatementFromPay(test::workingBooks(), "2024", "July");
     ASSERT_TRUE(rows.error.isEmpty()) << rows.error.toStdString();
     ASSERT_EQ(rows.rows.size(), 2u);
     EXPECT_EQ(cell(rows, 0, "total").toDouble(), 10050) << "read from the saved month itself";
@@ -171,7 +172,7 @@ TEST_F(PayrollReturnsPrintTest, TheStatementFromTheSavedMonthChargesWholeRupeesA
     EXPECT_TRUE(test::printsWord(words, "5,148"));
     EXPECT_TRUE(test::printsWord(words, "Vidya"));
 
-    const PayRecords none = pfStatementFromPay("2024", "June");
+    const PayRecords none = pfStatementFromPay(test::workingBooks(), "2024", "June");
     EXPECT_TRUE(none.rows.empty());
     EXPECT_TRUE(none.error.isEmpty()) << "an empty month is an empty statement";
 }
@@ -186,7 +187,7 @@ TEST_F(PayrollReturnsPrintTest, TheOlderSalaryStatementTotalsTheMonthAtItsHead)
                        {"hra_amt", 800}, {"net_amount", 10000}, {"medical", 200}});
     test::savedPayRow(file, 3, "2024", "July",
                       {{"EMP_NAME", "Chitra"}, {"EMP_TYPE", "Temp/Casual"}, {"net_amount", 5}});
-    const PayrollPrint p = fillForm3aDraft(form3aPrintRows("2024", "July"), "Vidya Trust", "July", "2024");
+    const PayrollPrint p = fillForm3aDraft(form3aPrintRows(test::workingBooks(), "2024", "July"), "Vidya Trust", "July", "2024");
     EXPECT_EQ(p.title, "DataReport3");
     const PageDocument doc = laidOut(p);
     const QStringList texts = test::pageTexts(doc);

@@ -1,47 +1,329 @@
 #pragma once
 
+#include "support/working_books.h"
+#include "engine/editions/payroll/employee_store.h"
+#include "engine/editions/payroll/establishment.h"
+#include "engine/editions/payroll/month_store.h"
 #include "engine/editions/payroll/salary_month.h"
 #include "support/test_data_file.h"
+
+#include <gtest/gtest.h>
 
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace lekha::test {
 
+// Column and figure pairs, the column named as the payroll tables name it (in any case).
 using Figures = std::vector<std::pair<QString, QVariant>>;
 
-// A row of EMPMAST or PAY made from the template row, with the code and the columns given.
-inline void templateRow(TestDataFile& file, const QString& table, qint64 code,
-                        const Figures& figures = {})
+namespace payroll_rows {
+
+inline bool same(const QString& a, const QString& b)
 {
-    file.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM EMPMSAT").arg(table));
-    QString set = QStringLiteral("EMP_CODE = ?");
-    QVariantList values = {code};
-    for (const auto& [column, value] : figures) {
-        set += QStringLiteral(", %1 = ?").arg(column);
-        values << value;
-    }
-    values << 0;
-    file.exec(QStringLiteral("UPDATE %1 SET %2 WHERE EMP_CODE = ?").arg(table, set), values);
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// An employee of the master.
+inline bool among(const QString& column, const QStringList& columns)
+{
+    for (const QString& c : columns)
+        if (same(column, c))
+            return true;
+    return false;
+}
+
+// The columns no window writes: they come with the data file in its template row, and each new
+// employee takes them from it. The loan update chains each month's loan balance from the one
+// before, the first month's as it came.
+inline const QStringList& dataFileColumns()
+{
+    static const QStringList columns = {"loan_balance", "loan_grant", "OTAMT", "ot_rem", "pf_employer",
+                                        "esi_employer_share", "esi_contri", "ESI_DEMPLOYER_SHARE",
+                                        "emplybar",   "emplrbar", "epf",         "da",
+                                        "pf"};
+    return columns;
+}
+
+// The columns a program's routine works out itself: a test gives the figures they come from.
+inline const QStringList& workedOutColumns()
+{
+    static const QStringList columns = {"PENF",   "SYEAR",       "SMONTH",         "nm",
+                                        "op_bal", "NET_OT",      "amount_paid",    "closing_balance"};
+    return columns;
+}
+
+// The master column the month's save writes a figure into, and the row's field it takes.
+inline std::optional<payroll::SalaryField> monthField(const QString& column)
+{
+    for (const auto& [name, field] : payroll::writeColumns())
+        if (same(column, QString::fromLatin1(name)))
+            return field;
+    return std::nullopt;
+}
+
+inline bool isFigure(const QString& column)
+{
+    return monthField(column) || among(column, payroll::payColumns() + payroll::shareColumns());
+}
+
+// Figures left empty, as an older data file may hold them: the employee master and the month's
+// save write a number into each.
+inline void emptied(TestDataFile& file, const QString& table, const QStringList& columns,
+                    const QString& where, const QVariantList& key)
+{
+    for (const QString& column : columns)
+        file.exec(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %3").arg(table, column, where), key);
+}
+
+// The figure into the employee the master's boxes make; false for a column the master does not
+// edit (an employee type other than its two goes to the update grid).
+inline bool intoEmployee(payroll::Employee& e, const QString& column, const QVariant& value)
+{
+    const std::pair<const char*, QString*> texts[] = {
+        {"EMP_NAME", &e.name},          {"ACCOUNT_NUMBER", &e.pfAccount},
+        {"INSURANCE_NUMBER", &e.bankAccount}, {"TECHQUALI", &e.scheme}, {"DESIGN", &e.design}};
+    for (const auto& [name, text] : texts)
+        if (same(column, name)) {
+            *text = value.toString();
+            return true;
+        }
+    if (same(column, "EMP_TYPE")) {
+        const QString type = value.toString();
+        if (type != QLatin1String("Teaching") && type != QLatin1String("None Teaching"))
+            return false;
+        e.type = type;
+        return true;
+    }
+    if (same(column, "pfr") || same(column, "esr")) {
+        (same(column, "pfr") ? e.pf : e.esi) = value.toDouble() > 0;
+        return true;
+    }
+    for (const QString& pay : payroll::payColumns() + payroll::shareColumns())
+        if (same(column, pay)) {
+            e.pay[pay] = value.toDouble();
+            return true;
+        }
+    return false;
+}
+
+// The figure into the particulars the update grid edits; false for a column it does not edit.
+inline bool intoParticulars(payroll::Particulars& p, const QString& column, const QVariant& value)
+{
+    const std::pair<const char*, QString*> texts[] = {
+        {"SEX", &p.sex},         {"FATHER_HUS", &p.father}, {"ADDRESS", &p.address},
+        {"QUALIFICATION", &p.qualification}, {"EMP_TYPE", &p.type}};
+    for (const auto& [name, text] : texts)
+        if (same(column, name)) {
+            *text = value.toString();
+            return true;
+        }
+    if (same(column, "DT_BIRTH") || same(column, "DT_JOIN")) {
+        (same(column, "DT_BIRTH") ? p.birth : p.joined) = value.toDate();
+        return true;
+    }
+    return false;
+}
+
+// The template row's columns no window writes, set as a data file may come with them; gives back
+// what they held.
+inline Figures intoTemplate(TestDataFile& file, const Figures& figures)
+{
+    Figures old;
+    for (const auto& [column, value] : figures) {
+        old.emplace_back(column, file.scalar(QStringLiteral("SELECT %1 FROM EMPMSAT").arg(column)));
+        file.exec(QStringLiteral("UPDATE EMPMSAT SET %1 = ?").arg(column), {value});
+    }
+    return old;
+}
+
+// The employee of that code saved by the employee master: added (taking the template row's
+// columns no window writes, as given), or changed as the master changes one brought in by his
+// code (his total basic worked out again from the basic, no previous due); then his particulars
+// by the update grid when a figure names one of them.
+inline void saveEmployee(TestDataFile& file, qint64 code, const QString& name, const Figures& figures)
+{
+    const auto stored = payroll::loadEmployee(test::workingBooks(), code);
+    ASSERT_TRUE(stored) << stored.error().toStdString();
+    payroll::Employee e;
+    if (*stored) {
+        e = **stored;
+        const auto split = payroll::basicSplit(e.pay[QStringLiteral("BASIC")]);
+        e.pay[QStringLiteral("TOTAL")] = split ? split->total : 0;
+        e.pay[QStringLiteral("PRV_DUE")] = 0;
+    } else {
+        const auto switches = payroll::templateSwitches(test::workingBooks());
+        ASSERT_TRUE(switches) << switches.error().toStdString();
+        e.code = code;
+        e.pf = switches->pf;
+        e.esi = switches->esi;
+    }
+    if (!name.isNull())
+        e.name = name;
+    Figures particulars, fromTheFile;
+    QStringList empty;
+    for (const auto& [column, value] : figures) {
+        if (value.isNull() && isFigure(column))
+            empty << column;
+        else if (among(column, dataFileColumns()))
+            fromTheFile.emplace_back(column, value);
+        else if (!intoEmployee(e, column, value))
+            particulars.emplace_back(column, value);
+    }
+    if (*stored && figures.empty() && name.isNull())
+        return;  // nothing to change
+    for (const auto& [column, value] : fromTheFile) {
+        if (*stored) {
+            const QVariant held =
+                file.scalar(QStringLiteral("SELECT %1 FROM EMPMAST WHERE EMP_CODE = ?").arg(column), {code});
+            ASSERT_EQ(held.toDouble(), value.toDouble())
+                << code << ": only a new employee takes the template row's " << column.toStdString();
+        }
+    }
+    const Figures old = intoTemplate(file, fromTheFile);
+    bool done = false;
+    const QString told = *stored ? payroll::updateEmployee(test::workingBooks(), e, &done) : payroll::addEmployee(test::workingBooks(), e, &done);
+    intoTemplate(file, old);
+    ASSERT_TRUE(done) << code << ": " << told.toStdString();
+    emptied(file, QStringLiteral("EMPMAST"), empty, QStringLiteral("EMP_CODE = ?"), {code});
+    if (particulars.empty())
+        return;
+    const auto all = payroll::allParticulars(test::workingBooks());
+    ASSERT_TRUE(all) << all.error().toStdString();
+    std::vector<payroll::Particulars> rows = *all;
+    for (payroll::Particulars& p : rows) {
+        if (p.code != code)
+            continue;
+        for (const auto& [column, value] : particulars)
+            ASSERT_TRUE(intoParticulars(p, column, value))
+                << "no window of the payroll writes " << column.toStdString();
+    }
+    const QString error = payroll::updateParticulars(test::workingBooks(), rows);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+}
+
+inline void refuseWorkedOut(const Figures& figures)
+{
+    for (const auto& [column, value] : figures)
+        EXPECT_FALSE(among(column, workedOutColumns()))
+            << column.toStdString() << " is worked out by the program: give what it comes from";
+}
+
+}  // namespace payroll_rows
+
+// An employee of the master, saved by the employee master (and the update grid for his
+// particulars); an employee already in it is changed. A figure only a month's save writes has
+// no place here: save a month.
 inline void masterRow(TestDataFile& file, qint64 code, const QString& name, Figures figures = {})
 {
-    figures.emplace_back(QStringLiteral("EMP_NAME"), name);
-    templateRow(file, QStringLiteral("EMPMAST"), code, figures);
+    payroll_rows::refuseWorkedOut(figures);
+    for (const auto& [column, value] : figures)
+        EXPECT_TRUE(!payroll_rows::monthField(column) ||
+                    payroll_rows::among(column, payroll::payColumns()))
+            << column.toStdString() << " is a month's figure: only the month's save writes it";
+    payroll_rows::saveEmployee(file, code, name, figures);
 }
 
-// A saved month's row of one employee.
+// A saved month's row of one employee, made as the salary window makes it: the master's own
+// columns through the employee master first (an employee not in it is added, as he was when the
+// month was made), then his row of the new month typed with the month's figures, confirmed,
+// the figures typed again over what the confirmation worked out, and the month saved for him
+// alone.
 inline void savedPayRow(TestDataFile& file, qint64 code, const QString& year, const QString& month,
                         Figures figures = {})
 {
-    figures.emplace_back(QStringLiteral("SYEAR"), year);
-    figures.emplace_back(QStringLiteral("SMONTH"), month);
-    templateRow(file, QStringLiteral("PAY"), code, figures);
+    payroll_rows::refuseWorkedOut(figures);
+    Figures monthFigures, master;
+    QStringList empty;
+    for (const auto& [column, value] : figures) {
+        if (value.isNull() && payroll_rows::monthField(column))
+            empty << column;
+        else
+            (payroll_rows::monthField(column) ? monthFigures : master).emplace_back(column, value);
+    }
+    payroll_rows::saveEmployee(file, code, QString(), master);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const payroll::MonthKey key{year, month, code};
+    const auto days = payroll::monthDays(month, payroll::salaryYear(year));
+    payroll::MonthRows made = payroll::newMonthRows(test::workingBooks(), key, days.value_or(0));
+    ASSERT_TRUE(made.error.isEmpty()) << made.error.toStdString();
+    ASSERT_EQ(made.rows.size(), 1u);
+    payroll::SalaryRow& row = made.rows[0];
+    auto typeIn = [&] {
+        for (const auto& [column, value] : monthFigures)
+            row.v[*payroll_rows::monthField(column)] = value.toDouble();
+    };
+    typeIn();
+    payroll::confirmRow(row);
+    typeIn();
+    bool saved = false;
+    const QString told = payroll::saveMonth(test::workingBooks(), key, made.rows, &saved);
+    ASSERT_TRUE(saved) << code << " " << year.toStdString() << " " << month.toStdString() << ": "
+                       << told.toStdString();
+    payroll_rows::emptied(file, QStringLiteral("EMPMAST"), empty, QStringLiteral("EMP_CODE = ?"), {code});
+    payroll_rows::emptied(file, QStringLiteral("PAY"), empty,
+                          QStringLiteral("EMP_CODE = ? AND SYEAR = ? AND SMONTH = ?"), {code, year, month});
+}
+
+// A PAY row no save makes, as an older data file may hold one (a second row of an employee's
+// month, a month spelled otherwise): the employee's master row copied as the save copies it,
+// under the year and month given, with the figures given.
+inline void olderPayRow(TestDataFile& file, qint64 code, const QString& year, const QString& month,
+                        const Figures& figures = {})
+{
+    file.exec(QStringLiteral("CREATE TEMP TABLE older_row AS SELECT * FROM EMPMAST WHERE EMP_CODE = ?"),
+              {code});
+    file.exec(QStringLiteral("UPDATE older_row SET SYEAR = ?, SMONTH = ?"), {year, month});
+    for (const auto& [column, value] : figures)
+        file.exec(QStringLiteral("UPDATE older_row SET %1 = ?").arg(column), {value});
+    file.exec(QStringLiteral("INSERT INTO PAY SELECT * FROM older_row"));
+    file.exec(QStringLiteral("DROP TABLE older_row"));
+}
+
+// The establishment as its window saves it: the company file's details and the data file's two
+// provident fund rates as typed.
+inline void establishment(const QString& epf, const QString& ins, const db::PayrollCompany& company = {})
+{
+    bool saved = false;
+    const QString told = payroll::saveEstablishment({company, epf, ins}, &saved);
+    ASSERT_TRUE(saved) << told.toStdString();
+}
+
+// The template row's values as a data file comes with them: no window writes the template.
+inline void templateRow(TestDataFile& file, const Figures& figures)
+{
+    payroll_rows::intoTemplate(file, figures);
+}
+
+// Columns no window writes, as the data file holds them in an employee's saved month.
+inline void fromTheDataFile(TestDataFile& file, qint64 code, const QString& year,
+                            const QString& month, const Figures& figures)
+{
+    for (const auto& [column, value] : figures) {
+        EXPECT_TRUE(payroll_rows::among(column, payroll_rows::dataFileColumns()))
+            << column.toStdString() << " is written by a window: make it through that";
+        file.exec(QStringLiteral("UPDATE PAY SET %1 = ? WHERE EMP_CODE = ? AND SYEAR = ? AND SMONTH = ?")
+                      .arg(column),
+                  {value, code, year, month});
+    }
+}
+
+// A saved month as an older data file holds it: without the month's number.
+inline void savedWithoutMonthNumber(TestDataFile& file, const QString& year, const QString& month)
+{
+    file.exec(QStringLiteral("UPDATE PAY SET nm = 0 WHERE SYEAR = ? AND SMONTH = ?"), {year, month});
+}
+
+// An employee who has left: the employee master deletes him; his saved months stay.
+inline void leaves(qint64 code)
+{
+    bool done = false;
+    const QString told = payroll::deleteEmployee(test::workingBooks(), code, &done);
+    EXPECT_TRUE(done) << code << ": " << told.toStdString();
 }
 
 // What ENTRY CONFIRMED makes of each row: its blank entry boxes read as 0, then the row is

@@ -5,8 +5,8 @@
 #include "support/test_settings.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/windows.h"
-#include "ui/reports/report_window.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 
 #include "engine/editions/school/course_fees.h"
 #include "engine/editions/school/student_store.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ inline school::Student newStudent(const QString& adno, const QString& name, cons
 
 inline void addStudent(const school::Student& s)
 {
-    const school::StudentSave saved = school::saveStudent(s, true);
+    const school::StudentSave saved = school::saveStudent(workingBooks(), s, true);
     EXPECT_TRUE(saved.saved) << s.ADNO.toStdString() << ": " << saved.message.toStdString();
 }
 
@@ -42,7 +43,7 @@ inline void addStudent(const QString& adno, const QString& name, const QString& 
 // A course's fee heads as the course fee window saves them, in grid order.
 inline void addCourseFees(const QString& course, const std::vector<school::FeeRow>& rows)
 {
-    const QString problem = school::saveCourseFees(course, rows);
+    const QString problem = school::saveCourseFees(workingBooks(), course, rows);
     EXPECT_TRUE(problem.isEmpty()) << course.toStdString() << ": " << problem.toStdString();
 }
 

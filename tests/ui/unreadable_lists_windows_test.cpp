@@ -20,18 +20,19 @@
 #include "support/test_settings.h"
 #include "support/unreadable_windows.h"
 #include "support/vouchers.h"
+#include "support/working_books.h"
 #include "ui/editions/school/fee_register_window.h"
 #include "ui/editions/school/student_list_window.h"
 #include "ui/entry/order_window.h"
 #include "ui/entry/sale_window.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/report_grid.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_list_window.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/masters/product_list_window.h"
 #include "ui/reminders/reminder_list_window.h"
-#include "ui/reports/report_grid.h"
-#include "ui/reports/report_window.h"
 #include "ui/sms/sms_window.h"
 #include "ui/vouchers/voucher_window.h"
 #include "ui/years/select_year_window.h"
@@ -94,7 +95,7 @@ protected:
             s.ADNO = QString::fromLatin1(adno), s.NAME = QString::fromLatin1(name);
             s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7", s.SECTION = "A";
             s.DBIRTH = "01/05/2004";
-            const school::StudentSave saved = school::saveStudent(s, true);
+            const school::StudentSave saved = school::saveStudent(test::workingBooks(), s, true);
             EXPECT_TRUE(saved.saved) << saved.message.toStdString();
         }
         file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES ('BUS')").arg(db::yt("FEEN")));

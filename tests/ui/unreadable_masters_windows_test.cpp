@@ -11,6 +11,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/unreadable_windows.h"
+#include "support/working_books.h"
 #include "ui/editions/payroll/employee_master_window.h"
 #include "ui/editions/payroll/employee_update_window.h"
 #include "ui/editions/school/fee_bill_window.h"
@@ -59,7 +60,7 @@ TEST(UnreadableMasterWindows, EachTellsAMasterItCannotReadAndShowsNoneOfIt)
     school::Student s;
     s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
     s.DBIRTH = "01/05/2004";
-    ASSERT_TRUE(school::saveStudent(s, true).saved);
+    ASSERT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
     test::masterRow(file, 4, QStringLiteral("Asha"));
 
     QWidget* account = nullptr;

@@ -13,6 +13,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/unreadable_windows.h"
+#include "support/working_books.h"
 #include "ui/editions/payroll/employee_master_window.h"
 #include "ui/editions/school/fee_bill_window.h"
 #include "ui/editions/school/result2_window.h"
@@ -54,15 +55,16 @@ TEST(UnreadableRowLookUpWindows, EachTellsARowItCannotReadAndTakesNothingFromIt)
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
     ui::ScriptedMessagesScope messages;
-    ASSERT_EQ(school::saveCourseFees(QStringLiteral("BCA"), {{"ADMISSION", "N", "1000", "Y", ""}}),
+    ASSERT_EQ(school::saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
+                                     {{"ADMISSION", "N", "1000", "Y", ""}}),
               QString());
     school::Student s;
     s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2024", s.CLASS = "BCA", s.DAD_TY = "N";
     s.DBIRTH = "01/05/2004";
-    ASSERT_TRUE(school::saveStudent(s, true).saved);
+    ASSERT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
     file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO) VALUES (8, 'A12')").arg(db::yt("NFEE")));
     test::masterRow(file, 4, QStringLiteral("Asha"));
-    file.exec("INSERT INTO COMPANY (epf, ins) VALUES (3.67, 0.5)");
+    test::establishment("3.67", "0.5");
     file.exec("UPDATE RESULTM SET W1 = 'ART'");
 
     std::unique_ptr<ui::FeeBillWindow> fees;
@@ -115,7 +117,7 @@ TEST(UnreadableRowLookUpWindows, EachTellsARowItCannotReadAndTakesNothingFromIt)
         {"the employee master's new employee", "EMPMSAT", false, payroll::kTemplateUnreadable,
          [&] {
              // After the shares case, which ticks the PF switch itself.
-             file.exec("UPDATE EMPMSAT SET pfr = 1, esr = 1");
+             test::templateRow(file, {{"pfr", 1}, {"esr", 1}});
              employee = std::make_unique<ui::EmployeeMasterWindow>();
          },
          [&] { employee->refresh(); },

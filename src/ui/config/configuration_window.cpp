@@ -9,12 +9,12 @@
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
+#include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
-#include "ui/masters/account_master_window.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -347,7 +347,7 @@ void ConfigurationWindow::wireKeys()
 void ConfigurationWindow::openAccountMaster()
 {
     // The account made there is not written into the party boxes.
-    AccountMasterWindow::openUnasked();
+    MasterOpeners::unaskedAccount();
 }
 
 void ConfigurationWindow::load()

@@ -10,8 +10,8 @@
 #include "engine/masters/product_figures.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
-#include "ui/masters/product_master_window.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -188,10 +188,7 @@ void BillEditGrid::openProductMaster(int row)
 {
     m_masterRow = row;
     const auto caller = masters::productCallerOfTag(QString::fromLatin1(m_mode.F3caller));
-    ProductMasterWindow* master = caller ? ProductMasterWindow::openFor(this, m_window, *caller)
-                                         : ProductMasterWindow::openUnasked();
-    master->CLEAR_FIELDS();
-    master->BILLGEON();
+    MasterOpeners::product(this, m_window, caller, true);
 }
 
 void BillEditGrid::takeProduct(const QString& name, bool)

@@ -3,7 +3,7 @@
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/document.h"
 #include "ui/dialogs/line_owner.h"
-#include "ui/entry/keyed_line_grid.h"
+#include "ui/entry_parts/keyed_line_grid.h"
 
 #include <functional>
 #include <optional>

@@ -19,8 +19,8 @@
 #include "print/fills/bill_edit_print.h"
 #include "ui/entry/bill_edit_grid.h"
 #include "ui/entry/document_flow.h"
-#include "ui/entry/entry_layout.h"
 #include "ui/entry/party_box.h"
+#include "ui/entry_parts/entry_layout.h"
 #include "ui/kit/arrow_nav.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
@@ -28,6 +28,7 @@
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/leave_action.h"
+#include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
@@ -35,7 +36,6 @@
 #include "ui/kit/tab_order.h"
 #include "ui/kit/typed_date_overlay.h"
 #include "ui/kit/windows.h"
-#include "ui/masters/account_master_window.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -364,7 +364,8 @@ void BillEditWindow::codeEnter()
     // "Barcode": the whole account name is typed here; "Manual": a student's admission number.
     const bool student = m_manual->isChecked();
     const db::Result<bool> taken = entry::takeCodeParty(
-        m_doc, student ? entry::CodeTable::Student : entry::CodeTable::Account, m_code->text());
+        currentBooks(), m_doc, student ? entry::CodeTable::Student : entry::CodeTable::Account,
+        m_code->text());
     if (!taken) {
         tell(taken.error(), {}, Messages::Icon::Critical);
         return;
@@ -508,7 +509,7 @@ void BillEditWindow::openAccountMaster(AccountFor forWhat)
 {
     m_accountFor = forWhat;
     // The party and the payment mode alike take the account into the box F3 was pressed in.
-    AccountMasterWindow::openFor(this, this, masters::AccountCaller::Party);
+    MasterOpeners::account(this, this, masters::AccountCaller::Party);
 }
 
 void BillEditWindow::takeAccount(const masters::Account& account)

@@ -2,7 +2,7 @@
 
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/document.h"
-#include "ui/masters/account_taker.h"
+#include "ui/kit/account_taker.h"
 
 #include <QWidget>
 

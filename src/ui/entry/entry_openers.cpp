@@ -2,6 +2,7 @@
 
 #include "engine/entry/bill_edit.h"
 #include "ui/entry/bill_edit_mode.h"
+#include "ui/entry/open_document.h"
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sale_window.h"
@@ -11,20 +12,46 @@
 
 namespace lekha::ui {
 
+namespace {
+
+// A list hands the window the number of the stored document to bring back.
+template <class W>
+OpenerRow entryWindow(const char* window)
+{
+    return {window, [](const Opening& o) {
+                if (o.number)
+                    W::open(*o.number);
+                else
+                    W::open();
+            }};
+}
+
+// By its name an edit window opens for a new bill; a register opens its bill by number.
+OpenerRow editWindow(const entry::EditMode& mode)
+{
+    return {mode.windowName, [&mode](const Opening& o) {
+                if (o.number)
+                    openEditDocument(mode, *o.number);
+                else
+                    BillEditWindow::open(mode);
+            }};
+}
+
+}  // namespace
+
 OpenerRows entryOpeners()
 {
     return {
         // Each window names itself to the masters and dialogs it opens; none leaves a tag behind.
-        {"FRMNKOTO", [](const Opening&) { SaleWindow::open(); }},
-        {"FRMPUR2", [](const Opening&) { PurchaseWindow::open(); }},
-        // By its name an edit window opens for a new bill; a register opens its bill by number.
-        {"FRMPURN", [](const Opening&) { BillEditWindow::open(entry::kPurchaseEdit); }},
-        {"FRMSRRN", [](const Opening&) { BillEditWindow::open(entry::kSalesReturnEdit); }},
-        {"FRMPRRN", [](const Opening&) { BillEditWindow::open(entry::kPurchaseReturnEdit); }},
-        {"FRMPRR2", [](const Opening&) { PurchaseReturnWindow::open(); }},
-        {"FRMSRR2", [](const Opening&) { SalesReturnWindow::open(); }},
-        {"FRMST_J", [](const Opening&) { StockJournalInWindow::open(); }},
-        {"FRMST_J_OUT", [](const Opening&) { StockOutWindow::open(); }},
+        entryWindow<SaleWindow>("FRMNKOTO"),
+        entryWindow<PurchaseWindow>("FRMPUR2"),
+        editWindow(entry::kPurchaseEdit),
+        editWindow(entry::kSalesReturnEdit),
+        editWindow(entry::kPurchaseReturnEdit),
+        entryWindow<PurchaseReturnWindow>("FRMPRR2"),
+        entryWindow<SalesReturnWindow>("FRMSRR2"),
+        entryWindow<StockJournalInWindow>("FRMST_J"),
+        entryWindow<StockOutWindow>("FRMST_J_OUT"),
     };
 }
 

@@ -17,15 +17,15 @@
 #include "ui/dialogs/notes_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
-#include "ui/entry/entry_layout.h"
-#include "ui/entry/item_key_event.h"
+#include "ui/entry_parts/entry_layout.h"
+#include "ui/entry_parts/item_key_event.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
-#include "ui/masters/product_master_window.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -490,12 +490,7 @@ void ItemGrid::openProductMaster(int row, bool clearFirst)
     // The product master hands its new product back as this kind's window asked for it.
     const auto caller =
         masters::productCallerOfWindow(QString::fromLatin1(m_kind.texts.windowName));
-    ProductMasterWindow* master = caller ? ProductMasterWindow::openFor(this, m_window, *caller)
-                                         : ProductMasterWindow::openUnasked();
-    if (clearFirst) {
-        master->CLEAR_FIELDS();
-        master->BILLGEON();
-    }
+    MasterOpeners::product(this, m_window, caller, clearFirst);
 }
 
 void ItemGrid::takeProduct(const QString& name, bool hideProductFrame)

@@ -6,7 +6,7 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/product_line.h"
 #include "ui/dialogs/line_owner.h"
-#include "ui/masters/product_taker.h"
+#include "ui/kit/product_taker.h"
 
 #include <QObject>
 

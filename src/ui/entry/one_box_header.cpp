@@ -1,6 +1,7 @@
 // The purchase window's header: bill number, date, purchase type, the supplier and the code box.
 #include "ui/entry/item_grid.h"
 #include "ui/entry/one_box_window.h"
+#include "ui/kit/current_books.h"
 
 #include "engine/base/sale_type.h"
 #include "engine/base/session.h"
@@ -19,9 +20,9 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
-#include "ui/masters/account_master_window.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -271,7 +272,7 @@ void OneBoxWindow::codeEnterManual()
     // A student's admission number: AGEN gives the name and two address lines, AGENO the
     // third. The lines follow whether or not the number is found.
     const db::Result<bool> taken =
-        entry::takeCodeParty(m_doc, entry::CodeTable::Student, m_code->text());
+        entry::takeCodeParty(currentBooks(), m_doc, entry::CodeTable::Student, m_code->text());
     if (!taken) {
         tell(taken.error(), {}, Messages::Icon::Critical);
         return;
@@ -324,9 +325,9 @@ bool OneBoxWindow::headerKey(QWidget* w, QKeyEvent* key)
 void OneBoxWindow::openAccountMaster()
 {
     if (m_frame.newAccount == NewPartyAccount::IntoPartyBoxes)
-        AccountMasterWindow::openFor(this, this, masters::AccountCaller::Party);
+        MasterOpeners::account(this, this, masters::AccountCaller::Party);
     else
-        AccountMasterWindow::openUnasked();
+        MasterOpeners::unaskedAccount();
 }
 
 void OneBoxWindow::takeAccount(const masters::Account& account)

@@ -14,10 +14,10 @@
 #include "ui/entry/item_grid.h"
 #include "ui/entry/sundry_panel.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/select_on_entry.h"
-#include "ui/masters/account_master_window.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -81,7 +81,7 @@ bool OneBoxWindow::paymentKey(QWidget* w, QKeyEvent* key)
     if ((w == m_payMode || w == m_payModes->list()) && key->key() == Qt::Key_F3) {
         // The master takes a new payment account for no window: it clears itself for the next
         // one, and the list offers the account from the window's next opening.
-        AccountMasterWindow::openUnasked();
+        MasterOpeners::unaskedAccount();
         return true;
     }
     // A miss goes back to the last matching text where a search elsewhere found an entry.

@@ -3,11 +3,11 @@
 #include "engine/base/format.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
-#include "ui/entry/entry_layout.h"
 #include "ui/entry/one_box_frame.h"
 #include "ui/entry/standing_refusal.h"
-#include "ui/masters/account_taker.h"
-#include "ui/masters/master_hand_back.h"
+#include "ui/entry_parts/entry_layout.h"
+#include "ui/kit/account_taker.h"
+#include "ui/kit/master_hand_back.h"
 
 #include <QWidget>
 

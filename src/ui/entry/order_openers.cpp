@@ -6,12 +6,27 @@
 
 namespace lekha::ui {
 
+namespace {
+
+// A list hands the window the number of the stored order to bring back.
+OpenerRow orderWindow(const entry::OrderKind& kind)
+{
+    return {kind.windowName, [&kind](const Opening& o) {
+                if (o.number)
+                    OrderWindow::open(kind, *o.number);
+                else
+                    OrderWindow::open(kind);
+            }};
+}
+
+}  // namespace
+
 OpenerRows orderOpeners()
 {
     return {
-        {"FRMNKOT", [](const Opening&) { OrderWindow::open(); }},
+        orderWindow(entry::kOrderKind),
         {"FRMNKOTCN", [](const Opening&) { OrderWindow::openCancel(); }},
-        {"FRMNKOT_WR", [](const Opening&) { OrderWindow::open(entry::kClaimKind); }},
+        orderWindow(entry::kClaimKind),
         {"FRMNKOTOE", [](const Opening&) { CancellationWindow::open(); }},
     };
 }

@@ -14,9 +14,9 @@
 #include "engine/vouchers/receipt_party.h"
 #include "ui/dialogs/bill_information_dialog.h"
 #include "ui/entry/date_flow.h"
-#include "ui/entry/entry_layout.h"
-#include "ui/entry/order_grid.h"
 #include "ui/entry/party_box.h"
+#include "ui/entry_parts/entry_layout.h"
+#include "ui/entry_parts/order_grid.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
@@ -24,6 +24,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/leave_action.h"
+#include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
@@ -31,7 +32,6 @@
 #include "ui/kit/window_colour.h"
 #include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
-#include "ui/masters/account_master_window.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -303,7 +303,7 @@ bool OrderWindow::eventFilter(QObject* watched, QEvent* event)
     }
     // F3 in the name box or its list adds a customer ("F3  TO  ADD").
     if (key->key() == Qt::Key_F3 && (watched == m_name || watched == m_customers->list())) {
-        AccountMasterWindow::openFor(this, this, masters::AccountCaller::Order);
+        MasterOpeners::account(this, this, masters::AccountCaller::Order);
         return true;
     }
     if (watched == m_name && key->key() == Qt::Key_Up) {

@@ -3,7 +3,7 @@
 #include "engine/entry/bill_notes.h"
 #include "engine/entry/order.h"
 #include "engine/entry/order_kind.h"
-#include "ui/masters/account_taker.h"
+#include "ui/kit/account_taker.h"
 
 #include <QWidget>
 

@@ -15,7 +15,7 @@
 #include "print/engine/paginator.h"
 #include "print/fills/order_slip.h"
 #include "print/fills/sale_bill_print.h"
-#include "ui/entry/order_grid.h"
+#include "ui/entry_parts/order_grid.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"

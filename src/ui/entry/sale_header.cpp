@@ -25,11 +25,11 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/leave_action.h"
+#include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
 #include "ui/kit/select_on_entry.h"
-#include "ui/masters/account_master_window.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -280,10 +280,9 @@ bool SaleWindow::headerKey(QWidget* w, QKeyEvent* key)
 void SaleWindow::openAccountMaster(AccountFor forWhat)
 {
     m_accountFor = forWhat;
-    AccountMasterWindow::openFor(this, this,
-                                 forWhat == AccountFor::Customer
-                                     ? masters::AccountCaller::Sale
-                                     : masters::AccountCaller::SalePayMode);
+    MasterOpeners::account(this, this,
+                           forWhat == AccountFor::Customer ? masters::AccountCaller::Sale
+                                                           : masters::AccountCaller::SalePayMode);
 }
 
 void SaleWindow::takeAccount(const masters::Account& account)

@@ -2,8 +2,8 @@
 #include "ui/entry/item_grid.h"
 #include "ui/entry/sale_window.h"
 
-#include "ui/entry/entry_layout.h"
 #include "ui/entry/type_box.h"
+#include "ui/entry_parts/entry_layout.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"

@@ -3,10 +3,10 @@
 #include "engine/entry/document.h"
 #include "engine/entry/grid_editing.h"
 #include "engine/entry/payment_keys.h"
-#include "ui/entry/entry_layout.h"
 #include "ui/entry/standing_refusal.h"
-#include "ui/masters/account_taker.h"
-#include "ui/masters/master_hand_back.h"
+#include "ui/entry_parts/entry_layout.h"
+#include "ui/kit/account_taker.h"
+#include "ui/kit/master_hand_back.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/pricing.h"
-#include "ui/entry/entry_layout.h"
+#include "ui/entry_parts/entry_layout.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
-#include "ui/entry/entry_layout.h"
+#include "ui/entry_parts/entry_layout.h"
 
 #include <QObject>
 #include <QStringList>

@@ -7,14 +7,14 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/number_text.h"
 #include "engine/masters/code_master.h"
-#include "ui/entry/entry_layout.h"
+#include "ui/entry_parts/entry_layout.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_editor.h"
+#include "ui/kit/master_hand_back.h"
+#include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
-#include "ui/masters/code_master_window.h"
-#include "ui/masters/master_hand_back.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -183,9 +183,9 @@ void SundryPanel::command(const entry::EditCommand& command)
             m_keys.setCell(m_doc.sundryCount() + 1, 1);
             break;
         case C::OpenMaster:
-            CodeMasterWindow::open(masters::CodeMaster::BillSundry,
-                                   dynamic_cast<MasterHandBack*>(m_window),
-                                   CodeMasterCaller::BillSundryGrid);
+            MasterOpeners::code(masters::CodeMaster::BillSundry,
+                                dynamic_cast<MasterHandBack*>(m_window),
+                                CodeMasterCaller::BillSundryGrid);
             break;
         case C::Next:
             m_grid->setCellColour(m_grid->row(), m_grid->col(), Qt::white);

@@ -47,6 +47,13 @@ bool WindowOpeners::openOrSay(const QString& window, const Opening& opening)
     return false;
 }
 
+bool WindowOpeners::openNumbered(const char* window, qint64 number)
+{
+    Opening opening;
+    opening.number = number;
+    return open(QString::fromLatin1(window), opening);
+}
+
 void WindowOpeners::install(std::map<QString, Opener> windows)
 {
     if (std::exchange(installed(), true))

@@ -24,6 +24,9 @@ public:
     // The same for a command of the user: a window that has no opener is said to be missing
     // (kNotBuilt) rather than nothing happening.
     static bool openOrSay(const QString& window, const Opening& opening = {});
+    // A list's or register's row: the entry, order or voucher window named, on the stored
+    // document `number`.
+    static bool openNumbered(const char* window, qint64 number);
     // Puts in another opener (an empty one removes it) and gives back the one it replaced.
     static Opener set(const QString& window, Opener opener);
     // The shell's table of every window, put in at the first start (the program's, a test

@@ -6,12 +6,11 @@
 #include "engine/masters/account_hand_back.h"
 #include "engine/masters/account_maintenance.h"
 #include "engine/shell/rights.h"
+#include "ui/kit/account_taker.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/window_openers.h"
 #include "ui/masters/account_master_window.h"
-#include "ui/masters/account_taker.h"
-#include "ui/reminders/reminder_entry_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -110,12 +109,9 @@ void AccountMasterWindow::deleteAccount()
 
 void AccountMasterWindow::schedule()
 {
-    const QString name = m_name->text();
-    const QString mobile = m_mobile->text();
-    if (!WindowOpeners::openOrSay(QStringLiteral("FRMREMI")))
-        return;
-    if (auto* w = ReminderEntryWindow::find(ReminderEntryWindow::Mode::Schedule))
-        w->takeContact(name, mobile);
+    Opening opening;
+    opening.contact = ReminderContact{m_name->text(), m_mobile->text()};
+    WindowOpeners::openOrSay(QStringLiteral("FRMREMI"), opening);
 }
 
 void AccountMasterWindow::createNew()

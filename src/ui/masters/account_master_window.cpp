@@ -2,6 +2,7 @@
 
 #include "engine/masters/account.h"
 #include "engine/masters/account_lookups.h"
+#include "ui/kit/account_taker.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
@@ -11,7 +12,6 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
-#include "ui/masters/account_taker.h"
 #include "ui/masters/code_master_window.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "engine/masters/account_entry.h"
 #include "engine/masters/account_hand_back.h"
-#include "ui/masters/master_hand_back.h"
+#include "ui/kit/master_hand_back.h"
 
 #include <QPointer>
 #include <QWidget>

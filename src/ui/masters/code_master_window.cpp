@@ -4,6 +4,7 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/keys.h"
+#include "ui/kit/master_hand_back.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/tab_order.h"
@@ -11,7 +12,6 @@
 #include "ui/kit/windows.h"
 #include "ui/masters/code_master_fields.h"
 #include "ui/masters/code_master_look.h"
-#include "ui/masters/master_hand_back.h"
 
 #include <QCloseEvent>
 #include <QFrame>

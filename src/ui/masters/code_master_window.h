@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/masters/code_master.h"
-#include "ui/masters/master_hand_back.h"
+#include "ui/kit/master_hand_back.h"
 #include "ui/masters/search_dialog.h"
 
 #include <QPointer>

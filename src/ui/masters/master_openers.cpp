@@ -1,6 +1,7 @@
 #include "ui/kit/opener_rows.h"
 
 #include "ui/dialogs/modify_search_window.h"
+#include "ui/kit/master_openers.h"
 #include "ui/masters/account_list_window.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/code_master_window.h"
@@ -45,6 +46,39 @@ OpenerRows masterOpeners()
                  ProductMasterWindow::openUnasked(o.name);
          }},
         {"FRMAC_SEARC", [](const Opening& o) { ModifySearchWindow::open(o.search); }},
+    };
+}
+
+MasterOpeners::Table masterTable()
+{
+    return {
+        .account =
+            [](AccountTaker* taker, QWidget* window, masters::AccountCaller caller) {
+                AccountMasterWindow::openFor(taker, window, caller);
+            },
+        .unaskedAccount = [] { AccountMasterWindow::openUnasked(); },
+        .product =
+            [](ProductTaker* taker, QWidget* window, std::optional<masters::ProductCallerId> caller,
+               bool fresh) {
+                ProductMasterWindow* master =
+                    caller ? ProductMasterWindow::openFor(taker, window, *caller)
+                           : ProductMasterWindow::openUnasked();
+                if (fresh) {
+                    master->CLEAR_FIELDS();
+                    master->BILLGEON();
+                }
+            },
+        .unaskedProduct =
+            [](QObject* receiver, std::function<void(const QString&)> saved) {
+                ProductMasterWindow* master = ProductMasterWindow::openUnasked();
+                // One hand-over to each window however often it asks.
+                QObject::disconnect(master, &ProductMasterWindow::savedForNoWindow, receiver,
+                                    nullptr);
+                QObject::connect(master, &ProductMasterWindow::savedForNoWindow, receiver,
+                                 std::move(saved));
+            },
+        .code = [](CodeMaster kind, MasterHandBack* handBack,
+                   CodeMasterCaller caller) { CodeMasterWindow::open(kind, handBack, caller); },
     };
 }
 

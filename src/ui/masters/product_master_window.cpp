@@ -9,10 +9,10 @@
 #include "ui/kit/named_button.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/product_taker.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
-#include "ui/masters/product_taker.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>

@@ -2,7 +2,7 @@
 
 #include "engine/masters/product.h"
 #include "engine/masters/product_figures.h"
-#include "ui/masters/master_hand_back.h"
+#include "ui/kit/master_hand_back.h"
 #include "ui/masters/search_dialog.h"
 
 #include <QPointer>

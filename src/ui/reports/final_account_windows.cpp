@@ -6,8 +6,8 @@
 #include "engine/dialogs/report_period.h"
 #include "exchange/textprint/grid_report.h"
 #include "ui/dialogs/open_report_choices.h"
+#include "ui/kit/report_window.h"
 #include "ui/reports/report_exports.h"
-#include "ui/reports/report_window.h"
 #include "ui/reports/trial_windows.h"
 
 #include <functional>

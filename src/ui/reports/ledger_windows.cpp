@@ -10,11 +10,11 @@
 #include "print/fills/ledger_items_print.h"
 #include "ui/dialogs/open_report_choices.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/ledger_options_window.h"
 #include "ui/reports/report_exports.h"
-#include "ui/reports/report_window.h"
 
 #include <QLocale>
 #include <QPushButton>

@@ -2,14 +2,14 @@
 
 #include "engine/base/session.h"
 #include "engine/dialogs/name_pick.h"
+#include "ui/kit/account_taker.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/twips.h"
-#include "ui/masters/account_master_window.h"
-#include "ui/masters/account_taker.h"
-#include "ui/reports/report_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -133,9 +133,9 @@ QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
     box->show();
     new KeyAction(box, Qt::Key_F3, [box, newAccount, masterOpened = std::move(masterOpened)] {
         if (newAccount == NewAccount::HandedToBox)
-            AccountMasterWindow::openFor(box, box, masters::AccountCaller::ListParty);
+            MasterOpeners::account(box, box, masters::AccountCaller::ListParty);
         else
-            AccountMasterWindow::openUnasked();
+            MasterOpeners::unaskedAccount();
         if (masterOpened)
             masterOpened();
     });

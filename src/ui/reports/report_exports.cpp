@@ -3,7 +3,7 @@
 #include "engine/base/session.h"
 #include "engine/db/data_folder.h"
 #include "ui/kit/grid_export.h"
-#include "ui/reports/report_grid.h"
+#include "ui/kit/report_grid.h"
 
 #include <QSettings>
 

@@ -2,8 +2,7 @@
 
 #include "engine/registers/register_params.h"
 #include "exchange/xlsx/grid_export.h"
-#include "ui/masters/area_export.h"
-#include "ui/reports/report_window.h"
+#include "ui/kit/report_window.h"
 
 #include <QRect>
 #include <QString>

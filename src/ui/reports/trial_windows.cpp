@@ -7,9 +7,9 @@
 #include "exchange/textprint/grid_report.h"
 #include "ui/dialogs/open_report_choices.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/report_window.h"
 #include "ui/reports/ledger_windows.h"
 #include "ui/reports/report_exports.h"
-#include "ui/reports/report_window.h"
 
 #include <functional>
 #include <memory>

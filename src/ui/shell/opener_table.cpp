@@ -3,6 +3,7 @@
 #include "engine/entry/doc_kind.h"
 #include "ui/entry/open_document.h"
 #include "ui/kit/document_openers.h"
+#include "ui/kit/master_openers.h"
 #include "ui/kit/opener_rows.h"
 #include "ui/kit/window_openers.h"
 #include "ui/vouchers/voucher_window.h"
@@ -73,6 +74,7 @@ void installOpeners()
 {
     WindowOpeners::install(builtWindows());
     DocumentOpeners::install(builtOpeners());
+    MasterOpeners::install(masterTable());
 }
 
 }  // namespace lekha::ui

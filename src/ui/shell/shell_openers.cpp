@@ -44,7 +44,12 @@ OpenerRows shellOpeners()
         {"FRMDBT_LIST", [](const Opening&) { openDebtorList(); }},
         {"FRMCBT_LIST2", [](const Opening&) { openCreditorList(); }},
         {"FRMREMI",
-         [](const Opening&) { ReminderEntryWindow::open(ReminderEntryWindow::Mode::Schedule); }},
+         [](const Opening& o) {
+             ReminderEntryWindow* w =
+                 ReminderEntryWindow::open(ReminderEntryWindow::Mode::Schedule);
+             if (w && o.contact)
+                 w->takeContact(o.contact->name, o.contact->mobile);
+         }},
         {"FRMREMI_E",
          [](const Opening&) { ReminderEntryWindow::open(ReminderEntryWindow::Mode::Reschedule); }},
         {"FRMREMINL", [](const Opening&) { ReminderListWindow::open(); }},

@@ -10,8 +10,8 @@
 #include "ui/kit/desktop_files.h"
 #include "ui/kit/grid_export.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/twips.h"
-#include "ui/reports/report_window.h"
 #include "ui/sms/message_panel.h"
 
 #include <QLineEdit>

@@ -1,11 +1,10 @@
 #include "ui/vouchers/voucher_grid.h"
 
 #include "ui/kit/grid_editor.h"
+#include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
-#include "ui/masters/account_master_window.h"
-#include "ui/masters/product_master_window.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -260,13 +259,10 @@ void VoucherGrid::openMaster(bool product)
     const vouchers::VoucherGridLayout& layout = m_keys.layout();
     if (product) {
         // Only the product asked for by this F3 comes back, and only into this grid.
-        if (layout.productCaller)
-            ProductMasterWindow::openFor(this, this, *layout.productCaller);
-        else
-            ProductMasterWindow::openUnasked();
+        MasterOpeners::product(this, this, layout.productCaller, false);
         return;
     }
-    AccountMasterWindow::openFor(this, this, layout.accountCaller);
+    MasterOpeners::account(this, this, layout.accountCaller);
 }
 
 void VoucherGrid::takeAccount(const masters::Account& account)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/vouchers/voucher_grid_keys.h"
+#include "ui/kit/account_taker.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_editor.h"
-#include "ui/masters/account_taker.h"
-#include "ui/masters/product_taker.h"
+#include "ui/kit/product_taker.h"
 
 #include <memory>
 

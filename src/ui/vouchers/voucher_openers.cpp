@@ -8,10 +8,16 @@ namespace {
 
 using vouchers::VoucherKindId;
 
-// A voucher's ADD command draws the next number.
+// A voucher's ADD command draws the next number; a list hands the number of the voucher to
+// bring back.
 OpenerRow addCommand(const char* window, VoucherKindId kind)
 {
-    return {window, [kind](const Opening&) { VoucherWindow::open(kind); }};
+    return {window, [kind](const Opening& o) {
+                if (o.number)
+                    openVoucher(kind, *o.number);
+                else
+                    VoucherWindow::open(kind);
+            }};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The receipt's party panel (mobile number, name, addresses, balance, bills with dues) and its
 // payment panel (bank, cheque, bank date, payment mode, amount received, dues); the notes use
 // them too.
+#include "ui/kit/current_books.h"
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/base/format.h"
@@ -19,11 +20,11 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/select_on_entry.h"
 #include "ui/kit/twips.h"
-#include "ui/masters/account_master_window.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,7 +83,7 @@ void VoucherWindow::buildReceipt()
     // school's data file, one that holds students, offers the box; students that cannot be read
     // are told, and no box is offered to look them up.
     const db::Result<bool> students =
-        m_look.admissionBox ? school::hasStudents() : db::Result<bool>(false);
+        m_look.admissionBox ? school::hasStudents(currentBooks()) : db::Result<bool>(false);
     if (!students)
         tellUnreadable(school::kStudentsUnreadable, students.failure());
     if (students == true) {
@@ -402,7 +403,7 @@ void VoucherWindow::openPartyMaster()
 {
     // The party the master makes comes after the names as they stand before it.
     m_parties->list()->names();
-    AccountMasterWindow::openFor(this, this, m_grid->keys().layout().accountCaller);
+    MasterOpeners::account(this, this, m_grid->keys().layout().accountCaller);
 }
 
 void VoucherWindow::takeAccount(const masters::Account& account)
@@ -455,7 +456,7 @@ bool VoucherWindow::admissionKey(QKeyEvent* key)
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
         return false;
     // The student's account, of the student's name, is the party credited.
-    const auto read = school::loadStudent(m_admission->text());
+    const auto read = school::loadStudent(currentBooks(), m_admission->text());
     if (!read) {
         tellUnreadable(school::kStudentUnreadable, read.failure());
         return true;

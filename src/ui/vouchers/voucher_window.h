@@ -3,7 +3,7 @@
 #include "engine/vouchers/voucher.h"
 #include "engine/vouchers/voucher_store.h"
 #include "print/fills/sale_bill_print.h"
-#include "ui/masters/account_taker.h"
+#include "ui/kit/account_taker.h"
 #include "ui/vouchers/voucher_grid.h"
 #include "ui/vouchers/voucher_look.h"
 

@@ -20,6 +20,7 @@
 #include "support/payroll_rows.h"
 #include "support/typed_documents.h"
 #include "support/typed_rows.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -169,7 +170,7 @@ std::vector<WantRow> saveTableBill(TypedBooks&)
     entry::Document d;
     d.header.number = 1;
     d.header.date = kSaleDate;
-    const auto merge = restaurant::mergeTableTickets(5);
+    const auto merge = restaurant::mergeTableTickets(test::workingBooks(), 5);
     EXPECT_TRUE(merge.ok()) << merge.error().toStdString();
     restaurant::takeMerge(d, 5, merge.value_or(restaurant::TableMerge()));
     d.party.name = QString::fromLatin1(kCustomer);
@@ -247,9 +248,9 @@ void addTeacher(TypedBooks&)
     const auto e = payroll::employeeFrom(typed, &error);
     ASSERT_TRUE(e) << error.toStdString();
     bool done = false;
-    payroll::addEmployee(*e, &done);
+    payroll::addEmployee(test::workingBooks(), *e, &done);
     ASSERT_TRUE(done);
-    const auto read = payroll::allParticulars();
+    const auto read = payroll::allParticulars(test::workingBooks());
     ASSERT_TRUE(read.ok()) << read.error().toStdString();
     std::vector<payroll::Particulars> rows = *read;
     ASSERT_EQ(rows.size(), 1u);
@@ -259,7 +260,7 @@ void addTeacher(TypedBooks&)
     rows[0].father = QStringLiteral("K. Rao");
     rows[0].address = QStringLiteral("Mysuru");
     rows[0].qualification = QStringLiteral("B.Ed");
-    ASSERT_EQ(payroll::updateParticulars(rows), "");
+    ASSERT_EQ(payroll::updateParticulars(test::workingBooks(), rows), "");
 }
 
 // June 2024 saved: her master row takes the month's figures, and the month's row is a copy of
@@ -267,8 +268,10 @@ void addTeacher(TypedBooks&)
 // the month's current basic is its total basic.
 std::vector<WantRow> saveJune(TypedBooks&)
 {
-    payroll::MonthRows month = payroll::newMonthRows({"2024", "June"}, 30);
-    EXPECT_EQ(payroll::saveMonth({"2024", "June"}, test::confirmed(month.rows)), payroll::kSaved);
+    payroll::MonthRows month = payroll::newMonthRows(test::workingBooks(), {"2024", "June"}, 30);
+    EXPECT_EQ(
+        payroll::saveMonth(test::workingBooks(), {"2024", "June"}, test::confirmed(month.rows)),
+        payroll::kSaved);
     Cells row = {{"EMP_CODE", N(1)},
                  {"EMP_NAME", T("Asha")},
                  {"EMP_TYPE", T("Teaching")},

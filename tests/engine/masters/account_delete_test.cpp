@@ -2,6 +2,7 @@
 #include "engine/db/year_tables.h"
 #include "engine/masters/account.h"
 #include "engine/masters/account_maintenance.h"
+#include "support/payroll_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 
@@ -127,7 +128,7 @@ TEST(NewCompanyTables, MissingCopiesAreMadeFromTheTemplateAndTheRestPassedOver)
     file.exec("DROP TABLE LEDGER");
     file.exec("DROP TABLE RESULTM");
     file.exec("DROP TABLE \"4RESULTM\"");  // a template gone missing
-    file.exec("INSERT INTO PAY DEFAULT VALUES");
+    test::savedPayRow(file, 1, "2024", "April");
     const int payRows = file.scalar("SELECT COUNT(*) FROM PAY").toInt();
     test::session().YEAR_CODE = 7;  // the working year plays no part
     const NewCompanyTables made = createNewCompanyTables();

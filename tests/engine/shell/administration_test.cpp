@@ -3,6 +3,7 @@
 #include "engine/shell/users.h"
 #include "support/cheap_passwords.h"
 #include "support/found.h"
+#include "support/payroll_rows.h"
 #include "support/qt_printers.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -135,9 +136,9 @@ TEST_F(Administration, CleanDataAlsoEmptiesTheOldSgpTable)
 
 TEST_F(Administration, DeletePayTakesOnlyTheChosenMonthOfTheTypedYear)
 {
-    for (const auto& [year, month] :
-         {std::pair{"2024", "April"}, {"2024", "May"}, {"2023", "April"}, {"2024", "april"}})
-        file.exec("INSERT INTO PAY (EMP_CODE, SYEAR, SMONTH) VALUES (1, ?, ?)", {year, month});
+    for (const auto& [year, month] : {std::pair{"2024", "April"}, {"2024", "May"}, {"2023", "April"}})
+        test::savedPayRow(file, 1, year, month);
+    test::olderPayRow(file, 1, "2024", "april");  // a month spelled otherwise, as an older file has it
     EXPECT_FALSE(payMonthChosen("0", "April"));
     EXPECT_FALSE(payMonthChosen("abc", "April"));
     EXPECT_FALSE(payMonthChosen("2024", ""));

@@ -5,13 +5,13 @@
 #include "support/test_settings.h"
 #include "ui/config/configuration_window.h"
 #include "ui/entry/sale_window.h"
+#include "ui/kit/account_taker.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/account_master_window.h"
-#include "ui/masters/account_taker.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/master_window_fixture.h"
-#include "ui/reports/report_window.h"
 
 #include <QLabel>
 

@@ -15,8 +15,8 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/windows.h"
-#include "ui/reports/report_window.h"
 
 #include <QLabel>
 #include <QLineEdit>

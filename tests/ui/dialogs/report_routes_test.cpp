@@ -4,7 +4,7 @@
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/kit/date_box.h"
-#include "ui/reports/report_window.h"
+#include "ui/kit/report_window.h"
 #include "ui/shell/menu_tree.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/window_openers.h"
 #include "ui/masters/master_window_fixture.h"
-#include "ui/reports/report_window.h"
 #include "ui/shell/menu_tree.h"
 
 #include <QLabel>

@@ -8,8 +8,8 @@
 #include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/result_window.h"
 #include "ui/editions/school/student_list_window.h"
+#include "ui/kit/report_window.h"
 #include "ui/masters/master_window_fixture.h"
-#include "ui/reports/report_window.h"
 
 #include <functional>
 #include <string>

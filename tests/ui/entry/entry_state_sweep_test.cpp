@@ -10,8 +10,8 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/product_taker.h"
 #include "ui/masters/product_master_window.h"
-#include "ui/masters/product_taker.h"
 
 #include <QDate>
 #include <QLabel>

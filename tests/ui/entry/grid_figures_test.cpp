@@ -16,7 +16,7 @@
 #include "ui/entry/sales_return_window.h"
 #include "ui/entry/stock_journal_in_window.h"
 #include "ui/entry/stock_out_window.h"
-#include "ui/masters/product_taker.h"
+#include "ui/kit/product_taker.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
 #include "ui/kit/grid.h"
-#include "ui/masters/master_hand_back.h"
+#include "ui/kit/master_hand_back.h"
 
 #include <QLabel>
 #include <QTest>

@@ -5,6 +5,7 @@
 #include "engine/editions/school/student_store.h"
 #include "support/code_masters.h"
 #include "support/ledger_fixture.h"
+#include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
 #include "ui/masters/account_master_window.h"
@@ -279,7 +280,7 @@ TEST_F(OneBoxChoices, AnAdmissionNumberInTheCodeBoxIsAStudentOnlyWhereTheKindSay
     school::Student s;
     s.ADNO = "A12", s.NAME = "Ravi Kumar", s.ADATE = "05/03/2019", s.CLASS = "BCA";
     s.ADD1 = "12 MG Road", s.ADD2 = "Mysuru", s.ADD3 = "570001", s.DBIRTH = "01/05/2004";
-    ASSERT_TRUE(school::saveStudent(s, true).saved);
+    ASSERT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
     const bool student[] = {false, true, false, false, false};
     int n = 0;
     for (const EntryWindow& w : oneBoxWindows()) {

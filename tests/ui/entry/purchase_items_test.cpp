@@ -10,15 +10,15 @@
 #include "support/test_settings.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
-#include "ui/entry/entry_layout.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/serial_frame.h"
+#include "ui/entry_parts/entry_layout.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/product_taker.h"
 #include "ui/kit/twips.h"
-#include "ui/masters/product_taker.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>

@@ -12,8 +12,8 @@
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/product_taker.h"
 #include "ui/masters/product_master_window.h"
-#include "ui/masters/product_taker.h"
 
 #include <QDate>
 #include <QLabel>

@@ -25,7 +25,7 @@
 #include "ui/entry/item_grid.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/kit/grid.h"
-#include "ui/masters/product_taker.h"
+#include "ui/kit/product_taker.h"
 
 #include <QDate>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "support/master_waits.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
-#include "ui/masters/product_taker.h"
+#include "ui/kit/product_taker.h"
 
 #include <functional>
 

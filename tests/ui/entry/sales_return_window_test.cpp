@@ -1,6 +1,7 @@
 // The sales-return window driven by keys: opened from the menu, a return stored, recalled,
 // saved again, deleted and opened by a drill-down.
 #include "ui/entry/sales_return_window.h"
+#include "support/working_books.h"
 
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/doc_kind.h"
@@ -136,7 +137,7 @@ TEST_F(SalesReturnEntry, TheCodeBoxFollowsTheSelectionType)
     s.ADNO = "A12", s.NAME = "Ravi Kumar", s.ADATE = "05/03/2019", s.CLASS = "BCA";
     s.ROLL = "7", s.SECTION = "A", s.ADD1 = "12 MG Road", s.ADD2 = "Mysuru", s.ADD3 = "570001";
     s.DBIRTH = "01/05/2004";
-    ASSERT_TRUE(school::saveStudent(s, true).saved);
+    ASSERT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
     openWindow();
     auto* grid = find<ui::Grid>("MF2");
     const struct {

@@ -5,9 +5,9 @@
 #include "support/account_books.h"
 #include "support/code_masters.h"
 #include "support/test_settings.h"
+#include "ui/kit/account_taker.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/account_list_window.h"
-#include "ui/masters/account_taker.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/shell/menu_tree.h"
 

@@ -1,4 +1,4 @@
-#include "ui/masters/master_hand_back.h"
+#include "ui/kit/master_hand_back.h"
 
 #include "support/code_masters.h"
 #include "support/master_windows.h"

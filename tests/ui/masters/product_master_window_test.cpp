@@ -5,8 +5,8 @@
 #include "support/code_masters.h"
 #include "support/products.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/product_taker.h"
 #include "ui/masters/code_master_window.h"
-#include "ui/masters/product_taker.h"
 #include "ui/masters/search_dialog.h"
 #include "ui/shell/menu_tree.h"
 

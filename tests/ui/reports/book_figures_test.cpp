@@ -7,10 +7,10 @@
 #include "support/test_settings.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/window_openers.h"
 #include "ui/reports/final_account_windows.h"
 #include "ui/reports/ledger_windows.h"
-#include "ui/reports/report_window.h"
 #include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
 

@@ -9,9 +9,9 @@
 #include "support/test_settings.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
-#include "ui/reports/report_window.h"
 #include "ui/reports/trial_windows.h"
 
 #include <gtest/gtest.h>

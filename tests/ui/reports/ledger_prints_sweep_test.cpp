@@ -3,9 +3,9 @@
 // items (its layout in the preview), each amount, balance and total read back in the form its
 // window writes it (the account ledger's amount text in lakhs, the ledger with items' printout
 // mask grouped in threes).
+#include "ui/kit/report_window.h"
 #include "ui/reports/ledger_options_window.h"
 #include "ui/reports/ledger_windows.h"
-#include "ui/reports/report_window.h"
 
 #include "exchange/textprint/ledger_text.h"
 #include "print/engine/preview_window.h"

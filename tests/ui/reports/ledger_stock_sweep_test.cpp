@@ -13,12 +13,12 @@
 #include "ui/dialogs/stock_status_chooser.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/report_grid.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/window_openers.h"
 #include "ui/reports/ledger_options_window.h"
 #include "ui/reports/ledger_windows.h"
-#include "ui/reports/report_grid.h"
 #include "ui/reports/stock/stock_windows.h"
-#include "ui/kit/window_openers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "ui/kit/report_window.h"
 #include "ui/reports/ledger_options_window.h"
-#include "ui/reports/report_window.h"
 
 #include "exchange/textprint/ledger_text.h"
 #include "print/engine/preview_window.h"

@@ -2,8 +2,8 @@
 // gives it, however few rows a fill writes: the empty rows below carry their numbers too.
 #include "engine/registers/register_params.h"
 #include "support/report_windows.h"
+#include "ui/kit/report_grid.h"
 #include "ui/kit/window_openers.h"
-#include "ui/reports/report_grid.h"
 
 #include <gtest/gtest.h>
 

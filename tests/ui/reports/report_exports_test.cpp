@@ -1,9 +1,10 @@
 #include "ui/reports/report_exports.h"
 
 #include "engine/db/data_folder.h"
-#include "support/test_settings.h"
 #include "support/exports.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
+#include "ui/masters/area_export.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 // fixed heading row and number column untouched, and the column widths the fill sets.
 #include "support/ledger_books.h"
 #include "support/report_sweeps.h"
+#include "ui/kit/document_openers.h"
+#include "ui/kit/report_grid.h"
 #include "ui/kit/twips.h"
 #include "ui/reports/final_account_windows.h"
 #include "ui/reports/ledger_options_window.h"
@@ -10,10 +12,8 @@
 #include "ui/reports/registers/item_windows.h"
 #include "ui/reports/registers/payment_windows.h"
 #include "ui/reports/registers/register_windows.h"
-#include "ui/reports/report_grid.h"
 #include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
-#include "ui/kit/document_openers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/reports/report_grid.h"
+#include "ui/kit/report_grid.h"
 
 #include <gtest/gtest.h>
 

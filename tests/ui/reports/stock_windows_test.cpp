@@ -1,4 +1,4 @@
-#include "ui/reports/report_window.h"
+#include "ui/kit/report_window.h"
 
 #include "engine/books/stock_report_options.h"
 #include "engine/db/database.h"

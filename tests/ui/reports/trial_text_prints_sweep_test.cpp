@@ -6,10 +6,10 @@
 #include "exchange/textprint/grid_report.h"
 #include "support/report_windows.h"
 #include "support/trial_books.h"
-#include "ui/reports/final_account_windows.h"
-#include "ui/reports/report_window.h"
-#include "ui/reports/trial_windows.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/window_openers.h"
+#include "ui/reports/final_account_windows.h"
+#include "ui/reports/trial_windows.h"
 
 #include <gtest/gtest.h>
 

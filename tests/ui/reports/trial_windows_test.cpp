@@ -11,11 +11,11 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/final_account_windows.h"
-#include "ui/reports/report_window.h"
 #include "ui/shell/menu_tree.h"
 
 #include <gtest/gtest.h>

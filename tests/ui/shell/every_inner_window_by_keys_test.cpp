@@ -25,6 +25,7 @@
 #include "support/qt_printers.h"
 #include "support/sale_books.h"
 #include "support/window_keys.h"
+#include "support/working_books.h"
 #include "ui/kit/grid_cursor.h"
 #include "ui/kit/window_openers.h"
 #include "ui/shell/main_window.h"
@@ -142,7 +143,7 @@ void saveFewDocuments(test::TestDataFile& file)
     entry::Document bill;
     bill.header.number = 1;
     bill.header.date = QDate::currentDate();
-    const auto merge = restaurant::mergeTableTickets(5);
+    const auto merge = restaurant::mergeTableTickets(test::workingBooks(), 5);
     ASSERT_TRUE(merge.ok()) << merge.error().toStdString();
     restaurant::takeMerge(bill, 5, *merge);
     const entry::SaveResult billed =

@@ -8,7 +8,7 @@
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_cursor.h"
-#include "ui/reports/report_grid.h"
+#include "ui/kit/report_grid.h"
 
 #include <QAbstractButton>
 #include <QLabel>

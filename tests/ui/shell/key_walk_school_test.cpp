@@ -4,6 +4,7 @@
 #include "engine/editions/school/course_fees.h"
 #include "engine/editions/school/student_store.h"
 #include "support/code_masters.h"
+#include "support/working_books.h"
 #include "ui/editions/school/fee_bill_window.h"
 #include "ui/editions/school/result_window.h"
 #include "ui/entry/cancellation_window.h"
@@ -74,10 +75,10 @@ class SchoolKeyWalk : public KeyWalk {
 protected:
     SchoolKeyWalk()
     {
-        EXPECT_EQ(
-            school::saveCourseFees(QStringLiteral("BCA"), {{"ADMISSION", "N", "1000", "Y", ""},
-                                                           {"TUITION", "O", "500", "M", ""}}),
-            QString());
+        EXPECT_EQ(school::saveCourseFees(
+                      test::workingBooks(), QStringLiteral("BCA"),
+                      {{"ADMISSION", "N", "1000", "Y", ""}, {"TUITION", "O", "500", "M", ""}}),
+                  QString());
         school::Student s;
         s.ADNO = QStringLiteral("A12");
         s.NAME = QStringLiteral("MEERA K");
@@ -85,7 +86,7 @@ protected:
         s.CLASS = QStringLiteral("BCA");
         s.DAD_TY = QStringLiteral("N");
         s.DBIRTH = "01/05/2004";
-        EXPECT_TRUE(school::saveStudent(s, true).saved);
+        EXPECT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
         // The class names, kept in the table the payment types share.
         addCoded(masters::CodeMaster::PaymentType, {{3, "BCA"}});
     }

@@ -1,6 +1,7 @@
 // The four voucher windows driven by keys: the number and the date, recall and hand-over,
 // the buttons, and the receipt's party and payment panels.
 #include "ui/vouchers/voucher_window.h"
+#include "support/working_books.h"
 
 #include "engine/db/database.h"
 #include "engine/editions/school/student_store.h"
@@ -22,6 +23,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_openers.h"
@@ -29,7 +31,6 @@
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/reports/ledger_windows.h"
-#include "ui/reports/report_window.h"
 #include "ui/vouchers/voucher_print.h"
 
 #include <QDate>
@@ -925,7 +926,7 @@ TEST_F(VoucherWindowTest, AStudentsAdmissionNumberPutsItsAccountOnTheReceipt)
     s.ADNO = "A12", s.NAME = "Anu Joseph", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
     s.SECTION = "A", s.Dhouners = "MATHS", s.Dhounper = "60", s.ADD1 = "CHURCH ROAD";
     s.DBIRTH = "01/05/2004";
-    ASSERT_TRUE(school::saveStudent(s, true).saved);
+    ASSERT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
     open(VoucherKindId::Receipt);
     box("txtdt")->setFocus();
     retype(QStringLiteral("10062024"));

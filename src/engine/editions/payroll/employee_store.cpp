@@ -77,9 +77,9 @@ QVariantList editedValues(const Employee& e)
     return values;
 }
 
-db::Result<bool> exists(qint64 code)
+db::Result<bool> exists(const db::Books& books, qint64 code)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     return db::firstRow(q, QStringLiteral("SELECT 1 FROM EMPMAST WHERE EMP_CODE = ?"), {code});
 }
 
@@ -91,9 +91,9 @@ void setDone(bool* done, bool value)
 
 }  // namespace
 
-db::Result<std::optional<qint64>> highestEmployeeCode()
+db::Result<std::optional<qint64>> highestEmployeeCode(const db::Books& books)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const db::Result<bool> read = db::firstRow(q, QStringLiteral("SELECT MAX(EMP_CODE) FROM EMPMAST"));
     if (!read)
         return db::failureOf(QStringLiteral("The employee codes"), read.failure());
@@ -102,9 +102,9 @@ db::Result<std::optional<qint64>> highestEmployeeCode()
     return std::optional(q.value(0).toLongLong());
 }
 
-db::Result<qint64> nextEmployeeCode()
+db::Result<qint64> nextEmployeeCode(const db::Books& books)
 {
-    const db::Result<std::optional<qint64>> highest = highestEmployeeCode();
+    const db::Result<std::optional<qint64>> highest = highestEmployeeCode(books);
     if (!highest)
         return highest.failure();
     return highest->value_or(0) + 1;
@@ -155,10 +155,10 @@ std::optional<Employee> employeeFrom(const TypedEmployee& typed, QString* error)
     return e;
 }
 
-db::Result<std::vector<Particulars>> allParticulars()
+db::Result<std::vector<Particulars>> allParticulars(const db::Books& books)
 {
     std::vector<Particulars> rows;
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
     if (!db::run(
@@ -196,12 +196,13 @@ db::Result<std::vector<Particulars>> allParticulars()
     return rows;
 }
 
-QString updateParticulars(const std::vector<Particulars>& rows, const QDate& today)
+QString updateParticulars(const db::Books& books, const std::vector<Particulars>& rows,
+                          const QDate& today)
 {
     db::Transaction tx;
     if (!tx.ok())
         return tx.error();
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     if (!q.prepare(QStringLiteral("UPDATE EMPMAST SET EMP_NAME = ?, ACCOUNT_NUMBER = ?, SEX = ?, "
                                   "DT_BIRTH = ?, FATHER_HUS = ?, ADDRESS = ?, EMP_TYPE = ?, "
                                   "QUALIFICATION = ?, TECHQUALI = ?, DESIGN = ?, DT_JOIN = ?, "
@@ -225,9 +226,9 @@ QString updateParticulars(const std::vector<Particulars>& rows, const QDate& tod
     return tx.commit() ? QString() : tx.error();
 }
 
-db::Result<std::optional<Employee>> loadEmployee(qint64 code)
+db::Result<std::optional<Employee>> loadEmployee(const db::Books& books, qint64 code)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const db::Result<bool> found =
         db::firstRow(q, QStringLiteral("SELECT * FROM EMPMAST WHERE EMP_CODE = ?"), {code});
     if (!found)
@@ -258,9 +259,9 @@ bool shownOnLoad(const QString& column)
     return column != QLatin1String("TOTAL") && column != QLatin1String("PRV_DUE");
 }
 
-db::Result<Switches> templateSwitches()
+db::Result<Switches> templateSwitches(const db::Books& books)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const db::Result<bool> read =
         db::firstRow(q, QStringLiteral("SELECT pfr, esr FROM EMPMSAT LIMIT 1"));
     if (!read)
@@ -270,7 +271,7 @@ db::Result<Switches> templateSwitches()
     return Switches{switchOn(q.value(0)), switchOn(q.value(1))};
 }
 
-QString addEmployee(const Employee& e, bool* done)
+QString addEmployee(const db::Books& books, const Employee& e, bool* done)
 {
     setDone(done, false);
     const QString failed = QStringLiteral("error:");
@@ -280,7 +281,7 @@ QString addEmployee(const Employee& e, bool* done)
     if (!tx.ok())
         return failed + tx.error();
     // The template row gives what the master does not edit; it is copied, not changed.
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const db::Result<bool> templateRow = db::firstRow(q, QStringLiteral("SELECT * FROM EMPMSAT LIMIT 1"));
     if (!templateRow)
         return failed + templateRow.error();
@@ -301,7 +302,7 @@ QString addEmployee(const Employee& e, bool* done)
     QStringList names;
     QVariantList all;
     for (int i = 0; i < row.count(); ++i) {
-        names << db::connection().driver()->escapeIdentifier(row.fieldName(i), QSqlDriver::FieldName);
+        names << books.db().driver()->escapeIdentifier(row.fieldName(i), QSqlDriver::FieldName);
         all << row.value(i);
     }
     QString error;
@@ -315,14 +316,14 @@ QString addEmployee(const Employee& e, bool* done)
     return {};
 }
 
-QString updateEmployee(const Employee& e, bool* done)
+QString updateEmployee(const db::Books& books, const Employee& e, bool* done)
 {
     setDone(done, false);
     const QString failed = QStringLiteral("error:");
     db::Transaction tx;
     if (!tx.ok())
         return failed + tx.error();
-    const db::Result<bool> stored = exists(e.code);
+    const db::Result<bool> stored = exists(books, e.code);
     if (!stored)
         return failed + stored.error();
     if (!*stored)
@@ -342,14 +343,14 @@ QString updateEmployee(const Employee& e, bool* done)
     return QString::fromLatin1(kUpdated);
 }
 
-QString deleteEmployee(qint64 code, bool* done)
+QString deleteEmployee(const db::Books& books, qint64 code, bool* done)
 {
     setDone(done, false);
     const QString failed = QStringLiteral("ERROR:");
     db::Transaction tx;
     if (!tx.ok())
         return failed + tx.error();
-    const db::Result<bool> stored = exists(code);
+    const db::Result<bool> stored = exists(books, code);
     if (!stored)
         return failed + stored.error();
     if (!*stored)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QString>
@@ -54,9 +55,9 @@ inline constexpr const char* kDeleted = "EMPLOYEE RECORD IS DELETED";
 inline constexpr const char* kNoRecords = "NO RECORS FOUND";
 
 // The code proposed for the next employee: the highest plus one.
-db::Result<qint64> nextEmployeeCode();
+db::Result<qint64> nextEmployeeCode(const db::Books& books);
 // The highest code of the master; nothing while it holds no employee.
-db::Result<std::optional<qint64>> highestEmployeeCode();
+db::Result<std::optional<qint64>> highestEmployeeCode(const db::Books& books);
 
 // The employee the master's boxes describe: the code a whole number above 0, every pay box a
 // number (an empty basic is 0), the whole-rupee columns rounded a half to the even rupee.
@@ -79,14 +80,14 @@ struct Particulars {
     std::optional<QDate> birth, joined;
     QString sex, father, address, qualification, scheme, insurance;
 };
-db::Result<std::vector<Particulars>> allParticulars();
+db::Result<std::vector<Particulars>> allParticulars(const db::Books& books);
 // Writes every row back in one transaction: the name as it stands, another blank text as one
 // space, a blank basic as 0 and a basic to its last digit, a blank date as `today`. Returns
 // an error text, empty on success.
-QString updateParticulars(const std::vector<Particulars>& rows,
+QString updateParticulars(const db::Books& books, const std::vector<Particulars>& rows,
                           const QDate& today = QDate::currentDate());
 // None when no employee has the code.
-db::Result<std::optional<Employee>> loadEmployee(qint64 code);
+db::Result<std::optional<Employee>> loadEmployee(const db::Books& books, qint64 code);
 // Whether the master's boxes show the stored figure of a column when an employee is brought in.
 // The total is worked out again from the basic; a previous due was paid with the month it was
 // entered for, so it shows 0 and is typed again when another is owed.
@@ -97,7 +98,7 @@ struct Switches {
     bool pf = false;
     bool esi = false;
 };
-db::Result<Switches> templateSwitches();
+db::Result<Switches> templateSwitches(const db::Books& books);
 inline constexpr char kTemplateUnreadable[] =
     "THE NEW EMPLOYEE'S PF AND ESI SWITCHES COULD NOT BE READ";
 // What a window tells above the reason when the employees cannot be read.
@@ -108,8 +109,8 @@ inline constexpr char kEmployeesUnreadable[] = "THE EMPLOYEES COULD NOT BE READ"
 // for a delete) and the reason on a failure. An add takes the template row's values for what
 // the master does not edit, and a PF or ESI switch left as the template has it keeps the
 // template's own value. A name may be empty: the code alone makes the employee.
-QString addEmployee(const Employee& e, bool* done = nullptr);
-QString updateEmployee(const Employee& e, bool* done = nullptr);
-QString deleteEmployee(qint64 code, bool* done = nullptr);
+QString addEmployee(const db::Books& books, const Employee& e, bool* done = nullptr);
+QString updateEmployee(const db::Books& books, const Employee& e, bool* done = nullptr);
+QString deleteEmployee(const db::Books& books, qint64 code, bool* done = nullptr);
 
 }  // namespace lekha::payroll

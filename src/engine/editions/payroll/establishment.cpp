@@ -38,10 +38,10 @@ QVariant stored(const std::optional<double>& rate)
 
 }  // namespace
 
-db::Result<CompanyRates> companyRates()
+db::Result<CompanyRates> companyRates(const db::Books& books)
 {
     CompanyRates rates;
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const db::Result<bool> read = db::firstRow(q, QStringLiteral("SELECT epf, ins FROM COMPANY LIMIT 1"));
     if (!read)
         return db::failureOf(QStringLiteral("The provident fund rates"), read.failure());
@@ -52,12 +52,12 @@ db::Result<CompanyRates> companyRates()
     return rates;
 }
 
-std::optional<Establishment> loadEstablishment(QString* error)
+std::optional<Establishment> loadEstablishment(const db::Books& books, QString* error)
 {
     const auto company = db::payrollCompany(error);
     if (!company)
         return std::nullopt;
-    const db::Result<CompanyRates> rates = companyRates();
+    const db::Result<CompanyRates> rates = companyRates(books);
     if (!rates.ok(error))
         return std::nullopt;
     return Establishment{*company, rates->epf, rates->ins};

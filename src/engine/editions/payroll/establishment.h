@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/payroll_file.h"
 #include "engine/db/result.h"
 
@@ -23,12 +24,12 @@ struct Establishment {
 struct CompanyRates {
     std::optional<double> epf, ins;
 };
-db::Result<CompanyRates> companyRates();
+db::Result<CompanyRates> companyRates(const db::Books& books);
 inline constexpr char kCompanyRatesUnreadable[] = "THE PROVIDENT FUND RATES COULD NOT BE READ";
 
 // Both halves; nothing, and `error` says why, when the company file or the rates cannot be
 // read.
-std::optional<Establishment> loadEstablishment(QString* error = nullptr);
+std::optional<Establishment> loadEstablishment(const db::Books& books, QString* error = nullptr);
 
 // The details as typed and the two rates: each a number from 0 to 100, a blank rate none.
 struct TypedEstablishment {

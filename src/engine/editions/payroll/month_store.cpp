@@ -41,7 +41,8 @@ const std::vector<std::pair<SalaryField, const char*>>& savedColumns()
     return columns;
 }
 
-// The master columns the save writes each row's figures into.
+}  // namespace
+
 const std::vector<std::pair<const char*, SalaryField>>& writeColumns()
 {
     static const std::vector<std::pair<const char*, SalaryField>> columns = {
@@ -58,6 +59,8 @@ const std::vector<std::pair<const char*, SalaryField>>& writeColumns()
         {"PRV_DUE", PRV_DUES},    {"current_basic", current_basic}};
     return columns;
 }
+
+namespace {
 
 // The stored column each total adds up; `da`, `CA` and `WT` add up none, `CPF` is fixed.
 const std::vector<std::pair<TotalField, const char*>>& summedColumns()
@@ -137,10 +140,11 @@ QString monthWhere(const MonthKey& key, QVariantList& values)
 }
 
 // A saved month is its exact year and month texts, whatever collation a file's PAY columns carry.
-MonthRows readRows(const QString& sql, const QVariantList& values, const MonthKey* exactMonth)
+MonthRows readRows(const db::Books& books, const QString& sql, const QVariantList& values,
+                   const MonthKey* exactMonth)
 {
     MonthRows out;
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     if (!db::run(q, sql, values, &out.error))
         return out;
@@ -182,13 +186,13 @@ db::Result<QStringList> listedMonths()
                                 QStringLiteral("SELECT month FROM MONTHD WHERE month IS NOT NULL ORDER BY rowid"));
 }
 
-bool monthSaved(const MonthKey& key)
+bool monthSaved(const db::Books& books, const MonthKey& key)
 {
-    const MonthRows saved = savedMonthRows(key);
+    const MonthRows saved = savedMonthRows(books, key);
     return !saved.error.isEmpty() || !saved.rows.empty();
 }
 
-MonthRows newMonthRows(const MonthKey& key, int monthDays)
+MonthRows newMonthRows(const db::Books& books, const MonthKey& key, int monthDays)
 {
     QVariantList values;
     QString sql = QStringLiteral("SELECT * FROM EMPMAST");
@@ -196,7 +200,7 @@ MonthRows newMonthRows(const MonthKey& key, int monthDays)
         sql += QStringLiteral(" WHERE EMP_CODE = ?");
         values << key.code;
     }
-    MonthRows out = readRows(sql + QStringLiteral(" ORDER BY EMP_CODE"), values, nullptr);
+    MonthRows out = readRows(books, sql + QStringLiteral(" ORDER BY EMP_CODE"), values, nullptr);
     for (SalaryRow& row : out.rows) {
         if (monthDays > 0) {
             row.v[days] = monthDays;
@@ -209,15 +213,17 @@ MonthRows newMonthRows(const MonthKey& key, int monthDays)
     return out;
 }
 
-MonthRows savedMonthRows(const MonthKey& key)
+MonthRows savedMonthRows(const db::Books& books, const MonthKey& key)
 {
     QVariantList values;
     const QString where = monthWhere(key, values);
-    return readRows(QStringLiteral("SELECT * FROM PAY") + where + QStringLiteral(" ORDER BY EMP_CODE"),
-                    values, &key);
+    return readRows(
+        books, QStringLiteral("SELECT * FROM PAY") + where + QStringLiteral(" ORDER BY EMP_CODE"),
+        values, &key);
 }
 
-QString saveMonth(const MonthKey& key, const std::vector<SalaryRow>& rows, bool* saved)
+QString saveMonth(const db::Books& books, const MonthKey& key, const std::vector<SalaryRow>& rows,
+                  bool* saved)
 {
     if (saved)
         *saved = false;
@@ -257,7 +263,7 @@ QString saveMonth(const MonthKey& key, const std::vector<SalaryRow>& rows, bool*
     set += QStringLiteral("SMONTH = ?, SYEAR = ?, nm = ?, PENF = ?");
     const QVariant nm = monthNumber(key.month) ? QVariant(*monthNumber(key.month)) : QVariant();
 
-    QSqlQuery master(db::connection()), leaver(db::connection()), copy(db::connection());
+    QSqlQuery master(books.db()), leaver(books.db()), copy(books.db());
     if (!master.prepare(QStringLiteral("UPDATE EMPMAST SET ") + set + QStringLiteral(" WHERE EMP_CODE = ?")) ||
         !leaver.prepare(QStringLiteral("UPDATE PAY SET ") + set +
                         QStringLiteral(" WHERE SYEAR = ? AND SMONTH = ? AND EMP_CODE = ?")) ||
@@ -305,9 +311,9 @@ QString saveMonth(const MonthKey& key, const std::vector<SalaryRow>& rows, bool*
     return QString::fromLatin1(kSaved);
 }
 
-db::Result<std::optional<std::vector<bool>>> gridSwitches()
+db::Result<std::optional<std::vector<bool>>> gridSwitches(const db::Books& books)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     const db::Result<bool> read = db::firstRow(q, QStringLiteral("SELECT * FROM soft"));
     if (!read)

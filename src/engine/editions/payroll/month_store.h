@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/editions/payroll/salary_month.h"
 
@@ -7,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace lekha::payroll {
@@ -37,15 +39,15 @@ db::Result<QStringList> listedMonths();
 
 // True when PAY holds rows of the month (of the one employee, when the key names one), or when
 // they cannot be read: no new month is offered over a saved one.
-bool monthSaved(const MonthKey& key);
+bool monthSaved(const db::Books& books, const MonthKey& key);
 
 // A new month from the employee master, in code order: the master's figures with the month's
 // days as days and work days, and no leave.
-MonthRows newMonthRows(const MonthKey& key, int monthDays);
+MonthRows newMonthRows(const db::Books& books, const MonthKey& key, int monthDays);
 inline constexpr const char* kMasterEmpty = "Employee Master is Empty";
 
 // A saved month back from PAY as it was saved, in code order.
-MonthRows savedMonthRows(const MonthKey& key);
+MonthRows savedMonthRows(const db::Books& books, const MonthKey& key);
 inline constexpr const char* kAlreadySaved = "Salary is alread exsist, want to EDIT ";
 
 // Saves the month in one transaction: each row's figures go into the employee's master row, and
@@ -53,8 +55,11 @@ inline constexpr const char* kAlreadySaved = "Salary is alread exsist, want to E
 // left the master keeps his saved row, with the new figures. A row lacking a figure it writes
 // back (one never confirmed) stops the save before anything is written.
 // Returns the message for the user: kSaved, kNothingToSave or "ERROR :" and the reason.
-QString saveMonth(const MonthKey& key, const std::vector<SalaryRow>& rows, bool* saved = nullptr);
+QString saveMonth(const db::Books& books, const MonthKey& key, const std::vector<SalaryRow>& rows,
+                  bool* saved = nullptr);
 inline constexpr const char* kSaved = "Salary is Saved Successfuly";
+// The columns of the master and of PAY the save writes, each with the row's figure it takes.
+const std::vector<std::pair<const char*, SalaryField>>& writeColumns();
 inline constexpr const char* kNothingToSave = "No Data Found ";
 
 // The salary grid's column switches, from the first row of `soft`: one for each of the first
@@ -62,7 +67,7 @@ inline constexpr const char* kNothingToSave = "No Data Found ";
 // on. Nothing when `soft` has no row: the grid's columns stay as they are; the failure when it
 // cannot be read.
 inline constexpr int kSwitchedColumns = 38;
-db::Result<std::optional<std::vector<bool>>> gridSwitches();
+db::Result<std::optional<std::vector<bool>>> gridSwitches(const db::Books& books);
 inline constexpr char kGridColumnsUnreadable[] = "THE GRID'S COLUMNS COULD NOT BE READ";
 // The width in twips a switched column takes when it is shown.
 int switchedColumnWidth(int column);

@@ -22,10 +22,10 @@ std::optional<double> figure(const QVariant& v)
     return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
 }
 
-std::vector<qint64> employeeCodes(QString& error)
+std::vector<qint64> employeeCodes(const db::Books& books, QString& error)
 {
     std::vector<qint64> codes;
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     if (!db::run(q, QStringLiteral("SELECT EMP_CODE FROM EMPMAST ORDER BY EMP_CODE"), {}, &error))
         return {};
@@ -38,20 +38,20 @@ std::vector<qint64> employeeCodes(QString& error)
 
 }  // namespace
 
-QString updateLoans(const QString& yearText, const QString& month)
+QString updateLoans(const db::Books& books, const QString& yearText, const QString& month)
 {
     db::Transaction tx;
     if (!tx.ok())
         return kFailed + tx.error();
     QString error;
-    const std::vector<qint64> codes = employeeCodes(error);
+    const std::vector<qint64> codes = employeeCodes(books, error);
     if (!error.isEmpty())
         return kFailed + error;
     const bool january = month == QLatin1String("January");
     if (!january) {
         for (qint64 code : codes) {
             // Months in calendar order: a row saved without its number takes it from its name.
-            QSqlQuery q(db::connection());
+            QSqlQuery q(books.db());
             q.setForwardOnly(true);
             if (!db::run(q, QStringLiteral("SELECT rowid, nm, SMONTH, loan_balance, loan_grant, "
                                            "LOAN_DEDUCT FROM PAY WHERE EMP_CODE = ? AND SYEAR = ?"),
@@ -89,7 +89,7 @@ QString updateLoans(const QString& yearText, const QString& month)
     } else {
         const QString yearBefore = QString::number(qint64(shell::leadingNumber(yearText)) - 1);
         for (qint64 code : codes) {
-            QSqlQuery q(db::connection());
+            QSqlQuery q(books.db());
             const db::Result<bool> december =
                 db::firstRow(q, QStringLiteral("SELECT loan_balance FROM PAY WHERE EMP_CODE = ? AND "
                                                "SYEAR = ? AND SMONTH = 'December'"),
@@ -112,7 +112,7 @@ QString updateLoans(const QString& yearText, const QString& month)
     return QString::fromLatin1(codes.empty() ? kNoEmployee : kLoansUpdated);
 }
 
-QString roundOffMonth(const QString& yearText, const QString& month)
+QString roundOffMonth(const db::Books& books, const QString& yearText, const QString& month)
 {
     db::Transaction tx;
     if (!tx.ok())
@@ -133,7 +133,7 @@ QString roundOffMonth(const QString& yearText, const QString& month)
                                  "WHERE SYEAR = ? AND SMONTH = ?"),
                   {yearText, month}, &error))
         return kFailed + error;
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     if (!db::run(q, QStringLiteral("SELECT EMP_CODE, NET_OT FROM PAY WHERE SYEAR = ? AND SMONTH = ? "
                                    "ORDER BY EMP_CODE"),
@@ -161,7 +161,7 @@ QString roundOffMonth(const QString& yearText, const QString& month)
     return QString::fromLatin1(kRoundedOff);
 }
 
-QString calculateBonus(int year, bool aprilToMarch, const QString& rateText)
+QString calculateBonus(const db::Books& books, int year, bool aprilToMarch, const QString& rateText)
 {
     static const char* const kColumns[12] = {"mar_net", "ap_net",  "my_net",  "jun_net",
                                              "jul_net", "aug_net", "sep_net", "oct_net",
@@ -173,7 +173,7 @@ QString calculateBonus(int year, bool aprilToMarch, const QString& rateText)
     if (!db::exec(QStringLiteral("DELETE FROM BONUS"), {}, &error))
         return kFailed + error;
     // Each row starts as the template; the code and name are the employee's.
-    QSqlQuery cols(db::connection());
+    QSqlQuery cols(books.db());
     QStringList others;
     if (!db::run(cols, QStringLiteral("PRAGMA table_info(BONUS)"), {}, &error))
         return kFailed + error;
@@ -181,7 +181,7 @@ QString calculateBonus(int year, bool aprilToMarch, const QString& rateText)
         const QString c = cols.value(1).toString();
         if (c.compare(QLatin1String("emp_code"), Qt::CaseInsensitive) != 0 &&
             c.compare(QLatin1String("emp_name"), Qt::CaseInsensitive) != 0)
-            others << db::connection().driver()->escapeIdentifier(c, QSqlDriver::FieldName);
+            others << books.db().driver()->escapeIdentifier(c, QSqlDriver::FieldName);
     }
     if (!db::allRead(cols, &error))
         return kFailed + error;
@@ -216,7 +216,7 @@ QString calculateBonus(int year, bool aprilToMarch, const QString& rateText)
                   {}, &error))
         return kFailed + error;
     if (const auto rate = shell::wholeTextNumber(rateText)) {
-        QSqlQuery q(db::connection());
+        QSqlQuery q(books.db());
         q.setForwardOnly(true);
         std::vector<std::pair<qint64, double>> bonus;
         if (!db::run(q, QStringLiteral("SELECT rowid, total_net FROM BONUS"), {}, &error))

@@ -16,10 +16,11 @@ bool allTypes(const QString& type)
     return type.trimmed().isEmpty();
 }
 
-PayRecords readRecords(const QString& sql, const QVariantList& values, const QString& exactMonth)
+PayRecords readRecords(const db::Books& books, const QString& sql, const QVariantList& values,
+                       const QString& exactMonth)
 {
     PayRecords out;
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     if (!db::run(q, sql, values, &out.error))
         return out;
@@ -49,7 +50,7 @@ PayRecords readRecords(const QString& sql, const QVariantList& values, const QSt
 
 }  // namespace
 
-PayRecords payRows(const PaySelection& s)
+PayRecords payRows(const db::Books& books, const PaySelection& s)
 {
     QString sql = QStringLiteral("SELECT * FROM PAY WHERE SYEAR = ? AND SMONTH = ?");
     QVariantList values = {s.year, s.month};
@@ -66,27 +67,29 @@ PayRecords payRows(const PaySelection& s)
             values << s.type;
         }
     }
-    return readRecords(sql + QStringLiteral(" ORDER BY EMP_CODE"), values,
+    return readRecords(books, sql + QStringLiteral(" ORDER BY EMP_CODE"), values,
                        s.month.isNull() ? QStringLiteral("") : s.month);
 }
 
-PayRecords bonusRows()
+PayRecords bonusRows(const db::Books& books)
 {
-    return readRecords(QStringLiteral("SELECT * FROM BONUS"), {}, QString());
+    return readRecords(books, QStringLiteral("SELECT * FROM BONUS"), {}, QString());
 }
 
-PayRecords esiRegisterRows()
+PayRecords esiRegisterRows(const db::Books& books)
 {
-    return readRecords(QStringLiteral("SELECT emp_code, emp_name, insurance_number, work_total, "
-                                      "total_total, employee_total, avg_work, tin FROM ESI ORDER BY tin"),
-                       {}, QString());
+    return readRecords(
+        books,
+        QStringLiteral("SELECT emp_code, emp_name, insurance_number, work_total, "
+                       "total_total, employee_total, avg_work, tin FROM ESI ORDER BY tin"),
+        {}, QString());
 }
 
-db::Result<QStringList> schemeNames()
+db::Result<QStringList> schemeNames(const db::Books& books)
 {
     return db::firstColumnTexts(
         "The schemes",
-        QStringLiteral("SELECT SG_NAME FROM %1 ORDER BY SG_NAME").arg(db::yt("SCHEEM")));
+        QStringLiteral("SELECT SG_NAME FROM %1 ORDER BY SG_NAME").arg(books.table("SCHEEM")));
 }
 
 QString salaryTitle(const QString& month, const QString& year)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QString>
@@ -30,15 +31,15 @@ struct PaySelection {
     QString type;
     std::optional<qint64> code;
 };
-PayRecords payRows(const PaySelection& selection);
+PayRecords payRows(const db::Books& books, const PaySelection& selection);
 // Every row of the latest bonus calculation, in the table's order.
-PayRecords bonusRows();
+PayRecords bonusRows(const db::Books& books);
 // The ESI register of the latest half-year, in the order of its serial numbers.
-PayRecords esiRegisterRows();
+PayRecords esiRegisterRows(const db::Books& books);
 
 // The scheme names the payroll windows offer: the working year's products, by name; the failure
 // when they cannot be read.
-db::Result<QStringList> schemeNames();
+db::Result<QStringList> schemeNames(const db::Books& books);
 inline constexpr char kSchemesUnreadable[] = "THE SCHEMES COULD NOT BE READ";
 
 // The salary statement's title line: "SALARY STATEMENT FOR THE MONTH OF January 2024".

@@ -106,10 +106,11 @@ TableBillTexts tableBillTexts(const entry::OrderTotals& t)
             format::threesMaskText(t.vatam), format::threesMaskText(t.net)};
 }
 
-db::Result<TableMerge> mergeTableTickets(qint64 table, const QString& discountText, QSqlDatabase db)
+db::Result<TableMerge> mergeTableTickets(const db::Books& books, qint64 table,
+                                         const QString& discountText)
 {
     TableMerge merge;
-    const db::Result<std::vector<OpenTicketLine>> read = openTicketLines(table, db, kKotKind);
+    const db::Result<std::vector<OpenTicketLine>> read = openTicketLines(books, table, kKotKind);
     if (!read)
         return read.failure();
     const std::vector<OpenTicketLine>& open = *read;
@@ -146,11 +147,11 @@ void takeMerge(entry::Document& doc, qint64 table, const TableMerge& merge)
     doc.lines = merge.lines;
 }
 
-db::Result<std::optional<QString>> takeBillItem(const QString& name, entry::Line& line,
-                                                QSqlDatabase db)
+db::Result<std::optional<QString>> takeBillItem(const db::Books& books, const QString& name,
+                                                entry::Line& line)
 {
     entry::Line taken = line;
-    const db::Result<std::optional<QString>> found = productLineByName(name, taken, db);
+    const db::Result<std::optional<QString>> found = productLineByName(books, name, taken);
     if (!found)
         return found.failure();
     if (*found)
@@ -220,10 +221,10 @@ QString boxDateText(const QDate& date)
 namespace {
 
 // The table numbers of TBL in number order, only those with open tickets when `openOnly`.
-db::Result<std::vector<qint64>> tableNumbers(QSqlDatabase db, bool openOnly)
+db::Result<std::vector<qint64>> tableNumbers(const db::Books& books, bool openOnly)
 {
     std::vector<qint64> tables;
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
     if (!db::run(q,
@@ -241,14 +242,14 @@ db::Result<std::vector<qint64>> tableNumbers(QSqlDatabase db, bool openOnly)
 
 }  // namespace
 
-db::Result<std::vector<qint64>> tablesWithTickets(QSqlDatabase db)
+db::Result<std::vector<qint64>> tablesWithTickets(const db::Books& books)
 {
-    return tableNumbers(db, true);
+    return tableNumbers(books, true);
 }
 
-db::Result<std::vector<qint64>> allTableNumbers(QSqlDatabase db)
+db::Result<std::vector<qint64>> allTableNumbers(const db::Books& books)
 {
-    return tableNumbers(db, false);
+    return tableNumbers(books, false);
 }
 
 void FILLFIELDS(const masters::PickedRow& picked, entry::OrderLine& line, QString& nameBox)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/database.h"
 #include "engine/editions/restaurant/ticket_merge.h"
 #include "engine/entry/document.h"
@@ -8,7 +9,6 @@
 #include "engine/masters/search_tags.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 
 #include <optional>
@@ -84,8 +84,8 @@ struct TableMerge {
     TicketBill bill;
 };
 // Tickets that cannot be read merge nothing: the failure.
-db::Result<TableMerge> mergeTableTickets(qint64 table, const QString& discountText = QString(),
-                                         QSqlDatabase db = db::connection());
+db::Result<TableMerge> mergeTableTickets(const db::Books& books, qint64 table,
+                                         const QString& discountText = QString());
 inline constexpr const char* kNoOpenTicket = "THE TABLE HAS NO OPEN TICKET";
 inline constexpr const char* kOpenTicketsUnreadable = "THE OPEN TICKETS COULD NOT BE READ";
 // A new table bill from the merge: the table, its tickets and rows, the waiter and the lines.
@@ -95,8 +95,8 @@ void takeMerge(entry::Document& doc, qint64 table, const TableMerge& merge);
 // its price, the amount and its tax per cent. Not found: "BARCODE NOT FOUND", the line as it
 // was; the same with the failure when the products cannot be read.
 inline constexpr const char* kBarcodeNotFound = "BARCODE NOT FOUND";
-db::Result<std::optional<QString>> takeBillItem(const QString& name, entry::Line& line,
-                                    QSqlDatabase db = db::connection());
+db::Result<std::optional<QString>> takeBillItem(const db::Books& books, const QString& name,
+                                                entry::Line& line);
 // A bill line's quantity or rate typed: the amount again (a quantity below 0 keeps it).
 void billAmountAgain(entry::Line& line);
 
@@ -123,10 +123,10 @@ bool GRID_ADD_ROW(std::vector<MergedTicketRow>& records, int current, int& colum
 
 // The restaurant tables with open tickets (BNR 1), in number order; the failure (heading
 // kTablesUnreadable) when TBL cannot be read, as for the list below.
-db::Result<std::vector<qint64>> tablesWithTickets(QSqlDatabase db = db::connection());
+db::Result<std::vector<qint64>> tablesWithTickets(const db::Books& books);
 // Every table of the code master TBL by number, in number order, with open tickets or not: the
 // kitchen ticket's table list.
-db::Result<std::vector<qint64>> allTableNumbers(QSqlDatabase db = db::connection());
+db::Result<std::vector<qint64>> allTableNumbers(const db::Books& books);
 inline constexpr char kTablesUnreadable[] = "THE TABLES COULD NOT BE READ";
 
 }  // namespace lekha::restaurant

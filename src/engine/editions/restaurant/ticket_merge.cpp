@@ -11,11 +11,11 @@
 
 namespace lekha::restaurant {
 
-db::Result<std::vector<OpenTicketLine>> openTicketLines(qint64 tableNumber, QSqlDatabase db,
+db::Result<std::vector<OpenTicketLine>> openTicketLines(const db::Books& books, qint64 tableNumber,
                                                         const entry::OrderKind& kind)
 {
     std::vector<OpenTicketLine> lines;
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
     if (!db::run(q,
@@ -92,16 +92,16 @@ TicketBill mergeTicketLines(const std::vector<OpenTicketLine>& lines, const QStr
     return bill;
 }
 
-db::Result<std::optional<QString>> productLineByName(const QString& name, entry::Line& line,
-                                                     QSqlDatabase db)
+db::Result<std::optional<QString>> productLineByName(const db::Books& books, const QString& name,
+                                                     entry::Line& line)
 {
-    QSqlQuery q(db);
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     const db::Result<bool> found =
         db::firstRow(q,
                      QStringLiteral("SELECT SG_CODE, SG_NAME, PRICE, TAX FROM %1 WHERE SG_NAME = ? "
                                     "ORDER BY rowid")
-                         .arg(db::yt("SCHEEM")),
+                         .arg(books.table("SCHEEM")),
                      {name});
     if (!found)
         return db::failureOf(QStringLiteral("The products"), found.failure());

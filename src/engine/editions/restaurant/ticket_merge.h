@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/database.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/entry/document.h"
 #include "engine/entry/order_kind.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 #include <optional>
@@ -29,8 +29,7 @@ struct OpenTicketLine {
 // The table's lines that are not billed yet (BLR 0) and have a quantity above 0, in stored
 // order, from the kind's table: the kitchen tickets, or (the customer-number merge of the order
 // and claim windows, which no control calls) the year's orders or claims.
-db::Result<std::vector<OpenTicketLine>> openTicketLines(qint64 tableNumber,
-                                                        QSqlDatabase db = db::connection(),
+db::Result<std::vector<OpenTicketLine>> openTicketLines(const db::Books& books, qint64 tableNumber,
                                                         const entry::OrderKind& kind = kKotKind);
 
 // One merged row of a table bill: every line of one item (names compared without letter case)
@@ -67,7 +66,7 @@ TicketBill mergeTicketLines(const std::vector<OpenTicketLine>& lines, const QStr
 // stays. Not found: "ITEM  NOT FOUND", and the line is left as it was; the same with the
 // failure when the products cannot be read.
 inline constexpr const char* kItemNotFound = "ITEM  NOT FOUND";
-db::Result<std::optional<QString>> productLineByName(const QString& name, entry::Line& line,
-                                         QSqlDatabase db = db::connection());
+db::Result<std::optional<QString>> productLineByName(const db::Books& books, const QString& name,
+                                                     entry::Line& line);
 
 }  // namespace lekha::restaurant

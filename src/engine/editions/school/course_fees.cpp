@@ -79,11 +79,11 @@ db::Result<QStringList> feeNames()
         QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(structureTable("FEEN")));
 }
 
-db::Result<QStringList> feeCategoryNames()
+db::Result<QStringList> feeCategoryNames(const db::Books& books)
 {
     return db::firstColumnTexts(
         "The fee categories",
-        QStringLiteral("SELECT FC_NAME FROM %1 ORDER BY FC_NAME").arg(db::yt("FCAT")));
+        QStringLiteral("SELECT FC_NAME FROM %1 ORDER BY FC_NAME").arg(books.table("FCAT")));
 }
 
 db::Result<std::optional<QString>> findFeeName(const QString& name)
@@ -94,18 +94,18 @@ db::Result<std::optional<QString>> findFeeName(const QString& name)
                   name);
 }
 
-db::Result<std::optional<QString>> findFeeCategory(const QString& name)
+db::Result<std::optional<QString>> findFeeCategory(const db::Books& books, const QString& name)
 {
-    return stored(QStringLiteral("The fee categories"),
-                  QStringLiteral("SELECT FC_NAME FROM %1 WHERE FC_NAME = ?").arg(db::yt("FCAT")),
-                  name);
+    return stored(
+        QStringLiteral("The fee categories"),
+        QStringLiteral("SELECT FC_NAME FROM %1 WHERE FC_NAME = ?").arg(books.table("FCAT")), name);
 }
 
-db::Result<QStringList> casteCategoryNames()
+db::Result<QStringList> casteCategoryNames(const db::Books& books)
 {
     return db::firstColumnTexts(
         "The caste categories",
-        QStringLiteral("SELECT CC_NAME FROM %1 ORDER BY CC_NAME").arg(db::yt("CCAT")));
+        QStringLiteral("SELECT CC_NAME FROM %1 ORDER BY CC_NAME").arg(books.table("CCAT")));
 }
 
 db::Result<std::optional<QString>> findCourse(const QString& name)
@@ -114,17 +114,17 @@ db::Result<std::optional<QString>> findCourse(const QString& name)
                   QStringLiteral("SELECT TBL_NAME FROM TBL WHERE TBL_NAME = ?"), name);
 }
 
-db::Result<std::optional<QString>> findCasteCategory(const QString& name)
+db::Result<std::optional<QString>> findCasteCategory(const db::Books& books, const QString& name)
 {
-    return stored(QStringLiteral("The caste categories"),
-                  QStringLiteral("SELECT CC_NAME FROM %1 WHERE CC_NAME = ?").arg(db::yt("CCAT")),
-                  name);
+    return stored(
+        QStringLiteral("The caste categories"),
+        QStringLiteral("SELECT CC_NAME FROM %1 WHERE CC_NAME = ?").arg(books.table("CCAT")), name);
 }
 
-db::Result<std::vector<FeeRow>> loadCourseFees(const QString& course)
+db::Result<std::vector<FeeRow>> loadCourseFees(const db::Books& books, const QString& course)
 {
     std::vector<FeeRow> rows;
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     QString error;
     if (!db::run(q,
                  QStringLiteral("SELECT FEENAME, FP, AMOUNT, FEEREM, FEECATEG FROM %1 "
@@ -142,7 +142,8 @@ db::Result<std::vector<FeeRow>> loadCourseFees(const QString& course)
     return rows;
 }
 
-QString saveCourseFees(const QString& course, const std::vector<FeeRow>& rows)
+QString saveCourseFees(const db::Books& books, const QString& course,
+                       const std::vector<FeeRow>& rows)
 {
     if (course.isEmpty())
         return QString::fromLatin1(kCourseBlank);
@@ -167,7 +168,7 @@ QString saveCourseFees(const QString& course, const std::vector<FeeRow>& rows)
     if (!t.ok())
         return t.error();
     const QString feed = structureTable("FEED");
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     QString error;
     if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE CCODE = ?").arg(feed), {course}, &error))
         return error;
@@ -189,16 +190,17 @@ QString saveCourseFees(const QString& course, const std::vector<FeeRow>& rows)
     return t.commit() ? QString() : t.error();
 }
 
-db::Result<std::vector<entry::FeeLine>> proposedFeeLines(const QString& course,
+db::Result<std::vector<entry::FeeLine>> proposedFeeLines(const db::Books& books,
+                                                         const QString& course,
                                                          const QString& oldNew, const QDate& from)
 {
     std::vector<entry::FeeLine> lines;
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     QString error;
     if (!db::run(q,
                  QStringLiteral("SELECT FEENAME, AMOUNT, FEEREM FROM %1 "
                                 "WHERE CCODE = ? AND TRIM(FP) = ? ORDER BY rowid")
-                     .arg(db::yt("FEED")),
+                     .arg(books.table("FEED")),
                  {course, oldNew.trimmed()}, &error))
         return db::failureOf(QStringLiteral("The course fees"), {error});
     while (q.next()) {
@@ -218,12 +220,13 @@ db::Result<std::vector<entry::FeeLine>> proposedFeeLines(const QString& course,
     return lines;
 }
 
-db::Result<QStringList> feeHeadNames(const QString& course, const QString& oldNew)
+db::Result<QStringList> feeHeadNames(const db::Books& books, const QString& course,
+                                     const QString& oldNew)
 {
     const db::Result<QStringList> read = db::firstColumnTexts(
         "The course fees",
         QStringLiteral("SELECT FEENAME FROM %1 WHERE CCODE = ? AND TRIM(FP) = ? ORDER BY rowid")
-            .arg(db::yt("FEED")),
+            .arg(books.table("FEED")),
         {course, oldNew.trimmed()});
     if (!read)
         return read.failure();
@@ -234,15 +237,15 @@ db::Result<QStringList> feeHeadNames(const QString& course, const QString& oldNe
     return names;
 }
 
-db::Result<std::optional<FeeHead>> feeHeadOf(const QString& course, const QString& oldNew,
-                                             const QString& name)
+db::Result<std::optional<FeeHead>> feeHeadOf(const db::Books& books, const QString& course,
+                                             const QString& oldNew, const QString& name)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const db::Result<bool> found =
         db::firstRow(q,
                      QStringLiteral("SELECT FEENAME, AMOUNT, FEEREM FROM %1 WHERE FEENAME = ? AND "
                                     "CCODE = ? AND TRIM(FP) = ? ORDER BY rowid LIMIT 1")
-                         .arg(db::yt("FEED")),
+                         .arg(books.table("FEED")),
                      {name, course, oldNew.trimmed()});
     if (!found)
         return db::failureOf(QStringLiteral("The course fees"), found.failure());

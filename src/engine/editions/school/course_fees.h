@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/entry/fee_bill.h"
 
@@ -56,42 +57,45 @@ double courseFeeTotal(const std::vector<FeeRow>& rows);
 // The failure when the master cannot be read (the headings below).
 db::Result<QStringList> courseNames();         // TBL, by name
 db::Result<QStringList> feeNames();            // the template year's FEEN, by name
-db::Result<QStringList> feeCategoryNames();    // the year's FCAT, by name
-db::Result<QStringList> casteCategoryNames();  // the year's CCAT, by name
+db::Result<QStringList> feeCategoryNames(const db::Books& books);    // the year's FCAT, by name
+db::Result<QStringList> casteCategoryNames(const db::Books& books);  // the year's CCAT, by name
 // The stored name a name finds: none when the master has no such name, the failure when it
 // cannot be read.
 using FoundName = db::Result<std::optional<QString>>;
 FoundName findFeeName(const QString& name);        // the stored FEENAME
-FoundName findFeeCategory(const QString& name);    // the stored FC_NAME
+FoundName findFeeCategory(const db::Books& books, const QString& name);  // the stored FC_NAME
 FoundName findCourse(const QString& name);         // the stored TBL_NAME
-FoundName findCasteCategory(const QString& name);  // the stored CC_NAME
+FoundName findCasteCategory(const db::Books& books, const QString& name);  // the stored CC_NAME
 inline constexpr char kFeeNamesUnreadable[] = "THE FEE NAMES COULD NOT BE READ";
 inline constexpr char kFeeCategoriesUnreadable[] = "THE FEE CATEGORIES COULD NOT BE READ";
 inline constexpr char kCoursesUnreadable[] = "THE COURSES COULD NOT BE READ";
 inline constexpr char kCasteCategoriesUnreadable[] = "THE CASTE CATEGORIES COULD NOT BE READ";
 
 // The course's heads in stored order, as grid rows (amount as plain decimal text).
-db::Result<std::vector<FeeRow>> loadCourseFees(const QString& course);
+db::Result<std::vector<FeeRow>> loadCourseFees(const db::Books& books, const QString& course);
 inline constexpr const char* kCourseFeesUnreadable = "THE COURSE FEES COULD NOT BE READ";
 
 // Checks every row first: a used row that is not complete or whose amount is no fee refuses
 // the save naming its row, and a blank course is refused; then, in one transaction, the course's
 // heads are replaced by the used rows. Returns the text to show, empty when saved.
-QString saveCourseFees(const QString& course, const std::vector<FeeRow>& rows);
+QString saveCourseFees(const db::Books& books, const QString& course,
+                       const std::vector<FeeRow>& rows);
 
 // The course's heads for a student of that mark (FP: "N" new, "O" old) as fee lines from
 // `from`: a yearly head (FEEREM "Y") for twelve months, any other for one. The failure (heading
 // kCourseFeesUnreadable) when the heads cannot be read.
-db::Result<std::vector<entry::FeeLine>> proposedFeeLines(const QString& course,
+db::Result<std::vector<entry::FeeLine>> proposedFeeLines(const db::Books& books,
+                                                         const QString& course,
                                                          const QString& oldNew, const QDate& from);
 
 // The fee heads the fee list offers a student of that course and mark, in the order stored,
 // each name once; the failure when the heads cannot be read.
-db::Result<QStringList> feeHeadNames(const QString& course, const QString& oldNew);
+db::Result<QStringList> feeHeadNames(const db::Books& books, const QString& course,
+                                     const QString& oldNew);
 // The fee head of that name for the course and mark, looked up as the fee list's entry
 // stands; none when the course keeps no such head for the mark; the failure when the heads
 // cannot be read.
-db::Result<std::optional<FeeHead>> feeHeadOf(const QString& course, const QString& oldNew,
-                                             const QString& name);
+db::Result<std::optional<FeeHead>> feeHeadOf(const db::Books& books, const QString& course,
+                                             const QString& oldNew, const QString& name);
 
 }  // namespace lekha::school

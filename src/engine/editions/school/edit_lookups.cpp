@@ -18,7 +18,8 @@ db::Failure unreadable(const char* heading, const db::Result<T>& read)
 
 }  // namespace
 
-db::Result<bool> takeCodeParty(Document& doc, CodeTable table, const QString& code)
+db::Result<bool> takeCodeParty(const db::Books& books, Document& doc, CodeTable table,
+                               const QString& code)
 {
     if (table == CodeTable::Account) {
         const auto found = masters::loadAccount(code);
@@ -29,7 +30,7 @@ db::Result<bool> takeCodeParty(Document& doc, CodeTable table, const QString& co
         doc.party = partyOf((*found)->row);
         return true;
     }
-    const db::Result<school::StudentAddress> read = school::studentAddress(code);
+    const db::Result<school::StudentAddress> read = school::studentAddress(books, code);
     if (!read)
         return unreadable(school::kStudentUnreadable, read);
     const school::StudentAddress& student = *read;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/entry/document.h"
 
@@ -17,7 +18,8 @@ enum class CodeTable { Account, Student };
 // the first two address lines, its AGENO row the third; either may be found without the other.
 // False when nothing was found; when the rows cannot be read, the failure in the words a window
 // shows ("THE ACCOUNT COULD NOT BE READ" over why): the document then keeps its party.
-db::Result<bool> takeCodeParty(Document& doc, CodeTable table, const QString& code);
+db::Result<bool> takeCodeParty(const db::Books& books, Document& doc, CodeTable table,
+                               const QString& code);
 
 // The class (course) box: the bill's DCLASS. A class that changes the tax path splits every
 // line's tax afresh by it, so that no line loses its tax.

@@ -32,11 +32,12 @@ QString feeRegisterDateText(const QDate& date)
     return date.toString(QStringLiteral("MM/dd/yyyy"));
 }
 
-db::Result<std::vector<QStringList>> feeRegisterGrid(const QDate& from, const QDate& to)
+db::Result<std::vector<QStringList>> feeRegisterGrid(const db::Books& books, const QDate& from,
+                                                     const QDate& to)
 {
     const db::Result<QStringList> readHeads = db::firstColumnTexts(
         "The fee names",
-        QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(db::yt("FEEN")));
+        QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(books.table("FEEN")));
     if (!readHeads)
         return readHeads.failure();
     const QStringList& heads = *readHeads;
@@ -47,13 +48,13 @@ db::Result<std::vector<QStringList>> feeRegisterGrid(const QDate& from, const QD
     std::vector<Bill> bills;
     bool others = false;
     if (from.isValid() && to.isValid()) {
-        QSqlQuery q(db::connection());
+        QSqlQuery q(books.db());
         q.setForwardOnly(true);
         QString error;
         if (!db::run(q,
                      QStringLiteral("SELECT BILL_NO, BlDATE, NAME, FEENAME, AMOUNT FROM %1 "
                                     "WHERE BlDATE BETWEEN ? AND ? ORDER BY BILL_NO, rowid")
-                         .arg(db::yt("NFEE")),
+                         .arg(books.table("NFEE")),
                      {from, to}, &error))
             return db::failureOf(QStringLiteral("The fee bills"), {error});
         while (q.next()) {

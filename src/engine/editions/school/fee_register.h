@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QDate>
@@ -20,7 +21,8 @@ inline constexpr char kOthersHead[] = "OTHERS";
 // every cell a text. The amounts of one head in one bill add up; heads compare without regard
 // to case; a line of no known head goes under "OTHERS", so each bill's total is its lines' sum.
 // The failure, not even the headings, when the heads or the bills cannot be read whole.
-db::Result<std::vector<QStringList>> feeRegisterGrid(const QDate& from, const QDate& to);
+db::Result<std::vector<QStringList>> feeRegisterGrid(const db::Books& books, const QDate& from,
+                                                     const QDate& to);
 inline constexpr char kFeeRegisterUnreadable[] = "THE FEE REGISTER COULD NOT BE READ";
 
 // MM/DD/YYYY, the period texts of the register's printout.

@@ -45,10 +45,10 @@ QString rowProblem(int row, const QString& why)
 
 }  // namespace
 
-db::Result<std::vector<GradeRangeRow>> loadGradeRanges()
+db::Result<std::vector<GradeRangeRow>> loadGradeRanges(const db::Books& books)
 {
     std::vector<GradeRangeRow> rows;
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
     if (!db::run(q, QStringLiteral("SELECT SUBJECT, EXAM, DCN1, DCN2, dgrade FROM FRMU "
@@ -66,11 +66,11 @@ db::Result<std::vector<GradeRangeRow>> loadGradeRanges()
     return rows;
 }
 
-QString saveGradeRanges(const std::vector<GradeRangeRow>& rows, bool* saved)
+QString saveGradeRanges(const db::Books& books, const std::vector<GradeRangeRow>& rows, bool* saved)
 {
     if (saved)
         *saved = false;
-    const db::Result<Result> layout = resultLayout();
+    const db::Result<Result> layout = resultLayout(books);
     if (!layout)
         return QStringLiteral("ERROR ") + layout.error();
     QStringList subjects;

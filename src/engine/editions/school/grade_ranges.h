@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ struct GradeRangeRow {
 };
 
 // FRMU in subject, exam and marks order, the marks as plain numbers.
-db::Result<std::vector<GradeRangeRow>> loadGradeRanges();
+db::Result<std::vector<GradeRangeRow>> loadGradeRanges(const db::Books& books);
 inline constexpr const char* kGradeRangesUnreadable = "THE GRADE RANGES COULD NOT BE READ";
 
 // Checks every row first: a row left wholly blank is skipped; any other needs a subject and
@@ -24,7 +25,8 @@ inline constexpr const char* kGradeRangesUnreadable = "THE GRADE RANGES COULD NO
 // second, a grade, and no overlap with a range of the same subject and exam. Then FRMU is
 // replaced by the rows in one transaction. Returns what to tell the user: kGradeRangesSaved,
 // or the first refusal naming its row, and nothing is written.
-QString saveGradeRanges(const std::vector<GradeRangeRow>& rows, bool* saved = nullptr);
+QString saveGradeRanges(const db::Books& books, const std::vector<GradeRangeRow>& rows,
+                        bool* saved = nullptr);
 inline constexpr const char* kGradeRangesSaved = "GRADE RANGES ARE SAVED";
 
 }  // namespace lekha::school

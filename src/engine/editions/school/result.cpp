@@ -49,10 +49,10 @@ QStringList resultAColumns()
 }
 
 // The student's RESULTA texts, each empty where none is stored; none when the read fails.
-db::Result<QStringList> storedSection2(const QString& adno)
+db::Result<QStringList> storedSection2(const db::Books& books, const QString& adno)
 {
     const QStringList second = resultAColumns();
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     const db::Result<bool> found = db::firstRow(
         q, QStringLiteral("SELECT %1 FROM RESULTA WHERE ADNO = ?").arg(second.join(u", ")), {adno});
@@ -90,15 +90,16 @@ QString Result::heading(int col) const
     return k <= exams.size() ? exams[k - 1] : laterExams[k - exams.size() - 1];
 }
 
-db::Result<Result> resultLayout()
+db::Result<Result> resultLayout(const db::Books& books)
 {
     Result r;
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
     // Subjects or exams read in part would put stored marks under other rows and columns.
-    if (!db::run(q, QStringLiteral("SELECT SU_NAME FROM %1 ORDER BY SU_NO").arg(db::yt("SUBM")), {},
-                 &error))
+    if (!db::run(q,
+                 QStringLiteral("SELECT SU_NAME FROM %1 ORDER BY SU_NO").arg(books.table("SUBM")),
+                 {}, &error))
         return db::failureOf(QStringLiteral("The subjects"), {error});
     while (q.next() && int(r.rows.size()) < kResultRows - 1)
         r.rows.push_back({q.value(0).toString(), {}});
@@ -158,10 +159,10 @@ void totalsIntoTotalRow(Result& r)
     }
 }
 
-db::Result<std::vector<GradeBand>> gradeBands()
+db::Result<std::vector<GradeBand>> gradeBands(const db::Books& books)
 {
     std::vector<GradeBand> bands;
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
     if (!db::run(q,
@@ -285,7 +286,7 @@ StudentCheck checkResult(Result& r)
     return check;
 }
 
-ResultSave saveResult(Result r)
+ResultSave saveResult(const db::Books& books, Result r)
 {
     ResultSave result;
     const StudentCheck check = checkResult(r);
@@ -296,7 +297,7 @@ ResultSave saveResult(Result r)
     for (QString& term : r.terms)
         term = spaceIfEmpty(term);
 
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = books.db();
     db::Transaction t(db);
     if (!t.ok()) {
         result.message = t.error();
@@ -311,7 +312,7 @@ ResultSave saveResult(Result r)
         for (const QString& text : r.section2)
             kept << text;
     } else {
-        const db::Result<QStringList> stored = storedSection2(r.ADNO);
+        const db::Result<QStringList> stored = storedSection2(books, r.ADNO);
         if (!stored) {
             result.message = stored.error();
             return result;
@@ -360,13 +361,13 @@ ResultSave saveResult(Result r)
     return result;
 }
 
-db::Result<std::optional<Result>> loadResult(const QString& adno)
+db::Result<std::optional<Result>> loadResult(const db::Books& books, const QString& adno)
 {
-    db::Result<Result> layout = resultLayout();
+    db::Result<Result> layout = resultLayout(books);
     if (!layout)
         return layout.failure();
     Result r = std::move(*layout);
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
     if (!db::run(q, QStringLiteral("SELECT * FROM RESULT WHERE ADNO = ? ORDER BY SL"), {adno},
@@ -406,7 +407,7 @@ db::Result<std::optional<Result>> loadResult(const QString& adno)
         return std::optional<Result>();
     q.finish();
     // The save writes the second section back as recalled: never texts it could not read.
-    db::Result<QStringList> texts = storedSection2(r.ADNO);
+    db::Result<QStringList> texts = storedSection2(books, r.ADNO);
     if (!texts)
         return texts.failure();
     r.section2 = std::move(*texts);

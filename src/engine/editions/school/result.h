@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/editions/school/student_store.h"
 
@@ -72,7 +73,7 @@ struct Result {
 };
 
 // The subjects of the year's SUBM in SU_NO order, then "END"; the exams of WTM in WT_NO order.
-db::Result<Result> resultLayout();
+db::Result<Result> resultLayout(const db::Books& books);
 
 // The sum of columns a, b and c of a row into column `into`, the marks read by their leading
 // number; a sum not above 0 leaves the cell as it was.
@@ -95,7 +96,7 @@ struct GradeBand {
     std::optional<QString> grade;
 };
 // FRMU, by subject; the failure (heading kGradeRangesUnreadable) when it cannot be read.
-db::Result<std::vector<GradeBand>> gradeBands();
+db::Result<std::vector<GradeBand>> gradeBands(const db::Books& books);
 
 // The band of the subject and exam (compared exactly) that holds the mark rounded to a whole
 // number, a half to the even one, bounds inclusive; the first one read wins. None when no band
@@ -127,12 +128,12 @@ struct ResultSave {
     bool saved = false;
     QString message;
 };
-ResultSave saveResult(Result r);
+ResultSave saveResult(const db::Books& books, Result r);
 
 // The student's stored rows put back on the layout row by row in SL order (the rows past the
 // subjects from "END" on), and as its card lines, with the texts of its RESULTA row; none when
 // no row is stored.
-db::Result<std::optional<Result>> loadResult(const QString& adno);
+db::Result<std::optional<Result>> loadResult(const db::Books& books, const QString& adno);
 inline constexpr const char* kResultUnreadable = "THE RESULT COULD NOT BE READ";
 
 // The card lines a save stores: the subject rows above "END", an empty cell as one space.

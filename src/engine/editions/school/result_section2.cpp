@@ -35,9 +35,9 @@ QString areaIndicatorColumn(int m)
     return m <= 15 ? QStringLiteral("W%1_D1").arg(m) : QStringLiteral("W%1_D2").arg(m - 15);
 }
 
-db::Result<std::optional<Section2Row>> loadSection2()
+db::Result<std::optional<Section2Row>> loadSection2(const db::Books& books)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     const db::Result<bool> found = db::firstRow(q, QStringLiteral("SELECT * FROM RESULTM"));
     if (!found)
@@ -59,7 +59,7 @@ db::Result<std::optional<Section2Row>> loadSection2()
     return std::optional(std::move(row));
 }
 
-ResultSave saveSection2(const std::array<QString, kSection2Areas>& names,
+ResultSave saveSection2(const db::Books& books, const std::array<QString, kSection2Areas>& names,
                         const std::array<QString, kSection2Areas>& indicators)
 {
     ResultSave result;
@@ -70,7 +70,7 @@ ResultSave saveSection2(const std::array<QString, kSection2Areas>& names,
              << areaIndicatorColumn(m) + QStringLiteral(" = ?");
         values << names[m - 1] << indicators[m - 1];
     }
-    QSqlDatabase db = db::connection();
+    QSqlDatabase db = books.db();
     db::Transaction t(db);
     if (!t.ok()) {
         result.message = t.error();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/editions/school/result.h"
 
 #include <QString>
@@ -31,12 +32,12 @@ struct Section2Row {
     std::array<std::optional<QString>, kSection2Areas> indicators;
 };
 // The first row of RESULTM; none when it has no row, the failure when it cannot be read.
-db::Result<std::optional<Section2Row>> loadSection2();
+db::Result<std::optional<Section2Row>> loadSection2(const db::Books& books);
 inline constexpr char kSection2Unreadable[] = "THE SECOND SECTION COULD NOT BE READ";
 
 // One statement writes the 60 texts into every row of RESULTM. Returns kDescriptionUpdated
 // after the commit, else why nothing changed.
-ResultSave saveSection2(const std::array<QString, kSection2Areas>& names,
+ResultSave saveSection2(const db::Books& books, const std::array<QString, kSection2Areas>& names,
                         const std::array<QString, kSection2Areas>& indicators);
 
 }  // namespace lekha::school

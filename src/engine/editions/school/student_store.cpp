@@ -156,10 +156,12 @@ void readRow(const QSqlRecord& r, const std::vector<Column>& columns, Student& s
     }
 }
 
-bool hasPostings(QSqlQuery& q, const QString& name, QString* error, bool* found)
+bool hasPostings(const db::Books& books, QSqlQuery& q, const QString& name, QString* error,
+                 bool* found)
 {
     const db::Result<bool> posted = db::firstRow(
-        q, QStringLiteral("SELECT 1 FROM %1 WHERE NAME = ? LIMIT 1").arg(db::yt("LEDGER")), {name});
+        q, QStringLiteral("SELECT 1 FROM %1 WHERE NAME = ? LIMIT 1").arg(books.table("LEDGER")),
+        {name});
     q.finish();
     if (!posted.ok(error))
         return false;
@@ -280,7 +282,7 @@ StudentCheck prepareStudent(Student& s)
     return check;
 }
 
-StudentSave saveStudent(Student s, bool isNew)
+StudentSave saveStudent(const db::Books& books, Student s, bool isNew)
 {
     StudentSave result;
     const StudentCheck check = prepareStudent(s);
@@ -298,9 +300,9 @@ StudentSave saveStudent(Student s, bool isNew)
         result.message = t.error();
         return result;
     }
-    const QString agen = db::yt("AGEN");
-    const QString ageno = db::yt("AGENO");
-    QSqlQuery q(db::connection());
+    const QString agen = books.table("AGEN");
+    const QString ageno = books.table("AGENO");
+    QSqlQuery q(books.db());
     const db::Result<bool> found =
         db::firstRow(q, QStringLiteral("SELECT NAME FROM %1 WHERE ADNO = ?").arg(agen), {s.ADNO});
     if (!found) {
@@ -353,13 +355,13 @@ StudentSave saveStudent(Student s, bool isNew)
     return result;
 }
 
-db::Result<StoredStudent> storedStudent(const QString& adno)
+db::Result<StoredStudent> storedStudent(const db::Books& books, const QString& adno)
 {
     StoredStudent found;
     Student& s = found.student;
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const db::Result<bool> admitted = db::firstRow(
-        q, QStringLiteral("SELECT * FROM %1 WHERE ADNO = ?").arg(db::yt("AGEN")), {adno});
+        q, QStringLiteral("SELECT * FROM %1 WHERE ADNO = ?").arg(books.table("AGEN")), {adno});
     if (!admitted)
         return admitted.failure();
     found.admitted = *admitted;
@@ -377,7 +379,7 @@ db::Result<StoredStudent> storedStudent(const QString& adno)
     // The second row may be missing (the student then has none of its values), never unread:
     // a save over a student read in part would blank them.
     const db::Result<bool> further = db::firstRow(
-        q, QStringLiteral("SELECT * FROM %1 WHERE ADNO = ?").arg(db::yt("AGENO")), {s.ADNO});
+        q, QStringLiteral("SELECT * FROM %1 WHERE ADNO = ?").arg(books.table("AGENO")), {s.ADNO});
     if (!further)
         return further.failure();
     found.further = *further;
@@ -401,9 +403,9 @@ const std::vector<QString Student::*>& furtherDetails()
     return members;
 }
 
-db::Result<std::optional<Student>> loadStudent(const QString& adno)
+db::Result<std::optional<Student>> loadStudent(const db::Books& books, const QString& adno)
 {
-    db::Result<StoredStudent> found = storedStudent(adno);
+    db::Result<StoredStudent> found = storedStudent(books, adno);
     if (!found)
         return found.failure();
     if (!found->admitted)
@@ -411,12 +413,12 @@ db::Result<std::optional<Student>> loadStudent(const QString& adno)
     return std::optional(std::move(found->student));
 }
 
-db::Result<qint64> nextAdmissionNumber()
+db::Result<qint64> nextAdmissionNumber(const db::Books& books)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     qint64 highest = 0;
     QString error;
-    if (!db::run(q, QStringLiteral("SELECT ADNO FROM %1").arg(db::yt("AGEN")), {}, &error))
+    if (!db::run(q, QStringLiteral("SELECT ADNO FROM %1").arg(books.table("AGEN")), {}, &error))
         return db::failureOf(QStringLiteral("The admission numbers"), {error});
     while (q.next())
         highest = std::max(highest, leadingWhole(q.value(0).toString()));
@@ -425,13 +427,13 @@ db::Result<qint64> nextAdmissionNumber()
     return highest == std::numeric_limits<qint64>::max() ? highest : highest + 1;
 }
 
-db::Result<bool> hasStudents()
+db::Result<bool> hasStudents(const db::Books& books)
 {
-    QSqlQuery q(db::connection());
-    return db::firstRow(q, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(db::yt("AGEN")));
+    QSqlQuery q(books.db());
+    return db::firstRow(q, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(books.table("AGEN")));
 }
 
-StudentDelete deleteStudent(const QString& adno)
+StudentDelete deleteStudent(const db::Books& books, const QString& adno)
 {
     StudentDelete result;
     db::Transaction t;
@@ -439,8 +441,8 @@ StudentDelete deleteStudent(const QString& adno)
         result.message = t.error();
         return result;
     }
-    const QString agen = db::yt("AGEN");
-    QSqlQuery q(db::connection());
+    const QString agen = books.table("AGEN");
+    QSqlQuery q(books.db());
     const db::Result<bool> found =
         db::firstRow(q, QStringLiteral("SELECT NAME FROM %1 WHERE ADNO = ?").arg(agen), {adno});
     if (!found.ok(&result.message))
@@ -452,20 +454,20 @@ StudentDelete deleteStudent(const QString& adno)
     const QString name = q.value(0).toString();
     q.finish();
     bool posted = false;
-    if (!hasPostings(q, name, &result.message, &posted))
+    if (!hasPostings(books, q, name, &result.message, &posted))
         return result;
     if (posted) {
         result.message = QString::fromLatin1(kStudentHasPostings);
         return result;
     }
-    for (const QString& table : {agen, db::yt("AGENO")}) {
+    for (const QString& table : {agen, books.table("AGENO")}) {
         if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE ADNO = ?").arg(table), {adno},
                      &result.message))
             return result;
     }
     if (!db::run(q,
                  QStringLiteral("DELETE FROM %1 WHERE NAME = ? AND ENTRY_TY = ?")
-                     .arg(db::yt("ACCOUNT")),
+                     .arg(books.table("ACCOUNT")),
                  {name, QString::fromLatin1(kStudentEntryType)}, &result.message))
         return result;
     if (!t.commit()) {
@@ -477,17 +479,17 @@ StudentDelete deleteStudent(const QString& adno)
     return result;
 }
 
-db::Result<std::vector<QStringList>> studentListRows(const QString& subject)
+db::Result<std::vector<QStringList>> studentListRows(const db::Books& books, const QString& subject)
 {
     std::vector<QStringList> rows;
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     const QString columns = QStringLiteral("NAME, ADNO, FNAME, CLASSP, SECTION, ROLL, SUB_TAKEN");
     const bool all = subject.isEmpty();
     QString error;
     if (!db::run(q,
                  QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY NAME")
-                     .arg(columns, db::yt("AGEN"),
+                     .arg(columns, books.table("AGEN"),
                           all ? QString() : QStringLiteral("WHERE SUB_TAKEN = ?")),
                  all ? QVariantList{} : QVariantList{subject}, &error))
         return db::failureOf(QStringLiteral("The students"), {error});
@@ -502,12 +504,13 @@ db::Result<std::vector<QStringList>> studentListRows(const QString& subject)
     return rows;
 }
 
-db::Result<StudentAddress> studentAddress(const QString& adno)
+db::Result<StudentAddress> studentAddress(const db::Books& books, const QString& adno)
 {
     StudentAddress a;
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     const db::Result<bool> first = db::firstRow(
-        q, QStringLiteral("SELECT NAME, ADD1, ADD2 FROM %1 WHERE ADNO = ?").arg(db::yt("AGEN")),
+        q,
+        QStringLiteral("SELECT NAME, ADD1, ADD2 FROM %1 WHERE ADNO = ?").arg(books.table("AGEN")),
         {adno});
     if (!first)
         return first.failure();
@@ -518,7 +521,7 @@ db::Result<StudentAddress> studentAddress(const QString& adno)
     }
     q.finish();
     const db::Result<bool> second = db::firstRow(
-        q, QStringLiteral("SELECT ADD3 FROM %1 WHERE ADNO = ?").arg(db::yt("AGENO")), {adno});
+        q, QStringLiteral("SELECT ADD3 FROM %1 WHERE ADNO = ?").arg(books.table("AGENO")), {adno});
     if (!second)
         return second.failure();
     if (*second)

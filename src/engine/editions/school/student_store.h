@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/books.h"
 #include "engine/db/result.h"
 
 #include <QString>
@@ -109,10 +110,10 @@ struct StudentSave {
 // loaded student's rows are replaced. A loaded student renamed keeps the account of its earlier
 // name as it stands, postings and all, and gets an account under the new one; a name another
 // account holds is refused. Runs prepareStudent first; nothing changes on a refusal.
-StudentSave saveStudent(Student s, bool isNew);
+StudentSave saveStudent(const db::Books& books, Student s, bool isNew);
 
 // The stored student, its dates shown as dd/mm/yyyy; none when the number is not stored.
-db::Result<std::optional<Student>> loadStudent(const QString& adno);
+db::Result<std::optional<Student>> loadStudent(const db::Books& books, const QString& adno);
 
 // What the student master finds under a number: its admission row (AGEN) and its further
 // details (AGENO), either of which may be stored without the other. `student` holds the values
@@ -122,17 +123,17 @@ struct StoredStudent {
     bool further = false;   // the AGENO row is stored
     Student student;
 };
-db::Result<StoredStudent> storedStudent(const QString& adno);
+db::Result<StoredStudent> storedStudent(const db::Books& books, const QString& adno);
 // The members the further details row (AGENO) holds, the admission number included.
 const std::vector<QString Student::*>& furtherDetails();
 // What a window tells above the reason when a student cannot be read.
 inline constexpr char kStudentUnreadable[] = "THE STUDENT COULD NOT BE READ";
 
 // The highest leading number of the stored admission numbers plus one (1 for the first).
-db::Result<qint64> nextAdmissionNumber();
+db::Result<qint64> nextAdmissionNumber(const db::Books& books);
 
 // A school's data file: the working year holds at least one student.
-db::Result<bool> hasStudents();
+db::Result<bool> hasStudents(const db::Books& books);
 inline constexpr char kStudentsUnreadable[] = "THE STUDENTS COULD NOT BE READ";
 
 // Removes the student's rows and its account in one transaction, unless its name has postings.
@@ -141,14 +142,15 @@ struct StudentDelete {
     bool deleted = false;
     QString message;
 };
-StudentDelete deleteStudent(const QString& adno);
+StudentDelete deleteStudent(const db::Books& books, const QString& adno);
 
 // The student list: one row per student of the working year, by name: NAME, ADNO, FNAME,
 // CLASSP, SECTION, ROLL and SUB_TAKEN as stored. With a subject, only the students whose
 // SUB_TAKEN is that whole text (letter case ignored). The failure (heading kStudentsUnreadable)
 // when the students cannot be read.
 inline constexpr int kStudentListRows = 1999;
-db::Result<std::vector<QStringList>> studentListRows(const QString& subject = {});
+db::Result<std::vector<QStringList>> studentListRows(const db::Books& books,
+                                                     const QString& subject = {});
 
 // What a bill's code box takes from the student of admission number `adno`: the name and the
 // first two address lines of its AGEN row, the third of its AGENO row, each only when that row
@@ -159,7 +161,7 @@ struct StudentAddress {
     QString ADD2;
     std::optional<QString> ADD3;  // set when the AGENO row is stored
 };
-db::Result<StudentAddress> studentAddress(const QString& adno);
+db::Result<StudentAddress> studentAddress(const db::Books& books, const QString& adno);
 
 }  // namespace lekha::school
 // NOLINTEND(readability-identifier-naming)

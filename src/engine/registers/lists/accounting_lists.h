@@ -10,10 +10,12 @@
 
 namespace lekha::registers {
 
-// One kind of accounting list: the voucher kind it lists, the report command that names it, its
-// heading and the heading of its number column (empty for the voucher list).
+// One kind of accounting list: the voucher kind it lists and the window that opens one by its
+// number, the report command that names it, its heading and the heading of its number column
+// (empty for the voucher list).
 struct AccountListKind {
     vouchers::VoucherKindId kind;
+    const char* window;  // "FRMNKOTR"
     dialogs::ReportCaller caller;
     const char* caption;        // "LIST OF JOURNAL VOUCHER"
     const char* numberHeading;  // "CREDIT NOTE NO"

@@ -7,6 +7,7 @@
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/payroll/payroll_window_parts.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_left.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
@@ -102,7 +103,7 @@ void BonusWindow::yearLeft()
         return;
     tell(QString::fromLatin1(kWait));
     const QString said =
-        payroll::calculateBonus(year, m_aprilToMarch->isChecked(), m_rate->text());
+        payroll::calculateBonus(currentBooks(), year, m_aprilToMarch->isChecked(), m_rate->text());
     if (said != QLatin1String(payroll::kBonusReady)) {
         tell(said);
         return;
@@ -114,8 +115,8 @@ void BonusWindow::yearLeft()
 void BonusWindow::print()
 {
     const print::PayrollPrint filled = print::fillBonusStatement(
-        payroll::bonusRows(), m_aprilToMarch->isChecked(), settings().PAYROLL_HEADING1,
-        payroll::bonusTitle(int(shell::leadingNumber(m_year->text()))),
+        payroll::bonusRows(currentBooks()), m_aprilToMarch->isChecked(),
+        settings().PAYROLL_HEADING1, payroll::bonusTitle(int(shell::leadingNumber(m_year->text()))),
         payroll::bonusRateText(m_rate->text()));
     previewPayrollPrint(filled, m_output);
 }

@@ -6,6 +6,7 @@
 #include "engine/editions/payroll/establishment.h"
 #include "engine/editions/payroll/pay_prints.h"
 #include "engine/editions/payroll/salary_month.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_left.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
@@ -143,7 +144,7 @@ EmployeeMasterWindow::EmployeeMasterWindow(QWidget* parent) : QWidget(parent)
     m_scheme = new QComboBox;
     m_scheme->setObjectName(QStringLiteral("Combo1"));
     m_scheme->setEditable(true);
-    m_scheme->addItems(valueOrTold(schemeNames(), kSchemesUnreadable, QStringList()));
+    m_scheme->addItems(valueOrTold(schemeNames(currentBooks()), kSchemesUnreadable, QStringList()));
     auto* schemeLabel = new QLabel(QStringLiteral("SCHEME"));
     schemeLabel->setBuddy(m_scheme);
     othersGrid->addWidget(schemeLabel, 1, 0);
@@ -242,7 +243,7 @@ void EmployeeMasterWindow::basicTyped()
 
 void EmployeeMasterWindow::proposeShares()
 {
-    const db::Result<CompanyRates> rates = companyRates();
+    const db::Result<CompanyRates> rates = companyRates(currentBooks());
     if (!rates) {
         // No share is proposed from rates that could not be read, never as rates of 0.
         tellUnreadable(kCompanyRatesUnreadable, rates.failure());
@@ -269,7 +270,8 @@ void EmployeeMasterWindow::clearFields()
     m_scheme->setEditText(QString());
     box("TXTDESI")->clear();
     // A new employee starts in or out of the PF and ESI returns as the template row puts him.
-    const Switches start = valueOrTold(templateSwitches(), kTemplateUnreadable, Switches{});
+    const Switches start =
+        valueOrTold(templateSwitches(currentBooks()), kTemplateUnreadable, Switches{});
     const QSignalBlocker pf(m_pf);
     m_pf->setChecked(start.pf);
     m_esi->setChecked(start.esi);
@@ -277,7 +279,7 @@ void EmployeeMasterWindow::clearFields()
 
 void EmployeeMasterWindow::proposeCode()
 {
-    const auto last = highestEmployeeCode();
+    const auto last = highestEmployeeCode(currentBooks());
     if (!last) {
         tellUnreadable(kEmployeesUnreadable, last.failure());
         return;
@@ -298,7 +300,7 @@ void EmployeeMasterWindow::codeLeft()
     const auto code = typedCode(box("TXTEMP_CODE")->text());
     if (!code)
         return;
-    const auto read = loadEmployee(*code);
+    const auto read = loadEmployee(currentBooks(), *code);
     if (!read) {
         // The boxes stay cleared: nothing of an employee read in part is saved over it.
         tellUnreadable(kEmployeeUnreadable, read.failure());
@@ -363,7 +365,7 @@ void EmployeeMasterWindow::add()
     if (!e)
         return;
     bool done = false;
-    const QString said = addEmployee(*e, &done);
+    const QString said = addEmployee(currentBooks(), *e, &done);
     if (!done) {
         if (!said.isEmpty())
             tell(said);
@@ -380,7 +382,7 @@ void EmployeeMasterWindow::update()
     if (!e)
         return;
     bool done = false;
-    tell(updateEmployee(*e, &done));
+    tell(updateEmployee(currentBooks(), *e, &done));
     if (done)
         refresh();
 }
@@ -395,7 +397,7 @@ void EmployeeMasterWindow::remove()
         return;
     }
     bool done = false;
-    tell(deleteEmployee(*code, &done));
+    tell(deleteEmployee(currentBooks(), *code, &done));
     if (done)
         refresh();
 }

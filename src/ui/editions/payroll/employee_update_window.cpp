@@ -4,6 +4,7 @@
 #include "engine/base/typed_date.h"
 #include "engine/base/typed_number.h"
 #include "engine/editions/payroll/employee_store.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/save_exit_row.h"
@@ -70,7 +71,7 @@ EmployeeUpdateWindow* EmployeeUpdateWindow::open()
 
 void EmployeeUpdateWindow::load()
 {
-    const db::Result<std::vector<Particulars>> read = allParticulars();
+    const db::Result<std::vector<Particulars>> read = allParticulars(currentBooks());
     if (!read) {
         // No row shows, so UPDATE has nothing to write over the employees it could not read.
         m_grid->setRowCount(0);
@@ -134,7 +135,7 @@ void EmployeeUpdateWindow::update()
         p.insurance = cell(Insurance);
         rows.push_back(std::move(p));
     }
-    if (const QString error = updateParticulars(rows); !error.isEmpty())
+    if (const QString error = updateParticulars(currentBooks(), rows); !error.isEmpty())
         tell(QStringLiteral("ERROR :") + error);
 }
 

@@ -5,6 +5,7 @@
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/payroll/payroll_window_parts.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_left.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
@@ -120,7 +121,7 @@ void EsiReturnWindow::yearLeft()
     m_to->setText(half.to);
     tell(QString::fromLatin1(kEsiWait));
     std::vector<EsiLine> lines;
-    if (const QString error = rebuildEsiRegister(m_year->text(), aprilHalf, &lines);
+    if (const QString error = rebuildEsiRegister(currentBooks(), m_year->text(), aprilHalf, &lines);
         !error.isEmpty()) {
         tell(QStringLiteral("ERROR :") + error);
         return;
@@ -154,7 +155,7 @@ void EsiReturnWindow::printDetails()
         tell(QString::fromLatin1(kEsiNoRegister));
         return;
     }
-    previewPayrollPrint(print::fillEsiDetails(esiRegisterRows()), m_output);
+    previewPayrollPrint(print::fillEsiDetails(esiRegisterRows(currentBooks())), m_output);
 }
 
 }  // namespace lekha::ui

@@ -2,6 +2,7 @@
 
 #include "engine/base/money.h"
 #include "engine/editions/payroll/establishment.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/save_exit_row.h"
@@ -51,7 +52,7 @@ EstablishmentWindow* EstablishmentWindow::open()
 void EstablishmentWindow::load()
 {
     QString error;
-    const auto e = payroll::loadEstablishment(&error);
+    const auto e = payroll::loadEstablishment(currentBooks(), &error);
     if (!e) {
         tell(error);
         return;

@@ -8,6 +8,7 @@
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/payroll/payroll_window_parts.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_left.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
@@ -119,7 +120,7 @@ void Form3aWindow::chooseMonth()
         grid->hide();
     }
     const QString year = m_year->text(), month = m_month->currentText();
-    const db::Result<bool> hasPay = monthHasPay(year, month);
+    const db::Result<bool> hasPay = monthHasPay(currentBooks(), year, month);
     if (!hasPay) {
         tellUnreadable(kMonthUnreadable, hasPay.failure());
         return;
@@ -128,7 +129,7 @@ void Form3aWindow::chooseMonth()
         tell(QStringLiteral("No data found for this month "));
         return;
     }
-    const PayRecords rows = form3aRows(year, month);
+    const PayRecords rows = form3aRows(currentBooks(), year, month);
     if (!rows.error.isEmpty()) {
         tell(rows.error);
         return;
@@ -171,7 +172,7 @@ void Form3aWindow::print()
 {
     const QString year = m_year->text(), month = m_month->currentText();
     const print::PayrollPrint filled =
-        print::fillForm3a(form3aPrintRows(year, month), m_withEsi->isChecked(),
+        print::fillForm3a(form3aPrintRows(currentBooks(), year, month), m_withEsi->isChecked(),
                           settings().PAYROLL_HEADING1, month, year);
     previewPayrollPrint(filled, m_output);
 }

@@ -7,6 +7,7 @@
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/payroll/payroll_window_parts.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_left.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
@@ -172,7 +173,7 @@ void PfReturnsWindow::chooseMonth()
         grid->setEnabled(false);
         grid->hide();
     }
-    const PfMonth month = loadPfMonth(m_year->text(), m_month->currentText());
+    const PfMonth month = loadPfMonth(currentBooks(), m_year->text(), m_month->currentText());
     if (month.rows.empty()) {
         tell(month.error == QLatin1String(kNoPfMonth) ? month.error
                                                       : QStringLiteral("ERROR :") + month.error);
@@ -236,7 +237,7 @@ void PfReturnsWindow::printForm(int form)
 void PfReturnsWindow::printStatement()
 {
     const QString year = m_year->text(), month = m_month->currentText();
-    const PayRecords rows = pfStatementRows(year, month);
+    const PayRecords rows = pfStatementRows(currentBooks(), year, month);
     if (rows.rows.empty()) {
         // No rows is told as such; a read that failed says why.
         tell(rows.error.isEmpty() || rows.error == QLatin1String(kNoStatement)

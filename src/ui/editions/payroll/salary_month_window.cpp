@@ -9,6 +9,7 @@
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/payroll/payroll_window_parts.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_left.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
@@ -277,7 +278,7 @@ void SalaryMonthWindow::chooseMonth()
         tell(db::unreadableMessage(QString::fromLatin1(kMonthUnreadable),
                                    db::failureOf(QString::fromLatin1(part), {read.error})));
     };
-    const MonthRows saved = savedMonthRows(m_key);
+    const MonthRows saved = savedMonthRows(currentBooks(), m_key);
     if (!saved.error.isEmpty()) {
         unreadable("The saved salaries", saved);
         return;
@@ -288,7 +289,8 @@ void SalaryMonthWindow::chooseMonth()
         m_rows = saved.rows;
         m_sums = saved.totals;
     } else {
-        const MonthRows fresh = newMonthRows(m_key, monthDays(month, salaryYear(m_year->text())).value_or(0));
+        const MonthRows fresh = newMonthRows(
+            currentBooks(), m_key, monthDays(month, salaryYear(m_year->text())).value_or(0));
         if (!fresh.error.isEmpty()) {
             unreadable("The employee master", fresh);
             return;
@@ -308,7 +310,7 @@ void SalaryMonthWindow::chooseMonth()
 
 void SalaryMonthWindow::applySwitches()
 {
-    const auto read = gridSwitches();
+    const auto read = gridSwitches(currentBooks());
     if (!read) {
         // The columns stay as they are.
         tellUnreadable(kGridColumnsUnreadable, read.failure());
@@ -332,7 +334,7 @@ void SalaryMonthWindow::print()
         code = codeOf(codeText);
     const QString year = m_year->text();
     const QString month = m_month->currentText();
-    const PayRecords rows = payRows({year, month, {}, {}, code});
+    const PayRecords rows = payRows(currentBooks(), {year, month, {}, {}, code});
     if (!rows.error.isEmpty()) {
         tell(QStringLiteral("ERROR ") + rows.error);
         return;
@@ -438,7 +440,7 @@ void SalaryMonthWindow::save()
         tell(QString::fromLatin1(kNothingToSave));
         return;
     }
-    tell(saveMonth(m_key, m_rows));
+    tell(saveMonth(currentBooks(), m_key, m_rows));
     fillGrids();
 }
 

@@ -9,6 +9,7 @@
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/payroll/payroll_window_parts.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_left.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
@@ -72,7 +73,7 @@ SalarySheetWindow::SalarySheetWindow(QWidget* parent) : QWidget(parent)
     m_scheme = new QComboBox;
     m_scheme->setObjectName(QStringLiteral("Combo1"));
     m_scheme->setEditable(true);
-    m_scheme->addItems(valueOrTold(schemeNames(), kSchemesUnreadable, QStringList()));
+    m_scheme->addItems(valueOrTold(schemeNames(currentBooks()), kSchemesUnreadable, QStringList()));
     m_scheme->setCurrentIndex(-1);
     labelled(2, "Label3", "SCHEME ", m_scheme);
 
@@ -205,7 +206,7 @@ void SalarySheetWindow::preview(const print::PayrollPrint& print)
 void SalarySheetWindow::printSheet()
 {
     const PaySelection s = selection();
-    preview(print::fillSalarySheet(payRows(s), settings().PAYROLL_HEADING1,
+    preview(print::fillSalarySheet(payRows(currentBooks(), s), settings().PAYROLL_HEADING1,
                                    settings().PAYROLL_HEADING2, salaryTitle(s.month, s.year),
                                    sheetScopeLine(s.scheme, s.type)));
 }
@@ -225,7 +226,7 @@ void SalarySheetWindow::printChosen()
         s.code = code;
     }
     if (choice == Individual || choice == AllSlips) {
-        preview(print::fillPaySlips(payRows(s)));
+        preview(print::fillPaySlips(payRows(currentBooks(), s)));
         return;
     }
     const Statement statement = choice == BankSchedule ? Statement::BankSchedule
@@ -233,14 +234,15 @@ void SalarySheetWindow::printChosen()
                                 : choice == ProvidentFund ? Statement::ProvidentFund
                                                           : Statement::IncomeTax;
     preview(print::fillStatement(
-        statement, payRows(s), settings().PAYROLL_HEADING1,
+        statement, payRows(currentBooks(), s), settings().PAYROLL_HEADING1,
         QString::fromLatin1(statementText(statement).title) + u' ' + s.month + u' ' + s.year,
         statementScopeLine(statement, s.scheme, s.type)));
 }
 
 void SalarySheetWindow::updateLoans()
 {
-    const QString said = payroll::updateLoans(m_year->text(), m_month->currentText());
+    const QString said =
+        payroll::updateLoans(currentBooks(), m_year->text(), m_month->currentText());
     tell(said);
     if (said == QLatin1String(kNoEmployee))
         tell(QString::fromLatin1(kLoansUpdated));
@@ -249,7 +251,7 @@ void SalarySheetWindow::updateLoans()
 void SalarySheetWindow::roundOff()
 {
     m_status->setText(QString());
-    tell(roundOffMonth(m_year->text(), m_month->currentText()));
+    tell(roundOffMonth(currentBooks(), m_year->text(), m_month->currentText()));
 }
 
 }  // namespace lekha::ui

@@ -12,8 +12,9 @@
 #include "print/engine/paginator.h"
 #include "print/fills/kitchen_ticket.h"
 #include "print/fills/sale_bill_print.h"
-#include "ui/entry/entry_layout.h"
-#include "ui/entry/order_grid.h"
+#include "ui/entry_parts/entry_layout.h"
+#include "ui/entry_parts/order_grid.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/entry_picked.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -52,8 +53,8 @@ const QString kUpdateHint =
 QStringList tableNumbers()
 {
     QStringList tables;
-    for (const qint64 t : valueOrTold(restaurant::allTableNumbers(), restaurant::kTablesUnreadable,
-                                      std::vector<qint64>()))
+    for (const qint64 t : valueOrTold(restaurant::allTableNumbers(currentBooks()),
+                                      restaurant::kTablesUnreadable, std::vector<qint64>()))
         tables << QString::number(t);
     return tables;
 }

@@ -16,8 +16,8 @@
 #include "engine/shell/rights.h"
 #include "print/fills/bill_edit_print.h"
 #include "print/fills/stored_bill_input.h"
-#include "ui/entry/entry_layout.h"
-#include "ui/entry/order_grid.h"
+#include "ui/entry_parts/entry_layout.h"
+#include "ui/entry_parts/order_grid.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -425,7 +425,7 @@ void TableBillWindow::billcal()
         return;
     }
     const db::Result<restaurant::TableMerge> merged =
-        restaurant::mergeTableTickets(table, m_discount->text());
+        restaurant::mergeTableTickets(currentBooks(), table, m_discount->text());
     if (!merged) {
         // Never part of the tickets as the table's whole bill: the bill stays as it was.
         tellUnreadable(restaurant::kOpenTicketsUnreadable, merged.failure());

@@ -3,6 +3,7 @@
 #include "engine/base/money.h"
 #include "engine/base/session.h"
 #include "engine/editions/school/course_fees.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/focus_left.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -58,10 +59,11 @@ std::optional<FeeGridKeys::Key> keyOf(const QKeyEvent* e)
 
 CourseFeeWindow::CourseFeeWindow(QWidget* parent)
     : QWidget(parent),
-      m_keys(
-          valueOrTold(school::feeNames(), school::kFeeNamesUnreadable, QStringList()),
-          valueOrTold(school::feeCategoryNames(), school::kFeeCategoriesUnreadable, QStringList()),
-          school::findFeeName, school::findFeeCategory)
+      m_keys(valueOrTold(school::feeNames(), school::kFeeNamesUnreadable, QStringList()),
+             valueOrTold(school::feeCategoryNames(currentBooks()), school::kFeeCategoriesUnreadable,
+                         QStringList()),
+             school::findFeeName,
+             [](const QString& name) { return school::findFeeCategory(currentBooks(), name); })
 {
     setObjectName(QStringLiteral("FRMNM"));
     setWindowTitle(QStringLiteral("FRMNKOT"));
@@ -182,7 +184,8 @@ void CourseFeeWindow::courseEnter()
 void CourseFeeWindow::recall(const QString& course, bool fromList)
 {
     m_course->hideList();
-    const db::Result<std::vector<school::FeeRow>> read = school::loadCourseFees(course);
+    const db::Result<std::vector<school::FeeRow>> read =
+        school::loadCourseFees(currentBooks(), course);
     if (!read) {
         // Nothing of heads read in part stays to be saved over them.
         m_unreadable = db::unreadableMessage(QString::fromLatin1(school::kCourseFeesUnreadable),
@@ -225,7 +228,7 @@ void CourseFeeWindow::save()
         return;
     }
     const QString course = m_recalled.isEmpty() ? m_courseBox->text() : m_recalled;
-    const QString said = school::saveCourseFees(course, m_keys.rows());
+    const QString said = school::saveCourseFees(currentBooks(), course, m_keys.rows());
     if (!said.isEmpty()) {
         tell(said);
         if (said == QLatin1String(school::kCourseBlank))

@@ -16,17 +16,18 @@
 #include "engine/masters/product.h"
 #include "engine/shell/rights.h"
 #include "print/fills/sale_bill_print.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_editor.h"
+#include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/pay_mode_pick.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/windows.h"
-#include "ui/masters/product_master_window.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -274,7 +275,7 @@ bool FeeBillWindow::chargeKey(entry::EditPlace where, QKeyEvent* key)
 
 void FeeBillWindow::takeFee(int row, const QString& name)
 {
-    const auto read = school::feeHeadOf(m_course->text(), m_oldNew, name);
+    const auto read = school::feeHeadOf(currentBooks(), m_course->text(), m_oldNew, name);
     if (!read) {
         tellUnreadable(school::kCourseFeesUnreadable, read.failure());
         m_keys.taken(false);
@@ -304,9 +305,7 @@ void FeeBillWindow::askProduct()
 {
     m_productAsked = true;
     m_productSaved.clear();
-    ProductMasterWindow* master = ProductMasterWindow::openUnasked();
-    connect(master, &ProductMasterWindow::savedForNoWindow, this, &FeeBillWindow::productSaved,
-            Qt::UniqueConnection);
+    MasterOpeners::unaskedProduct(this, [this](const QString& name) { productSaved(name); });
 }
 
 void FeeBillWindow::productSaved(const QString& name)
@@ -432,7 +431,7 @@ void FeeBillWindow::offerFees(const QString& course, const QString& oldNew)
     m_fees->addItem(QStringLiteral("  "));
     // A bill of no course offers no heads, and reads none.
     if (!course.isEmpty())
-        m_fees->addItems(valueOrTold(school::feeHeadNames(course, m_oldNew),
+        m_fees->addItems(valueOrTold(school::feeHeadNames(currentBooks(), course, m_oldNew),
                                      school::kCourseFeesUnreadable, QStringList()));
     QStringList entries;
     for (int i = 0; i < m_fees->count(); ++i)
@@ -502,7 +501,7 @@ void FeeBillWindow::showStored(const entry::FeeBill& stored)
     m_payment->setText(stored.payment > 0 ? figure(stored.payment) : QString());
     // The fees offered follow the student's admission type; a student that cannot be read is
     // told, and no fee is offered by a type that may not be the student's.
-    const auto student = school::loadStudent(stored.adno);
+    const auto student = school::loadStudent(currentBooks(), stored.adno);
     if (!student) {
         tellUnreadable(school::kStudentUnreadable, student.failure());
         offerFees(QString(), QString());
@@ -522,7 +521,7 @@ bool FeeBillWindow::studentEntered()
         tell(QString::fromLatin1(school::kRecallNoBlank), {}, Messages::Icon::Critical);
         return false;
     }
-    const auto read = school::loadStudent(adno);
+    const auto read = school::loadStudent(currentBooks(), adno);
     if (!read) {
         tellUnreadable(school::kStudentUnreadable, read.failure());
         return false;
@@ -533,8 +532,8 @@ bool FeeBillWindow::studentEntered()
         return false;
     }
     const QDate from = years::readDate(m_date->dateText()).value_or(QDate::currentDate());
-    db::Result<std::vector<entry::FeeLine>> lines =
-        school::proposedFeeLines(student->CLASS, format::trimBlanks(student->DAD_TY), from);
+    db::Result<std::vector<entry::FeeLine>> lines = school::proposedFeeLines(
+        currentBooks(), student->CLASS, format::trimBlanks(student->DAD_TY), from);
     // Heads not read are no "no heads": the bill stays as it was.
     if (!lines) {
         tellUnreadable(school::kCourseFeesUnreadable, lines.failure());

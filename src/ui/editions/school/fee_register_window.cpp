@@ -5,9 +5,10 @@
 #include "exchange/textprint/fee_register_text.h"
 #include "exchange/textprint/text_file.h"
 #include "ui/dialogs/open_report_choices.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/text_viewer.h"
-#include "ui/reports/report_window.h"
 
 #include <memory>
 
@@ -61,7 +62,8 @@ ReportWindow* openFeeRegister()
         const dialogs::ReportPeriod period = openReportPeriod();
         const QDate from = period.start().value_or(QDate());
         const QDate to = period.end().value_or(QDate());
-        db::Result<std::vector<QStringList>> grid = school::feeRegisterGrid(from, to);
+        db::Result<std::vector<QStringList>> grid =
+            school::feeRegisterGrid(currentBooks(), from, to);
         filled->grid = grid ? std::move(*grid) : std::vector<QStringList>();
         filled->fromText = school::feeRegisterDateText(from);
         filled->toText = school::feeRegisterDateText(to);

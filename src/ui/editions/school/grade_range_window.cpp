@@ -1,6 +1,7 @@
 #include "ui/editions/school/grade_range_window.h"
 
 #include "engine/editions/school/grade_ranges.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/save_exit_row.h"
@@ -64,7 +65,8 @@ GradeRangeWindow* GradeRangeWindow::open()
 
 void GradeRangeWindow::load()
 {
-    const db::Result<std::vector<school::GradeRangeRow>> read = school::loadGradeRanges();
+    const db::Result<std::vector<school::GradeRangeRow>> read =
+        school::loadGradeRanges(currentBooks());
     m_unreadable.clear();
     if (!read)
         m_unreadable = db::unreadableMessage(QString::fromLatin1(school::kGradeRangesUnreadable),
@@ -96,7 +98,7 @@ void GradeRangeWindow::save()
         rows.push_back({text(m_grid, r, 0), text(m_grid, r, 1), text(m_grid, r, 2),
                         text(m_grid, r, 3), text(m_grid, r, 4)});
     bool saved = false;
-    tell(school::saveGradeRanges(rows, &saved));
+    tell(school::saveGradeRanges(currentBooks(), rows, &saved));
     if (saved)
         load();
 }

@@ -2,6 +2,7 @@
 
 #include "print/fills/result_card_print.h"
 #include "print/fills/sale_bill_print.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
@@ -121,7 +122,7 @@ QLineEdit* ResultSection2Window::box(const QString& name) const
 
 void ResultSection2Window::load()
 {
-    const auto read = school::loadSection2();
+    const auto read = school::loadSection2(currentBooks());
     // Nothing of a row that could not be read is shown: the boxes are emptied as for none.
     const std::optional<school::Section2Row> row = foundOrTold(read, school::kSection2Unreadable);
     // The defaults shown in place of texts that could not be read are never written over them.
@@ -162,7 +163,7 @@ void ResultSection2Window::updateDescription()
         if (m_heading[m - 1] && indicators[m - 1].isEmpty())
             indicators[m - 1] = QString::fromLatin1(school::kIndicatorMarker);
     }
-    tell(school::saveSection2(names, indicators).message);
+    tell(school::saveSection2(currentBooks(), names, indicators).message);
 }
 
 void ResultSection2Window::printCard()

@@ -9,6 +9,7 @@
 #include "print/fills/result_card_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/school/result2_window.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_left.h"
 #include "ui/kit/focus_paint.h"
@@ -264,7 +265,7 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, 
     place();
     onActivation(this, place);
 
-    takeLayout(school::resultLayout());
+    takeLayout(school::resultLayout(currentBooks()));
     showCells();
     // The load walks row 0 and column 0 only, from the first cell, which it leaves tinted, and
     // ends on the heading row: the first move into the marks enters its cell afresh.
@@ -527,13 +528,13 @@ void ResultWindow::recall()
     }
     m_result.cardLines.clear();
     m_cardOpen = true;
-    const auto student = school::loadStudent(code->text());
+    const auto student = school::loadStudent(currentBooks(), code->text());
     if (!student)
         tellUnreadable(school::kStudentUnreadable, student.failure());
     const std::optional<school::Student> s = student.value_or(std::nullopt);
     if (!s)
         return;
-    const db::Result<std::optional<Result>> stored = school::loadResult(s->ADNO);
+    const db::Result<std::optional<Result>> stored = school::loadResult(currentBooks(), s->ADNO);
     if (!stored) {
         takeLayout(stored.failure());
         showCells();
@@ -542,7 +543,7 @@ void ResultWindow::recall()
     if (*stored) {
         m_result = **stored;
         m_unreadable.clear();
-    } else if (!takeLayout(school::resultLayout())) {
+    } else if (!takeLayout(school::resultLayout(currentBooks()))) {
         showCells();
         return;
     }
@@ -565,7 +566,7 @@ void ResultWindow::recall()
     m_present->setTextKeepingPrefix(m_result.CLASS);
     for (int i = 0; i < 8; ++i)
         box(kTermBoxes[i])->setText(m_result.terms[i]);
-    const db::Result<std::vector<school::GradeBand>> bands = school::gradeBands();
+    const db::Result<std::vector<school::GradeBand>> bands = school::gradeBands(currentBooks());
     m_bands = bands ? *bands : std::vector<school::GradeBand>();
     if (!bands) {
         // Marks graded by no ranges would be generated and saved as graded.
@@ -655,7 +656,7 @@ void ResultWindow::save()
             last->setFocus();
         return;
     }
-    const school::ResultSave saved = school::saveResult(m_result);
+    const school::ResultSave saved = school::saveResult(currentBooks(), m_result);
     tell(saved.message);
     if (!saved.saved)
         return;

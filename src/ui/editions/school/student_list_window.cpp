@@ -2,8 +2,9 @@
 
 #include "engine/editions/school/student_store.h"
 #include "ui/editions/school/student_window.h"
-#include "ui/reports/report_grid.h"
-#include "ui/reports/report_window.h"
+#include "ui/kit/current_books.h"
+#include "ui/kit/report_grid.h"
+#include "ui/kit/report_window.h"
 
 #include <memory>
 
@@ -17,7 +18,8 @@ const QColor kStudentCellLeft(255, 255, 200);
 ReportContent listed(const QString& subject)
 {
     ReportContent c;
-    db::Result<std::vector<QStringList>> students = school::studentListRows(subject);
+    db::Result<std::vector<QStringList>> students =
+        school::studentListRows(currentBooks(), subject);
     if (!students) {
         c.error = db::unreadableMessage(QString::fromLatin1(school::kStudentsUnreadable),
                                         students.failure());

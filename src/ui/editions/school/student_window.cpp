@@ -6,6 +6,7 @@
 #include "engine/editions/school/course_fees.h"
 #include "engine/editions/school/result.h"
 #include "engine/shell/rights.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/desktop_files.h"
 #include "ui/kit/enter_chain.h"
@@ -313,12 +314,12 @@ void StudentWindow::wirePicks()
     m_course->setEnterListLeft(300);
     m_course->setListSize(1335, 1620);
     m_caste = pick("txtccateg", "LIST3",
-                   valueOrTold(school::casteCategoryNames(), school::kCasteCategoriesUnreadable,
-                               QStringList()));
+                   valueOrTold(school::casteCategoryNames(currentBooks()),
+                               school::kCasteCategoriesUnreadable, QStringList()));
     m_caste->setListSize(1095, 1944);
-    m_feeCategory = pick(
-        "txtfcateg", "LIST4",
-        valueOrTold(school::feeCategoryNames(), school::kFeeCategoriesUnreadable, QStringList()));
+    m_feeCategory = pick("txtfcateg", "LIST4",
+                         valueOrTold(school::feeCategoryNames(currentBooks()),
+                                     school::kFeeCategoriesUnreadable, QStringList()));
     m_feeCategory->setListSize(1335, 1620);
     for (PickBox* category : {m_caste, m_feeCategory}) {
         category->setTypingListLeft(300);
@@ -334,10 +335,14 @@ void StudentWindow::wirePicks()
     for (const PickWiring& w :
          {PickWiring{m_course, &m_courseOffered, school::findCourse, school::kCoursesUnreadable,
                      "TXTSECTION"},
-          PickWiring{m_caste, &m_casteOffered, school::findCasteCategory,
-                     school::kCasteCategoriesUnreadable, "txtfcateg"},
-          PickWiring{m_feeCategory, &m_feeCategoryOffered, school::findFeeCategory,
-                     school::kFeeCategoriesUnreadable, "txtfree"}}) {
+          PickWiring{
+              m_caste, &m_casteOffered,
+              [](const QString& name) { return school::findCasteCategory(currentBooks(), name); },
+              school::kCasteCategoriesUnreadable, "txtfcateg"},
+          PickWiring{
+              m_feeCategory, &m_feeCategoryOffered,
+              [](const QString& name) { return school::findFeeCategory(currentBooks(), name); },
+              school::kFeeCategoriesUnreadable, "txtfree"}}) {
         QWidget* next = box(w.next);
         connect(w.pick, &PickBox::enterInBox, this,
                 [this, w, next] { pickEnter(w.pick, w.offered, w.find, w.unreadable, next); });
@@ -366,7 +371,7 @@ void StudentWindow::load(const StudentOpening& opening)
 
     m_openedOn = opening.admissionNo;
     if (!opening.admissionNo.isEmpty()) {
-        const auto read = school::storedStudent(opening.admissionNo);
+        const auto read = school::storedStudent(currentBooks(), opening.admissionNo);
         if (!read) {
             // A number that cannot be read: the boxes start empty.
             tellUnreadable(school::kStudentUnreadable, read.failure());
@@ -469,7 +474,7 @@ void StudentWindow::recall()
     }
     if (number == m_openedOn && number == m_shownNumber)
         return;
-    const auto read = school::storedStudent(number);
+    const auto read = school::storedStudent(currentBooks(), number);
     if (!read) {
         // Nothing of a student read in part stays to be saved over it.
         tellUnreadable(school::kStudentUnreadable, read.failure());
@@ -549,7 +554,7 @@ void StudentWindow::clearFields(bool withNumber)
 void StudentWindow::nextNumber()
 {
     // A number read from part of the admissions could be a stored student's.
-    const db::Result<qint64> next = school::nextAdmissionNumber();
+    const db::Result<qint64> next = school::nextAdmissionNumber(currentBooks());
     if (!next)
         tell(next.error());
     box("TXTCODE")->setText(next ? QString::number(*next) : QString());
@@ -578,7 +583,7 @@ void StudentWindow::save()
             last->setFocus();
         return;
     }
-    const school::StudentSave saved = school::saveStudent(student(), !m_loaded);
+    const school::StudentSave saved = school::saveStudent(currentBooks(), student(), !m_loaded);
     if (!saved.saved) {
         tell(saved.message);
         return;
@@ -597,7 +602,8 @@ void StudentWindow::deleteStudent()
     }
     if (!ask(QString::fromLatin1(kDeleteQuestion)))
         return;
-    const school::StudentDelete done = school::deleteStudent(box("TXTCODE")->text());
+    const school::StudentDelete done =
+        school::deleteStudent(currentBooks(), box("TXTCODE")->text());
     tell(done.message);
     if (done.deleted) {
         m_loaded = false;

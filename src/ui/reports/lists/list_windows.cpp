@@ -13,18 +13,16 @@
 #include "engine/registers/lists/voucher_list.h"
 #include "engine/registers/register_kinds.h"
 #include "ui/dialogs/open_report_choices.h"
-#include "ui/entry/open_document.h"
-#include "ui/entry/order_window.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/grid_export.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/report_grid.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/window_openers.h"
 #include "ui/reports/party_box.h"
 #include "ui/reports/registers/open_register_params.h"
 #include "ui/reports/report_exports.h"
-#include "ui/reports/report_grid.h"
-#include "ui/reports/report_window.h"
-#include "ui/vouchers/voucher_window.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -105,7 +103,7 @@ void openRow(ReportWindow& w, const ListState& state)
     const qint64 number = r >= 1 && r <= int(state.opens.size()) ? state.opens[size_t(r - 1)] : 0;
     if (!state.list || number <= 0)
         return;
-    openDocument(*state.list->kind, number);
+    WindowOpeners::openNumbered(state.list->kind->texts.windowName, number);
 }
 
 // EXPORT TO EXCEL of the bill-wise lists: titled by the type and the period the list was
@@ -291,7 +289,7 @@ void openAccountRow(ReportWindow& w, const AccountListState& state)
     const qint64 number = r >= 1 && r <= int(opens.size()) ? opens[size_t(r - 1)] : 0;
     if (!state.list || number <= 0)
         return;
-    openVoucher(state.list->kind, number);
+    WindowOpeners::openNumbered(state.list->window, number);
 }
 
 // Enter on a receipt's first line opens it in its window; a note has none to open from here.
@@ -303,7 +301,7 @@ void openSettlementRow(ReportWindow& w, const AccountListState& state)
     const qint64 number = r >= 1 && r <= int(opens.size()) ? opens[size_t(r - 1)] : 0;
     if (!state.list || number <= 0 || !state.list->rowsOpen || state.masterSince)
         return;
-    openVoucher(state.list->kind, number);
+    WindowOpeners::openNumbered(state.list->window, number);
 }
 
 // The state of the open accounting voucher list, whose kind a later list command changes.
@@ -597,7 +595,7 @@ void openOrderList(const QString& name)
         const auto& opens = state->sheet.grouped.list.opens;
         if (r < 1 || r > int(opens.size()) || opens[size_t(r - 1)] <= 0)
             return;
-        OrderWindow::open(*state->list->kind, opens[size_t(r - 1)]);
+        WindowOpeners::openNumbered(state->list->kind->windowName, opens[size_t(r - 1)]);
     };
     s.setup = [state](ReportWindow& w) {
         addPartyBox(

@@ -16,11 +16,11 @@
 #include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/twips.h"
 #include "ui/reports/party_box.h"
 #include "ui/reports/registers/open_register_params.h"
 #include "ui/reports/report_exports.h"
-#include "ui/reports/report_window.h"
 #include "ui/reports/stock/stock_windows.h"
 
 #include <QLabel>

@@ -8,10 +8,10 @@
 #include "engine/db/database.h"
 #include "engine/registers/register_kinds.h"
 #include "engine/registers/register_params.h"
+#include "ui/kit/report_window.h"
 #include "ui/reports/party_box.h"
 #include "ui/reports/registers/open_register_params.h"
 #include "ui/reports/report_exports.h"
-#include "ui/reports/report_window.h"
 
 #include <memory>
 #include <optional>

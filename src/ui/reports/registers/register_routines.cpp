@@ -11,9 +11,9 @@
 #include "ui/dialogs/open_report_choices.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/report_grid.h"
+#include "ui/kit/report_window.h"
 #include "ui/reports/registers/open_register_params.h"
-#include "ui/reports/report_grid.h"
-#include "ui/reports/report_window.h"
 
 #include <QLabel>
 

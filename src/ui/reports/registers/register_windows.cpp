@@ -7,11 +7,11 @@
 #include "engine/registers/gst_register.h"
 #include "engine/registers/hsn_register.h"
 #include "engine/registers/register_params.h"
-#include "ui/entry/open_document.h"
 #include "ui/kit/current_books.h"
+#include "ui/kit/report_window.h"
+#include "ui/kit/window_openers.h"
 #include "ui/reports/registers/open_register_params.h"
 #include "ui/reports/report_exports.h"
-#include "ui/reports/report_window.h"
 
 #include <QPushButton>
 #include <QShortcut>
@@ -148,7 +148,7 @@ void openGstRegister()
         if (r >= 1 && r <= int(w.content().rows.size()))
             if (const auto& document = w.content().rows[size_t(r - 1)].document)
                 if (const entry::EditMode* mode = editModeOf(document->kind)) {
-                    openEditDocument(*mode, document->number);
+                    WindowOpeners::openNumbered(mode->windowName, document->number);
                     return;
                 }
         w.openRowDocument();

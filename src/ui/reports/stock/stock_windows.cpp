@@ -13,8 +13,8 @@
 #include "ui/dialogs/open_stock_report_options.h"
 #include "ui/kit/grid_export.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/report_window.h"
 #include "ui/reports/report_exports.h"
-#include "ui/reports/report_window.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

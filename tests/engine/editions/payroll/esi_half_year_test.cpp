@@ -1,6 +1,7 @@
 #include "engine/editions/payroll/returns/esi_half_year.h"
 
 #include "support/payroll_rows.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -91,10 +92,10 @@ TEST(EsiReturn, TheRegisterTakesTheInsuredInInsuranceOrderWithTheirSixMonths)
                                                 {"medl", 2}, {"grand_total", 12345},
                                                 {"esi_employer", 4.75}, {"esi_employee_share", 216.04}});
     // A second row of the month is not counted, nor a month of another year.
-    test::savedPayRow(file, 12, "2016", "May", {{"esr", 1}, {"grand_total", 99999}});
+    test::olderPayRow(file, 12, "2016", "May", {{"grand_total", 99999}});
     test::savedPayRow(file, 12, "2017", "May", {{"esr", 1}, {"grand_total", 77777}});
     std::vector<EsiLine> lines;
-    ASSERT_EQ(rebuildEsiRegister("2016", true, &lines), QString());
+    ASSERT_EQ(rebuildEsiRegister(test::workingBooks(), "2016", true, &lines), QString());
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].code, 5) << "no insurance number counts as 0";
     EXPECT_EQ(lines[0].insurance, "0");
@@ -113,7 +114,7 @@ TEST(EsiReturn, TheRegisterTakesTheInsuredInInsuranceOrderWithTheirSixMonths)
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT %1 FROM ESI WHERE emp_code = 3").arg(columns.join(" + "))).toDouble(), 0)
         << "no salary row in the half gives 24 zeros";
 
-    ASSERT_EQ(rebuildEsiRegister("2016", true, &lines), QString());
+    ASSERT_EQ(rebuildEsiRegister(test::workingBooks(), "2016", true, &lines), QString());
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM ESI").toInt(), 3) << "a second run starts afresh";
 }
 
@@ -131,7 +132,7 @@ TEST(EsiReturn, AnInsuredWithoutAnInsuranceNumberIsRegisteredUnder0)
     for (const Case& c : cases)
         test::masterRow(file, c.code, "Insured", {{"esr", 1}, {"INSURANCE_NUMBER", c.typed}});
     std::vector<EsiLine> lines;
-    ASSERT_EQ(rebuildEsiRegister("2016", true, &lines), QString());
+    ASSERT_EQ(rebuildEsiRegister(test::workingBooks(), "2016", true, &lines), QString());
     ASSERT_EQ(lines.size(), std::size(cases));
     for (const Case& c : cases) {
         const auto line = std::find_if(lines.begin(), lines.end(),
@@ -165,6 +166,7 @@ TEST(EsiReturn, WhoeverWasInsuredInAMonthOfTheHalfIsListedWithThoseMonthsAlone)
     // Binu left the master after May; his name was mended in May.
     month(2, "Binu K", "100", "2024", "April", 1, 9250.75);
     month(2, "Binu", "100", "2024", "May", 1, 9250.75);
+    test::leaves(2);
     // Chitra's ESI was turned off for June; it was on in April.
     month(3, "Chitra", "200", "2024", "April", 1, 20500.5);
     month(3, "Chitra", "200", "2024", "June", 0, 26400.4);
@@ -173,7 +175,7 @@ TEST(EsiReturn, WhoeverWasInsuredInAMonthOfTheHalfIsListedWithThoseMonthsAlone)
     month(4, "Dev", "50", "2024", "April", 0, 15000);
 
     std::vector<EsiLine> lines;
-    ASSERT_EQ(rebuildEsiRegister("2024", true, &lines), QString());
+    ASSERT_EQ(rebuildEsiRegister(test::workingBooks(), "2024", true, &lines), QString());
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].code, 2);
     EXPECT_EQ(lines[0].name, "Binu") << "as his last month of the half was saved";
@@ -214,8 +216,9 @@ TEST(EsiReturn, TheOctoberHalfTakesEachMonthOfItsOwnYear)
                            {"grand_total", r.wages},
                            {"EMP_NAME", r.code == 1 ? "Asha" : "Binu"},
                            {"INSURANCE_NUMBER", r.code == 1 ? "300" : "100"}});
+    test::leaves(2);
     std::vector<EsiLine> lines;
-    ASSERT_EQ(rebuildEsiRegister("2024", false, &lines), QString());
+    ASSERT_EQ(rebuildEsiRegister(test::workingBooks(), "2024", false, &lines), QString());
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].code, 2) << "Binu left the master; his insurance number comes first";
     EXPECT_EQ(lines[0].name, "Binu");

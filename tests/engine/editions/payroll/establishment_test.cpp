@@ -1,8 +1,9 @@
 // What the PF and ESI returns read that the program itself now writes: the establishment and
 // its two rates, and each employee's switches, shares and rates kept by the employee master.
 
-#include "engine/editions/payroll/employee_store.h"
 #include "engine/editions/payroll/establishment.h"
+#include "engine/editions/payroll/employee_store.h"
+#include "support/working_books.h"
 
 #include "engine/db/payroll_file.h"
 #include "support/found.h"
@@ -19,7 +20,7 @@ TEST(PayrollEstablishment, DetailsAndRatesAreSavedAndReadBackAndABadRateWritesNo
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    const auto fresh = loadEstablishment();
+    const auto fresh = loadEstablishment(test::workingBooks());
     ASSERT_TRUE(fresh);
     EXPECT_EQ(fresh->company.name, "");
     EXPECT_FALSE(fresh->epf);
@@ -28,7 +29,7 @@ TEST(PayrollEstablishment, DetailsAndRatesAreSavedAndReadBackAndABadRateWritesNo
     EXPECT_EQ(saveEstablishment({{"Vidya's Trust", "KN/123", "G7", "ESI-9"}, "3.67", " 0.5 "}, &saved),
               kEstablishmentSaved);
     EXPECT_TRUE(saved);
-    const auto e = loadEstablishment();
+    const auto e = loadEstablishment(test::workingBooks());
     ASSERT_TRUE(e);
     EXPECT_EQ(e->company.name, "Vidya's Trust");
     EXPECT_EQ(e->company.esiCode, "ESI-9");
@@ -43,11 +44,11 @@ TEST(PayrollEstablishment, DetailsAndRatesAreSavedAndReadBackAndABadRateWritesNo
         const QString said = saveEstablishment({{"Other", "X", "Y", "Z"}, epf, ins}, &saved);
         EXPECT_FALSE(saved) << epf << " " << ins;
         EXPECT_TRUE(said.contains("a rate is a number from 0 to 100")) << said.toStdString();
-        EXPECT_EQ(loadEstablishment()->company.name, "Vidya's Trust");
-        EXPECT_EQ(loadEstablishment()->epf, 3.67);
+        EXPECT_EQ(loadEstablishment(test::workingBooks())->company.name, "Vidya's Trust");
+        EXPECT_EQ(loadEstablishment(test::workingBooks())->epf, 3.67);
     }
     EXPECT_EQ(saveEstablishment({{"Vidya's Trust", "KN/123", "G7", "ESI-9"}, "", ""}), kEstablishmentSaved);
-    EXPECT_FALSE(loadEstablishment()->epf) << "a blank rate is none";
+    EXPECT_FALSE(loadEstablishment(test::workingBooks())->epf) << "a blank rate is none";
 }
 
 TEST(PayrollEstablishment, TheSharesAreProposedFromTheRatesInWholeRupees)
@@ -94,24 +95,24 @@ TEST(PayrollEstablishment, TheMasterKeepsTheSwitchesSharesAndRatesAndTheUpdateGr
     EXPECT_TRUE(error.contains("fpf")) << error.toStdString();
 
     bool done = false;
-    addEmployee(*e, &done);
+    addEmployee(test::workingBooks(), *e, &done);
     ASSERT_TRUE(done);
     EXPECT_EQ(file.scalar("SELECT pfr || '/' || esr || '/' || epf_employe || '/' || adm FROM EMPMAST").toString(),
               "1/0/360.0/1.1");
-    const auto back = found(loadEmployee(4));
+    const auto back = found(loadEmployee(test::workingBooks(), 4));
     ASSERT_TRUE(back);
     EXPECT_TRUE(back->pf);
     EXPECT_FALSE(back->esi);
     EXPECT_EQ(back->pay.at("epf_employe"), 360);
 
     // The update grid keeps to its particulars: the switches and shares stay the master's.
-    const auto read = allParticulars();
+    const auto read = allParticulars(test::workingBooks());
     ASSERT_TRUE(read.ok()) << read.error().toStdString();
     std::vector<Particulars> rows = *read;
     ASSERT_EQ(rows.size(), 1u);
     rows[0].scheme = "EPS";
     rows[0].basic = 12345678.5;
-    ASSERT_EQ(updateParticulars(rows), "");
+    ASSERT_EQ(updateParticulars(test::workingBooks(), rows), "");
     EXPECT_EQ(
         file.scalar(
                 "SELECT pfr || '/' || esr || '/' || epf_employe || '/' || adm || '/' || TECHQUALI "

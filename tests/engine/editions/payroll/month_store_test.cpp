@@ -1,5 +1,6 @@
 #include "engine/editions/payroll/month_store.h"
 
+#include "support/working_books.h"
 #include "engine/editions/payroll/employee_store.h"
 #include "engine/editions/payroll/pay_book.h"
 #include "engine/editions/payroll/returns/form3a.h"
@@ -19,12 +20,12 @@ using lekha::test::confirmed;
 
 namespace {
 
-void addEmployee(TestDataFile& file, qint64 code, const QString& name, double basic)
+void addEmployee(TestDataFile& file, qint64 code, const QString& name, double basic,
+                 lekha::test::Figures more = {})
 {
-    file.exec(QStringLiteral("INSERT INTO EMPMAST SELECT * FROM EMPMSAT"));
-    file.exec(QStringLiteral("UPDATE EMPMAST SET EMP_CODE = ?, EMP_NAME = ?, BASIC = ?, TOTAL = ?, "
-                             "EPF_CONTRI = 100, EMP_CONTRI = 50, LIC = 25 WHERE EMP_CODE = 0"),
-              {code, name, basic, basic * 1.5});
+    more.insert(more.end(), {{"BASIC", basic}, {"TOTAL", basic * 1.5}, {"EPF_CONTRI", 100},
+                             {"EMP_CONTRI", 50}, {"LIC", 25}});
+    lekha::test::masterRow(file, code, name, more);
 }
 
 // An employee added through the employee master's store.
@@ -36,7 +37,7 @@ bool storeEmployee(qint64 code, const QString& name, std::map<QString, double> p
     e.pay = std::move(pay);
     e.pf = e.esi = pfAndEsi;
     bool done = false;
-    addEmployee(e, &done);
+    addEmployee(test::workingBooks(), e, &done);
     return done;
 }
 
@@ -47,8 +48,7 @@ struct PayrollFile : ::testing::Test {
         ASSERT_TRUE(file.ok());
         addEmployee(file, 3, "C. Nair", 3000);
         addEmployee(file, 1, "A. Rao", 1000);
-        addEmployee(file, 2, "B. Das", 2000);
-        file.exec(QStringLiteral("UPDATE EMPMAST SET WT = NULL WHERE EMP_CODE = 2"));
+        addEmployee(file, 2, "B. Das", 2000, {{"WT", QVariant()}});
     }
     qint64 payRows(const QString& month)
     {
@@ -62,7 +62,7 @@ struct PayrollFile : ::testing::Test {
 
 TEST_F(PayrollFile, ANewMonthHasEveryEmployeeInCodeOrderWithTheWholeMonthWorked)
 {
-    const MonthRows month = newMonthRows({"2024", "January"}, 31);
+    const MonthRows month = newMonthRows(test::workingBooks(), {"2024", "January"}, 31);
     ASSERT_TRUE(month.error.isEmpty()) << month.error.toStdString();
     ASSERT_EQ(month.rows.size(), 3u);
     for (int i = 0; i < 3; ++i) {
@@ -76,23 +76,23 @@ TEST_F(PayrollFile, ANewMonthHasEveryEmployeeInCodeOrderWithTheWholeMonthWorked)
         EXPECT_EQ(row.v[WT], 0);
     }
     EXPECT_EQ(month.rows[0].name, "A. Rao");
-    EXPECT_EQ(newMonthRows({"2024", "January", 2}, 31).rows.size(), 1u);
-    EXPECT_TRUE(newMonthRows({"2024", "January", 9}, 31).rows.empty());
+    EXPECT_EQ(newMonthRows(test::workingBooks(), {"2024", "January", 2}, 31).rows.size(), 1u);
+    EXPECT_TRUE(newMonthRows(test::workingBooks(), {"2024", "January", 9}, 31).rows.empty());
 }
 
 // A saved month comes back with its stored days and amounts, its leave at 0 and its house rent,
 // dues and gross empty until its rows are confirmed again.
 TEST_F(PayrollFile, ASavedMonthComesBackWithItsDaysAndAmountsButNoLeaveDuesOrGross)
 {
-    MonthRows month = newMonthRows({"2024", "January"}, 31);
+    MonthRows month = newMonthRows(test::workingBooks(), {"2024", "January"}, 31);
     month.rows[0].v[work_day] = 26;
     month.rows[0].v[el] = 2;
     month.rows[0].v[PRV_DUES] = 500;
-    EXPECT_EQ(saveMonth({"2024", "January"}, confirmed(month.rows)), kSaved);
-    EXPECT_TRUE(monthSaved({"2024", "January"}));
-    EXPECT_FALSE(monthSaved({"2024", "JANUARY"}));
+    EXPECT_EQ(saveMonth(test::workingBooks(), {"2024", "January"}, confirmed(month.rows)), kSaved);
+    EXPECT_TRUE(monthSaved(test::workingBooks(), {"2024", "January"}));
+    EXPECT_FALSE(monthSaved(test::workingBooks(), {"2024", "JANUARY"}));
 
-    const MonthRows loaded = savedMonthRows({"2024", "January"});
+    const MonthRows loaded = savedMonthRows(test::workingBooks(), {"2024", "January"});
     ASSERT_EQ(loaded.rows.size(), 3u);
     const SalaryRow& first = loaded.rows[0];
     EXPECT_EQ(first.v[days], 31);
@@ -111,11 +111,11 @@ TEST_F(PayrollFile, ASavedMonthComesBackWithItsDaysAndAmountsButNoLeaveDuesOrGro
 
 TEST_F(PayrollFile, SavingAMonthAgainLeavesOneRowPerEmployee)
 {
-    MonthRows month = newMonthRows({"2024", "March"}, 31);
-    EXPECT_EQ(saveMonth({"2024", "March"}, confirmed(month.rows)), kSaved);
-    month = savedMonthRows({"2024", "March"});
+    MonthRows month = newMonthRows(test::workingBooks(), {"2024", "March"}, 31);
+    EXPECT_EQ(saveMonth(test::workingBooks(), {"2024", "March"}, confirmed(month.rows)), kSaved);
+    month = savedMonthRows(test::workingBooks(), {"2024", "March"});
     month.rows[1].v[OTHERS] = 100;
-    EXPECT_EQ(saveMonth({"2024", "March"}, confirmed(month.rows)), kSaved);
+    EXPECT_EQ(saveMonth(test::workingBooks(), {"2024", "March"}, confirmed(month.rows)), kSaved);
     EXPECT_EQ(payRows("March"), 3);
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT GRAND_TOTAL FROM PAY WHERE EMP_CODE = 2")).toDouble(),
               3100);
@@ -123,12 +123,12 @@ TEST_F(PayrollFile, SavingAMonthAgainLeavesOneRowPerEmployee)
 
 TEST_F(PayrollFile, AnEmployeeWhoLeftTheMasterKeepsHisSavedRow)
 {
-    MonthRows month = newMonthRows({"2024", "March"}, 31);
-    EXPECT_EQ(saveMonth({"2024", "March"}, confirmed(month.rows)), kSaved);
-    file.exec(QStringLiteral("DELETE FROM EMPMAST WHERE EMP_CODE = 3"));
-    month = savedMonthRows({"2024", "March"});
+    MonthRows month = newMonthRows(test::workingBooks(), {"2024", "March"}, 31);
+    EXPECT_EQ(saveMonth(test::workingBooks(), {"2024", "March"}, confirmed(month.rows)), kSaved);
+    lekha::test::leaves(3);
+    month = savedMonthRows(test::workingBooks(), {"2024", "March"});
     month.rows[2].v[OTHERS] = 40;
-    EXPECT_EQ(saveMonth({"2024", "March"}, confirmed(month.rows)), kSaved);
+    EXPECT_EQ(saveMonth(test::workingBooks(), {"2024", "March"}, confirmed(month.rows)), kSaved);
     EXPECT_EQ(payRows("March"), 3);
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT GRAND_TOTAL FROM PAY WHERE EMP_CODE = 3")).toDouble(),
               4540);
@@ -137,16 +137,16 @@ TEST_F(PayrollFile, AnEmployeeWhoLeftTheMasterKeepsHisSavedRow)
 TEST_F(PayrollFile, NothingToSaveSaysSoAndAFailedCopyKeepsTheSavedMonth)
 {
     std::vector<SalaryRow> none;
-    EXPECT_EQ(saveMonth({"2024", "May"}, none), kNothingToSave);
+    EXPECT_EQ(saveMonth(test::workingBooks(), {"2024", "May"}, none), kNothingToSave);
 
-    MonthRows month = newMonthRows({"2024", "May"}, 31);
-    EXPECT_EQ(saveMonth({"2024", "May"}, confirmed(month.rows)), kSaved);
+    MonthRows month = newMonthRows(test::workingBooks(), {"2024", "May"}, 31);
+    EXPECT_EQ(saveMonth(test::workingBooks(), {"2024", "May"}, confirmed(month.rows)), kSaved);
     file.exec(QStringLiteral("CREATE TRIGGER pay_full BEFORE INSERT ON PAY "
                              "BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
-    month = savedMonthRows({"2024", "May"});
+    month = savedMonthRows(test::workingBooks(), {"2024", "May"});
     month.rows[0].v[OTHERS] = 999;
     bool saved = true;
-    const QString message = saveMonth({"2024", "May"}, confirmed(month.rows), &saved);
+    const QString message = saveMonth(test::workingBooks(), {"2024", "May"}, confirmed(month.rows), &saved);
     EXPECT_FALSE(saved);
     EXPECT_TRUE(message.startsWith("ERROR :")) << message.toStdString();
     EXPECT_TRUE(message.contains("disk is full")) << message.toStdString();
@@ -160,14 +160,14 @@ TEST_F(PayrollFile, NothingToSaveSaysSoAndAFailedCopyKeepsTheSavedMonth)
 
 TEST_F(PayrollFile, OneEmployeesSaveReplacesOnlyHisRowAndQuotesAreJustText)
 {
-    MonthRows month = newMonthRows({"2024", "June"}, 30);
-    EXPECT_EQ(saveMonth({"2024", "June"}, confirmed(month.rows)), kSaved);
-    month = newMonthRows({"2024", "June", 2}, 30);
+    MonthRows month = newMonthRows(test::workingBooks(), {"2024", "June"}, 30);
+    EXPECT_EQ(saveMonth(test::workingBooks(), {"2024", "June"}, confirmed(month.rows)), kSaved);
+    month = newMonthRows(test::workingBooks(), {"2024", "June", 2}, 30);
     month.rows[0].v[OTHERS] = 10;
-    EXPECT_EQ(saveMonth({"2024", "June", 2}, confirmed(month.rows)), kSaved);
+    EXPECT_EQ(saveMonth(test::workingBooks(), {"2024", "June", 2}, confirmed(month.rows)), kSaved);
     EXPECT_EQ(payRows("June"), 3);
-    month = newMonthRows({"2024' OR '1'='1", "June"}, 30);
-    EXPECT_EQ(saveMonth({"2024' OR '1'='1", "June"}, confirmed(month.rows)), kSaved);
+    month = newMonthRows(test::workingBooks(), {"2024' OR '1'='1", "June"}, 30);
+    EXPECT_EQ(saveMonth(test::workingBooks(), {"2024' OR '1'='1", "June"}, confirmed(month.rows)), kSaved);
     EXPECT_EQ(payRows("June"), 3);
     EXPECT_EQ(codeOf("0"), 0);
     EXPECT_EQ(codeOf("abc"), 0);
@@ -182,33 +182,33 @@ TEST(PayrollMonthSave, TwelveSavedMonthsGiveTheBonusTheirCurrentBasicAndFormThre
     // The bonus is for members of both the PF and the ESI; B's net is his basic less 300.
     ASSERT_TRUE(storeEmployee(1, "A. Rao", {{"BASIC", 10000}, {"TOTAL", 10000}}, true));
     ASSERT_TRUE(storeEmployee(2, "B. Das", {{"BASIC", 10000}, {"TOTAL", 10000}, {"EPF_CONTRI", 300}}, true));
-    auto read = allParticulars();
+    auto read = allParticulars(test::workingBooks());
     ASSERT_TRUE(read.ok()) << read.error().toStdString();
     auto particulars = *read;
     for (Particulars& p : particulars)
         p.type = "Permanent";
-    ASSERT_EQ(updateParticulars(particulars), "");
+    ASSERT_EQ(updateParticulars(test::workingBooks(), particulars), "");
 
     double basicSum = 0;
     for (int i = 0; i < 12; ++i) {
         const int m = kBonusMonths[i];
         const MonthKey key{QString::number(bonusMonthYear(m, 2024, true)), monthNames().at(m - 1)};
-        MonthRows month = newMonthRows(key, *monthDays(key.month, key.year.toInt()));
+        MonthRows month = newMonthRows(test::workingBooks(), key, *monthDays(key.month, key.year.toInt()));
         ASSERT_EQ(month.rows.size(), 2u);
         EXPECT_EQ(month.rows[0].v[current_basic], 10000);
-        ASSERT_EQ(saveMonth(key, confirmed(month.rows)), kSaved);
-        const PayRecords form = form3aPrintRows(key.year, key.month);
+        ASSERT_EQ(saveMonth(test::workingBooks(), key, confirmed(month.rows)), kSaved);
+        const PayRecords form = form3aPrintRows(test::workingBooks(), key.year, key.month);
         ASSERT_EQ(form.rows.size(), 2u);
         basicSum += form.rows[0][form.columns.indexOf("current_basic")].toDouble();
     }
     EXPECT_EQ(basicSum, 120000) << "Form 3A's Basic over the year";
-    const PayRecords april = form3aRows("2024", "April");
+    const PayRecords april = form3aRows(test::workingBooks(), "2024", "April");
     for (const auto& [name, total] : form3aTotals(april)) {
         if (name == "cbasic_total") {
             EXPECT_EQ(total, 20000);
         }
     }
-    EXPECT_EQ(calculateBonus(2024, true, "8.33"), kBonusReady);
+    EXPECT_EQ(calculateBonus(test::workingBooks(), 2024, true, "8.33"), kBonusReady);
     auto bonus = [&](const char* column, int code) {
         return file.scalar(QStringLiteral("SELECT %1 FROM BONUS WHERE emp_code = ?").arg(column), {code}).toDouble();
     };
@@ -227,12 +227,12 @@ TEST(PayrollMonthSave, ALeaversSavedRowTakesTheProvidentFundOfItsNewFigures)
     ASSERT_TRUE(file.ok());
     ASSERT_TRUE(storeEmployee(4, "D. Pillai",
                               {{"TOTAL", 3000}, {"EPF_CONTRI", 100}, {"EMP_CONTRI", 50}, {"LIC", 25}}));
-    MonthRows month = newMonthRows({"2024", "March"}, 31);
-    ASSERT_EQ(saveMonth({"2024", "March"}, confirmed(month.rows)), kSaved);
-    EXPECT_EQ(deleteEmployee(4), kDeleted);
-    month = savedMonthRows({"2024", "March"});
+    MonthRows month = newMonthRows(test::workingBooks(), {"2024", "March"}, 31);
+    ASSERT_EQ(saveMonth(test::workingBooks(), {"2024", "March"}, confirmed(month.rows)), kSaved);
+    EXPECT_EQ(deleteEmployee(test::workingBooks(), 4), kDeleted);
+    month = savedMonthRows(test::workingBooks(), {"2024", "March"});
     month.rows[0].v[GPF] = 300;
-    ASSERT_EQ(saveMonth({"2024", "March"}, confirmed(month.rows)), kSaved);
+    ASSERT_EQ(saveMonth(test::workingBooks(), {"2024", "March"}, confirmed(month.rows)), kSaved);
     EXPECT_EQ(file.scalar("SELECT PENF FROM PAY WHERE EMP_CODE = 4").toDouble(), 375);
 }
 
@@ -263,8 +263,10 @@ TEST(PayrollMonthTotals, EachTotalAddsUpItsStoredColumnAndOneEmptyValueLeavesItE
     Figures twoWithoutGic = two;
     twoWithoutGic.emplace_back("GIC", QVariant());
     const std::optional<double> empty;
+    // The first row's gross as typed, the others' as confirmed: total basic, CA and others.
+    const double gross = 15000 + (2000 + 12 + 9) + (3000 + 13);
     const std::vector<std::pair<TotalField, std::optional<double>>> ofThree = {
-        {days_total, 90}, {cbasic_total, 666}, {T_HRA, 1200}, {T_GROSS, 15000}, {T_CPF, 0},
+        {days_total, 90}, {cbasic_total, 666}, {T_HRA, 1200}, {T_GROSS, gross}, {T_CPF, 0},
         {T_HR, 18}, {T_OTHERS, 9}, {T_OTHER, 4}, {da, empty}, {T_CA, empty}, {T_WT, empty}};
     const TotalsCase cases[] = {
         {"a new month from three masters", false, 0,
@@ -272,7 +274,7 @@ TEST(PayrollMonthTotals, EachTotalAddsUpItsStoredColumnAndOneEmptyValueLeavesItE
         {"a saved month of three rows", true, 0, {{1, one}, {2, two}, {3, three}}, ofThree},
         {"a new month with one empty GIC", false, 0,
          {{1, one}, {2, twoWithoutGic}, {3, three}},
-         {{T_HR, empty}, {days_total, 90}, {T_GROSS, 15000}, {T_CPF, 0}}},
+         {{T_HR, empty}, {days_total, 90}, {T_GROSS, gross}, {T_CPF, 0}}},
         {"a saved month with one empty GIC", true, 0,
          {{1, one}, {2, twoWithoutGic}, {3, three}},
          {{T_HR, empty}, {days_total, 90}, {cbasic_total, 666}}},
@@ -286,13 +288,16 @@ TEST(PayrollMonthTotals, EachTotalAddsUpItsStoredColumnAndOneEmptyValueLeavesItE
     for (const TotalsCase& c : cases) {
         TestDataFile file;
         ASSERT_TRUE(file.ok());
-        for (const auto& [code, figures] : c.rows) {
-            lekha::test::masterRow(file, code, QStringLiteral("E%1").arg(code), figures);
+        // A new month starts from the figures the month saved before left in the master.
+        for (auto [code, figures] : c.rows) {
+            figures.emplace_back("EMP_NAME", QStringLiteral("E%1").arg(code));
             if (c.saved)
                 lekha::test::savedPayRow(file, code, "2024", "January", figures);
+            else
+                lekha::test::savedPayRow(file, code, "2023", "November", figures);
         }
         const MonthKey key{"2024", "January", c.code};
-        const MonthRows month = c.saved ? savedMonthRows(key) : newMonthRows(key, 31);
+        const MonthRows month = c.saved ? savedMonthRows(test::workingBooks(), key) : newMonthRows(test::workingBooks(), key, 31);
         ASSERT_TRUE(month.error.isEmpty()) << c.what;
         for (const auto& [field, total] : c.totals)
             EXPECT_EQ(month.totals[field], total) << c.what << ": " << totalFieldNames()[field].toStdString();
@@ -328,18 +333,17 @@ TEST(PayrollMonthSave, ARowNeverConfirmedOrLeftWithoutAFigureStopsTheSaveAndKeep
         TestDataFile file;
         ASSERT_TRUE(file.ok());
         for (qint64 code : {1, 2}) {
-            const Figures pay = {{"TOTAL", 1000 * code}, {"WORK_DAY", 5}};
-            lekha::test::masterRow(file, code, QStringLiteral("E%1").arg(code), pay);
-            lekha::test::savedPayRow(file, code, "2024", "June", pay);
+            lekha::test::masterRow(file, code, QStringLiteral("E%1").arg(code), {{"TOTAL", 1000 * code}});
+            lekha::test::savedPayRow(file, code, "2024", "June", {{"TOTAL", 1000 * code}, {"WORK_DAY", 5}});
         }
         // Recalled as the window recalls a saved month, then changed.
-        MonthRows month = savedMonthRows({"2024", "June"});
+        MonthRows month = savedMonthRows(test::workingBooks(), {"2024", "June"});
         ASSERT_EQ(month.rows.size(), 2u) << c.what;
         for (SalaryRow& row : month.rows)
             row.v[work_day] = 9;
         c.edit(month.rows);
         bool saved = !c.saves;
-        const QString message = saveMonth({"2024", "June"}, month.rows, &saved);
+        const QString message = saveMonth(test::workingBooks(), {"2024", "June"}, month.rows, &saved);
         EXPECT_EQ(saved, c.saves) << c.what;
         const qint64 stored =
             file.scalar("SELECT COUNT(*) FROM PAY WHERE SMONTH = 'June' AND WORK_DAY = 5").toLongLong();

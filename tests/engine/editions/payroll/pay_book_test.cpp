@@ -1,8 +1,10 @@
 #include "engine/editions/payroll/employee_store.h"
+#include "support/working_books.h"
 #include "engine/editions/payroll/pay_book.h"
 
 #include "engine/db/database.h"
 #include "support/found.h"
+#include "support/payroll_rows.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -26,15 +28,15 @@ Employee employee(qint64 code, const QString& name)
     return e;
 }
 
-// A saved month row of one employee with the loan and pay figures a test needs.
+// A saved month row of one employee with the loan and pay figures a test needs: the loan
+// balance and grant, the bank loan instalment, the net pay and the current basic. The balance
+// and the grant no window writes: they come with the data file.
 void savedRow(TestDataFile& file, qint64 code, const QString& year, const QString& month,
               const QVariantList& figures)
 {
-    file.exec(QStringLiteral("INSERT INTO PAY SELECT * FROM EMPMSAT"));
-    file.exec(QStringLiteral("UPDATE PAY SET EMP_CODE = ?, SYEAR = ?, SMONTH = ?, loan_balance = ?, "
-                             "loan_grant = ?, LOAN_DEDUCT = ?, NET_AMOUNT = ?, current_basic = ?, "
-                             "closing_balance = ? WHERE EMP_CODE = 0"),
-              QVariantList{code, year, month} + figures);
+    test::savedPayRow(file, code, year, month,
+                      {{"LOAN_DEDUCT", figures[2]}, {"NET_AMOUNT", figures[3]}, {"current_basic", figures[4]}});
+    test::fromTheDataFile(file, code, year, month, {{"loan_balance", figures[0]}, {"loan_grant", figures[1]}});
 }
 
 double payFigure(TestDataFile& file, const char* column, const QString& year, const QString& month)
@@ -50,23 +52,23 @@ TEST(EmployeeMaster, AnAddKeepsTheTemplatesOtherValuesAndTheLoadShowsTheDue)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec(QStringLiteral("UPDATE EMPMSAT SET ADDRESS = 'Main Road', pfr = 1"));
-    EXPECT_EQ(nextEmployeeCode(), 1);
+    test::templateRow(file, {{"ADDRESS", "Main Road"}, {"pfr", 1}});
+    EXPECT_EQ(nextEmployeeCode(test::workingBooks()), 1);
     bool done = false;
-    addEmployee(employee(5000000000LL, "D'Souza"), &done);
+    addEmployee(test::workingBooks(), employee(5000000000LL, "D'Souza"), &done);
     EXPECT_TRUE(done);
-    EXPECT_EQ(nextEmployeeCode(), 5000000001LL);
+    EXPECT_EQ(nextEmployeeCode(test::workingBooks()), 5000000001LL);
     EXPECT_EQ(file.scalar("SELECT DA_AMT FROM EMPMAST").toDouble(), 502);
     EXPECT_EQ(file.scalar("SELECT TOTAL FROM EMPMAST").toDouble(), 1504);
     EXPECT_EQ(file.scalar("SELECT ADDRESS FROM EMPMAST").toString(), "Main Road");
     EXPECT_EQ(file.scalar("SELECT EMP_NAME FROM EMPMSAT").toString(), "");
-    const auto loaded = found(loadEmployee(5000000000LL));
+    const auto loaded = found(loadEmployee(test::workingBooks(), 5000000000LL));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->name, "D'Souza");
     EXPECT_EQ(loaded->pay.at("PRV_DUE"), 250);
     EXPECT_EQ(loaded->type, "Teaching");
 
-    EXPECT_TRUE(addEmployee(employee(5000000000LL, "Again")).startsWith("error:"));
+    EXPECT_TRUE(addEmployee(test::workingBooks(), employee(5000000000LL, "Again")).startsWith("error:"));
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), 1);
 }
 
@@ -74,29 +76,31 @@ TEST(EmployeeMaster, UpdateAndDeleteOfAnUnknownCodeChangeNothing)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    addEmployee(employee(1, "A"));
+    addEmployee(test::workingBooks(), employee(1, "A"));
     Employee e = employee(1, "A. Rao");
     e.type = "None Teaching";
-    EXPECT_EQ(updateEmployee(e), kUpdated);
-    EXPECT_EQ(found(loadEmployee(1))->type, "None Teaching");
+    EXPECT_EQ(updateEmployee(test::workingBooks(), e), kUpdated);
+    EXPECT_EQ(found(loadEmployee(test::workingBooks(), 1))->type, "None Teaching");
     bool done = true;
-    EXPECT_EQ(updateEmployee(employee(2, "B"), &done), kNoRecords);
+    EXPECT_EQ(updateEmployee(test::workingBooks(), employee(2, "B"), &done), kNoRecords);
     EXPECT_FALSE(done);
-    EXPECT_EQ(deleteEmployee(2), kNoRecords);
-    EXPECT_EQ(deleteEmployee(1), kDeleted);
-    EXPECT_EQ(loadEmployee(1), std::nullopt);
+    EXPECT_EQ(deleteEmployee(test::workingBooks(), 2), kNoRecords);
+    EXPECT_EQ(deleteEmployee(test::workingBooks(), 1), kDeleted);
+    EXPECT_EQ(loadEmployee(test::workingBooks(), 1), std::nullopt);
 }
 
 TEST(PayrollLoans, AMonthOtherThanJanuaryRechainsTheWholeYear)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    addEmployee(employee(1, "A"));
+    addEmployee(test::workingBooks(), employee(1, "A"));
     const QStringList months = {"April", "January", "March", "February", "May"};
     for (const QString& m : months)
-        savedRow(file, 1, "2024", m, {m == "January" ? 10000 : 1, m == "March" ? 5000 : 0, 1000, 0, 0, 0});
-    file.exec(QStringLiteral("UPDATE PAY SET nm = 3 WHERE SMONTH = 'March'"));  // others saved without it
-    EXPECT_EQ(updateLoans("2024", "March"), kLoansUpdated);
+        savedRow(file, 1, "2024", m, {m == "January" ? 10000 : 1, m == "March" ? 5000 : 0, 1000, 0, 0});
+    for (const QString& m : months)  // saved without the month's number, but March
+        if (m != "March")
+            test::savedWithoutMonthNumber(file, "2024", m);
+    EXPECT_EQ(updateLoans(test::workingBooks(), "2024", "March"), kLoansUpdated);
     EXPECT_EQ(payFigure(file, "loan_balance", "2024", "January"), 10000);
     EXPECT_EQ(payFigure(file, "loan_balance", "2024", "February"), 9000);
     EXPECT_EQ(payFigure(file, "loan_balance", "2024", "March"), 13000);
@@ -107,10 +111,10 @@ TEST(PayrollLoans, JanuaryStartsFromTheLastDecember)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    addEmployee(employee(1, "A"));
-    savedRow(file, 1, "2023", "December", {7000, 0, 0, 0, 0, 0});
-    savedRow(file, 1, "2024", "January", {1, 2000, 500, 0, 0, 0});
-    EXPECT_EQ(updateLoans("2024", "January"), kLoansUpdated);
+    addEmployee(test::workingBooks(), employee(1, "A"));
+    savedRow(file, 1, "2023", "December", {7000, 0, 0, 0, 0});
+    savedRow(file, 1, "2024", "January", {1, 2000, 500, 0, 0});
+    EXPECT_EQ(updateLoans(test::workingBooks(), "2024", "January"), kLoansUpdated);
     EXPECT_EQ(payFigure(file, "loan_balance", "2024", "January"), 8500);
     EXPECT_EQ(payFigure(file, "loan_balance", "2023", "December"), 7000);
 }
@@ -119,14 +123,13 @@ TEST(PayrollRoundOff, TheMonthTakesTheClosingBalanceOfTheMonthBefore)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    addEmployee(employee(1, "A"));
-    file.exec(QStringLiteral("UPDATE EMPMAST SET SYEAR = '2024', SMONTH = 'August'"));
-    savedRow(file, 1, "2024", "July", {0, 0, 0, 12345.60, 0, 0});
-    savedRow(file, 1, "2024", "August", {0, 0, 0, 10004.40, 0, 0});
-    EXPECT_EQ(roundOffMonth("2024", "July"), kRoundedOff);
+    addEmployee(test::workingBooks(), employee(1, "A"));
+    savedRow(file, 1, "2024", "July", {0, 0, 0, 12345.60, 0});
+    savedRow(file, 1, "2024", "August", {0, 0, 0, 10004.40, 0});
+    EXPECT_EQ(roundOffMonth(test::workingBooks(), "2024", "July"), kRoundedOff);
     EXPECT_DOUBLE_EQ(payFigure(file, "amount_paid", "2024", "July"), 12350);
     EXPECT_DOUBLE_EQ(payFigure(file, "closing_balance", "2024", "July"), -4.4);
-    EXPECT_EQ(roundOffMonth("2024", "August"), kRoundedOff);
+    EXPECT_EQ(roundOffMonth(test::workingBooks(), "2024", "August"), kRoundedOff);
     EXPECT_DOUBLE_EQ(payFigure(file, "op_bal", "2024", "August"), -4.4);
     EXPECT_DOUBLE_EQ(payFigure(file, "NET_OT", "2024", "August"), 10000);
     EXPECT_DOUBLE_EQ(payFigure(file, "amount_paid", "2024", "August"), 10050);
@@ -137,19 +140,19 @@ TEST(PayrollBonus, JanuaryTakesTheNetPayAndTheOtherMonthsTheCurrentBasic)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    addEmployee(employee(1, "A"));
-    addEmployee(employee(2, "B"));
-    file.exec(QStringLiteral("UPDATE EMPMAST SET pfr = 1, esr = 1 WHERE EMP_CODE = 1"));
-    savedRow(file, 1, "2024", "January", {0, 0, 0, 9500, 10000, 0});
-    savedRow(file, 1, "2023", "April", {0, 0, 0, 9000, 2500, 0});
-    savedRow(file, 1, "2023", "March", {0, 0, 0, 9000, 777, 0});  // outside April to March
-    EXPECT_EQ(calculateBonus(2023, true, "8.33"), kBonusReady);
+    addEmployee(test::workingBooks(), employee(1, "A"));
+    addEmployee(test::workingBooks(), employee(2, "B"));
+    test::masterRow(file, 1, QString(), {{"pfr", 1}, {"esr", 1}});
+    savedRow(file, 1, "2024", "January", {0, 0, 0, 9500, 10000});
+    savedRow(file, 1, "2023", "April", {0, 0, 0, 9000, 2500});
+    savedRow(file, 1, "2023", "March", {0, 0, 0, 9000, 777});  // outside April to March
+    EXPECT_EQ(calculateBonus(test::workingBooks(), 2023, true, "8.33"), kBonusReady);
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM BONUS").toInt(), 1);
     EXPECT_EQ(file.scalar("SELECT jan_net FROM BONUS").toDouble(), 9500);
     EXPECT_EQ(file.scalar("SELECT ap_net FROM BONUS").toDouble(), 2500);
     EXPECT_EQ(file.scalar("SELECT mar_net FROM BONUS").toDouble(), 0);
     EXPECT_EQ(file.scalar("SELECT total_net FROM BONUS").toDouble(), 12000);
     EXPECT_EQ(file.scalar("SELECT bonus_amt FROM BONUS").toDouble(), 1000);
-    EXPECT_EQ(calculateBonus(2023, false, "8.33"), kBonusReady);
+    EXPECT_EQ(calculateBonus(test::workingBooks(), 2023, false, "8.33"), kBonusReady);
     EXPECT_EQ(file.scalar("SELECT mar_net FROM BONUS").toDouble(), 777);
 }

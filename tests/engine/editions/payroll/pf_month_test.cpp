@@ -3,6 +3,7 @@
 #include "engine/db/data_folder.h"
 #include "engine/db/payroll_file.h"
 #include "support/payroll_rows.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +160,7 @@ TEST(PfReturns, TheMonthTakesOnlyMembersWhoWorkedAndTheFirstInsuredCodesEsiRate)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("INSERT INTO COMPANY (epf, ins) VALUES (3.67, 0.5)");
+    test::establishment("3.67", "0.5");
     struct Employee {
         qint64 code;
         int pfr, workDays, esr;
@@ -172,7 +173,7 @@ TEST(PfReturns, TheMonthTakesOnlyMembersWhoWorkedAndTheFirstInsuredCodesEsiRate)
                           {{"pfr", e.pfr}, {"work_day", e.workDays}, {"esr", e.esr}, {"esi_employer", e.esi},
                            {"EMP_TYPE", e.code == 12 ? "Temp/Casual" : "Permanent"}});
     test::savedPayRow(file, 8, "2023", "July", {{"pfr", 1}, {"work_day", 26}});
-    const PfMonth m = loadPfMonth("2024", "July");
+    const PfMonth m = loadPfMonth(test::workingBooks(), "2024", "July");
     ASSERT_EQ(m.error, QString());
     ASSERT_EQ(m.rows.size(), 4u);
     EXPECT_EQ(m.rows[0].code, 2);
@@ -182,7 +183,7 @@ TEST(PfReturns, TheMonthTakesOnlyMembersWhoWorkedAndTheFirstInsuredCodesEsiRate)
     EXPECT_EQ(m.rates.epf, 3.67) << "a rate is read as typed";
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM TEMP_PAY").toInt(), 4);
 
-    const PfMonth none = loadPfMonth("2024", "March");
+    const PfMonth none = loadPfMonth(test::workingBooks(), "2024", "March");
     EXPECT_EQ(none.error, kNoPfMonth);
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM TEMP_PAY").toInt(), 0);
 }
@@ -191,7 +192,7 @@ TEST(PfReturns, TheYearAndMonthFindTheirRowsWhateverTheirLetterCase)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("INSERT INTO COMPANY (epf, ins) VALUES (3.67, 0.5)");
+    test::establishment("3.67", "0.5");
     for (qint64 code : {1, 2})
         test::savedPayRow(file, code, "2024", "July", {{"pfr", 1}, {"work_day", 26}});
     test::savedPayRow(file, 3, "2024b", "July", {{"pfr", 1}, {"work_day", 26}});
@@ -202,7 +203,7 @@ TEST(PfReturns, TheYearAndMonthFindTheirRowsWhateverTheirLetterCase)
     };
     for (const Case& c : {Case{"2024", "July", 2}, Case{"2024", "july", 2}, Case{"2024", "JULY", 2},
                           Case{"2024B", "jULY", 1}, Case{"2024", "Jul", 0}, Case{"2024", " July", 0}}) {
-        const PfMonth m = loadPfMonth(c.year, c.month);
+        const PfMonth m = loadPfMonth(test::workingBooks(), c.year, c.month);
         EXPECT_EQ(m.rows.size(), c.rows) << c.year << " " << c.month;
         EXPECT_EQ(m.error, c.rows ? QString() : QString::fromLatin1(kNoPfMonth)) << c.year << " " << c.month;
         EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM TEMP_PAY").toInt(), int(c.rows)) << c.year << " " << c.month;
@@ -219,12 +220,13 @@ TEST(PayrollCompanyFile, AFolderWithoutItGetsOneAndItsFirstRowIsRead)
     ASSERT_TRUE(company) << error.toStdString();
     EXPECT_TRUE(QFile::exists(db::payrollFilePath()));
     EXPECT_EQ(company->name, "");
+    ASSERT_EQ(db::savePayrollCompany({"Vidya Trust", "KN/123", "", ""}), QString());
     {
+        // A second row, as an older company file may hold: the establishment window keeps one.
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "empl-test");
         db.setDatabaseName(db::payrollFilePath());
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
-        ASSERT_TRUE(q.exec("UPDATE COMPANY SET comp_name = 'Vidya Trust', compa_code = 'KN/123'"));
         ASSERT_TRUE(q.exec("INSERT INTO COMPANY VALUES ('Second', 'X', 'Y', 'Z')"));
         db.close();
     }

@@ -10,6 +10,7 @@
 #include "engine/shell/rights.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ struct Restaurant {
         entry::Document d;
         d.header.number = number;
         d.header.date = kDay;
-        const auto merge = restaurant::mergeTableTickets(table);
+        const auto merge = restaurant::mergeTableTickets(test::workingBooks(), table);
         EXPECT_TRUE(merge.ok()) << merge.error().toStdString();
         restaurant::takeMerge(d, table, merge.value_or(restaurant::TableMerge()));
         entry::BillFooter f;
@@ -283,7 +284,7 @@ TEST(TableBill, TheMergeSumsAnItemsOpenLinesAtOneRateAndChargesWhatTheTicketsCha
     ASSERT_TRUE(r.save(ticket(4, 2, {ticketLine("TEA", 9, 10)})).saved);
     ASSERT_TRUE(
         r.save(ticket(5, 5, {ticketLine("SAMOSA", 1, 2.5), ticketLine("TEA", 1, 10, 5)})).saved);
-    const auto read = restaurant::mergeTableTickets(5);
+    const auto read = restaurant::mergeTableTickets(test::workingBooks(), 5);
     ASSERT_TRUE(read.ok()) << read.error().toStdString();
     const restaurant::TableMerge& m = *read;
     ASSERT_EQ(m.lines.size(), 4u) << "the cancelled and the other table's lines are left out";
@@ -320,13 +321,15 @@ TEST(TableBill, ItemEnterFillsTheLineFromTheProduct)
 {
     Restaurant r;
     entry::Line line;
-    EXPECT_EQ(restaurant::takeBillItem(QStringLiteral("TEA"), line), std::nullopt);
+    EXPECT_EQ(restaurant::takeBillItem(test::workingBooks(), QStringLiteral("TEA"), line),
+              std::nullopt);
     EXPECT_EQ(line.ITEM, "TEA");
     EXPECT_EQ(line.QTY, 1);
     EXPECT_EQ(line.PR_A_F_S, 10);
     EXPECT_EQ(line.AMOUNT, 10);
     EXPECT_EQ(line.IGST_RATE, 5);
-    EXPECT_EQ(restaurant::takeBillItem(QStringLiteral("CAKE"), line), "BARCODE NOT FOUND");
+    EXPECT_EQ(restaurant::takeBillItem(test::workingBooks(), QStringLiteral("CAKE"), line),
+              "BARCODE NOT FOUND");
     EXPECT_EQ(line.ITEM, "TEA");
 }
 
@@ -429,7 +432,7 @@ TEST(TableBill, TheTableListHoldsTheTablesWithOpenTicketsInNumberOrder)
     ASSERT_TRUE(r.save(ticket(2, 1, {ticketLine("TEA", 1, 10)})).saved);
     ASSERT_TRUE(r.save(ticket(3, 2, {ticketLine("TEA", 1, 10)})).saved);
     ASSERT_TRUE(r.tickets.cancel(3).done);
-    EXPECT_EQ(restaurant::tablesWithTickets(), (std::vector<qint64>{1, 5}));
+    EXPECT_EQ(restaurant::tablesWithTickets(test::workingBooks()), (std::vector<qint64>{1, 5}));
 }
 
 TEST(TableBill, TheKitchenTicketsTableListHoldsEveryTableInNumberOrder)
@@ -440,10 +443,10 @@ TEST(TableBill, TheKitchenTicketsTableListHoldsEveryTableInNumberOrder)
     file.exec(
         QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES "
                        "(12, 'CARD', 0), (3, 'O''Brien', 1), (5, 'CASH', 0)"));
-    EXPECT_EQ(restaurant::allTableNumbers(), (std::vector<qint64>{3, 5, 12}))
+    EXPECT_EQ(restaurant::allTableNumbers(test::workingBooks()), (std::vector<qint64>{3, 5, 12}))
         << "open tickets or not";
     file.exec(QStringLiteral("DELETE FROM TBL"));
-    EXPECT_EQ(restaurant::allTableNumbers(), std::vector<qint64>());
+    EXPECT_EQ(restaurant::allTableNumbers(test::workingBooks()), std::vector<qint64>());
 }
 
 // Whatever happened between the merge and the save, a bill charges exactly the ticket rows it

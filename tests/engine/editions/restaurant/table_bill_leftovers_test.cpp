@@ -12,6 +12,7 @@
 #include "engine/entry/unreached_routines.h"
 #include "support/code_masters.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ TEST(TableBillLeftovers, BillcalMergesATablesOpenTicketsItemByItemAtEachRate)
     ASSERT_TRUE(tickets.cancel(3).done) << "a cancelled ticket is no open line";
 
     QSqlDatabase db = file.db();
-    const auto open = restaurant::openTicketLines(5, db, restaurant::kKotKind);
+    const auto open = restaurant::openTicketLines(test::workingBooks(), 5, restaurant::kKotKind);
     ASSERT_TRUE(open.ok()) << open.error().toStdString();
     const restaurant::TicketBill bill = restaurant::mergeTicketLines(*open, QString());
     ASSERT_EQ(bill.rows.size(), 2u) << "the line of quantity 0 and the cancelled ticket are out";
@@ -77,7 +78,7 @@ TEST(TableBillLeftovers, BillcalMergesATablesOpenTicketsItemByItemAtEachRate)
     EXPECT_EQ(bill.rows[1].AMOUNT, 36);
     EXPECT_EQ(bill.waiter, "Ramu");
 
-    const auto none = restaurant::openTicketLines(6, db, restaurant::kKotKind);
+    const auto none = restaurant::openTicketLines(test::workingBooks(), 6, restaurant::kKotKind);
     ASSERT_TRUE(none.ok()) << none.error().toStdString();
     EXPECT_TRUE(restaurant::mergeTicketLines(*none, QString()).rows.empty())
         << "a table without tickets bills nothing";

@@ -2,6 +2,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/order_store.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +129,7 @@ TEST(TableMerge, OnlyTheTablesOpenLinesWithAQuantityAreRead)
                                  "VALUES (?, ?, ?, ?, 10, 1)")
                       .arg(db::yt("KOT")),
                   {r.table, r.blr, r.qty, QString::fromLatin1(r.item)});
-    const auto read = openTicketLines(7, db::connection(), kOrderKind);
+    const auto read = openTicketLines(test::workingBooks(), 7, kOrderKind);
     ASSERT_TRUE(read.ok()) << read.error().toStdString();
     const std::vector<OpenTicketLine>& open = *read;
     ASSERT_EQ(open.size(), 2u);
@@ -145,20 +146,22 @@ TEST(ItemNameFetch, AProductByItsNameGivesItsCodeRateAndTax)
                   .arg(db::yt("SCHEEM")));
     Line line;
     line.QTY = 3;
-    EXPECT_EQ(productLineByName(QStringLiteral("Pen"), line), std::nullopt);
+    EXPECT_EQ(productLineByName(test::workingBooks(), QStringLiteral("Pen"), line), std::nullopt);
     EXPECT_EQ(line.ICODE, "P1");
     EXPECT_EQ(line.PR_A_F_S, 12.5);
     EXPECT_EQ(line.TAXP, 18);
     EXPECT_EQ(line.QTY, 3) << "a quantity there stays";
 
     Line empty;
-    EXPECT_EQ(productLineByName(QStringLiteral("Baba's Tea"), empty), std::nullopt);
+    EXPECT_EQ(productLineByName(test::workingBooks(), QStringLiteral("Baba's Tea"), empty),
+              std::nullopt);
     EXPECT_EQ(empty.PR_A_F_S, 0);
     EXPECT_EQ(empty.TAXP, 0);
     EXPECT_EQ(empty.QTY, 0);
 
     const Line before = line;
-    EXPECT_EQ(productLineByName(QStringLiteral("Ink"), line), QString::fromLatin1(kItemNotFound));
+    EXPECT_EQ(productLineByName(test::workingBooks(), QStringLiteral("Ink"), line),
+              QString::fromLatin1(kItemNotFound));
     EXPECT_EQ(line, before);
     EXPECT_STREQ(kItemNotFound, "ITEM  NOT FOUND");
 }
@@ -202,7 +205,7 @@ TEST(TableMerge, TwoOpenOrdersOfOneCustomerNumberBecomeOneBill)
                         .saved);
         ASSERT_TRUE(
             store.save(order(4, {{"Other customer", 1, 999, 0}}), QStringLiteral("admin")).saved);
-        const auto read = openTicketLines(3, db::connection(), *kind);
+        const auto read = openTicketLines(test::workingBooks(), 3, *kind);
         ASSERT_TRUE(read.ok()) << read.error().toStdString();
         const std::vector<OpenTicketLine>& open = *read;
         ASSERT_EQ(open.size(), 4u) << kind->table;
@@ -228,7 +231,7 @@ TEST(TableMerge, TwoOpenOrdersOfOneCustomerNumberBecomeOneBill)
 
         // A billed order is no longer merged.
         file.exec(QStringLiteral("UPDATE %1 SET BLR = 1 WHERE KOT_NO = 1").arg(orderTable(*kind)));
-        const auto left = openTicketLines(3, db::connection(), *kind);
+        const auto left = openTicketLines(test::workingBooks(), 3, *kind);
         ASSERT_TRUE(left.ok()) << left.error().toStdString();
         const TicketBill rest = mergeTicketLines(*left, QString());
         ASSERT_EQ(rest.rows.size(), 2u);

@@ -6,6 +6,7 @@
 #include "support/store_rows.h"
 #include "support/students.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -40,15 +41,15 @@ TEST(CourseFees, SaveReplacesTheCoursesHeadsAndRecallBringsThemBack)
     ASSERT_TRUE(file.ok());
     lekha::test::addCourseFees("BCA", {{"OLD", "N", "10", "M", "GEN"}});
     lekha::test::addCourseFees("BCOM", {{"KEEP", "N", "20", "M", "GEN"}});
-    ASSERT_EQ(
-        saveCourseFees(QStringLiteral("BCA"), {row("TUITION", " N ", "400", " Y "),
-                                               row("D'SOUZA FUND", "O", "600"), row("", "", "")}),
-        QString());
+    ASSERT_EQ(saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
+                             {row("TUITION", " N ", "400", " Y "), row("D'SOUZA FUND", "O", "600"),
+                              row("", "", "")}),
+              QString());
     EXPECT_EQ(lekha::test::tableRows(file, {"FEED"}),
               (QStringList{QStringLiteral("FEED|KEEP|BCOM|N|20|M|GEN"),
                            QStringLiteral("FEED|TUITION|BCA|N|400|Y| "),
                            QStringLiteral("FEED|D'SOUZA FUND|BCA|O|600| | ")}));
-    const auto read = loadCourseFees(QStringLiteral("bca"));
+    const auto read = loadCourseFees(test::workingBooks(), QStringLiteral("bca"));
     ASSERT_TRUE(read.ok()) << read.error().toStdString();
     const std::vector<FeeRow>& back = *read;
     ASSERT_EQ(back.size(), 2u);
@@ -84,7 +85,8 @@ TEST(CourseFees, AnIncompleteRowOrABlankCourseRefusesTheSaveAndDeletesNothing)
          "ROW 1: The AMOUNT box holds \"10.005\": an amount has at most two decimals (paise)."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(saveCourseFees(QString::fromLatin1(c.course), c.rows), c.message);
+        EXPECT_EQ(saveCourseFees(test::workingBooks(), QString::fromLatin1(c.course), c.rows),
+                  c.message);
     EXPECT_EQ(lekha::test::tableRows(file, {"FEED"}),
               QStringList{QStringLiteral("FEED|OLD|BCA|N|10|M|GEN")});
 }
@@ -105,7 +107,7 @@ TEST(CourseFees, AHeadWithoutAFeeNameIsStoredWithABlankName)
          {"FEED| |BCA| |0|Y| ", "FEED| |BCA|O|0| |GEN"}},
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(saveCourseFees(QStringLiteral("BCA"), c.rows), QString());
+        ASSERT_EQ(saveCourseFees(test::workingBooks(), QStringLiteral("BCA"), c.rows), QString());
         EXPECT_EQ(lekha::test::tableRows(file, {"FEED"}), c.stored);
     }
 }
@@ -116,8 +118,10 @@ TEST(CourseFees, AnAmountTypedWithGroupingCommasIsStoredWhole)
     ASSERT_TRUE(file.ok());
     for (const auto& [typed, stored] : {std::pair{"1,500", "1500"}, std::pair{"1,50,000", "150000"},
                                         std::pair{"1,234,567.5", "1234567.5"}}) {
-        ASSERT_EQ(saveCourseFees(QStringLiteral("BCA"), {row("TUITION", "N", typed)}), QString());
-        const auto read = loadCourseFees(QStringLiteral("BCA"));
+        ASSERT_EQ(saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
+                                 {row("TUITION", "N", typed)}),
+                  QString());
+        const auto read = loadCourseFees(test::workingBooks(), QStringLiteral("BCA"));
         ASSERT_TRUE(read.ok()) << read.error().toStdString();
         const std::vector<FeeRow>& back = *read;
         ASSERT_EQ(back.size(), 1u);
@@ -129,11 +133,11 @@ TEST(CourseFees, AStudentIsProposedTheHeadsOfItsMark)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveCourseFees(QStringLiteral("BCA"),
+    ASSERT_EQ(saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
                              {row("ADMISSION", "N", "1000", "Y"), row("TUITION", "O", "500", "M")}),
               QString());
-    const db::Result<std::vector<entry::FeeLine>> read =
-        proposedFeeLines(QStringLiteral("BCA"), QStringLiteral("N"), QDate(2024, 4, 15));
+    const db::Result<std::vector<entry::FeeLine>> read = proposedFeeLines(
+        test::workingBooks(), QStringLiteral("BCA"), QStringLiteral("N"), QDate(2024, 4, 15));
     ASSERT_TRUE(read.ok()) << qPrintable(read.error());
     const std::vector<entry::FeeLine>& lines = *read;
     ASSERT_EQ(lines.size(), 1u);
@@ -141,8 +145,8 @@ TEST(CourseFees, AStudentIsProposedTheHeadsOfItsMark)
     EXPECT_EQ(lines[0].total, 1000);
     EXPECT_EQ(lines[0].months, 12);
     EXPECT_EQ(lines[0].to, QDate(2025, 3, 31));
-    const db::Result<std::vector<entry::FeeLine>> old =
-        proposedFeeLines(QStringLiteral("BCA"), QStringLiteral("O"), QDate(2024, 4, 15));
+    const db::Result<std::vector<entry::FeeLine>> old = proposedFeeLines(
+        test::workingBooks(), QStringLiteral("BCA"), QStringLiteral("O"), QDate(2024, 4, 15));
     ASSERT_TRUE(old.ok()) << qPrintable(old.error());
     ASSERT_EQ(old->size(), 1u);
     EXPECT_EQ((*old)[0].to, QDate(2024, 4, 30));

@@ -5,6 +5,7 @@
 #include "engine/db/database.h"
 #include "support/code_masters.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ TEST(FeeRegister, NoBillGivesAnEmptyRowThenTotalWithNothingAndEnd)
 {
     RegisterBooks b;
     ASSERT_TRUE(b.file.ok());
-    const auto read = feeRegisterGrid(QDate(2024, 4, 1), QDate(2024, 4, 30));
+    const auto read = feeRegisterGrid(test::workingBooks(), QDate(2024, 4, 1), QDate(2024, 4, 30));
     ASSERT_TRUE(read.ok()) << qPrintable(read.error());
     const std::vector<QStringList>& grid = *read;
     ASSERT_EQ(grid.size(), 4u);
@@ -58,7 +59,7 @@ TEST(FeeRegister, EachBillIsOneRowWhoseTotalIsItsLines)
     line(b.file, 1, {2024, 4, 1}, "BUS", 50);
     line(b.file, 2, {2024, 4, 30}, "LAB", 70);
     line(b.file, 3, {2024, 5, 1}, "BUS", 999);  // after the period
-    const auto read = feeRegisterGrid(QDate(2024, 4, 1), QDate(2024, 4, 30));
+    const auto read = feeRegisterGrid(test::workingBooks(), QDate(2024, 4, 1), QDate(2024, 4, 30));
     ASSERT_TRUE(read.ok()) << qPrintable(read.error());
     const std::vector<QStringList>& grid = *read;
     ASSERT_EQ(grid.size(), 6u);

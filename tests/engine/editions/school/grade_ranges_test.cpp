@@ -1,6 +1,7 @@
 // The grade ranges the result window grades by: the save's checks and the replacement of FRMU.
 
 #include "engine/editions/school/grade_ranges.h"
+#include "support/working_books.h"
 
 #include "engine/db/database.h"
 #include "engine/editions/school/result.h"
@@ -32,7 +33,8 @@ TEST_F(GradeRangeFile, SavedRangesReplaceTheOldAndComeBackInOrder)
 {
     file.exec("INSERT INTO FRMU VALUES ('OLD', 'UNIT 1', 0, 10, 'Z')");
     bool saved = false;
-    EXPECT_EQ(saveGradeRanges({{"ENGLISH", "UNIT 1", "50", "100", " A "},
+    EXPECT_EQ(saveGradeRanges(test::workingBooks(),
+                              {{"ENGLISH", "UNIT 1", "50", "100", " A "},
                                {"", "", "", "", ""},
                                {"ENGLISH", "UNIT 1", "0", "49", "C"},
                                {"ENGLISH", "PART A", "0", "1,000", "P"},
@@ -40,7 +42,7 @@ TEST_F(GradeRangeFile, SavedRangesReplaceTheOldAndComeBackInOrder)
                               &saved),
               kGradeRangesSaved);
     EXPECT_TRUE(saved);
-    const auto read = loadGradeRanges();
+    const auto read = loadGradeRanges(test::workingBooks());
     ASSERT_TRUE(read.ok()) << read.error().toStdString();
     const std::vector<GradeRangeRow>& back = *read;
     ASSERT_EQ(back.size(), 4u);
@@ -49,7 +51,7 @@ TEST_F(GradeRangeFile, SavedRangesReplaceTheOldAndComeBackInOrder)
     EXPECT_EQ(back[0].to, "1000");
     EXPECT_EQ(back[1].from, "0");
     EXPECT_EQ(back[2].grade, "A");
-    const std::vector<GradeBand> bands = test::readValue(gradeBands());
+    const std::vector<GradeBand> bands = test::readValue(gradeBands(test::workingBooks()));
     const GradeBand* band = bandOf(bands, "ENGLISH", "UNIT 1", 49.4);
     ASSERT_NE(band, nullptr);
     EXPECT_EQ(band->grade, "C") << "the grading reads what the window saved";
@@ -75,11 +77,14 @@ TEST_F(GradeRangeFile, ARowThatCannotGradeIsRefusedByNumberAndNothingIsWritten)
     };
     for (const auto& c : cases) {
         bool saved = true;
-        EXPECT_EQ(saveGradeRanges({good, c.row}, &saved), QString::fromLatin1(c.said));
+        EXPECT_EQ(saveGradeRanges(test::workingBooks(), {good, c.row}, &saved),
+                  QString::fromLatin1(c.said));
         EXPECT_FALSE(saved);
         EXPECT_EQ(ranges(), 1) << c.said;
     }
-    EXPECT_EQ(saveGradeRanges({good, {"ENGLISH", "PART A", "0", "49", "C"}, {"TOTAL", "UNIT 1", "0", "49", "C"}}),
+    EXPECT_EQ(saveGradeRanges(test::workingBooks(), {good,
+                                                     {"ENGLISH", "PART A", "0", "49", "C"},
+                                                     {"TOTAL", "UNIT 1", "0", "49", "C"}}),
               kGradeRangesSaved)
         << "the same marks of another exam or subject do not overlap";
     EXPECT_EQ(ranges(), 3);

@@ -2,10 +2,11 @@
 // the bands of FRMU, the check before saving and the store of RESULT and RESULTA.
 
 #include "engine/editions/school/result.h"
-#include "engine/editions/school/result_grid_keys.h"
 #include "engine/db/database.h"
+#include "engine/editions/school/result_grid_keys.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ QStringList resultRows(TestDataFile& file)
 
 Result student(const char* adno)
 {
-    Result r = resultLayout().value_or(Result());
+    Result r = resultLayout(test::workingBooks()).value_or(Result());
     r.ADNO = QString::fromLatin1(adno);
     r.ADATE = "05/03/2019";
     r.ROLL = "12A";
@@ -56,7 +57,7 @@ Result savedEnglish(TestDataFile& file)
     file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (1, 'ENGLISH')").arg(db::yt("SUBM")));
     Result r = student("A12");
     r.rows[0].cell(1) = "40";
-    EXPECT_TRUE(saveResult(r).saved);
+    EXPECT_TRUE(saveResult(test::workingBooks(), r).saved);
     return r;
 }
 
@@ -72,7 +73,7 @@ TEST(ResultLayout, SubjectsInNumberOrderThenEndAndExamsHeadTheirMarkColumns)
     file.exec("DELETE FROM WTM");
     for (int k = 1; k <= 4; ++k)
         file.exec("INSERT INTO WTM (WT_NO, WT_NAME) VALUES (?, ?)", {k, QString("EXAM %1").arg(k)});
-    const auto layout = resultLayout();
+    const auto layout = resultLayout(test::workingBooks());
     ASSERT_TRUE(layout.ok()) << layout.error().toStdString();
     const Result& r = *layout;
     ASSERT_EQ(r.rows.size(), 4u);
@@ -306,12 +307,12 @@ TEST(ResultStore, ASaveReplacesTheRowsKeepsTheSecondSectionAndComesBack)
     Result r = student("A12");
     r.rows[0].cell(1) = "40";
     r.rows[0].cell(2) = "B";
-    ResultSave saved = saveResult(r);
+    ResultSave saved = saveResult(test::workingBooks(), r);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     EXPECT_EQ(saved.message, kResultSaved);
     file.exec("UPDATE RESULTA SET W3_D1 = 'Descriptive Indicator' WHERE ADNO = 'A12'");
     r.rows[1].cell(1) = "35";
-    ASSERT_TRUE(saveResult(r).saved);
+    ASSERT_TRUE(saveResult(test::workingBooks(), r).saved);
 
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM RESULT WHERE ADNO = 'A12'").toInt(), 2);
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM RESULTA WHERE ADNO = 'A12'").toInt(), 1);
@@ -319,14 +320,14 @@ TEST(ResultStore, ASaveReplacesTheRowsKeepsTheSecondSectionAndComesBack)
     EXPECT_EQ(file.scalar("SELECT FNAME || '|' || EXAM2 || '|' || hwk FROM RESULT WHERE SL = 1")
                   .toString(),
               "D'Souza| | ");
-    const auto read = loadResult("a12");
+    const auto read = loadResult(test::workingBooks(), "a12");
     ASSERT_TRUE(read.ok()) << read.error().toStdString();
     const std::optional<Result>& back = *read;
     ASSERT_TRUE(back);
     EXPECT_EQ(back->rows[0].cell(1), "40");
     EXPECT_EQ(back->rows[1].cell(1), "35");
     EXPECT_EQ(back->rows[2].subject, "END");
-    EXPECT_EQ(loadResult("A13"), std::nullopt);
+    EXPECT_EQ(loadResult(test::workingBooks(), "A13"), std::nullopt);
 }
 
 TEST(ResultStore, AFailedSecondSectionWriteLeavesTheStoredRowsAsTheyWere)
@@ -339,7 +340,7 @@ TEST(ResultStore, AFailedSecondSectionWriteLeavesTheStoredRowsAsTheyWere)
     file.exec("CREATE TRIGGER refuse BEFORE INSERT ON RESULTA "
               "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     r.rows[0].cell(1) = "45";
-    const ResultSave failed = saveResult(r);
+    const ResultSave failed = saveResult(test::workingBooks(), r);
     EXPECT_FALSE(failed.saved);
     EXPECT_NE(failed.message, kResultSaved);
     EXPECT_TRUE(failed.message.contains("disk full"));
@@ -354,7 +355,7 @@ TEST(ResultStore, TheRecallBringsTheSecondSectionAndItsSaveWritesItBackForThatSt
     file.exec("UPDATE RESULTA SET W1_G1 = 'A1', W15_D2 = 'Keen observer', W3_D1 = NULL");
     file.exec("UPDATE RESULT SET hatn = NULL, ar1 = '  '");
 
-    const auto read = loadResult("a12");
+    const auto read = loadResult(test::workingBooks(), "a12");
     ASSERT_TRUE(read.ok()) << read.error().toStdString();
     std::optional<Result> back = *read;
     ASSERT_TRUE(back);
@@ -367,13 +368,13 @@ TEST(ResultStore, TheRecallBringsTheSecondSectionAndItsSaveWritesItBackForThatSt
 
     back->ADATE = r.ADATE, back->ROLL = r.ROLL, back->CLASS = r.CLASS, back->SECTION = r.SECTION;
     back->NAME = r.NAME;
-    ASSERT_TRUE(saveResult(*back).saved);
+    ASSERT_TRUE(saveResult(test::workingBooks(), *back).saved);
     EXPECT_EQ(file.scalar("SELECT W1_G1 || '|' || W15_D2 FROM RESULTA WHERE ADNO = 'A12'")
                   .toString(),
               "A1|Keen observer");
 
     back->ADNO = "B7";  // the boxes now name another student
-    ASSERT_TRUE(saveResult(*back).saved);
+    ASSERT_TRUE(saveResult(test::workingBooks(), *back).saved);
     EXPECT_EQ(file.scalar("SELECT W1_G1 || W15_D2 FROM RESULTA WHERE ADNO = 'B7'").toString(), "")
         << "one student's texts never reach another's row";
 }
@@ -403,14 +404,14 @@ TEST(ResultStore, SavedRowsComeBackByPositionOnTheRowsTheGridNowShows)
             r.rows[i].cell(1) = QString::number(40 + i);
             r.rows[i].cell(2) = QStringLiteral("B");
         }
-        ASSERT_TRUE(saveResult(r).saved);
+        ASSERT_TRUE(saveResult(test::workingBooks(), r).saved);
         file.exec(QStringLiteral("DELETE FROM %1").arg(subm));
         no = 0;
         for (const char* name : c.subjectsNow)
             file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (?, ?)").arg(subm),
                       {++no, QString::fromLatin1(name)});
 
-        const auto read = loadResult("A12");
+        const auto read = loadResult(test::workingBooks(), "A12");
         ASSERT_TRUE(read.ok()) << read.error().toStdString();
         ASSERT_TRUE(*read);
         const Result& back = **read;

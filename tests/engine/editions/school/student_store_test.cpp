@@ -9,6 +9,7 @@
 #include "support/store_rows.h"
 #include "support/stored_columns.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST(StudentStore, BlankOptionalBoxesAreStoredAsTheirFills)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     Student s = minimal("1", "RAVI");
-    ASSERT_TRUE(saveStudent(s, true).saved);
+    ASSERT_TRUE(saveStudent(test::workingBooks(), s, true).saved);
 
     for (const char* column : {"SECTION", "FNAME", "ADD1", "ADD2", "DCAST_CATEG", "MNAME", "DTC",
                                "DTCN", "DTCDT", "TRUNCK", "TRUNCKDT", "CLASSP", "HFD", "DFCATEG",
@@ -95,12 +96,13 @@ TEST(StudentStore, DatesAndValuesKeepTheirFormAndRecallShowsThem)
     s.Dbrem = QStringLiteral("Y");
     s.dspcat = QStringLiteral("MARKET");
     s.DPTH = QStringLiteral("C:\\photos\\a12.jpg");
-    ASSERT_TRUE(saveStudent(s, true).saved);
+    ASSERT_TRUE(saveStudent(test::workingBooks(), s, true).saved);
     EXPECT_EQ(agen(file, "DBIRTH", "A12"), QStringLiteral("05-03-2010"));
     EXPECT_EQ(agen(file, "NAME", "A12"), QStringLiteral("D'Souza"));
     EXPECT_EQ(agen(file, "ROLL", "A12"), QStringLiteral("7"));
 
-    const std::optional<Student> back = found(loadStudent(QStringLiteral("a12")));
+    const std::optional<Student> back =
+        found(loadStudent(test::workingBooks(), QStringLiteral("a12")));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->ADNO, QStringLiteral("A12"));
     EXPECT_EQ(back->ADATE, QStringLiteral("05/03/2010"));
@@ -110,10 +112,11 @@ TEST(StudentStore, DatesAndValuesKeepTheirFormAndRecallShowsThem)
     EXPECT_EQ(back->dspcat, QStringLiteral("MARKET"));
     EXPECT_EQ(back->DPTH, QStringLiteral("C:\\photos\\a12.jpg"));
     EXPECT_EQ(back->ROLL, QStringLiteral("7"));
-    EXPECT_EQ(loadStudent(QStringLiteral("A13")), std::nullopt);
+    EXPECT_EQ(loadStudent(test::workingBooks(), QStringLiteral("A13")), std::nullopt);
 
     file.exec("UPDATE \"4AGEN\" SET ADATE = '05-03-2019'");
-    EXPECT_EQ(found(loadStudent(QStringLiteral("A12")))->ADATE, QStringLiteral("05/03/2019"));
+    EXPECT_EQ(found(loadStudent(test::workingBooks(), QStringLiteral("A12")))->ADATE,
+              QStringLiteral("05/03/2019"));
 }
 
 TEST(StudentStore, PreparationWarnsInTheWindowsOrderAndRefusesOnlyTheRequiredBoxes)
@@ -174,7 +177,7 @@ TEST(StudentStore, ARefusedSaveWritesNothing)
     for (const auto& c : cases) {
         Student s = minimal("1", "RAVI");
         c.change(s);
-        const StudentSave result = saveStudent(s, true);
+        const StudentSave result = saveStudent(test::workingBooks(), s, true);
         EXPECT_FALSE(result.saved) << c.message;
         EXPECT_EQ(result.message, QString::fromLatin1(c.message));
         EXPECT_EQ(lekha::test::tableRows(file, {"AGEN", "AGENO"}), QStringList()) << c.message;
@@ -182,11 +185,11 @@ TEST(StudentStore, ARefusedSaveWritesNothing)
     }
 
     // A stored student saved again with the birth date erased keeps the stored one.
-    ASSERT_TRUE(saveStudent(minimal("1", "RAVI"), true).saved);
+    ASSERT_TRUE(saveStudent(test::workingBooks(), minimal("1", "RAVI"), true).saved);
     Student erased = minimal("1", "RAVI");
     erased.DBIRTH = QStringLiteral("  /  /    ");
     erased.SECTION = QStringLiteral("B");
-    EXPECT_FALSE(saveStudent(erased, false).saved);
+    EXPECT_FALSE(saveStudent(test::workingBooks(), erased, false).saved);
     EXPECT_EQ(agen(file, "DBIRTH", "1"), QStringLiteral("01-05-2004"));
     EXPECT_EQ(agen(file, "SECTION", "1"), QStringLiteral(" "));
 }
@@ -195,14 +198,14 @@ TEST(StudentStore, ANewAdmissionUnderAStoredNumberIsRefusedALoadedOneReplaced)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_TRUE(saveStudent(minimal("A12", "RAVI"), true).saved);
-    const StudentSave again = saveStudent(minimal("a12", "MOHAN"), true);
+    ASSERT_TRUE(saveStudent(test::workingBooks(), minimal("A12", "RAVI"), true).saved);
+    const StudentSave again = saveStudent(test::workingBooks(), minimal("a12", "MOHAN"), true);
     EXPECT_FALSE(again.saved);
     EXPECT_EQ(again.message, QString::fromLatin1(kAdmissionStored));
 
     Student changed = minimal("A12", "RAVI");
     changed.SECTION = QStringLiteral("B");
-    ASSERT_TRUE(saveStudent(changed, false).saved);
+    ASSERT_TRUE(saveStudent(test::workingBooks(), changed, false).saved);
     EXPECT_EQ(count(file, "AGEN", "ADNO = ?", {QStringLiteral("A12")}), 1);
     EXPECT_EQ(count(file, "AGENO", "ADNO = ?", {QStringLiteral("A12")}), 1);
     EXPECT_EQ(count(file, "ACCOUNT", "ENTRY_TY = 'STUDENT'", {}), 1);
@@ -221,7 +224,7 @@ TEST(StudentStore, ARenamedStudentKeepsTheEarlierAccountAndGetsOneUnderTheNewNam
         SCOPED_TRACE(c.what);
         TestDataFile file;
         ASSERT_TRUE(file.ok());
-        ASSERT_TRUE(saveStudent(minimal("1", "RAVI"), true).saved);
+        ASSERT_TRUE(saveStudent(test::workingBooks(), minimal("1", "RAVI"), true).saved);
         if (c.feesPosted) {
             const entry::FeeSaveResult fees =
                 lekha::test::saveTuitionFeeBill(QStringLiteral("RAVI"), QStringLiteral("1"));
@@ -234,7 +237,8 @@ TEST(StudentStore, ARenamedStudentKeepsTheEarlierAccountAndGetsOneUnderTheNewNam
         const QStringList earlierAccount = lekha::test::queryRows(file.db(), earlier);
         ASSERT_EQ(earlierAccount.size(), 1);
 
-        const StudentSave renamed = saveStudent(minimal("1", "RAVI KUMAR"), false);
+        const StudentSave renamed =
+            saveStudent(test::workingBooks(), minimal("1", "RAVI KUMAR"), false);
         ASSERT_TRUE(renamed.saved) << renamed.message.toStdString();
         EXPECT_EQ(renamed.message, QString());
         EXPECT_EQ(agen(file, "NAME", "1"), QStringLiteral("RAVI KUMAR"));
@@ -256,7 +260,7 @@ TEST(StudentStore, ANameAnotherAccountHoldsIsRefusedAndNothingChanges)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_TRUE(saveStudent(minimal("1", "RAVI"), true).saved);
+    ASSERT_TRUE(saveStudent(test::workingBooks(), minimal("1", "RAVI"), true).saved);
     masters::Account supplier;
     supplier.NAME = QStringLiteral("MOHAN TRADERS");
     supplier.AC_GROUP = QStringLiteral("Sundry Creditors");
@@ -270,7 +274,7 @@ TEST(StudentStore, ANameAnotherAccountHoldsIsRefusedAndNothingChanges)
                  {"a rename", minimal("1", "MOHAN TRADERS"), false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const StudentSave taken = saveStudent(c.student, c.isNew);
+        const StudentSave taken = saveStudent(test::workingBooks(), c.student, c.isNew);
         EXPECT_FALSE(taken.saved);
         EXPECT_EQ(taken.message, QString::fromLatin1(masters::kNameTaken));
         EXPECT_EQ(lekha::test::tableRows(file, {"AGEN", "AGENO", "ACCOUNT"}), before);
@@ -281,13 +285,13 @@ TEST(StudentStore, AFailedAccountWriteLeavesEveryTableAsItWas)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_TRUE(saveStudent(minimal("1", "RAVI"), true).saved);
+    ASSERT_TRUE(saveStudent(test::workingBooks(), minimal("1", "RAVI"), true).saved);
     const QStringList before = lekha::test::tableRows(file, {"AGEN", "AGENO", "ACCOUNT"});
     file.exec("CREATE TRIGGER refuse BEFORE INSERT ON \"4ACCOUNT\" "
               "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     Student changed = minimal("1", "RAVI");
     changed.SECTION = QStringLiteral("C");
-    const StudentSave result = saveStudent(changed, false);
+    const StudentSave result = saveStudent(test::workingBooks(), changed, false);
     EXPECT_FALSE(result.saved);
     EXPECT_TRUE(result.message.contains(QStringLiteral("disk full"))) << result.message.toStdString();
     EXPECT_EQ(lekha::test::tableRows(file, {"AGEN", "AGENO", "ACCOUNT"}), before);
@@ -297,30 +301,30 @@ TEST(StudentStore, TheNextNumberFollowsTheHighestLeadingNumber)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    EXPECT_EQ(nextAdmissionNumber(), 1);
+    EXPECT_EQ(nextAdmissionNumber(test::workingBooks()), 1);
     for (const char* adno : {"9", "12A", "A99", " 4000000000"})
         file.exec("INSERT INTO \"4AGEN\" (ADNO) VALUES (?)", {QString::fromLatin1(adno)});
-    EXPECT_EQ(nextAdmissionNumber(), 4000000001LL);
+    EXPECT_EQ(nextAdmissionNumber(test::workingBooks()), 4000000001LL);
 }
 
 TEST(StudentStore, DeleteRemovesTheStudentUnlessItsNameHasPostings)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_TRUE(saveStudent(minimal("1", "RAVI"), true).saved);
-    ASSERT_TRUE(saveStudent(minimal("2", "MOHAN"), true).saved);
+    ASSERT_TRUE(saveStudent(test::workingBooks(), minimal("1", "RAVI"), true).saved);
+    ASSERT_TRUE(saveStudent(test::workingBooks(), minimal("2", "MOHAN"), true).saved);
     file.exec("INSERT INTO \"4LEDGER\" (NAME) VALUES ('MOHAN')");
 
-    const StudentDelete posted = deleteStudent(QStringLiteral("2"));
+    const StudentDelete posted = deleteStudent(test::workingBooks(), QStringLiteral("2"));
     EXPECT_FALSE(posted.deleted);
     EXPECT_EQ(posted.message, QString::fromLatin1(kStudentHasPostings));
     EXPECT_EQ(count(file, "AGEN", "ADNO = '2'", {}), 1);
 
-    const StudentDelete missing = deleteStudent(QStringLiteral("7"));
+    const StudentDelete missing = deleteStudent(test::workingBooks(), QStringLiteral("7"));
     EXPECT_FALSE(missing.deleted);
     EXPECT_EQ(missing.message, QString::fromLatin1(kAdmissionNotFound));
 
-    const StudentDelete done = deleteStudent(QStringLiteral("1"));
+    const StudentDelete done = deleteStudent(test::workingBooks(), QStringLiteral("1"));
     EXPECT_TRUE(done.deleted);
     EXPECT_EQ(done.message, QString::fromLatin1(kStudentDeleted));
     EXPECT_EQ(count(file, "AGEN", "ADNO = '1'", {}), 0);
@@ -372,7 +376,7 @@ TEST(StudentStore, AnAdmissionWritesEveryColumnOfItsRowsAndTheAccountKeepsNoAdmi
     s.DREM = "Good";
     s.DPTH = "C:\\photos\\a12.jpg";
     const test::TableSnapshot before(file);
-    ASSERT_TRUE(saveStudent(s, true).saved);
+    ASSERT_TRUE(saveStudent(test::workingBooks(), s, true).saved);
     using test::N;
     using test::T;
     const test::Cell space = test::kSpace;

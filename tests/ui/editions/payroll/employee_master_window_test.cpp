@@ -178,7 +178,7 @@ TEST_F(EmployeeMasterTest, ANewEmployeeStartsWithTheTemplatesPfAndEsiSwitches)
     qint64 code = 0;
     for (const auto& c : cases) {
         ++code;
-        file.exec("UPDATE EMPMSAT SET pfr = ?, esr = ?, SEX = 'F', nm = 4", {c.pfr, c.esr});
+        test::templateRow(file, {{"pfr", c.pfr}, {"esr", c.esr}, {"SEX", "F"}, {"nm", 4}});
         // An employee whose switches stand the other way, loaded before a clearing.
         test::masterRow(file, 100 + code, "Other",
                         {{"pfr", c.pfShown ? 0 : 1}, {"esr", c.esiShown ? 0 : 1}});

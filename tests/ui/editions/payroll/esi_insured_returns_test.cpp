@@ -3,6 +3,7 @@
 // above the ESI ceiling and whose insurance is turned off, one never insured, with paise in the
 // wages. Both returns are worked out again here from the table of employees.
 
+#include "support/working_books.h"
 #include "ui/editions/payroll/esi_return_window.h"
 #include "ui/editions/payroll/pf_returns_window.h"
 
@@ -83,15 +84,16 @@ void putInMaster(const Staff& s, const Pay& p, bool added)
     e.pay = {{"BASIC", p.basic}, {"TOTAL", p.basic * 1.5}, {"MEDICAL", p.medical},
              {"esi_employer", p.esi ? kEmployerRate : 0}, {"esi_employee_share", p.esiShare}};
     bool done = false;
-    added ? addEmployee(e, &done) : updateEmployee(e, &done);
+    added ? addEmployee(test::workingBooks(), e, &done)
+          : updateEmployee(test::workingBooks(), e, &done);
     ASSERT_TRUE(done) << s.name;
 }
 
 void saveTheMonth(const QString& month, int days)
 {
-    MonthRows rows = newMonthRows({"2024", month}, days);
+    MonthRows rows = newMonthRows(test::workingBooks(), {"2024", month}, days);
     ASSERT_TRUE(rows.error.isEmpty()) << rows.error.toStdString();
-    ASSERT_EQ(saveMonth({"2024", month}, test::confirmed(rows.rows)), kSaved);
+    ASSERT_EQ(saveMonth(test::workingBooks(), {"2024", month}, test::confirmed(rows.rows)), kSaved);
 }
 
 template <typename Record>
@@ -120,7 +122,7 @@ struct EsiInsuredReturns : ::testing::Test {
             if (s.may)
                 putInMaster(s, *s.may, false);
             else
-                ASSERT_EQ(deleteEmployee(s.code), kDeleted);
+                ASSERT_EQ(deleteEmployee(test::workingBooks(), s.code), kDeleted);
         }
         saveTheMonth("May", 31);
     }

@@ -1,4 +1,5 @@
 #include "ui/editions/payroll/form3a_window.h"
+#include "support/working_books.h"
 #include "ui/editions/payroll/esi_return_window.h"
 #include "ui/editions/payroll/pf_returns_window.h"
 #include "ui/editions/payroll/salary_month_window.h"
@@ -55,10 +56,13 @@ struct Form3aTest : ::testing::Test {
                            {"EMP_TYPE", "Temp/Casual"},
                            {"current_basic", 50000},
                            {"pf_employer", 77}});
+        // July's staff have left since: the master starts empty.
+        for (int code : {10, 2, 3})
+            test::leaves(code);
     }
     QVariant total(const char* name)
     {
-        for (const auto& [n, v] : form3aTotals(form3aRows("2024", "July")))
+        for (const auto& [n, v] : form3aTotals(form3aRows(test::workingBooks(), "2024", "July")))
             if (n == QLatin1String(name))
                 return v ? QVariant(*v) : QVariant();
         return {};
@@ -69,7 +73,7 @@ struct Form3aTest : ::testing::Test {
 
 TEST_F(Form3aTest, OnlyPermanentRowsCountAndTheTotalsSumTheAmounts)
 {
-    const PayRecords rows = form3aRows("2024", "July");
+    const PayRecords rows = form3aRows(test::workingBooks(), "2024", "July");
     ASSERT_EQ(rows.rows.size(), 2u);
     EXPECT_EQ(rows.rows[0][0].toInt(), 2) << "code 2 before code 10";
     EXPECT_EQ(rows.columns.size(), 37);
@@ -77,7 +81,7 @@ TEST_F(Form3aTest, OnlyPermanentRowsCountAndTheTotalsSumTheAmounts)
     EXPECT_EQ(total("cbasic_total").toDouble(), 12000);
     EXPECT_TRUE(total("da").isNull());
     EXPECT_TRUE(total("TOTAL ").isNull());
-    EXPECT_EQ(monthHasPay("2024", "july"), false);
+    EXPECT_EQ(monthHasPay(test::workingBooks(), "2024", "july"), false);
 }
 
 TEST_F(Form3aTest, TheWindowShowsTheMonthAndPrintsItsStatement)
@@ -102,7 +106,8 @@ TEST_F(Form3aTest, TheWindowShowsTheMonthAndPrintsItsStatement)
     w.chooseMonth();
     auto* grid = w.findChild<QTableWidget*>("DataGrid1");
     EXPECT_EQ(grid->rowCount(), 2);
-    EXPECT_TRUE(grid->isColumnHidden(int(form3aRows("2024", "July").columns.indexOf("pf"))));
+    EXPECT_TRUE(grid->isColumnHidden(
+        int(form3aRows(test::workingBooks(), "2024", "July").columns.indexOf("pf"))));
 
     w.print();
     ASSERT_EQ(output.previewed.size(), 1u);
@@ -170,7 +175,7 @@ TEST_F(Form3aTest, EachTotalIsTheSumOfItsColumnToTheLastDecimal)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.month);
         for (const qint64 gone : earlier)
-            ASSERT_EQ(deleteEmployee(gone), kDeleted);
+            ASSERT_EQ(deleteEmployee(test::workingBooks(), gone), kDeleted);
         earlier.clear();
         for (const Share& share : c.permanent) {
             TypedEmployee typed;
@@ -186,15 +191,15 @@ TEST_F(Form3aTest, EachTotalIsTheSumOfItsColumnToTheLastDecimal)
             const std::optional<Employee> e = employeeFrom(typed, &error);
             ASSERT_TRUE(e) << error.toStdString();
             bool added = false;
-            addEmployee(*e, &added);
+            addEmployee(test::workingBooks(), *e, &added);
             ASSERT_TRUE(added);
             earlier.push_back(code);
         }
         const MonthKey key{QStringLiteral("2025"), QString::fromLatin1(c.month), 0};
-        MonthRows month = newMonthRows(key, *monthDays(key.month, 2025));
+        MonthRows month = newMonthRows(test::workingBooks(), key, *monthDays(key.month, 2025));
         ASSERT_TRUE(month.error.isEmpty()) << month.error.toStdString();
         bool saved = false;
-        saveMonth(key, test::confirmed(month.rows), &saved);
+        saveMonth(test::workingBooks(), key, test::confirmed(month.rows), &saved);
         ASSERT_TRUE(saved);
 
         ui::Form3aWindow w;

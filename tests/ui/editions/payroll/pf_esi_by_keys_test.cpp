@@ -1,6 +1,7 @@
 // The PF and ESI returns of employees entered only through the program: the establishment and
 // rates in their window, the employees in the employee master, a month saved by the month save.
 
+#include "support/working_books.h"
 #include "ui/editions/payroll/employee_master_window.h"
 #include "ui/editions/payroll/esi_return_window.h"
 #include "ui/editions/payroll/establishment_window.h"
@@ -134,9 +135,10 @@ TEST_F(PfEsiByKeys, EmployeesTypedIntoTheMasterReachEveryReturnWithTheirOwnFigur
         }
         EXPECT_TRUE(messages->texts().size() == 1) << messages->texts().join("|").toStdString();
     }
-    MonthRows july = newMonthRows({"2024", "July"}, 31);
+    MonthRows july = newMonthRows(test::workingBooks(), {"2024", "July"}, 31);
     ASSERT_EQ(july.rows.size(), 3u);
-    ASSERT_EQ(saveMonth({"2024", "July"}, test::confirmed(july.rows)), kSaved);
+    ASSERT_EQ(saveMonth(test::workingBooks(), {"2024", "July"}, test::confirmed(july.rows)),
+              kSaved);
 
     // The PF return, recomputed from the table and the two rates.
     double wages = 0, members = 0, employers = 0;

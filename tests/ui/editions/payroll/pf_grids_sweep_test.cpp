@@ -27,7 +27,7 @@ struct PfGridsSweep : ::testing::Test {
     {
         ASSERT_TRUE(file.ok());
         ASSERT_TRUE(db::payrollCompany());
-        file.exec("INSERT INTO COMPANY (epf, ins) VALUES (3.67, 0.5)");
+        test::establishment("3.67", "0.5");
         const test::Figures paid = {
             {"pfr", 1}, {"work_day", 26}, {"total", 10000}, {"grand_total", 12000}};
         auto with = [&](test::Figures f, test::Figures more) {

@@ -1,6 +1,6 @@
 #include "ui/editions/payroll/pf_returns_window.h"
 
-#include "engine/db/data_folder.h"
+#include "support/working_books.h"
 #include "engine/editions/payroll/returns/pf_statement.h"
 #include "print/engine/layout_instance.h"
 #include "print/fills/payroll_print.h"
@@ -20,8 +20,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTableWidget>
 
 using namespace lekha;
@@ -29,21 +27,6 @@ using namespace lekha::payroll;
 using lekha::test::TestDataFile;
 
 namespace {
-
-void nameTheEstablishment()
-{
-    ASSERT_TRUE(db::payrollCompany());  // makes the file
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "empl-window-test");
-        db.setDatabaseName(db::payrollFilePath());
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec("UPDATE COMPANY SET comp_name = 'Vidya', compa_code = 'KN123', "
-                           "group_code = 'GRP7'"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("empl-window-test");
-}
 
 QVariant field(const ui::PfReturnsWindow& w, const char* name)
 {
@@ -61,13 +44,19 @@ struct PfWindowTest : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(file.ok());
-        nameTheEstablishment();
-        file.exec("INSERT INTO COMPANY (epf, ins) VALUES (3.67, 0.5)");
+        test::establishment("3.67", "0.5", {"Vidya", "KN123", "GRP7", ""});
         for (int code : {1, 2})
-            test::savedPayRow(file, code, "2024", "July",
-                              {{"pfr", 1}, {"esr", 1}, {"work_day", 26}, {"total", 10000}, {"grand_total", 12000},
-                               {"epf_employe", 1200}, {"epf_employer", 1200}, {"penf", 1},
-                               {"fpf_amt", 833}, {"adm", 1.1}, {"ir", 0.01}, {"fpf", 8.33}});
+            test::savedPayRow(file, code, "2024", "July", july());
+    }
+    // A member's July; the group insurance makes his PENF 1.
+    static test::Figures july(const test::Figures& more = {})
+    {
+        test::Figures figures = {{"pfr", 1},          {"esr", 1},           {"work_day", 26},
+                                 {"total", 10000},    {"grand_total", 12000}, {"epf_employe", 1200},
+                                 {"epf_employer", 1200}, {"LIC", 1},        {"fpf_amt", 833},
+                                 {"adm", 1.1},        {"ir", 0.01},         {"fpf", 8.33}};
+        figures.insert(figures.end(), more.begin(), more.end());
+        return figures;
     }
     void choose(ui::PfReturnsWindow& w, const QString& year, const QString& month)
     {
@@ -226,10 +215,13 @@ TEST_F(PfWindowTest, ThePfStatementListsEveryRowOfTheMonthAndWithEsiTotalsEachTy
     EXPECT_EQ(messages->texts().last(), kNoStatement) << "no month chosen";
     EXPECT_TRUE(output.previewed.empty());
 
-    test::savedPayRow(file, 3, "2024", "July", {{"pfr", 0}, {"work_day", 0}, {"total", 5000},
-                                                {"esi_contri", 100}});
-    file.exec("UPDATE PAY SET EMP_TYPE = 'Permanent', ins_amt = 50, epf_amt = 367");
-    const PayRecords rows = pfStatementRows("2024", "July");
+    const test::Figures permanent = {{"EMP_TYPE", "Permanent"}, {"ins_amt", 50}, {"epf_amt", 367}};
+    for (int code : {1, 2})
+        test::savedPayRow(file, code, "2024", "July", july(permanent));
+    test::Figures third = {{"pfr", 0}, {"work_day", 0}, {"total", 5000}, {"esi_contri", 100}};
+    third.insert(third.end(), permanent.begin(), permanent.end());
+    test::savedPayRow(file, 3, "2024", "July", third);
+    const PayRecords rows = pfStatementRows(test::workingBooks(), "2024", "July");
     ASSERT_EQ(rows.rows.size(), 3u) << "members who did not work are listed too";
     const int gd = int(rows.columns.indexOf("gdtotv"));
     // total x (adm + ir) / 100 + ins_amt + epf_amt + epf_employe + fpf_amt
@@ -285,7 +277,8 @@ TEST_F(PfWindowTest, TheEsiChallansTwoCopiesAndForm12ACarryTheMonthsFigures)
     ASSERT_EQ(output.previewed.size(), 2u);
     EXPECT_EQ(output.captions[0], "ESI CHALLAN");
     const QStringList esi = test::pageTexts(output.previewed[0]);
-    EXPECT_EQ(esi.count("24,000.00"), 2) << "both copies print the total wages";
+    EXPECT_EQ(esi.count("25,000.00"), 2)
+        << "both copies print the total wages: 4's gross is his total basic as his row was confirmed";
     EXPECT_EQ(esi.count("3"), 2) << "both copies print the number of employees";
     const QStringList form = test::pageTexts(output.previewed[1]);
     EXPECT_EQ(form.count("3"), 3) << "column 3's number, the employees and (c) Total";

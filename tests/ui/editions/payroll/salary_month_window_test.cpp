@@ -34,12 +34,9 @@ struct SalaryWindowTest : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(file.ok());
-        for (int code : {2, 1, 3}) {
-            file.exec("INSERT INTO EMPMAST SELECT * FROM EMPMSAT");
-            file.exec("UPDATE EMPMAST SET EMP_CODE = ?, EMP_NAME = ?, BASIC = 1000, TOTAL = 1500, "
-                      "TA = 345.456, WT = NULL WHERE EMP_CODE = 0",
-                      {code, QStringLiteral("Employee %1").arg(code)});
-        }
+        for (int code : {2, 1, 3})
+            test::masterRow(file, code, QStringLiteral("Employee %1").arg(code),
+                            {{"BASIC", 1000}, {"TOTAL", 1500}, {"TA", 345.456}, {"WT", QVariant()}});
     }
     QLineEdit* edit(const char* name) { return window.findChild<QLineEdit*>(name); }
     void choose(const QString& year, const QString& month)
@@ -71,8 +68,9 @@ struct SalaryWindowTest : ::testing::Test {
     // 12345.
     bool showWithoutAllowances()
     {
-        file.exec("UPDATE EMPMAST SET TA = 0, HRA = 0");
-        file.exec("UPDATE EMPMAST SET TOTAL = 12345 WHERE EMP_CODE = 1");
+        for (int code : {2, 3})
+            test::masterRow(file, code, QString(), {{"TA", 0}, {"HRA", 0}});
+        test::masterRow(file, 1, QString(), {{"TA", 0}, {"HRA", 0}, {"TOTAL", 12345}});
         window.show();
         return QTest::qWaitForWindowActive(&window);
     }
@@ -170,7 +168,8 @@ TEST_F(SalaryWindowTest, ConfirmingARowWorksOutItsGrossAndTheSaveStoresIt)
 
 TEST_F(SalaryWindowTest, ARowWithNoWorkDaysEmptiesTheWorkLeaveAndAdvanceBoxes)
 {
-    file.exec("UPDATE EMPMAST SET ADV_DEDUCT = 300");
+    for (int code : {1, 2, 3})
+        test::masterRow(file, code, QString(), {{"ADV_DEDUCT", 300}});
     choose("2024", "March");
     window.showRow(0);
     EXPECT_EQ(edit("TXTADVANCE")->text(), "300");
@@ -402,8 +401,15 @@ TEST_F(SalaryWindowTest, ByKeysAnEmptyYearLeftByTabBuildsFebruaryOfTheYearZero)
 // is confirmed.
 TEST_F(SalaryWindowTest, TheTotalsRowShowsTheStoredColumnsAndConfirmingARowLeavesIt)
 {
-    file.exec("UPDATE EMPMAST SET DAYS = 30, current_basic = 222, EMP_CONTRI = 50, WT = 150");
-    file.exec("UPDATE EMPMAST SET GIC = NULL WHERE EMP_CODE = 2");
+    // November, saved before, left its figures in the master; 2's GIC is empty, as an older
+    // data file may hold it.
+    for (int code : {1, 2, 3}) {
+        test::Figures november = {
+            {"DAYS", 30}, {"WORK_DAY", 0}, {"current_basic", 222}, {"EMP_CONTRI", 50}, {"WT", 150}};
+        if (code == 2)
+            november.emplace_back("GIC", QVariant());
+        test::savedPayRow(file, code, "2023", "November", november);
+    }
     choose("2024", "January");
     const std::vector<std::pair<const char*, const char*>> shown = {
         {"days_total", "90"}, {"work_total", "0"}, {"cbasic_total", "666"}, {"CPF", "0"},
@@ -453,9 +459,9 @@ TEST_F(SalaryWindowTest, SaveWithARowNeverConfirmedStopsAndKeepsTheSavedMonth)
 // works the row out with them.
 TEST_F(SalaryWindowTest, RatesAndAllowancesTypedInTheGridFeedTheConfirmedRow)
 {
-    file.exec("UPDATE EMPMAST SET TA = 0");
-    file.exec("UPDATE EMPMAST SET TOTAL = 12345 WHERE EMP_CODE = 1");
-    file.exec("UPDATE EMPMAST SET TOTAL = 12355 WHERE EMP_CODE = 2");
+    test::masterRow(file, 1, QString(), {{"TA", 0}, {"TOTAL", 12345}});
+    test::masterRow(file, 2, QString(), {{"TA", 0}, {"TOTAL", 12355}});
+    test::masterRow(file, 3, QString(), {{"TA", 0}});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     struct Typed {

@@ -94,6 +94,8 @@ TEST_F(SalarySheetTest, AnIndividualSlipNeedsACodeAndAStatementCoversTheSelectio
 
 TEST_F(SalarySheetTest, LoanUpdateWithoutEmployeesSaysSoAndThenThatItIsDone)
 {
+    test::leaves(1);
+    test::leaves(2);
     window.updateLoans();
     EXPECT_EQ(messages->texts(), (QStringList{kNoEmployee, kLoansUpdated}));
     messages->clear();

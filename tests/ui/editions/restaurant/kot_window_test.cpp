@@ -12,6 +12,7 @@
 #include "support/page_texts.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
+#include "support/working_books.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
@@ -353,7 +354,7 @@ TEST_F(KotWindowTest, ACancelledTicketRecalledIsCorrectedAndABilledOneStaysAsBil
             entry::Document bill;
             bill.header.number = 1;
             bill.header.date = QDate::currentDate();
-            const auto merge = restaurant::mergeTableTickets(5);
+            const auto merge = restaurant::mergeTableTickets(test::workingBooks(), 5);
             ASSERT_TRUE(merge.ok()) << merge.error().toStdString();
             restaurant::takeMerge(bill, 5, *merge);
             bill.footer = entry::BillFooter{};

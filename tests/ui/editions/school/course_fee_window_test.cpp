@@ -2,6 +2,7 @@
 // through the grid's editor and lists, the total, and SAVE.
 
 #include "ui/editions/school/course_fee_window.h"
+#include "support/working_books.h"
 #include "ui/kit/pick_list.h"
 
 #include "engine/db/database.h"
@@ -45,8 +46,9 @@ struct CourseFeeWindowTest : ::testing::Test {
         for (const char* fee : {"TUITION", "ADMISSION", "BUS"})
             test::addProductGroup(QString::fromLatin1(fee));
         test::addCodes(masters::CodeMaster::BrandName, {"GENERAL"});
-        ASSERT_EQ(school::saveCourseFees("BCOM", {{"TUITION", "N", "400", "M", ""},
-                                                  {"BUS", "O", "600", "M", ""}}),
+        ASSERT_EQ(school::saveCourseFees(
+                      test::workingBooks(), "BCOM",
+                      {{"TUITION", "N", "400", "M", ""}, {"BUS", "O", "600", "M", ""}}),
                   QString());
     }
     void open()
@@ -127,7 +129,8 @@ TEST_F(CourseFeeWindowTest, HeadsTypedThroughTheEditorAndListsAreSavedForTheCour
 
 TEST_F(CourseFeeWindowTest, TheTotalKeepsTheSavedCoursesFigureAfterSaveUntilHeadsComeBack)
 {
-    ASSERT_EQ(school::saveCourseFees("BCA", {{"BUS", "O", "250", "M", ""}}), QString());
+    ASSERT_EQ(school::saveCourseFees(test::workingBooks(), "BCA", {{"BUS", "O", "250", "M", ""}}),
+              QString());
     open();
     box()->setFocus();
     keys("bco");

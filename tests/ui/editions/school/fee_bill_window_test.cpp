@@ -3,6 +3,7 @@
 // and deleted.
 
 #include "ui/editions/school/fee_bill_window.h"
+#include "support/working_books.h"
 
 #include "engine/db/database.h"
 #include "engine/editions/school/charge_grid_keys.h"
@@ -44,9 +45,9 @@ struct FeeWindowTest : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(file.ok());
-        ASSERT_EQ(school::saveCourseFees(QStringLiteral("BCA"),
-                                         {{"ADMISSION", "N", "1000", "Y", ""},
-                                          {"TUITION", "O", "500", "M", ""}}),
+        ASSERT_EQ(school::saveCourseFees(
+                      test::workingBooks(), QStringLiteral("BCA"),
+                      {{"ADMISSION", "N", "1000", "Y", ""}, {"TUITION", "O", "500", "M", ""}}),
                   QString());
         school::Student s;
         s.ADNO = QStringLiteral("A12");
@@ -57,7 +58,7 @@ struct FeeWindowTest : ::testing::Test {
         s.Dhouners = QStringLiteral("MATHS");
         s.Dhounper = QStringLiteral("60");
         s.DBIRTH = "01/05/2004";
-        ASSERT_TRUE(school::saveStudent(s, true).saved);
+        ASSERT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
         window = std::make_unique<ui::FeeBillWindow>();
         window->setPrintOutput(&printer);
         window->show();
@@ -407,10 +408,11 @@ TEST_F(FeeWindowTest, AFeeHeadTypedIntoTheChargesGridTakesItsDateAndMonths)
 {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    ASSERT_EQ(school::saveCourseFees(QStringLiteral("BCA"), {{"ADMISSION", "N", "1000", "Y", ""},
-                                                             {"LIBRARY", "N", "200", "M", ""},
-                                                             {"LAB", "N", "300", "M", ""},
-                                                             {"TUITION", "O", "500", "M", ""}}),
+    ASSERT_EQ(school::saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
+                                     {{"ADMISSION", "N", "1000", "Y", ""},
+                                      {"LIBRARY", "N", "200", "M", ""},
+                                      {"LAB", "N", "300", "M", ""},
+                                      {"TUITION", "O", "500", "M", ""}}),
               QString());
     typeInto("TXTCODE", "A12");
     ASSERT_EQ(window->lines().size(), 3u) << "the new student's heads";
@@ -494,9 +496,10 @@ TEST_F(FeeWindowTest, ALinesCellsAreTypedOverAndTheTotalsSettleTheCursor)
 {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    ASSERT_EQ(school::saveCourseFees(QStringLiteral("BCA"), {{"ADMISSION", "N", "1000", "Y", ""},
-                                                             {"LIBRARY", "N", "200", "M", ""},
-                                                             {"LAB", "N", "300", "M", ""}}),
+    ASSERT_EQ(school::saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
+                                     {{"ADMISSION", "N", "1000", "Y", ""},
+                                      {"LIBRARY", "N", "200", "M", ""},
+                                      {"LAB", "N", "300", "M", ""}}),
               QString());
     typeInto("TXTCODE", "A12");
     ASSERT_EQ(window->lines().size(), 3u);
@@ -585,10 +588,10 @@ TEST_F(FeeWindowTest, TheTotalsDiscountDeleteAndPaymentModeAnswerTheirKeys)
              QTest::keyClick(edit("TXTDISP"), Qt::Key_Tab);
          },
          [&] { return label("lbltot") + " / " + edit("TXTDISP")->text(); }, "1,000.00 / 0"},
-        {"an emptied discount box", discountTyped(""),
-         [this] { return edit("TXTDISP")->text(); }, "0"},
-        {"a negative discount", discountTyped("-5"),
-         [this] { return edit("TXTDISP")->text(); }, "0"},
+        {"an emptied discount box", discountTyped(""), [this] { return edit("TXTDISP")->text(); },
+         "0"},
+        {"a negative discount", discountTyped("-5"), [this] { return edit("TXTDISP")->text(); },
+         "0"},
         {"F7 on an empty row below the lines",
          [this] {
              typeInto("TXTCODE", "A12");
@@ -641,10 +644,10 @@ TEST_F(FeeWindowTest, TheTotalsDiscountDeleteAndPaymentModeAnswerTheirKeys)
          "UNIFORM|1|450|450 at 2,2 / 1450"},
         {"a head without a fee name",
          [this] {
-             ASSERT_EQ(school::saveCourseFees(QStringLiteral("BCA"),
-                                              {{"", "N", "500", "M", ""},
-                                               {"LAB", "N", "300", "M", ""}}),
-                       QString());
+             ASSERT_EQ(
+                 school::saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
+                                        {{"", "N", "500", "M", ""}, {"LAB", "N", "300", "M", ""}}),
+                 QString());
              typeInto("TXTCODE", "A12");
              messages->answer(false);  // PRINT FEE RECEIPT
              typeInto("TXTPAYMENT", "");

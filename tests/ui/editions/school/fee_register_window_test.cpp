@@ -13,9 +13,9 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/report_grid.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/twips.h"
-#include "ui/reports/report_grid.h"
-#include "ui/reports/report_window.h"
 
 #include <gtest/gtest.h>
 

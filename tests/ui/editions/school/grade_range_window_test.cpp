@@ -2,6 +2,7 @@
 // result window and printed on the card.
 
 #include "ui/editions/school/grade_range_window.h"
+#include "support/working_books.h"
 #include "ui/editions/school/result_window.h"
 
 #include "engine/db/database.h"
@@ -52,7 +53,7 @@ TEST(GradeRangeWindow, RangesTypedByKeysGradeTheResultAndPrintOnTheCard)
     s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
     s.SECTION = "A", s.Dhouners = "MATHS", s.Dhounper = "60";
     s.DBIRTH = "01/05/2004";
-    ASSERT_TRUE(school::saveStudent(s, true).saved);
+    ASSERT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
 
     {
         ui::GradeRangeWindow w;

@@ -2,6 +2,7 @@
 // typed with the part total following, GENERATE TOTAL (A) and SAVE.
 
 #include "ui/editions/school/result_window.h"
+#include "support/working_books.h"
 
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
@@ -63,7 +64,7 @@ void seedResult(test::TestDataFile& file)
     s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
     s.SECTION = "A", s.Dhouners = "MATHS", s.Dhounper = "60";
     s.DBIRTH = "01/05/2004";
-    ASSERT_TRUE(school::saveStudent(s, true).saved);
+    ASSERT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
 }
 
 }  // namespace
@@ -154,7 +155,7 @@ TEST(ResultWindow, APartTotalWithoutARangeIsEmptiedAndSaidOnceWhileTheOthersAreG
         "('MATHS', 'U1', 0, 100, 'U'), ('ENGLISH', 'PART A', 0, 50, 'X'), "
         "('ENGLISH', 'PART A', 40, 100, 'Y'), ('hindi', 'PART A', 0, 100, 'Z'), "
         "('MATHS', 'PART A', 0, 100, 'M')");
-    ASSERT_TRUE(school::saveStudent(studentA12(), true).saved);
+    ASSERT_TRUE(school::saveStudent(test::workingBooks(), studentA12(), true).saved);
 
     ui::ResultWindow w;
     showRecalled(w, "A12");
@@ -197,14 +198,14 @@ TEST(ResultWindow, AGenerateButtonStopsAtASubjectWithoutATotalInItsPart)
             file.exec("INSERT INTO FRMU VALUES (?, ?, 0, 300, ?)",
                       {QString::fromLatin1(subject), QString::fromLatin1(exam),
                        QString::fromLatin1(subject).left(1)});
-        school::Result stored = school::resultLayout().value();
+        school::Result stored = school::resultLayout(test::workingBooks()).value();
         stored.ADNO = "A12", stored.ADATE = "05/03/2019", stored.ROLL = "7";
         stored.CLASS = "BCA", stored.SECTION = "A", stored.NAME = "Ravi";
         stored.rows[0].cell(b.totalCol) = "40";
         stored.rows[2].cell(b.totalCol) = "50";
         stored.rows[2].cell(b.totalCol + 1) = "old";
-        ASSERT_TRUE(school::saveResult(stored).saved);
-        ASSERT_TRUE(school::saveStudent(studentA12(), true).saved);
+        ASSERT_TRUE(school::saveResult(test::workingBooks(), stored).saved);
+        ASSERT_TRUE(school::saveStudent(test::workingBooks(), studentA12(), true).saved);
 
         ui::ResultWindow w;
         showRecalled(w, "A12");
@@ -388,7 +389,7 @@ TEST(ResultWindow, AStudentsDetailsAreRecalledAsStoredAndAOneBlankSectionSaves)
     s.ADNO = "B7", s.NAME = "Mini", s.ADATE = "01/06/2020", s.CLASS = "BCA", s.ROLL = "3";
     s.Dhouners = "MATHS", s.Dhounper = "55", s.MNAME = "  Sita ", s.DSEX = "F";
     s.DBIRTH = "01/05/2004";
-    ASSERT_TRUE(school::saveStudent(s, true).saved);
+    ASSERT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
 
     ui::ResultWindow w;
     w.show();

@@ -11,6 +11,7 @@
 #include "support/result_layout.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/result2_window.h"
 #include "ui/editions/school/result_window.h"
@@ -20,9 +21,9 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/report_grid.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/windows.h"
-#include "ui/reports/report_grid.h"
-#include "ui/reports/report_window.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,8 @@ protected:
         for (const char* fee : {"TUITION", "ADMISSION", "BUS"})
             addProductGroup(QString::fromLatin1(fee));
         ASSERT_EQ(school::saveCourseFees(
-                      "BCOM", {{"TUITION", "N", "400", "M", ""}, {"BUS", "O", "600", "M", ""}}),
+                      test::workingBooks(), "BCOM",
+                      {{"TUITION", "N", "400", "M", ""}, {"BUS", "O", "600", "M", ""}}),
                   QString());
         school::Student s;
         s.ADNO = "A12";
@@ -77,7 +79,7 @@ protected:
         s.ROLL = "7";
         s.SECTION = "A";
         s.DBIRTH = "01/05/2004";
-        ASSERT_TRUE(school::saveStudent(s, true).saved);
+        ASSERT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
     }
     void TearDown() override
     {
@@ -297,8 +299,9 @@ TEST_F(SchoolStateSweep, TheStudentMasterAfterEachOfItsActions)
 TEST_F(SchoolStateSweep, TheResultWindowAfterEachWayOutOfTheAdmissionNumber)
 {
     test::resultLayout(file, {"ENGLISH", "TOTAL"}, {"UNIT 1", "UNIT 2", "UNIT 3", "PART A"});
-    ASSERT_EQ(school::saveGradeRanges({{"ENGLISH", "UNIT 1", "0", "49", "C"}}),
-              QString(school::kGradeRangesSaved));
+    ASSERT_EQ(
+        school::saveGradeRanges(test::workingBooks(), {{"ENGLISH", "UNIT 1", "0", "49", "C"}}),
+        QString(school::kGradeRangesSaved));
     ui::ResultWindow* w = ui::ResultWindow::open();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
@@ -400,7 +403,7 @@ TEST_F(SchoolStateSweep, TheStudentListsCursorAfterEachFillFilterAndJump)
         school::Student s;
         s.ADNO = adno, s.NAME = name, s.ADATE = "05/03/2019", s.CLASS = "BCA";
         s.SUB_TAKEN = subject, s.DBIRTH = "01/05/2004";
-        ASSERT_TRUE(school::saveStudent(s, true).saved);
+        ASSERT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
     }
     ui::ReportWindow* w = ui::openStudentList();
     w->activateWindow();

@@ -2,14 +2,15 @@
 // letter search and Enter into the student master.
 
 #include "ui/editions/school/student_list_window.h"
+#include "support/working_books.h"
 
 #include "engine/editions/school/student_store.h"
 #include "support/test_data_file.h"
 #include "ui/editions/school/student_window.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/report_grid.h"
+#include "ui/kit/report_window.h"
 #include "ui/kit/windows.h"
-#include "ui/reports/report_grid.h"
-#include "ui/reports/report_window.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ struct StudentListTest : ::testing::Test {
         s.Dhouners = "MATHS";
         s.Dhounper = "60";
         s.DBIRTH = "01/05/2004";
-        ASSERT_TRUE(school::saveStudent(s, true).saved);
+        ASSERT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
     }
     void TearDown() override
     {

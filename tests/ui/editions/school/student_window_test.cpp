@@ -2,6 +2,7 @@
 // lists, the save with its warnings and the student's account, a failed save, and delete.
 
 #include "ui/editions/school/student_window.h"
+#include "support/working_books.h"
 #include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/result_window.h"
 #include "ui/kit/pick_box.h"
@@ -59,7 +60,7 @@ struct StudentWindowTest : ::testing::Test {
         s.Dhouners = "MATHS";
         s.Dhounper = "60";
         s.DBIRTH = "01/05/2004";
-        ASSERT_TRUE(school::saveStudent(s, true).saved);
+        ASSERT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
     }
     void open(const ui::StudentOpening& opening = {})
     {

@@ -1,6 +1,7 @@
 // The grade range, course fee and result windows over stored rows they cannot read whole (the
 // result's marks or its second section): each says so in words, shows none of them, and a save
 // after it changes no row.
+#include "support/working_books.h"
 #include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/grade_range_window.h"
 #include "ui/editions/school/result_window.h"
@@ -49,22 +50,25 @@ TEST(UnreadableSchoolWindows, EachTellsRowsItCannotReadShowsNoneAndSavesNothingO
     ASSERT_TRUE(file.ok());
     ui::ScriptedMessagesScope messages;
     test::resultLayout(file, {"ENGLISH", "TOTAL"}, {"UNIT 1", "UNIT 2", "UNIT 3", "PART A"});
-    ASSERT_EQ(school::saveGradeRanges({{"ENGLISH", "UNIT 1", "0", "49", "C"}}),
-              school::kGradeRangesSaved);
+    ASSERT_EQ(
+        school::saveGradeRanges(test::workingBooks(), {{"ENGLISH", "UNIT 1", "0", "49", "C"}}),
+        school::kGradeRangesSaved);
     file.exec("INSERT INTO TBL (TBL_NAME) VALUES ('BCOM')");
     file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES ('TUITION')").arg(db::yt("FEEN")));
-    ASSERT_EQ(school::saveCourseFees("BCOM", {{"TUITION", "N", "400", "M", ""}}), QString());
+    ASSERT_EQ(
+        school::saveCourseFees(test::workingBooks(), "BCOM", {{"TUITION", "N", "400", "M", ""}}),
+        QString());
     school::Student s;
     s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
     s.SECTION = "A";
     s.DBIRTH = "01/05/2004";
-    ASSERT_TRUE(school::saveStudent(s, true).saved);
+    ASSERT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
     {
-        school::Result r = *school::resultLayout();
+        school::Result r = *school::resultLayout(test::workingBooks());
         r.ADNO = "A12", r.ADATE = "05/03/2019", r.ROLL = "7", r.CLASS = "BCA", r.SECTION = "A";
         r.NAME = "Ravi";
         r.rows[0].cell(1) = "40";
-        ASSERT_TRUE(school::saveResult(r).saved);
+        ASSERT_TRUE(school::saveResult(test::workingBooks(), r).saved);
     }
 
     std::unique_ptr<ui::GradeRangeWindow> ranges;

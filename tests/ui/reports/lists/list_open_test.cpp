@@ -2,11 +2,13 @@
 // on documents each kind's store saved; rows without a document number open nothing.
 #include "ui/reports/lists/list_windows.h"
 
+#include "engine/registers/lists/accounting_lists.h"
 #include "support/listed_windows.h"
 #include "support/saved_bills.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/window_openers.h"
 #include "ui/shell/menu_tree.h"
 
 #include <gtest/gtest.h>
@@ -167,4 +169,27 @@ TEST(ListOpening, KeysOtherThanEnterDoNothingAndTheGridHidesThePickList)
     w->grid()->setFocus(Qt::MouseFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), w->grid());
     EXPECT_FALSE(list->isVisible());
+}
+
+TEST(ListOpening, EveryVoucherListNamesTheWindowItsRowsOpenIn)
+{
+    using dialogs::ReportCaller;
+    const struct {
+        const registers::AccountListKind* list;
+        const char* window;
+    } cases[] = {
+        {registers::voucherListKindOf(ReportCaller::PaymentList), "FRMPAY"},
+        {registers::voucherListKindOf(ReportCaller::JournalList), "FRMJVNAD"},
+        {registers::voucherListKindOf(ReportCaller::ContraList), "FRMCNAD"},
+        {registers::voucherListKindOf(ReportCaller::ReceiptList), "FRMNKOTR"},
+        {registers::settlementListKindOf(ReportCaller::ReceiptList), "FRMNKOTR"},
+        {registers::settlementListKindOf(ReportCaller::DebitNoteList), "FRMNKOT_DR"},
+        {registers::settlementListKindOf(ReportCaller::CreditNoteList), "FRMNKOT_CR"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ASSERT_NE(c.list, nullptr);
+        EXPECT_STREQ(c.list->window, c.window);
+        EXPECT_TRUE(WindowOpeners::has(QString::fromLatin1(c.window)));
+    }
 }

@@ -7,8 +7,8 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/report_window.h"
 #include "ui/reports/registers/register_hub_window.h"
-#include "ui/reports/report_window.h"
 
 #include <gtest/gtest.h>
 

@@ -54,7 +54,8 @@ void completeLine(EsiLine& l)
     l.avgWork = l.workTotal > 0 ? l.wagesTotal / l.workTotal : 0;
 }
 
-QString rebuildEsiRegister(const QString& yearText, bool aprilHalf, std::vector<EsiLine>* out)
+QString rebuildEsiRegister(const db::Books& books, const QString& yearText, bool aprilHalf,
+                           std::vector<EsiLine>* out)
 {
     std::vector<EsiLine> lines;
     const EsiHalfYear half = esiHalfYear(yearText, aprilHalf);
@@ -62,7 +63,6 @@ QString rebuildEsiRegister(const QString& yearText, bool aprilHalf, std::vector<
     if (!tx.ok())
         return tx.error();
     QString error;
-    QSqlDatabase db = db::connection();
     // The half's months under each of its years (one, or two from October): one search of the
     // month index for each year, with no merging of six.
     QVariantList values;
@@ -82,7 +82,7 @@ QString rebuildEsiRegister(const QString& yearText, bool aprilHalf, std::vector<
     // employee who left, or whose insurance ended), by his last row of the half; in the order
     // of the insurance numbers read as numbers. The half's rows of those not insured today are
     // found in the month index alone: only theirs are read whole.
-    db::Rows people(db,
+    db::Rows people(books.db(),
                     QStringLiteral("SELECT EMP_CODE, EMP_NAME, INSURANCE_NUMBER FROM ("
                                    "SELECT EMP_CODE, EMP_NAME, INSURANCE_NUMBER, 0 AS last "
                                    "FROM EMPMAST WHERE esr > 0 UNION ALL "
@@ -111,10 +111,11 @@ QString rebuildEsiRegister(const QString& yearText, bool aprilHalf, std::vector<
         return people.error();
     // One read of the half-year's salary rows; the first row of an employee's month counts, and
     // only a month saved with his insurance on has ESI wages.
-    db::Rows pay(db, QStringLiteral("SELECT EMP_CODE, SYEAR, SMONTH, WORK_DAY, EL, CL, SPCL, medl, "
-                                    "grand_total, esi_employer, esi_employee_share FROM PAY "
-                                    "WHERE esr > 0 AND (%1) ORDER BY rowid")
-                         .arg(inHalf),
+    db::Rows pay(books.db(),
+                 QStringLiteral("SELECT EMP_CODE, SYEAR, SMONTH, WORK_DAY, EL, CL, SPCL, medl, "
+                                "grand_total, esi_employer, esi_employee_share FROM PAY "
+                                "WHERE esr > 0 AND (%1) ORDER BY rowid")
+                     .arg(inHalf),
                  values);
     std::vector<std::array<bool, 6>> taken(lines.size(), std::array<bool, 6>{});
     // The half's years and months as the rows hold their texts, matched with no string made.
@@ -140,7 +141,7 @@ QString rebuildEsiRegister(const QString& yearText, bool aprilHalf, std::vector<
     }
     if (!pay.ok())
         return pay.error();
-    if (!db::write(db, QStringLiteral("DELETE FROM ESI"), {}, &error))
+    if (!db::write(books.db(), QStringLiteral("DELETE FROM ESI"), {}, &error))
         return error;
     QStringList columns = {"emp_code", "emp_name", "insurance_number", "tin"};
     for (const char* prefix : {"work_days", "total", "monthye", "monthyr"})
@@ -159,7 +160,7 @@ QString rebuildEsiRegister(const QString& yearText, bool aprilHalf, std::vector<
                 row << (part == 0 ? m.days : part == 1 ? m.wages : part == 2 ? m.employeeShare : m.employerShare);
         row << l.workTotal << l.wagesTotal << l.employeeTotal << l.employerTotal << l.avgWork;
         if (!insert)
-            insert.emplace(db, insertSql, row);
+            insert.emplace(books.db(), insertSql, row);
         else
             insert->rebind(row);
         if (!insert->run())

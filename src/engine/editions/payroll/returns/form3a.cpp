@@ -44,13 +44,14 @@ const std::vector<std::pair<const char*, const char*>>& summed()
     return sums;
 }
 
-PayRecords permanentRows(const QStringList& columns, const QString& yearText, const QString& month)
+PayRecords permanentRows(const db::Books& books, const QStringList& columns,
+                         const QString& yearText, const QString& month)
 {
     PayRecords out;
     QStringList select;
     for (const QString& c : columns)
         select << (c == QLatin1String("Grand_total") ? QStringLiteral("grand_total AS Grand_total") : c);
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     if (!db::run(q, QStringLiteral("SELECT SMONTH, %1 FROM PAY WHERE emp_type = 'Permanent' AND SYEAR = ? "
                                    "AND SMONTH = ? ORDER BY emp_code").arg(select.join(QStringLiteral(", "))),
@@ -81,9 +82,9 @@ bool form3aYearAccepted(const QString& yearText)
     return !yearText.isEmpty() && shell::leadingNumber(yearText) > 2000;
 }
 
-db::Result<bool> monthHasPay(const QString& yearText, const QString& month)
+db::Result<bool> monthHasPay(const db::Books& books, const QString& yearText, const QString& month)
 {
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     QString error;
     if (!db::run(q, QStringLiteral("SELECT SMONTH FROM PAY WHERE SYEAR = ? AND SMONTH = ?"),
@@ -97,9 +98,9 @@ db::Result<bool> monthHasPay(const QString& yearText, const QString& month)
     return false;
 }
 
-PayRecords form3aRows(const QString& yearText, const QString& month)
+PayRecords form3aRows(const db::Books& books, const QString& yearText, const QString& month)
 {
-    return permanentRows(statementColumns(), yearText, month);
+    return permanentRows(books, statementColumns(), yearText, month);
 }
 
 const QStringList& form3aHiddenColumns()
@@ -133,13 +134,33 @@ std::vector<std::pair<QString, std::optional<double>>> form3aTotals(const PayRec
     return totals;
 }
 
-PayRecords form3aPrintRows(const QString& yearText, const QString& month)
+PayRecords form3aPrintRows(const db::Books& books, const QString& yearText, const QString& month)
 {
-    return permanentRows({"emp_code", "emp_name", "design", "basic", "work_day", "current_basic",
-                          "da_amt", "DAAR_AMT", "IN_ARIEAR", "total", "medical", "hra_amt",
-                          "pf_employer", "Grand_total", "epf_employer", "epf_employe", "epf_contri",
-                          "income_tax", "other_adjust", "net_amount", "ESI_EMPLOYER_SHARE",
-                          "ESI_DEMPLOYER_SHARE", "ESI_EMPLOYEE_SHARE", "ESI_CONTRI"},
+    return permanentRows(books,
+                         {"emp_code",
+                          "emp_name",
+                          "design",
+                          "basic",
+                          "work_day",
+                          "current_basic",
+                          "da_amt",
+                          "DAAR_AMT",
+                          "IN_ARIEAR",
+                          "total",
+                          "medical",
+                          "hra_amt",
+                          "pf_employer",
+                          "Grand_total",
+                          "epf_employer",
+                          "epf_employe",
+                          "epf_contri",
+                          "income_tax",
+                          "other_adjust",
+                          "net_amount",
+                          "ESI_EMPLOYER_SHARE",
+                          "ESI_DEMPLOYER_SHARE",
+                          "ESI_EMPLOYEE_SHARE",
+                          "ESI_CONTRI"},
                          yearText, month);
 }
 

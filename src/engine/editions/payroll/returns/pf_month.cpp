@@ -88,7 +88,7 @@ std::optional<QString> pfMonthCode(const QString& month)
     return QStringLiteral("%1").arg(*n, 2, 10, QChar(u'0'));
 }
 
-PfMonth loadPfMonth(const QString& yearText, const QString& month)
+PfMonth loadPfMonth(const db::Books& books, const QString& yearText, const QString& month)
 {
     PfMonth out;
     {
@@ -108,7 +108,7 @@ PfMonth loadPfMonth(const QString& yearText, const QString& month)
             return out;
         }
     }
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     if (!db::run(q, QStringLiteral("SELECT * FROM TEMP_PAY WHERE SYEAR = ? COLLATE NOCASE AND "
                                    "SMONTH = ? COLLATE NOCASE ORDER BY EMP_CODE"),
@@ -129,7 +129,7 @@ PfMonth loadPfMonth(const QString& yearText, const QString& month)
             out.rates.esiEmployer = row.esiEmployer;
             break;
         }
-    const db::Result<CompanyRates> rates = companyRates();
+    const db::Result<CompanyRates> rates = companyRates(books);
     if (!rates.ok(&out.error)) {
         out.rows.clear();
         return out;

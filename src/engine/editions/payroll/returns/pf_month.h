@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include "engine/db/books.h"
 
 #include <optional>
 #include <utility>
@@ -42,7 +43,7 @@ struct PfMonth {
 // Puts the month's rows of PF members who worked into TEMP_PAY in place of what it held (one
 // transaction) and reads them back with the rates. The year and month match whatever their letter
 // case. No rows: kNoPfMonth.
-PfMonth loadPfMonth(const QString& yearText, const QString& month);
+PfMonth loadPfMonth(const db::Books& books, const QString& yearText, const QString& month);
 inline constexpr const char* kNoPfMonth = "No data found for this month ";
 
 // The month's tallies and the grand-totals row of the statement.

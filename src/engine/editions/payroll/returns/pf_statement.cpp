@@ -50,11 +50,11 @@ namespace {
 // The statement's rows of the month from `table`, in code order. The saved month's own
 // statement (fromPay) takes the administrative charges of each row in whole rupees and carries
 // the rows' rates instead of the ESI columns; both name their figures as the summary adds them.
-PayRecords statementRows(const QString& table, const QString& yearText, const QString& month,
-                         bool fromPay)
+PayRecords statementRows(const db::Books& books, const QString& table, const QString& yearText,
+                         const QString& month, bool fromPay)
 {
     PayRecords out;
-    QSqlQuery q(db::connection());
+    QSqlQuery q(books.db());
     q.setForwardOnly(true);
     if (!db::run(q, QStringLiteral("SELECT emp_type, emp_code, emp_name, design, account_number, total, "
                                    "penf, epf_employe, epf_amt, fpf_amt, epf_employer, ins_amt, adm, ir, "
@@ -97,7 +97,7 @@ PayRecords statementRows(const QString& table, const QString& yearText, const QS
 
 }  // namespace
 
-PayRecords pfStatementRows(const QString& yearText, const QString& month)
+PayRecords pfStatementRows(const db::Books& books, const QString& yearText, const QString& month)
 {
     {
         PayRecords failed;
@@ -115,15 +115,15 @@ PayRecords pfStatementRows(const QString& yearText, const QString& month)
             return failed;
         }
     }
-    PayRecords out = statementRows(QStringLiteral("TEMP_PAY"), yearText, month, false);
+    PayRecords out = statementRows(books, QStringLiteral("TEMP_PAY"), yearText, month, false);
     if (out.rows.empty() && out.error.isEmpty())
         out.error = QString::fromLatin1(kNoStatement);
     return out;
 }
 
-PayRecords pfStatementFromPay(const QString& yearText, const QString& month)
+PayRecords pfStatementFromPay(const db::Books& books, const QString& yearText, const QString& month)
 {
-    return statementRows(QStringLiteral("PAY"), yearText, month, true);
+    return statementRows(books, QStringLiteral("PAY"), yearText, month, true);
 }
 
 }  // namespace lekha::payroll

@@ -1,4 +1,4 @@
-#include "ui/reports/report_window.h"
+#include "ui/kit/report_window.h"
 
 #include "engine/config/settings.h"
 #include "exchange/textprint/grid_report.h"
@@ -8,12 +8,12 @@
 #include "ui/kit/grid_list_keys.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/report_grid.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
-#include "ui/reports/report_grid.h"
 
 #include <QApplication>
 #include <QEvent>

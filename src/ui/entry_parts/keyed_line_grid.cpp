@@ -1,9 +1,9 @@
-#include "ui/entry/keyed_line_grid.h"
+#include "ui/entry_parts/keyed_line_grid.h"
 
 #include "engine/base/format.h"
 #include "engine/entry/entry_lists.h"
-#include "ui/entry/entry_layout.h"
-#include "ui/entry/item_key_event.h"
+#include "ui/entry_parts/entry_layout.h"
+#include "ui/entry_parts/item_key_event.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"

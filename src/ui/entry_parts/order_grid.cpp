@@ -1,4 +1,4 @@
-#include "ui/entry/order_grid.h"
+#include "ui/entry_parts/order_grid.h"
 
 #include "engine/base/format.h"
 #include "engine/db/database.h"
@@ -7,12 +7,12 @@
 #include "engine/entry/row_gap.h"
 #include "engine/masters/product.h"
 #include "engine/masters/product_figures.h"
-#include "ui/entry/entry_layout.h"
-#include "ui/entry/item_key_event.h"
+#include "ui/entry_parts/entry_layout.h"
+#include "ui/entry_parts/item_key_event.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
-#include "ui/masters/product_master_window.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -184,10 +184,7 @@ void OrderGrid::openProductMaster(int row)
     m_masterRow = row;
     // The kitchen ticket's and the table bill's tags name no window: nothing comes back.
     const auto caller = masters::productCallerOfTag(QString::fromLatin1(m_kind.productCaller));
-    ProductMasterWindow* master = caller ? ProductMasterWindow::openFor(this, m_window, *caller)
-                                         : ProductMasterWindow::openUnasked();
-    master->CLEAR_FIELDS();
-    master->BILLGEON();
+    MasterOpeners::product(this, m_window, caller, true);
 }
 
 void OrderGrid::takeProduct(const QString& name, bool)

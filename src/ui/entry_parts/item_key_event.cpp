@@ -1,4 +1,4 @@
-#include "ui/entry/item_key_event.h"
+#include "ui/entry_parts/item_key_event.h"
 
 #include <QKeyEvent>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/entry/order_keys.h"
-#include "ui/masters/product_taker.h"
+#include "ui/kit/product_taker.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/entry/order.h"
-#include "ui/entry/keyed_line_grid.h"
+#include "ui/entry_parts/keyed_line_grid.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "ui/entry/entry_layout.h"
+#include "ui/entry_parts/entry_layout.h"
 
 #include "engine/base/sale_type.h"
 #include "engine/entry/document.h"

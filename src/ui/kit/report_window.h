@@ -2,7 +2,7 @@
 
 #include "engine/books/statement_rows.h"
 #include "ui/kit/document_openers.h"
-#include "ui/reports/report_grid.h"
+#include "ui/kit/report_grid.h"
 
 #include <QColor>
 #include <QMap>

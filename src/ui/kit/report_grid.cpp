@@ -1,4 +1,4 @@
-#include "ui/reports/report_grid.h"
+#include "ui/kit/report_grid.h"
 
 #include "ui/kit/app_style.h"
 #include "ui/kit/grid_lines.h"
