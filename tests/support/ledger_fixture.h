@@ -5,6 +5,7 @@
 #include "engine/masters/account.h"
 #include "engine/masters/account_entry.h"
 #include "engine/masters/account_lookups.h"
+#include "support/code_masters.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -47,6 +48,15 @@ inline void addAccount(TestDataFile& file, const QString& name, double opBal, do
                        const QString& adc = QStringLiteral("D"))
 {
     (void)file;
+    // The file's own accounts (CASH, the sales and purchase accounts, the taxes) stand as it
+    // made them: the master would refuse a second one.
+    if (opBal == 0 && opBalCr == 0) {
+        const auto stored = masters::loadAccount(name);
+        EXPECT_TRUE(stored) << stored.error().toStdString();
+        if (stored && *stored && (*stored)->row.NAME.compare(name, Qt::CaseInsensitive) == 0 &&
+            (*stored)->row.AC_GROUP.compare(group, Qt::CaseInsensitive) == 0)
+            return;
+    }
     masters::Account row = newAccount(name, group, adc);
     row.OP_BAL = opBal;
     row.OP_BAL_CR = opBalCr;
@@ -63,8 +73,7 @@ inline void addVoucherAccounts(TestDataFile& file)
     addAccount(file, QStringLiteral("Rent"), 0, 0, QStringLiteral("Expenses"));
     addAccount(file, QStringLiteral("Mohan Traders"), 0, 0, QStringLiteral("Sundry Creditors"));
     file.exec(QStringLiteral("DELETE FROM TBL"));
-    file.exec(QStringLiteral(
-        "INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'CASH RECEIVED'), (2, 'CHEQUE')"));
+    addCodes(masters::CodeMaster::PaymentType, {"CASH RECEIVED", "CHEQUE"});
 }
 
 // The receipt's and the notes' file: the voucher accounts, a customer and three payment types.
@@ -73,9 +82,7 @@ inline void addPartyVoucherMasters(TestDataFile& file)
     addVoucherAccounts(file);
     addAccount(file, QStringLiteral("Ravi Stores"), 0, 0);
     file.exec(QStringLiteral("DELETE FROM TBL"));
-    file.exec(
-        QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'CASH'), "
-                       "(2, 'DISCOUNT'), (3, 'SHORTAGE')"));
+    addCodes(masters::CodeMaster::PaymentType, {"CASH", "DISCOUNT", "SHORTAGE"});
 }
 
 // One posting of the working year.

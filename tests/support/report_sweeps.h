@@ -7,6 +7,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/ledger_fixture.h"
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
 #include "support/stored_orders.h"
@@ -73,9 +74,7 @@ struct ListBooks {
     }
     void account(const char* name, const char* group = "Sundry Debtors")
     {
-        file.exec(
-            QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(db::yt("ACCOUNT")),
-            {QString::fromLatin1(name), QString::fromLatin1(group)});
+        addAccount(file, QString::fromLatin1(name), 0, 0, QString::fromLatin1(group));
     }
     static void receipt(qint64 number, const char* party, qint64 bill, double amount)
     {

@@ -12,6 +12,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/vouchers/voucher.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/ledger_fixture.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
@@ -63,9 +64,7 @@ struct SettledBooks : SaleBooks {
     SettledBooks()
     {
         addPurchaseAccounts(file);
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
-                                 "VALUES ('Sales Account', 'Sales Account', 'D', 0, 0)")
-                      .arg(db::yt("ACCOUNT")));
+        addAccount(file, QStringLiteral("Sales Account"), 0, 0, QStringLiteral("Sales Account"));
         // Stock enough for every sale of a long run.
         file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = 1000000, D_OP_STOCK = 1000000, "
                                  "STOCK = 1000000")

@@ -7,6 +7,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
+#include "support/ledger_fixture.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -130,10 +131,7 @@ inline void addPurchaseAccounts(TestDataFile& file)
     for (const auto& [name, group] :
          {std::pair{"Gupta Traders", "Sundry Creditors"}, std::pair{"CASH", "Cash in Hands"},
           std::pair{"Purchase Account", "Purchase Account"}})
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
-                                 "VALUES (?, ?, 'D', 0, 0)")
-                      .arg(db::yt("ACCOUNT")),
-                  {QString::fromLatin1(name), QString::fromLatin1(group)});
+        addAccount(file, QString::fromLatin1(name), 0, 0, QString::fromLatin1(group));
 }
 
 // An additive sundry of an absolute amount.

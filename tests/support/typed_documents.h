@@ -10,6 +10,7 @@
 #include "engine/entry/order_store.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
+#include "support/ledger_fixture.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
 
@@ -38,10 +39,7 @@ inline void fillPartyDetails(entry::Party& p)
 struct TypedBooks : SettledBooks {
     TypedBooks()
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
-                                 "VALUES (?, 'Bank Accounts', 'D', 0, 0)")
-                      .arg(db::yt("ACCOUNT")),
-                  {QString::fromLatin1(kBank)});
+        addAccount(file, QString::fromLatin1(kBank), 0, 0, QStringLiteral("Bank Accounts"));
         file.exec(QStringLiteral("UPDATE %1 SET SG_CODE = UPPER(SG_NAME)").arg(db::yt("SCHEEM")));
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/vouchers/voucher.h"
+#include "support/ledger_fixture.h"
 #include "support/test_data_file.h"
 
 #include <utility>
@@ -38,10 +39,7 @@ inline void addAccounts(TestDataFile& file,
                         const std::vector<std::pair<const char*, const char*>>& accounts)
 {
     for (const auto& [name, group] : accounts)
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
-                                 "VALUES (?, ?, 0, 0)")
-                      .arg(db::yt("ACCOUNT")),
-                  {name, group});
+        addAccount(file, QString::fromLatin1(name), 0, 0, QString::fromLatin1(group));
 }
 
 }  // namespace lekha::test

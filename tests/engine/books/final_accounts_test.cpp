@@ -29,10 +29,13 @@ struct Accounts {
     void account(const QString& name, const QString& group, const QString& primary, double opBal,
                  double opBalCr)
     {
-        books.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, UN_GROUP, OP_BAL, "
-                                       "OP_BAL_CR) VALUES (?, ?, ?, ?, ?)")
-                            .arg(db::yt("ACCOUNT")),
-                        {name, group, primary, opBal, opBalCr});
+        {
+            masters::Account a = test::newAccount(name, group);
+            a.UN_GROUP = primary;
+            a.OP_BAL = opBal;
+            a.OP_BAL_CR = opBalCr;
+            test::storeAccount(a);
+        }
     }
     void posting(const QString& account, const QDate& date, double debit, double credit)
     {

@@ -3,6 +3,7 @@
 
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
+#include "support/ledger_fixture.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -160,10 +161,8 @@ TEST_P(PartyBalance, IsTheDebitOpeningLessTheCreditOpeningPlusThePostings)
     const OpeningCase c = GetParam();
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
-                             "VALUES ('Ravi Stores', 'Sundry Debtors', 'C', ?, ?)")
-                  .arg(db::yt("ACCOUNT")),
-              {c.opBal, c.opBalCr});
+    test::addAccount(file, QStringLiteral("Ravi Stores"), c.opBal, c.opBalCr,
+                     QStringLiteral("Sundry Debtors"), QStringLiteral("C"));
     QSqlDatabase db = file.db();
     ASSERT_TRUE(writePostings(test::workingBooks(), saleBill(1),
                               {{.date = kDay, .account = "RAVI STORES", .debit = c.debit},

@@ -10,6 +10,7 @@
 #include "engine/books/party_list.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/totals.h"
+#include "support/ledger_fixture.h"
 #include "support/listed_dues.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
@@ -38,10 +39,8 @@ struct OutstandingRun {
 
     explicit OutstandingRun(unsigned seed) : rng(seed)
     {
-        b.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
-                                   "VALUES (?, 'Sundry Debtors', 'D', 0, 0)")
-                        .arg(db::yt("ACCOUNT")),
-                    {QString::fromLatin1(kCustomers[1])});
+        addAccount(b.file, QString::fromLatin1(kCustomers[1]), 0, 0,
+                   QStringLiteral("Sundry Debtors"), QStringLiteral("D"));
     }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }

@@ -10,6 +10,7 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/ledger_fixture.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
 
@@ -121,11 +122,10 @@ public:
                     {kSet});
         test::addBatch(b.file, kSet, QStringLiteral("B1"), 0);
         for (const Book& book : kBooks)
-            b.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
-                                       "VALUES (?, ?, 'D', 0, 0)")
-                            .arg(db::yt("ACCOUNT")),
-                        {QString::fromLatin1(book.otherParty),
-                         book.kind->postings.tradeDebited ? "Sundry Creditors" : "Sundry Debtors"});
+            test::addAccount(
+                b.file, QString::fromLatin1(book.otherParty), 0, 0,
+                book.kind->postings.tradeDebited ? "Sundry Creditors" : "Sundry Debtors",
+                QStringLiteral("D"));
     }
 
     int indexOf(const Book& book) const { return &book == &kBooks[0] ? 0 : 1; }

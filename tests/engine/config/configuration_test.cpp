@@ -1,5 +1,6 @@
 #include "engine/config/configuration.h"
 #include "engine/db/database.h"
+#include "support/code_masters.h"
 #include "support/found.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
@@ -221,9 +222,8 @@ TEST(FixedDefaults, NamesAreListedInOrderAndFoundWhateverTheirCase)
     ASSERT_TRUE(file.ok());
     file.exec("DELETE FROM \"4ACCOUNT\"");
     file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('SAMPLE'), ('Cash'), ('RAM''S STORE')");
-    file.exec("INSERT INTO \"4CCAT\" (CC_NO, CC_NAME) VALUES (2, 'RETAIL'), (1, 'CREDIT')");
-    EXPECT_EQ(config::accountNames(test::workingBooks()),
-              QStringList({"Cash", "RAM'S STORE", "SAMPLE"}));
+    test::addCoded(masters::CodeMaster::SaleType, {{2, "RETAIL"}, {1, "CREDIT"}});
+    EXPECT_EQ(config::accountNames(test::workingBooks()), QStringList({"Cash", "RAM'S STORE", "SAMPLE"}));
     EXPECT_EQ(config::saleTypeNames(test::workingBooks()), QStringList({"CREDIT", "RETAIL"}));
     EXPECT_EQ(config::findAccountName(test::workingBooks(), "CASH"), "Cash");
     EXPECT_EQ(config::findAccountName(test::workingBooks(), "ram's store"), "RAM'S STORE");

@@ -16,6 +16,7 @@
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/fee_bill_store.h"
+#include "support/code_masters.h"
 #include "support/payroll_rows.h"
 #include "support/typed_documents.h"
 #include "support/typed_rows.h"
@@ -143,7 +144,7 @@ std::vector<WantRow> saveFeeBill(TypedBooks&)
 // Table 5's ticket of two teas at 10 (5 % VAT), waiting for its bill.
 void saveTicket(TypedBooks& b)
 {
-    b.file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0)"));
+    addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}});
     entry::Order ticket;
     ticket.number = 1;
     ticket.date = kSaleDate;

@@ -5,6 +5,7 @@
 #include "engine/entry/edit_grid.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
+#include "support/ledger_fixture.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
@@ -166,9 +167,8 @@ TEST(BillEditSave, TheRewriteKeepsWhatTheWindowDoesNotShow)
 {
     EditBooks b;
     ASSERT_TRUE(b.file.ok());
-    b.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
-                               "VALUES ('D''Souza & Sons', 'Sundry Creditors', 'D', 0, 0)")
-                    .arg(db::yt("ACCOUNT")));
+    test::addAccount(b.file, QStringLiteral("D'Souza & Sons"), 0, 0,
+                     QStringLiteral("Sundry Creditors"), QStringLiteral("D"));
     Document entry = bill(9, "D'Souza & Sons", {boughtLine("Rice", 10, 40, 5)});
     entry.party.PARTY_GSTIN = QStringLiteral("29ABCDE1234F1Z5");
     entry.party.address = {QStringLiteral("4 Mandi Road"), QStringLiteral("Gate 2"),

@@ -7,6 +7,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
+#include "support/ledger_fixture.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/working_books.h"
@@ -59,9 +60,8 @@ const KindRow kRows[] = {
 struct Books : test::SaleBooks {
     Books()
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
-                                 "VALUES ('CASH', 'Cash in Hands', 'D', 0, 0)")
-                      .arg(db::yt("ACCOUNT")));
+        test::addAccount(file, QStringLiteral("CASH"), 0, 0, QStringLiteral("Cash in Hands"),
+                         QStringLiteral("D"));
     }
 
     int count(const char* table, qint64 number, const char* column = "BILL_NO")

@@ -14,6 +14,7 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
+#include "support/ledger_fixture.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
@@ -42,9 +43,8 @@ const DocKind* const kKinds[] = {&kSaleKind,           &kPurchaseKind, &kSalesRe
 struct Books : test::SaleBooks {
     Books()
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
-                                 "VALUES ('CASH', 'Cash in Hands', 'D', 0, 0)")
-                      .arg(db::yt("ACCOUNT")));
+        test::addAccount(file, QStringLiteral("CASH"), 0, 0, QStringLiteral("Cash in Hands"),
+                         QStringLiteral("D"));
     }
 
     SaveResult put(const DocKind& kind, const Document& doc, bool post = true)

@@ -8,6 +8,7 @@
 #include "engine/entry/order.h"
 #include "engine/entry/order_list.h"
 #include "engine/entry/order_store.h"
+#include "support/code_masters.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -121,7 +122,7 @@ struct KindFile {
     TestDataFile file;
     KindFile()
     {
-        file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0)"));
+        addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}});
         test::session().FDATE1 = QDate(2024, 4, 1);
         test::session().FDATE2 = QDate(2025, 3, 31);
     }

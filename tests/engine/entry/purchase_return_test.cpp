@@ -14,6 +14,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "support/found.h"
+#include "support/ledger_fixture.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
@@ -39,10 +40,8 @@ struct ReturnBooks {
     {
         for (const auto& [name, group] :
              {std::pair{"Gupta Traders", "Sundry Creditors"}, std::pair{"CASH", "Cash in Hands"}})
-            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
-                                     "VALUES (?, ?, 'D', 0, 0)")
-                          .arg(db::yt("ACCOUNT")),
-                      {QString::fromLatin1(name), QString::fromLatin1(group)});
+            test::addAccount(file, QString::fromLatin1(name), 0, 0, QString::fromLatin1(group),
+                             QStringLiteral("D"));
         batch("Rice", "R1", 20);
     }
 

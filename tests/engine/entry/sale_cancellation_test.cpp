@@ -12,6 +12,7 @@
 #include "engine/entry/signed_lines.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/rights.h"
+#include "support/ledger_fixture.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/working_books.h"
@@ -56,10 +57,10 @@ struct BilledOrders : test::SaleBooks {
 struct CashSaleBooks : test::SaleBooks {
     CashSaleBooks()
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) VALUES "
-                                 "('CASH', 'Cash in Hands', 'D', 0, 0), "
-                                 "('Sales Account', 'Sales Account', 'D', 0, 0)")
-                      .arg(db::yt("ACCOUNT")));
+        test::addAccount(file, QStringLiteral("CASH"), 0, 0, QStringLiteral("Cash in Hands"),
+                         QStringLiteral("D"));
+        test::addAccount(file, QStringLiteral("Sales Account"), 0, 0,
+                         QStringLiteral("Sales Account"), QStringLiteral("D"));
     }
 };
 
@@ -194,9 +195,8 @@ TEST(SaleCancellation, CancelKeepsWhatItDoesNotZeroAndNoReaderCountsIt)
     BilledOrders b;
     ASSERT_TRUE(b.file.ok());
     ASSERT_TRUE(b.saved);
-    b.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) VALUES "
-                               "('CASH', 'Cash in Hands', 'D', 0, 0)")
-                    .arg(db::yt("ACCOUNT")));
+    test::addAccount(b.file, QStringLiteral("CASH"), 0, 0, QStringLiteral("Cash in Hands"),
+                     QStringLiteral("D"));
     Document bill = b.store.load(5).document;
     bill.lines[0].SDISP = 10;
     priceLine(bill.lines[0], pricingRules(kSaleKind, QStringLiteral("SGST"), 0));

@@ -13,6 +13,7 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "engine/registers/lists/voucher_list.h"
+#include "support/ledger_fixture.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/working_books.h"
@@ -37,10 +38,8 @@ struct OutBooks : test::SaleBooks {
     {
         for (const auto& [name, group] :
              {std::pair{"CASH", "Cash in Hands"}, std::pair{"Sales Account", "Sales Account"}})
-            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
-                                     "VALUES (?, ?, 'D', 0, 0)")
-                          .arg(db::yt("ACCOUNT")),
-                      {QString::fromLatin1(name), QString::fromLatin1(group)});
+            test::addAccount(file, QString::fromLatin1(name), 0, 0, QString::fromLatin1(group),
+                             QStringLiteral("D"));
     }
 
     int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
@@ -548,10 +547,8 @@ TEST(StockOutPayment, AnExcessIsCreditedToThePartyAndAFixedPartyCarriesDuesOnlyA
             EXPECT_NE(p.account, name) << "nothing is owed";
         EXPECT_TRUE(balanced());
 
-        b.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
-                                   "VALUES (?, 'Indirect Expenses', 'D', 0, 0)")
-                        .arg(db::yt("ACCOUNT")),
-                    {name});
+        test::addAccount(b.file, name, 0, 0, QStringLiteral("Indirect Expenses"),
+                         QStringLiteral("D"));
         doc.party.kind = PartyKind::Account;
         const SaveResult owed = b.put(doc);
         ASSERT_TRUE(owed.saved) << owed.message.toStdString();

@@ -1,5 +1,6 @@
 #include "engine/masters/account_list.h"
 #include "engine/masters/product_list.h"
+#include "support/code_masters.h"
 #include "support/found.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
@@ -137,7 +138,8 @@ TEST(ProductList, GroupListRunsGroupByGroupInCodeOrderWithProductsByNumericCode)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("INSERT INTO \"4FEEN\" (FEENAME, FN_CODE) VALUES ('Spices', 2), ('Baker''s', 1)");
+    test::addProductGroup("Spices", {}, 2);
+    test::addProductGroup("Baker's", {}, 1);
     file.exec(
         "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, GR_NAME, PRICE) VALUES "
         "('10', 'Bun', 'Baker''s', 5), ('2', 'Bread', 'Baker''s', 30), "

@@ -15,6 +15,7 @@
 #include "engine/registers/item_reports.h"
 #include "engine/registers/lists/transaction_list.h"
 #include "engine/registers/month_graph.h"
+#include "support/ledger_fixture.h"
 #include "support/signed_bills.h"
 #include "support/working_books.h"
 
@@ -138,10 +139,8 @@ public:
     {
         for (const auto& [name, group] : {std::pair{"Asha Traders", "Sundry Debtors"},
                                           std::pair{"Mehta Agencies", "Sundry Creditors"}})
-            b.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
-                                       "VALUES (?, ?, 'D', 0, 0)")
-                            .arg(db::yt("ACCOUNT")),
-                        {QString::fromLatin1(name), QString::fromLatin1(group)});
+            addAccount(b.file, QString::fromLatin1(name), 0, 0, QString::fromLatin1(group),
+                       QStringLiteral("D"));
     }
 
     SignedBills b;

@@ -8,6 +8,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/totals.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/ledger_fixture.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
 
@@ -26,10 +27,8 @@ struct BillBooks : SettledBooks {
     {
         for (const auto& [name, group] : {std::pair{kOtherCustomer, "Sundry Debtors"},
                                           std::pair{kOtherSupplier, "Sundry Creditors"}})
-            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
-                                     "VALUES (?, ?, 'D', 0, 0)")
-                          .arg(db::yt("ACCOUNT")),
-                      {QString::fromLatin1(name), QString::fromLatin1(group)});
+            addAccount(file, QString::fromLatin1(name), 0, 0, QString::fromLatin1(group),
+                       QStringLiteral("D"));
     }
 
     // Bill `number` of the kind, one untaxed line of `net`, `paid` at the counter, to `party`

@@ -1,6 +1,7 @@
 #include "engine/vouchers/party_dues.h"
 
 #include "engine/db/database.h"
+#include "support/ledger_fixture.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -11,14 +12,6 @@ using namespace lekha::vouchers;
 using lekha::test::TestDataFile;
 
 namespace {
-
-void addAccount(TestDataFile& file, const char* name, double opening, double openingCredit)
-{
-    file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
-                             "VALUES (?, 'Sundry Debtors', ?, ?)")
-                  .arg(db::yt("ACCOUNT")),
-              {name, opening, openingCredit});
-}
 
 void post(TestDataFile& file, const char* name, double debit, double credit)
 {
@@ -42,11 +35,11 @@ void addBill(TestDataFile& file, const char* table, qint64 number, const char* p
 TEST(ReceiptPartyBalance, ShowsTheLargerSideLessTheSmallerAsDrOrCr)
 {
     TestDataFile file;
-    addAccount(file, "RAVI", 500, 0);
+    test::addAccount(file, "RAVI", 500, 0);
     post(file, "RAVI", 1000, 0);
     post(file, "RAVI", 0, 2000);
-    addAccount(file, "MOHAN", 0, 300);
-    addAccount(file, "EVEN", 0, 0);
+    test::addAccount(file, "MOHAN", 0, 300);
+    test::addAccount(file, "EVEN", 0, 0);
     post(file, "EVEN", 1234.5, 0);
     post(file, "EVEN", 0, 1234.5);
     struct Case {

@@ -2,6 +2,7 @@
 #include "engine/vouchers/voucher_grid_source.h"
 
 #include "engine/db/database.h"
+#include "support/code_masters.h"
 #include "support/found.h"
 #include "support/ledger_fixture.h"
 #include "support/test_data_file.h"
@@ -112,9 +113,7 @@ TEST_F(VoucherGridSourceTest, AnAccountIsFoundByItsNameWithItsGroupAndGstin)
 TEST_F(VoucherGridSourceTest, PaymentTypesComeFromTbl)
 {
     file.exec(QStringLiteral("DELETE FROM TBL"));
-    file.exec(
-        QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'CHEQUE'), "
-                       "(2, 'CASH RECEIVED')"));
+    test::addCodes(masters::CodeMaster::PaymentType, {"CHEQUE", "CASH RECEIVED"});
     EXPECT_EQ(source.paymentTypes(), (QStringList{"CASH RECEIVED", "CHEQUE"}));
     EXPECT_EQ(source.paymentType(QStringLiteral("CHEQUE")), QStringLiteral("CHEQUE"));
     EXPECT_FALSE(source.paymentType(QStringLiteral("DRAFT")));

@@ -7,6 +7,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
+#include "support/ledger_fixture.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
@@ -38,10 +39,8 @@ struct VoucherBooks : test::SaleBooks {
         for (const auto& [name, group] :
              {std::pair{"Rent", "Expence(Indirect)"}, std::pair{"SBI", "Bank Accounts"},
               std::pair{"Gupta Traders", "Sundry Creditors"}})
-            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
-                                     "VALUES (?, ?, 'D', 0, 0)")
-                          .arg(db::yt("ACCOUNT")),
-                      {QString::fromLatin1(name), QString::fromLatin1(group)});
+            test::addAccount(file, QString::fromLatin1(name), 0, 0, QString::fromLatin1(group),
+                             QStringLiteral("D"));
     }
 
     Voucher voucher(VoucherKindId kind, qint64 number, std::vector<VoucherLine> lines)

@@ -5,6 +5,7 @@
 #include "engine/db/database.h"
 #include "engine/db/year_tables.h"
 #include "engine/years/year_rows.h"
+#include "support/code_masters.h"
 #include "support/found.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -70,8 +71,7 @@ struct YearFour {
                       .arg(db::yt("SALES")));
         file.exec(QStringLiteral("INSERT INTO %1 (NAME, ADC, OP_BAL) VALUES ('Cash', 'D', 500)")
                       .arg(db::yt("ACCOUNT")));
-        file.exec(QStringLiteral("INSERT INTO %1 (FC_NO, FC_NAME) VALUES (1, 'Tata')")
-                      .arg(db::yt("FCAT")));
+        test::addCodes(masters::CodeMaster::BrandName, {"Tata"});
         test::session().YEAR_CODE = 4;
         test::session().CADD5 = QStringLiteral("Ph. No. : 9845012345");
         test::session().CADD6 = QStringLiteral("Email : shop@example.in");

@@ -4,6 +4,7 @@
 #include "engine/entry/doc_kind.h"
 #include "kind_print_forms.h"
 #include "support/working_books.h"
+#include "support/ledger_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -143,13 +144,10 @@ TEST_F(KindPrintForms, TheFootLinesAddThePartysPreviousBalanceExceptOnThePurchas
     test::settings().d_rpt_due_pt = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind->texts.windowName);
-        books.file.exec(
-            QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
-                           "VALUES (?, ?, 'D', ?, ?)")
-                .arg(db::yt("ACCOUNT")),
-            {QString::fromLatin1(c.party),
-             c.supplier ? QStringLiteral("Sundry Creditors") : QStringLiteral("Sundry Debtors"),
-             c.supplier ? 0 : 1000, c.supplier ? 1000 : 0});
+        test::addAccount(
+            books.file, QString::fromLatin1(c.party), c.supplier ? 0 : 1000, c.supplier ? 1000 : 0,
+            c.supplier ? QStringLiteral("Sundry Creditors") : QStringLiteral("Sundry Debtors"),
+            QStringLiteral("D"));
         entry::Document doc = test::kindBill(
             *c.kind, 1,
             {test::saleLine(QStringLiteral("Pen"), 1, 10, 5, 0, "B1", test::saleTypeOf(*c.kind))});

@@ -7,6 +7,7 @@
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
 #include "invoice_checks.h"
+#include "support/ledger_fixture.h"
 #include "support/sale_books.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,8 @@ namespace lekha::test {
 
 inline void addSupplierOwed(SaleBooks& books, double owed)
 {
-    books.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
-                                   "VALUES ('Star Agency', 'Sundry Creditors', 0, ?)")
-                        .arg(db::yt("ACCOUNT")),
-                    {owed});
+    addAccount(books.file, QStringLiteral("Star Agency"), 0, owed,
+               QStringLiteral("Sundry Creditors"));
 }
 
 // Return `number` of `pens` lines of Pen (2 at 50, 12 % tax) of the sale type, saved.

@@ -19,6 +19,7 @@
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
 #include "sale_bill_input.h"
+#include "support/ledger_fixture.h"
 #include "support/page_texts.h"
 #include "support/recording_output.h"
 #include "support/sale_books.h"
@@ -428,9 +429,7 @@ TEST(StoredStockOut, ReprintPrintsTheStoredEntryWithItsPreviousDuesOrSaysItIsNot
 {
     test::SaleBooks books;
     ASSERT_TRUE(books.file.ok());
-    books.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
-                                   "VALUES ('CASH', 'Cash in Hands', 0, 0)")
-                        .arg(db::yt("ACCOUNT")));
+    test::addAccount(books.file, QStringLiteral("CASH"), 0, 0, QStringLiteral("Cash in Hands"));
     const auto save = [&](qint64 number, const QString& party, double qty) {
         entry::Document doc = test::saleBill(number, {test::saleLine("Pen", qty, 50, 12)});
         if (party != u"Ravi Stores") {

@@ -1,4 +1,5 @@
 #include "ui/config/configuration_window.h"
+#include "support/code_masters.h"
 #include "support/hidden_table.h"
 #include "support/qt_print.h"
 #include "support/store_rows.h"
@@ -289,7 +290,7 @@ TEST(ConfigurationWindow, ThePosChainEndsOnUpdate)
     ASSERT_TRUE(file.ok());
     file.exec("DELETE FROM \"4ACCOUNT\"");
     file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('CASH')");
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('RETAIL')");
+    test::addCodes(masters::CodeMaster::SaleType, {"RETAIL"});
     file.exec(
         "UPDATE RPTSS SET d_SALE_N_FIX = 'CASH', d_PUR_N_FIX = 'CASH', "
         "d_SALE_TY_N_FIX = 'RETAIL', d_PUR_TY_N_FIX = 'RETAIL'");

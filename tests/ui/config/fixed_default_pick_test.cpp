@@ -1,3 +1,4 @@
+#include "support/code_masters.h"
 #include "support/pick_lists.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
@@ -36,9 +37,7 @@ struct PosFrame {
         EXPECT_TRUE(file.ok());
         file.exec("DELETE FROM \"4ACCOUNT\"");
         file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('SAMPLE'), ('CASH'), ('SALES')");
-        file.exec(
-            "INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('CASH SALE'), ('CREDIT'), "
-            "('RETAIL'), ('WHOLESALE')");
+        addCodes(masters::CodeMaster::SaleType, {"CASH SALE", "CREDIT", "RETAIL", "WHOLESALE"});
         if (!rptssSets.isEmpty())
             file.exec("UPDATE RPTSS SET " + rptssSets);
         open();

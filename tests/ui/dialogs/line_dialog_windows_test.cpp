@@ -9,6 +9,7 @@
 
 #include "engine/books/item_stock.h"
 #include "support/hidden_table.h"
+#include "support/ledger_fixture.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
 #include "ui/dialogs/entry_stand_in.h"
@@ -79,9 +80,7 @@ protected:
 
 TEST_F(LineDialogWindows, ASalesReturnsBatchTakesTheRestFromTheCustomersLatestSaleOfIt)
 {
-    file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
-                             "VALUES ('Other Stores', 'Sundry Debtors', 0, 0)")
-                  .arg(db::yt("ACCOUNT")));
+    addAccount(file, QStringLiteral("Other Stores"), 0, 0, QStringLiteral("Sundry Debtors"));
     batch(QStringLiteral("Pen"), QStringLiteral("B7"), 10);
     batch(QStringLiteral("Pen"), QStringLiteral("B8"), 10);
     sell(1, "Ravi Stores", "B7", 60, "03/27");

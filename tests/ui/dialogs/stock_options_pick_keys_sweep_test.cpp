@@ -5,6 +5,7 @@
 // "DO WANT TO QUIT " everywhere.
 #include "engine/base/session.h"
 #include "engine/db/database.h"
+#include "support/code_masters.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
 #include "ui/dialogs/stock_report_options_window.h"
@@ -23,8 +24,7 @@ protected:
     StockOptionsPickKeys()
     {
         for (const char* group : {"CABLES", "HARDWARE", "WIRE ROPES"})
-            file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES (?)").arg(db::yt("FEEN")),
-                      {QString::fromLatin1(group)});
+            addProductGroup(QString::fromLatin1(group));
         messages->setDefaultAnswer(false);
     }
 

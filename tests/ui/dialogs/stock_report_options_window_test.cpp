@@ -2,6 +2,7 @@
 
 #include "engine/books/stock_report_options.h"
 #include "engine/db/database.h"
+#include "support/code_masters.h"
 #include "support/fake_window.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
@@ -31,11 +32,9 @@ struct Masters : TestDataFile {
     Masters()
     {
         for (const char* group : {"CABLES", "HARDWARE", "WIRE ROPES"})
-            exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES (?)").arg(db::yt("FEEN")),
-                 {group});
+            addProductGroup(group);
         for (const char* brand : {"Anchor", "Havells"})
-            exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES (?)").arg(db::yt("FCAT")),
-                 {brand});
+            addCodes(masters::CodeMaster::BrandName, QStringList{brand});
         const char* products[][2] = {{"FW-25", "Flexible Wire 2.5mm"}, {"SW-6", "Switch 6A"}};
         for (const auto& p : products)
             exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, D_PD_TY) VALUES (?, ?, 'N')")

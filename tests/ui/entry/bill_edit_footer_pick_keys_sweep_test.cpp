@@ -2,6 +2,7 @@
 // class box txtclp with its list LIST2: what the list shows and highlights, what the box holds
 // and where the cursor is. Esc in the payment-mode box shuts the window at once, asking nothing;
 // in either list every key but Enter is the list's own.
+#include "support/code_masters.h"
 #include "support/next_entry.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
@@ -21,7 +22,7 @@ protected:
     {
         addAccount(QStringLiteral("Bank One"), QStringLiteral("Bank Accounts"));
         addAccount(QStringLiteral("Capital Account"), QStringLiteral("Bank Accounts"));
-        file.exec("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'BCOM'), (2, 'BSC'), (3, 'MBA')");
+        addCodes(masters::CodeMaster::PaymentType, {"BCOM", "BSC", "MBA"});
     }
 
     void drive(const FooterRow& r, const entry::EditMode& mode, const char* boxName,

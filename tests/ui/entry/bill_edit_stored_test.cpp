@@ -6,6 +6,7 @@
 
 #include "engine/entry/totals.h"
 #include "support/working_books.h"
+#include "support/code_masters.h"
 #include "ui/kit/grid.h"
 
 #include <QRadioButton>
@@ -350,7 +351,7 @@ TEST_F(BillEditStored, ARowOfAnAmountWithoutADescriptionIsStoredWithTheLinesBelo
 
 TEST_F(BillEditStored, TheCodeBoxReadsAccountsOrStudentsAndTheCourseListTakesTheClass)
 {
-    file.exec("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'BCOM'), (2, 'MBA')");
+    addCodes(masters::CodeMaster::PaymentType, {"BCOM", "MBA"});
     file.exec(
         "INSERT INTO \"4AGEN\" (ADNO, NAME, ADD1, ADD2) VALUES ('101', 'ASHA', 'HOSTEL', "
         "'ROOM 4')");
@@ -446,7 +447,7 @@ TEST_F(BillEditStored, TheCodeBoxReadsAccountsOrStudentsAndTheCourseListTakesThe
 TEST_F(BillEditStored,
        TheClassListOpensFourHundredTwipsBelowItsBoxOnEnterAndFiveHundredFiftyOnTyping)
 {
-    file.exec("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'BCOM'), (2, 'MBA')");
+    addCodes(masters::CodeMaster::PaymentType, {"BCOM", "MBA"});
     for (const entry::EditMode* mode : {&entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
         SCOPED_TRACE(mode->caption);
         openEdit(*mode);

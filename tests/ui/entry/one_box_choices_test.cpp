@@ -3,6 +3,8 @@
 // summary's rate text, Esc in the party's boxes, the type box left untaken, the row delete's
 // help, the lists of the window's opening, a payment mode's miss and what the code box takes.
 #include "engine/editions/school/student_store.h"
+#include "support/code_masters.h"
+#include "support/ledger_fixture.h"
 #include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
@@ -21,10 +23,10 @@ class OneBoxChoices : public EntryWindowTest {
 protected:
     OneBoxChoices()
     {
-        file.exec(
-            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) VALUES "
-            "('GUPTA TRADERS', 'Sundry Creditors', 0, 0), "
-            "('RAVI STORES', 'Sundry Debtors', 0, 0)");
+        test::addAccount(file, QStringLiteral("GUPTA TRADERS"), 0, 0,
+                         QStringLiteral("Sundry Creditors"));
+        test::addAccount(file, QStringLiteral("RAVI STORES"), 0, 0,
+                         QStringLiteral("Sundry Debtors"));
     }
     bool shownOnWindow(const char* name) const
     {
@@ -177,7 +179,7 @@ TEST_F(OneBoxChoices, EscAnsweredNoInThePartysBoxesLeavesTheClerkWhereEachKindSa
 // stock journal in's box shows the journal's type again, the others' keep what was left in it.
 TEST_F(OneBoxChoices, ATypeBoxLeftWithoutATypeTakenShowsWhatEachKindLeavesThere)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST PURCHASE')");
+    addCodes(masters::CodeMaster::SaleType, {"GST PURCHASE"});
     const bool restored[] = {false, false, false, true, false};
     int n = 0;
     for (const EntryWindow& w : oneBoxWindows()) {

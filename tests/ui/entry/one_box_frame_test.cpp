@@ -9,6 +9,8 @@
 #include "ui/entry/stock_out_window.h"
 
 #include "print/fills/invoice_style.h"
+#include "support/code_masters.h"
+#include "support/ledger_fixture.h"
 #include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/grid.h"
@@ -29,11 +31,25 @@ protected:
 
     OneBoxFrames()
     {
-        file.exec(
-            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, mobile, OP_BAL, OP_BAL_CR) VALUES "
-            "('GUPTA TRADERS', 'Sundry Creditors', 'GUPTA LANE', '9876500001', 0, 0), "
-            "('RAVI STORES', 'Sundry Debtors', 'RAVI HOUSE', '9876543210', 0, 0)");
-        file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST PURCHASE')");
+        {
+            masters::Account a =
+                newAccount(QStringLiteral("GUPTA TRADERS"), QStringLiteral("Sundry Creditors"));
+            a.add1 = QStringLiteral("GUPTA LANE");
+            a.mobile = QStringLiteral("9876500001");
+            a.OP_BAL = 0;
+            a.OP_BAL_CR = 0;
+            storeAccount(a);
+        }
+        {
+            masters::Account a =
+                newAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
+            a.add1 = QStringLiteral("RAVI HOUSE");
+            a.mobile = QStringLiteral("9876543210");
+            a.OP_BAL = 0;
+            a.OP_BAL_CR = 0;
+            storeAccount(a);
+        }
+        addCodes(masters::CodeMaster::SaleType, {"GST PURCHASE"});
         file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 50, 'Y')");
         // The purchase's fixed supplier and type, which no return reads.
         auto& g = test::settings();

@@ -4,6 +4,7 @@
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/totals.h"
+#include "support/ledger_fixture.h"
 #include "support/master_waits.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
@@ -436,9 +437,8 @@ TEST_F(PurchaseItems, ARefusedSerialIsSelectedSoTheNextOneReplacesIt)
 TEST_F(PurchaseItems, APickAndF6ShowTheEarlierPurchasesOfTheProductPutOnALineLast)
 {
     addPurchaseAccounts(file);
-    file.exec(
-        "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) VALUES "
-        "('Mehta & Sons', 'Sundry Creditors', 'D', 0, 0)");
+    test::addAccount(file, QStringLiteral("Mehta & Sons"), 0, 0, QStringLiteral("Sundry Creditors"),
+                     QStringLiteral("D"));
     addProduct("1", "Rice");
     addProduct("2", "Sugar");
     for (qint64 n = 1; n <= 7; ++n)
@@ -465,9 +465,8 @@ TEST_F(PurchaseItems, APickAndF6ShowTheEarlierPurchasesOfTheProductPutOnALineLas
 TEST_F(PurchaseItems, TheEarlierPurchasesEndOnTheLastCellWrittenAndWidenForTheSupplierColumn)
 {
     addPurchaseAccounts(file);
-    file.exec(
-        "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) VALUES "
-        "('Mehta & Sons', 'Sundry Creditors', 'D', 0, 0)");
+    test::addAccount(file, QStringLiteral("Mehta & Sons"), 0, 0, QStringLiteral("Sundry Creditors"),
+                     QStringLiteral("D"));
     addProduct("1", "Rice");
     addProduct("2", "Sugar");
     addProduct("3", "Wheat");

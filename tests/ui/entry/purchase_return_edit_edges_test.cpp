@@ -1,5 +1,6 @@
 // The purchase-return edit window's edges: the grid's first focus, the date box left by a
 // click, the class list's type-ahead, and the freight sign across the clearing after a save.
+#include "support/code_masters.h"
 #include "ui/entry/bill_edit_fixture.h"
 #include "ui/kit/grid.h"
 
@@ -8,9 +9,7 @@ namespace {
 
 TEST_F(BillEditEntry, APurchaseReturnsEdgesHoldAsTheShopMeetsThem)
 {
-    file.exec(
-        "INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'ALPHA'), (2, 'BETA'), (3, 'BRAVO'), "
-        "(4, 'CHARLIE')");
+    addCodes(masters::CodeMaster::PaymentType, {"ALPHA", "BETA", "BRAVO", "CHARLIE"});
     addBatch(file, QStringLiteral("CLAMP"), QStringLiteral("K1"), 100);
     const struct {
         const char* name;

@@ -6,6 +6,8 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/masters/master_opening.h"
 #include "print/pdf_words.h"
+#include "support/code_masters.h"
+#include "support/ledger_fixture.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
@@ -31,14 +33,16 @@ protected:
     PurchaseReturnEntry()
     {
         test::session().USER_TYPE = QStringLiteral("ADM");
-        for (const char* name : {"ALPHA STORES", "BEST FOODS", "STAR AGENCY"})
-            file.exec(
-                "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, lst, OP_BAL, OP_BAL_CR) "
-                "VALUES (?, 'Sundry Creditors', 'MAIN ROAD', ?, 0, 0)",
-                {QString::fromLatin1(name), QStringLiteral("GST-") + name});
-        file.exec(
-            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
-            "VALUES ('CASH', 'Cash in Hands', 0, 0)");
+        for (const char* name : {"ALPHA STORES", "BEST FOODS", "STAR AGENCY"}) {
+            masters::Account a =
+                newAccount(QString::fromLatin1(name), QStringLiteral("Sundry Creditors"));
+            a.add1 = QStringLiteral("MAIN ROAD");
+            a.lst = QStringLiteral("GST-") + name;
+            a.OP_BAL = 0;
+            a.OP_BAL_CR = 0;
+            storeAccount(a);
+        }
+        test::addAccount(file, QStringLiteral("CASH"), 0, 0, QStringLiteral("Cash in Hands"));
     }
     void openWindow() { window = openEntry<PurchaseReturnWindow>(); }
     // A stored return to BEST FOODS: 4 Rice at 100, 150 paid in cash.
@@ -320,7 +324,7 @@ TEST_F(PurchaseReturnEntry, LeavingTheNumberBoxByTabOrAClickLoadsTheReturn)
 
 TEST_F(PurchaseReturnEntry, DownInTheTypeBoxStepsIntoItsListOnlyWhileTheListShows)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER'), ('SGST')");
+    addCodes(masters::CodeMaster::SaleType, {"GST LOCAL", "IGST INTER", "SGST"});
     openWindow();
     box("txtclp")->setFocus();
     key(Qt::Key_Down);
@@ -339,9 +343,8 @@ TEST_F(PurchaseReturnEntry, DownInTheTypeBoxStepsIntoItsListOnlyWhileTheListShow
 // list's second entry, so Down lands on the type list's third.
 TEST_F(PurchaseReturnEntry, DownOnTheTypeListStepsOnFromTheWindowsLastMatch)
 {
-    file.exec(
-        "INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGS'), ('IGST INTER'), "
-        "('igst lower'), ('SGST')");
+    addCodes(masters::CodeMaster::SaleType,
+             {"GST LOCAL", "IGS", "IGST INTER", "igst lower", "SGST"});
     const struct {
         const char* nameTyped;
         const char* downTakes;
@@ -366,7 +369,7 @@ TEST_F(PurchaseReturnEntry, DownOnTheTypeListStepsOnFromTheWindowsLastMatch)
 // box or in another entry window's, and a return whose type box is never entered keeps it.
 TEST_F(PurchaseReturnEntry, ANewWindowStartsWithTheTypeTheLastEntryWindowLeft)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
+    addCodes(masters::CodeMaster::SaleType, {"GST LOCAL", "IGST INTER"});
     openWindow();
     EXPECT_EQ(box("txtclp")->text(), "") << "no entry window has left a type yet";
     const struct {
@@ -390,7 +393,7 @@ TEST_F(PurchaseReturnEntry, ANewWindowStartsWithTheTypeTheLastEntryWindowLeft)
 // 550 under it whenever a key typed in the box shows it.
 TEST_F(PurchaseReturnEntry, TheTypeListStandsWhereEnterOrALetterShowsIt)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
+    addCodes(masters::CodeMaster::SaleType, {"GST LOCAL", "IGST INTER"});
     openWindow();
     QLineEdit* type = box("txtclp");
     type->setFocus();

@@ -1,6 +1,7 @@
 // The sale window's item lines driven by keys: the product box and list, the cell editor, the
 // stock check, the earlier sales, the row delete and the line dialogs.
 #include "engine/entry/document_store.h"
+#include "support/ledger_fixture.h"
 #include "support/master_waits.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
@@ -198,7 +199,7 @@ TEST_F(SaleItems, F6ShowsTheEarlierSalesOfTheProductPutOnALineLast)
 {
     addProduct("7", "SOAP");
     addProduct("8", "OIL");
-    file.exec("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP) VALUES ('RAMU', 'Sundry Debtors')");
+    test::addAccount(file, QStringLiteral("RAMU"), 0, 0, QStringLiteral("Sundry Debtors"));
     addAccount("SITA", "Sundry Debtors");
     for (qint64 n = 1; n <= 7; ++n)
         storeEarlier(entry::kSaleKind, n, "RAMU", {"SOAP"});
@@ -243,8 +244,7 @@ TEST_F(SaleItems, TakingAProductShowsItsEarlierSalesToTheCustomerOrElseToAnyone)
         addBatch(file, name, "B1", 10);
     }
     for (const char* party : {"RAMU", "SITA", "GITA", "HARI"})
-        file.exec("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')",
-                  {QString::fromLatin1(party)});
+        test::addAccount(file, QString::fromLatin1(party), 0, 0, QStringLiteral("Sundry Debtors"));
     const auto sell = [](qint64 bill, const QDate& date, const char* to, const char* item,
                          double deals = 0, double free = 0) {
         entry::Line l = saleLine(QString::fromLatin1(item), 1, 40 + bill, 0);

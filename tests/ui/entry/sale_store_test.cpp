@@ -16,6 +16,7 @@
 #include "print/pdf_words.h"
 #include "support/answered_save.h"
 #include "support/fake_gateway.h"
+#include "support/ledger_fixture.h"
 #include "support/products.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
@@ -278,9 +279,8 @@ TEST_F(SaleStore, OnlyAnAdministratorDeletesAndOnlyWhenSure)
 TEST_F(SaleStore, ANumberInTheBillNoBoxBringsTheStoredBillBack)
 {
     // A payment is posted to its account: the bank is one of the master.
-    file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) VALUES "
-                             "('SBI', 'Bank Accounts', 'D', 0, 0)")
-                  .arg(db::yt("ACCOUNT")));
+    test::addAccount(file, QStringLiteral("SBI"), 0, 0, QStringLiteral("Bank Accounts"),
+                     QStringLiteral("D"));
     Document bill = twoLines(7);
     bill.header.date = QDate(2024, 11, 5);
     bill.payments = {{"CASH", 20, "Cash in Hands"}, {"SBI", 10, "Bank Accounts"}};

@@ -4,6 +4,7 @@
 #include "ui/entry/open_document.h"
 
 #include "engine/entry/entry_type_left.h"
+#include "support/code_masters.h"
 #include "support/master_waits.h"
 #include "support/test_settings.h"
 #include "ui/dialogs/bill_information_dialog.h"
@@ -92,7 +93,7 @@ TEST_F(SaleEntry, ASavedBillOpensWithTheBillNumberBoxEnabledAndTheDateFocused)
 TEST_F(SaleEntry, EnterInTheDateBoxSkipsWhatTheSettingsFix)
 {
     addAccount("ALPHA TRADERS", "Sundry Debtors");
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST SALE')");
+    addCodes(masters::CodeMaster::SaleType, {"GST SALE"});
     struct Case {
         int typeFixed, customerFixed;
         const char* focus;
@@ -409,9 +410,7 @@ TEST_F(SaleEntry, ClearingForTheNextBillKeepsTheDateAndTheBillInformation)
 
 TEST_F(SaleEntry, TheSaleTypeSetsTheTaxPathOfTheBill)
 {
-    file.exec(
-        "INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST SALE'), ('IGST-TAXINCL.'), "
-        "('igst lower')");
+    addCodes(masters::CodeMaster::SaleType, {"GST SALE", "IGST-TAXINCL.", "igst lower"});
     struct Case {
         const char* typed;  // empty: Enter twice on the empty box
         const char* taken;
@@ -487,7 +486,7 @@ TEST_F(SaleEntry, TheCustomerListsOtherKeysLeadToTheItems)
 
 TEST_F(SaleEntry, EscAsksToQuitInTheBoxesThatQuitAndNoLeavesTheWindowAsItWas)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST SALE')");
+    addCodes(masters::CodeMaster::SaleType, {"GST SALE"});
     const struct {
         const char* name;
         bool asks;
@@ -521,7 +520,7 @@ TEST_F(SaleEntry, EscAsksToQuitInTheBoxesThatQuitAndNoLeavesTheWindowAsItWas)
 
 TEST_F(SaleEntry, EscInTheSaleTypeBoxShowsTheListAndEntersNothing)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST SALE'), ('IGST SALE')");
+    addCodes(masters::CodeMaster::SaleType, {"GST SALE", "IGST SALE"});
     openSale();
     box("txtclp")->setFocus();
     keys("i");

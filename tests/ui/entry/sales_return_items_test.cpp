@@ -11,7 +11,9 @@
 #include "engine/registers/lists/transaction_list.h"
 #include "exchange/sms/sms_gateway.h"
 #include "support/answered_save.h"
+#include "support/code_masters.h"
 #include "support/fake_gateway.h"
+#include "support/ledger_fixture.h"
 #include "support/master_waits.h"
 #include "support/page_texts.h"
 #include "support/sale_books.h"
@@ -45,13 +47,25 @@ protected:
     SalesReturnItems()
     {
         adminTypesLines();
-        file.exec(
-            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, mobile, OP_BAL, OP_BAL_CR) VALUES "
-            "('RAVI STORES', 'Sundry Debtors', 'RAVI HOUSE', '9876543210', 0, 0), "
-            "('Commission', 'Income(Revenue)', '', '', 0, 0)");
-        file.exec(
-            "INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST-TAXINCL.'), ('SGST-TAXINCL.'), "
-            "('igstwide')");
+        {
+            masters::Account a =
+                newAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
+            a.add1 = QStringLiteral("RAVI HOUSE");
+            a.mobile = QStringLiteral("9876543210");
+            a.OP_BAL = 0;
+            a.OP_BAL_CR = 0;
+            storeAccount(a);
+        }
+        {
+            masters::Account a =
+                newAccount(QStringLiteral("Commission"), QStringLiteral("Income(Revenue)"));
+            a.add1 = QStringLiteral("");
+            a.mobile = QStringLiteral("");
+            a.OP_BAL = 0;
+            a.OP_BAL_CR = 0;
+            storeAccount(a);
+        }
+        addCodes(masters::CodeMaster::SaleType, {"IGST-TAXINCL.", "SGST-TAXINCL.", "igstwide"});
     }
     // Price 250 less 4 %, 12 % tax; the box of 10 pieces is the first unit.
     void addProduct(const QString& code, const QString& name, const char* conversion = "PCS/BOX",

@@ -4,6 +4,7 @@
 #include "ui/entry/sales_return_window.h"
 
 #include "engine/entry/doc_kind.h"
+#include "support/ledger_fixture.h"
 #include "support/master_waits.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
@@ -23,9 +24,15 @@ protected:
     SalesReturnKeptFigures()
     {
         adminTypesLines();
-        file.exec(
-            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, mobile, OP_BAL, OP_BAL_CR) VALUES "
-            "('RAVI STORES', 'Sundry Debtors', 'RAVI HOUSE', '9876543210', 0, 0)");
+        {
+            masters::Account a =
+                newAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
+            a.add1 = QStringLiteral("RAVI HOUSE");
+            a.mobile = QStringLiteral("9876543210");
+            a.OP_BAL = 0;
+            a.OP_BAL_CR = 0;
+            storeAccount(a);
+        }
         addBoxedProduct("1", "Rice", 250, 4, 12, 10, 0, "PCS/BOX");
     }
     // Return `number` of RAVI STORES paid `paid` in cash, listed and then reloaded on the

@@ -13,6 +13,7 @@
 #include "print/fills/invoice_style.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/pdf_words.h"
+#include "support/code_masters.h"
 #include "support/master_waits.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
@@ -154,7 +155,7 @@ TEST_F(StockJournalEntry, ItTakesItsSizeAndItsGridsTheirWidths)
 
 TEST_F(StockJournalEntry, TheEntryTypeIsTheJournalsAndSetsItsTaxPath)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER'), ('SGST LOCAL')");
+    addCodes(masters::CodeMaster::SaleType, {"IGST INTER", "SGST LOCAL"});
     struct Case {
         const char* keys;  // typed into the empty box; "" : Enter opens the list, Enter takes
         const char* taken;
@@ -265,9 +266,7 @@ TEST_F(StockJournalEntry, F3SavesTheNewAccountAndTheJournalKeepsItsBoxes)
 
 TEST_F(StockJournalEntry, AProductTakesItsPriceLessDiscountAndTheRatesOfTheEntryType)
 {
-    file.exec(
-        "INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER'), ('SGST LOCAL'), "
-        "('igst low')");
+    addCodes(masters::CodeMaster::SaleType, {"IGST INTER", "SGST LOCAL", "igst low"});
     addProduct("Rice");
     struct Case {
         const char* keys;  // typed into the entry type
@@ -425,7 +424,7 @@ TEST_F(StockJournalEntry, F7OnAFullGridTakesOutOneLineAndEmptiesTheLastRow)
 
 TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProductAnywhere)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST LOCAL')");
+    addCodes(masters::CodeMaster::SaleType, {"SGST LOCAL"});
     addProduct("Rice");
     file.exec(
         "INSERT INTO \"4SCHEEM\" (SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, OP_BAL, "
@@ -487,7 +486,7 @@ TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProd
 // its cell while it types, Esc answered No goes on searching, Down steps into the list.
 TEST_F(StockJournalEntry, TheCellEditorsSearchShowsTheProductListUnderItsCell)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST LOCAL')");
+    addCodes(masters::CodeMaster::SaleType, {"SGST LOCAL"});
     file.exec(
         "INSERT INTO \"4SCHEEM\" (SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, OP_BAL, "
         "D_PD_TY) VALUES ('BROWN SUGAR', 50, 0, 5, 2.5, 2.5, 'KG', 0, 'Y'), "
@@ -539,7 +538,7 @@ TEST_F(StockJournalEntry, TheCellEditorsSearchShowsTheProductListUnderItsCell)
 // row: refused as the grid refuses a key there.
 TEST_F(StockJournalEntry, TheCellEditorTakesNoProductUnderAnEmptyRow)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST LOCAL')");
+    addCodes(masters::CodeMaster::SaleType, {"SGST LOCAL"});
     addProduct("GUM", 40);
     for (const bool fromList : {false, true}) {
         SCOPED_TRACE(fromList ? "from the list" : "by Enter");
@@ -898,7 +897,7 @@ TEST_F(StockJournalEntry, TheChallanIsPostedOnlyWhenAskedForAndARecalledJournalK
 
 TEST_F(StockJournalEntry, AFixedPartyIsItsNameAloneAndAFixedTypeLeavesTheTaxHeadings)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER')");
+    addCodes(masters::CodeMaster::SaleType, {"IGST INTER"});
     addProduct("Rice");
     auto& g = test::settings();
     g.d_PUR_FIX = g.d_PUR_TY_FIX = 1;
@@ -1457,7 +1456,7 @@ TEST_F(StockJournalEntry, AHundredLineJournalTypedByKeysAloneIsSavedRecalledAndS
 
 TEST_F(StockJournalEntry, F3ProductsAndSundriesComeBackToTheRowF3WasPressedOn)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST LOCAL')");
+    addCodes(masters::CodeMaster::SaleType, {"SGST LOCAL"});
     addProduct("Rice");
     openJournal();
     takeType("s");

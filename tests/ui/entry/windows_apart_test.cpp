@@ -2,6 +2,7 @@
 // whether the first is used, closed or only opened; the list mark the name boxes share is the
 // one each of them sets and puts down.
 #include "engine/entry/bill_edit.h"
+#include "support/code_masters.h"
 #include "support/saved_bills.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/bill_edit_mode.h"
@@ -207,7 +208,7 @@ TEST_F(WindowsApart, EachEditWindowCollectsItsOwnTypedDate)
 // the other window's course box took.
 TEST_F(WindowsApart, EachEditWindowKeepsItsOwnCourse)
 {
-    file.exec("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'BCOM'), (2, 'MBA')");
+    addCodes(masters::CodeMaster::PaymentType, {"BCOM", "MBA"});
     auto takeCourse = [this](QWidget* w, int downs) {
         activate(w);
         box("txtclp")->setFocus();

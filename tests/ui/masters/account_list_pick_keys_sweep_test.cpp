@@ -5,6 +5,7 @@
 // a list is reached by a click.
 #include "engine/base/session.h"
 #include "engine/db/database.h"
+#include "support/code_masters.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
 #include "ui/masters/account_list_window.h"
@@ -25,7 +26,7 @@ class AccountListPickKeys : public PickKeysTest<MasterWindowTest> {
 protected:
     AccountListPickKeys()
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES ('Dal')").arg(db::yt("FEEN")));
+        addProductGroup("Dal");
         messages->setDefaultAnswer(false);
     }
 

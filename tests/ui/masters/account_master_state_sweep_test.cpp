@@ -5,6 +5,7 @@
 #include "engine/masters/account.h"
 #include "engine/masters/account_entry.h"
 #include "master_window_fixture.h"
+#include "support/code_masters.h"
 #include "support/control_states.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
@@ -277,7 +278,7 @@ TEST_F(AccountMasterStateSweep, ADeleteAndEscAnsweredNoLeaveEveryBoxAsItWas)
 // district list's last name, and the account being typed keeps every box.
 TEST_F(AccountMasterStateSweep, TheReturnFromTheDistrictMasterKeepsTheAccountBeingTyped)
 {
-    file.exec("INSERT INTO WR_MAST VALUES (29, 'Karnataka')");
+    addCoded(masters::CodeMaster::State, {{29, "Karnataka"}});
     open("Anand");
     const QStringList loaded = texts();
     // Leaving the name box of the loaded account sends the cursor to the code box first.

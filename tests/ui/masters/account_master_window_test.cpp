@@ -3,6 +3,7 @@
 #include "engine/masters/account_entry.h"
 #include "master_window_fixture.h"
 #include "support/account_books.h"
+#include "support/code_masters.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 #include "ui/kit/account_taker.h"
@@ -428,7 +429,7 @@ TEST_F(AccountMaster, AMasterNoWindowWaitsOnStaysOpenForTheNextAccount)
 
 TEST_F(AccountMaster, ADistrictMadeWithF3StandsAtTheEndOfTheDistrictList)
 {
-    file.exec("INSERT INTO WR_MAST VALUES (29, 'Karnataka')");
+    addCoded(masters::CodeMaster::State, {{29, "Karnataka"}});
     open();
     type("Udupi Stores");
     box("TXTAD3")->setFocus();

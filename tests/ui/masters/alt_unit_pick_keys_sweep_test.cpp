@@ -3,6 +3,7 @@
 // too): what the list shows and highlights, what the box holds and where the cursor is after
 // the key. A unit other than the main one goes on to its factor TXTCNVF.
 #include "engine/base/session.h"
+#include "support/code_masters.h"
 #include "support/next_entry.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
@@ -21,9 +22,7 @@ class AltUnitPickKeys : public PickKeysTest<MasterWindowTest> {
 protected:
     AltUnitPickKeys()
     {
-        file.exec(
-            "INSERT INTO \"4SAMPS\" (UN_NO, UN_NAME) VALUES "
-            "(1, 'PCS'), (2, 'BOX'), (3, 'KG'), (4, 'KGS'), (5, 'LTR')");
+        addCodes(masters::CodeMaster::Unit, {"PCS", "BOX", "KG", "KGS", "LTR"});
         messages->setDefaultAnswer(false);
     }
 };

@@ -2,6 +2,7 @@
 // over the windows of the one design: opened from the menu, a new entry saved, the code box
 // left on a stored code and on a new one, an entry picked with FIND, Esc answered No, UPDATE and
 // DELETE. Each row gives one window's boxes, shown or hidden, and where the cursor stands.
+#include "support/code_masters.h"
 #include "support/control_states.h"
 #include "support/master_windows.h"
 #include "support/test_data_file.h"
@@ -28,7 +29,7 @@ struct CodeWindow {
     const char* menuItem;
     CodeMaster kind;
     const char* caption;
-    const char* seed;  // rows it needs from elsewhere
+    std::function<void()> seed;  // rows it needs from elsewhere
     bool codeShown;
     const char* openFocus;
     const char* name;                // the entry made
@@ -162,7 +163,9 @@ const CodeWindow kWindows[] = {
     {"EXAD",
      CodeMaster::District,
      "DISTRICT / AREA",
-     "INSERT INTO WR_MAST VALUES (29, 'Karnataka'), (32, 'Kerala')",
+     [] {
+         addCoded(CodeMaster::State, {{29, "Karnataka"}, {32, "Kerala"}});
+     },
      true,
      "TXTCODE",
      "Mysore",
@@ -219,7 +222,7 @@ TEST(CodeMasterStateSweep, EachMasterShowsWhatItsOwnStepsLeaveAfterEachAction)
         TestDataFile file;
         ASSERT_TRUE(file.ok());
         if (c.seed)
-            file.exec(QString::fromLatin1(c.seed));
+            c.seed();
         ui::ScriptedMessagesScope messages;
         ASSERT_EQ(ui::runCommand(QString::fromLatin1(c.menuItem)), ui::CommandResult::Opened);
         CodeMasterWindow* w = CodeMasterWindow::find(c.kind);

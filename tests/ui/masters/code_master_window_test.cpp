@@ -1,5 +1,6 @@
 #include "ui/masters/code_master_window.h"
 
+#include "support/code_masters.h"
 #include "support/master_windows.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
@@ -24,7 +25,7 @@ namespace {
 struct MasterCase {
     const char* menuItem;
     CodeMaster kind;
-    const char* seed;                // rows the master needs from elsewhere
+    std::function<void()> seed;      // rows the master needs from elsewhere
     const char* name;                // the entry created
     std::function<void()> moreKeys;  // after the name's Enter, up to the focus on SAVE
     const char* created;             // its stored row
@@ -53,7 +54,10 @@ const MasterCase kMasters[] = {
          key(Qt::Key_Return);
      },
      "1|Freight|Substractive|Percentage|5", "1|Renamed|Substractive|Percentage|5"},
-    {"EXAD", CodeMaster::District, "INSERT INTO WR_MAST VALUES (29, 'Karnataka'), (32, 'Kerala')",
+    {"EXAD", CodeMaster::District,
+     [] {
+         addCoded(CodeMaster::State, {{29, "Karnataka"}, {32, "Kerala"}});
+     },
      "Mysore",
      [] {
          type("ke");
@@ -72,7 +76,7 @@ TEST(CodeMasterWindows, EachMasterCreatesFindsUpdatesAndDeletesByKeys)
         TestDataFile file;
         ASSERT_TRUE(file.ok());
         if (c.seed)
-            file.exec(QString::fromLatin1(c.seed));
+            c.seed();
         ui::ScriptedMessagesScope messages;
         ASSERT_EQ(ui::runCommand(QString::fromLatin1(c.menuItem)), ui::CommandResult::Opened);
         CodeMasterWindow* w = CodeMasterWindow::find(c.kind);
@@ -155,7 +159,7 @@ TEST(CodeMasterWindows, ARepeatedNameIsRefusedWithTheMastersMessage)
 TEST(CodeMasterWindows, EmptyBoxesGiveTheMastersMessagesAndTheFocusWhereItSays)
 {
     TestDataFile file;
-    file.exec("INSERT INTO WR_MAST VALUES (29, 'Karnataka')");
+    addCoded(masters::CodeMaster::State, {{29, "Karnataka"}});
     ui::ScriptedMessagesScope messages;
     CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::District);
     ASSERT_TRUE(activate(w));
@@ -187,7 +191,7 @@ TEST(CodeMasterWindows, EmptyBoxesGiveTheMastersMessagesAndTheFocusWhereItSays)
 TEST(CodeMasterWindows, LeavingTheCodeBoxLoadsTheNameStoredUnderIt)
 {
     TestDataFile file;
-    file.exec("INSERT INTO \"4SUBM\" VALUES (4, 'Freight', 'Additive', 'Absolute', 20)");
+    addSundry("Freight", "Additive", "Absolute", 20, 4);
     ui::ScriptedMessagesScope messages;
     CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::BillSundry);
     ASSERT_TRUE(activate(w));

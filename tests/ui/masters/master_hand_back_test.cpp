@@ -1,5 +1,6 @@
 #include "ui/kit/master_hand_back.h"
 
+#include "support/code_masters.h"
 #include "support/master_windows.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
@@ -126,7 +127,7 @@ TEST(UnitMasterHandBack, ANewUnitGoesBackIntoTheBoxThatOpenedTheMaster)
 TEST(UnitMasterHandBack, AFindInBetweenStillHandsBack)
 {
     TestDataFile file;
-    file.exec("INSERT INTO \"4SAMPS\" VALUES (1, 'KG')");
+    addCodes(masters::CodeMaster::Unit, {"KG"});
     ui::ScriptedMessagesScope messages;
     ProductMasterStandIn product;
     ASSERT_TRUE(activate(&product));
@@ -253,7 +254,7 @@ TEST(DistrictHandBack, ADistrictSavedForTheAccountMasterGoesIntoItsList)
     for (const bool find : {false, true}) {
         SCOPED_TRACE(find ? "after FIND" : "straight away");
         TestDataFile file;
-        file.exec("INSERT INTO WR_MAST VALUES (29, 'Karnataka')");
+        addCoded(masters::CodeMaster::State, {{29, "Karnataka"}});
         ui::ScriptedMessagesScope messages;
         CallerStandIn account;
         CodeMasterWindow* master = CodeMasterWindow::open(CodeMaster::District, &account,

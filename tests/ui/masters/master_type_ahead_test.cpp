@@ -1,5 +1,6 @@
 // The type-ahead boxes inside the code masters: the district's state box and the product
 // group's under-group box.
+#include "support/code_masters.h"
 #include "support/master_windows.h"
 #include "support/test_data_file.h"
 #include "ui/kit/focus_paint.h"
@@ -26,8 +27,8 @@ struct DistrictWindow {
 
     DistrictWindow()
     {
-        file.exec(
-            "INSERT INTO WR_MAST VALUES (29, 'Karnataka'), (32, 'Kerala'), (33, 'Tamil Nadu')");
+        addCoded(masters::CodeMaster::State,
+                 {{29, "Karnataka"}, {32, "Kerala"}, {33, "Tamil Nadu"}});
         w = CodeMasterWindow::open(CodeMaster::District);
         activate(w);
         state = child(w, "TXT_STATE");
@@ -105,15 +106,22 @@ TEST(DistrictStateBox, EnterTwiceInTheEmptyBoxOffersTheListThenTakesIt)
     EXPECT_FALSE(d.list->isVisible());
 }
 
+namespace {
+
 // Bakery stands first in the group list, and Dairy under it.
-const char* const kThreeGroups =
-    "INSERT INTO \"4FEEN\" VALUES ('Bakery', 'Y', ' ', 0, 1), ('Beverages', 'Y', ' ', 0, 2), "
-    "('Dairy', 'N', 'Bakery', 0, 3)";
+void addThreeGroups()
+{
+    addProductGroup("Bakery", {}, 1);
+    addProductGroup("Beverages", {}, 2);
+    addProductGroup("Dairy", "Bakery", 3);
+}
+
+}  // namespace
 
 TEST(GroupUnderBox, TheFirstGroupIsNeverFoundByTyping)
 {
     TestDataFile file;
-    file.exec(kThreeGroups);
+    addThreeGroups();
     ui::ScriptedMessagesScope messages;
     CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::ProductGroup);
     ASSERT_TRUE(activate(w));
@@ -173,7 +181,7 @@ TEST(GroupUnderBox, EnterInTheNameBoxAddsTheNameToTheGroupList)
 TEST(GroupUnderBox, DownOpensTheListOnTheSecondGroupAndUpStaysInIt)
 {
     TestDataFile file;
-    file.exec(kThreeGroups);
+    addThreeGroups();
     CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::ProductGroup);
     ASSERT_TRUE(activate(w));
     findAndPick(w, "Dairy");

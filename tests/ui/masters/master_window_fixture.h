@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/code_masters.h"
 #include "support/pick_lists.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
@@ -28,10 +29,9 @@ protected:
     MasterWindowTest()
     {
         EXPECT_TRUE(file.ok()) << file.error().toStdString();
-        file.exec(
-            "INSERT INTO WTM (WT_NO, WT_NAME, WR_NO, WR_NAME) VALUES "
-            "(1, 'Mysuru', 29, 'Karnataka'), (2, 'Mandya', 29, 'Karnataka'), "
-            "(3, 'Salem', 33, 'Tamil Nadu')");
+        addDistrict(1, "Mysuru", "29", "Karnataka");
+        addDistrict(2, "Mandya", "29", "Karnataka");
+        addDistrict(3, "Salem", "33", "Tamil Nadu");
         file.exec("INSERT INTO \"4FEEN\" (FEENAME, FN_CODE) VALUES ('Rice', 1), ('Oil', 2)");
     }
     ~MasterWindowTest() override

@@ -2,6 +2,7 @@
 // one leaves the boxes and lists of the other as they were, but for the list mark that the name
 // boxes of every window share.
 #include "master_window_fixture.h"
+#include "support/code_masters.h"
 #include "support/master_waits.h"
 #include "support/test_settings.h"
 #include "ui/entry/sale_window.h"
@@ -24,10 +25,7 @@ namespace {
 
 class MastersApart : public MasterWindowTest {
 protected:
-    MastersApart()
-    {
-        file.exec("INSERT INTO \"4SAMPS\" (UN_NO, UN_NAME) VALUES (1, 'PCS'), (2, 'BOX')");
-    }
+    MastersApart() { addCodes(masters::CodeMaster::Unit, {"PCS", "BOX"}); }
 
     // The empty box whose first Enter shows its list, with the focus in it.
     struct EmptyBox {
@@ -153,7 +151,7 @@ TEST_F(MastersApart, ACodeMasterHandsBackToTheMasterThatOpenedItWhateverAnotherO
 // tags another window stores before the save.
 TEST_F(MastersApart, AnF3MasterHandsBackAsItsWindowAskedWhateverTagsAreStoredSince)
 {
-    file.exec("INSERT INTO \"4FCAT\" (FC_NO, FC_NAME) VALUES (1, 'Sunrise')");
+    addCodes(masters::CodeMaster::BrandName, {"Sunrise"});
     WaitingWindow sale;
     auto* product = ProductMasterWindow::openFor(&sale, &sale, masters::ProductCallerId::Sale);
     product->CLEAR_FIELDS();
@@ -182,7 +180,7 @@ TEST_F(MastersApart, AnF3MasterHandsBackAsItsWindowAskedWhateverTagsAreStoredSin
 // back only the product saved after its own F3, into the row it asked from.
 TEST_F(MastersApart, TwoWindowsAskingTheProductMasterEachTakeOnlyTheProductSavedForThem)
 {
-    file.exec("INSERT INTO \"4FCAT\" (FC_NO, FC_NAME) VALUES (1, 'Sunrise')");
+    addCodes(masters::CodeMaster::BrandName, {"Sunrise"});
     SaleWindow* sale = SaleWindow::open();
     ASSERT_NO_FATAL_FAILURE(f3OnGrid(sale, 1));
     EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::Sale);

@@ -5,6 +5,7 @@
 // whether it takes keys, whether it is shown, and where the cursor stands.
 #include "engine/masters/product.h"
 #include "master_window_fixture.h"
+#include "support/code_masters.h"
 #include "support/control_states.h"
 #include "support/products.h"
 #include "support/working_books.h"
@@ -28,9 +29,8 @@ protected:
 
     ProductMasterStateSweep()
     {
-        file.exec(
-            "INSERT INTO \"4SAMPS\" (UN_NO, UN_NAME) VALUES (1, 'PCS'), (2, 'BOX'), (3, 'KG')");
-        file.exec("INSERT INTO \"4FCAT\" (FC_NO, FC_NAME) VALUES (1, 'Sunrise')");
+        addCodes(masters::CodeMaster::Unit, {"PCS", "BOX", "KG"});
+        addCodes(masters::CodeMaster::BrandName, {"Sunrise"});
         // Soap by the box of 12 pieces at 18 %, tea by the kilogram at 5 %.
         masters::ProductEntry soap = product("1", "Soap Cake");
         soap.unit = "BOX";

@@ -2,6 +2,7 @@
 
 #include "engine/masters/product.h"
 #include "master_window_fixture.h"
+#include "support/code_masters.h"
 #include "support/products.h"
 #include "support/working_books.h"
 #include "ui/kit/focus_paint.h"
@@ -29,10 +30,8 @@ protected:
 
     ProductMaster()
     {
-        file.exec(
-            "INSERT INTO \"4SAMPS\" (UN_NO, UN_NAME) VALUES "
-            "(1, 'PCS'), (2, 'BOX'), (3, 'KG'), (4, 'KGS'), (5, 'LTR')");
-        file.exec("INSERT INTO \"4FCAT\" (FC_NO, FC_NAME) VALUES (1, 'Sunrise'), (2, 'MOTHER''S')");
+        addCodes(masters::CodeMaster::Unit, {"PCS", "BOX", "KG", "KGS", "LTR"});
+        addCodes(masters::CodeMaster::BrandName, {"Sunrise", "MOTHER'S"});
     }
 
     // Master > PRODUCT > ADD.

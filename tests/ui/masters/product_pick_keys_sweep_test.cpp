@@ -1,6 +1,7 @@
 // Each key of the product master's unit, brand and group boxes and their lists: what the list
 // shows and highlights, what the box holds and where the cursor is after the key.
 #include "engine/base/session.h"
+#include "support/code_masters.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
 #include "ui/masters/master_window_fixture.h"
@@ -31,10 +32,8 @@ class ProductPickKeys : public PickKeysTest<MasterWindowTest> {
 protected:
     ProductPickKeys()
     {
-        file.exec(
-            "INSERT INTO \"4SAMPS\" (UN_NO, UN_NAME) VALUES "
-            "(1, 'PCS'), (2, 'BOX'), (3, 'KG'), (4, 'KGS'), (5, 'LTR')");
-        file.exec("INSERT INTO \"4FCAT\" (FC_NO, FC_NAME) VALUES (1, 'Sunrise'), (2, 'MOTHER''S')");
+        addCodes(masters::CodeMaster::Unit, {"PCS", "BOX", "KG", "KGS", "LTR"});
+        addCodes(masters::CodeMaster::BrandName, {"Sunrise", "MOTHER'S"});
         messages->setDefaultAnswer(false);
     }
 };

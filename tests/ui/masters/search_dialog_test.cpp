@@ -1,5 +1,6 @@
 #include "ui/masters/search_dialog.h"
 
+#include "support/code_masters.h"
 #include "support/master_windows.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
@@ -60,7 +61,7 @@ TEST(SearchDialog, FindListsTheMastersNamesBesideIt)
 TEST(SearchDialog, EscLeavesTheMastersBoxesAndTheNextFindListsAfresh)
 {
     TestDataFile file;
-    file.exec("INSERT INTO \"4FCAT\" VALUES (1, 'Sunrise')");
+    addCodes(masters::CodeMaster::BrandName, {"Sunrise"});
     CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::BrandName);
     ASSERT_TRUE(activate(w));
     w->nameBox()->setText("typed");
@@ -73,7 +74,7 @@ TEST(SearchDialog, EscLeavesTheMastersBoxesAndTheNextFindListsAfresh)
     EXPECT_FALSE(dialog->listOpen());
     EXPECT_EQ(w->nameBox()->text(), "typed");
 
-    file.exec("INSERT INTO \"4FCAT\" VALUES (2, 'Moonlight')");
+    addCoded(masters::CodeMaster::BrandName, {{2, "Moonlight"}});
     ASSERT_TRUE(activate(w));
     press(w, 5);
     ASSERT_TRUE(activate(dialog));
@@ -84,7 +85,7 @@ TEST(SearchDialog, EscLeavesTheMastersBoxesAndTheNextFindListsAfresh)
 TEST(SearchDialog, AnEmptyTableGivesAnEmptyListAndOnlyAFindReTargetsTheDialog)
 {
     TestDataFile file;
-    file.exec("INSERT INTO \"4SAMPS\" VALUES (1, 'BOX')");
+    addCodes(masters::CodeMaster::Unit, {"BOX"});
     CodeMasterWindow* states = CodeMasterWindow::open(CodeMaster::State);
     ASSERT_TRUE(activate(states));
     press(states, 5);
@@ -112,7 +113,7 @@ TEST(SearchDialog, AnEmptyTableGivesAnEmptyListAndOnlyAFindReTargetsTheDialog)
 TEST(SearchDialog, APickForAClosedMasterIsDropped)
 {
     TestDataFile file;
-    file.exec("INSERT INTO WR_MAST VALUES (29, 'Karnataka')");
+    addCoded(masters::CodeMaster::State, {{29, "Karnataka"}});
     CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::State);
     ASSERT_TRUE(activate(w));
     press(w, 5);

@@ -7,6 +7,7 @@
 #include "engine/db/data_folder.h"
 #include "engine/reminders/reminder_store.h"
 #include "support/fake_gateway.h"
+#include "support/ledger_fixture.h"
 #include "support/reminders.h"
 #include "support/test_settings.h"
 #include "support/window_places.h"
@@ -139,9 +140,12 @@ TEST_F(ReminderWindows, ABlankContactPassesAndAYesToTheQuestionSendsTheMessage)
 // SHEDULE asks nobody's type: whoever keeps the accounts hands the contact over.
 TEST_F(ReminderWindows, TheAccountMastersSheduleFillsTheContactForEveryUser)
 {
-    file.exec(
-        QStringLiteral("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, mobile) VALUES "
-                       "('Ravi Stores', 'Sundry Debtors', '9800000009')"));
+    {
+        masters::Account a =
+            newAccount(QStringLiteral("Ravi Stores"), QStringLiteral("Sundry Debtors"));
+        a.mobile = QStringLiteral("9800000009");
+        storeAccount(a);
+    }
     auto* master = ui::AccountMasterWindow::open(QStringLiteral("Ravi Stores"));
     for (const char* type : {"ADM", "", "sadm", "SADM"}) {
         activate(master);

@@ -55,10 +55,13 @@ struct Books {
     void account(const QString& name, const QString& group, const QString& primary,
                  double credit = 0)
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, UN_GROUP, OP_BAL, OP_BAL_CR) "
-                                 "VALUES (?, ?, ?, 0, ?)")
-                      .arg(db::yt("ACCOUNT")),
-                  {name, group, primary, credit});
+        {
+            masters::Account a = newAccount(name, group);
+            a.UN_GROUP = primary;
+            a.OP_BAL = 0;
+            a.OP_BAL_CR = credit;
+            storeAccount(a);
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 // the list onto.
 #include "engine/db/database.h"
 #include "engine/registers/register_params.h"
+#include "support/ledger_fixture.h"
 #include "support/register_hub.h"
 #include "support/report_windows.h"
 #include "support/test_settings.h"
@@ -36,10 +37,7 @@ TEST(NameBoxes, EachListWindowsBoxKeepsOrHidesItsListAndStepsDownAsItsReportSays
     year.messages->setDefaultAnswer(false);
     test::session().USER_TYPE = QStringLiteral("SADM");
     for (const char* name : {"AMAR STORES", "BHARAT TRADERS", "CHETAN AGENCIES", "DEEPAK & CO"}) {
-        year.file.exec(
-            QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
-                .arg(db::yt("ACCOUNT")),
-            {QString::fromLatin1(name)});
+        addAccount(year.file, QString::fromLatin1(name), 0, 0, QStringLiteral("Sundry Debtors"));
         year.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES (?)").arg(db::yt("SCHEEM")),
                        {QString::fromLatin1(name)});
     }
@@ -95,10 +93,7 @@ TEST(NameBoxes, EachListWindowsBoxCutsLeadingBlankTextByItsTrimmedLength)
     year.messages->setDefaultAnswer(false);
     test::session().USER_TYPE = QStringLiteral("SADM");
     for (const char* name : {"AMAR STORES", "BHARAT TRADERS"}) {
-        year.file.exec(
-            QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
-                .arg(db::yt("ACCOUNT")),
-            {QString::fromLatin1(name)});
+        addAccount(year.file, QString::fromLatin1(name), 0, 0, QStringLiteral("Sundry Debtors"));
         year.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES (?)").arg(db::yt("SCHEEM")),
                        {QString::fromLatin1(name)});
     }

@@ -3,6 +3,7 @@
 // highlights, what the box holds and where the cursor is after the key; none of them asks.
 #include "engine/base/session.h"
 #include "engine/db/database.h"
+#include "support/ledger_fixture.h"
 #include "support/next_entry.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
@@ -45,10 +46,8 @@ protected:
         year.messages->setDefaultAnswer(false);
         test::session().USER_TYPE = QStringLiteral("SADM");
         for (const char* name : {"AMAR STORES", "BHARAT TRADERS", "CHETAN AGENCIES", "DEEPAK & CO"})
-            year.file.exec(
-                QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
-                    .arg(db::yt("ACCOUNT")),
-                {QString::fromLatin1(name)});
+            addAccount(year.file, QString::fromLatin1(name), 0, 0,
+                       QStringLiteral("Sundry Debtors"));
     }
     QLineEdit* box() const { return window->findChild<QLineEdit*>(QStringLiteral("TXTNAME")); }
     ui::PickList* list() const { return window->findChild<ui::PickList*>(QStringLiteral("wlist")); }

@@ -3,6 +3,7 @@
 // finds a name by any part of it; nothing in the box or the list asks.
 #include "engine/base/session.h"
 #include "engine/db/database.h"
+#include "support/ledger_fixture.h"
 #include "support/next_entry.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
@@ -29,10 +30,8 @@ protected:
         year.messages->setDefaultAnswer(false);
         test::session().USER_TYPE = QStringLiteral("SADM");
         for (const char* name : {"AMAR STORES", "BHARAT TRADERS", "CHETAN AGENCIES", "DEEPAK & CO"})
-            year.file.exec(
-                QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
-                    .arg(db::yt("ACCOUNT")),
-                {QString::fromLatin1(name)});
+            addAccount(year.file, QString::fromLatin1(name), 0, 0,
+                       QStringLiteral("Sundry Debtors"));
     }
     QLineEdit* box(const char*) const
     {

@@ -19,6 +19,7 @@
 #include "engine/shell/rights.h"
 #include "engine/shell/users.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/code_masters.h"
 #include "support/found.h"
 #include "support/products.h"
 #include "support/qt_printers.h"
@@ -98,7 +99,7 @@ void saveFewDocuments(test::TestDataFile& file)
             masters::saveProduct(test::workingBooks(), test::product(code, name));
         ASSERT_EQ(made.outcome, masters::Outcome::Done) << name << ": " << made.message.toStdString();
     }
-    file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'CASH RECEIVED')"));
+    test::addCodes(masters::CodeMaster::PaymentType, {"CASH RECEIVED"});
     const auto store = [](const entry::DocKind& kind, const QString& party, const char* item,
                           double qty, double rate) {
         entry::Document d;
@@ -128,7 +129,7 @@ void saveFewDocuments(test::TestDataFile& file)
     const vouchers::StoreResult saved = vouchers::VoucherStore(receipt.kind, test::workingBooks()).save(receipt);
     ASSERT_TRUE(saved.ok) << saved.message.toStdString();
 
-    file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0)"));
+    test::addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}});
     entry::Order ticket;
     ticket.number = 1;
     ticket.date = QDate::currentDate();

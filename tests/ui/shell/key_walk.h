@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/entry/order_store.h"
+#include "support/code_masters.h"
 #include "support/pick_lists.h"
 #include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
@@ -125,15 +126,12 @@ protected:
                              .arg(db::yt("ACCOUNT")))
                  .toInt())
             addAccount(QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
-        file.exec(QStringLiteral("INSERT INTO %1 (CC_NAME) VALUES ('GST SALE'), ('IGST SALE')")
-                      .arg(db::yt("CCAT")));
+        addCodes(masters::CodeMaster::SaleType, {"GST SALE", "IGST SALE"});
         file.exec(QStringLiteral("DELETE FROM TBL"));
-        file.exec(QStringLiteral(
-            "INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'CASH RECEIVED'), (2, 'CHEQUE')"));
+        addCodes(masters::CodeMaster::PaymentType, {"CASH RECEIVED", "CHEQUE"});
         for (const char* unit : {"NOS", "KGS"})
-            file.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES (?)").arg(db::yt("SAMPS")),
-                      {QString::fromLatin1(unit)});
-        file.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES ('LUX')").arg(db::yt("FCAT")));
+            addCodes(masters::CodeMaster::Unit, QStringList{QString::fromLatin1(unit)});
+        addCodes(masters::CodeMaster::BrandName, {"LUX"});
     }
 
     // Order 1 of RAMESH, two SOAP BAR at 50, stored through the order store.

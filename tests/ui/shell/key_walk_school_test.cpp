@@ -3,6 +3,7 @@
 // admitted and the course's fee heads kept.
 #include "engine/editions/school/course_fees.h"
 #include "engine/editions/school/student_store.h"
+#include "support/code_masters.h"
 #include "support/working_books.h"
 #include "ui/editions/school/fee_bill_window.h"
 #include "ui/editions/school/result_window.h"
@@ -87,7 +88,7 @@ protected:
         s.DBIRTH = "01/05/2004";
         EXPECT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
         // The class names, kept in the table the payment types share.
-        file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (3, 'BCA')"));
+        addCoded(masters::CodeMaster::PaymentType, {{3, "BCA"}});
     }
 };
 

@@ -2,6 +2,7 @@
 // run, shared by the windows that read it: a window that never puts it down finds it up in its
 // next opening, and in another window's box; a window whose load or close puts it down offers
 // its list again.
+#include "support/code_masters.h"
 #include "support/test_settings.h"
 #include "ui/editions/restaurant/table_bill_window.h"
 #include "ui/editions/school/course_fee_window.h"
@@ -30,8 +31,8 @@ class SharedListMark : public EntryWindowTest {
 protected:
     SharedListMark()
     {
-        file.exec("INSERT INTO \"4SAMPS\" (UN_NO, UN_NAME) VALUES (1, 'PCS'), (2, 'BOX')");
-        file.exec("INSERT INTO TBL (TBL_NAME) VALUES ('ARTS'), ('BCOM')");
+        addCodes(masters::CodeMaster::Unit, {"PCS", "BOX"});
+        addCodes(masters::CodeMaster::PaymentType, {"ARTS", "BCOM"});
         addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
     }
 

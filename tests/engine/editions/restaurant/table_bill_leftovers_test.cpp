@@ -10,6 +10,7 @@
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/unreached_routines.h"
+#include "support/code_masters.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -48,9 +49,7 @@ TEST(TableBillLeftovers, BillcalMergesATablesOpenTicketsItemByItemAtEachRate)
 {
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec(
-        QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0), "
-                       "(6, 'T6', 0)"));
+    test::addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}, {6, "T6"}});
     entry::OrderStore tickets(restaurant::kKotKind, test::workingBooks());
     ASSERT_TRUE(tickets
                     .save(ticket(1, 5, {ticketLine("TEA", 2, 10, 0), ticketLine("VADA", 0, 20, 5)}),

@@ -4,6 +4,7 @@
 #include "engine/editions/school/course_fees.h"
 #include "engine/db/database.h"
 #include "support/store_rows.h"
+#include "support/students.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -38,8 +39,8 @@ TEST(CourseFees, SaveReplacesTheCoursesHeadsAndRecallBringsThemBack)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("INSERT INTO \"4FEED\" VALUES ('OLD', 'BCA', 'N', 10, 'M', 'GEN')");
-    file.exec("INSERT INTO \"4FEED\" VALUES ('KEEP', 'BCOM', 'N', 20, 'M', 'GEN')");
+    lekha::test::addCourseFees("BCA", {{"OLD", "N", "10", "M", "GEN"}});
+    lekha::test::addCourseFees("BCOM", {{"KEEP", "N", "20", "M", "GEN"}});
     ASSERT_EQ(saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
                              {row("TUITION", " N ", "400", " Y "), row("D'SOUZA FUND", "O", "600"),
                               row("", "", "")}),
@@ -60,7 +61,7 @@ TEST(CourseFees, AnIncompleteRowOrABlankCourseRefusesTheSaveAndDeletesNothing)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("INSERT INTO \"4FEED\" VALUES ('OLD', 'BCA', 'N', 10, 'M', 'GEN')");
+    lekha::test::addCourseFees("BCA", {{"OLD", "N", "10", "M", "GEN"}});
     const struct {
         const char* course;
         std::vector<FeeRow> rows;

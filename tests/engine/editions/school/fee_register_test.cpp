@@ -3,6 +3,7 @@
 
 #include "engine/editions/school/fee_register.h"
 #include "engine/db/database.h"
+#include "support/code_masters.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -27,8 +28,7 @@ struct RegisterBooks {
     RegisterBooks()
     {
         for (const char* head : {"TUITION FEE", "BUS", "ADMISSION"})
-            file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES (?)").arg(db::yt("FEEN")),
-                      {QString::fromLatin1(head)});
+            test::addProductGroup(QString::fromLatin1(head));
     }
 };
 

@@ -1,6 +1,7 @@
 // The ticket's item grid, a table over a code and a quantity typed into its first line: the
 // line's cells afterwards and what is said.
 #include "engine/masters/product.h"
+#include "support/code_masters.h"
 #include "support/products.h"
 #include "support/working_books.h"
 #include "ui/editions/restaurant/kot_window.h"
@@ -36,7 +37,7 @@ protected:
             EXPECT_EQ(masters::saveProduct(test::workingBooks(), e).outcome, masters::Outcome::Done)
                 << name;
         }
-        file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0)"));
+        addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}});
     }
     Grid* grid() const { return find<Grid>("DataGrid1"); }
     void pick(const char* name, const QString& entry)

@@ -8,6 +8,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/order_to_bill.h"
+#include "support/code_masters.h"
 #include "support/page_texts.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
@@ -41,9 +42,7 @@ protected:
         file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
                                  "('7', 'TEA', 12.5, 5), ('8', 'VADA', 20, 0), ('12', 'NOPRICE', NULL, NULL)")
                       .arg(db::yt("SCHEEM")));
-        file.exec(
-            QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0), "
-                           "(6, 'T6', 0)"));
+        addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}, {6, "T6"}});
         kot = KotWindow::open();
         kot->setPrintOutput(&output);
         activate(kot);
@@ -442,7 +441,7 @@ TEST_F(KotWindowTest, EmptyTableAndWaiterListsSayWhichMasterFillsThem)
 
     // A table made from its master meanwhile is offered without reopening the window.
     messages->clear();
-    file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (3, 'T3', 0)"));
+    addCoded(masters::CodeMaster::PaymentType, {{3, "T3"}});
     combo("tcombo")->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(combo("tcombo")->findText("3"), 0);

@@ -8,6 +8,7 @@
 #include "engine/masters/product.h"
 #include "engine/registers/register_admin.h"
 #include "support/cheap_passwords.h"
+#include "support/code_masters.h"
 #include "support/control_states.h"
 #include "support/products.h"
 #include "support/recording_output.h"
@@ -66,7 +67,7 @@ protected:
                                  masters::accountFromEntry(masters::preparedForSave(party)), {}),
             QString());
         // The restaurant's tables have no master window of their own: the data file brings them.
-        file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0)"));
+        addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}});
         EXPECT_EQ(registers::updateRegisterSettings(QStringLiteral("0"), QStringLiteral("Admin1"),
                                                     QStringLiteral("5")),
                   QString());

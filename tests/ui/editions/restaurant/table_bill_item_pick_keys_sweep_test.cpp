@@ -3,6 +3,7 @@
 // is. The list holds the products' names alone; Enter is its only key of its own.
 #include "engine/db/database.h"
 #include "support/cheap_passwords.h"
+#include "support/ledger_fixture.h"
 #include "support/next_entry.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
@@ -33,9 +34,8 @@ protected:
                                  "('1', 'apple', 10, 5), ('2', 'Cake', 25, 0), "
                                  "('3', 'cola', 12.5, 12), ('9', '1', 7, 0)")
                       .arg(db::yt("SCHEEM")));
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES "
-                                 "('BALRAM', 'Sundry Debtors'), ('ELM', 'Sundry Debtors')")
-                      .arg(db::yt("ACCOUNT")));
+        addAccount(file, QStringLiteral("BALRAM"), 0, 0, QStringLiteral("Sundry Debtors"));
+        addAccount(file, QStringLiteral("ELM"), 0, 0, QStringLiteral("Sundry Debtors"));
     }
 
     void drive(const ItemRow& r)

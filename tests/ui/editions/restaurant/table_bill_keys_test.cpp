@@ -2,6 +2,7 @@
 // Enter, Backspace and Esc do there.
 #include "engine/db/database.h"
 #include "support/cheap_passwords.h"
+#include "support/ledger_fixture.h"
 #include "support/recording_output.h"
 #include "support/test_settings.h"
 #include "ui/editions/restaurant/table_bill_window.h"
@@ -27,9 +28,8 @@ protected:
                                  "('1', 'apple', 10, 5), ('2', 'Cake', 25, 0), "
                                  "('3', 'cola', 12.5, 12), ('9', '1', 7, 0)")
                       .arg(db::yt("SCHEEM")));
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES "
-                                 "('BALRAM', 'Sundry Debtors'), ('ELM', 'Sundry Debtors')")
-                      .arg(db::yt("ACCOUNT")));
+        addAccount(file, QStringLiteral("BALRAM"), 0, 0, QStringLiteral("Sundry Debtors"));
+        addAccount(file, QStringLiteral("ELM"), 0, 0, QStringLiteral("Sundry Debtors"));
     }
     void open()
     {
@@ -187,9 +187,8 @@ TEST_F(TableBillKeysTest, EnterInThePartyBoxTakesTheLitNameOnlyWhileItsAccountIs
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES "
-                                 "('BALRAM', 'Sundry Debtors'), ('ELM', 'Sundry Debtors')")
-                      .arg(db::yt("ACCOUNT")));
+        addAccount(file, QStringLiteral("BALRAM"), 0, 0, QStringLiteral("Sundry Debtors"));
+        addAccount(file, QStringLiteral("ELM"), 0, 0, QStringLiteral("Sundry Debtors"));
         messages->clear();
         open();
         // The list was filled as the window loaded; the account may go after that.

@@ -3,6 +3,7 @@
 // the box is a character no name begins with.
 #include "engine/base/session.h"
 #include "engine/db/database.h"
+#include "support/ledger_fixture.h"
 #include "support/next_entry.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
@@ -21,9 +22,8 @@ class TableBillPartyKeys : public PickKeysTest<MasterWindowTest> {
 protected:
     TableBillPartyKeys()
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES "
-                                 "('BALRAM', 'Sundry Debtors'), ('ELM', 'Sundry Debtors')")
-                      .arg(db::yt("ACCOUNT")));
+        addAccount(file, QStringLiteral("BALRAM"), 0, 0, QStringLiteral("Sundry Debtors"));
+        addAccount(file, QStringLiteral("ELM"), 0, 0, QStringLiteral("Sundry Debtors"));
         messages->setDefaultAnswer(false);
     }
 };

@@ -10,7 +10,9 @@
 #include "engine/registers/register_admin.h"
 #include "print/pdf_words.h"
 #include "support/cheap_passwords.h"
+#include "support/code_masters.h"
 #include "support/hidden_table.h"
+#include "support/ledger_fixture.h"
 #include "support/page_texts.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
@@ -45,10 +47,8 @@ protected:
         file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
                                  "('7', 'TEA', 10, 5), ('8', 'VADA', 20, 0)")
                       .arg(db::yt("SCHEEM")));
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('BALRAM', "
-                                 "'Sundry Debtors')")
-                      .arg(db::yt("ACCOUNT")));
-        file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0)"));
+        addAccount(file, QStringLiteral("BALRAM"), 0, 0, QStringLiteral("Sundry Debtors"));
+        addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}});
     }
     void open()
     {
@@ -691,7 +691,7 @@ TEST_F(TableBillWindowTest, TheBillAfterADeletedLastBillTakesANewNumberAndOnlyIt
 TEST_F(TableBillWindowTest, ABillWhoseTableBoxChangedAfterTheMergeIsRefused)
 {
     ticket(1, "TEA", 2, 10, 5);
-    file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (6, 'T6', 0)"));
+    addCoded(masters::CodeMaster::PaymentType, {{6, "T6"}});
     open();
     merge();
     tableInBox("6");

@@ -8,6 +8,7 @@
 #include "engine/db/database.h"
 #include "engine/db/table_copy.h"
 #include "engine/editions/school/course_fees.h"
+#include "support/code_masters.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -40,11 +41,11 @@ struct CourseFeeWindowTest : ::testing::Test {
         ASSERT_TRUE(file.ok());
         file.exec("DELETE FROM TBL");
         for (const char* course : {"BCOM", "ARTS", "BCA"})
-            file.exec("INSERT INTO TBL (TBL_NAME) VALUES (?)", {QString::fromLatin1(course)});
+            test::addCodes(masters::CodeMaster::PaymentType,
+                           QStringList{QString::fromLatin1(course)});
         for (const char* fee : {"TUITION", "ADMISSION", "BUS"})
-            file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES (?)").arg(db::yt("FEEN")),
-                      {QString::fromLatin1(fee)});
-        file.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES ('GENERAL')").arg(db::yt("FCAT")));
+            test::addProductGroup(QString::fromLatin1(fee));
+        test::addCodes(masters::CodeMaster::BrandName, {"GENERAL"});
         ASSERT_EQ(school::saveCourseFees(
                       test::workingBooks(), "BCOM",
                       {{"TUITION", "N", "400", "M", ""}, {"BUS", "O", "600", "M", ""}}),

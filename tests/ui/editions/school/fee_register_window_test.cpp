@@ -7,6 +7,8 @@
 #include "engine/dialogs/report_period.h"
 #include "engine/entry/fee_bill_store.h"
 #include "exchange/textprint/fee_register_text.h"
+#include "support/code_masters.h"
+#include "support/ledger_fixture.h"
 #include "support/open_period.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -29,9 +31,8 @@ TEST(FeeRegisterWindow, ListsThePeriodsBillsAndPrintsThemAsBillTxt)
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
     ui::ScriptedMessagesScope messages;
-    file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES ('BUS')").arg(db::yt("FEEN")));
-    file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('Ravi', 'Sundry Debtors')")
-                  .arg(db::yt("ACCOUNT")));
+    test::addProductGroup("BUS");
+    test::addAccount(file, QStringLiteral("Ravi"), 0, 0, QStringLiteral("Sundry Debtors"));
     entry::FeeBill fees;
     fees.number = 1;
     fees.date = QDate(2024, 4, 30);
@@ -86,11 +87,8 @@ TEST(FeeRegisterWindow, TheGridHasAColumnPerFeeHeadAndFiveThousandNumberedRows)
         ASSERT_TRUE(file.ok());
         ui::ScriptedMessagesScope messages;
         for (const QString& head : c.heads)
-            file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES (?)").arg(db::yt("FEEN")),
-                      {head});
-        file.exec(
-            QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('Ravi', 'Sundry Debtors')")
-                .arg(db::yt("ACCOUNT")));
+            test::addProductGroup(head);
+        test::addAccount(file, QStringLiteral("Ravi"), 0, 0, QStringLiteral("Sundry Debtors"));
         const int bills = c.heads.isEmpty() ? 0 : 1;
         if (bills) {
             entry::FeeBill fees;

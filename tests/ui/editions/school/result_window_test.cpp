@@ -9,6 +9,7 @@
 #include "engine/editions/school/grade_ranges.h"
 #include "engine/editions/school/student_store.h"
 #include "print/engine/page_document.h"
+#include "support/code_masters.h"
 #include "support/hidden_table.h"
 #include "support/recording_output.h"
 #include "support/result_layout.h"
@@ -440,7 +441,7 @@ TEST(ResultWindow, TheClassBoxesOfferTheClassesAndTakeThemAsThePickListsDo)
     ASSERT_TRUE(file.ok());
     ui::ScriptedMessagesScope messages;
     for (const char* name : {"IV", "I", "III", "VII", "II"})
-        file.exec("INSERT INTO TBL (TBL_NAME) VALUES (?)", {QString::fromLatin1(name)});
+        test::addCodes(masters::CodeMaster::PaymentType, QStringList{QString::fromLatin1(name)});
     ui::ResultWindow w;
     ASSERT_TRUE(openWindow(w));
     QLineEdit* cla = w.box("TXTCLA");

@@ -4,6 +4,7 @@
 // the key.
 #include "engine/base/session.h"
 #include "engine/db/database.h"
+#include "support/code_masters.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
 #include "support/test_data_file.h"
@@ -53,15 +54,13 @@ protected:
         test::session().USER_TYPE.clear();
         file.exec("DELETE FROM TBL");
         for (const char* course : {"BCOM", "ARTS", "BCA"})
-            file.exec("INSERT INTO TBL (TBL_NAME) VALUES (?)", {QString::fromLatin1(course)});
+            addCodes(masters::CodeMaster::PaymentType, QStringList{QString::fromLatin1(course)});
         file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("CCAT")));
         for (const char* caste : {"ST", "GENERAL", "SC", "OBC"})
-            file.exec(QStringLiteral("INSERT INTO %1 (CC_NAME) VALUES (?)").arg(db::yt("CCAT")),
-                      {QString::fromLatin1(caste)});
+            addCodes(masters::CodeMaster::SaleType, QStringList{QString::fromLatin1(caste)});
         file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("FCAT")));
         for (const char* category : {"HOSTEL", "STAFF", "DAY", "HALF"})
-            file.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES (?)").arg(db::yt("FCAT")),
-                      {QString::fromLatin1(category)});
+            addCodes(masters::CodeMaster::BrandName, QStringList{QString::fromLatin1(category)});
         messages->setDefaultAnswer(false);
     }
     QLineEdit* box(const char* name) const

@@ -6,6 +6,7 @@
 #include "engine/editions/school/course_fees.h"
 #include "engine/editions/school/grade_ranges.h"
 #include "engine/editions/school/student_store.h"
+#include "support/code_masters.h"
 #include "support/control_states.h"
 #include "support/result_layout.h"
 #include "support/test_data_file.h"
@@ -63,10 +64,9 @@ protected:
         // The courses and fee names have no window of their own here: the data file brings them.
         file.exec("DELETE FROM TBL");
         for (const char* course : {"BCOM", "ARTS", "BCA"})
-            file.exec("INSERT INTO TBL (TBL_NAME) VALUES (?)", {QString::fromLatin1(course)});
+            addCodes(masters::CodeMaster::PaymentType, QStringList{QString::fromLatin1(course)});
         for (const char* fee : {"TUITION", "ADMISSION", "BUS"})
-            file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES (?)").arg(db::yt("FEEN")),
-                      {QString::fromLatin1(fee)});
+            addProductGroup(QString::fromLatin1(fee));
         ASSERT_EQ(school::saveCourseFees(
                       test::workingBooks(), "BCOM",
                       {{"TUITION", "N", "400", "M", ""}, {"BUS", "O", "600", "M", ""}}),

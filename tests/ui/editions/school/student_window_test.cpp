@@ -10,6 +10,7 @@
 
 #include "engine/db/database.h"
 #include "engine/editions/school/student_store.h"
+#include "support/code_masters.h"
 #include "support/fee_bills.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
@@ -45,11 +46,11 @@ struct StudentWindowTest : ::testing::Test {
         test::session().USER_TYPE.clear();
         file.exec("DELETE FROM TBL");
         for (const char* course : {"BCOM", "ARTS", "BCA"})
-            file.exec("INSERT INTO TBL (TBL_NAME) VALUES (?)", {QString::fromLatin1(course)});
+            test::addCodes(masters::CodeMaster::PaymentType,
+                           QStringList{QString::fromLatin1(course)});
         file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("CCAT")));
         for (const char* caste : {"ST", "GENERAL", "SC", "OBC"})
-            file.exec(QStringLiteral("INSERT INTO %1 (CC_NAME) VALUES (?)").arg(db::yt("CCAT")),
-                      {QString::fromLatin1(caste)});
+            test::addCodes(masters::CodeMaster::SaleType, QStringList{QString::fromLatin1(caste)});
         school::Student s;
         s.ADNO = "A12";
         s.NAME = "D'Souza Ravi";
@@ -314,7 +315,7 @@ TEST_F(StudentWindowTest, TheCourseListOfferedByEnterStandsLowerThanTheOneTyping
 // box's top. Typing after that does not move the course list sideways.
 TEST_F(StudentWindowTest, EachPickListHasItsSizeAndStandsWhereTypingOrEnterPutsIt)
 {
-    file.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES ('HALF')").arg(db::yt("FCAT")));
+    test::addCodes(masters::CodeMaster::BrandName, {"HALF"});
     const struct {
         const char* box;
         const char* list;
@@ -406,8 +407,7 @@ TEST_F(StudentWindowTest, EnterFromTheAdmissionDateToTheRemarksLandsInEveryBoxIn
 {
     file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("FCAT")));
     for (const char* category : {"HOSTEL", "DAY"})
-        file.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES (?)").arg(db::yt("FCAT")),
-                  {QString::fromLatin1(category)});
+        test::addCodes(masters::CodeMaster::BrandName, QStringList{QString::fromLatin1(category)});
     open();
     box("TXTCODE")->setText("7");  // a new admission
     box("txtdtA")->setFocus();

@@ -6,6 +6,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
+#include "support/ledger_fixture.h"
 #include "support/listed_windows.h"
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
@@ -132,9 +133,7 @@ TEST(TransactionListKeys, ClosingRowsAndTheCellsLeftTakeTheTotalColourAndEnterGo
 TEST(OrderListKeys, ThePartyBoxOpensItsListOnTheFirstEnterAndLeavesItAsItStands)
 {
     StoredLists lists;
-    lists.file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('ALPHA TRADERS', "
-                                   "'Sundry Debtors')")
-                        .arg(db::yt("ACCOUNT")));
+    addAccount(lists.file, QStringLiteral("ALPHA TRADERS"), 0, 0, QStringLiteral("Sundry Debtors"));
     lists.order(5, "ALPHA TRADERS", "Pen");
     lists.order(6, "Ravi Stores", "Book");
     ReportWindow* w = listByMenu("OD_L", "FRMODLIST");
@@ -176,10 +175,7 @@ TEST(OrderListKeys, EnterInTheListOnANameNoLongerAnAccountTakesTheTypedOnes)
 {
     StoredLists lists;
     for (const char* name : {"AALPHA", "ALPHA"})
-        lists.file.exec(
-            QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
-                .arg(db::yt("ACCOUNT")),
-            {QString::fromLatin1(name)});
+        addAccount(lists.file, QString::fromLatin1(name), 0, 0, QStringLiteral("Sundry Debtors"));
     lists.order(5, "ALPHA", "Pen");
     lists.order(6, "Ravi Stores", "Book");
     ReportWindow* w = listByMenu("OD_L", "FRMODLIST");

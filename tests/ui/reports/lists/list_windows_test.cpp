@@ -8,6 +8,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "support/exports.h"
 #include "support/fake_window.h"
+#include "support/ledger_fixture.h"
 #include "support/listed_windows.h"
 #include "support/register_hub.h"
 #include "support/report_windows.h"
@@ -84,9 +85,7 @@ struct Lists {
 
     void account(const char* name, const char* group = "Sundry Debtors")
     {
-        file.exec(
-            QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(db::yt("ACCOUNT")),
-            {QString::fromLatin1(name), QString::fromLatin1(group)});
+        addAccount(file, QString::fromLatin1(name), 0, 0, QString::fromLatin1(group));
     }
 
     // Document `number` of `kind` to `party` on kListDay: one of each of `items` at 10.

@@ -3,6 +3,7 @@
 // the first Enter opened a list is the one the name boxes of every window share.
 
 #include "engine/db/database.h"
+#include "support/ledger_fixture.h"
 #include "support/register_hub.h"
 #include "support/report_windows.h"
 #include "support/test_settings.h"
@@ -25,9 +26,7 @@ struct TwoBoxes : ReportYear {
     {
         session().USER_TYPE = QStringLiteral("SADM");
         for (const char* name : {"Asha Stores", "Zeta Traders"})
-            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
-                          .arg(db::yt("ACCOUNT")),
-                      {QString::fromLatin1(name)});
+            addAccount(file, QString::fromLatin1(name), 0, 0, QStringLiteral("Sundry Debtors"));
         for (const char* item : {"Pencil", "Book"})
             file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES (?)").arg(db::yt("SCHEEM")),
                       {QString::fromLatin1(item)});

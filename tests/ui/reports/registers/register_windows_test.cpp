@@ -2,6 +2,7 @@
 
 #include "support/exports.h"
 #include "support/fake_window.h"
+#include "support/ledger_fixture.h"
 #include "support/page_texts.h"
 #include "support/recording_output.h"
 #include "support/register_books.h"
@@ -66,9 +67,7 @@ struct Registers {
 
     void account(const char* name, const char* group = "Sundry Debtors")
     {
-        file.exec(
-            QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(db::yt("ACCOUNT")),
-            {QString::fromLatin1(name), QString::fromLatin1(group)});
+        addAccount(file, QString::fromLatin1(name), 0, 0, QString::fromLatin1(group));
     }
     // The account of Gupta Traders, who buys on credit unless told otherwise.
     void gupta(const char* group = "Sundry Debtors") { account("Gupta Traders", group); }
