@@ -34,6 +34,7 @@ struct MadeProduct {
     double factor = 1;
     QString convType;
     double openingValue = 0;
+    double reorder = 0;
 };
 
 inline MadeProduct madeProduct(const QString& code, const QString& name)
@@ -63,6 +64,7 @@ inline masters::ProductEntry productEntry(const MadeProduct& p)
     e.stockItem = p.stockItem;
     e.mrp = QString::number(p.mrp, 'g', 15);
     e.hsn = p.hsn;
+    e.reorder = QString::number(p.reorder, 'g', 15);
     return e;
 }
 

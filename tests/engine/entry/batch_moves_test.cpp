@@ -29,6 +29,20 @@ namespace {
 const DocKind* const kKinds[] = {&kSaleKind,           &kPurchaseKind, &kSalesReturnKind,
                                  &kPurchaseReturnKind, &kStockOutKind, &kStockInKind};
 
+// Batch B1 of each of `items` brought to a million by purchase 99, beside its opening of 100.
+void stockB1ToAMillion(const QStringList& items)
+{
+    Document d = test::saleBill(99, {});
+    const auto rules = pricingRules(kPurchaseKind, d.header.saleType, 0);
+    for (const QString& item : items) {
+        Line l = test::saleLine(item, 1000000 - 100, 10, 5);
+        priceLine(l, rules);
+        d.lines.push_back(l);
+    }
+    const SaveResult r = DocumentStore(kPurchaseKind, test::workingBooks()).save(d, test::kSaleTime);
+    ASSERT_TRUE(r.saved) << r.message.toStdString();
+}
+
 // Each batch row: its names, then its movement columns and STOCK.
 std::vector<std::pair<QString, std::vector<double>>> batchRows(test::TestDataFile& file)
 {
@@ -64,9 +78,7 @@ TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
     test::SaleBooks b;
     // A batch a purchase made with a little may be sold beyond it: billing below 0 allowed.
     test::settings().d_n_stock_bill = 1;
-    b.file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = 1000000, D_OP_STOCK = 1000000, "
-                               "STOCK = 1000000")
-                    .arg(db::yt("SCHEEMS")));
+    stockB1ToAMillion({"Pen", "Book", "Ink"});
     for (const char* item : {"Pen", "Book", "Ink"})
         b.batch(QString::fromLatin1(item), QStringLiteral("B2"), 1000000);
     const quint32 seed = 20261228;
@@ -177,9 +189,7 @@ TEST(BatchMoves, ASecondRowOfAMovedBatchTakesItsThousandthsAndStockAlone)
 TEST(BatchMoves, ManyTenthsADeleteAndARecountLeaveTheRowExactAndTheNextSaveMovesIt)
 {
     test::SaleBooks b;
-    b.file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = 1000000, D_OP_STOCK = 1000000, "
-                               "STOCK = 1000000 WHERE SG_NAME = 'Pen'")
-                    .arg(db::yt("SCHEEMS")));
+    stockB1ToAMillion({"Pen"});
     // Sacks of 99.9 kg on twenty bills of 99 lines each.
     constexpr int kBills = 20, kLines = 99;
     constexpr double kSack = 99.9;

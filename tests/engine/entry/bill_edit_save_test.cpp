@@ -6,6 +6,7 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "support/ledger_fixture.h"
+#include "support/made_masters.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
@@ -71,6 +72,22 @@ const books::Posting* rowOf(const std::vector<books::Posting>& rows, const QStri
         if (p.account == account)
             return &p;
     return nullptr;
+}
+
+}  // namespace
+
+
+namespace {
+
+// A stock product at `price` and 5 % tax, in `unit`, saved by the product master.
+void addGrocery(const char* code, const char* name, double price, const char* hsn, const char* unit)
+{
+    test::MadeProduct p = test::madeProduct(QString::fromLatin1(code), QString::fromLatin1(name));
+    p.price = price;
+    p.tax = 5;
+    p.hsn = QString::fromLatin1(hsn);
+    p.unit = QString::fromLatin1(unit);
+    test::addProduct(p);
 }
 
 }  // namespace
@@ -279,10 +296,8 @@ TEST(BillEditSave, AProductPickedOverAFilledRowStartsAFreshLineAndTheStockFollow
 {
     EditBooks b;
     ASSERT_TRUE(b.file.ok());
-    b.file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX, DHSN, DUN, D_PD_TY) "
-                               "VALUES ('RI', 'Rice', 40, 5, '1006', 'KG', 'Y'), "
-                               "('OIL', 'Oil', 150, 5, '1508', 'LTR', 'Y')")
-                    .arg(db::yt("SCHEEM")));
+    addGrocery("RI", "Rice", 40, "1006", "KG");
+    addGrocery("OIL", "Oil", 150, "1508", "LTR");
     Line rice = boughtLine("Rice", 10, 40, 5);
     rice.BATCH = QStringLiteral("R1");
     Document entry = bill(8, "Gupta Traders", {rice, boughtLine("Dal", 5, 90, 5)});
@@ -380,9 +395,7 @@ TEST(BillEditSave, AProductTypedIntoAPurchaseReturnRowTakesItsOnlyBatchAndTheSto
 {
     EditBooks b;
     ASSERT_TRUE(b.file.ok());
-    b.file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX, DHSN, DUN, D_PD_TY) "
-                               "VALUES ('OIL', 'Oil', 150, 5, '1508', 'LTR', 'Y')")
-                    .arg(db::yt("SCHEEM")));
+    addGrocery("OIL", "Oil", 150, "1508", "LTR");
     Line oil = boughtLine("Oil", 3000, 150, 5);
     oil.FREE_QTY = 0;
     oil.BATCH = QStringLiteral("O1");

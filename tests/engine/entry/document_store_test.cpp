@@ -4,6 +4,7 @@
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/totals.h"
 #include "support/sale_books.h"
+#include "support/stored_orders.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 
@@ -213,8 +214,7 @@ TEST(SaleBillSave, SaveRecallSaveLeavesEveryRowAsItWas)
     ASSERT_TRUE(b.file.ok());
     b.serial("Pen", "SN1");
     b.serial("Pen", "SN2");
-    b.file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, ITEM, QTY, BLR) VALUES (12, 'Pen', 2, 0)")
-                    .arg(db::yt("KOT")));
+    test::storeOrder(kOrderKind, {12, test::kSaleDate, QStringLiteral("Ravi Stores")}, {{"Pen", 2}});
     Line pen = saleLine("Pen", 2, 10, 5, 10);
     pen.serials = {"SN1", "SN2"};
     pen.P_SL_NO = true;
@@ -325,8 +325,7 @@ TEST(SaleBillDelete, TakesEverythingBackInOneStep)
     SaleBooks b;
     ASSERT_TRUE(b.file.ok());
     b.serial("Pen", "SN1");
-    b.file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, ITEM, QTY, BLR) VALUES (12, 'Pen', 2, 0)")
-                    .arg(db::yt("KOT")));
+    test::storeOrder(kOrderKind, {12, test::kSaleDate, QStringLiteral("Ravi Stores")}, {{"Pen", 2}});
     Document bill = saleBill(5, {saleLine("Pen", 2, 10, 5)});
     bill.lines[0].serials = {"SN1"};
     bill.header.orderNumber = QStringLiteral("12");

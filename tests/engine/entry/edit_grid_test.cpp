@@ -1,10 +1,13 @@
 #include "engine/entry/edit_grid.h"
 #include "engine/db/database.h"
 #include "engine/entry/bill_edit.h"
+#include "support/made_masters.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace lekha;
 using namespace lekha::entry;
@@ -66,10 +69,15 @@ TEST(EditGrid, AProductIsFoundByItsCodeBeforeItsName)
 {
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
-                             "('A7', 'AXLE', 120, 18), ('AXLE', 'BOLT', 8, 12), "
-                             "('C3', 'D''Souza Clamp', 40, 5)")
-                  .arg(db::yt("SCHEEM")));
+    for (const auto& [code, name, price, tax] :
+         {std::tuple{"A7", "AXLE", 120.0, 18.0}, std::tuple{"AXLE", "BOLT", 8.0, 12.0},
+          std::tuple{"C3", "D'Souza Clamp", 40.0, 5.0}}) {
+        test::MadeProduct p =
+            test::madeProduct(QString::fromLatin1(code), QString::fromLatin1(name));
+        p.price = price;
+        p.tax = tax;
+        test::addProduct(p);
+    }
     Document d = newEditDocument(1, QDate(2024, 7, 3), 0);
     d.header.saleType = QStringLiteral("SGST");
     takeEditCell(d, 1, EditColumn::Quantity, "2");

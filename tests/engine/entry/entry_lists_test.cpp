@@ -2,6 +2,8 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/db/database.h"
 #include "support/found.h"
+#include "support/ledger_fixture.h"
+#include "support/made_masters.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -15,7 +17,15 @@ namespace {
 using test::TestDataFile;
 using test::found;
 
-void addAccount(TestDataFile& f, const QString& name, const QVariant& group)
+// An account of `group` saved by the account master.
+void addAccount(const QString& name, const QString& group)
+{
+    test::storeAccount(test::newAccount(name, group));
+}
+
+// An account as no master saves it: a name empty, null or equal but for case to another, or no
+// group at all.
+void unsavedAccount(TestDataFile& f, const QString& name, const QVariant& group)
 {
     f.exec(QStringLiteral("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP) VALUES (?, ?)"),
            {name, group});
@@ -25,11 +35,11 @@ TEST(EntryLists, CustomersAreEveryAccountButIncomeAndThoseWithoutAGroup)
 {
     TestDataFile f;
     f.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\""));
-    addAccount(f, QStringLiteral("BETA STORES"), QStringLiteral("Sundry Debtors"));
-    addAccount(f, QStringLiteral("ALPHA TRADERS"), QStringLiteral("Sundry Creditors"));
-    addAccount(f, QStringLiteral("COMMISSION"), QStringLiteral("Income(Revenue)"));
-    addAccount(f, QStringLiteral("NO GROUP"), QVariant(QMetaType(QMetaType::QString)));
-    addAccount(f, QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
+    addAccount(QStringLiteral("BETA STORES"), QStringLiteral("Sundry Debtors"));
+    addAccount(QStringLiteral("ALPHA TRADERS"), QStringLiteral("Sundry Creditors"));
+    addAccount(QStringLiteral("COMMISSION"), QStringLiteral("Income(Revenue)"));
+    unsavedAccount(f, QStringLiteral("NO GROUP"), QVariant(QMetaType(QMetaType::QString)));
+    addAccount(QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
     EXPECT_EQ(customerEntries(test::workingBooks()).toStringList(),
               (QStringList{"ALPHA TRADERS", "BETA STORES", "CASH"}));
 }
@@ -40,9 +50,9 @@ TEST(EntryLists, PaymentModesBeginWithTheBlankEntryAndHoldOnlyCashAndBank)
     f.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\""));
     EXPECT_EQ(paymentEntries(test::workingBooks()), QStringList{"  "})
         << "even with no such account";
-    addAccount(f, QStringLiteral("SBI"), QStringLiteral("Bank Accounts"));
-    addAccount(f, QStringLiteral("ALPHA TRADERS"), QStringLiteral("Sundry Debtors"));
-    addAccount(f, QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
+    addAccount(QStringLiteral("SBI"), QStringLiteral("Bank Accounts"));
+    addAccount(QStringLiteral("ALPHA TRADERS"), QStringLiteral("Sundry Debtors"));
+    addAccount(QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
     EXPECT_EQ(paymentEntries(test::workingBooks()), (QStringList{"  ", "SBI", "CASH"}));
 
     struct Case {
@@ -64,9 +74,9 @@ TEST(EntryLists, APaymentModeIsTheHighlightedAccountElseTheOneTheTypedTextBegins
 {
     TestDataFile f;
     f.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\""));
-    addAccount(f, QStringLiteral("CANARA BANK"), QStringLiteral("Bank Accounts"));
-    addAccount(f, QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
-    addAccount(f, QStringLiteral("CHANDRA STORES"), QStringLiteral("Sundry Debtors"));
+    addAccount(QStringLiteral("CANARA BANK"), QStringLiteral("Bank Accounts"));
+    addAccount(QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
+    addAccount(QStringLiteral("CHANDRA STORES"), QStringLiteral("Sundry Debtors"));
     struct Case {
         const char* highlighted;
         const char* typed;
@@ -91,9 +101,10 @@ TEST(EntryLists, APaymentModeIsTheHighlightedAccountElseTheOneTheTypedTextBegins
 TEST(EntryLists, ProductCodesFollowTheirNamesWhenTheSettingShowsThem)
 {
     TestDataFile f;
-    f.exec(
-        QStringLiteral("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('P2', 'PEN'), "
-                       "('B1', 'BOOK'), (NULL, 'INK')"));
+    test::addProduct(test::madeProduct(QStringLiteral("P2"), QStringLiteral("PEN")));
+    test::addProduct(test::madeProduct(QStringLiteral("B1"), QStringLiteral("BOOK")));
+    // A product without a code, which the master refuses.
+    f.exec(QStringLiteral("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES (NULL, 'INK')"));
     EXPECT_EQ(productEntries(test::workingBooks(), false).toStringList(),
               (QStringList{"BOOK", "INK", "PEN"}));
     EXPECT_EQ(productEntries(test::workingBooks(), true).toStringList(),
@@ -138,7 +149,7 @@ TEST(EntryLists, ProductsAndCustomersComeAsOrderedByNameEqualNamesInTheTablesOrd
         const QVariant n = name ? QVariant(QString::fromUtf8(name)) : none;
         f.exec(QStringLiteral("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES (?, ?)"),
                {i % 3 == 0 ? none : QVariant(QStringLiteral("C%1").arg(i)), n});
-        addAccount(f, n.toString(),
+        unsavedAccount(f, n.toString(),
                    i % 4 == 1   ? QVariant(QStringLiteral("INCOME(REVENUE)"))
                    : i % 4 == 2 ? none
                                 : QVariant(QStringLiteral("Sundry Debtors")));
@@ -173,10 +184,12 @@ TEST(EntryLists, ProductsAndCustomersComeAsOrderedByNameEqualNamesInTheTablesOrd
 TEST(EntryLists, SundriesAreFoundByNameWithTheirTypeAndEffect)
 {
     TestDataFile f;
-    f.exec(
-        QStringLiteral("INSERT INTO \"4SUBM\" VALUES (1, 'POSTAGE', 'Additive', 'Absolute', 50), "
-                       "(2, 'PACKING', 'Substractive', 'Percentage', 5), "
-                       "(3, 'MAKER''S FEE', 'Additive', 'Absolute', 10)"));
+    test::addSundry(QStringLiteral("POSTAGE"), QStringLiteral("Additive"),
+                    QStringLiteral("Absolute"), 50, 1);
+    test::addSundry(QStringLiteral("PACKING"), QStringLiteral("Substractive"),
+                    QStringLiteral("Percentage"), 5, 2);
+    test::addSundry(QStringLiteral("MAKER'S FEE"), QStringLiteral("Additive"),
+                    QStringLiteral("Absolute"), 10, 3);
     EXPECT_EQ(sundryEntries(test::workingBooks()),
               (QStringList{"MAKER'S FEE", "PACKING", "POSTAGE"}));
     const auto packing = found(findSundry(test::workingBooks(), QStringLiteral("packing")));

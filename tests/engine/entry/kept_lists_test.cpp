@@ -6,6 +6,7 @@
 #include "engine/masters/account.h"
 #include "engine/masters/account_entry.h"
 #include "engine/masters/product.h"
+#include "support/changed_masters.h"
 #include "support/hidden_table.h"
 #include "support/products.h"
 #include "support/test_data_file.h"
@@ -31,15 +32,18 @@ void saveProduct(const char* code, const char* name)
     EXPECT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
 }
 
-void saveAccount(const char* name, const char* group = "Sundry Debtors")
+masters::Account typedAccount(const char* name, const char* group)
 {
     masters::AccountEntry e;
     e.name = QLatin1String(name);
     e.group = QLatin1String(group);
     e.entryTy = QString::fromLatin1(masters::kAccountEntryType);
-    EXPECT_EQ(masters::saveAccount(test::workingBooks(),
-                                   masters::accountFromEntry(masters::preparedForSave(e)), {}),
-              "");
+    return masters::accountFromEntry(masters::preparedForSave(e));
+}
+
+void saveAccount(const char* name, const char* group = "Sundry Debtors")
+{
+    EXPECT_EQ(masters::saveAccount(test::workingBooks(), typedAccount(name, group), {}), "");
 }
 
 // The texts of the first `columns` columns of every row of `sql`, the empty ones left out, as
@@ -138,13 +142,12 @@ TEST(KeptLists, AChangedFileIsReadAnewWhoeverChangedIt)
          }},
         {"a product renamed and an account deleted by the program",
          [](TestDataFile& f) {
-             f.exec(QStringLiteral("UPDATE %1 SET SG_NAME = 'BASMATI' WHERE SG_NAME = 'RICE'")
-                        .arg(db::yt("SCHEEM")));
+             test::changeProduct(QStringLiteral("RICE"), [](masters::ProductEntry& e) {
+                 e.name = QStringLiteral("BASMATI");
+             });
              f.exec(QStringLiteral("DELETE FROM %1 WHERE NAME = 'ALPHA TRADERS'")
                         .arg(db::yt("ACCOUNT")));
-             f.exec(QStringLiteral("UPDATE %1 SET AC_GROUP = 'Sundry Debtors' WHERE NAME = "
-                                   "'CANARA BANK'")
-                        .arg(db::yt("ACCOUNT")));
+             test::moveAccount(QStringLiteral("CANARA BANK"), QStringLiteral("Sundry Debtors"));
          }},
         {"a product and an account another program commits",
          [](TestDataFile& f) {
@@ -192,11 +195,15 @@ TEST(KeptLists, AWriteTakenBackLeavesTheListsAsTheFileHoldsThem)
     {
         db::Transaction t;
         ASSERT_TRUE(t.ok());
-        f.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES ('2', 'SUGAR')")
-                   .arg(db::yt("SCHEEM")));
-        f.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('BETA STORES', "
-                              "'Bank Accounts')")
-                   .arg(db::yt("ACCOUNT")));
+        // The masters' own write steps, inside the open unit of work.
+        EXPECT_EQ(masters::insertProductsStep(test::workingBooks(),
+                                              {test::product(QStringLiteral("2"),
+                                                             QStringLiteral("SUGAR"))})
+                      .outcome,
+                  masters::Outcome::Done);
+        EXPECT_EQ(masters::writeAccount(test::workingBooks(),
+                                        typedAccount("BETA STORES", "Bank Accounts"), {}),
+                  "");
         EXPECT_TRUE(productEntries(test::workingBooks(), true).toStringList().contains("SUGAR"));
         EXPECT_TRUE(customerEntries(test::workingBooks()).toStringList().contains("BETA STORES"));
         EXPECT_TRUE(paymentEntries(test::workingBooks()).contains("BETA STORES"));

@@ -4,6 +4,8 @@
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
 #include "engine/entry/entry_lists.h"
+#include "support/ledger_fixture.h"
+#include "support/made_masters.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -58,11 +60,9 @@ void addNeighbours(TestDataFile& f)
     f.exec(QStringLiteral("DELETE FROM \"4SCHEEM\""));
     f.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\""));
     for (const char* name : {"ZOO", "AAA", "MMM"}) {
-        f.exec(QStringLiteral("INSERT INTO \"4SCHEEM\" (SG_NAME, SG_CODE) VALUES (?, ?)"),
-               {QString::fromLatin1(name), QStringLiteral("K") + QLatin1String(name)});
-        f.exec(QStringLiteral("INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP) VALUES (?, 'Sundry "
-                              "Debtors')"),
-               {QString::fromLatin1(name)});
+        test::addProduct(test::madeProduct(QStringLiteral("K") + QLatin1String(name),
+                                           QString::fromLatin1(name)));
+        test::storeAccount(test::newAccount(QString::fromLatin1(name)));
     }
 }
 

@@ -15,7 +15,9 @@
 #include "engine/entry/totals.h"
 #include "support/found.h"
 #include "support/ledger_fixture.h"
+#include "support/made_masters.h"
 #include "support/sale_books.h"
+#include "support/stocked_serials.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
@@ -50,14 +52,13 @@ struct ReturnBooks {
         test::addBatch(file, item, batch, opening);
     }
 
-    // A serial of Rice brought in by purchase 1 and not sent back.
+    // A serial of Rice brought in by a purchase of its own and not sent back.
     void serial(const char* number)
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (P_BILL_NO, SG_NAME, SL_NO, PR_BILL_NO, PR_DT) "
-                                 "VALUES (1, 'Rice', ?, 0, ' ')")
-                      .arg(db::yt("SCHEEM_SL")),
-                  {QString::fromLatin1(number)});
+        test::buySerials(QStringLiteral("Rice"), {QString::fromLatin1(number)}, ++purchases,
+                         QStringLiteral("Gupta Traders"), kReturnDate);
     }
+    qint64 purchases = 0;
 
     QVariant stock(const QString& item, const char* column = "STOCK",
                    const QString& batch = QStringLiteral("R1"))
@@ -293,8 +294,9 @@ TEST(PurchaseReturnStock, OnTheDateIsTheSharedFunctionOverEveryKindsLines)
 {
     ReturnBooks b;
     ASSERT_TRUE(b.file.ok());
-    b.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 10, 'Y')")
-                    .arg(db::yt("SCHEEM")));
+    test::MadeProduct master = test::madeProduct(QStringLiteral("RI"), QStringLiteral("Rice"));
+    master.opening = 10;
+    test::addProduct(master);
     DocumentStore purchases(kPurchaseKind, test::workingBooks());
     Document bought = purchaseReturn(1, {rice(5, 40)});
     ASSERT_TRUE(purchases.save(bought, kReturnTime).saved);
@@ -559,6 +561,7 @@ TEST(PurchaseReturnStore, RefusesWithAClearTextAndWritesNothing)
     ReturnBooks b;
     ASSERT_TRUE(b.file.ok());
     ASSERT_TRUE(b.save(purchaseReturn(4, {rice(3, 40)})).saved);
+    // Cancelled as an older program cancelled it: the remark on its lines.
     b.file.exec(
         QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL' WHERE BILL_NO = 4").arg(db::yt("PRR")));
     const QStringList before = b.rows();
@@ -662,9 +665,12 @@ TEST(PurchaseReturnSerials, OnlyASerialOfTheProductStillInStockMayGoBack)
     ASSERT_TRUE(b.file.ok());
     b.serial("RS1");
     b.serial("ONRET");
-    b.file.exec(QStringLiteral("INSERT INTO %1 (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, PR_BILL_NO) "
-                               "VALUES (1, 'Rice', 'SOLD', 3, 0), (1, 'Wheat', 'W1', 0, 0)")
-                    .arg(db::yt("SCHEEM_SL")));
+    // SOLD bought and gone with sale 3; W1 bought of Wheat.
+    test::storeSerialLines(kPurchaseKind, ++b.purchases, QStringLiteral("Gupta Traders"),
+                           {{QStringLiteral("Rice"), {"SOLD"}}, {QStringLiteral("Wheat"), {"W1"}}},
+                           kReturnDate);
+    test::sellSerials(QStringLiteral("Rice"), {"SOLD"}, 3, QStringLiteral("Gupta Traders"),
+                      kReturnDate);
     Line other = rice(1, 40);
     other.serials = {"ONRET"};
     ASSERT_TRUE(b.save(purchaseReturn(8, {other})).saved);

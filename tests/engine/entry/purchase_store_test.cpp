@@ -7,6 +7,7 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
+#include "support/changed_masters.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
@@ -37,11 +38,7 @@ struct PurchaseBooks {
     PurchaseBooks()
     {
         test::addPurchaseAccounts(file);
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, OP_BAL, D_OP_STOCK, PUR, "
-                                 "PUR_FREE, PUR_RET, PUR_RET_FREE, SALE, SALE_FREE, SALE_RET, "
-                                 "SALE_RET_FREE, D_QTY_OUT, STOCK, MRP) "
-                                 "VALUES ('Rice', 'R1', 20, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20, 1)")
-                      .arg(db::yt("SCHEEMS")));
+        test::addPricedBatch({QStringLiteral("Rice"), QStringLiteral("R1"), 20, 1});
     }
 
     QVariant batch(const QString& item, const QString& batch, const char* column)
@@ -397,6 +394,7 @@ TEST(PurchaseStore, RefusesWithItsTextAndWritesNothing)
     PurchaseBooks b;
     ASSERT_TRUE(b.file.ok());
     ASSERT_TRUE(b.save(purchaseBill(4, {purchaseLine("Rice", 3, 40, 5)})).saved);
+    // Cancelled as an older program cancelled it: the remark on its lines.
     b.file.exec(
         QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL' WHERE BILL_NO = 4").arg(db::yt("PUR")));
     const QStringList before = b.snapshot();
@@ -462,7 +460,8 @@ TEST(PurchaseStore, SerialsComeInWithTheBillAndMovedOnesStayOnIt)
     Document bill = b.store.load(9).document;
     EXPECT_EQ(bill.lines[0].serials, (QStringList{"TV-1", "TV-2", "TV-3"}));
     bill.lines[0].serials = {"TV-1", "TV-4"};
-    ASSERT_TRUE(b.save(bill).saved);
+    const SaveResult resaved = b.save(bill);
+    ASSERT_TRUE(resaved.saved) << resaved.message.toStdString();
     QSqlQuery q(b.file.db());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT SL_NO FROM %1 WHERE P_BILL_NO = 9 ORDER BY SL_NO")
                            .arg(db::yt("SCHEEM_SL"))));

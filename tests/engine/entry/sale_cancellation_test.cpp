@@ -14,6 +14,7 @@
 #include "engine/shell/rights.h"
 #include "support/ledger_fixture.h"
 #include "support/sale_books.h"
+#include "support/stored_orders.h"
 #include "support/store_rows.h"
 #include "support/working_books.h"
 
@@ -30,18 +31,23 @@ namespace {
 struct BilledOrders : test::SaleBooks {
     BilledOrders()
     {
-        for (int order : {12, 13})
-            file.exec(
-                QStringLiteral("INSERT INTO %1 (KOT_NO, ITEM, QTY, BLR) VALUES (?, 'Pen', 2, 0)")
-                    .arg(db::yt("KOT")),
-                {order});
+        for (qint64 order : {12, 13})
+            test::storeOrder(kOrderKind, {order, test::kSaleDate, QStringLiteral("Ravi Stores")},
+                             {{"Pen", 2}});
         Document bill = saleBill(
             5, {saleLine("Pen", 2, 10, 5), saleLine("Book", 1, 40, 5), saleLine("Ink", 3, 5, 5)});
         bill.header.orderNumber = QStringLiteral("12");
         bill.header.fromOrder = true;
         saved = save(bill).saved;
-        file.exec(QStringLiteral("UPDATE %1 SET BLR = 1, BILL_NO = 5 WHERE KOT_NO = 13")
-                      .arg(db::yt("KOT")));
+        test::addAccount(file, QStringLiteral("BREAKAGE"), 0, 0,
+                         QStringLiteral("Indirect Expenses"));
+        Document breakage = saleBill(5, {saleLine("Pen", 2, 10, 5)}, QStringLiteral("BREAKAGE"));
+        breakage.party.name = QStringLiteral("BREAKAGE");
+        breakage.header.orderNumber = QStringLiteral("13");
+        breakage.header.fromOrder = true;
+        const SaveResult out =
+            DocumentStore(kStockOutKind, test::workingBooks()).save(breakage, test::kSaleTime);
+        saved = saved && out.saved;
     }
     int blr(int order)
     {

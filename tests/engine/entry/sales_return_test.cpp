@@ -15,6 +15,7 @@
 #include "engine/entry/totals.h"
 #include "support/found.h"
 #include "support/sale_books.h"
+#include "support/stocked_serials.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
@@ -56,14 +57,28 @@ struct ReturnBooks : test::SaleBooks {
         return test::storedPostings(file, books::LedgerKey::SaleReturn, number, "SALE RET");
     }
 
-    // A serial of the product on record, taken back by return `returnedOn` (0: none).
+    // A serial of the product bought on a purchase of its own, taken out by sale 4 (a line of
+    // its own there) and taken back by return `returnedOn` (0: none), each saved by its store.
     void returnedSerial(const QString& item, const QString& number, qint64 returnedOn)
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, S_DT, "
-                                 "SR_BILL_NO, SR_DT) VALUES (1, ?, ?, 4, ' ', ?, ' ')")
-                      .arg(db::yt("SCHEEM_SL")),
-                  {item, number, returnedOn});
+        test::buySerials(item, {number}, ++purchases, QStringLiteral("Ravi Stores"));
+        Line l = saleLine(item, 1, 10, 0, 0, QStringLiteral(" "));
+        l.serials = {number};
+        l.P_SL_NO = true;
+        DocumentStore sales(kSaleKind, test::workingBooks());
+        Document sale = saleBill(4, {});
+        if (sales.exists(4)) {
+            sale = sales.load(4).document;
+            sale.state = DocState::Loaded;
+        }
+        sale.lines.push_back(l);
+        const SaveResult sold = sales.save(sale, test::kSaleTime);
+        ASSERT_TRUE(sold.saved) << sold.message.toStdString();
+        if (returnedOn)
+            test::storeSerialLines(kSalesReturnKind, returnedOn, QStringLiteral("Ravi Stores"),
+                                   {{item, {number}}}, kReturnDate);
     }
+    qint64 purchases = 0;
 
     // A serial that sale 4 took out: one the customer can bring back.
     void soldSerial(const QString& item, const QString& number) { returnedSerial(item, number, 0); }

@@ -16,6 +16,7 @@
 #include "support/found.h"
 #include "support/products.h"
 #include "support/settled_books.h"
+#include "support/stored_orders.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -98,12 +99,20 @@ struct StockDay {
     std::vector<Line> fromOrder(const DocKind& kind)
     {
         const qint64 order = ++orders;
-        for (int sl = 1; sl <= 1 + pick(2); ++sl)
-            b.file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, BILL_DT, SL, ICODE, ITEM, QTY, "
-                                       "RATE, TAX, BLR, BILL_NO, D_UN, D_PD_TY) VALUES (?, "
-                                       "'2024-06-14', ?, 'C', ?, ?, 10, 5, 0, 0, 'PCS', 'Y')")
-                            .arg(db::yt("KOT")),
-                        {order, sl, kItems[pick(int(kItems.size()))], 0.1 * (1 + pick(30))});
+        entry::Order o = test::typedOrder({order, QDate(2024, 6, 14), QString()}, {});
+        for (int sl = 1; sl <= 1 + pick(2); ++sl) {
+            entry::OrderLine l;
+            l.ICODE = QStringLiteral("C");
+            l.ITEM = kItems[pick(int(kItems.size()))];
+            l.QTY = 0.1 * (1 + pick(30));
+            l.RATE = 10;
+            l.AMOUNT = entry::orderLineAmount(l.QTY, l.RATE);
+            l.TAX = 5;
+            l.unit = QStringLiteral("PCS");
+            l.productType = QStringLiteral("Y");
+            o.lines.push_back(l);
+        }
+        test::storeOrder(kOrderKind, o);
         QSqlDatabase db = b.file.db();
         return loadOrder(test::workingBooks(), QString::number(order), kind, test::saleTypeOf(kind),
                          0)

@@ -13,6 +13,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "support/found.h"
+#include "support/made_masters.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
@@ -269,8 +270,7 @@ TEST(StockInStore, JournalQuantitiesAreTheBatchsOpeningStockOnTopOfTheTypedOne)
     EXPECT_EQ(b.batch("Rice", "N1", "STOCK").toDouble(), 20);
 
     // The stock on a date counts the journals up to that day.
-    b.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 0, 'Y')")
-                    .arg(db::yt("SCHEEM")));
+    test::addProduct(test::madeProduct(QStringLiteral("RI"), QStringLiteral("Rice")));
     QSqlDatabase db = b.file.db();
     EXPECT_EQ(
         test::found(books::stockOnDate(test::workingBooks(), "Rice", kJournalDate)).value_or(-1),
@@ -373,6 +373,7 @@ TEST(StockInStore, RefusesWithItsTextAndWritesNothing)
     JournalBooks b;
     ASSERT_TRUE(b.file.ok());
     ASSERT_TRUE(b.save(journal(4, {journalLine("Rice", 3, 40, 5)})).saved);
+    // Cancelled as an older program cancelled it: the remark on its lines.
     b.file.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(db::yt("ST_PUR")));
     const QStringList before = b.snapshot();
 

@@ -16,6 +16,7 @@
 #include "support/ledger_fixture.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
+#include "support/stored_orders.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +238,7 @@ TEST(StockOutStore, RefusesWithItsTextAndWritesNothing)
     OutBooks b;
     ASSERT_TRUE(b.file.ok());
     ASSERT_TRUE(b.put(outEntry(4, {saleLine("Pen", 3, 10, 5)})).saved);
+    // Cancelled as an older program cancelled it: the remark on its lines.
     b.file.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(db::yt("ST_RET")));
     const QStringList before = b.rows();
 
@@ -356,8 +358,7 @@ TEST(StockOutStore, SaveRecallSaveLeavesEveryRowAsItWas)
     OutBooks b;
     ASSERT_TRUE(b.file.ok());
     b.serial("Pen", "SN1");
-    b.file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, ITEM, QTY, BLR) VALUES (12, 'Pen', 2, 0)")
-                    .arg(db::yt("KOT")));
+    test::storeOrder(kOrderKind, {12, test::kSaleDate, QStringLiteral("Ravi Stores")}, {{"Pen", 2}});
     Line pen = saleLine("Pen", 2, 10, 5, 10);
     pen.serials = {"SN1"};
     pen.P_SL_NO = true;

@@ -1,5 +1,6 @@
 #include "engine/entry/unreached_routines.h"
 #include "engine/db/database.h"
+#include "support/code_masters.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -13,9 +14,7 @@ TEST(TableList, ANumbersNameInTheCodeMaster)
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
     file.exec(QStringLiteral("DELETE FROM TBL"));
-    file.exec(
-        QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES "
-                       "(12, 'CARD', 0), (3, 'O''Brien', 1), (5, 'CASH', 0)"));
+    test::addCoded(masters::CodeMaster::PaymentType, {{12, "CARD"}, {3, "O'Brien"}, {5, "CASH"}});
     EXPECT_EQ(TABLE_NO_CHECK(test::workingBooks(), 3), "O'Brien");
     EXPECT_EQ(TABLE_NO_CHECK(test::workingBooks(), 12), "CARD");
     EXPECT_EQ(TABLE_NO_CHECK(test::workingBooks(), 9), QString())
@@ -30,9 +29,10 @@ TEST(TableList, ThePaymentListRefillHoldsTheCodesInNumberOrder)
     ASSERT_TRUE(file.ok());
     file.exec(QStringLiteral("DELETE FROM TBL"));
     EXPECT_EQ(TBLREF(test::workingBooks()), QStringList());
-    file.exec(
-        QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES "
-                       "(2, 'CARD', 0), (10, 'UPI', 1), (NULL, 'NONE', 0), (1, 'CASH', 0)"));
+    test::addCoded(masters::CodeMaster::PaymentType, {{2, "CARD"}, {10, "UPI"}});
+    // A row without a code, which the code master never saves.
+    file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (NULL, 'NONE', 0)"));
+    test::addCoded(masters::CodeMaster::PaymentType, {{1, "CASH"}});
     EXPECT_EQ(TBLREF(test::workingBooks()), (QStringList{"1", "2", "10"}));
 }
 

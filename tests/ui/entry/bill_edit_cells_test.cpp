@@ -12,10 +12,16 @@ protected:
     // A product P<n> priced `price`, picked into row 1 of the mode's window by its name.
     void pickPriced(const entry::EditMode& mode, const char* price)
     {
-        file.exec(QStringLiteral("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'PRICED'"));
-        file.exec(QStringLiteral("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, OP_BAL, "
-                                 "D_PD_TY) VALUES ('P9', 'PRICED', %1, 0, 0, 'Y')")
-                      .arg(QString::fromLatin1(price)));
+        const auto held = masters::productByName(test::workingBooks(), QStringLiteral("PRICED"));
+        ASSERT_TRUE(held) << held.error().toStdString();
+        if (!*held)
+            addPricedProduct("P9", "PRICED", 0, 0);
+        if (price[0] == '-')  // the master's check puts 0 into a price below 0
+            file.exec(QStringLiteral("UPDATE \"4SCHEEM\" SET PRICE = %1 WHERE SG_NAME = 'PRICED'")
+                          .arg(QString::fromLatin1(price)));
+        else
+            changeProduct(QStringLiteral("PRICED"),
+                          [&](masters::ProductEntry& e) { e.price = QString::fromLatin1(price); });
         openEdit(mode);
         window = edit;
         onItems(1, 1);

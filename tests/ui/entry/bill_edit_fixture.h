@@ -46,10 +46,9 @@ protected:
         test::session().USER_TYPE = QStringLiteral("ADM");
         addAccount(QStringLiteral("GUPTA TRADERS"), QStringLiteral("Sundry Creditors"));
         addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
-        file.exec(
-            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, OP_BAL, D_PD_TY) VALUES "
-            "('B1', 'BOLT', 40, 5, 0, 'Y'), ('A7', 'AXLE', 125.5, 12, 0, 'Y'), "
-            "('C3', 'CLAMP', 10, 0, 0, 'Y')");
+        addPricedProduct("B1", "BOLT", 40, 5);
+        addPricedProduct("A7", "AXLE", 125.5, 12);
+        addPricedProduct("C3", "CLAMP", 10, 0);
     }
 
     void openEdit(const entry::EditMode& mode = entry::kPurchaseEdit)

@@ -12,16 +12,17 @@ namespace {
 
 class BillEditParty : public BillEditEntry {
 protected:
-    // For each mode: bill 5 stored for the mode's party at the address it had then, OLD ROAD,
-    // then `run` on the mode and its party.
+    // For each mode: bill 5 stored for the mode's party at the address typed on it, OLD ROAD,
+    // the account's own address then `held` (the master carries a changed address into the
+    // stored bills), then `run` on the mode and its party.
     template <class Run>
-    void eachStoredAtOldAddress(Run run)
+    void eachStoredAtOldAddress(Run run, const QString& held = QStringLiteral("OLD ROAD"))
     {
         addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K1"), 100);
         for (const ModeParty& m : kModeParties) {
             SCOPED_TRACE(m.mode->windowName);
             const QString party = QString::fromLatin1(m.party);
-            setAddress(party, QStringLiteral("OLD ROAD"));
+            setAddress(party, held);
             storeTwoBolts(*m.mode, party, QStringLiteral("OLD ROAD"));
             run(*m.mode, party);
             ui::Windows::closeAll();
@@ -29,15 +30,14 @@ protected:
     }
     void setAddress(const QString& party, const QString& address)
     {
-        file.exec(QStringLiteral("UPDATE \"4ACCOUNT\" SET ADD1 = ? WHERE NAME = ?"),
-                  {address, party});
+        changeAccount(party, [&](masters::Account& a) { a.add1 = address; });
     }
 };
 
 TEST_F(BillEditParty, EnterInTheNameBoxOfARecalledBillReadsTheAccountAgain)
 {
-    eachStoredAtOldAddress([&](const entry::EditMode& mode, const QString& party) {
-        setAddress(party, QStringLiteral("NEW ROAD"));
+    eachStoredAtOldAddress(
+        [&](const entry::EditMode& mode, const QString& party) {
         handOver(mode, 5);
         window = edit;
         EXPECT_EQ(box("TXTAD1")->text(), "OLD ROAD") << "the bill as stored";
@@ -53,7 +53,8 @@ TEST_F(BillEditParty, EnterInTheNameBoxOfARecalledBillReadsTheAccountAgain)
         pay(QString(), "0");
         handOver(mode, 5);
         EXPECT_EQ(box("TXTAD1")->text(), "NEW ROAD") << "the bill as saved again";
-    });
+        },
+        QStringLiteral("NEW ROAD"));
 }
 
 // Accounts that cannot be read leave the recalled bill's party as it was, its account and all:

@@ -5,8 +5,9 @@
 #include "ui/entry/bill_edit_fixture.h"
 
 #include "engine/entry/totals.h"
-#include "support/working_books.h"
 #include "support/code_masters.h"
+#include "support/students.h"
+#include "support/working_books.h"
 #include "ui/kit/grid.h"
 
 #include <QRadioButton>
@@ -352,10 +353,15 @@ TEST_F(BillEditStored, ARowOfAnAmountWithoutADescriptionIsStoredWithTheLinesBelo
 TEST_F(BillEditStored, TheCodeBoxReadsAccountsOrStudentsAndTheCourseListTakesTheClass)
 {
     addCodes(masters::CodeMaster::PaymentType, {"BCOM", "MBA"});
-    file.exec(
-        "INSERT INTO \"4AGEN\" (ADNO, NAME, ADD1, ADD2) VALUES ('101', 'ASHA', 'HOSTEL', "
-        "'ROOM 4')");
-    file.exec("INSERT INTO \"4AGENO\" (ADNO, ADD3) VALUES ('101', 'MYSURU'), ('102', 'HUBLI')");
+    school::Student asha = newStudent(QStringLiteral("101"), QStringLiteral("ASHA"),
+                                      QStringLiteral("BCOM"));
+    asha.DBIRTH = QStringLiteral("01/01/2005");
+    asha.ADD1 = QStringLiteral("HOSTEL");
+    asha.ADD2 = QStringLiteral("ROOM 4");
+    asha.ADD3 = QStringLiteral("MYSURU");
+    addStudent(asha);
+    // An admission number with its address row alone, which the student master never leaves.
+    file.exec("INSERT INTO \"4AGENO\" (ADNO, ADD3) VALUES ('102', 'HUBLI')");
     for (const entry::EditMode* mode : {&entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
         SCOPED_TRACE(mode->caption);
         openEdit(*mode);

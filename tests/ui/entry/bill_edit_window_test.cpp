@@ -526,7 +526,7 @@ TEST_F(BillEditEntry, AFailedSaveLeavesTheStoredBillAndSaysWhy)
 TEST_F(BillEditEntry, EscClosesWithoutAQuestionAndWindowsKeepTheirOwnBills)
 {
     storeEdited(3, 2);
-    file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 0, 'Y')");
+    addStockProduct("Rice", 0);
     openEdit(entry::kSalesReturnEdit);
     BillEditWindow* salesReturn = edit;
     EXPECT_EQ(salesReturn->windowTitle(), "SALE RETURN");
@@ -696,9 +696,7 @@ TEST_F(BillEditEntry, EscInTheOpenCellEditorClosesTheWindowAtOnce)
 TEST_F(BillEditEntry, NamesWithQuotesAreFound)
 {
     addAccount(QStringLiteral("D'SOUZA & SONS"), QStringLiteral("Sundry Creditors"));
-    file.exec(
-        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, OP_BAL, D_PD_TY) VALUES "
-        "('Q''1', 'O''RING', 5, 0, 0, 'Y')");
+    addPricedProduct("Q'1", "O'RING", 5, 0);
     openEdit();
     takeParty("d'");
     EXPECT_EQ(edit->document().party.name, "D'SOUZA & SONS");
@@ -715,9 +713,9 @@ TEST_F(BillEditEntry, NamesWithQuotesAreFound)
 TEST_F(BillEditEntry, TheProductTypeAheadTakesTheFirstEntryThatBeginsSo)
 {
     file.exec("DELETE FROM \"4SCHEEM\"");
-    file.exec(
-        "INSERT INTO \"4SCHEEM\" (SG_NAME, PRICE, OP_BAL, D_PD_TY) VALUES "
-        "('SALT', 20, 0, 'Y'), ('SUGAR', 45, 0, 'Y'), ('SUJI', 30, 0, 'Y')");
+    addStockProduct("SALT", 0, 20);
+    addStockProduct("SUGAR", 0, 45);
+    addStockProduct("SUJI", 0, 30);
     openEdit();
     onItems(1, 1);
     keys("su");
@@ -839,7 +837,7 @@ TEST_F(BillEditEntry, TheTypedDateBoxGivesTheDateBoxItsDate)
 // other window opened before it.
 TEST_F(BillEditEntry, TheVatBoxReadsTheSettingsAtItsOwnLoad)
 {
-    file.exec("UPDATE RPT SET VATP = 5");
+    setBillVat(5);
     for (const entry::EditMode* mode :
          {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
         SCOPED_TRACE(mode->windowName);
@@ -858,9 +856,7 @@ TEST_F(BillEditEntry, F3HandsTheNewProductBackOnceToTheRowItWasPressedOn)
     EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::Purchase);
     if (auto* master = ui::Windows::find<ui::ProductMasterWindow>())
         master->close();
-    file.exec(
-        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, OP_BAL, D_PD_TY) VALUES "
-        "('N1', 'NUT', 7, 5, 0, 'Y')");
+    addPricedProduct("N1", "NUT", 7, 5);
     activate(edit);
     onItems(1, 4);  // the cursor moves on meanwhile
     auto* taker = static_cast<ui::ProductTaker*>(edit->findChild<ui::BillEditGrid*>());

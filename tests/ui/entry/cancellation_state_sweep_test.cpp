@@ -3,6 +3,7 @@
 // whether it takes the user's keys and whether it is on screen, and the grid's first empty row.
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
+#include "support/changed_masters.h"
 #include "support/control_states.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
@@ -21,7 +22,7 @@ class CancellationStateSweep : public CancellationEntry {
 protected:
     CancellationStateSweep()
     {
-        file.exec("UPDATE RPT SET VATP = 12.5");
+        setBillVat(12.5);
         entry::Document bill =
             saleBill(6, {saleLine("Pen", 1, 100, 0), saleLine("Book", 1, 250.5, 0),
                          saleLine("Ink", 1, 49.5, 0)});

@@ -319,7 +319,7 @@ TEST_F(CancellationEntry, TheNeverShownButtonsAskAndRefuseAsTheShownOnes)
 
 TEST_F(CancellationEntry, TheBoxesTakeTheFocusColourAndEnterLeadsOnFromTheChequeAndTheDate)
 {
-    file.exec("UPDATE RPT SET VATP = 12.5");
+    setBillVat(12.5);
     openWindow();
     const QColor start(255, 224, 192), focus(255, 100, 100), white(Qt::white);
     for (const char* name : {"TXTBANK", "TXTBKDT", "TXTCHQDD", "TXTDISP", "TXTDUES"})
@@ -381,7 +381,7 @@ TEST_F(CancellationEntry, TheBoxesTakeTheFocusColourAndEnterLeadsOnFromTheCheque
 // both boxes; a cancel empties the figures.
 TEST_F(CancellationEntry, TheHiddenDiscountFineAndNetFollowTheRecalledBillAndItsBoxes)
 {
-    file.exec("UPDATE RPT SET VATP = 12.5");
+    setBillVat(12.5);
     openWindow();
     const auto labels = [this] {
         QStringList texts;

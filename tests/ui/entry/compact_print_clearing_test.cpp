@@ -17,9 +17,7 @@ class CompactPrintClearing : public StockOutEntry {
 protected:
     CompactPrintClearing()
     {
-        file.exec(
-            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
-            "VALUES ('BREAKAGE', 'Indirect Expenses', 0, 0)");
+        addParty({QStringLiteral("BREAKAGE"), QStringLiteral("Indirect Expenses")});
         addProduct(QStringLiteral("Rice"), 100, 0, 500);
     }
     // 4 Rice at 100 under `type`, taxed 6 + 6 under a GST type.

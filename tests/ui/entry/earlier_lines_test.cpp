@@ -22,10 +22,12 @@ protected:
         test::settings().D_batch_w_p = 0;
         addAccount(QStringLiteral("GUPTA TRADERS"), QStringLiteral("Sundry Creditors"));
         addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
-        file.exec(
-            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
-            "DAUN, DCNVF, OP_BAL, D_PD_TY) VALUES ('RI', 'Rice', 40, 0, 5, 2.5, 2.5, 'KG', 'KG', "
-            "1, 100, 'Y')");
+        MadeProduct rice = madeProduct(QStringLiteral("RI"), QStringLiteral("Rice"));
+        rice.price = 40;
+        rice.tax = 5;
+        rice.unit = QStringLiteral("KG");
+        rice.opening = 100;
+        addProduct(rice);
     }
 };
 

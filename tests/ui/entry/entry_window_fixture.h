@@ -7,6 +7,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/masters/product.h"
 #include "engine/shell/startup.h"
+#include "support/changed_masters.h"
 #include "support/made_masters.h"
 #include "support/products.h"
 #include "support/recording_output.h"
@@ -244,13 +245,27 @@ protected:
         addAccount(QStringLiteral("AAA SUPPLIERS"), QStringLiteral("Sundry Creditors"));
         addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
     }
+    // One of the file's own accounts (CASH) takes them in its master.
     void addAccount(const QString& name, const QString& group,
                     const QString& mobile = QStringLiteral("98450"), double opening = 0)
     {
-        file.exec(
-            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, ADD2, ADD3, mobile, lst, "
-            "OP_BAL, OP_BAL_CR) VALUES (?, ?, ?, 'STREET', 'TOWN', ?, ?, ?, 0)",
-            {name, group, name + " HOUSE", mobile, "GST-" + name.left(3), opening});
+        const MadeParty p{name,   group, name + QStringLiteral(" HOUSE"), QStringLiteral("STREET"),
+                          QStringLiteral("TOWN"), mobile, QStringLiteral("GST-") + name.left(3),
+                          opening};
+        const auto stored = masters::loadAccount(test::workingBooks(), name);
+        ASSERT_TRUE(stored) << stored.error().toStdString();
+        if (!*stored) {
+            addParty(p);
+            return;
+        }
+        changeAccount(name, [&](masters::Account& a) {
+            a.add1 = p.add1;
+            a.add2 = p.add2;
+            a.add3 = p.add3;
+            a.mobile = p.mobile;
+            a.lst = p.gstin;
+            a.OP_BAL = p.opening;
+        });
     }
     // An administrator typing lines: the quantity column the 4th, the tax cells shown, the
     // price dialog (not the batch list) on UNIT.
@@ -277,11 +292,42 @@ protected:
         p.opening = stock;
         addProduct(p);
     }
+    // A stock product of `code` at `price` and `tax` %, none in hand.
+    static void addPricedProduct(const char* code, const char* name, double price, double tax)
+    {
+        MadeProduct p = madeProduct(QString::fromLatin1(code), QString::fromLatin1(name));
+        p.price = price;
+        p.tax = tax;
+        addProduct(p);
+    }
+    // A product `name` under the code the master proposes.
+    static MadeProduct nextProduct(const char* name)
+    {
+        const db::Result<qint64> code = masters::nextProductCode(test::workingBooks());
+        EXPECT_TRUE(code) << code.error().toStdString();
+        return madeProduct(code ? QString::number(*code) : QString(), QString::fromLatin1(name));
+    }
+    // A stock product `name` at `price` with `opening` in hand, under the code the master
+    // proposes.
+    static void addStockProduct(const char* name, double opening, double price = 0)
+    {
+        MadeProduct p = nextProduct(name);
+        p.opening = opening;
+        p.price = price;
+        addProduct(p);
+    }
+    // The same, unless the master holds a product of that name already.
+    static void haveStockProduct(const char* name, double opening)
+    {
+        const auto held = masters::productByName(test::workingBooks(), QString::fromLatin1(name));
+        ASSERT_TRUE(held) << held.error().toStdString();
+        if (!*held)
+            addStockProduct(name, opening);
+    }
     void addSundry(const char* name, const char* type, const char* effect, double value)
     {
-        file.exec("INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES (?, ?, ?, ?)",
-                  {QString::fromLatin1(name), QString::fromLatin1(type),
-                   QString::fromLatin1(effect), value});
+        test::addSundry(QString::fromLatin1(name), QString::fromLatin1(type),
+                        QString::fromLatin1(effect), value);
     }
     // A line of `qty` `item` at `rate` as typed; storeDocument prices it.
     static entry::Line typedLine(const QString& item, double qty, double rate)

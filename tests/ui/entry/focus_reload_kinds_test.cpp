@@ -20,7 +20,7 @@ TEST_F(FocusReloadKinds, EachWindowWritesTheReloadedFiguresInItsOwnForms)
 {
     test::settings().d_n_stock_bill = 1;
     addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
-    file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 500000, 'Y')");
+    addStockProduct("Rice", 500000);
     struct Row {
         const entry::DocKind* kind;
         const char* nineDigits;   // the amount of 1234 at 123456
@@ -36,13 +36,12 @@ TEST_F(FocusReloadKinds, EachWindowWritesTheReloadedFiguresInItsOwnForms)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.kind->lineTable);
-        storeDocument(*r.kind, todays(1, QStringLiteral("RAVI STORES"),
-                                      {typedLine(QStringLiteral("Rice"), 1234, 123456),
-                                       typedLine(QStringLiteral("Rice"), 123456, 100),
-                                       typedLine(QStringLiteral("Rice"), 12.5, 8)}));
-        file.exec(QStringLiteral("UPDATE \"4%1\" SET PAYMENT = 123456, PAY_MODE = 'CASH' "
-                                 "WHERE BILL_NO = 1")
-                      .arg(QLatin1String(r.kind->headerTable)));
+        entry::Document d = todays(1, QStringLiteral("RAVI STORES"),
+                                   {typedLine(QStringLiteral("Rice"), 1234, 123456),
+                                    typedLine(QStringLiteral("Rice"), 123456, 100),
+                                    typedLine(QStringLiteral("Rice"), 12.5, 8)});
+        d.payments = {{"CASH", 123456, "Cash in Hands"}};
+        storeDocument(*r.kind, d);
         auto* window = dynamic_cast<ui::OneBoxWindow*>(ui::openDocument(*r.kind, 1));
         ASSERT_NE(window, nullptr);
         activate(window);
@@ -63,7 +62,7 @@ TEST_F(FocusReloadKinds, EachWindowWritesTheReloadedFiguresInItsOwnForms)
 TEST_F(FocusReloadKinds, ThePurchasesReloadLeavesTheCellsItDoesNotWriteEmpty)
 {
     addAccount(QStringLiteral("GUPTA TRADERS"), QStringLiteral("Sundry Creditors"));
-    file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 0, 'Y')");
+    addStockProduct("Rice", 0);
     entry::Line rice = typedLine(QStringLiteral("Rice"), 2, 100);
     rice.TAXP = rice.IGST_RATE = 5;
     rice.CGST_RATE = rice.SGST_RATE = 2.5;

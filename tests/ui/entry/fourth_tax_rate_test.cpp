@@ -17,12 +17,13 @@ protected:
         g.D_flex = 4;
         g.D_BL_TX_SHOW = 1;
         g.D_batch_w_s = 0;
-        for (int tax : kRates)
-            file.exec(
-                "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, "
-                "DUN, DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY) VALUES (?, ?, 45, 0, ?, ?, ?, 'PCS', "
-                "'PCS', 1, ' ', 100, 'Y')",
-                {tax, name(tax), tax, tax / 2.0, tax / 2.0});
+        for (int tax : kRates) {
+            MadeProduct p = madeProduct(QString::number(tax), name(tax));
+            p.price = 45;
+            p.tax = tax;
+            p.opening = 100;
+            addProduct(p);
+        }
     }
     static constexpr int kRates[] = {5, 12, 18, 28};
     static QString name(int tax) { return QStringLiteral("TAX %1 ITEM").arg(tax); }

@@ -102,7 +102,7 @@ TEST_F(OneBoxChoices, ANewAccountFromThePartyBoxGoesToTheEndOfThePartyList)
 // expiry entry writes each rate with the blank its rate text begins with, the others plain.
 TEST_F(OneBoxChoices, TheTaxSummaryWritesItsRatesInEachKindsRateText)
 {
-    file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 50, 'Y')");
+    addStockProduct("Rice", 50);
     const struct {
         const char* window;
         const entry::DocKind& kind;
@@ -229,13 +229,11 @@ TEST_F(OneBoxChoices, TheProductAndPartyListsAreThoseOfTheWindowsOpeningInEveryK
         const QString gone = QStringLiteral("GONE %1").arg(n);
         const QString later = QStringLiteral("LATER %1").arg(n++);
         file.exec("DELETE FROM \"4SCHEEM\"");
-        file.exec(QStringLiteral("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('G1', '%1')")
-                      .arg(gone));
+        addProduct(madeProduct(QStringLiteral("G1"), gone));
         addAccount(gone, "Sundry Creditors");
         activate(w.open());
         file.exec("DELETE FROM \"4SCHEEM\"");
-        file.exec(QStringLiteral("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('L1', '%1')")
-                      .arg(later));
+        addProduct(madeProduct(QStringLiteral("L1"), later));
         file.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\" WHERE NAME = '%1'").arg(gone));
         addAccount(later, "Sundry Creditors");
         EXPECT_EQ(entries("List1"), QStringList{gone});

@@ -50,7 +50,7 @@ protected:
             storeAccount(a);
         }
         addCodes(masters::CodeMaster::SaleType, {"GST PURCHASE"});
-        file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 50, 'Y')");
+        addStockProduct("Rice", 50);
         // The purchase's fixed supplier and type, which no return reads.
         auto& g = test::settings();
         g.d_PUR_FIX = 1;

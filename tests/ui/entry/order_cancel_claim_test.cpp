@@ -84,11 +84,11 @@ TEST_F(OrderWindowTest, EnterInTheCustomerListOnANameFoundNowhereLooksUpTheWindo
         SCOPED_TRACE(std::string(c.kind.windowName) + " " + c.typed);
         file.exec(QStringLiteral("DELETE FROM %1 WHERE NAME NOT IN ('BALRAM', 'RAMESH', 'CASH')")
                       .arg(db::yt("ACCOUNT")));
-        for (const char* name : {"SHYAM", "ZORBA"})
-            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR, "
-                                     "mobile) VALUES (?, 'Sundry Debtors', 'D', 0, 0, '9777')")
-                          .arg(db::yt("ACCOUNT")),
-                      {QString::fromLatin1(name)});
+        for (const char* name : {"SHYAM", "ZORBA"}) {
+            masters::Account a = newAccount(QString::fromLatin1(name));
+            a.mobile = QStringLiteral("9777");
+            storeAccount(a);
+        }
         open(c.mode, c.kind);
         box("TXT_CU_NAME")->setFocus();
         type("rames");
@@ -107,9 +107,10 @@ TEST_F(OrderWindowTest, EnterInTheCustomerListOnANameFoundNowhereLooksUpTheWindo
         // The highlighted entry goes from the master; a ZOR with a balance comes in unlisted.
         file.exec(QStringLiteral("DELETE FROM %1 WHERE NAME = ?").arg(db::yt("ACCOUNT")),
                   {highlighted});
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR, "
-                                 "mobile) VALUES ('ZOR', 'Sundry Debtors', 'D', 40, 0, '9888')")
-                      .arg(db::yt("ACCOUNT")));
+        masters::Account zor = newAccount(QStringLiteral("ZOR"));
+        zor.mobile = QStringLiteral("9888");
+        zor.OP_BAL = 40;
+        storeAccount(zor);
         enter();
         EXPECT_EQ(box("TXT_CU_NAME")->text(), QString::fromLatin1(c.name));
         EXPECT_EQ(box("TXT_MOB")->text(), QString::fromLatin1(c.mobile));

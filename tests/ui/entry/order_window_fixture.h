@@ -11,7 +11,10 @@
 #include "engine/masters/product_figures.h"
 #include "engine/shell/rights.h"
 #include "exchange/sms/sms_gateway.h"
+#include "support/billed_orders.h"
+#include "support/changed_masters.h"
 #include "support/fake_gateway.h"
+#include "support/made_masters.h"
 #include "support/master_waits.h"
 #include "support/page_texts.h"
 #include "support/products.h"
@@ -49,20 +52,24 @@ protected:
         addProduct("7", "CROWN", 12.5);
         addProduct("B1", "BRIDGE", 150);
         for (const auto& [name, debit, credit] :
-             {std::tuple{"BALRAM", 0.0, 0.0}, std::tuple{"RAMESH", 200.0, 700.0},
-              std::tuple{"CASH", 0.0, 0.0}})
-            file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR, "
-                                     "ADD1, mobile) VALUES (?, 'Sundry Debtors', 'D', ?, ?, "
-                                     "'MG Road', ?)")
-                          .arg(db::yt("ACCOUNT")),
-                      {QString::fromLatin1(name), debit, credit, QStringLiteral("9845000000")});
+             {std::tuple{"BALRAM", 0.0, 0.0}, std::tuple{"RAMESH", 200.0, 700.0}}) {
+            masters::Account a = newAccount(QString::fromLatin1(name));
+            a.OP_BAL = debit;
+            a.OP_BAL_CR = credit;
+            a.add1 = QStringLiteral("MG Road");
+            a.mobile = QStringLiteral("9845000000");
+            storeAccount(a);
+        }
     }
-    void addProduct(const char* code, const char* name, double price)
+    static void addProduct(const char* code, const char* name, double price)
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX, DUN, DHSN, "
-                                 "D_PD_TY, D_MRP) VALUES (?, ?, ?, 5, 'NOS', '9021', 'Y', 20)")
-                      .arg(db::yt("SCHEEM")),
-                  {QString::fromLatin1(code), QString::fromLatin1(name), price});
+        MadeProduct p = madeProduct(QString::fromLatin1(code), QString::fromLatin1(name));
+        p.price = price;
+        p.tax = 5;
+        p.unit = QStringLiteral("NOS");
+        p.hsn = QStringLiteral("9021");
+        p.mrp = 20;
+        test::addProduct(p);
     }
     void open(OrderWindow::Mode mode = OrderWindow::Mode::Entry,
               const entry::OrderKind& kind = entry::kOrderKind)
@@ -125,22 +132,7 @@ protected:
     }
     // Sale bill `bill` made from order `number` as the sale window makes it, saved by the sale
     // store: the order is billed.
-    void billOrder(qint64 number, qint64 bill)
-    {
-        QSqlDatabase db = file.db();
-        const entry::OrderLoad taken = entry::loadOrder(
-            test::workingBooks(), QString::number(number), entry::kSaleKind, "SGST", 0);
-        ASSERT_EQ(taken.status, entry::OrderLoad::Loaded) << taken.message.toStdString();
-        entry::Document d;
-        d.header.number = bill;
-        d.header.date = kOrderDay;
-        d.header.saleType = QStringLiteral("SGST");
-        entry::takeOrder(d, taken);
-        ASSERT_EQ(entry::calculate(d, entry::kSaleKind), std::nullopt);
-        const entry::SaveResult saved =
-            entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(d, QTime(10, 0));
-        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
-    }
+    void billOrder(qint64 number, qint64 bill) { test::billOrder(number, bill, kOrderDay); }
 };
 
 class ClaimWindowTest : public OrderWindowTest {
@@ -149,7 +141,7 @@ protected:
     {
         test::session().FDATE1 = QDate(2024, 4, 1);
         test::session().FDATE2 = QDate(2099, 3, 31);
-        file.exec("UPDATE RPT SET VATP = 5");
+        setBillVat(5);
         addProduct("Z9", "ZIRCONIA", 0);
     }
     void openClaims() { open(OrderWindow::Mode::Entry, entry::kClaimKind); }

@@ -50,8 +50,14 @@ TEST_F(OrderWindowTest, AnOrderTypedAndSavedIsStoredPrintedAndListed)
 // picked before; the order is stored, printed, recalled, listed and billed with it empty.
 TEST_F(OrderWindowTest, AProductWithoutAnMrpLeavesTheMrpCellEmptyWhereverTheOrderGoes)
 {
-    file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX, DUN, DHSN, D_PD_TY) "
-                             "VALUES ('Z9', 'ZIRCON', 40, 5, 'NOS', '9021', 'Y')")
+    MadeProduct zircon = madeProduct(QStringLiteral("Z9"), QStringLiteral("ZIRCON"));
+    zircon.price = 40;
+    zircon.tax = 5;
+    zircon.unit = QStringLiteral("NOS");
+    zircon.hsn = QStringLiteral("9021");
+    test::addProduct(zircon);
+    // The master stores an empty M R P as 0: a row brought from elsewhere may have none.
+    file.exec(QStringLiteral("UPDATE %1 SET D_MRP = NULL WHERE SG_NAME = 'ZIRCON'")
                   .arg(db::yt("SCHEEM")));
     open();
     header("bal");
@@ -97,8 +103,9 @@ TEST_F(OrderWindowTest, AProductWithoutAnMrpLeavesTheMrpCellEmptyWhereverTheOrde
     EXPECT_EQ(cell(1, 1), "ZIRCON");
     EXPECT_EQ(cell(1, 2), QString());
     EXPECT_EQ(cell(2, 2), "20");
-    file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = 10").arg(db::yt("SCHEEM")));  // to sell
-    masterOpeningsInBatchRows();
+    for (const char* item : {"CROWN", "BRIDGE", "ZIRCON"})  // to sell
+        changeProduct(QString::fromLatin1(item),
+                      [](masters::ProductEntry& e) { e.opStock = QStringLiteral("10"); });
     billOrder(1, 57);
     EXPECT_EQ(rowCount(file, "KOT", "KOT_NO = 1 AND BLR = 1"), 2);
 }
@@ -133,7 +140,7 @@ TEST_F(OrderWindowTest, TheSlipPrintsTheMrpWholeAndGroupedInThrees)
 // window (if any) was opened before it.
 TEST_F(OrderWindowTest, TheTaxBoxReadsTheSettingsAtItsOwnLoad)
 {
-    file.exec("UPDATE RPT SET VATP = 5");
+    setBillVat(5);
     for (const entry::OrderKind* kind : {&entry::kOrderKind, &entry::kClaimKind}) {
         SCOPED_TRACE(kind->windowName);
         open(OrderWindow::Mode::Entry, *kind);
@@ -486,7 +493,7 @@ TEST_F(OrderWindowTest, TheCancelWindowListsEveryStaffAndItsRecallKeepsTheStaffB
                      {1, kOrderDay, QStringLiteral("RAMESH"), QStringLiteral("RAMESH")},
                      {{"CROWN"}});
     file.exec(QStringLiteral("DELETE FROM WTM"));
-    file.exec(QStringLiteral("INSERT INTO WTM (WT_NAME) VALUES ('ANIL')"));
+    addDistrict(1, "ANIL", "29", "Karnataka");
     open(OrderWindow::Mode::Cancel);
     EXPECT_EQ(cell(1, 9, "MF3"), "RAMESH") << "the staff who is the customer is listed too";
 
@@ -505,9 +512,9 @@ TEST_F(OrderWindowTest, TheCancelWindowListsEveryStaffAndItsRecallKeepsTheStaffB
 TEST_F(OrderWindowTest, TheCancelWindowsStaffBoxKeepsToItsListOnEveryKey)
 {
     file.exec(QStringLiteral("DELETE FROM WTM"));
+    qint64 code = 0;
     for (const char* staff : {"ANIL", "ANITA", "BALU"})
-        file.exec(QStringLiteral("INSERT INTO WTM (WT_NAME) VALUES (?)"),
-                  {QString::fromLatin1(staff)});
+        addDistrict(++code, staff, "29", "Karnataka");
     open(OrderWindow::Mode::Cancel);
     box("TXTNAME")->setFocus();
     key(Qt::Key_Up);
@@ -664,11 +671,8 @@ TEST_F(OrderWindowTest, TheCancelAndClaimWindowsSendTheMobileAsTyped)
 TEST_F(OrderWindowTest, TheOpenListHoldsTheNewestOrdersPastFiveThousandRows)
 {
     // 2600 one-line orders: 5200 list rows with their totals.
-    file.exec(QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n "
-                             "WHERE k < 2600) INSERT INTO %1 (KOT_NO, BILL_DT, SL, ITEM, QTY, "
-                             "RATE, AMOUNT, BLR, P_NAME) SELECT k, '2024-06-15', 1, 'CAP', 1, 10, "
-                             "10, 0, 'RAMESH' FROM n")
-                  .arg(db::yt("KOT")));
+    for (qint64 k = 1; k <= 2600; ++k)
+        test::storeOrder(entry::kOrderKind, {k, kOrderDay, QStringLiteral("RAMESH")}, {{"CAP"}});
     open();
     EXPECT_EQ(cell(5199, 3, "MF3"), "2600");
     EXPECT_EQ(cell(5200, 4, "MF3"), "TOTAL ITEM = 1");
@@ -1113,9 +1117,8 @@ TEST_F(ClaimWindowTest, AClaimDatedOutsideTheYearStaysInTheWindowUnsaved)
 TEST_F(ClaimWindowTest, AProductRenamedSinceTheWindowOpenedIsNotFound)
 {
     openClaims();
-    file.exec(QStringLiteral("UPDATE %1 SET SG_NAME = 'CROWN X', SG_CODE = 'X7' WHERE SG_NAME = "
-                             "'CROWN'")
-                  .arg(db::yt("SCHEEM")));
+    changeProduct(QStringLiteral("CROWN"),
+                  [](masters::ProductEntry& e) { e.name = QStringLiteral("CROWN X"); });
     grid()->setFocus();
     grid()->setCurrentCell(1, 1);
     keys("CR");

@@ -6,6 +6,7 @@
 #include "engine/entry/totals.h"
 #include "support/ledger_fixture.h"
 #include "support/master_waits.h"
+#include "support/stocked_serials.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
@@ -85,11 +86,16 @@ protected:
     void addProduct(const QString& code, const QString& name, double price = 45,
                     const char* alternate = "PCS")
     {
-        file.exec(
-            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, "
-            "DUN, DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY, D_MRP, DRDL) VALUES "
-            "(?, ?, ?, 10, 18, 9, 9, 'PCS', ?, 12, 'PCS/BOX', 0, 'Y', 50, 10)",
-            {code, name, price, QString::fromLatin1(alternate)});
+        MadeProduct p = madeProduct(code, name);
+        p.price = price;
+        p.discount = 10;
+        p.tax = 18;
+        p.altUnit = QString::fromLatin1(alternate);
+        p.factor = 12;
+        p.convType = QStringLiteral("PCS/BOX");
+        p.mrp = 50;
+        p.reorder = 10;
+        test::addProduct(p);
     }
     // The purchase window itself, on its item grid.
     ui::PurchaseWindow* openPurchaseWindow()
@@ -110,8 +116,9 @@ protected:
 
 TEST_F(PurchaseItems, TheProductBoxFindsTheStartThenAfterF9AnyPartOfAName)
 {
+    int code = 0;
     for (const char* name : {"Apple", "Compare Kit", "Parle Biscuit", "Party Hat"})
-        addProduct(QString::fromLatin1(name).left(2), QString::fromLatin1(name));
+        addProduct(QString::number(++code), QString::fromLatin1(name));
     openPurchase();
     enter();
     EXPECT_EQ(focusName(), "TXT_PRODUCT");
@@ -305,9 +312,12 @@ TEST_F(PurchaseItems, ADeletedProductInTheListIsNotFound)
 TEST_F(PurchaseItems, SerialsOfTheProductRefusedTwiceOrRecordedElsewhereAndTheQuantityIsTheirCount)
 {
     addProduct("1", "TV", 20000);
-    file.exec(
-        "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO) VALUES "
-        "(3, 'Radio', 'R-1', 0), (5, 'TV', 'OWN-1', 0), (3, 'TV', 'TV-9', 0)");
+    addProduct("2", "Radio", 900);
+    addPurchaseAccounts(file);
+    storeSerialLines(entry::kPurchaseKind, 3, QStringLiteral("Gupta Traders"),
+                     {{QStringLiteral("Radio"), {QStringLiteral("R-1")}},
+                      {QStringLiteral("TV"), {QStringLiteral("TV-9")}}});
+    buySerials(QStringLiteral("TV"), {QStringLiteral("OWN-1")}, 5);
     openPurchase();
     takeThroughBox("tv");
     onItems(1, 3);

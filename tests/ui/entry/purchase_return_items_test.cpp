@@ -8,6 +8,7 @@
 #include "engine/entry/doc_serials.h"
 #include "support/master_waits.h"
 #include "support/sale_books.h"
+#include "support/stocked_serials.h"
 #include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
@@ -32,10 +33,10 @@ protected:
     {
         adminTypesLines();
         test::settings().d_n_stock_bill = 0;
-        file.exec(
-            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, OP_BAL, OP_BAL_CR) VALUES "
-            "('BEST FOODS', 'Sundry Creditors', 'MAIN ROAD', 0, 0), "
-            "('CASH', 'Cash in Hands', '', 0, 0), ('Canara Bank', 'Bank Accounts', '', 0, 0)");
+        addParty({QStringLiteral("BEST FOODS"), QStringLiteral("Sundry Creditors"),
+                  QStringLiteral("MAIN ROAD")});
+        test::addAccount(file, QStringLiteral("CASH"), 0, 0, QStringLiteral("Cash in Hands"));
+        addParty({QStringLiteral("Canara Bank"), QStringLiteral("Bank Accounts")});
     }
     // A stock item: price 250 less 10 %, 18 % tax, 100 in stock, sold in BOX or PCS.
     void addProduct(const QString& name, const char* conversion = "PCS/BOX")
@@ -114,10 +115,15 @@ TEST_F(PurchaseReturnItems, AProductFillsItsRowPricedLessDiscountWithTheTaxCells
 TEST_F(PurchaseReturnItems, TheProductMastersNewProductShowsItsRatesAndLeavesTheOtherCells)
 {
     addProduct(QStringLiteral("Pen"));
-    file.exec(
-        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
-        "DAUN, DCNVF, OP_BAL, D_PD_TY, D_MRP) VALUES "
-        "('GLU', 'Glue', 250, 10, 12, 6, 6, 'PCS', 'BOX', 10, 100, 'Y', 300)");
+    MadeProduct glue = madeProduct(QStringLiteral("GLU"), QStringLiteral("Glue"));
+    glue.price = 250;
+    glue.discount = 10;
+    glue.tax = 12;
+    glue.altUnit = QStringLiteral("BOX");
+    glue.factor = 10;
+    glue.opening = 100;
+    glue.mrp = 300;
+    test::addProduct(glue);
     for (const qint16 show : {1, 0}) {
         SCOPED_TRACE(show);
         test::settings().D_BL_TX_SHOW = show;
@@ -373,10 +379,17 @@ TEST_F(PurchaseReturnItems, F6ShowsTheFiveNewestPurchasesOfTheRowsProductFromThe
 TEST_F(PurchaseReturnItems, ASerialGoesBackOnlyFromTheStockAndOnce)
 {
     addProduct(QStringLiteral("TV"));
-    file.exec(
-        "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, PR_BILL_NO) VALUES "
-        "(1, 'TV', 'T1', 0, 0), (1, 'TV', 'T2', 0, 0), (1, 'TV', 'SOLD', 4, 0), "
-        "(1, 'TV', 'BACK', 0, 8), (1, 'Radio', 'R1', 0, 0)");
+    addProduct(QStringLiteral("Radio"));
+    addParty({QStringLiteral("RAVI STORES")});
+    const QString best = QStringLiteral("BEST FOODS");
+    const QDate today = QDate::currentDate();
+    storeSerialLines(entry::kPurchaseKind, 1, best,
+                     {{QStringLiteral("TV"), {"T1", "T2", "SOLD", "BACK"}},
+                      {QStringLiteral("Radio"), {"R1"}}},
+                     today);
+    sellSerials(QStringLiteral("TV"), {"SOLD"}, 4, QStringLiteral("RAVI STORES"), today);
+    storeSerialLines(entry::kPurchaseReturnKind, 8, best, {{QStringLiteral("TV"), {"BACK"}}},
+                     today);
     openForSupplier();
     takeThroughBox(QStringLiteral("tv"));
     onCell("MF2", 1, 3);
@@ -420,9 +433,8 @@ TEST_F(PurchaseReturnItems, ASerialGoesBackOnlyFromTheStockAndOnce)
 TEST_F(PurchaseReturnItems, F7InTheSerialGridClosesTheGapAndEndsOnTheRowLeftEmpty)
 {
     addProduct(QStringLiteral("TV"));
-    file.exec(
-        "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, PR_BILL_NO) VALUES "
-        "(1, 'TV', 'S1', 0, 0), (1, 'TV', 'S2', 0, 0), (1, 'TV', 'S3', 0, 0)");
+    buySerials(QStringLiteral("TV"), {"S1", "S2", "S3"}, 1, QStringLiteral("BEST FOODS"),
+               QDate::currentDate());
     const struct {
         int on;
         QStringList rows;  // rows 1 to 4 afterwards
@@ -459,10 +471,7 @@ TEST_F(PurchaseReturnItems, F7InTheSerialGridClosesTheGapAndEndsOnTheRowLeftEmpt
 TEST_F(PurchaseReturnItems, SundriesAndThePaymentModeOpenTheirListsOnTheFirstEnter)
 {
     for (const char* name : {"CARTAGE", "DISCOUNT", "FREIGHT", "FREIGHT INWARD"})
-        file.exec(
-            "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) "
-            "VALUES (?, 'Additive', 'Absolute', 10)",
-            {QString::fromLatin1(name)});
+        addSundry(name, "Additive", "Absolute", 10);
     openWindow();
     onCell("MF6", 1, 1);
     enter();
@@ -510,7 +519,7 @@ TEST_F(PurchaseReturnItems, SundriesAndThePaymentModeOpenTheirListsOnTheFirstEnt
 // Both lists open again on the next return.
 TEST_F(PurchaseReturnItems, TheTypeAndPaymentModeListsShareOneFirstEnterPerReturn)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
+    addCodes(masters::CodeMaster::SaleType, {"GST LOCAL", "IGST INTER"});
     addProduct(QStringLiteral("Pen"));
     openWindow();
     box("txtclp")->setFocus();

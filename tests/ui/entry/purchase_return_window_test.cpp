@@ -4,7 +4,6 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/masters/master_opening.h"
 #include "print/pdf_words.h"
 #include "support/code_masters.h"
 #include "support/ledger_fixture.h"
@@ -45,10 +44,11 @@ protected:
         test::addAccount(file, QStringLiteral("CASH"), 0, 0, QStringLiteral("Cash in Hands"));
     }
     void openWindow() { window = openEntry<PurchaseReturnWindow>(); }
-    // A stored return to BEST FOODS: 4 Rice at 100, 150 paid in cash.
+    // A stored return to BEST FOODS: 4 Rice at 100, 150 paid in cash; Rice, 20 in hand, made
+    // the first time.
     void storeReturn(qint64 number)
     {
-        file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 20, 'Y')");
+        haveStockProduct("Rice", 20);
         entry::Line l = typedLine(QStringLiteral("Rice"), 4, 100);
         l.IST_UNIT = QStringLiteral("KG");
         entry::Document d = todays(number, QStringLiteral("BEST FOODS"), {l});
@@ -260,7 +260,6 @@ TEST_F(PurchaseReturnEntry, TheSaveTakesTheSupplierTheNameBoxShows)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed + std::string(" paid ") + c.paid);
-        file.exec("DELETE FROM \"4SCHEEM\"");
         storeReturn(1);
         recall(1);
         box("TXTNAME")->setFocus();
@@ -463,9 +462,8 @@ TEST_F(PurchaseReturnEntry, AQuantityAboveTheStockIsTakenByTheEditorAndRefusedOn
     enter();
 
     // Enter on the cell itself tests the line as it stands: the stock fell to 10 meanwhile.
-    file.exec("UPDATE \"4SCHEEM\" SET OP_BAL = 14 WHERE SG_NAME = 'Rice'");
-    QSqlDatabase db = file.db();
-    ASSERT_TRUE(years::moveMasterOpening(test::workingBooks(), QStringLiteral("Rice"), 20));
+    changeProduct(QStringLiteral("Rice"),
+                  [](masters::ProductEntry& e) { e.opStock = QStringLiteral("14"); });
     onItems(1, 4);
     messages->clear();
     enter();
@@ -487,10 +485,7 @@ TEST_F(PurchaseReturnEntry, AQuantityAboveTheStockIsTakenByTheEditorAndRefusedOn
 TEST_F(PurchaseReturnEntry, ASundryIsTakenByItsFirstLettersInAnyCase)
 {
     for (const char* name : {"CARTAGE", "DISCOUNT", "FREIGHT", "FREIGHT INWARD"})
-        file.exec(
-            "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) "
-            "VALUES (?, 'Additive', 'Absolute', 10)",
-            {QString::fromLatin1(name)});
+        addSundry(name, "Additive", "Absolute", 10);
     for (const char* typed : {"fr", "FR", "Fr"}) {
         SCOPED_TRACE(typed);
         openWindow();

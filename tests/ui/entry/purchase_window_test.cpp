@@ -46,7 +46,7 @@ protected:
     // A stored bill of GUPTA TRADERS: 10 Rice at 100 without tax, a total of 1000.
     void storeBill(qint64 number)
     {
-        file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 0, 'Y')");
+        haveStockProduct("Rice", 0);
         entry::Line l = typedLine(QStringLiteral("Rice"), 10, 100);
         l.BATCH = QStringLiteral("R1");
         l.IST_UNIT = QStringLiteral("KG");
@@ -145,7 +145,8 @@ TEST_F(PurchaseEntry, ProductCodesAreListedOnlyForY)
 {
     file.exec("DELETE FROM \"4ACCOUNT\"");
     addAccount("SBI", "Bank Accounts");
-    file.exec("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('P2', 'PEN'), ('B1', 'BOOK')");
+    addProduct(madeProduct(QStringLiteral("P2"), QStringLiteral("PEN")));
+    addProduct(madeProduct(QStringLiteral("B1"), QStringLiteral("BOOK")));
     for (const auto& [setting, listed] :
          {std::pair{"y", QStringList{"BOOK", "B1", "PEN", "P2"}},
           std::pair{"Y", QStringList{"BOOK", "B1", "PEN", "P2"}},
@@ -165,10 +166,11 @@ TEST_F(PurchaseEntry, TheProductAndSupplierListsAreThoseOfTheWindowsOpening)
 {
     file.exec("DELETE FROM \"4ACCOUNT\"");
     addAccount("ALPHA TRADERS", "Sundry Creditors");
-    file.exec("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('G1', 'GONE'), ('R1', 'RICE')");
+    addProduct(madeProduct(QStringLiteral("G1"), QStringLiteral("GONE")));
+    addProduct(madeProduct(QStringLiteral("R1"), QStringLiteral("RICE")));
     openPurchase();
     file.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'GONE'");
-    file.exec("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('S1', 'SUGAR')");
+    addProduct(madeProduct(QStringLiteral("S1"), QStringLiteral("SUGAR")));
     file.exec("DELETE FROM \"4ACCOUNT\" WHERE NAME = 'ALPHA TRADERS'");
     addAccount("BETA AGENCIES", "Sundry Creditors");
     EXPECT_EQ(entries("List1"), QStringList({"GONE", "RICE"}));
@@ -178,9 +180,7 @@ TEST_F(PurchaseEntry, TheProductAndSupplierListsAreThoseOfTheWindowsOpening)
 
 TEST_F(PurchaseEntry, TheTypeListOpensOnEnterAndTheTypeSetsTheTaxHeadings)
 {
-    file.exec(
-        "INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER'), "
-        "('Igst Odd')");
+    addCodes(masters::CodeMaster::SaleType, {"GST LOCAL", "IGST INTER", "Igst Odd"});
     openPurchase();
     box("txtclp")->setFocus();
     enter();
@@ -217,7 +217,7 @@ TEST_F(PurchaseEntry, TheTypeListOpensOnEnterAndTheTypeSetsTheTaxHeadings)
 TEST_F(PurchaseEntry, EnterInTheDateBoxSkipsWhatTheSettingsFix)
 {
     addAccount("GUPTA TRADERS", "Sundry Creditors");
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST PURCHASE')");
+    addCodes(masters::CodeMaster::SaleType, {"GST PURCHASE"});
     struct Case {
         int typeFixed, partyFixed;
         const char* focus;
@@ -367,7 +367,7 @@ TEST_F(PurchaseEntry, EscInTheNameBoxAnsweredNoShowsTheSupplierListAgain)
 // reach their type box by Enter through the date and an empty code box.
 TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
+    addCodes(masters::CodeMaster::SaleType, {"GST LOCAL", "IGST INTER"});
     struct Case {
         const char* name;
         std::function<QWidget*()> open;
@@ -433,7 +433,7 @@ TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
 // takes clears the mark, so the payment list opens on its first Enter as in a fresh bill.
 TEST_F(PurchaseEntry, TheTypeListsFirstEnterServesThePaymentModeToo)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL')");
+    addCodes(masters::CodeMaster::SaleType, {"GST LOCAL"});
     enum class TypeTaken { None, FromTheList, ByTheBoxsEnter };
     const struct {
         TypeTaken taken;
@@ -470,7 +470,7 @@ TEST_F(PurchaseEntry, APurchaseAndASaleWindowShareNothing)
 {
     addAccount("ALPHA TRADERS", "Sundry Creditors");
     addAccount("RAVI STORES", "Sundry Debtors");
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('GST LOCAL'), ('IGST INTER')");
+    addCodes(masters::CodeMaster::SaleType, {"GST LOCAL", "IGST INTER"});
     openPurchase();
     box("TXTNAME")->setFocus();
     keys("alp");
@@ -775,7 +775,7 @@ TEST_F(PurchaseSundries, ClearingForTheNextBillKeepsTheDateAndTheType)
     recall(1);
     find<ui::DateBox>("txtdt")->setDateText("03/07/2024");
     QTest::keyClick(find<ui::DateBox>("txtdt"), Qt::Key_Return);
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST')");
+    addCodes(masters::CodeMaster::SaleType, {"SGST"});
     messages->clear();
     click("Command5");
     const QString asked =
@@ -800,7 +800,7 @@ TEST_F(PurchaseSundries, ClearingForTheNextBillKeepsTheDateAndTheType)
 // line stored as a return carries its "-" after its quantity and its amount.
 TEST_F(PurchaseSundries, ARecalledBillShowsItsStoredRatesAndAMinusLineMarkedAfterItsFigures)
 {
-    file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 50, 'Y')");
+    addStockProduct("Rice", 50);
     entry::Line bought = typedLine(QStringLiteral("Rice"), 10, 100);
     bought.IGST_RATE = 5;
     bought.CGST_RATE = bought.SGST_RATE = 2.5;
@@ -916,7 +916,7 @@ TEST_F(PurchaseSundries, AFreightBillOfASundryAloneIsSavedRecalledAndReprinted)
 // shows the point alone, as "#.##" writes 0, where the item sums leave it empty.
 TEST_F(PurchaseSundries, AnIgstDeductionWritesTheSecondTaxTotalAsAPoint)
 {
-    file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 0, 'Y')");
+    addStockProduct("Rice", 0);
     entry::Line l = typedLine(QStringLiteral("Rice"), 10, 100);
     l.IGST_RATE = l.TAXP = 5;
     l.CGST_RATE = l.SGST_RATE = 2.5;
@@ -992,7 +992,7 @@ TEST_F(PurchaseSundries, TheFocusReloadReadsTheNumberBoxsBillWhileAStoredBillIsS
 // with ".00" up to eight digits, and a figure of nine digits left unwritten.
 TEST_F(PurchaseSundries, TheFocusReloadWritesItsOwnFormsOfTheFigures)
 {
-    file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 0, 'Y')");
+    addStockProduct("Rice", 0);
     storeDocument(entry::kPurchaseKind, todays(1, QStringLiteral("GUPTA TRADERS"),
                                                {typedLine(QStringLiteral("Rice"), 1234, 123456),
                                                 typedLine(QStringLiteral("Rice"), 123456, 100),

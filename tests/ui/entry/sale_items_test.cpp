@@ -40,23 +40,28 @@ protected:
     void addProduct(const QString& code, const QString& name, double price = 45, double stock = 10,
                     const char* stockItem = "Y")
     {
-        file.exec(
-            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, "
-            "DUN, DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY, D_MRP, DRDL) VALUES "
-            "(?, ?, ?, 0, 18, 9, 9, 'PCS', 'PCS', 1, ' ', ?, ?, 50, 10)",
-            {code, name, price, stock, QString::fromLatin1(stockItem)});
+        test::addProduct(taxedProduct(code, name, price, stock, stockItem));
+    }
+    // A product in PCS at `price`, 18 % tax, M R P 50, reorder level 10.
+    static MadeProduct taxedProduct(const QString& code, const QString& name, double price,
+                                    double stock, const char* stockItem = "Y")
+    {
+        MadeProduct p = madeProduct(code, name);
+        p.price = price;
+        p.tax = 18;
+        p.opening = stock;
+        p.stockItem = QString::fromLatin1(stockItem);
+        p.mrp = 50;
+        p.reorder = 10;
+        return p;
     }
     // PENCIL sold by the BOX of 12 PCS, with its batch P1 in stock; lines go to the batch list.
     void addPencilsInBoxesOfTwelve()
     {
         test::settings().D_batch_w_s = 1;
-        file.exec(
-            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, DCNVF, DCNV_TY, "
-            "OP_BAL, D_PD_TY) VALUES ('1', 'PENCIL', 120, 5, 'BOX', 'PCS', 12, 'PCS/BOX', 10, "
-            "'Y')");
-        file.exec(
-            "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE) VALUES "
-            "('PENCIL', 'P1', 6, 150, 130)");
+        // Its stock in the batch alone: the master's opening would stand in a blank batch.
+        addBoxedProduct("1", "PENCIL", 120, 0, 5, 12, 0, "PCS/BOX");
+        addPricedBatch({QStringLiteral("PENCIL"), QStringLiteral("P1"), 6, 150, 130});
     }
     void openSale()
     {
@@ -80,8 +85,9 @@ TEST_F(SaleItems, APriceOfEightDigitsSavedByTheMasterIsTheLinesRate)
 
 TEST_F(SaleItems, ManualTypingSearchesFromTheGridThenMovesToTheProductBox)
 {
+    int code = 0;
     for (const char* name : {"Apple", "Abacus", "Bread"})
-        addProduct(QString::fromLatin1(name).left(1), QString::fromLatin1(name));
+        addProduct(QString::number(++code), QString::fromLatin1(name));
     openSale();
     find<QRadioButton>("Option2")->setChecked(true);
     onItems(1, 1);
@@ -129,10 +135,9 @@ TEST_F(SaleItems, AProductAndAQuantityMakeALineWithinTheStock)
 
 TEST_F(SaleItems, ATakenProductsRateCellShowsItsPriceLessItsDiscount)
 {
-    file.exec(
-        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
-        "DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY, D_MRP, DRDL) VALUES "
-        "('A1', 'APPLE', 100, 10, 18, 9, 9, 'PCS', 'PCS', 1, ' ', 10, 'Y', 50, 10)");
+    MadeProduct apple = taxedProduct(QStringLiteral("A1"), QStringLiteral("APPLE"), 100, 10);
+    apple.discount = 10;
+    test::addProduct(apple);
     for (const bool fromList : {false, true}) {
         SCOPED_TRACE(fromList ? "list" : "box");
         openSale();
@@ -386,10 +391,13 @@ TEST_F(SaleItems, ThePriceDialogNamesTheUnitOfALineOfOneUnit)
 {
     test::settings().D_batch_w_s = 0;
     addProduct("1", "APPLE", 100);
-    file.exec(
-        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, DCNVF, DCNV_TY, "
-        "OP_BAL, D_PD_TY) VALUES ('2', 'RICE', 60, 5, 'KG', 'KG', 1, ' ', 10, 'Y'), "
-        "('3', 'PENCIL', 120, 5, 'BOX', 'PCS', 12, 'PCS/BOX', 10, 'Y')");
+    MadeProduct rice = madeProduct(QStringLiteral("2"), QStringLiteral("RICE"));
+    rice.price = 60;
+    rice.tax = 5;
+    rice.unit = QStringLiteral("KG");
+    rice.opening = 10;
+    test::addProduct(rice);
+    addBoxedProduct("3", "PENCIL", 120, 0, 5, 12, 10, "PCS/BOX");
     const struct {
         const char* typed;
         const char* caption;
@@ -510,12 +518,18 @@ TEST_F(SaleItems, ThePickListAndTheMastersHandBackSellInTheMainUnit)
 {
     test::settings().D_Sale_un = 2;
     test::settings().D_BL_TX_SHOW = 0;
-    auto addPencil = [this](const char* name) {
-        file.exec(
-            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, DCNVF, DCNV_TY, "
-            "OP_BAL, D_PD_TY, D_MRP) VALUES (?, ?, 120, 5, 'BOX', 'PCS', 12, 'PCS/BOX', 10, "
-            "'Y', 150)",
-            {QString::fromLatin1(name).left(2), QString::fromLatin1(name)});
+    auto addPencil = [](const char* name) {
+        MadeProduct p =
+            madeProduct(QString::fromLatin1(name).left(2), QString::fromLatin1(name));
+        p.price = 120;
+        p.tax = 5;
+        p.unit = QStringLiteral("BOX");
+        p.altUnit = QStringLiteral("PCS");
+        p.factor = 12;
+        p.convType = QStringLiteral("PCS/BOX");
+        p.opening = 10;
+        p.mrp = 150;
+        test::addProduct(p);
     };
     addPencil("PENCIL");
     openSale();
@@ -544,13 +558,17 @@ TEST_F(SaleItems, ThePickListAndTheMastersHandBackSellInTheMainUnit)
 TEST_F(SaleItems, TheBatchListTakesBatchRowsOnly)
 {
     test::settings().D_batch_w_s = 1;
-    addProduct("1", "ALPHA", 100);
+    // The stock in the batches alone; B3's one unit written off as broken.
+    addProduct("1", "ALPHA", 100, 0);
     for (const auto& [batch, stock] :
-         std::vector<std::pair<const char*, double>>{{"B1", 20}, {"B2", 8}, {"B3", 0}, {"B4", 5}})
-        file.exec(
-            "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE, EXPIRY) "
-            "VALUES ('ALPHA', ?, ?, 60, 55, '12/40')",
-            {QString::fromLatin1(batch), stock});
+         std::vector<std::pair<const char*, double>>{{"B1", 20}, {"B2", 8}, {"B3", 1}, {"B4", 5}})
+        addPricedBatch({QStringLiteral("ALPHA"), QString::fromLatin1(batch), stock, 60, 55,
+                        QStringLiteral("12/40")});
+    addParty({QStringLiteral("BREAKAGE"), QStringLiteral("Indirect Expenses")});
+    entry::Line broken = typedLine(QStringLiteral("ALPHA"), 1, 55);
+    broken.BATCH = QStringLiteral("B3");
+    storeDocument(entry::kStockOutKind,
+                  todays(1, QStringLiteral("BREAKAGE"), {broken}, QStringLiteral("BREAKAGE")));
     openSale();
     takeThroughBox("al");
     keys("1");
@@ -587,8 +605,8 @@ TEST_F(SaleItems, ANewBatchNeedsANameAndAStock)
 {
     test::settings().D_batch_w_s = 1;
     test::settings().D_ST_AD_SALE = 1;
-    addProduct("1", "ALPHA", 100);
-    file.exec("INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK) VALUES ('ALPHA', 'B1', 4)");
+    addProduct("1", "ALPHA", 100, 0);
+    addPricedBatch({QStringLiteral("ALPHA"), QStringLiteral("B1"), 4});
     openSale();
     takeThroughBox("al");
     keys("1");
@@ -797,10 +815,8 @@ TEST_F(SaleItems, RightFromTheUnitTakesTheOnlyBatchOrOpensTheBatchList)
     addProduct("2", "ALPHA", 10, 0);
     for (const auto& [item, batch] :
          {std::pair{"PARACETAMOL 500", "B12"}, std::pair{"ALPHA", "A1"}, std::pair{"ALPHA", "A2"}})
-        file.exec(
-            "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE, EXPIRY) "
-            "VALUES (?, ?, 20, 15, 12, '12/40')",
-            {QString::fromLatin1(item), QString::fromLatin1(batch)});
+        addPricedBatch({QString::fromLatin1(item), QString::fromLatin1(batch), 20, 15, 12,
+                        QStringLiteral("12/40")});
     openSale();
     takeThroughBox("pa");
     keys("2");

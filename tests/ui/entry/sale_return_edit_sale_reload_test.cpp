@@ -22,7 +22,9 @@ protected:
     SaleReload()
     {
         addAccount(QStringLiteral("MOHAN AND CO"), QStringLiteral("Sundry Debtors"));
-        file.exec("UPDATE \"4SCHEEM\" SET OP_BAL = 100");
+        for (const char* item : {"BOLT", "AXLE", "CLAMP"})
+            changeProduct(QString::fromLatin1(item),
+                          [](masters::ProductEntry& e) { e.opStock = QStringLiteral("100"); });
     }
     // Sale bill 5 of MOHAN AND CO under SGST: 3 BOLT at 40 with 5 % tax and 1 CLAMP at 10
     // without, 50 paid in cash.

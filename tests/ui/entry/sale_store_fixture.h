@@ -6,6 +6,7 @@
 
 #include "engine/db/data_folder.h"
 #include "engine/entry/document_store.h"
+#include "support/changed_masters.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
@@ -49,7 +50,9 @@ protected:
     // The window opened with the sundry grid in use and 2 Pen at 10 typed on row 1.
     void openWithTwoPens()
     {
-        file.exec("UPDATE \"4SCHEEM\" SET PRICE = 10");
+        for (const char* item : {"Pen", "Book", "Ink"})
+            changeProduct(QString::fromLatin1(item),
+                          [](masters::ProductEntry& e) { e.price = QStringLiteral("10"); });
         test::settings().D_flex = 4;
         test::settings().d_n_stock_bill = 1;
         test::settings().D_BILL_SUNDRY_SALE = 1;

@@ -19,6 +19,8 @@
 #include "support/ledger_fixture.h"
 #include "support/products.h"
 #include "support/sale_books.h"
+#include "support/stocked_serials.h"
+#include "support/store_rows.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"
@@ -471,13 +473,17 @@ TEST_F(SaleStore, OnlyAStoredNumberRecallsAndNothingRecallsOnItsOwn)
 
 class SaleSerials : public SaleStore {
 protected:
+    // Serial `number` of Pen bought on a purchase of its own and, when `soldOn`, sold on that
+    // bill.
     void serial(const char* number, qint64 soldOn = 0)
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, S_DT) "
-                                 "VALUES (1, 'Pen', ?, ?, ' ')")
-                      .arg(db::yt("SCHEEM_SL")),
-                  {QString::fromLatin1(number), soldOn});
+        if (!bought++)
+            addPurchaseAccounts(file);
+        buySerials(QStringLiteral("Pen"), {QString::fromLatin1(number)}, bought);
+        if (soldOn)
+            sellSerials(QStringLiteral("Pen"), {QString::fromLatin1(number)}, soldOn);
     }
+    int bought = 0;
     void typeSerial(const char* number)
     {
         box("TXT_SL")->clear();

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(SaleEntry, TransactionSaleOpensTheWindowForTheNextBill)
 {
-    file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 20, 'Y')");
+    addStockProduct("Rice", 20);
     addAccount("RAVI STORES", "Sundry Debtors");
     storeEarlier(entry::kSaleKind, 41, "RAVI STORES", {"Rice"});
     // The stored bill shown and closed first: the menu's ADD still draws the next number.
@@ -66,8 +66,10 @@ TEST_F(SaleEntry, TheListsAreFilledAsTheWindowOpens)
     addAccount("ALPHA TRADERS", "Sundry Debtors");
     addAccount("COMMISSION", "Income(Revenue)");
     addAccount("SBI", "Bank Accounts");
+    // An account without a group, which the account master refuses to save.
     file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('NO GROUP')");
-    file.exec("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('P2', 'PEN'), ('B1', 'BOOK')");
+    addProduct(madeProduct(QStringLiteral("P2"), QStringLiteral("PEN")));
+    addProduct(madeProduct(QStringLiteral("B1"), QStringLiteral("BOOK")));
     test::settings().PD_CODE_V_YN = "y";
     openSale();
     EXPECT_EQ(entries("List1"), QStringList({"BOOK", "B1", "PEN", "P2"})) << "y lists codes as Y";
@@ -79,7 +81,7 @@ TEST_F(SaleEntry, TheListsAreFilledAsTheWindowOpens)
 
 TEST_F(SaleEntry, ASavedBillOpensWithTheBillNumberBoxEnabledAndTheDateFocused)
 {
-    file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 20, 'Y')");
+    addStockProduct("Rice", 20);
     addAccount("RAVI STORES", "Sundry Debtors");
     storeEarlier(entry::kSaleKind, 41, "RAVI STORES", {"Rice"});
     sale = static_cast<SaleWindow*>(ui::openDocument(entry::kSaleKind, 41));
@@ -193,10 +195,17 @@ TEST_F(SaleEntry, TakingACustomerShowsTheBalanceBeforeThisBill)
     file.exec("DELETE FROM \"4ACCOUNT\"");
     addAccount("ALPHA TRADERS", "Sundry Debtors", "9845012345", 200);
     const QDate yesterday = QDate::currentDate().addDays(-1);
-    file.exec(
-        "INSERT INTO \"4LEDGER\" (LRDATE, NAME, DEBIT, CREDIT) VALUES "
-        "(?, 'ALPHA TRADERS', 1000, 0), (?, 'ALPHA TRADERS', 0, 1500), (?, 'BETA', 70, 0)",
-        {yesterday, yesterday, yesterday});
+    for (const auto& [account, debit, credit] :
+         {std::tuple{"ALPHA TRADERS", 1000.0, 0.0}, std::tuple{"ALPHA TRADERS", 0.0, 1500.0},
+          std::tuple{"BETA", 70.0, 0.0}}) {
+        TestPosting p;
+        p.account = QString::fromLatin1(account);
+        p.date = yesterday;
+        p.type = QStringLiteral("SALES");
+        p.debit = debit;
+        p.credit = credit;
+        post(file, p);
+    }
     openSale();
     box("TXTNAME")->setFocus();
     keys("alpha");
@@ -779,7 +788,7 @@ TEST_F(SalePayments, TheListOffersCashAndBankButWhateverAccountIsFoundPays)
     key(Qt::Key_Backspace);
     find<QRadioButton>("Option2")->setChecked(true);
     // A name that was a payment mode when the list was filled, since moved to another group.
-    file.exec("UPDATE \"4ACCOUNT\" SET AC_GROUP = 'Sundry Debtors' WHERE NAME = 'SBI'");
+    moveAccount(QStringLiteral("SBI"), QStringLiteral("Sundry Debtors"));
     onCell("MF10", 1, 1);
     keys("sb");
     enter();

@@ -11,6 +11,7 @@
 #include "engine/registers/lists/transaction_list.h"
 #include "exchange/sms/sms_gateway.h"
 #include "support/answered_save.h"
+#include "support/changed_masters.h"
 #include "support/code_masters.h"
 #include "support/fake_gateway.h"
 #include "support/ledger_fixture.h"
@@ -481,7 +482,7 @@ TEST_F(SalesReturnItems, AProductMadeWithF3ComesIntoTheRowWhereF3WasPressed)
     key(Qt::Key_F3);
     EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::SaleReturn);
     addProduct("2", "Ink");
-    file.exec("UPDATE \"4SCHEEM\" SET D_MRP = 300 WHERE SG_NAME = 'Ink'");
+    changeProduct(QStringLiteral("Ink"), [](masters::ProductEntry& e) { e.mrp = QStringLiteral("300"); });
     static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
         ->takeProduct(QStringLiteral("Ink"), true);
     EXPECT_EQ(cell(3, 1), "Ink");

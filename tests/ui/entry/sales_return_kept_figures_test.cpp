@@ -39,10 +39,10 @@ protected:
     // window's focus.
     QString reloadedPayment(qint64 number, double paid)
     {
-        storeDocument(entry::kSalesReturnKind, todays(number, QStringLiteral("RAVI STORES"),
-                                                      {typedLine(QStringLiteral("Rice"), 1, 100)}));
-        file.exec("UPDATE \"4DSRR\" SET PAYMENT = ?, PAY_MODE = 'CASH' WHERE BILL_NO = ?",
-                  {paid, number});
+        entry::Document d = todays(number, QStringLiteral("RAVI STORES"),
+                                   {typedLine(QStringLiteral("Rice"), 1, 100)});
+        d.payments = {{"CASH", paid, "Cash in Hands"}};
+        storeDocument(entry::kSalesReturnKind, d);
         drillDown(entry::kSalesReturnKind, number, window);
         window->reloadOnFocus();
         return box("TXTPAYMENT")->text();

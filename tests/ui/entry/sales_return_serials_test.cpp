@@ -5,6 +5,7 @@
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/document_store.h"
 #include "support/sale_books.h"
+#include "support/stocked_serials.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
@@ -54,18 +55,10 @@ TEST(SalesReturnSerialFrame, TakesBack999SerialsAndTheQuantityFollowsTheirCount)
 {
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
-    {
-        db::Transaction t(file.db());
-        QSqlQuery q(file.db());
-        q.prepare(QStringLiteral("INSERT INTO %1 (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, S_DT, "
-                                 "SR_BILL_NO, SR_DT) VALUES (1, 'Pen', ?, 4, ' ', 0, ' ')")
-                      .arg(db::yt("SCHEEM_SL")));
-        for (int i = 1; i <= 1000; ++i) {
-            q.addBindValue(QStringLiteral("S%1").arg(i));
-            ASSERT_TRUE(q.exec());
-        }
-        ASSERT_TRUE(t.commit());
-    }
+    test::addSaleMasters(file);
+    test::addPurchaseAccounts(file);
+    test::buySerials(QStringLiteral("Pen"), test::numberedSerials(1000));
+    test::sellSerials(QStringLiteral("Pen"), test::numberedSerials(1000), 4);
     ui::ScriptedMessagesScope messages;
     entry::Document doc = test::saleBill(3, {test::saleLine("Pen", 1, 10, 5)});
     ReturnWindow w;

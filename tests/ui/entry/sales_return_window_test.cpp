@@ -31,11 +31,10 @@ protected:
     SalesReturnEntry()
     {
         test::session().USER_TYPE = QStringLiteral("ADM");
-        file.exec(
-            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, ADD2, ADD3, mobile, OP_BAL, "
-            "OP_BAL_CR) VALUES ('RAVI STORES', 'Sundry Debtors', 'RAVI HOUSE', 'STREET', "
-            "'TOWN', '', 0, 0), ('CASH', 'Cash in Hands', '', '', '', '', 0, 0)");
-        file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Rice', 0, 'Y')");
+        addParty({QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"),
+                  QStringLiteral("RAVI HOUSE"), QStringLiteral("STREET"), QStringLiteral("TOWN")});
+        test::addAccount(file, QStringLiteral("CASH"), 0, 0, QStringLiteral("Cash in Hands"));
+        addStockProduct("Rice", 0);
     }
     // A stored return of RAVI STORES: 10 Rice at 100 without tax, 400 refunded in cash.
     void storeReturn(qint64 number)

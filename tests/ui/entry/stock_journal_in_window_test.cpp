@@ -19,6 +19,7 @@
 #include "support/working_books.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
+#include "support/stocked_serials.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/open_document.h"
@@ -34,6 +35,8 @@
 #include <QRadioButton>
 
 #include <functional>
+#include <initializer_list>
+#include <tuple>
 
 namespace lekha::test {
 namespace {
@@ -61,11 +64,38 @@ protected:
     void addProduct(const QString& name, double price = 200, const char* unit = "KG",
                     double factor = 0.5)
     {
-        file.exec(
-            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, "
-            "DUN, DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY, D_MRP, DRDL, DHSN) VALUES "
-            "(?, ?, ?, 10, 18, 9, 9, ?, 'PCS', ?, 'PCS/KG', 0, 'Y', 250, 5, '1006')",
-            {name.left(3), name, price, QString::fromLatin1(unit), factor});
+        const auto held = masters::productByName(test::workingBooks(), name);
+        ASSERT_TRUE(held) << held.error().toStdString();
+        if (*held)
+            return;
+        // The name's first three letters, or the code the master proposes once they are taken.
+        const auto taken = masters::productByCode(test::workingBooks(), name.left(3));
+        ASSERT_TRUE(taken) << taken.error().toStdString();
+        MadeProduct p = *taken ? nextProduct("") : madeProduct(name.left(3), name);
+        p.name = name;
+        p.price = price;
+        p.discount = 10;
+        p.tax = 18;
+        p.unit = QString::fromLatin1(unit);
+        p.altUnit = QStringLiteral("PCS");
+        p.factor = factor;
+        p.convType = QStringLiteral("PCS/KG");
+        p.mrp = 250;
+        p.reorder = 5;
+        p.hsn = QStringLiteral("1006");
+        test::addProduct(p);
+    }
+    // Products in KG at 5 % tax: each name with its price and discount %.
+    static void addKiloProducts(std::initializer_list<std::tuple<const char*, double, double>> rows)
+    {
+        for (const auto& [name, price, discount] : rows) {
+            MadeProduct p = nextProduct(name);
+            p.price = price;
+            p.discount = discount;
+            p.tax = 5;
+            p.unit = QStringLiteral("KG");
+            test::addProduct(p);
+        }
     }
     void openJournal() { journal = openEntry<StockJournalInWindow>(); }
     const entry::Document& doc() const { return journal->document(); }
@@ -328,7 +358,7 @@ TEST_F(StockJournalEntry, TheGridKeepsItsLinesInOrderAndHandsALineToItsDialogs)
         test::settings().D_batch_w_s = c.batchFirst;
         file.exec("DELETE FROM \"4SCHEEMS\"");
         if (c.inStock)
-            file.exec("INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK) VALUES ('Rice', 'B7', 4)");
+            addPricedBatch({QStringLiteral("Rice"), QStringLiteral("B7"), 4});
         onCell("MF2", 1, 5);
         enter();
         QWidget* dialog = nullptr;
@@ -426,10 +456,7 @@ TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProd
 {
     addCodes(masters::CodeMaster::SaleType, {"SGST LOCAL"});
     addProduct("Rice");
-    file.exec(
-        "INSERT INTO \"4SCHEEM\" (SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, OP_BAL, "
-        "D_PD_TY) VALUES ('CASHEW', 900, 0, 5, 2.5, 2.5, 'KG', 0, 'Y'), "
-        "('GUM', 40, 10, 5, 2.5, 2.5, 'KG', 0, 'Y'), ('SUGAR', 45, 0, 5, 2.5, 2.5, 'KG', 0, 'Y')");
+    addKiloProducts({{"CASHEW", 900, 0}, {"GUM", 40, 10}, {"SUGAR", 45, 0}});
     openJournal();
     takeType("s");
     for (int row = 1; row <= 3; ++row)
@@ -487,11 +514,8 @@ TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProd
 TEST_F(StockJournalEntry, TheCellEditorsSearchShowsTheProductListUnderItsCell)
 {
     addCodes(masters::CodeMaster::SaleType, {"SGST LOCAL"});
-    file.exec(
-        "INSERT INTO \"4SCHEEM\" (SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, OP_BAL, "
-        "D_PD_TY) VALUES ('BROWN SUGAR', 50, 0, 5, 2.5, 2.5, 'KG', 0, 'Y'), "
-        "('CASHEW', 900, 0, 5, 2.5, 2.5, 'KG', 0, 'Y'), "
-        "('GUM', 40, 10, 5, 2.5, 2.5, 'KG', 0, 'Y'), ('SUGAR', 45, 0, 5, 2.5, 2.5, 'KG', 0, 'Y')");
+    addKiloProducts(
+        {{"BROWN SUGAR", 50, 0}, {"CASHEW", 900, 0}, {"GUM", 40, 10}, {"SUGAR", 45, 0}});
     openJournal();
     takeType("s");
     editorOnDescription(1);
@@ -750,9 +774,11 @@ TEST_F(StockJournalEntry, ARateMarkOrAmountTypedOverASundryGoesOnFromTheFirstRow
 TEST_F(StockJournalEntry, SerialsOfTheProductAreRefusedWhenHeldElsewhereAndTheQuantityIsTheirCount)
 {
     addProduct("TV", 20000, "PCS", 1);
-    file.exec(
-        "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO) VALUES "
-        "(3, 'Radio', 'R-1', 0), (3, 'TV', 'T-7', 0)");
+    addProduct("Radio", 900, "PCS", 1);
+    storeSerialLines(entry::kPurchaseKind, 3, QStringLiteral("ALPHA TRADERS"),
+                     {{QStringLiteral("Radio"), {QStringLiteral("R-1")}},
+                      {QStringLiteral("TV"), {QStringLiteral("T-7")}}},
+                     QDate::currentDate());
     openJournal();
     const qint64 number = doc().header.number;
     takeProduct(1, "tv");
@@ -1262,10 +1288,11 @@ TEST_F(StockJournalEntry, EscHidesTheOpenListAndAsks)
 TEST_F(StockJournalEntry, ThePriceDialogNamesTheUnitOnlyOnAOneUnitLine)
 {
     addProduct("Rice");  // KG and PCS
-    file.exec(
-        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
-        "DAUN, DCNVF, OP_BAL, D_PD_TY) VALUES ('SAL', 'Salt', 20, 0, 5, 2.5, 2.5, 'KG', 'KG', 1, "
-        "0, 'Y')");
+    MadeProduct salt = madeProduct(QStringLiteral("SAL"), QStringLiteral("Salt"));
+    salt.price = 20;
+    salt.tax = 5;
+    salt.unit = QStringLiteral("KG");
+    test::addProduct(salt);
     test::settings().D_batch_w_s = 0;
     const struct {
         const char* typed;

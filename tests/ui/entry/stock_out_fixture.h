@@ -20,31 +20,28 @@ protected:
     {
         test::session().USER_TYPE = QStringLiteral("ADM");
         test::settings().D_flex = 4;
-        file.exec(
-            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, ADD1, ADD2, ADD3, lst, mobile, OP_BAL, "
-            "OP_BAL_CR) VALUES "
-            "('RAVI STORES', 'Sundry Debtors', 'RAVI HOUSE', 'STREET', 'TOWN', '29RAVI', "
-            "'9845000001', 0, 0), "
-            "('Cash', 'Cash in Hands', '', '', '', '', '', 0, 0), "
-            "('Canara Bank', 'Bank Accounts', '', '', '', '', '', 0, 0), "
-            "('COMMISSION', 'Income(Revenue)', '', '', '', '', '', 0, 0)");
+        addParty({QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"),
+                  QStringLiteral("RAVI HOUSE"), QStringLiteral("STREET"), QStringLiteral("TOWN"),
+                  QStringLiteral("9845000001"), QStringLiteral("29RAVI")});
+        test::addAccount(file, QStringLiteral("Cash"), 0, 0, QStringLiteral("Cash in Hands"));
+        addParty({QStringLiteral("Canara Bank"), QStringLiteral("Bank Accounts")});
+        addParty({QStringLiteral("COMMISSION"), QStringLiteral("Income(Revenue)")});
     }
     void openWindow() { window = openEntry<StockOutWindow>(); }
     void addProduct(const QString& name, double price, double discount, double stock)
     {
-        file.exec(
-            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
-            "DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY) VALUES "
-            "(?, ?, ?, ?, 12, 6, 6, 'PCS', 'PCS', 1, ' ', ?, 'Y')",
-            {name.left(3), name, price, discount, stock});
+        MadeProduct p = madeProduct(name.left(3), name);
+        p.price = price;
+        p.discount = discount;
+        p.tax = 12;
+        p.opening = stock;
+        test::addProduct(p);
     }
     // A stored entry of BREAKAGE: 4 Rice at 100, nothing paid, its dues on an expense account
     // of that name.
     void storeEntry(qint64 number)
     {
-        file.exec(
-            "INSERT INTO \"4ACCOUNT\" (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
-            "VALUES ('BREAKAGE', 'Indirect Expenses', 0, 0)");
+        addParty({QStringLiteral("BREAKAGE"), QStringLiteral("Indirect Expenses")});
         addProduct(QStringLiteral("Rice"), 100, 0, 20);
         entry::Line l = typedLine(QStringLiteral("Rice"), 4, 100);
         l.IST_UNIT = QStringLiteral("PCS");

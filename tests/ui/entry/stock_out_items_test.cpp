@@ -35,10 +35,8 @@ protected:
     // The sundries Freight (12.5 %) and Insurance (10), and the window open on 10 SOAP at 100.
     void openOnTenSoap()
     {
-        file.exec(
-            "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES "
-            "('Freight', 'Additive', 'Percentage', 12.5), "
-            "('Insurance', 'Additive', 'Absolute', 10)");
+        addSundry("Freight", "Additive", "Percentage", 12.5);
+        addSundry("Insurance", "Additive", "Absolute", 10);
         addProduct(QStringLiteral("SOAP"), 100, 0, 100);
         openWindow();
         line(1, "so", "10");
@@ -199,12 +197,16 @@ TEST_F(StockOutItems, TheProductBoxLeftOpenOverAKeyOnAnotherCellTakesNoProduct)
 // the dialog is passed through or not. What was shown is what is stored and totalled.
 TEST_F(StockOutItems, ALineIsWorthThePriceLessItsDiscountWhateverTheTypeAndTheDialog)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER'), ('SGST-TAXINCL.')");
-    file.exec(
-        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
-        "DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY) VALUES "
-        "('S1', 'SOAP', 200, 0, 18, 9, 9, 'PCS', 'PCS', 1, ' ', 100, 'Y'), "
-        "('S2', 'SHAMPOO', 200, 10, 18, 9, 9, 'PCS', 'PCS', 1, ' ', 100, 'Y')");
+    addCodes(masters::CodeMaster::SaleType, {"IGST INTER", "SGST-TAXINCL."});
+    for (const auto& [code, name, discount] :
+         {std::tuple{"S1", "SOAP", 0.0}, std::tuple{"S2", "SHAMPOO", 10.0}}) {
+        MadeProduct p = madeProduct(QString::fromLatin1(code), QString::fromLatin1(name));
+        p.price = 200;
+        p.discount = discount;
+        p.tax = 18;
+        p.opening = 100;
+        test::addProduct(p);
+    }
     test::settings().D_BL_TX_SHOW = 1;
     test::settings().RPT_NO = 1;
     test::settings().D_ST_AD_SALE = 1;
@@ -342,7 +344,7 @@ TEST_F(StockOutItems, AProductTakenOverAnotherLineBringsItsOwnDiscountOnly)
 // the price less the discount whatever the type.
 TEST_F(StockOutItems, EveryWayOfTakingAProductShowsThePriceLessItsDiscount)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST-TAXINCL.')");
+    addCodes(masters::CodeMaster::SaleType, {"SGST-TAXINCL."});
     addProduct(QStringLiteral("SHAMPOO"), 200, 10, 100);
     enum class Way { Box, List, Editor, HandBack };
     for (const char* type : {"BREAKAGE", "SGST-TAXINCL."}) {
@@ -407,7 +409,7 @@ TEST_F(StockOutItems, EnterInTheProductListLeavesTheCursorOnMrpWhateverTheSettin
 
 TEST_F(StockOutItems, AProductTakesItsTaxRatesOnlyUnderAnEntryTypeThatCarriesThem)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER'), ('SGST LOCAL')");
+    addCodes(masters::CodeMaster::SaleType, {"IGST INTER", "SGST LOCAL"});
     addProduct(QStringLiteral("SOAP"), 100, 0, 10);
     const struct {
         const char* type;
@@ -509,13 +511,19 @@ TEST_F(StockOutItems, TheStockLabelShowsTheStockOnTheEntryDate)
     test::session().FDATE1 = QDate::currentDate().addMonths(-6);
     test::session().FDATE2 = QDate::currentDate().addMonths(6);
     addProduct(QStringLiteral("SOAP"), 40, 0, 50);
-    for (const auto& [qty, date] : {std::pair{100, test::session().FDATE1.addDays(-3)},
-                                    {7, QDate::currentDate().addDays(-1)},
-                                    {5, QDate::currentDate().addDays(1)}}) {
-        file.exec(QStringLiteral("INSERT INTO %1 (ITEM, BILL_DT, QTY, DIT_SL, D_QTY_SIN) "
-                                 "VALUES ('SOAP', ?, ?, 0, ' ')")
-                      .arg(db::yt("PUR")),
-                  {date, qty});
+    // A purchase line dated before the year, which no purchase save takes.
+    file.exec(QStringLiteral("INSERT INTO %1 (ITEM, BILL_DT, QTY, DIT_SL, D_QTY_SIN) "
+                             "VALUES ('SOAP', ?, ?, 0, ' ')")
+                  .arg(db::yt("PUR")),
+              {test::session().FDATE1.addDays(-3), 100});
+    addParty({QStringLiteral("GUPTA TRADERS"), QStringLiteral("Sundry Creditors")});
+    qint64 number = 0;
+    for (const auto& [qty, date] :
+         {std::pair{7, QDate::currentDate().addDays(-1)}, {5, QDate::currentDate().addDays(1)}}) {
+        entry::Document d =
+            todays(++number, QStringLiteral("GUPTA TRADERS"), {typedLine("SOAP", qty, 40)});
+        d.header.date = date;
+        storeDocument(entry::kPurchaseKind, d);
     }
     const struct {
         const char* what;
@@ -563,9 +571,8 @@ TEST_F(StockOutItems, TheGridsKeysCheckTheRowAboveOpenTheLineDialogsAndCloseGaps
 {
     for (const char* name : {"ALPHA", "BETA", "GAMMA"})
         addProduct(QString::fromLatin1(name), 10, 0, 100);
-    file.exec(
-        "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE, EXPIRY) "
-        "VALUES ('ALPHA', 'B1', 50, 12, 10, '12/40')");
+    addPricedBatch({QStringLiteral("ALPHA"), QStringLiteral("B1"), 50, 12, 10,
+                    QStringLiteral("12/40")});
     openWindow();
     line(1, "al", "1");
     line(2, "be", "2");
@@ -716,15 +723,14 @@ TEST_F(StockOutItems, TakingAProductListsItsEarlierEntriesAndF6ListsTheProductTa
 
 TEST_F(StockOutItems, TheTaxSummaryWritesEachRateAfterABlankAndADeductionLowersTheTax)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST INTER'), ('SGST LOCAL')");
+    addCodes(masters::CodeMaster::SaleType, {"IGST INTER", "SGST LOCAL"});
     test::settings().D_BL_TX_SHOW = 1;
-    const auto taxed = [this](const char* name, double price, double tax) {
-        file.exec(
-            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, TAX, DCGSTP, DSGSTP, DUN, "
-            "DAUN, DCNVF, DCNV_TY, OP_BAL, D_PD_TY) VALUES "
-            "(?, ?, ?, 0, ?, ?, ?, 'PCS', 'PCS', 1, ' ', 100, 'Y')",
-            {QString::fromLatin1(name).left(3), QString::fromLatin1(name), price, tax, tax / 2,
-             tax / 2});
+    const auto taxed = [](const char* name, double price, double tax) {
+        MadeProduct p = madeProduct(QString::fromLatin1(name).left(3), QString::fromLatin1(name));
+        p.price = price;
+        p.tax = tax;
+        p.opening = 100;
+        test::addProduct(p);
     };
     taxed("SOAP", 100, 12);
     taxed("TEA", 100, 5);
@@ -964,9 +970,7 @@ TEST_F(StockOutItems, EachGridWearsItsOwnFixedCellColour)
 
 TEST_F(StockOutItems, F2ColoursTheFirstSundryCellAndTheMarkColumnDropsTheKeyThatOpensIt)
 {
-    file.exec(
-        "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES "
-        "('Freight', 'Additive', 'Percentage', 12.5)");
+    addSundry("Freight", "Additive", "Percentage", 12.5);
     addProduct(QStringLiteral("SOAP"), 100, 0, 100);
     openWindow();
     auto* sundries = find<ui::Grid>("MF6");
@@ -1087,9 +1091,7 @@ TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
     EXPECT_EQ(focusName(), "TXTCHQDD");
 
     // A sundry made in the master with F3 comes back to the row F3 was pressed on.
-    file.exec(
-        "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) "
-        "VALUES ('Packing', 'Additive', 'Absolute', 40)");
+    addSundry("Packing", "Additive", "Absolute", 40);
     sundries->setFocus();
     sundries->setCurrentCell(2, 1);
     key(Qt::Key_F3);
@@ -1158,11 +1160,18 @@ TEST_F(StockOutItems, ARateTypedOverASundryEndsOnTheFirstRowWithoutOne)
 // cell as it was. The line's packing and maker are the product's.
 TEST_F(StockOutItems, AProductsMrpGoesWithItsLineAndTheMastersHandBackLeavesTheMrpCell)
 {
-    file.exec(
-        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, DCNVF, OP_BAL, "
-        "D_PD_TY, D_MRP, DBRAND) VALUES "
-        "('P1', 'PEN', 20, 0, 'PCS ', 'PCS ', 12, 100, 'Y', 25, 'CAMLIN'), "
-        "('N1', 'INK', 40, 0, 'BTL', 'BTL', 1, 100, 'Y', 45, 'CHELPARK')");
+    for (const auto& [code, name, price, unit, factor, mrp, brand] :
+         {std::tuple{"P1", "PEN", 20.0, "PCS ", 12.0, 25.0, "CAMLIN"},
+          std::tuple{"N1", "INK", 40.0, "BTL", 1.0, 45.0, "CHELPARK"}}) {
+        MadeProduct p = madeProduct(QString::fromLatin1(code), QString::fromLatin1(name));
+        p.price = price;
+        p.unit = QString::fromLatin1(unit);
+        p.factor = factor;
+        p.opening = 100;
+        p.mrp = mrp;
+        p.brand = QString::fromLatin1(brand);
+        test::addProduct(p);
+    }
     openWindow();
     breakageFor("ravi");
     line(1, "pe", "1");

@@ -2,6 +2,7 @@
 // leave, Enter along a line and the function keys out of it and back, F7 on a line, and the
 // serial frame filled to its last row.
 #include "ui/dialogs/notes_dialog.h"
+#include "support/stocked_serials.h"
 #include "ui/entry/stock_out_fixture.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/product_master_window.h"
@@ -288,13 +289,9 @@ TEST_F(StockOutKeys, F7FromAnyColumnLeavesTheCursorOnTheFirstRowWithoutAnAmount)
 TEST_F(StockOutKeys, TheSerialFrameListsUpTo999AndF7ClosesTheGap)
 {
     addProduct(QStringLiteral("PHONE"), 5000, 0, 2000);
-    QStringList rows;
-    for (int i = 1; i <= 1000; ++i)
-        rows << QStringLiteral("(1, 'PHONE', 'S%1', 0, ' ', 0)").arg(i);
-    file.exec(
-        "INSERT INTO \"4SCHEEM_SL\" (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, S_DT, J_OUT_NO) "
-        "VALUES " +
-        rows.join(u','));
+    addParty({QStringLiteral("Gupta Traders"), QStringLiteral("Sundry Creditors")});
+    buySerials(QStringLiteral("PHONE"), numberedSerials(1000), 1, QStringLiteral("Gupta Traders"),
+               QDate::currentDate());
     openWindow();
     box("TXTNAME")->setFocus();
     keys("ravi");

@@ -4,7 +4,9 @@
 #include "engine/masters/account.h"
 #include "engine/masters/account_hand_back.h"
 #include "print/pdf_words.h"
+#include "support/billed_orders.h"
 #include "support/master_waits.h"
+#include "support/stored_orders.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/open_document.h"
@@ -16,9 +18,38 @@
 namespace lekha::test {
 namespace {
 
+// A line of a counter order: the product's code and name, quantity, rate, tax and unit.
+struct CounterLine {
+    const char* code;
+    const char* item;
+    double qty, rate, tax;
+    const char* unit;
+};
+
+// Order `number` of `party` (at `address`) on `date`, a line of each of `lines`, saved by the
+// order store.
+void storeCounterOrder(qint64 number, const char* party, const QDate& date,
+                       const std::vector<CounterLine>& lines, const char* address = "")
+{
+    entry::Order o = typedOrder({number, date, QString::fromLatin1(party)}, {});
+    o.party.address[0] = QString::fromLatin1(address);
+    for (const CounterLine& c : lines) {
+        entry::OrderLine l;
+        l.ICODE = QString::fromLatin1(c.code);
+        l.ITEM = QString::fromLatin1(c.item);
+        l.QTY = c.qty;
+        l.RATE = c.rate;
+        l.AMOUNT = entry::orderLineAmount(c.qty, c.rate);
+        l.TAX = c.tax;
+        l.unit = QString::fromLatin1(c.unit);
+        o.lines.push_back(l);
+    }
+    storeOrder(entry::kOrderKind, o);
+}
+
 TEST_F(StockOutEntry, TheMenuOpensItsWindowWithItsListsAndTheNextNumber)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('B'), ('A')");
+    addCodes(masters::CodeMaster::SaleType, {"B", "A"});
     storeEntry(41);
     // The stored bill shown and closed first: the menu's ADD still draws the next number.
     ASSERT_NE(ui::openDocument(entry::kStockOutKind, 41), nullptr);
@@ -60,7 +91,7 @@ TEST_F(StockOutEntry, TheMenuOpensItsWindowWithItsListsAndTheNextNumber)
 
 TEST_F(StockOutEntry, TheEntryTypeTakenLeadsToTheOrderBoxAndSetsTheTaxHeadings)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST-TAXINCL.'), ('SGST')");
+    addCodes(masters::CodeMaster::SaleType, {"IGST-TAXINCL.", "SGST"});
     const struct {
         const char* typed;
         bool fromList;  // Down into the list, then Enter there
@@ -231,9 +262,7 @@ TEST_F(StockOutEntry, EscHidesTheOpenListAndAsksWithoutTypingTheKey)
 TEST_F(StockOutEntry, EscInAGridOrAnEditorAsksAndIsNeverTyped)
 {
     addProduct(QStringLiteral("SOAP"), 40, 0, 10);
-    file.exec(
-        "INSERT INTO \"4SUBM\" (SU_NAME, SU_TYPE, SU_EF, SU_AMT) "
-        "VALUES ('Freight', 'Additive', 'Percentage', 10)");
+    addSundry("Freight", "Additive", "Percentage", 10);
     const struct {
         const char* grid;
         int col;
@@ -371,14 +400,14 @@ TEST_F(StockOutEntry, ARecallIsAskedOverUnsavedEditsAndNeverTakenOnFocus)
 
 TEST_F(StockOutEntry, AnOrderComesInMergedAndTaxedAsTheEntryTypeSays)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('IGST-TAXINCL.')");
-    file.exec(
-        "INSERT INTO \"4KOT\" (KOT_NO, BLR, BILL_NO, P_NAME, ADD1, SL, ICODE, ITEM, QTY, RATE, "
-        "TAX, D_UN, BILL_DT) VALUES "
-        "(1, 0, 0, 'MEENA', 'LAKE ROAD', 1, 'S1', 'SOAP', 2, 50, 12, 'PCS', '01-04-2024'), "
-        "(1, 0, 0, 'MEENA', 'LAKE ROAD', 2, 'S1', 'SOAP', 3, 60, 12, 'PCS', '01-04-2024'), "
-        "(2, 0, 0, 'ANIL', '', 1, 'T1', 'TEA', 2, 118, 18, 'PKT', '02-04-2024'), "
-        "(3, 1, 7, 'GOPI', '', 1, 'T1', 'TEA', 1, 10, 0, 'PKT', '02-04-2024')");
+    addCodes(masters::CodeMaster::SaleType, {"IGST-TAXINCL."});
+    storeCounterOrder(1, "MEENA", QDate(2024, 4, 1),
+                      {{"S1", "SOAP", 2, 50, 12, "PCS"}, {"S1", "SOAP", 3, 60, 12, "PCS"}},
+                      "LAKE ROAD");
+    storeCounterOrder(2, "ANIL", QDate(2024, 4, 2), {{"T1", "TEA", 2, 118, 18, "PKT"}});
+    storeCounterOrder(3, "GOPI", QDate(2024, 4, 2), {{"T1", "TEA", 1, 10, 0, "PKT"}});
+    addParty({QStringLiteral("GOPI")});  // billed on credit
+    billOrder(3, 7, QDate(2024, 4, 2));
     const struct {
         const char* type;
         const char* order;
@@ -428,7 +457,9 @@ TEST_F(StockOutEntry, AnOrderComesInMergedAndTaxedAsTheEntryTypeSays)
 // row below them.
 TEST_F(StockOutEntry, TheOrderBoxLoadsTheNumberItsTextBeginsWithAndWithoutOnePassesOn)
 {
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('SGST LOCAL')");
+    addCodes(masters::CodeMaster::SaleType, {"SGST LOCAL"});
+    // An order as older files hold it: a line billed beside lines still open, where a store
+    // bills the whole order at once.
     file.exec(
         "INSERT INTO \"4KOT\" (KOT_NO, BLR, BILL_NO, P_NAME, ADD1, ADD2, ADD3, SL, ITEM, QTY, "
         "RATE, TAX, D_UN, D_TOOTH_NO, D_SHADE, BILL_DT) VALUES "
@@ -484,13 +515,11 @@ TEST_F(StockOutEntry, TheOrderBoxLoadsTheNumberItsTextBeginsWithAndWithoutOnePas
 // first row.
 TEST_F(StockOutEntry, AnOrderOverwritesTheRowsFromTheFirstAndLeavesTheRowsBelow)
 {
-    file.exec(
-        "INSERT INTO \"4KOT\" (KOT_NO, BLR, BILL_NO, P_NAME, SL, ITEM, QTY, RATE, TAX, D_UN, "
-        "BILL_DT) VALUES "
-        "(4, 0, 0, 'HARI', 1, 'SALT', 3, 100, 0, 'PKT', '02-04-2024'), "
-        "(4, 0, 0, 'HARI', 2, 'TEA', 2, 40, 0, 'PKT', '02-04-2024'), "
-        "(4, 0, 0, 'HARI', 3, 'RICE', 1, 60, 0, 'KG', '02-04-2024'), "
-        "(5, 0, 0, 'MEENA', 1, 'SOAP', 2, 50, 0, 'PCS', '03-04-2024')");
+    storeCounterOrder(4, "HARI", QDate(2024, 4, 2),
+                      {{"", "SALT", 3, 100, 0, "PKT"},
+                       {"", "TEA", 2, 40, 0, "PKT"},
+                       {"", "RICE", 1, 60, 0, "KG"}});
+    storeCounterOrder(5, "MEENA", QDate(2024, 4, 3), {{"", "SOAP", 2, 50, 0, "PCS"}});
     openWindow();
     onType();
     keys("brea");
