@@ -18,27 +18,15 @@ namespace {
 
 const Period kApril{QDate(2024, 4, 1), QDate(2024, 4, 30)};
 
-// `count` postings made from i = 1 on by `made(i)`, written through the books' row writer in
-// one transaction, each under its own voucher number.
+// `count` postings made from i = 1 on by `made(i)`, posted in one transaction, each under its
+// own voucher number.
 template <class Made>
-void postSeries(int count, Made made)
+void postSeries(TestDataFile& file, int count, Made made)
 {
     db::Transaction t(db::connection());
     ASSERT_TRUE(t.ok()) << t.error().toStdString();
-    for (int i = 1; i <= count; ++i) {
-        const lekha::test::TestPosting p = made(i);
-        Posting row;
-        row.date = p.date;
-        row.account = p.account;
-        row.debit = p.debit;
-        row.credit = p.credit;
-        row.against = p.opposite;
-        row.description = p.narration;
-        QString error;
-        ASSERT_TRUE(writePostings(test::workingBooks(), {LedgerKey::Sale, p.voucher, p.type}, {row},
-                                  &error))
-            << error.toStdString();
-    }
+    for (int i = 1; i <= count; ++i)
+        post(file, made(i));
     ASSERT_TRUE(t.commit()) << t.error().toStdString();
 }
 
@@ -135,7 +123,7 @@ TEST(AccountLedger, AYearOfManyPostingsKeepsEveryRowInOrderWithItsRunningBalance
     addAccount(file, "Ravi Traders", 0, 0);
     // More postings than one block of rows holds, twice over: a voucher a posting, twenty a day.
     constexpr int kPostings = 5000;
-    postSeries(kPostings, [](int i) {
+    postSeries(file, kPostings, [](int i) {
         return lekha::test::TestPosting{"Ravi Traders",
                                         QDate(2024, 4, 1).addDays((i - 1) / 20),
                                         i % 3 == 0 ? "SALES" : "RECEIVE",
@@ -176,7 +164,7 @@ TEST(AccountLedger, LedgersReadOneAfterAnotherEachHoldOnlyTheirOwnRows)
         {"Ravi Traders", 5000}, {"Mohan Stores", 2049}, {"Small Party", 3}, {"Big Party", 4100}};
     for (const auto& [name, count] : accounts) {
         addAccount(file, name, 0, 0);
-        postSeries(count, [name = name](int i) {
+        postSeries(file, count, [name = name](int i) {
             return lekha::test::TestPosting{name, QDate(2024, 4, 2), "RECEIVE", i, double(i), 0};
         });
     }
@@ -214,7 +202,7 @@ TEST(AccountLedger, ARunningBalanceIsTheSameWhicheverRowIsReadFirst)
     // Amounts in tenths and thousandths, debits and credits crossing: a balance summed in any
     // other order than the postings' would show in the paise of some row.
     constexpr int kPostings = 300;
-    postSeries(kPostings, [](int i) {
+    postSeries(file, kPostings, [](int i) {
         return lekha::test::TestPosting{"Ravi Traders",         QDate(2024, 4, 2), "RECEIVE", i,
                                         (i % 13) * 0.1 + 0.005, (i % 7) * 0.3};
     });
@@ -361,7 +349,7 @@ TEST(BankBook, ManyPostingsOfAccountsReadOneAfterTheOtherComeInDateOrderWithThei
     // The accounts' postings alternate day by day, the later name first, in paise and tenths
     // of a paisa across more than two blocks of rows: the file gives them account by account.
     constexpr int kPostings = 5000;
-    postSeries(kPostings, [](int i) {
+    postSeries(file, kPostings, [](int i) {
         return lekha::test::TestPosting{i % 2 == 1 ? "State Bank" : "Canara Bank",
                                         QDate(2024, 4, 1).addDays((i - 1) / 16),
                                         "RECEIVE",
