@@ -1,8 +1,8 @@
 #pragma once
 
-// Masters changed as the shop changes them: a stored product or account loaded into its master
-// window's boxes, changed there and saved again; and the batches and accounts the entry windows
-// pick from, made through the saves that make them.
+// Masters changed as their master windows change them: read back, the boxes edited, saved
+// again under the name they were read by; and the parties, batches and settings the entry
+// windows work on, made through the saves that make them.
 
 #include "engine/entry/line_dialogs.h"
 #include "engine/masters/account.h"
@@ -19,32 +19,32 @@
 
 namespace lekha::test {
 
-// The product `name` as its master shows it, `change` typed over the boxes, then UPDATE.
-template <class Change>
-void changeProduct(const QString& name, Change change)
+template <class Edit>
+void changeAccount(const QString& name, Edit edit)
+{
+    const auto stored = masters::loadAccount(test::workingBooks(), name);
+    ASSERT_TRUE(stored) << stored.error().toStdString();
+    ASSERT_TRUE(*stored) << name.toStdString() << " is no account";
+    masters::Account row = (*stored)->row;
+    edit(row);
+    const QString problem = masters::saveAccount(test::workingBooks(), row, (*stored)->row.NAME);
+    EXPECT_TRUE(problem.isEmpty()) << name.toStdString() << ": " << problem.toStdString();
+}
+
+// Checked and saved as the product master's SAVE does over a product it recalled.
+template <class Edit>
+void changeProduct(const QString& name, Edit edit)
 {
     const auto stored = masters::productByName(test::workingBooks(), name);
-    ASSERT_TRUE(stored && *stored) << name.toStdString() << " is no product";
+    ASSERT_TRUE(stored) << stored.error().toStdString();
+    ASSERT_TRUE(*stored) << name.toStdString() << " is no product";
     masters::ProductEntry e = **stored;
-    change(e);
+    edit(e);
     const masters::ProductResult checked = masters::checkProductFields(e);
     ASSERT_EQ(checked.outcome, masters::Outcome::Done) << checked.message.toStdString();
     const masters::ProductResult r = masters::updateProduct(test::workingBooks(), name, e);
     EXPECT_EQ(r.outcome, masters::Outcome::Done)
-        << name.toStdString() << ": " << r.message.toStdString() << " " << r.error.toStdString();
-}
-
-// The account `name` as its master shows it, `change` made to the row, then SAVE over it.
-template <class Change>
-void changeAccount(const QString& name, Change change)
-{
-    const auto stored = masters::loadAccount(test::workingBooks(), name);
-    ASSERT_TRUE(stored && *stored) << name.toStdString() << " is no account";
-    masters::Account row = (*stored)->row;
-    const QString loaded = row.NAME;
-    change(row);
-    const QString problem = masters::saveAccount(test::workingBooks(), row, loaded);
-    EXPECT_TRUE(problem.isEmpty()) << name.toStdString() << ": " << problem.toStdString();
+        << name.toStdString() << ": " << r.message.toStdString();
 }
 
 // The account `name` moved to `group`, whose primary group the group box takes with it.
