@@ -120,7 +120,7 @@ VoucherLook look()
         .escOnReprintQuits = false,
         .gridFixedColour = entry::Rgb{192, 255, 192},
         .listColour = entry::Rgb{255, 192, 255},
-        .listHeightTwips = std::nullopt,
+        .listHeightTwips = 3180,
         .partyListColour = entry::Rgb{255, 192, 255},
         .payModeListColour = entry::Rgb{255, 192, 255},
         .newVoucherHidesBills = true,

@@ -121,7 +121,7 @@ VoucherLook look()
         .escOnReprintQuits = false,
         .gridFixedColour = std::nullopt,
         .listColour = std::nullopt,
-        .listHeightTwips = std::nullopt,
+        .listHeightTwips = 3180,
         .partyListColour = entry::Rgb{255, 192, 255},
         .payModeListColour = std::nullopt,
         .newVoucherHidesBills = true,

@@ -122,7 +122,7 @@ VoucherLook look()
         .escOnReprintQuits = false,
         .gridFixedColour = std::nullopt,
         .listColour = std::nullopt,
-        .listHeightTwips = std::nullopt,
+        .listHeightTwips = 2940,
         .partyListColour = std::nullopt,
         .payModeListColour = std::nullopt,
         .newVoucherHidesBills = false,

@@ -121,7 +121,7 @@ VoucherLook look()
         .cancelLeavesZero = true,
         .escOnReprintQuits = false,
         .gridFixedColour = std::nullopt,
-        .listColour = std::nullopt,
+        .listColour = entry::Rgb{255, 192, 255},
         .listHeightTwips = std::nullopt,
         .partyListColour = std::nullopt,
         .payModeListColour = std::nullopt,
