@@ -76,7 +76,8 @@ void storeRows(test::TestDataFile& file)
     file.exec(QStringLiteral("INSERT INTO %1 (CC_NAME) VALUES ('RETAIL')").arg(db::yt("CCAT")));
     file.exec(QStringLiteral("UPDATE RPT SET VATP = 5, RPTS_TY = 'Thank you'"));
     file.exec(QStringLiteral("UPDATE RPTSS SET D_BKP_FL = '/media/pen/Employee.db'"));
-    ASSERT_EQ(registers::updateRegisterSettings("10", "Shop@1", "5"), QString());
+    ASSERT_EQ(registers::updateRegisterSettings(test::workingBooks(), "10", "Shop@1", "5"),
+              QString());
     // The user looked up is the last row, the one a read failing part way cannot give.
     ASSERT_TRUE(shell::createFirstUsers(
                     test::workingBooks(),

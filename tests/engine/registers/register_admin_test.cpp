@@ -36,7 +36,7 @@ TEST(RegisterAdministration, UpdateStoresTheHashAndThePasswordIsReadAtEachTry)
 {
     TestDataFile file;
     CheapPasswords cheap;
-    EXPECT_EQ(registers::updateRegisterSettings("12.5", "Shop@1", "18"), "");
+    EXPECT_EQ(registers::updateRegisterSettings(test::workingBooks(), "12.5", "Shop@1", "18"), "");
     EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), "Shop@1"), true);
     EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), "shop@1"), false);
     EXPECT_NE(file.scalar("SELECT DPASS FROM RPT").toString(), "Shop@1");
@@ -44,7 +44,7 @@ TEST(RegisterAdministration, UpdateStoresTheHashAndThePasswordIsReadAtEachTry)
     ASSERT_TRUE(settings.has_value());
     EXPECT_EQ(settings->discount, 12.5);
     EXPECT_EQ(settings->vat, 18);
-    EXPECT_EQ(registers::updateRegisterSettings("0", "New#2", "5"), "");
+    EXPECT_EQ(registers::updateRegisterSettings(test::workingBooks(), "0", "New#2", "5"), "");
     EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), "Shop@1"), false);
     EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), "New#2"), true);
 }
@@ -66,7 +66,7 @@ TEST(RegisterAdministration, ThePasswordCountsItsBlanksAndAnOlderOneOpensAsItWas
         {"Sale 1", "Sale 1", {"Sale1", " Sale 1"}},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(registers::updateRegisterSettings("0", c.stored, "5"), "");
+        ASSERT_EQ(registers::updateRegisterSettings(test::workingBooks(), "0", c.stored, "5"), "");
         EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), QString::fromLatin1(c.opens)),
                   true)
             << c.stored;
@@ -99,7 +99,9 @@ TEST(RegisterAdministration, AnEmptyPasswordOrAWordForANumberWritesNothing)
         {"10", "pw", "120", "The VAT % box holds \"120\": a tax rate is from 0 to 100 per cent."},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(registers::updateRegisterSettings(c.discount, c.password, c.vat), c.problem);
+        EXPECT_EQ(
+            registers::updateRegisterSettings(test::workingBooks(), c.discount, c.password, c.vat),
+            c.problem);
         EXPECT_TRUE(file.scalar("SELECT DPASS FROM RPT").isNull());
         EXPECT_EQ(file.scalar("SELECT DDISp FROM RPT").toDouble(), 0);
     }
@@ -113,7 +115,7 @@ TEST(RegisterAdministration, ClearDataEmptiesTheRestaurantsTablesAndNoYearTable)
     file.exec("INSERT INTO kot (KOT_NO) VALUES (1)");
     file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO) VALUES (7)").arg(db::yt("SALES")));
     file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO) VALUES (7)").arg(db::yt("DSALE")));
-    EXPECT_EQ(registers::clearRestaurantData(), "");
+    EXPECT_EQ(registers::clearRestaurantData(test::workingBooks()), "");
     for (const char* table : {"SALES", "DSALE", "kot"})
         EXPECT_EQ(count(file, QString::fromLatin1(table)), 0) << table;
     EXPECT_EQ(count(file, db::yt("SALES")), 1);
@@ -125,6 +127,6 @@ TEST(RegisterAdministration, ClearDataThatFailsPartWayClearsNothing)
     TestDataFile file;
     file.exec("INSERT INTO SALES (BILL_NO) VALUES (1)");
     file.exec("DROP TABLE kot");
-    EXPECT_FALSE(registers::clearRestaurantData().isEmpty());
+    EXPECT_FALSE(registers::clearRestaurantData(test::workingBooks()).isEmpty());
     EXPECT_EQ(count(file, "SALES"), 1);
 }
