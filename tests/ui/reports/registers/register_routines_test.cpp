@@ -3,13 +3,16 @@
 #include "ui/reports/registers/register_routines.h"
 
 #include "engine/db/data_folder.h"
+#include "engine/registers/register_admin.h"
 #include "engine/registers/register_routines.h"
 #include "print/engine/preview_window.h"
+#include "support/cheap_passwords.h"
 #include "support/page_texts.h"
 #include "support/register_books.h"
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/editions/school/fee_register_window.h"
 #include "ui/kit/date_box.h"
@@ -96,7 +99,11 @@ TEST(ItemStockStatement, TheHubShowsThePlainTablesOnTheStockStatementUnderThePro
     addPlainLine(r.books.file, "PUR", "Pen", 20, QDate(2024, 6, 4));
     addPlainLine(r.books.file, "SALES", "Pen", 8, QDate(2024, 6, 30));
     addPlainLine(r.books.file, "SALES", "Ink", 5, QDate(2024, 7, 3));
-    r.books.file.exec("UPDATE RPT SET DDISp = 70");  // the hub's discount box
+    {
+        CheapPasswords cheap;
+        // The hub's discount box, saved by its UPDATE.
+        ASSERT_EQ(registers::updateRegisterSettings(test::workingBooks(), "70", "Shop@1", "5"), "");
+    }
     RegisterHubWindow* hub = r.hub();
     hub->ITST();
     EXPECT_TRUE(r.messages->texts().isEmpty()) << r.messages->texts().join('|').toStdString();
