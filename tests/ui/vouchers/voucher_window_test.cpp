@@ -1457,6 +1457,37 @@ TEST_F(VoucherWindowTest, TheContrasGridAndPickListWearItsOwnColours)
     EXPECT_EQ(list->height(), ui::px(2940)) << "shown under a cell, it keeps its height";
 }
 
+// The account or particulars list under the grid wears the background and the height its
+// window gives it: the payment's pick-list colour, the journal's list 2940 twips high, the notes'
+// 3180.
+TEST_F(VoucherWindowTest, EachWindowsPickListWearsTheColourAndHeightItsWindowGivesIt)
+{
+    const struct {
+        VoucherKindId kind;
+        std::optional<QColor> colour;
+        std::optional<int> heightTwips;
+    } cases[] = {
+        {VoucherKindId::Payment, QColor(255, 192, 255), std::nullopt},
+        {VoucherKindId::Journal, std::nullopt, 2940},
+        {VoucherKindId::Contra, QColor(255, 192, 255), 2940},
+        {VoucherKindId::DebitNote, std::nullopt, 3180},
+        {VoucherKindId::CreditNote, std::nullopt, 3180},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        VoucherWindow* w = open(c.kind);
+        auto* list = find<ui::PickList>("List1");
+        if (c.colour) {
+            EXPECT_EQ(list->palette().color(QPalette::Base), *c.colour);
+        }
+        if (c.heightTwips) {
+            EXPECT_EQ(list->height(), ui::px(*c.heightTwips));
+        }
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(VoucherWindowTest, ThePaymentsListOffersWhatItsSettingNamesUntilALinesSideIsTaken)
 {
     const QStringList every = {"Cash",     "Mohan Traders", "Ravi Stores",
