@@ -193,7 +193,7 @@ TEST(KeptLists, AWriteTakenBackLeavesTheListsAsTheFileHoldsThem)
     saveAccount("ALPHA TRADERS");
     expectTheStoredLists("before");
     {
-        db::Transaction t;
+        db::Transaction t(f.db());
         ASSERT_TRUE(t.ok());
         // The masters' own write steps, inside the open unit of work.
         EXPECT_EQ(masters::insertProductsStep(test::workingBooks(),
