@@ -115,7 +115,7 @@ inline void setBillVat(double vat)
     const auto held = registers::registerSettings(test::workingBooks());
     ASSERT_TRUE(held) << held.error().toStdString();
     const double discount = *held ? (*held)->discount : 0;
-    const QString problem = registers::updateRegisterSettings(
+    const QString problem = registers::updateRegisterSettings(test::workingBooks(),
         QString::number(discount, 'g', 15), QStringLiteral("admin"), QString::number(vat, 'g', 15));
     EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
 }
