@@ -3,6 +3,7 @@
 // Up and Right from its first box, then through the price dialog back to the items.
 #include "ui/entry/entry_windows.h"
 #include "ui/shell/key_walk.h"
+#include "support/stored_masters.h"
 
 namespace lekha::test {
 namespace {
@@ -44,9 +45,8 @@ protected:
 
     void twoBatchesOfSoap()
     {
-        file.exec(
-            "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE) VALUES "
-            "('SOAP BAR', 'S1', 6, 60, 55), ('SOAP BAR', 'S2', 8, 62, 57)");
+        addStockBatch("SOAP BAR", {.batch = "S1", .stock = 6, .mrp = 60, .salePrice = 55});
+        addStockBatch("SOAP BAR", {.batch = "S2", .stock = 8, .mrp = 62, .salePrice = 57});
     }
 };
 
