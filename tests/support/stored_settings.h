@@ -14,9 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
-#include <functional>
 #include <QMap>
 #include <QString>
+#include <functional>
 
 namespace lekha::test {
 

@@ -149,8 +149,9 @@ TEST(ProductList, ItemListEndsWithAnEmptyRowAndTheEndRow)
     dal.opening = 3;
     test::addProduct(dal);
     // A product row with no HSN, opening or price, as older files hold it.
-    file.exec("UPDATE \"4SCHEEM\" SET DHSN = NULL, OP_BAL = NULL, PRICE = NULL "
-              "WHERE SG_NAME = 'Rice'");
+    file.exec(
+        "UPDATE \"4SCHEEM\" SET DHSN = NULL, OP_BAL = NULL, PRICE = NULL "
+        "WHERE SG_NAME = 'Rice'");
     const std::vector<QStringList> rows = test::readValue(productItemRows(test::workingBooks()));
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0], QStringList({"Dal", "0713", "3", "3", "1,250.75", "5.00"}));
@@ -166,9 +167,10 @@ TEST(ProductList, GroupListRunsGroupByGroupInCodeOrderWithProductsByNumericCode)
     ASSERT_TRUE(file.ok());
     test::addProductGroup("Spices", {}, 2);
     test::addProductGroup("Baker's", {}, 1);
-    for (auto [code, name, group, price] :
-         {std::tuple{"10", "Bun", "Baker's", 5.0}, {"2", "Bread", "Baker's", 30.0},
-          {"1", "Pepper", "Spices", 80.0}, {"7", "Orphan", "None", 1.0}}) {
+    for (auto [code, name, group, price] : {std::tuple{"10", "Bun", "Baker's", 5.0},
+                                            {"2", "Bread", "Baker's", 30.0},
+                                            {"1", "Pepper", "Spices", 80.0},
+                                            {"7", "Orphan", "None", 1.0}}) {
         test::MadeProduct p = listed(code, name, price, 0);
         p.group = QString::fromLatin1(group);
         test::addProduct(p);

@@ -34,7 +34,8 @@ protected:
         ASSERT_TRUE(books.file.ok()) << books.file.error().toStdString();
         books.batch(QStringLiteral("Pen"), QStringLiteral("B9"), 100000);
         // A service the shop bills without stock.
-        test::MadeProduct carriage = test::madeProduct(QStringLiteral("CR1"), QStringLiteral("Carriage"));
+        test::MadeProduct carriage =
+            test::madeProduct(QStringLiteral("CR1"), QStringLiteral("Carriage"));
         carriage.stockItem = QStringLiteral("N");
         test::addProduct(carriage);
     }

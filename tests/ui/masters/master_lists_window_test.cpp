@@ -92,7 +92,9 @@ TEST_F(MasterLists, TheDifferenceOfTheOpeningBalancesStandsOnTheSmallerSide)
 
 TEST_F(MasterLists, TakingADistrictAndAProductGroupNarrowsTheListUntilTheUserComesBack)
 {
-    accounts({{"Zed", 1000, 0, "Mysuru", "Rice", "1"}, {"Abe", 0, 400, "Salem", "Oil", "2"}, {"Cat", 5, 0, "Mysuru", "Oil", "3"}});
+    accounts({{"Zed", 1000, 0, "Mysuru", "Rice", "1"},
+              {"Abe", 0, 400, "Salem", "Oil", "2"},
+              {"Cat", 5, 0, "Mysuru", "Oil", "3"}});
     AccountListWindow* listWindow = AccountListWindow::open();
     activate(listWindow);
     box("TXTAD3")->setFocus();
@@ -117,7 +119,9 @@ TEST_F(MasterLists, TakingADistrictAndAProductGroupNarrowsTheListUntilTheUserCom
 
 TEST_F(MasterLists, TheAccountListExportsWholeAndByThePlaceAndGroupPicked)
 {
-    accounts({{"Zed", 1000, 0, "Mysuru", "Rice", "1"}, {"Abe", 0, 400, "Salem", "Oil", "2"}, {"Cat", 5, 0, "Mysuru", "Oil", " 3 "}});
+    accounts({{"Zed", 1000, 0, "Mysuru", "Rice", "1"},
+              {"Abe", 0, 400, "Salem", "Oil", "2"},
+              {"Cat", 5, 0, "Mysuru", "Oil", " 3 "}});
     test::session().COMP_N = QStringLiteral("Ganesh Stores");
     OpenedExports exports;
     AccountListWindow* listWindow = AccountListWindow::open();
@@ -151,7 +155,9 @@ TEST_F(MasterLists, TheAccountListExportsWholeAndByThePlaceAndGroupPicked)
 
 TEST_F(MasterLists, AFirstLetterJumpsAndEnterOpensTheRowInTheAccountMaster)
 {
-    accounts({{"Anand", 0, 0, " ", " ", " "}, {"ravi", 0, 0, " ", " ", " "}, {"Ravi Traders", 0, 0, " ", " ", " "}});
+    accounts({{"Anand", 0, 0, " ", " ", " "},
+              {"ravi", 0, 0, " ", " ", " "},
+              {"Ravi Traders", 0, 0, " ", " ", " "}});
     activate(AccountListWindow::open());
     type("r");
     EXPECT_EQ(grid()->row(), 2);
@@ -195,7 +201,8 @@ TEST_F(MasterLists, TheProductListEndsBelowAnEmptyRowAndMenuBuildsThePriceList)
 
     addProductGroup("Dal");
     for (auto [code, name, group, price, tax, opening] :
-         {std::tuple{"10", "Toor", "Dal", 120.0, 5.0, 12.5}, {"2", "Moong", "Dal", 0.0, 0.0, 0.0},
+         {std::tuple{"10", "Toor", "Dal", 120.0, 5.0, 12.5},
+          {"2", "Moong", "Dal", 0.0, 0.0, 0.0},
           {"1", "Basmati", "Rice", 90.0, 5.0, 3.0}}) {
         MadeProduct p = madeProduct(code, name);
         p.group = group;

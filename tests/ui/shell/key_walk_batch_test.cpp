@@ -1,9 +1,9 @@
 // The key walk over a purchase line's batch: the batch entry, reached when the product has no
 // batch in stock, and the pick of a batch by its MRP, with its new-batch form; each by Enter,
 // Up and Right from its first box, then through the price dialog back to the items.
+#include "support/stored_masters.h"
 #include "ui/entry/entry_windows.h"
 #include "ui/shell/key_walk.h"
-#include "support/stored_masters.h"
 
 namespace lekha::test {
 namespace {

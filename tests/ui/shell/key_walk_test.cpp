@@ -3,8 +3,8 @@
 // from, never skipped. Each step is what is typed, the key pressed, and the box the focus must
 // land in; a box the design hides is passed over by the walk itself.
 #include "ui/shell/key_walk.h"
-#include "support/stored_masters.h"
 #include "support/ledger_fixture.h"
+#include "support/stored_masters.h"
 #include "ui/config/company_details_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/editions/restaurant/table_bill_window.h"

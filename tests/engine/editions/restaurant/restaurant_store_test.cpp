@@ -451,7 +451,8 @@ TEST(TableBill, TheKitchenTicketsTableListHoldsEveryTableInNumberOrder)
     addTea();
     // A ticket open on table 3 marks it.
     OrderStore tickets{kKotKind, test::workingBooks()};
-    ASSERT_TRUE(tickets.save(ticket(1, 3, {ticketLine("TEA", 1, 10)}), QString(), QTime(19, 5)).saved);
+    ASSERT_TRUE(
+        tickets.save(ticket(1, 3, {ticketLine("TEA", 1, 10)}), QString(), QTime(19, 5)).saved);
     ASSERT_EQ(file.scalar(QStringLiteral("SELECT BNR FROM TBL WHERE TBL_NO = 3")).toInt(), 1);
     EXPECT_EQ(restaurant::allTableNumbers(test::workingBooks()), (std::vector<qint64>{3, 5, 12}))
         << "open tickets or not";

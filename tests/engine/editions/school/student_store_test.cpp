@@ -307,10 +307,10 @@ TEST(StudentStore, TheNextNumberFollowsTheHighestLeadingNumber)
     EXPECT_EQ(nextAdmissionNumber(test::workingBooks()), 1);
     int i = 0;
     for (const char* adno : {"9", "12A", "A99", " 4000000000"})
-        ASSERT_TRUE(saveStudent(test::workingBooks(),
-                                minimal(adno, QStringLiteral("S%1").arg(++i).toLatin1().constData()),
-                                true)
-                        .saved)
+        ASSERT_TRUE(
+            saveStudent(test::workingBooks(),
+                        minimal(adno, QStringLiteral("S%1").arg(++i).toLatin1().constData()), true)
+                .saved)
             << adno;
     EXPECT_EQ(nextAdmissionNumber(test::workingBooks()), 4000000001LL);
 }

@@ -57,11 +57,12 @@ school::Student studentA12()
 void seedResult(test::TestDataFile& file)
 {
     test::resultLayout(file, {"ENGLISH", "TOTAL"}, {"UNIT 1", "UNIT 2", "UNIT 3", "PART A"});
-    ASSERT_EQ(school::saveGradeRanges(test::workingBooks(), {{"ENGLISH", "UNIT 1", "0", "49", "C"},
-                                                             {"ENGLISH", "PART A", "0", "300", "P"},
-                                                             {"TOTAL", "PART A", "0", "300", "T"},
-                                                             {"TOTAL", "UNIT 1", "0", "100", "T1"}}),
-              school::kGradeRangesSaved);
+    ASSERT_EQ(
+        school::saveGradeRanges(test::workingBooks(), {{"ENGLISH", "UNIT 1", "0", "49", "C"},
+                                                       {"ENGLISH", "PART A", "0", "300", "P"},
+                                                       {"TOTAL", "PART A", "0", "300", "T"},
+                                                       {"TOTAL", "UNIT 1", "0", "100", "T1"}}),
+        school::kGradeRangesSaved);
     school::Student s;
     s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
     s.SECTION = "A", s.Dhouners = "MATHS", s.Dhounper = "60";
