@@ -19,7 +19,12 @@ namespace lekha::test {
 // Saved by the product master's store as given, without the window's checks.
 inline void storeProduct(const MadeProduct& p)
 {
-    const masters::ProductResult saved = masters::saveProduct(workingBooks(), productEntry(p));
+    masters::ProductEntry e = productEntry(p);
+    // The boxes the check would fill, filled as it fills them.
+    for (QString* box : {&e.reorder, &e.altOpStock})
+        if (box->isEmpty())
+            *box = QStringLiteral("0");
+    const masters::ProductResult saved = masters::saveProduct(workingBooks(), e);
     EXPECT_EQ(saved.outcome, masters::Outcome::Done)
         << p.name.toStdString() << ": " << saved.message.toStdString() << " "
         << saved.error.toStdString();

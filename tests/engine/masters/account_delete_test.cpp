@@ -114,7 +114,8 @@ TEST(AccountMaintenance, AdmissionNumbersBecomeCodesAndTheLaterNamesakeWins)
     EXPECT_FALSE(had) << "no student, no change";
     test::addStudent("12", "Zoya", "I");
     test::addStudent("7", "Asha", "I");
-    test::addStudent("9", "Asha", "I");
+    // A second admission under the name, which the student master refuses and older files hold.
+    file.exec("INSERT INTO \"4AGEN\" (NAME, ADNO) VALUES ('Asha', '9')");
     test::addStudent("1", "Nobody", "I");
     ASSERT_EQ(copyAdmissionNumbersToCodes(test::workingBooks(), &had), QString());
     EXPECT_TRUE(had);

@@ -3,7 +3,7 @@
 #include "support/code_masters.h"
 #include "support/found.h"
 #include "support/ledger_fixture.h"
-#include "support/stored_masters.h"
+#include "support/made_masters.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -125,7 +125,11 @@ TEST(ProductList, PricesAndTaxesFollowTheMaskGroupedInThreesWithNoDigitBeforeThe
     for (const Case& c : cases) {
         TestDataFile file;
         ASSERT_TRUE(file.ok());
-        test::storeProduct(listed("1", "Rice", c.amount, c.amount));
+        // A tax rate beyond a hundred and a negative price, which the product master's store
+        // refuses, for the mask alone.
+        file.exec(
+            "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX) VALUES ('1', 'Rice', ?, ?)",
+            {c.amount, c.amount});
         const std::vector<QStringList> rows =
             test::readValue(productItemRows(test::workingBooks()));
         ASSERT_EQ(rows.size(), 3u) << c.amount;
