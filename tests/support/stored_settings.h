@@ -1,8 +1,8 @@
 #pragma once
 
-// Settings as the configuration window stores them: the boxes' texts by column name, drafted
-// and saved as its SAVE does (the saved columns become live), or as the extra settings panel
-// stores its own (every column of the panel: one not given is stored blank).
+// Settings as the configuration window stores them (the boxes' texts by column name, drafted
+// and saved as its SAVE does) or as the extra settings panel stores its own, and the company
+// details as their window saves them.
 
 #include "engine/base/settings_values.h"
 #include "engine/config/configuration.h"
@@ -33,9 +33,15 @@ inline void storeConfiguration(const QHash<QString, QString>& boxTexts)
     config::settingsForTests() = running;
 }
 
+// The panel's boxes as it shows them on opening, with `typed` typed over them.
 inline void storeExtraSettings(const QMap<QString, QString>& typed)
 {
-    EXPECT_EQ(config::saveExtraSettings(workingBooks(), typed, nullptr), QString());
+    QString error;
+    std::optional<QMap<QString, QString>> boxes = config::loadExtraSettings(workingBooks(), &error);
+    ASSERT_TRUE(boxes) << error.toStdString();
+    for (auto it = typed.begin(); it != typed.end(); ++it)
+        boxes->insert(it.key(), it.value());
+    EXPECT_EQ(config::saveExtraSettings(workingBooks(), *boxes, nullptr), QString());
 }
 
 // The working year's company details as the company details window saves them: the boxes

@@ -199,7 +199,12 @@ TEST_F(MasterLists, TheProductListEndsBelowAnEmptyRowAndMenuBuildsThePriceList)
     activate(products);
     EXPECT_EQ(names(2), QStringList({"", "END"}));
 
-    addProductGroup("Dal");
+    // Under code 0, before the file's groups.
+    masters::CodeEntry dal;
+    dal.code = "0";
+    dal.name = "Dal";
+    dal.primary = "Y";
+    addCode(masters::CodeMaster::ProductGroup, dal);
     for (auto [code, name, group, price, tax, opening] :
          {std::tuple{"10", "Toor", "Dal", 120.0, 5.0, 12.5},
           {"2", "Moong", "Dal", 0.0, 0.0, 0.0},

@@ -136,7 +136,7 @@ TEST_F(ProductImportWindow, ANewNameTakesTheCodeOfAProductNeverUsedAndTheLaterRo
                                                                      QString::fromLatin1(name)))
                       .outcome,
                   masters::Outcome::Done);
-    test::storeTyped(entry::kSaleKind, {40, test::kSaleDate, "CASH"}, {{"Sold Salt", 1, 10}});
+    test::storeTyped(entry::kSaleKind, {40, test::kSaleDate, "CASH"}, {{"Sold Salt", 1, 10, 5, 0, "9608", "PCS", " "}});
     struct Row {
         const char* name;
         const char* code;
