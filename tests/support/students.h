@@ -16,7 +16,8 @@
 namespace lekha::test {
 
 // A new admission as the student master saves it: the boxes a test leaves out as a clerk leaves
-// them, a new student (DAD_TY "N") admitted on the date given (dd/mm/yyyy).
+// them, a new student (DAD_TY "N") admitted on the date given (dd/mm/yyyy), born on 01/05/2010
+// (the master refuses a blank birth date).
 inline school::Student newStudent(const QString& adno, const QString& name, const QString& course,
                                   const QString& admitted = QStringLiteral("01/06/2024"))
 {
@@ -25,6 +26,7 @@ inline school::Student newStudent(const QString& adno, const QString& name, cons
     s.NAME = name;
     s.CLASS = course;
     s.ADATE = admitted;
+    s.DBIRTH = QStringLiteral("01/05/2010");
     s.DAD_TY = QStringLiteral("N");
     return s;
 }

@@ -2,6 +2,7 @@
 #include "engine/db/database.h"
 #include "support/code_masters.h"
 #include "support/found.h"
+#include "support/ledger_fixture.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -221,7 +222,8 @@ TEST(FixedDefaults, NamesAreListedInOrderAndFoundWhateverTheirCase)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     file.exec("DELETE FROM \"4ACCOUNT\"");
-    file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('SAMPLE'), ('Cash'), ('RAM''S STORE')");
+    for (const char* name : {"SAMPLE", "Cash", "RAM'S STORE"})
+        test::addAccount(file, name, 0, 0);
     test::addCoded(masters::CodeMaster::SaleType, {{2, "RETAIL"}, {1, "CREDIT"}});
     EXPECT_EQ(config::accountNames(test::workingBooks()), QStringList({"Cash", "RAM'S STORE", "SAMPLE"}));
     EXPECT_EQ(config::saleTypeNames(test::workingBooks()), QStringList({"CREDIT", "RETAIL"}));

@@ -2,6 +2,7 @@
 #include "engine/config/configuration.h"
 #include "engine/db/database.h"
 #include "support/qt_print.h"
+#include "support/stored_settings.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
@@ -186,7 +187,7 @@ TEST(Settings, APartyTypedInTheConfigurationIsTheFixedPartyBeforeAnySave)
     for (const auto& c : cases) {
         TestDataFile file;
         ASSERT_TRUE(file.ok());
-        file.exec("UPDATE RPTSS SET d_SALE_N_FIX = 'STORED', d_PUR_N_FIX = 'STORED'");
+        test::storeConfiguration({{"d_SALE_N_FIX", "STORED"}, {"d_PUR_N_FIX", "STORED"}});
         QSqlDatabase db = file.db();
         ASSERT_TRUE(config::loadSettings(db).ok());
         config::setFixedParty(c.side, QStringLiteral("RAM"));

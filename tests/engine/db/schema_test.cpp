@@ -2,6 +2,7 @@
 #include "engine/db/database.h"
 #include "engine/db/table_copy.h"
 #include "engine/db/year_tables.h"
+#include "support/code_masters.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -314,7 +315,7 @@ TEST(BrandMaster, ABrandIsStoredApartFromTheAccountGroups)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     const int groups = file.scalar("SELECT COUNT(*) FROM GP").toInt();
-    file.exec("INSERT INTO BRAND VALUES (?, ?)", {1, "Sunrise"});
+    test::addCoded(masters::CodeMaster::Brand, {{1, "Sunrise"}});
     EXPECT_EQ(file.scalar("SELECT GR_NAME FROM BRAND WHERE GR_CODE = 1").toString(), "Sunrise");
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM GP").toInt(), groups);
 }

@@ -1,7 +1,9 @@
 #include "engine/db/settings_row.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
+#include "support/stored_settings.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +125,8 @@ TEST(SettingsRow, WritingNamedColumnsLeavesTheOthers)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("UPDATE RPTSS SET RPT_NO = 8, D_BKP_FL = 'keep'");
+    test::storeConfiguration({{"RPT_NO", "8"}});
+    ASSERT_EQ(config::storeBackupFile(test::workingBooks(), "keep"), QString());
     config::Settings s;
     s.RPT_NO = 3;
     s.D_BKP_FL = QStringLiteral("changed");

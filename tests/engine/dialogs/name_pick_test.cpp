@@ -2,7 +2,9 @@
 #include "engine/books/stock_report_options.h"
 
 #include "engine/db/database.h"
+#include "support/ledger_fixture.h"
 #include "support/qt_print.h"
+#include "support/stored_masters.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -18,13 +20,13 @@ struct Masters : TestDataFile {
     Masters()
     {
         exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
-        for (const char* name : {"Ram Stores", "Balram Traders", "Cash"})
-            exec(QStringLiteral("INSERT INTO %1 (NAME) VALUES (?)").arg(db::yt("ACCOUNT")), {name});
+        for (const char* name : {"Ram Stores", "Balram Traders"})
+            test::addAccount(*this, name, 0, 0);
+        test::addAccount(*this, "Cash", 0, 0, "Cash in Hands");
+        // The brush's blank code as an import leaves it.
         const char* products[][2] = {{"P-200", "Soap 100g"}, {"A-17", "Toothpaste"}, {"", "Brush"}};
         for (const auto& p : products)
-            exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES (?, ?)")
-                     .arg(db::yt("SCHEEM")),
-                 {p[0], p[1]});
+            test::storeProduct(test::madeProduct(p[0], p[1]));
     }
 };
 
@@ -102,8 +104,10 @@ TEST(StockReportChoice, MarkingStockItemsMarksEveryProductOfTheYear)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
-    file.exec(QStringLiteral("UPDATE %1 SET D_PD_TY = 'N' WHERE SG_NAME = 'Brush'")
-                  .arg(db::yt("SCHEEM")));
+    masters::ProductEntry brush = **masters::productByName(test::workingBooks(), "Brush");
+    brush.stockItem = "N";
+    ASSERT_EQ(masters::updateProduct(test::workingBooks(), "Brush", brush).outcome,
+              masters::Outcome::Done);
     ASSERT_EQ(markEveryProductAsStockItem(test::workingBooks()), QString());
     EXPECT_EQ(
         file.scalar(

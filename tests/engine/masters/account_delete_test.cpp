@@ -2,7 +2,9 @@
 #include "engine/db/year_tables.h"
 #include "engine/masters/account.h"
 #include "engine/masters/account_maintenance.h"
+#include "support/ledger_fixture.h"
 #include "support/payroll_rows.h"
+#include "support/students.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
@@ -15,13 +17,33 @@ using lekha::test::TestDataFile;
 
 namespace {
 
+// An account of the master with openings on both sides, or a student's account as the student
+// master makes it.
 void addAccount(TestDataFile& file, const QString& name, const QString& entryType = "ACCOUNT",
                 const QString& code = " ")
 {
-    file.exec(
-        "INSERT INTO \"4ACCOUNT\" (NAME, CODE, ENTRY_TY, OP_BAL, OP_BAL_CR) "
-        "VALUES (?, ?, ?, 500, 300)",
-        {name, code, entryType});
+    if (entryType == "STUDENT") {
+        test::addStudent(code.trimmed().isEmpty() ? name : code, name, "I");
+        return;
+    }
+    masters::Account row = test::newAccount(name);
+    row.CODE = code;
+    row.OP_BAL = 500;
+    row.OP_BAL_CR = 300;
+    test::storeAccount(row);
+    (void)file;
+}
+
+void postTo(TestDataFile& file, const QString& account, const QString& opposite)
+{
+    test::TestPosting p;
+    p.account = account;
+    p.opposite = opposite;
+    p.date = QDate(2024, 5, 1);
+    p.type = "RECEIPT";
+    p.voucher = 1;
+    p.debit = 100;
+    test::post(file, p);
 }
 
 int accounts(TestDataFile& file, const QString& name)
@@ -36,7 +58,7 @@ TEST(AccountDelete, AnAccountWithPostingsInTheYearStays)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     addAccount(file, "Ravi");
-    file.exec("INSERT INTO \"4LEDGER\" (NAME, ac_name1) VALUES ('Ravi', 'CASH')");
+    postTo(file, "Ravi", "CASH");
     EXPECT_EQ(deleteAccount(test::workingBooks(), "Ravi", "ACCOUNT").outcome,
               DeleteOutcome::HasPostings);
     EXPECT_EQ(accounts(file, "Ravi"), 1);
@@ -49,7 +71,7 @@ TEST(AccountDelete, AnAccountWithoutPostingsGoesAndAStudentAccountStays)
     addAccount(file, "Ravi");
     addAccount(file, "Asha", "STUDENT");
     // Being the opposite account of a posting does not count, as the guard reads NAME only.
-    file.exec("INSERT INTO \"4LEDGER\" (NAME, ac_name1) VALUES ('CASH', 'Ravi')");
+    postTo(file, "CASH", "Ravi");
     EXPECT_EQ(deleteAccount(test::workingBooks(), "Ravi", "ACCOUNT").outcome,
               DeleteOutcome::Deleted);
     EXPECT_EQ(accounts(file, "Ravi"), 0);
@@ -90,11 +112,11 @@ TEST(AccountMaintenance, AdmissionNumbersBecomeCodesAndTheLaterNamesakeWins)
     bool had = true;
     ASSERT_EQ(copyAdmissionNumbersToCodes(test::workingBooks(), &had), QString());
     EXPECT_FALSE(had) << "no student, no change";
-    addAccount(file, "Asha", "STUDENT");
-    addAccount(file, "Zoya", "STUDENT");
-    file.exec(
-        "INSERT INTO \"4AGEN\" (NAME, ADNO) VALUES ('Zoya', '12'), ('Asha', '7'), "
-        "('Asha', '9'), ('Nobody', '1')");
+    test::addStudent("12", "Zoya", "I");
+    test::addStudent("7", "Asha", "I");
+    // A second admission under the name, which the student master refuses and older files hold.
+    file.exec("INSERT INTO \"4AGEN\" (NAME, ADNO) VALUES ('Asha', '9')");
+    test::addStudent("1", "Nobody", "I");
     ASSERT_EQ(copyAdmissionNumbersToCodes(test::workingBooks(), &had), QString());
     EXPECT_TRUE(had);
     EXPECT_EQ(file.scalar("SELECT CODE FROM \"4ACCOUNT\" WHERE NAME = 'Zoya'").toString(), "12");
@@ -105,12 +127,21 @@ TEST(AccountMaintenance, StudentAccountsUpToTheBoundGoByTheirCodesNumber)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    const char* removed[] = {"", " ", "abc", "0", "-3"};
+    // The codes come from the admission numbers; two students saved after the copy keep the
+    // blank code their save writes.
+    const char* removed[] = {"abc", "0", "-3"};
     int i = 0;
     for (const char* code : removed)
-        addAccount(file, QStringLiteral("S%1").arg(i++), "STUDENT", code);
-    addAccount(file, "S5", "STUDENT", "5");
+        test::addStudent(code, QStringLiteral("S%1").arg(i++), "I");
+    test::addStudent("5", "S5", "I");
     addAccount(file, "Shop", "ACCOUNT", "0");
+    ASSERT_EQ(copyAdmissionNumbersToCodes(test::workingBooks()), QString());
+    test::addStudent("100", "S3", "I");
+    test::addStudent("200", "S4", "I");
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4ACCOUNT\" WHERE ENTRY_TY = 'STUDENT' "
+                          "AND TRIM(CODE) = ''")
+                  .toInt(),
+              2);
     ASSERT_EQ(deleteStudentAccountsUpTo(test::workingBooks(), 0), QString());
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4ACCOUNT\" WHERE ENTRY_TY = 'STUDENT'").toInt(),
               1);

@@ -161,12 +161,21 @@ TEST(AccountLoad, BoxesShowTheStoredSideAndTrimmedTexts)
     };
     for (const Case& c : {Case{"D", "100", "D"}, Case{"C", "250.5", "C"}, Case{" ", "250.5", ""},
                           Case{"d", "250.5", "d"}, Case{"D ", "250.5", "D"}}) {
-        file.exec("DELETE FROM \"4ACCOUNT\" WHERE NAME = 'Ravi'");
-        file.exec(
-            "INSERT INTO \"4ACCOUNT\" (NAME, CODE, ADC, OP_BAL, OP_BAL_CR, add3, "
-            "d_prd_group, UN_GROUP) VALUES ('Ravi', '  R1 ', ?, 100, 250.5, ' Mysuru ', "
-            "' Rice', 'Current Assets')",
-            {c.adc});
+        // Both openings, untrimmed texts and the side as older files hold them, through the
+        // master's own row save.
+        Account row;
+        row.NAME = "Ravi";
+        row.CODE = "  R1 ";
+        row.AC_GROUP = "Sundry Debtors";
+        row.ADC = c.adc;
+        row.OP_BAL = 100;
+        row.OP_BAL_CR = 250.5;
+        row.add3 = " Mysuru ";
+        row.d_prd_group = " Rice";
+        row.UN_GROUP = "Current Assets";
+        row.ENTRY_TY = "ACCOUNT";
+        const bool again = !stored("Ravi").isEmpty();
+        ASSERT_EQ(saveAccount(test::workingBooks(), row, again ? "Ravi" : ""), QString());
         const auto s = found(loadAccount(test::workingBooks(), "Ravi"));
         ASSERT_TRUE(s);
         const AccountEntry e = entryFromStored(*s);

@@ -2,6 +2,8 @@
 #include "engine/masters/product_list.h"
 #include "support/code_masters.h"
 #include "support/found.h"
+#include "support/ledger_fixture.h"
+#include "support/made_masters.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -12,6 +14,23 @@ using namespace lekha::masters;
 using lekha::test::TestDataFile;
 
 namespace {
+
+void addListedAccount(const char* name, const char* district, const char* group, double opBal)
+{
+    masters::Account row = test::newAccount(QString::fromLatin1(name));
+    row.add3 = QString::fromLatin1(district);
+    row.d_prd_group = QString::fromLatin1(group);
+    row.OP_BAL = opBal;
+    test::storeAccount(row);
+}
+
+test::MadeProduct listed(const char* code, const char* name, double price, double tax)
+{
+    test::MadeProduct p = test::madeProduct(QString::fromLatin1(code), QString::fromLatin1(name));
+    p.price = price;
+    p.tax = tax;
+    return p;
+}
 
 ListedAccount account(const char* name, double dr, double cr)
 {
@@ -74,10 +93,11 @@ TEST(AccountList, FiltersCompareTheWholeTextAndNullBalancesReadAsZero)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     file.exec("DELETE FROM \"4ACCOUNT\"");
-    file.exec(
-        "INSERT INTO \"4ACCOUNT\" (NAME, add3, d_prd_group, OP_BAL) VALUES "
-        "('Zed', 'Mysuru', 'Rice', NULL), ('Abe', 'Mysuru', 'Oil', 5), "
-        "('Cat', 'Mysuru Rural', 'Rice', 7)");
+    addListedAccount("Zed", "Mysuru", "Rice", 0);
+    addListedAccount("Abe", "Mysuru", "Oil", 5);
+    addListedAccount("Cat", "Mysuru Rural", "Rice", 7);
+    // An opening no save leaves empty, as older files hold it.
+    file.exec("UPDATE \"4ACCOUNT\" SET OP_BAL = NULL WHERE NAME = 'Zed'");
     std::vector<ListedAccount> all = test::readValue(accountsByName(test::workingBooks()));
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0].name, "Abe");
@@ -105,6 +125,8 @@ TEST(ProductList, PricesAndTaxesFollowTheMaskGroupedInThreesWithNoDigitBeforeThe
     for (const Case& c : cases) {
         TestDataFile file;
         ASSERT_TRUE(file.ok());
+        // A tax rate beyond a hundred and a negative price, which the product master's store
+        // refuses, for the mask alone.
         file.exec(
             "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX) VALUES ('1', 'Rice', ?, ?)",
             {c.amount, c.amount});
@@ -121,10 +143,19 @@ TEST(ProductList, ItemListEndsWithAnEmptyRowAndTheEndRow)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     EXPECT_EQ(test::readValue(productItemRows(test::workingBooks())).size(), 2u);
+    test::MadeProduct sugar = listed("2", "Sugar", 42, 5);
+    sugar.hsn = "1701";
+    sugar.opening = 12.5;
+    test::addProduct(sugar);
+    test::addProduct(listed("1", "Rice", 0, 0));
+    test::MadeProduct dal = listed("3", "Dal", 1250.75, 5);
+    dal.hsn = "0713";
+    dal.opening = 3;
+    test::addProduct(dal);
+    // A product row with no HSN, opening or price, as older files hold it.
     file.exec(
-        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, DHSN, OP_BAL, PRICE, TAX) VALUES "
-        "('2', 'Sugar', '1701', 12.5, 42, 5), ('1', 'Rice', NULL, NULL, NULL, 0), "
-        "('3', 'Dal', '0713', 3, 1250.75, 5)");
+        "UPDATE \"4SCHEEM\" SET DHSN = NULL, OP_BAL = NULL, PRICE = NULL "
+        "WHERE SG_NAME = 'Rice'");
     const std::vector<QStringList> rows = test::readValue(productItemRows(test::workingBooks()));
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0], QStringList({"Dal", "0713", "3", "3", "1,250.75", "5.00"}));
@@ -140,10 +171,14 @@ TEST(ProductList, GroupListRunsGroupByGroupInCodeOrderWithProductsByNumericCode)
     ASSERT_TRUE(file.ok());
     test::addProductGroup("Spices", {}, 2);
     test::addProductGroup("Baker's", {}, 1);
-    file.exec(
-        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, GR_NAME, PRICE) VALUES "
-        "('10', 'Bun', 'Baker''s', 5), ('2', 'Bread', 'Baker''s', 30), "
-        "('1', 'Pepper', 'Spices', 80), ('7', 'Orphan', 'None', 1)");
+    for (auto [code, name, group, price] : {std::tuple{"10", "Bun", "Baker's", 5.0},
+                                            {"2", "Bread", "Baker's", 30.0},
+                                            {"1", "Pepper", "Spices", 80.0},
+                                            {"7", "Orphan", "None", 1.0}}) {
+        test::MadeProduct p = listed(code, name, price, 0);
+        p.group = QString::fromLatin1(group);
+        test::addProduct(p);
+    }
     const std::vector<QStringList> rows = test::readValue(productGroupRows(test::workingBooks()));
     ASSERT_EQ(rows.size(), 8u);
     EXPECT_TRUE(rows[0].isEmpty());

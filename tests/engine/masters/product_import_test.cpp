@@ -4,6 +4,7 @@
 #include "engine/entry/order_kind.h"
 #include "support/products.h"
 #include "support/saved_bills.h"
+#include "support/stored_masters.h"
 #include "support/stored_orders.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
@@ -57,12 +58,17 @@ int products(TestDataFile& file)
     return file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("SCHEEM"))).toInt();
 }
 
+// Stored as the master's store writes it; an empty code as an import leaves it.
 void addProduct(TestDataFile& file, const char* code, const char* name)
 {
-    file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, GR_NAME, PRICE, D_MRP, TAX, DUN) "
-                             "VALUES (?, ?, 'OLD', 10, 12, 5, 'BOX')")
-                  .arg(db::yt("SCHEEM")),
-              {QString::fromLatin1(code), QString::fromUtf8(name)});
+    (void)file;
+    test::MadeProduct p = test::madeProduct(QString::fromLatin1(code), QString::fromUtf8(name));
+    p.group = "OLD";
+    p.price = 10;
+    p.mrp = 12;
+    p.tax = 5;
+    p.unit = "BOX";
+    test::storeProduct(p);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "support/found.h"
+#include "support/made_masters.h"
 #include "support/products.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
@@ -41,9 +42,7 @@ TEST(ProductCodes, NextCodeIsOneAboveTheLargestLeadingNumber)
         TestDataFile file;
         ASSERT_TRUE(file.ok());
         for (const QString& code : c.codes)
-            file.exec(
-                QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES (?, ?)").arg(scheem()),
-                {code, QStringLiteral("P") + code});
+            test::addProduct(test::madeProduct(code, QStringLiteral("P") + code));
         EXPECT_EQ(nextProductCode(test::workingBooks()), c.next);
     }
 }
@@ -200,7 +199,7 @@ TEST(ProductLoad, ShowsTheStoredRowAsTheBoxesHoldIt)
     EXPECT_EQ(productByCode(test::workingBooks(), "8"), std::nullopt);
     EXPECT_EQ(productByCode(test::workingBooks(), "7'"), std::nullopt);
 
-    // A column without a value shows empty, the opening value 0.
+    // A column without a value, as older files hold it, shows empty, the opening value 0.
     file.exec(
         QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES ('9', 'Bare')").arg(scheem()));
     const std::optional<ProductEntry> bare = found(productByCode(test::workingBooks(), "9"));

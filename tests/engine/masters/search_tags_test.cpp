@@ -1,5 +1,6 @@
 #include "engine/masters/search_tags.h"
 
+#include "support/code_masters.h"
 #include "support/found.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
@@ -22,6 +23,7 @@ TEST(SearchTags, EveryMasterHasItsTagAndNoOtherTextNamesATable)
 TEST(SearchTags, TheListHoldsEveryRowInNameOrder)
 {
     TestDataFile file;
+    // Units differing in letter case only, which the unit master refuses and older files hold.
     file.exec("INSERT INTO \"4SAMPS\" VALUES (1, 'PCS'), (2, 'box'), (3, 'BOX'), (4, 'Kg')");
     const QStringList names = searchList(test::workingBooks(), *searchTag("FRMUNM"));
     ASSERT_EQ(names.size(), 4);
@@ -33,6 +35,7 @@ TEST(SearchTags, TheListHoldsEveryRowInNameOrder)
 TEST(SearchTags, APickFindsItsOwnRowLetterCaseCounting)
 {
     TestDataFile file;
+    // Units in letter case only apart and one twice, as older files hold them.
     file.exec("INSERT INTO \"4SAMPS\" VALUES (1, 'box'), (2, 'BOX'), (3, 'PCS'), (4, 'PCS')");
     const SearchTag& units = *searchTag("FRMUNM");
     auto code = [&](const char* chosen) {
@@ -51,9 +54,10 @@ TEST(SearchTags, APickFindsItsOwnRowLetterCaseCounting)
 TEST(SearchTags, EachTagHandsBackItsOwnFields)
 {
     TestDataFile file;
-    file.exec("INSERT INTO \"4FEEN\" VALUES ('Dairy', 'N', 'Grocery', 0, 7)");
-    file.exec("INSERT INTO \"4SUBM\" VALUES (3, 'Freight', 'Additive', 'Absolute', 2.5)");
-    file.exec("INSERT INTO WTM (WT_NO, WT_NAME, WR_NO, WR_NAME) VALUES (5, 'Mysore', 29, 'Karnataka')");
+    test::addProductGroup("Grocery", {}, 6);
+    test::addProductGroup("Dairy", "Grocery", 7);
+    test::addSundry("Freight", "Additive", "Absolute", 2.5, 3);
+    test::addDistrict(5, "Mysore", "29", "Karnataka");
 
     const std::optional<PickedRow> group =
         test::found(pickRow(test::workingBooks(), *searchTag("FRMFNA"), "Dairy"));
@@ -82,6 +86,7 @@ TEST(SearchTags, EachTagHandsBackItsOwnFields)
 TEST(SearchTags, AProductComesBackWhole)
 {
     TestDataFile file;
+    // A product row of an older file: no price or tax, a half in the alternate opening.
     file.exec(
         "INSERT INTO \"4SCHEEM\" VALUES ('12', 'Soap', 'Toiletry', NULL, NULL, 40, 2, 'PCS', "
         "'Sunrise', 5, 'BOX', 12, 'BOX/PCS', 2.5, 800, '3401', 9, 9, 'Y', 25)");

@@ -46,7 +46,10 @@ TEST(ReminderStore, ANewReminderTakesTheNextNumberInsideItsSave)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     EXPECT_EQ(nextReminderNumber(lekha::test::workingBooks()), 1);
-    file.exec("INSERT INTO REMIN (REMI_NO, RDATE) VALUES (41, '2026-01-01')");
+    for (int i = 1; i <= 41; ++i)
+        ASSERT_TRUE(
+            appendNewReminder(lekha::test::workingBooks(), reminder("Earlier", QDate(2026, 1, 1)))
+                .ok);
     EXPECT_EQ(nextReminderNumber(lekha::test::workingBooks()), 42);
     Reminder r = reminder("O'Brien", QDate(2026, 12, 19));
     r.number = 7;  // what the window showed; another window took 42 meanwhile

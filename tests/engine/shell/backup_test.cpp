@@ -2,6 +2,8 @@
 
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
+#include "engine/shell/users.h"
+#include "support/stored_settings.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -37,8 +39,9 @@ int usersIn(const QString& file)
 
 void addUser(TestDataFile& file, const QString& name)
 {
-    file.exec(QStringLiteral("INSERT INTO usm (USER_NAME, PASS, P_TYPE) VALUES (?, 'h', '    ')"),
-              {name});
+    (void)file;
+    const shell::UsersResult made = shell::createUser(test::workingBooks(), name, "h");
+    EXPECT_TRUE(made.ok()) << made.error.toStdString();
 }
 
 // A backup of the data file in `dir`, then changed by `statements` on a connection of its own.
@@ -165,14 +168,14 @@ TEST(Restore, AGoodBackupReplacesTheDataAndKeepsTheReplacedFile)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     addUser(file, "FROM BACKUP");
-    file.exec("UPDATE FFYR SET comp_N = 'Backed Up Traders'");
+    test::saveCompanyName("Backed Up Traders");
     QTemporaryDir dir;
     const QString copy = QDir(dir.path()).filePath(shell::kBackupFileName);
     ASSERT_TRUE(shell::backupDataFile(copy).ok);
 
     file.exec("DELETE FROM usm");
     addUser(file, "AFTER BACKUP");
-    file.exec("UPDATE FFYR SET comp_N = 'Changed Since'");
+    test::saveCompanyName("Changed Since");
 
     const shell::CopyResult result = shell::restoreDataFile(test::workingBooks(), copy);
     ASSERT_TRUE(result.ok) << result.error.toStdString();

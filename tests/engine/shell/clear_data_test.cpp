@@ -1,6 +1,7 @@
 #include "engine/shell/clear_data.h"
 
 #include "engine/db/database.h"
+#include "support/ledger_fixture.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
@@ -62,7 +63,7 @@ TEST(ClearData, AccountsAreReplacedByTheStartingAccounts)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     const int starting = file.scalar("SELECT COUNT(*) FROM ACCOUNT").toInt();
-    file.exec(QStringLiteral("INSERT INTO %1 (NAME) VALUES ('A Customer')").arg(db::yt("ACCOUNT")));
+    test::addAccount(file, "A Customer", 0, 0);
     ASSERT_EQ(shell::clearYear(test::workingBooks().inYear(4), {.accounts = true}), QString());
     EXPECT_EQ(rows(file, "ACCOUNT"), starting);
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = 'A Customer'")

@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "support/found.h"
 #include "support/qt_print.h"
+#include "support/stored_settings.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
@@ -108,7 +109,7 @@ TEST(CompanyDetails, AFailedWriteChangesNeitherTheRowNorTheWorkingContext)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("UPDATE FFYR SET comp_N = 'OLD NAME' WHERE YCODE = 4");
+    test::saveCompanyName("OLD NAME");
     file.exec(
         "CREATE TRIGGER no_write BEFORE UPDATE ON FFYR "
         "BEGIN SELECT RAISE(ABORT, 'read-only'); END");

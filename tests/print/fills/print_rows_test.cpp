@@ -12,6 +12,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
+#include "support/made_masters.h"
 #include "support/sale_books.h"
 #include "support/working_books.h"
 
@@ -33,9 +34,10 @@ protected:
         ASSERT_TRUE(books.file.ok()) << books.file.error().toStdString();
         books.batch(QStringLiteral("Pen"), QStringLiteral("B9"), 100000);
         // A service the shop bills without stock.
-        books.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) "
-                                       "VALUES ('Carriage', 0, 'N')")
-                            .arg(db::yt("SCHEEM")));
+        test::MadeProduct carriage =
+            test::madeProduct(QStringLiteral("CR1"), QStringLiteral("Carriage"));
+        carriage.stockItem = QStringLiteral("N");
+        test::addProduct(carriage);
     }
 
     static entry::Line pen(double tax = 12, const char* type = "SGST")

@@ -13,6 +13,7 @@
 #include "support/qt_print.h"
 #include "support/recording_output.h"
 #include "support/sale_books.h"
+#include "support/stored_masters.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -235,8 +236,7 @@ TEST(StoredBillPreviousDues, AreTheBalanceBeforeTheBillWhateverCameLater)
 {
     test::SaleBooks books;
     ASSERT_TRUE(books.file.ok());
-    books.file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = 100 WHERE NAME = 'Ravi Stores'")
-                        .arg(db::yt("ACCOUNT")));
+    test::saveOpening("Ravi Stores", 100);
     // Bill 2 is saved before bill 1 on the same day; bill 3 comes the day after.
     auto bill = [&](qint64 number, double amount, const QDate& date) {
         entry::Document doc = test::saleBill(number, {test::saleLine("Pen", 1, amount, 0)});

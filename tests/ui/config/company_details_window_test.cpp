@@ -2,6 +2,7 @@
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "support/qt_print.h"
+#include "support/stored_settings.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/kit/context_events.h"
@@ -149,7 +150,7 @@ TEST(CompanyDetailsWindow, AFailedWriteKeepsTheRowAndTheContextAndSaysSo)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("UPDATE FFYR SET comp_N = 'OLD NAME' WHERE YCODE = 4");
+    test::saveCompanyName("OLD NAME");
     file.exec(
         "CREATE TRIGGER no_write BEFORE UPDATE ON FFYR "
         "BEGIN SELECT RAISE(ABORT, 'the data file is read-only'); END");

@@ -1,8 +1,10 @@
 #include "ui/config/configuration_window.h"
 #include "support/code_masters.h"
 #include "support/hidden_table.h"
+#include "support/ledger_fixture.h"
 #include "support/qt_print.h"
 #include "support/store_rows.h"
+#include "support/stored_settings.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/kit/focus_paint.h"
@@ -59,9 +61,12 @@ TEST(ConfigurationWindow, OpensOnPrintPreviewWithTheStoredSettingsAndThePosFrame
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec(
-        "UPDATE RPTSS SET DTPM = 0.5, DTCU = 3.5, d_SALE_FIX = 1, D_POS_BILL_HD = 'CASH BILL'");
-    file.exec("UPDATE SC SET s_height = 600, s_WIDTH = 800");
+    test::storeConfiguration({{"DTPM", "0.5"},
+                              {"DTCU", "3.5"},
+                              {"d_SALE_FIX", "1"},
+                              {"D_POS_BILL_HD", "CASH BILL"},
+                              {"s_height", "600"},
+                              {"s_WIDTH", "800"}});
     ScriptedMessagesScope messages;
     Opened o;
     EXPECT_EQ(o.focusName(), "TXT_PP");
@@ -106,7 +111,7 @@ TEST(ConfigurationWindow, TypedValuesAreStoredByTheirRulesAndAnEmptyReportTypeIs
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("UPDATE RPTSS SET RPT_NO = 5");
+    test::storeConfiguration({{"RPT_NO", "5"}});
     ScriptedMessagesScope messages;
     Opened o;
     const QMap<QString, QString> typed = {{"TXT_BD_LN", "12.7"},    {"TXT_PG_LN", "12.7"},
@@ -142,8 +147,7 @@ TEST(ConfigurationWindow, AFailedWriteKeepsTheRowAndTheSettingsAndSaysSo)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("UPDATE RPTSS SET DTCU = 60");
-    file.exec("UPDATE SC SET s_WIDTH = 15000");
+    test::storeConfiguration({{"DTCU", "60"}, {"s_WIDTH", "15000"}});
     file.exec(
         "CREATE TRIGGER no_write BEFORE UPDATE ON RPTSS "
         "BEGIN SELECT RAISE(ABORT, 'the data file is read-only'); END");
@@ -168,7 +172,7 @@ TEST(ConfigurationWindow, SettingsThatCannotBeReadAreToldAndNothingIsStoredOverT
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("UPDATE RPTSS SET DTCU = 60");
+    test::storeConfiguration({{"DTCU", "60"}});
     ScriptedMessagesScope messages;
     std::unique_ptr<Opened> o;
     {
@@ -208,8 +212,11 @@ TEST(ConfigurationWindow, AWordOrDigitsSplitByABlankInANumberBoxAreRefusedAndNot
         SCOPED_TRACE(c.box);
         TestDataFile file;
         ASSERT_TRUE(file.ok());
-        file.exec("UPDATE RPTSS SET d_exp_mn = 3, DTCU = 60, dbDl = 40, RPT_NO = 2");
-        file.exec("UPDATE SC SET s_WIDTH = 15000");
+        test::storeConfiguration({{"d_exp_mn", "3"},
+                                  {"DTCU", "60"},
+                                  {"dbDl", "40"},
+                                  {"RPT_NO", "2"},
+                                  {"s_WIDTH", "15000"}});
         ScriptedMessagesScope messages;
         Opened o;
         o.box("TXT_BD_LN")->setFocus();
@@ -289,11 +296,12 @@ TEST(ConfigurationWindow, ThePosChainEndsOnUpdate)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     file.exec("DELETE FROM \"4ACCOUNT\"");
-    file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('CASH')");
+    test::addAccount(file, "CASH", 0, 0, "Cash in Hands");
     test::addCodes(masters::CodeMaster::SaleType, {"RETAIL"});
-    file.exec(
-        "UPDATE RPTSS SET d_SALE_N_FIX = 'CASH', d_PUR_N_FIX = 'CASH', "
-        "d_SALE_TY_N_FIX = 'RETAIL', d_PUR_TY_N_FIX = 'RETAIL'");
+    test::storeConfiguration({{"d_SALE_N_FIX", "CASH"},
+                              {"d_PUR_N_FIX", "CASH"},
+                              {"d_SALE_TY_N_FIX", "RETAIL"},
+                              {"d_PUR_TY_N_FIX", "RETAIL"}});
     ScriptedMessagesScope messages;
     Opened o;
     o.box("TXT_POS")->setFocus();

@@ -1,5 +1,6 @@
 #include "ui/config/extra_settings_window.h"
 #include "engine/config/extra_settings.h"
+#include "support/stored_settings.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/kit/messages.h"
@@ -21,6 +22,7 @@ QLineEdit* box(QWidget& w, const char* name)
     return w.findChild<QLineEdit*>(QString::fromLatin1(name));
 }
 
+// The panel's columns as an older file holds them, without a value.
 void nullAllPanelColumns(TestDataFile& file)
 {
     QStringList sets;
@@ -77,7 +79,7 @@ TEST(ExtraSettings, AWholeNumberBoxHoldingTextIsRefusedAndNothingIsStored)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("UPDATE RPTSS SET DMSDR = 'KEEP', D_REMI = 1");
+    test::storeExtraSettings({{"DMSDR", "KEEP"}, {"D_REMI", "1"}});
     ScriptedMessagesScope messages;
     ExtraSettingsWindow w;
     box(w, "TXT_DMSDR")->setText("CHANGED");
@@ -105,7 +107,7 @@ TEST(ExtraSettings, AFailedReadIsShownAndUpdateCannotBlankTheStoredSettings)
     for (const auto& c : cases) {
         TestDataFile file;
         ASSERT_TRUE(file.ok());
-        file.exec("UPDATE RPTSS SET DMSDR = 'SHOPIN', D_OTH_FLD1 = 'Maker'");
+        test::storeExtraSettings({{"DMSDR", "SHOPIN"}, {"D_OTH_FLD1", "Maker"}});
         for (const QString& sql : QString::fromLatin1(c.breakIt).split(u';'))
             file.exec(sql);
         ScriptedMessagesScope messages;

@@ -1,6 +1,8 @@
 #include "support/code_masters.h"
+#include "support/ledger_fixture.h"
 #include "support/pick_lists.h"
 #include "support/qt_print.h"
+#include "support/stored_settings.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/config/configuration_window.h"
@@ -32,14 +34,15 @@ struct PosFrame {
     TestDataFile file;
     std::unique_ptr<ConfigurationWindow> w;
 
-    explicit PosFrame(const QString& rptssSets = {})
+    explicit PosFrame(const QHash<QString, QString>& stored = {})
     {
         EXPECT_TRUE(file.ok());
         file.exec("DELETE FROM \"4ACCOUNT\"");
-        file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('SAMPLE'), ('CASH'), ('SALES')");
+        for (const char* name : {"SAMPLE", "CASH", "SALES"})
+            addAccount(file, name, 0, 0);
         addCodes(masters::CodeMaster::SaleType, {"CASH SALE", "CREDIT", "RETAIL", "WHOLESALE"});
-        if (!rptssSets.isEmpty())
-            file.exec("UPDATE RPTSS SET " + rptssSets);
+        if (!stored.isEmpty())
+            storeConfiguration(stored);
         open();
     }
     void open()
@@ -84,7 +87,9 @@ TEST(FixedSaleParty, TypingSearchesTheAccountsAndARejectedLetterIsNotShown)
 TEST(FixedSaleParty, TheSearchIgnoresCaseAndThePickShowsTheNameAsStored)
 {
     PosFrame pos;
-    pos.file.exec("UPDATE \"4ACCOUNT\" SET NAME = 'Sales' WHERE NAME = 'SALES'");
+    masters::Account sales = (*masters::loadAccount(workingBooks(), "SALES"))->row;
+    sales.NAME = "Sales";
+    ASSERT_EQ(masters::saveAccount(workingBooks(), sales, "SALES"), QString());
     pos.open();
     pos.into("TXTNAME_S");
     pos.type("s");
@@ -95,7 +100,7 @@ TEST(FixedSaleParty, TheSearchIgnoresCaseAndThePickShowsTheNameAsStored)
 
 TEST(FixedSaleParty, TypingChangesTheNextBillsPartyAndReopeningBringsBackTheStoredOne)
 {
-    PosFrame pos("d_SALE_N_FIX = 'CASH'");
+    PosFrame pos({{"d_SALE_N_FIX", "CASH"}});
     EXPECT_EQ(test::settings().d_SALE_N_FIX, "CASH");
     pos.into("TXTNAME_S");
     pos.press(Qt::Key_Backspace);
@@ -108,7 +113,7 @@ TEST(FixedSaleParty, TypingChangesTheNextBillsPartyAndReopeningBringsBackTheStor
 
 TEST(FixedSaleParty, BackspaceCutsFromTheTrimmedText)
 {
-    PosFrame pos("d_SALE_N_FIX = 'AB '");
+    PosFrame pos({{"d_SALE_N_FIX", "AB "}});
     pos.into("TXTNAME_S");
     EXPECT_EQ(pos.box("TXTNAME_S")->text(), "AB ");
     EXPECT_EQ(pos.box("TXTNAME_S")->cursorPosition(), 3);
@@ -119,8 +124,8 @@ TEST(FixedSaleParty, BackspaceCutsFromTheTrimmedText)
 
 TEST(FixedSaleParty, EnterConfirmsAStoredNameAndAnApostropheIsFound)
 {
-    PosFrame pos("d_SALE_N_FIX = 'ram''s store'");
-    pos.file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('RAM''S STORE')");
+    PosFrame pos({{"d_SALE_N_FIX", "ram's store"}});
+    addAccount(pos.file, "RAM'S STORE", 0, 0);
     pos.open();
     pos.into("TXTNAME_S");
     pos.press(Qt::Key_Return);
@@ -167,7 +172,7 @@ TEST(FixedSaleParty, DownMovesIntoTheListPastTheLastMatchAndUpOnTheFirstComesBac
 
 TEST(FixedSaleParty, F3OpensTheAccountMasterAndWritesNothingBack)
 {
-    PosFrame pos("d_PUR_N_FIX = 'CASH'");
+    PosFrame pos({{"d_PUR_N_FIX", "CASH"}});
     // An earlier F3 waits for its account: the party box's F3 ends that wait too.
     struct Waiting : QWidget, AccountTaker {
         void takeAccount(const masters::Account&) override {}
@@ -225,7 +230,7 @@ TEST(FixedSaleType, TheSearchStartsAtTheSecondTypeAndAMissFallsBackToTheSharedPr
 
 TEST(FixedSaleType, ConfirmingTheTypedTypeAddsItToTheListOnceMore)
 {
-    PosFrame pos("d_SALE_TY_N_FIX = 'retail'");
+    PosFrame pos({{"d_SALE_TY_N_FIX", "retail"}});
     pos.into("TXTCLP_S");
     pos.press(Qt::Key_Return);
     EXPECT_EQ(pos.box("TXTCLP_S")->text(), "RETAIL");
@@ -264,7 +269,7 @@ TEST(FixedSaleType, EnterInTheListTakesTheEntryWithoutLookingItUp)
 
 TEST(FixedDefaults, UpdateStoresTheFourPickBoxesAsTheyStand)
 {
-    PosFrame pos("d_PUR_TY_N_FIX = 'NO SUCH TYPE'");
+    PosFrame pos({{"d_PUR_TY_N_FIX", "NO SUCH TYPE"}});
     ScriptedMessagesScope messages;
     pos.into("TXTNAME_S");
     pos.type("ca");

@@ -4,6 +4,7 @@
 // the list's plain colour; and a fill that finds no batch.
 #include "engine/masters/product.h"
 #include "support/products.h"
+#include "support/stored_masters.h"
 #include "support/working_books.h"
 #include "ui/dialogs/line_owner.h"
 #include "ui/dialogs/pick_batch_dialog.h"
@@ -75,10 +76,12 @@ protected:
         EXPECT_EQ(masters::saveProduct(test::workingBooks(), product("1", "Pen")).outcome,
                   masters::Outcome::Done);
         for (int b = 1; b <= 12; ++b)
-            file.exec(
-                "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE, MFGDT, "
-                "EXPIRY) VALUES ('Pen', ?, 5, 10, 9, '01/26', '12/28')",
-                {QStringLiteral("B%1").arg(b)});
+            test::addStockBatch("Pen", {.batch = QStringLiteral("B%1").arg(b),
+                                        .stock = 5,
+                                        .expiry = "12/28",
+                                        .made = "01/26",
+                                        .mrp = 10,
+                                        .salePrice = 9});
     }
     void expectRow(const char* action, ui::Grid* grid, int row, int columns,
                    const QColor& colour) const

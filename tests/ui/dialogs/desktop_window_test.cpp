@@ -2,6 +2,7 @@
 
 #include "support/fake_window.h"
 #include "support/qt_print.h"
+#include "support/stored_settings.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/kit/messages.h"
@@ -169,7 +170,7 @@ TEST(DesktopButtons, ButtonsStandInTheirColumnsWithTheirFaces)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("UPDATE SC SET s_height = 10000, s_WIDTH = 20500");
+    test::storeConfiguration({{"s_height", "10000"}, {"s_WIDTH", "20500"}});
     MainWindow window;
     window.show();
     DesktopWindow* desktop = window.desktop();
@@ -187,7 +188,7 @@ TEST(DesktopButtons, OnANarrowDesktopTheRightColumnStaysInReach)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("UPDATE SC SET s_height = 9000, s_WIDTH = 12000");
+    test::storeConfiguration({{"s_height", "9000"}, {"s_WIDTH", "12000"}});
     MainWindow window;
     window.show();
     DesktopWindow* desktop = window.desktop();

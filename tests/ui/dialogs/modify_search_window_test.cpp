@@ -2,7 +2,10 @@
 
 #include "engine/db/database.h"
 #include "support/fake_window.h"
+#include "support/ledger_fixture.h"
+#include "support/made_masters.h"
 #include "support/qt_print.h"
+#include "support/stored_masters.h"
 #include "support/test_data_file.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/messages.h"
@@ -29,12 +32,10 @@ struct Masters : TestDataFile {
         if (!withRows)
             return;
         for (const char* name : {"Sharma Traders", "Cash", "Ramesh Kumar", "Bank of Baroda"})
-            exec(QStringLiteral("INSERT INTO %1 (NAME) VALUES (?)").arg(db::yt("ACCOUNT")), {name});
+            addAccount(*this, name, 0, 0);
         const char* products[][2] = {{"SP-100", "Soap 100g"}, {"TP-150", "Toothpaste 150g"}};
         for (const auto& p : products)
-            exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES (?, ?)")
-                     .arg(db::yt("SCHEEM")),
-                 {p[0], p[1]});
+            addProduct(madeProduct(p[0], p[1]));
     }
 };
 
@@ -174,14 +175,12 @@ TEST(ModifySearch, ATypedFullAccountNameIsFoundWhenTheHighlightedOneIsGone)
     type("Cash");
     EXPECT_EQ(s.highlighted(), "Cash");
     // Another counter renamed the account since the list was filled.
-    file.exec(QStringLiteral("UPDATE %1 SET NAME = 'Cash Counter' WHERE NAME = 'Cash'")
-                  .arg(db::yt("ACCOUNT")));
+    renameAccount("Cash", "Cash Counter");
     press(Qt::Key_Return);
     EXPECT_EQ(master.opened, 0) << "neither the highlighted nor the typed name is stored";
     EXPECT_EQ(s.box()->text(), "Cash");
-    file.exec(QStringLiteral("INSERT INTO %1 (NAME) VALUES ('cash')").arg(db::yt("ACCOUNT")));
-    file.exec(QStringLiteral("UPDATE %1 SET NAME = 'Sharma & Sons' WHERE NAME = 'Sharma Traders'")
-                  .arg(db::yt("ACCOUNT")));
+    addAccount(file, "cash", 0, 0);
+    renameAccount("Sharma Traders", "Sharma & Sons");
     s.w->pick()->highlight(s.w->pick()->items().indexOf("Sharma Traders"));
     press(Qt::Key_Return);
     EXPECT_EQ(master.opened, 1) << "the typed name is looked up second";
@@ -208,8 +207,7 @@ TEST(ModifySearch, ComingBackEmptiesTheBoxAndShowsNamesAsStoredNow)
     ASSERT_TRUE(file.ok());
     Search s(SearchScope::Account);
     type("sharma");
-    file.exec(QStringLiteral("UPDATE %1 SET NAME = 'Sharma & Sons' WHERE NAME = 'Sharma Traders'")
-                  .arg(db::yt("ACCOUNT")));
+    renameAccount("Sharma Traders", "Sharma & Sons");
     s.comeBack();
     EXPECT_EQ(s.box()->text(), "");
     EXPECT_TRUE(s.w->pick()->items().contains("Sharma & Sons"));

@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "support/code_masters.h"
 #include "support/fake_window.h"
+#include "support/made_masters.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
 #include "ui/dialogs/entry_stand_in.h"
@@ -36,10 +37,11 @@ struct Masters : TestDataFile {
         for (const char* brand : {"Anchor", "Havells"})
             addCodes(masters::CodeMaster::BrandName, QStringList{brand});
         const char* products[][2] = {{"FW-25", "Flexible Wire 2.5mm"}, {"SW-6", "Switch 6A"}};
-        for (const auto& p : products)
-            exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, D_PD_TY) VALUES (?, ?, 'N')")
-                     .arg(db::yt("SCHEEM")),
-                 {p[0], p[1]});
+        for (const auto& p : products) {
+            MadeProduct made = madeProduct(p[0], p[1]);
+            made.stockItem = QStringLiteral("N");
+            addProduct(made);
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 #include "master_window_fixture.h"
 #include "support/account_books.h"
 #include "support/code_masters.h"
+#include "support/ledger_fixture.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 #include "ui/kit/account_taker.h"
@@ -363,7 +364,13 @@ TEST_F(AccountMaster, DeleteNeedsItsUserTypeAndAnAccountWithoutPostings)
 {
     addAccount("Anand");
     addAccount("Bharat");
-    file.exec("INSERT INTO \"4LEDGER\" (NAME, ac_name1) VALUES ('Bharat', 'CASH')");
+    test::TestPosting posting;
+    posting.account = "Bharat";
+    posting.date = QDate(2024, 5, 1);
+    posting.type = "RECEIPT";
+    posting.voucher = 1;
+    posting.debit = 100;
+    test::post(file, posting);
     for (const char* type : {"SADM", "ADM", "SUADM", "hxjma", ""}) {
         test::session().USER_TYPE = type;
         open("Anand");

@@ -35,6 +35,9 @@ protected:
         }
         w->close();
         messages->clear();
+        // Oil as an older file holds a group under none: no under group at all, where the
+        // master's save stores one blank.
+        file.exec("UPDATE \"4FEEN\" SET DPNAME = NULL WHERE FEENAME = 'Oil'");
     }
 };
 

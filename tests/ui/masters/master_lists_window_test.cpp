@@ -1,5 +1,7 @@
 #include "master_window_fixture.h"
 #include "support/exports.h"
+#include "support/ledger_fixture.h"
+#include "support/made_masters.h"
 #include "support/test_settings.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/account_list_window.h"
@@ -37,12 +39,25 @@ protected:
         activate(&other);
         activate(w);
     }
-    void accounts(const char* values)
+    // In place of the file's accounts, each saved by the account master's save with its
+    // openings, district, product group and mobile as given.
+    struct Listed {
+        const char* name;
+        double opBal, opBalCr;
+        const char *district, *group, *mobile;
+    };
+    void accounts(std::initializer_list<Listed> rows)
     {
         file.exec("DELETE FROM \"4ACCOUNT\"");
-        file.exec(QStringLiteral("INSERT INTO \"4ACCOUNT\" (NAME, OP_BAL, OP_BAL_CR, add3, "
-                                 "d_prd_group, mobile) VALUES ") +
-                  QString::fromLatin1(values));
+        for (const Listed& r : rows) {
+            masters::Account a = newAccount(QString::fromLatin1(r.name));
+            a.OP_BAL = r.opBal;
+            a.OP_BAL_CR = r.opBalCr;
+            a.add3 = QString::fromLatin1(r.district);
+            a.d_prd_group = QString::fromLatin1(r.group);
+            a.mobile = QString::fromLatin1(r.mobile);
+            storeAccount(a);
+        }
     }
 };
 
@@ -64,7 +79,7 @@ TEST_F(MasterLists, AnEmptyYearListsNothingButTheEndRowAndZeroTotals)
 
 TEST_F(MasterLists, TheDifferenceOfTheOpeningBalancesStandsOnTheSmallerSide)
 {
-    accounts("('Zed', 1000, 0, 'Mysuru', 'Rice', '1'), ('Abe', 0, 400, 'Salem', 'Oil', '2')");
+    accounts({{"Zed", 1000, 0, "Mysuru", "Rice", "1"}, {"Abe", 0, 400, "Salem", "Oil", "2"}});
     activate(AccountListWindow::open());
     EXPECT_EQ(names(5), QStringList({"Abe", "Zed", "", "DIFFRENCE IN OPENING BALANCE", "END"}));
     EXPECT_EQ(grid()->text(4, 5), "600.00");
@@ -77,9 +92,9 @@ TEST_F(MasterLists, TheDifferenceOfTheOpeningBalancesStandsOnTheSmallerSide)
 
 TEST_F(MasterLists, TakingADistrictAndAProductGroupNarrowsTheListUntilTheUserComesBack)
 {
-    accounts(
-        "('Zed', 1000, 0, 'Mysuru', 'Rice', '1'), ('Abe', 0, 400, 'Salem', 'Oil', '2'), "
-        "('Cat', 5, 0, 'Mysuru', 'Oil', '3')");
+    accounts({{"Zed", 1000, 0, "Mysuru", "Rice", "1"},
+              {"Abe", 0, 400, "Salem", "Oil", "2"},
+              {"Cat", 5, 0, "Mysuru", "Oil", "3"}});
     AccountListWindow* listWindow = AccountListWindow::open();
     activate(listWindow);
     box("TXTAD3")->setFocus();
@@ -104,9 +119,9 @@ TEST_F(MasterLists, TakingADistrictAndAProductGroupNarrowsTheListUntilTheUserCom
 
 TEST_F(MasterLists, TheAccountListExportsWholeAndByThePlaceAndGroupPicked)
 {
-    accounts(
-        "('Zed', 1000, 0, 'Mysuru', 'Rice', '1'), ('Abe', 0, 400, 'Salem', 'Oil', '2'), "
-        "('Cat', 5, 0, 'Mysuru', 'Oil', ' 3 ')");
+    accounts({{"Zed", 1000, 0, "Mysuru", "Rice", "1"},
+              {"Abe", 0, 400, "Salem", "Oil", "2"},
+              {"Cat", 5, 0, "Mysuru", "Oil", " 3 "}});
     test::session().COMP_N = QStringLiteral("Ganesh Stores");
     OpenedExports exports;
     AccountListWindow* listWindow = AccountListWindow::open();
@@ -140,9 +155,9 @@ TEST_F(MasterLists, TheAccountListExportsWholeAndByThePlaceAndGroupPicked)
 
 TEST_F(MasterLists, AFirstLetterJumpsAndEnterOpensTheRowInTheAccountMaster)
 {
-    accounts(
-        "('Anand', 0, 0, ' ', ' ', ' '), ('ravi', 0, 0, ' ', ' ', ' '), "
-        "('Ravi Traders', 0, 0, ' ', ' ', ' ')");
+    accounts({{"Anand", 0, 0, " ", " ", " "},
+              {"ravi", 0, 0, " ", " ", " "},
+              {"Ravi Traders", 0, 0, " ", " ", " "}});
     activate(AccountListWindow::open());
     type("r");
     EXPECT_EQ(grid()->row(), 2);
@@ -184,11 +199,23 @@ TEST_F(MasterLists, TheProductListEndsBelowAnEmptyRowAndMenuBuildsThePriceList)
     activate(products);
     EXPECT_EQ(names(2), QStringList({"", "END"}));
 
-    file.exec("INSERT INTO \"4FEEN\" (FEENAME, FN_CODE) VALUES ('Dal', 0)");
-    file.exec(
-        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL) VALUES "
-        "('10', 'Toor', 'Dal', 120, 5, 12.5), ('2', 'Moong', 'Dal', 0, 0, NULL), "
-        "('1', 'Basmati', 'Rice', 90, 5, 3)");
+    // Under code 0, before the file's groups.
+    masters::CodeEntry dal;
+    dal.code = "0";
+    dal.name = "Dal";
+    dal.primary = "Y";
+    addCode(masters::CodeMaster::ProductGroup, dal);
+    for (auto [code, name, group, price, tax, opening] :
+         {std::tuple{"10", "Toor", "Dal", 120.0, 5.0, 12.5},
+          {"2", "Moong", "Dal", 0.0, 0.0, 0.0},
+          {"1", "Basmati", "Rice", 90.0, 5.0, 3.0}}) {
+        MadeProduct p = madeProduct(code, name);
+        p.group = group;
+        p.price = price;
+        p.tax = tax;
+        p.opening = opening;
+        addProduct(p);
+    }
     comeBack(products);
     EXPECT_EQ(names(5), QStringList({"Basmati", "Moong", "Toor", "", "END"}));
     EXPECT_EQ(grid()->text(2, 4), "0");
@@ -211,7 +238,7 @@ TEST_F(MasterLists, TheProductListEndsBelowAnEmptyRowAndMenuBuildsThePriceList)
 
 TEST_F(MasterLists, EnterOnAProductHandsItsNameAndCodeOverAndEscCloses)
 {
-    file.exec("INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME) VALUES ('7', 'Sugar')");
+    addProduct(madeProduct("7", "Sugar"));
     ProductListWindow* products = ProductListWindow::open();
     activate(products);
     enter();

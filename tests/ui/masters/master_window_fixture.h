@@ -32,7 +32,8 @@ protected:
         addDistrict(1, "Mysuru", "29", "Karnataka");
         addDistrict(2, "Mandya", "29", "Karnataka");
         addDistrict(3, "Salem", "33", "Tamil Nadu");
-        file.exec("INSERT INTO \"4FEEN\" (FEENAME, FN_CODE) VALUES ('Rice', 1), ('Oil', 2)");
+        addProductGroup("Rice", {}, 1);
+        addProductGroup("Oil", {}, 2);
     }
     ~MasterWindowTest() override
     {

@@ -6,6 +6,8 @@
 #include "engine/masters/product_import.h"
 #include "exchange/xlsx/workbook_reader.h"
 #include "support/products.h"
+#include "support/saved_bills.h"
+#include "support/stored_masters.h"
 #include "support/test_settings.h"
 #include "support/workbooks.h"
 #include "support/working_books.h"
@@ -134,7 +136,7 @@ TEST_F(ProductImportWindow, ANewNameTakesTheCodeOfAProductNeverUsedAndTheLaterRo
                                                                      QString::fromLatin1(name)))
                       .outcome,
                   masters::Outcome::Done);
-    file.exec("INSERT INTO \"4SALES\" (BILL_NO, ITEM, QTY) VALUES (40, 'Sold Salt', 1)");
+    test::storeTyped(entry::kSaleKind, {40, test::kSaleDate, "CASH"}, {{"Sold Salt", 1, 10, 5, 0, "9608", "PCS", " "}});
     struct Row {
         const char* name;
         const char* code;
@@ -207,8 +209,7 @@ namespace lekha::test {
 TEST_F(ProductImportWindow, ExportWritesTheListAsItShowsIntoAWorkbookAndOpensIt)
 {
     test::session().COMP_N = QStringLiteral("Ganesh Stores");
-    file.exec(
-        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX) VALUES ('7', 'Sugar', 42, 5)");
+    test::addPricedProduct("7", "Sugar", 42, 5);
     ProductListWindow* w = ProductListWindow::open();
     activate(w);
     w->fillItems();

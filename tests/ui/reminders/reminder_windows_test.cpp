@@ -85,7 +85,8 @@ protected:
 
 TEST_F(ReminderWindows, AScheduleEntryIsCheckedSavedAndClearedForTheNext)
 {
-    file.exec("INSERT INTO REMIN (REMI_NO, RDATE) VALUES (41, '2026-01-01')");
+    for (int i = 1; i <= 41; ++i)
+        test::remind("Earlier", "VISIT", "9800000001", QDate(2026, 1, 1));
     ReminderEntryWindow* w = schedule();
     EXPECT_EQ(box("txtkot")->text(), "42");
     EXPECT_FALSE(box("txtkot")->isEnabled());

@@ -2,6 +2,7 @@
 #include "engine/shell/backup.h"
 #include "support/hidden_table.h"
 #include "support/sale_books.h"
+#include "support/stored_settings.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/kit/messages.h"
@@ -43,7 +44,8 @@ TEST(BackupWindow, OnlyAnAdministratorMayTypeOrKeepTheTarget)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("UPDATE RPTSS SET D_BKP_FL = ?", {"/media/pen/D'Souza/Employee.db"});
+    ASSERT_EQ(config::storeBackupFile(test::workingBooks(), "/media/pen/D'Souza/Employee.db"),
+              QString());
     for (const auto& [type, enabled] :
          {std::pair{"SADM", true}, {"SUADM", false}, {"    ", false}}) {
         test::session().USER_TYPE = QString::fromLatin1(type);
@@ -61,7 +63,8 @@ TEST(BackupWindow, ATargetThatCannotBeReadIsToldAndTheBoxTakesNothing)
         SCOPED_TRACE(partWay ? "failing part way" : "missing");
         TestDataFile file;
         ASSERT_TRUE(file.ok());
-        file.exec("UPDATE RPTSS SET D_BKP_FL = ?", {"/media/pen/Employee.db"});
+        ASSERT_EQ(config::storeBackupFile(test::workingBooks(), "/media/pen/Employee.db"),
+                  QString());
         test::session().USER_TYPE = QStringLiteral("SADM");
         ScriptedMessagesScope messages;
         std::optional<BackupWindow> w;
@@ -154,7 +157,7 @@ TEST(RestoreWindow, PutsTheBackupInPlaceWithoutAQuestionAndSaysSoInItsOwnWords)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     test::session().USER_TYPE = QStringLiteral("SADM");
-    file.exec("UPDATE FFYR SET comp_N = 'Backed Up Traders'");
+    test::saveCompanyName("Backed Up Traders");
     QTemporaryDir dir;
     const QString copy = QDir(dir.path()).filePath("Employee.db");
     ScriptedMessagesScope messages;
@@ -172,7 +175,7 @@ TEST(RestoreWindow, PutsTheBackupInPlaceWithoutAQuestionAndSaysSoInItsOwnWords)
     EXPECT_FALSE(startIn(new BackupWindow)) << "the backup window closes";
     EXPECT_EQ(messages->texts(), QStringList({"DATA BACKUP TAKEN SUCCESSFULLY"}));
 
-    file.exec("UPDATE FFYR SET comp_N = 'Changed Since'");
+    test::saveCompanyName("Changed Since");
     messages->clear();
     EXPECT_FALSE(startIn(new RestoreWindow)) << "the restore window closes";
     for (const auto& e : messages->entries())

@@ -1,6 +1,7 @@
 // The key walk over a purchase line's batch: the batch entry, reached when the product has no
 // batch in stock, and the pick of a batch by its MRP, with its new-batch form; each by Enter,
 // Up and Right from its first box, then through the price dialog back to the items.
+#include "support/stored_masters.h"
 #include "ui/entry/entry_windows.h"
 #include "ui/shell/key_walk.h"
 
@@ -44,9 +45,8 @@ protected:
 
     void twoBatchesOfSoap()
     {
-        file.exec(
-            "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE) VALUES "
-            "('SOAP BAR', 'S1', 6, 60, 55), ('SOAP BAR', 'S2', 8, 62, 57)");
+        addStockBatch("SOAP BAR", {.batch = "S1", .stock = 6, .mrp = 60, .salePrice = 55});
+        addStockBatch("SOAP BAR", {.batch = "S2", .stock = 8, .mrp = 62, .salePrice = 57});
     }
 };
 

@@ -4,6 +4,7 @@
 // land in; a box the design hides is passed over by the walk itself.
 #include "ui/shell/key_walk.h"
 #include "support/ledger_fixture.h"
+#include "support/stored_masters.h"
 #include "ui/config/company_details_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/editions/restaurant/table_bill_window.h"
@@ -487,12 +488,16 @@ TEST_F(KeyWalk, TheBillSundryRowsAreWalkedByEnterAndLeftByF2)
 TEST_F(KeyWalk, ALineThroughTheBatchAndTheSecondUnitDialogs)
 {
     test::settings().D_batch_w_s = 1;
-    file.exec(
-        "INSERT INTO \"4SCHEEM\" (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, DCNVF, DCNV_TY, "
-        "OP_BAL, D_PD_TY) VALUES ('1', 'PENCIL', 120, 5, 'BOX', 'PCS', 12, 'PCS/BOX', 10, 'Y')");
-    file.exec(
-        "INSERT INTO \"4SCHEEMS\" (SG_NAME, BATCH, STOCK, MRP, SALE_PRICE) VALUES "
-        "('PENCIL', 'P1', 6, 150, 130)");
+    MadeProduct pencil = madeProduct("1", "PENCIL");
+    pencil.price = 120;
+    pencil.tax = 5;
+    pencil.unit = "BOX";
+    pencil.altUnit = "PCS";
+    pencil.factor = 12;
+    pencil.convType = "PCS/BOX";
+    pencil.opening = 10;
+    addProduct(pencil);
+    addStockBatch("PENCIL", {.batch = "P1", .stock = 6, .mrp = 150, .salePrice = 130});
     walk(batchAndSecondUnitWalk());
 }
 

@@ -1,6 +1,7 @@
 #include "ui/shell/main_window.h"
 #include "engine/shell/rights.h"
 #include "support/fake_window.h"
+#include "support/stored_settings.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/dialogs/desktop_window.h"
@@ -35,14 +36,20 @@ namespace {
 struct ShopFile : TestDataFile {
     ShopFile()
     {
-        exec(
-            "UPDATE FFYR SET comp_N = 'Ganesh Traders', cadd2 = '12 Market Road', "
-            "remarks = '2024-2025', cadd8 = '29ABCDE1234F1Z5' WHERE YCODE = 4");
-        exec("UPDATE SC SET s_height = 9000, s_WIDTH = 12000");
+        test::saveCompanyDetails([](config::CompanyDetails& d) {
+            d.comp_N = "Ganesh Traders";
+            d.cadd2 = "12 Market Road";
+            d.remarks = "2024-2025";
+            d.cadd8 = "29ABCDE1234F1Z5";
+        });
         QImage picture(60, 40, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         picture.save(folder() + "/shop.png");
-        exec("UPDATE RPTSS SET CP_LOGO_FL_NAME_BG = 'shop.png', D_bg_left = 1500, D_bg_top = 300");
+        test::storeConfiguration({{"s_height", "9000"},
+                                  {"s_WIDTH", "12000"},
+                                  {"CP_LOGO_FL_NAME_BG", "shop.png"},
+                                  {"D_bg_left", "1500"},
+                                  {"D_bg_top", "300"}});
     }
 };
 
@@ -367,7 +374,7 @@ TEST(Desktop, AMissingPictureLeavesTheDesktopWithoutOne)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("UPDATE RPTSS SET CP_LOGO_FL_NAME_BG = 'gone.png'");
+    test::storeConfiguration({{"CP_LOGO_FL_NAME_BG", "gone.png"}});
     MainWindow window;
     ASSERT_NE(window.desktop(), nullptr);
     EXPECT_TRUE(label(window.desktop(), "img1")->pixmap().isNull());
@@ -385,8 +392,9 @@ TEST(MainWindowStartUp, ReorderAndReminderListsOpenAsTheSettingsSay)
     for (const auto& c : cases) {
         TestDataFile file;
         ASSERT_TRUE(file.ok());
-        file.exec("UPDATE RPTSS SET D_reorder_disp = ?, D_REMI = ?, D_REMI_AUTO = ?",
-                  {c.reorder, c.remi, c.automatic});
+        test::storeConfiguration({{"D_reorder_disp", QString::number(c.reorder)},
+                                  {"D_REMI_AUTO", QString::number(c.automatic)}});
+        test::storeExtraSettings({{"D_REMI", QString::number(c.remi)}});
         test::session().JUST_LOGGED_IN = c.loggedIn;
         test::session().USER_TYPE = QString::fromLatin1(c.userType);
         FakeWindow reorder("FRM_OD_L");

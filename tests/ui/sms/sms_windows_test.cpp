@@ -44,9 +44,11 @@ protected:
     void party(const char* name, const char* mobile, double opening,
                const char* group = "Sundry Debtors")
     {
-        addAccount(file, name, opening > 0 ? opening : 0, opening < 0 ? -opening : 0, group);
-        file.exec(QStringLiteral("UPDATE %1 SET mobile = ? WHERE NAME = ?").arg(db::yt("ACCOUNT")),
-                  {mobile ? QVariant(QString::fromLatin1(mobile)) : QVariant(), name});
+        masters::Account a = newAccount(QString::fromLatin1(name), QString::fromLatin1(group));
+        a.OP_BAL = opening > 0 ? opening : 0;
+        a.OP_BAL_CR = opening < 0 ? -opening : 0;
+        a.mobile = QString::fromLatin1(mobile);
+        storeAccount(a);
     }
     // Waits for the sends under way and the message that ends them.
     void waitForMessage()

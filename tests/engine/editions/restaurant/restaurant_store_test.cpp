@@ -8,6 +8,8 @@
 #include "engine/entry/order_store.h"
 #include "engine/entry/order_to_bill.h"
 #include "engine/shell/rights.h"
+#include "support/code_masters.h"
+#include "support/made_masters.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
@@ -66,18 +68,23 @@ Order ticket(qint64 number, qint64 table, std::vector<OrderLine> lines)
     return o;
 }
 
+void addTea()
+{
+    MadeProduct tea = madeProduct(QStringLiteral("7"), QStringLiteral("TEA"));
+    tea.price = 10;
+    tea.tax = 5;
+    addProduct(tea);
+}
+
 struct Restaurant {
     TestDataFile file;
     OrderStore tickets{kKotKind, test::workingBooks()};
     entry::DocumentStore bills{kTableBillKind, test::workingBooks()};
     Restaurant()
     {
-        for (int t : {1, 2, 5})
-            file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (?, ?, 0)"),
-                      {t, QStringLiteral("T%1").arg(t)});
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
-                                 "('7', 'TEA', 10, 5)")
-                      .arg(db::yt(QStringLiteral("SCHEEM"))));
+        file.exec(QStringLiteral("DELETE FROM TBL"));
+        addCoded(masters::CodeMaster::PaymentType, {{1, "T1"}, {2, "T2"}, {5, "T5"}});
+        addTea();
     }
     entry::OrderSaveResult save(const Order& o) { return tickets.save(o, QString(), QTime(19, 5)); }
     int mark(int table)
@@ -440,9 +447,13 @@ TEST(TableBill, TheKitchenTicketsTableListHoldsEveryTableInNumberOrder)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     file.exec(QStringLiteral("DELETE FROM TBL"));
-    file.exec(
-        QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES "
-                       "(12, 'CARD', 0), (3, 'O''Brien', 1), (5, 'CASH', 0)"));
+    addCoded(masters::CodeMaster::PaymentType, {{12, "CARD"}, {3, "O'Brien"}, {5, "CASH"}});
+    addTea();
+    // A ticket open on table 3 marks it.
+    OrderStore tickets{kKotKind, test::workingBooks()};
+    ASSERT_TRUE(
+        tickets.save(ticket(1, 3, {ticketLine("TEA", 1, 10)}), QString(), QTime(19, 5)).saved);
+    ASSERT_EQ(file.scalar(QStringLiteral("SELECT BNR FROM TBL WHERE TBL_NO = 3")).toInt(), 1);
     EXPECT_EQ(restaurant::allTableNumbers(test::workingBooks()), (std::vector<qint64>{3, 5, 12}))
         << "open tickets or not";
     file.exec(QStringLiteral("DELETE FROM TBL"));

@@ -1,6 +1,7 @@
 #include "engine/editions/restaurant/ticket_merge.h"
 #include "engine/db/database.h"
 #include "engine/entry/order_store.h"
+#include "support/made_masters.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -141,8 +142,13 @@ TEST(ItemNameFetch, AProductByItsNameGivesItsCodeRateAndTax)
 {
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
-                             "('P1', 'Pen', 12.5, 18), ('B1', 'Baba''s Tea', NULL, NULL)")
+    test::MadeProduct pen = test::madeProduct("P1", "Pen");
+    pen.price = 12.5;
+    pen.tax = 18;
+    test::addProduct(pen);
+    test::addProduct(test::madeProduct("B1", "Baba's Tea"));
+    // No price or tax at all, as older files hold it.
+    file.exec(QStringLiteral("UPDATE %1 SET PRICE = NULL, TAX = NULL WHERE SG_CODE = 'B1'")
                   .arg(db::yt("SCHEEM")));
     Line line;
     line.QTY = 3;

@@ -3,7 +3,9 @@
 
 #include "engine/editions/school/fee_register.h"
 #include "engine/db/database.h"
+#include "engine/entry/fee_bill_store.h"
 #include "support/code_masters.h"
+#include "support/students.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -15,12 +17,19 @@ using lekha::test::TestDataFile;
 
 namespace {
 
-void line(TestDataFile& file, int bill, const QDate& date, const char* head, double amount)
+// A fee bill to Ravi as the fee bill window saves it, one line a head.
+void bill(qint64 number, const QDate& date,
+          const std::vector<std::pair<const char*, double>>& heads)
 {
-    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BlDATE, NAME, FEENAME, AMOUNT) "
-                             "VALUES (?, ?, 'Ravi', ?, ?)")
-                  .arg(db::yt("NFEE")),
-              {bill, date, QString::fromLatin1(head), amount});
+    entry::FeeBill b;
+    b.number = number;
+    b.date = date;
+    b.name = QStringLiteral("Ravi");
+    b.adno = QStringLiteral("1");
+    for (const auto& [head, amount] : heads)
+        b.lines.push_back({QString::fromLatin1(head), date, date, "", 1, amount, amount});
+    const entry::FeeSaveResult saved = entry::FeeBillStore(test::workingBooks()).save(b);
+    EXPECT_TRUE(saved.saved) << saved.message.toStdString();
 }
 
 struct RegisterBooks {
@@ -29,6 +38,7 @@ struct RegisterBooks {
     {
         for (const char* head : {"TUITION FEE", "BUS", "ADMISSION"})
             test::addProductGroup(QString::fromLatin1(head));
+        test::addStudent("1", "Ravi", "I");
     }
 };
 
@@ -53,12 +63,9 @@ TEST(FeeRegister, EachBillIsOneRowWhoseTotalIsItsLines)
 {
     RegisterBooks b;
     ASSERT_TRUE(b.file.ok());
-    line(b.file, 1, {2024, 4, 1}, "TUITION FEE", 1000);
-    line(b.file, 1, {2024, 4, 1}, "bus", 300);
-    line(b.file, 1, {2024, 4, 1}, "ADMISSION", 500);
-    line(b.file, 1, {2024, 4, 1}, "BUS", 50);
-    line(b.file, 2, {2024, 4, 30}, "LAB", 70);
-    line(b.file, 3, {2024, 5, 1}, "BUS", 999);  // after the period
+    bill(1, {2024, 4, 1}, {{"TUITION FEE", 1000}, {"bus", 300}, {"ADMISSION", 500}, {"BUS", 50}});
+    bill(2, {2024, 4, 30}, {{"LAB", 70}});
+    bill(3, {2024, 5, 1}, {{"BUS", 999}});  // after the period
     const auto read = feeRegisterGrid(test::workingBooks(), QDate(2024, 4, 1), QDate(2024, 4, 30));
     ASSERT_TRUE(read.ok()) << qPrintable(read.error());
     const std::vector<QStringList>& grid = *read;

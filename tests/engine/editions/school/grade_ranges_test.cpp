@@ -31,6 +31,7 @@ struct GradeRangeFile : ::testing::Test {
 
 TEST_F(GradeRangeFile, SavedRangesReplaceTheOldAndComeBackInOrder)
 {
+    // A range of a subject no longer in the layout, as an older file holds it.
     file.exec("INSERT INTO FRMU VALUES ('OLD', 'UNIT 1', 0, 10, 'Z')");
     bool saved = false;
     EXPECT_EQ(saveGradeRanges(test::workingBooks(),
@@ -59,7 +60,8 @@ TEST_F(GradeRangeFile, SavedRangesReplaceTheOldAndComeBackInOrder)
 
 TEST_F(GradeRangeFile, ARowThatCannotGradeIsRefusedByNumberAndNothingIsWritten)
 {
-    file.exec("INSERT INTO FRMU VALUES ('ENGLISH', 'UNIT 1', 0, 10, 'Z')");
+    ASSERT_EQ(saveGradeRanges(test::workingBooks(), {{"ENGLISH", "UNIT 1", "0", "10", "Z"}}),
+              kGradeRangesSaved);
     const GradeRangeRow good{"ENGLISH", "UNIT 1", "0", "49", "C"};
     const struct {
         GradeRangeRow row;

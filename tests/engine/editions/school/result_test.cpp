@@ -4,6 +4,7 @@
 #include "engine/editions/school/result.h"
 #include "engine/db/database.h"
 #include "engine/editions/school/result_grid_keys.h"
+#include "support/code_masters.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
@@ -51,10 +52,16 @@ Result student(const char* adno)
     return r;
 }
 
+// A subject as the school's subject list saves it: a bill sundry of the year.
+void addSubject(int no, const char* name)
+{
+    test::addSundry(QString::fromLatin1(name), "Additive", "Absolute", 0, no);
+}
+
 // ENGLISH alone, and A12's result saved with 40 in its first exam.
 Result savedEnglish(TestDataFile& file)
 {
-    file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (1, 'ENGLISH')").arg(db::yt("SUBM")));
+    addSubject(1, "ENGLISH");
     Result r = student("A12");
     r.rows[0].cell(1) = "40";
     EXPECT_TRUE(saveResult(test::workingBooks(), r).saved);
@@ -68,11 +75,10 @@ TEST(ResultLayout, SubjectsInNumberOrderThenEndAndExamsHeadTheirMarkColumns)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     for (auto [no, name] : {std::pair{2, "HINDI"}, {1, "ENGLISH"}, {3, "TOTAL"}})
-        file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (?, ?)").arg(db::yt("SUBM")),
-                  {no, QString::fromLatin1(name)});
+        addSubject(no, name);
     file.exec("DELETE FROM WTM");
     for (int k = 1; k <= 4; ++k)
-        file.exec("INSERT INTO WTM (WT_NO, WT_NAME) VALUES (?, ?)", {k, QString("EXAM %1").arg(k)});
+        test::addDistrict(k, QString("EXAM %1").arg(k), "29", "Karnataka");
     const auto layout = resultLayout(test::workingBooks());
     ASSERT_TRUE(layout.ok()) << layout.error().toStdString();
     const Result& r = *layout;
@@ -302,8 +308,7 @@ TEST(ResultStore, ASaveReplacesTheRowsKeepsTheSecondSectionAndComesBack)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     for (auto [no, name] : {std::pair{1, "ENGLISH"}, {2, "HINDI"}})
-        file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (?, ?)").arg(db::yt("SUBM")),
-                  {no, QString::fromLatin1(name)});
+        addSubject(no, name);
     Result r = student("A12");
     r.rows[0].cell(1) = "40";
     r.rows[0].cell(2) = "B";
@@ -397,8 +402,7 @@ TEST(ResultStore, SavedRowsComeBackByPositionOnTheRowsTheGridNowShows)
         const QString subm = db::yt("SUBM");
         int no = 0;
         for (const char* name : {"ENGLISH", "HINDI", "MATHS"})
-            file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (?, ?)").arg(subm),
-                      {++no, QString::fromLatin1(name)});
+            addSubject(++no, name);
         Result r = student("A12");
         for (int i = 0; i < 3; ++i) {
             r.rows[i].cell(1) = QString::number(40 + i);
@@ -408,8 +412,7 @@ TEST(ResultStore, SavedRowsComeBackByPositionOnTheRowsTheGridNowShows)
         file.exec(QStringLiteral("DELETE FROM %1").arg(subm));
         no = 0;
         for (const char* name : c.subjectsNow)
-            file.exec(QStringLiteral("INSERT INTO %1 (SU_NO, SU_NAME) VALUES (?, ?)").arg(subm),
-                      {++no, QString::fromLatin1(name)});
+            addSubject(++no, name);
 
         const auto read = loadResult(test::workingBooks(), "A12");
         ASSERT_TRUE(read.ok()) << read.error().toStdString();

@@ -114,7 +114,8 @@ TEST(StudentStore, DatesAndValuesKeepTheirFormAndRecallShowsThem)
     EXPECT_EQ(back->ROLL, QStringLiteral("7"));
     EXPECT_EQ(loadStudent(test::workingBooks(), QStringLiteral("A13")), std::nullopt);
 
-    file.exec("UPDATE \"4AGEN\" SET ADATE = '05-03-2019'");
+    s.ADATE = QStringLiteral("5/3/2019");
+    ASSERT_TRUE(saveStudent(test::workingBooks(), s, false).saved);
     EXPECT_EQ(found(loadStudent(test::workingBooks(), QStringLiteral("A12")))->ADATE,
               QStringLiteral("05/03/2019"));
 }
@@ -304,8 +305,13 @@ TEST(StudentStore, TheNextNumberFollowsTheHighestLeadingNumber)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     EXPECT_EQ(nextAdmissionNumber(test::workingBooks()), 1);
+    int i = 0;
     for (const char* adno : {"9", "12A", "A99", " 4000000000"})
-        file.exec("INSERT INTO \"4AGEN\" (ADNO) VALUES (?)", {QString::fromLatin1(adno)});
+        ASSERT_TRUE(
+            saveStudent(test::workingBooks(),
+                        minimal(adno, QStringLiteral("S%1").arg(++i).toLatin1().constData()), true)
+                .saved)
+            << adno;
     EXPECT_EQ(nextAdmissionNumber(test::workingBooks()), 4000000001LL);
 }
 
@@ -315,7 +321,7 @@ TEST(StudentStore, DeleteRemovesTheStudentUnlessItsNameHasPostings)
     ASSERT_TRUE(file.ok());
     ASSERT_TRUE(saveStudent(test::workingBooks(), minimal("1", "RAVI"), true).saved);
     ASSERT_TRUE(saveStudent(test::workingBooks(), minimal("2", "MOHAN"), true).saved);
-    file.exec("INSERT INTO \"4LEDGER\" (NAME) VALUES ('MOHAN')");
+    ASSERT_TRUE(test::saveTuitionFeeBill("MOHAN", "2").saved);
 
     const StudentDelete posted = deleteStudent(test::workingBooks(), QStringLiteral("2"));
     EXPECT_FALSE(posted.deleted);

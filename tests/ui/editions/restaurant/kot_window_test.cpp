@@ -12,6 +12,7 @@
 #include "support/page_texts.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
+#include "support/stored_masters.h"
 #include "support/working_books.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/twips.h"
@@ -39,8 +40,11 @@ protected:
 
     KotWindowTest()
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
-                                 "('7', 'TEA', 12.5, 5), ('8', 'VADA', 20, 0), ('12', 'NOPRICE', NULL, NULL)")
+        addPricedProduct("7", "TEA", 12.5, 5);
+        addPricedProduct("8", "VADA", 20, 0);
+        addPricedProduct("12", "NOPRICE", 0, 0);
+        // A product without price or tax, as older files hold it.
+        file.exec(QStringLiteral("UPDATE %1 SET PRICE = NULL, TAX = NULL WHERE SG_CODE = '12'")
                       .arg(db::yt("SCHEEM")));
         addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}, {6, "T6"}});
         kot = KotWindow::open();

@@ -4,6 +4,7 @@
 #include "support/cheap_passwords.h"
 #include "support/ledger_fixture.h"
 #include "support/recording_output.h"
+#include "support/stored_masters.h"
 #include "support/test_settings.h"
 #include "ui/editions/restaurant/table_bill_window.h"
 #include "ui/kit/grid.h"
@@ -24,10 +25,10 @@ protected:
 
     TableBillKeysTest()
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
-                                 "('1', 'apple', 10, 5), ('2', 'Cake', 25, 0), "
-                                 "('3', 'cola', 12.5, 12), ('9', '1', 7, 0)")
-                      .arg(db::yt("SCHEEM")));
+        addPricedProduct("1", "apple", 10, 5);
+        addPricedProduct("2", "Cake", 25, 0);
+        addPricedProduct("3", "cola", 12.5, 12);
+        addPricedProduct("9", "1", 7, 0);
         addAccount(file, QStringLiteral("BALRAM"), 0, 0, QStringLiteral("Sundry Debtors"));
         addAccount(file, QStringLiteral("ELM"), 0, 0, QStringLiteral("Sundry Debtors"));
     }

@@ -16,6 +16,7 @@
 #include "support/page_texts.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
+#include "support/stored_masters.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 #include "ui/entry/order_window.h"
@@ -44,9 +45,8 @@ protected:
                                                     QStringLiteral("Admin1"), QStringLiteral("5")),
                   QString());
         test::session().USER_TYPE = QStringLiteral("ADM");
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
-                                 "('7', 'TEA', 10, 5), ('8', 'VADA', 20, 0)")
-                      .arg(db::yt("SCHEEM")));
+        addPricedProduct("7", "TEA", 10, 5);
+        addPricedProduct("8", "VADA", 20, 0);
         addAccount(file, QStringLiteral("BALRAM"), 0, 0, QStringLiteral("Sundry Debtors"));
         addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}});
     }
@@ -197,9 +197,7 @@ TEST_F(TableBillWindowTest, ABillTypedFromTheItemListIsSavedPrintedAndCleared)
 
 TEST_F(TableBillWindowTest, APickedItemShowsItsPriceAndATypedFigureAddsATenthBeforeTheRupee)
 {
-    file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
-                             "('9', 'ROTI', 12.5, 0)")
-                  .arg(db::yt("SCHEEM")));
+    addPricedProduct("9", "ROTI", 12.5, 0);
     open();
     box("TXTNAME")->setFocus();
     enter();

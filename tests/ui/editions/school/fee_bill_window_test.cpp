@@ -10,6 +10,7 @@
 #include "engine/editions/school/course_fees.h"
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/document_store.h"
+#include "support/made_masters.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
@@ -618,10 +619,12 @@ TEST_F(FeeWindowTest, TheTotalsDiscountDeleteAndPaymentModeAnswerTheirKeys)
          "tlist on entry 0"},
         {"F3, a product saved in the product master, back to the grid",
          [this] {
-             file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX, DUN, DAUN, "
-                                      "DCNVF, DCNV_TY, OP_BAL) VALUES "
-                                      "('P1', 'UNIFORM', 450, 5, 'NOS', 'NOS', 1, ' ', 10)")
-                           .arg(db::yt("SCHEEM")));
+             test::MadeProduct uniform = test::madeProduct("P1", "UNIFORM");
+             uniform.price = 450;
+             uniform.tax = 5;
+             uniform.unit = "NOS";
+             uniform.opening = 10;
+             test::addProduct(uniform);
              typeInto("TXTCODE", "A12");
              grid()->setFocus();
              grid()->setCurrentCell(2, 1);

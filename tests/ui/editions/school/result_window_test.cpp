@@ -57,9 +57,12 @@ school::Student studentA12()
 void seedResult(test::TestDataFile& file)
 {
     test::resultLayout(file, {"ENGLISH", "TOTAL"}, {"UNIT 1", "UNIT 2", "UNIT 3", "PART A"});
-    file.exec("INSERT INTO FRMU VALUES ('ENGLISH', 'UNIT 1', 0, 49, 'C'), "
-              "('ENGLISH', 'PART A', 0, 300, 'P'), ('TOTAL', 'PART A', 0, 300, 'T'), "
-              "('TOTAL', 'UNIT 1', 0, 100, 'T1')");
+    ASSERT_EQ(
+        school::saveGradeRanges(test::workingBooks(), {{"ENGLISH", "UNIT 1", "0", "49", "C"},
+                                                       {"ENGLISH", "PART A", "0", "300", "P"},
+                                                       {"TOTAL", "PART A", "0", "300", "T"},
+                                                       {"TOTAL", "UNIT 1", "0", "100", "T1"}}),
+        school::kGradeRangesSaved);
     school::Student s;
     s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
     s.SECTION = "A", s.Dhouners = "MATHS", s.Dhounper = "60";
@@ -150,6 +153,8 @@ TEST(ResultWindow, APartTotalWithoutARangeIsEmptiedAndSaidOnceWhileTheOthersAreG
     ASSERT_TRUE(file.ok());
     ui::ScriptedMessagesScope messages;
     test::resultLayout(file, {"ENGLISH", "HINDI", "MATHS"}, {"U1", "U2", "U3", "PART A"});
+    // Overlapping bands and a subject in another case, which the grade range save refuses and
+    // older files hold.
     file.exec(
         "INSERT INTO FRMU VALUES ('ENGLISH', 'U1', 0, 100, 'U'), ('HINDI', 'U1', 0, 100, 'U'), "
         "('MATHS', 'U1', 0, 100, 'U'), ('ENGLISH', 'PART A', 0, 50, 'X'), "
@@ -194,10 +199,11 @@ TEST(ResultWindow, AGenerateButtonStopsAtASubjectWithoutATotalInItsPart)
         test::resultLayout(file, {"ENGLISH", "HINDI", "MATHS"},
                            {"U1", "U2", "U3", "PART A", "U5", "U6", "U7", "PART B"});
         const char* exam = b.totalCol == 7 ? "PART A" : "PART B";
+        std::vector<school::GradeRangeRow> ranges;
         for (const char* subject : {"ENGLISH", "HINDI", "MATHS"})
-            file.exec("INSERT INTO FRMU VALUES (?, ?, 0, 300, ?)",
-                      {QString::fromLatin1(subject), QString::fromLatin1(exam),
-                       QString::fromLatin1(subject).left(1)});
+            ranges.push_back({QString::fromLatin1(subject), QString::fromLatin1(exam), "0", "300",
+                              QString::fromLatin1(subject).left(1)});
+        ASSERT_EQ(school::saveGradeRanges(test::workingBooks(), ranges), school::kGradeRangesSaved);
         school::Result stored = school::resultLayout(test::workingBooks()).value();
         stored.ADNO = "A12", stored.ADATE = "05/03/2019", stored.ROLL = "7";
         stored.CLASS = "BCA", stored.SECTION = "A", stored.NAME = "Ravi";

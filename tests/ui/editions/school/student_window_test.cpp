@@ -631,11 +631,15 @@ TEST_F(StudentWindowTest, AClassTakenInOneWindowOffersTheOthersListUnlessTheySha
 
 TEST_F(StudentWindowTest, ANumberWithOnlyFurtherDetailsIsANewAdmissionShowingThemAndSavesThem)
 {
-    file.exec("UPDATE \"4AGENO\" SET DCP = 'Mr Rao', ADD3 = 'Old Town' WHERE ADNO = 'A12'");
+    school::Student a12 = **school::loadStudent(test::workingBooks(), "A12");
+    a12.DCP = "Mr Rao";
+    a12.ADD3 = "Old Town";
+    ASSERT_TRUE(school::saveStudent(test::workingBooks(), a12, false).saved);
     const QString picture = file.folder() + QStringLiteral("/z1.png");
     QImage image(30, 40, QImage::Format_RGB32);
     image.fill(Qt::green);
     ASSERT_TRUE(image.save(picture));
+    // Further details under a number with no admission, as an older file holds them.
     file.exec("INSERT INTO \"4AGENO\" (ADNO, ADD3, ADD4, DTEL, DEMAIL, DPTH) "
               "VALUES ('Z1', 'Lane 3', 'INDIAN', 'T9', 'z1@school.in', ?)",
               {picture});

@@ -1,0 +1,65 @@
+#pragma once
+
+// Settings as the configuration window stores them (the boxes' texts by column name, drafted
+// and saved as its SAVE does) or as the extra settings panel stores its own, and the company
+// details as their window saves them.
+
+#include "engine/base/settings_values.h"
+#include "engine/config/configuration.h"
+#include "engine/config/extra_settings.h"
+#include "engine/config/settings_for_tests.h"
+#include "engine/shell/company_details.h"
+#include "support/working_books.h"
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+#include <QMap>
+#include <QString>
+#include <functional>
+
+namespace lekha::test {
+
+// Stored as an earlier run of the configuration window left them: the running settings stay
+// as they were, for the window or start-up under test to read.
+inline void storeConfiguration(const QHash<QString, QString>& boxTexts)
+{
+    const config::Settings running = settings();
+    // The boxes not given keep what is stored, as the window shows it when it opens.
+    ASSERT_TRUE(config::reloadConfiguration(workingBooks()).ok());
+    const config::ConfigurationDraft draft = config::draftConfiguration(boxTexts, settings());
+    ASSERT_TRUE(draft.refusedColumn.isEmpty()) << draft.refusedColumn.toStdString();
+    EXPECT_EQ(config::storeConfiguration(workingBooks(), draft), QString());
+    config::settingsForTests() = running;
+}
+
+// The panel's boxes as it shows them on opening, with `typed` typed over them.
+inline void storeExtraSettings(const QMap<QString, QString>& typed)
+{
+    QString error;
+    std::optional<QMap<QString, QString>> boxes = config::loadExtraSettings(workingBooks(), &error);
+    ASSERT_TRUE(boxes) << error.toStdString();
+    for (auto it = typed.begin(); it != typed.end(); ++it)
+        boxes->insert(it.key(), it.value());
+    EXPECT_EQ(config::saveExtraSettings(workingBooks(), *boxes, nullptr), QString());
+}
+
+// The working year's company details as the company details window saves them: the boxes
+// `typed` changes, the others as stored.
+inline void saveCompanyDetails(const std::function<void(config::CompanyDetails&)>& typed)
+{
+    const db::Result<std::optional<config::CompanyDetails>> stored =
+        config::loadCompanyDetails(workingBooks());
+    ASSERT_TRUE(stored && *stored) << (stored ? "no row" : stored.error().toStdString());
+    config::CompanyDetails details = **stored;
+    typed(details);
+    EXPECT_EQ(config::saveCompanyDetails(workingBooks(), config::preparedForSave(details)),
+              QString());
+}
+
+inline void saveCompanyName(const QString& name)
+{
+    saveCompanyDetails([&](config::CompanyDetails& d) { d.comp_N = name; });
+}
+
+}  // namespace lekha::test
