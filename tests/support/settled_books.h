@@ -6,7 +6,7 @@
 
 #include "engine/books/ledger.h"
 #include "engine/db/database.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
@@ -29,36 +29,16 @@ inline constexpr const char* kCustomer = "Ravi Stores";
 inline constexpr const char* kSupplier = "Gupta Traders";
 
 // The party of a kind: the customer on the sale side, the supplier on the purchase side.
-inline QString partyOf(const entry::DocKind& kind)
-{
-    return QString::fromLatin1(kind.postings.tradeDebited ? kSupplier : kCustomer);
-}
+QString partyOf(const entry::DocKind& kind);
 
-inline QString saleTypeOf(const entry::DocKind& kind)
-{
-    return QString::fromLatin1(kind.id == entry::DocKindId::StockOut ? "BREAKAGE" : "SGST");
-}
+QString saleTypeOf(const entry::DocKind& kind);
 
 // A line of `qty` Pen at `price` before a 5 % tax, priced as the kind prices it.
-inline entry::Line kindLine(const entry::DocKind& kind, double qty, double price)
-{
-    entry::Line l = saleLine(QStringLiteral("Pen"), qty, price, 5);
-    l.MRP = price * 1.5;
-    l.sale_price = price * 1.2;
-    entry::priceLine(l, entry::pricingRules(kind, saleTypeOf(kind), 0));
-    return l;
-}
+entry::Line kindLine(const entry::DocKind& kind, double qty, double price);
 
 // A document of the kind to its party on kSaleDate, `paid` in CASH (nothing when 0).
-inline entry::Document kindBill(const entry::DocKind& kind, qint64 number,
-                                std::vector<entry::Line> lines, double paid = 0)
-{
-    entry::Document d = saleBill(number, std::move(lines), saleTypeOf(kind));
-    d.party.name = partyOf(kind);
-    if (paid > 0)
-        d.payments = {{QStringLiteral("CASH"), paid, QStringLiteral("Cash in Hands")}};
-    return d;
-}
+entry::Document kindBill(const entry::DocKind& kind, qint64 number, std::vector<entry::Line> lines,
+                         double paid = 0);
 
 struct SettledBooks : SaleBooks {
     SettledBooks()
@@ -104,20 +84,10 @@ struct SettledBooks : SaleBooks {
     // The voucher that settles bills of the kind's book: a receipt for a sale, a payment for a
     // purchase.
     vouchers::StoreResult settle(const entry::DocKind& kind, qint64 number,
-                                 std::vector<std::pair<qint64, double>> bills)
-    {
-        return kind.postings.tradeDebited ? pay(number, std::move(bills))
-                                          : receive(number, std::move(bills));
-    }
+                                 std::vector<std::pair<qint64, double>> bills);
 
     // Deletes a voucher of `settle` with the right its kind asks for.
-    vouchers::StoreResult unsettle(const entry::DocKind& kind, qint64 number)
-    {
-        const auto id = kind.postings.tradeDebited ? vouchers::VoucherKindId::Payment
-                                                   : vouchers::VoucherKindId::Receipt;
-        vouchers::VoucherStore store(id, test::workingBooks());
-        return store.remove(number, QString::fromLatin1(store.kind().deleteType));
-    }
+    vouchers::StoreResult unsettle(const entry::DocKind& kind, qint64 number);
 
     // The stored voucher of `store` whose number `pick(n)` picks out of the n drawn so far (it
     // gives 0 to n - 1); none when there is none, or that number holds none.
@@ -134,14 +104,7 @@ struct SettledBooks : SaleBooks {
     }
 
     // "PAYMENT|DUES" of a stored header, as stored.
-    QString paid(const entry::DocKind& kind, qint64 number)
-    {
-        return file
-            .scalar(QStringLiteral("SELECT PAYMENT || '|' || DUES FROM %1 WHERE BILL_NO = ?")
-                        .arg(db::yt(QString::fromLatin1(kind.headerTable))),
-                    {number})
-            .toString();
-    }
+    QString paid(const entry::DocKind& kind, qint64 number);
 
     // An account's balance in the ledger, debit less credit.
     double balance(const QString& account)
@@ -156,15 +119,7 @@ struct SettledBooks : SaleBooks {
 
     // Every row of the tables of the kind and of the settling vouchers, sorted: a re-save
     // writes a document's rows again at the end of their tables.
-    QStringList rows(const entry::DocKind& kind)
-    {
-        QStringList all = tableRows(file, {"LEDGER", "PAYMENT", "RECEIVE", "DREC"});
-        const QByteArray header = kind.headerTable;
-        const QByteArray lines = kind.lineTable;
-        all += tableRows(file, {header.constData(), lines.constData()});
-        std::sort(all.begin(), all.end());
-        return all;
-    }
+    QStringList rows(const entry::DocKind& kind);
 };
 
 }  // namespace lekha::test

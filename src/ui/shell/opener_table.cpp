@@ -1,6 +1,6 @@
 #include "ui/shell/opener_table.h"
 
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "ui/entry/open_document.h"
 #include "ui/kit/document_openers.h"
 #include "ui/kit/master_openers.h"

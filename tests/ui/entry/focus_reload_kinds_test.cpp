@@ -1,6 +1,6 @@
 // The reload of a stored document on the window's own focus, a table over the five windows of
 // one payment box: the figures of its item cells and its payment as each window writes them.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/one_box_window.h"
 
@@ -35,14 +35,14 @@ TEST_F(FocusReloadKinds, EachWindowWritesTheReloadedFiguresInItsOwnForms)
         {&entry::kStockOutKind, "152344704", "1,23,456.00", "1,23,456"},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.kind->lineTable);
+        SCOPED_TRACE(entry::kindLineTable(*r.kind));
         storeDocument(*r.kind, todays(1, QStringLiteral("RAVI STORES"),
                                       {typedLine(QStringLiteral("Rice"), 1234, 123456),
                                        typedLine(QStringLiteral("Rice"), 123456, 100),
                                        typedLine(QStringLiteral("Rice"), 12.5, 8)}));
         file.exec(QStringLiteral("UPDATE \"4%1\" SET PAYMENT = 123456, PAY_MODE = 'CASH' "
                                  "WHERE BILL_NO = 1")
-                      .arg(QLatin1String(r.kind->headerTable)));
+                      .arg(QLatin1String(entry::kindHeaderTable(*r.kind))));
         auto* window = dynamic_cast<ui::OneBoxWindow*>(ui::openDocument(*r.kind, 1));
         ASSERT_NE(window, nullptr);
         activate(window);
