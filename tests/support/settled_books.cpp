@@ -1,8 +1,6 @@
 #include "support/settled_books.h"
 
-#include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/entry/pricing.h"
 
 #include <algorithm>
 
@@ -37,6 +35,41 @@ entry::Document kindBill(const entry::DocKind& kind, qint64 number, std::vector<
     return d;
 }
 
+SettledBooks::SettledBooks(const SaleMasters& made) : SaleBooks(made)
+{
+    addPurchaseAccounts(file);
+    addAccount(file, QStringLiteral("Sales Account"), 0, 0, QStringLiteral("Sales Account"));
+}
+
+entry::SaveResult SettledBooks::saveBill(const entry::DocKind& kind, const entry::Document& doc)
+{
+    return entry::DocumentStore(kind, test::workingBooks()).save(doc, kSaleTime);
+}
+
+vouchers::StoreResult SettledBooks::receive(qint64 number,
+                                            std::vector<std::pair<qint64, double>> bills)
+{
+    vouchers::Voucher v = makeVoucher(vouchers::VoucherKindId::Receipt, number, kSaleDate, {});
+    v.receipt.party = QString::fromLatin1(kCustomer);
+    v.receipt.payMode = QStringLiteral("CASH");
+    for (const auto& [bill, amount] : bills)
+        v.lines.push_back(vouchers::receiptLine(QStringLiteral("CASH"), amount, bill));
+    return vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
+}
+
+vouchers::StoreResult SettledBooks::pay(qint64 number, std::vector<std::pair<qint64, double>> bills)
+{
+    vouchers::Voucher v = makeVoucher(vouchers::VoucherKindId::Payment, number, kSaleDate, {});
+    double total = 0;
+    for (const auto& [bill, amount] : bills) {
+        const QByteArray reference = QByteArray::number(bill);
+        v.lines.push_back(voucherLine("D", kSupplier, amount, reference.constData()));
+        total += amount;
+    }
+    v.lines.push_back(voucherLine("C", "CASH", total));
+    return vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
+}
+
 vouchers::StoreResult SettledBooks::settle(const entry::DocKind& kind, qint64 number,
                                            std::vector<std::pair<qint64, double>> bills)
 {
@@ -59,6 +92,16 @@ QString SettledBooks::paid(const entry::DocKind& kind, qint64 number)
                     .arg(db::yt(QString::fromLatin1(kind.headerTable))),
                 {number})
         .toString();
+}
+
+double SettledBooks::balance(const QString& account)
+{
+    return file
+        .scalar(QStringLiteral("SELECT ROUND(COALESCE(SUM(DEBIT - CREDIT), 0), 2) FROM %1 "
+                               "WHERE NAME = ?")
+                    .arg(db::yt("LEDGER")),
+                {account})
+        .toDouble();
 }
 
 QStringList SettledBooks::rows(const entry::DocKind& kind)

@@ -6,7 +6,6 @@
 
 #include "engine/books/ledger.h"
 #include "engine/db/database.h"
-#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
@@ -20,8 +19,6 @@
 #include "support/working_books.h"
 
 #include <QStringList>
-
-#include <algorithm>
 
 namespace lekha::test {
 
@@ -40,46 +37,20 @@ entry::Line kindLine(const entry::DocKind& kind, double qty, double price);
 entry::Document kindBill(const entry::DocKind& kind, qint64 number, std::vector<entry::Line> lines,
                          double paid = 0);
 
-struct SettledBooks : SaleBooks {
-    SettledBooks()
-    {
-        addPurchaseAccounts(file);
-        addAccount(file, QStringLiteral("Sales Account"), 0, 0, QStringLiteral("Sales Account"));
-        // Stock enough for every sale of a long run.
-        file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = 1000000, D_OP_STOCK = 1000000, "
-                                 "STOCK = 1000000")
-                      .arg(db::yt("SCHEEMS")));
-    }
+// Stock enough in batch B1 of each product for every sale of a long run.
+inline constexpr double kLongRunStock = 1000000;
 
-    entry::SaveResult saveBill(const entry::DocKind& kind, const entry::Document& doc)
-    {
-        return entry::DocumentStore(kind, test::workingBooks()).save(doc, kSaleTime);
-    }
+struct SettledBooks : SaleBooks {
+    SettledBooks() : SettledBooks(SaleMasters{.opening = kLongRunStock}) {}
+    explicit SettledBooks(const SaleMasters& made);
+
+    entry::SaveResult saveBill(const entry::DocKind& kind, const entry::Document& doc);
 
     // A receipt of the customer in CASH: each pair a sale bill and the amount paid on it.
-    vouchers::StoreResult receive(qint64 number, std::vector<std::pair<qint64, double>> bills)
-    {
-        vouchers::Voucher v = makeVoucher(vouchers::VoucherKindId::Receipt, number, kSaleDate, {});
-        v.receipt.party = QString::fromLatin1(kCustomer);
-        v.receipt.payMode = QStringLiteral("CASH");
-        for (const auto& [bill, amount] : bills)
-            v.lines.push_back(vouchers::receiptLine(QStringLiteral("CASH"), amount, bill));
-        return vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
-    }
+    vouchers::StoreResult receive(qint64 number, std::vector<std::pair<qint64, double>> bills);
 
     // A payment to the supplier from CASH: each pair a purchase bill and the amount paid on it.
-    vouchers::StoreResult pay(qint64 number, std::vector<std::pair<qint64, double>> bills)
-    {
-        vouchers::Voucher v = makeVoucher(vouchers::VoucherKindId::Payment, number, kSaleDate, {});
-        double total = 0;
-        for (const auto& [bill, amount] : bills) {
-            const QByteArray reference = QByteArray::number(bill);
-            v.lines.push_back(voucherLine("D", kSupplier, amount, reference.constData()));
-            total += amount;
-        }
-        v.lines.push_back(voucherLine("C", "CASH", total));
-        return vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
-    }
+    vouchers::StoreResult pay(qint64 number, std::vector<std::pair<qint64, double>> bills);
 
     // The voucher that settles bills of the kind's book: a receipt for a sale, a payment for a
     // purchase.
@@ -107,15 +78,7 @@ struct SettledBooks : SaleBooks {
     QString paid(const entry::DocKind& kind, qint64 number);
 
     // An account's balance in the ledger, debit less credit.
-    double balance(const QString& account)
-    {
-        return file
-            .scalar(QStringLiteral("SELECT ROUND(COALESCE(SUM(DEBIT - CREDIT), 0), 2) FROM %1 "
-                                   "WHERE NAME = ?")
-                        .arg(db::yt("LEDGER")),
-                    {account})
-            .toDouble();
-    }
+    double balance(const QString& account);
 
     // Every row of the tables of the kind and of the settling vouchers, sorted: a re-save
     // writes a document's rows again at the end of their tables.
