@@ -56,11 +56,12 @@ struct TwoYears {
             file.db(), QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(books.table(base)));
     }
 
-    // What a year holds of sale bill 1 and journal voucher 1: lines and header, a row a line.
+    // What a year holds of sale bill 1 and journal voucher 1: lines and header, their postings
+    // and the batches' stock, a row a line.
     std::string held(const db::Books& books)
     {
         QStringList all;
-        for (const char* base : {"SALES", "DSALE", "JOURNAL"})
+        for (const char* base : {"SALES", "DSALE", "JOURNAL", "LEDGER", "SCHEEMS"})
             all << QString::fromLatin1(base) << rows(books, base);
         return all.join(u'\n').toStdString();
     }
