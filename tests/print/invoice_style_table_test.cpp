@@ -1,7 +1,7 @@
 // Every value of every document kind's print style, each as that kind's own prints show it: a
 // kind whose prints differ from its neighbour's shows it here.
 
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "print/fills/invoice_style.h"
 #include "support/row_fields.h"
 

@@ -62,21 +62,7 @@ inline QList<qint64> savesUntil(QProcess& child, int count)
 
 // A stored sale bill's lines, header and postings, each row as text, sorted: a save writes them
 // again at the end of their tables.
-inline QStringList storedBill(QSqlDatabase db, qint64 number)
-{
-    QStringList rows;
-    for (const char* table : {entry::kSaleKind.lineTable, entry::kSaleKind.headerTable})
-        rows += queryRows(db,
-                          QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ?")
-                              .arg(db::yt(QString::fromLatin1(table))),
-                          {number}, QString::fromLatin1(table));
-    rows += queryRows(
-        db,
-        QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = ? AND ETYPE = ?").arg(db::yt("LEDGER")),
-        {number, QString::fromLatin1(entry::kSaleKind.postings.ETYPE)}, QStringLiteral("LEDGER"));
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
+QStringList storedBill(QSqlDatabase db, qint64 number);
 
 // Bill 1 saved in each of its two versions, as each stores it (empty when a save failed); the
 // version of the first save stays stored, the one a run of save_until_killed saves second.

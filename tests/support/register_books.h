@@ -4,7 +4,7 @@
 // their HSN codes, written straight into the kind's tables of year 4.
 
 #include "engine/db/database.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "support/test_data_file.h"
 
 #include <QDate>
@@ -41,8 +41,8 @@ struct HeaderRow {
 // The sale keeps its sale type, GSTIN and sundry total in other columns than the others.
 inline void addHeader(TestDataFile& file, const entry::DocKind& kind, const HeaderRow& h)
 {
-    const bool sale = kind.id == entry::DocKindId::Sale;
-    const bool purchase = kind.id == entry::DocKindId::Purchase;
+    const bool sale = entry::kindId(kind) == entry::DocKindId::Sale;
+    const bool purchase = entry::kindId(kind) == entry::DocKindId::Purchase;
     QString columns = QStringLiteral("BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, BREMARK, ") +
                       (sale ? QStringLiteral("DCLASS, LST, D_SUND_TOT")
                             : QStringLiteral("D_SALES_TY, D_GSTIN, D_OTHER_AMT")) +
@@ -51,7 +51,7 @@ inline void addHeader(TestDataFile& file, const entry::DocKind& kind, const Head
     if (purchase)
         values << h.partyBill;
     for (int n = 1; n <= 3; ++n) {
-        columns += kind.id == entry::DocKindId::PurchaseReturn
+        columns += entry::kindId(kind) == entry::DocKindId::PurchaseReturn
                        ? QStringLiteral(", DTX%1_PER, DTX%1_ON, DTX%1_AMT, TXP%1_AMT").arg(n)
                        : QStringLiteral(", DTX%1_PER, DTX%1_ON, DTX%1_AMT, DTX%1%1_AMT").arg(n);
         const TaxSlotRow s =
@@ -59,7 +59,7 @@ inline void addHeader(TestDataFile& file, const entry::DocKind& kind, const Head
         values << s.rate << s.taxable << s.tax << s.second;
     }
     file.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(db::yt(QString::fromLatin1(kind.headerTable)), columns,
+                  .arg(db::yt(QString::fromLatin1(entry::kindHeaderTable(kind))), columns,
                        db::placeholders(values.size())),
               values);
 }
@@ -81,7 +81,7 @@ inline void addLine(TestDataFile& file, const entry::DocKind& kind, const LineRo
     file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ITEM, QTY, TAX, DCLASS, "
                              "DPR_EX_TX_AMT, DTAX_AMT, D_CGST_AMT, D_SGST_AMT, D_HSN_CODE) "
                              "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                  .arg(db::yt(QString::fromLatin1(kind.lineTable))),
+                  .arg(db::yt(QString::fromLatin1(entry::kindLineTable(kind)))),
               {l.date, l.item, l.qty, l.rate, l.saleType, l.taxable, l.tax, igst ? 0.0 : l.tax / 2,
                igst ? 0.0 : l.tax / 2, l.hsn});
 }

@@ -5,7 +5,7 @@
 // a data file with a little of everything the lists show.
 
 #include "engine/db/database.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
 #include "support/report_windows.h"

@@ -54,7 +54,8 @@ struct SignedBills : SettledBooks {
     {
         return file
             .scalar(QStringLiteral("SELECT NET_AMOUNT FROM %1 WHERE BILL_NO = ?")
-                        .arg(entry::kindTable(test::workingBooks(), kind, kind.headerTable)),
+                        .arg(entry::kindTable(test::workingBooks(), kind,
+                                              entry::kindHeaderTable(kind))),
                     {number})
             .toDouble();
     }

@@ -5,7 +5,7 @@
 
 #include "engine/books/ledger.h"
 #include "engine/db/database.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
 #include "support/ledger_fixture.h"
 #include "support/test_data_file.h"
@@ -61,24 +61,7 @@ inline QStringList tableRows(TestDataFile& file, std::initializer_list<const cha
 
 // The stored rows of document `number` of `kind`: its lines, header, sundries, information and
 // notes, and its postings with the payments.
-inline QStringList documentRows(TestDataFile& file, const entry::DocKind& kind, qint64 number)
-{
-    QStringList rows;
-    for (const char* base :
-         {kind.lineTable, kind.headerTable, kind.sundryTable, kind.infoTable, kind.notes.base})
-        if (base)
-            rows += queryRows(
-                file.db(),
-                QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid")
-                    .arg(db::yt(QString::fromLatin1(base)), QString::fromLatin1(kind.numberColumn)),
-                {number}, QString::fromLatin1(base));
-    rows +=
-        queryRows(file.db(),
-                  QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND ETYPE = ? ORDER BY rowid")
-                      .arg(db::yt("LEDGER"), QString::fromLatin1(kind.postings.ledgerKeyColumn)),
-                  {number, QString::fromLatin1(kind.postings.ETYPE)}, QStringLiteral("LEDGER"));
-    return rows;
-}
+QStringList documentRows(TestDataFile& file, const entry::DocKind& kind, qint64 number);
 
 // Every row of every table of the file `db` is open on, as text, each table in stored order.
 inline QStringList everyTableRows(QSqlDatabase db)

@@ -83,6 +83,41 @@ QString kindTable(const db::Books& books, const DocKind& kind, const char* base)
     return kind.unprefixed ? db::quoted(name) : books.table(name);
 }
 
+DocKindId kindId(const DocKind& kind)
+{
+    return kind.id;
+}
+
+const char* kindWindowName(const DocKind& kind)
+{
+    return kind.texts.windowName;
+}
+
+const char* kindLineTable(const DocKind& kind)
+{
+    return kind.lineTable;
+}
+
+const char* kindHeaderTable(const DocKind& kind)
+{
+    return kind.headerTable;
+}
+
+const char* kindNumberColumn(const DocKind& kind)
+{
+    return kind.numberColumn;
+}
+
+PricingSide kindPricing(const DocKind& kind)
+{
+    return kind.pricing;
+}
+
+bool kindTradeDebited(const DocKind& kind)
+{
+    return kind.postings.tradeDebited;
+}
+
 bool storesSign(const DocKind& kind)
 {
     return storesLineColumn(kind, "D_QTY_SIN");

@@ -52,6 +52,17 @@ const DocKind* docKind(DocKindId id);
 // A table of the kind as statements name it: year-prefixed, or unprefixed for `unprefixed`.
 QString kindTable(const db::Books& books, const DocKind& kind, const char* base);
 
+// What a caller that names a kind needs of its row, without the row. Table names are the
+// year-prefixed base names ("SALES", "DSALE").
+DocKindId kindId(const DocKind& kind);
+const char* kindWindowName(const DocKind& kind);  // "FRMNKOTO"
+const char* kindLineTable(const DocKind& kind);
+const char* kindHeaderTable(const DocKind& kind);
+const char* kindNumberColumn(const DocKind& kind);  // "BILL_NO"
+PricingSide kindPricing(const DocKind& kind);
+// The goods are posted as debits: the purchase side, whose bills payments settle.
+bool kindTradeDebited(const DocKind& kind);
+
 // The kind's line table keeps a line's minus mark (D_QTY_SIN); the others have no such column.
 bool storesSign(const DocKind& kind);
 // The kind's line table keeps a line's product type (d_pd_ty).

@@ -2,7 +2,7 @@
 
 #include "engine/entry/box_number.h"
 #include "engine/entry/doc_kinds.h"
-#include "engine/entry/item_grid_layout.h"
+#include "engine/entry/moved_cells.h"
 #include "engine/entry/number_text.h"
 
 #include <span>

@@ -3,7 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 
 namespace lekha::entry {
 
@@ -12,7 +12,7 @@ db::Result<std::optional<HeaderPayment>> readHeaderPayment(const db::Books& book
 {
     db::Rows q(books.db(),
                QStringLiteral("SELECT PAY_MODE, PAYMENT, DUES FROM %1 WHERE BILL_NO = ?")
-                   .arg(kindTable(books, kind, kind.headerTable)),
+                   .arg(kindTable(books, kind, kindHeaderTable(kind))),
                {number});
     if (!q.next())
         return q.ok() ? db::Result<std::optional<HeaderPayment>>(std::nullopt) : q.failure();

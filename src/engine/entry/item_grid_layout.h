@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/entry/moved_cells.h"
+
 namespace lekha::entry {
 
 // The item grid's headings, column 0 (the row number) first: every kind's grid has them.
@@ -39,10 +41,6 @@ enum class FreeCell { Unheld, HeldWithQuantity };
 // whatever D_batch_w_s says (PriceDialog), or what it opens on any other line (the batch list
 // with D_batch_w_s above 0).
 enum class RecalledPricedLine { PriceDialog, AsAnyLine };
-
-// How F7 writes the cells of the lines that move up: their figures (quantity, rate, amount) read
-// as numbers and written plain, "1,200.00" as "1200" (Plain); or every cell's text as it stood.
-enum class MovedCells { Plain, AsTheyStood };
 
 // What the AMOUNT cell is: derived from the line, never typed; or typed, the typed figure then
 // standing as the line's amount (Line::typedAmount).

@@ -2,7 +2,6 @@
 
 #include "engine/db/result.h"
 #include "engine/entry/doc_kinds.h"
-#include "engine/entry/item_grid_layout.h"
 #include "engine/entry/item_lines.h"
 
 #include <QChar>
@@ -12,6 +11,8 @@
 #include <optional>
 
 namespace lekha::entry {
+
+struct ItemGridLayout;
 
 // Where a key reached an entry window's item lines: the item grid, the cell editor laid over
 // its current cell, the product box over the grid, or the product list under the box.
@@ -168,7 +169,7 @@ private:
 
     ItemGridHost& m_host;
     ItemLines& m_lines;
-    ItemGridLayout m_layout;
+    const ItemGridLayout& m_layout;
     int m_row = 1;
     int m_col = 1;
     ItemPlace m_focus = ItemPlace::Grid;

@@ -3,8 +3,8 @@
 #include "engine/db/books.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
-#include "engine/entry/item_grid_layout.h"
 #include "engine/entry/kind_fill.h"
+#include "engine/entry/moved_cells.h"
 #include "engine/entry/product_line.h"
 
 #include <QString>
@@ -14,6 +14,8 @@
 #include <optional>
 
 namespace lekha::entry {
+
+struct ItemGridLayout;
 
 // An item line as the item grid works it: the product put into the line, the typed cells
 // stored into it, the stock check, and the texts the grid shows for it. The grid never keeps

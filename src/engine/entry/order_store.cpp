@@ -2,7 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/db/rows.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/doc_values.h"
 #include "engine/entry/order_to_bill.h"

@@ -2,7 +2,7 @@
 
 #include "engine/base/money.h"
 #include "engine/base/sale_type.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 
 namespace lekha::entry {
 
@@ -17,7 +17,7 @@ double positiveOrZero(double v)
 
 PricingRules pricingRules(const DocKind& kind, const QString& saleType, qint16 D_TAX_AFD)
 {
-    return {kind.pricing, pricesIncludeTax(saleType), D_TAX_AFD > 0};
+    return {kindPricing(kind), pricesIncludeTax(saleType), D_TAX_AFD > 0};
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/entry/signed_lines.h"
 
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 
 namespace lekha::books {
 
@@ -21,7 +21,7 @@ QString signedLines(const db::Books& books, const entry::DocKind& kind)
     const QString s = lineSign(kind);
     // Where the amount is before the discount the net takes the discount off; elsewhere the
     // amount is the net and the discount was taken inside it.
-    const bool amountBeforeDiscount = kind.pricing == entry::PricingSide::Sale;
+    const bool amountBeforeDiscount = kindPricing(kind) == entry::PricingSide::Sale;
     const QString discountOff =
         amountBeforeDiscount ? QStringLiteral("COALESCE(DDIS_AMT, 0)") : QStringLiteral("0");
     const QString net = amountBeforeDiscount ? QStringLiteral("(AMOUNT - COALESCE(DDIS_AMT, 0))")
@@ -36,7 +36,7 @@ QString signedLines(const db::Books& books, const entry::DocKind& kind)
                "%1 * %2 AS SIGNED_DISCOUNT, %1 * %3 AS SIGNED_NET, "
                "%1 * DDIS_AMT AS SIGNED_LINE_DISCOUNT, %1 * %4 AS SIGNED_GROSS, "
                "%1 * DBFD_RATE * QTY AS SIGNED_RATE_AMOUNT FROM %5)")
-        .arg(s, discountOff, net, gross, entry::kindTable(books, kind, kind.lineTable));
+        .arg(s, discountOff, net, gross, entry::kindTable(books, kind, kindLineTable(kind)));
 }
 
 }  // namespace lekha::books

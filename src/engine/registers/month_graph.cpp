@@ -3,7 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/signed_lines.h"
 
 namespace lekha::registers {
@@ -35,8 +35,8 @@ MonthGraph monthGraph(const db::Books& books, bool purchase, const QDate& yearSt
             QString::fromLatin1(kMonthNames[first.addMonths(i).month() - 1]);
 
     const entry::DocKind& kind = purchase ? entry::kPurchaseKind : entry::kSaleKind;
-    const QString table =
-        product ? books::signedLines(books, kind) : books.table(QString::fromLatin1(kind.headerTable));
+    const QString table = product ? books::signedLines(books, kind)
+                                  : books.table(QString::fromLatin1(entry::kindHeaderTable(kind)));
     const QString sums = product ? QStringLiteral("SUM(SIGNED_QTY), SUM(SIGNED_AMOUNT)")
                                  : QStringLiteral("SUM(NET_AMOUNT), NULL");
     // The year's table is the only bound: a bill in it dated in another calendar year counts

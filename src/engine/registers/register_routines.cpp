@@ -7,7 +7,7 @@
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/db/year_tables.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/signed_lines.h"
 #include "engine/registers/gst_register.h"
 #include "engine/registers/register_kinds.h"
@@ -78,7 +78,7 @@ RegisterSheet fixedRateRegister(const db::Books& books, ReportType kind,
         return sheet;
     }
     const QString& name = party;  // as typed: a party of blanks lists none
-    const QString number = QString::fromLatin1(docKind->numberColumn);
+    const QString number = QString::fromLatin1(entry::kindNumberColumn(*docKind));
     // A CGST/SGST bill keeps its SGST half beside each slot (DTX11_PER and on, TXP1_PER
     // and on in the purchase return); an IGST bill keeps 0 there.
     static const char* const kSecondHalf[3][4] = {
@@ -98,7 +98,7 @@ RegisterSheet fixedRateRegister(const db::Books& books, ReportType kind,
         QStringLiteral("SELECT %1, BILL_DT, WT_NAME, GROSS, %3NET_AMOUNT FROM %2 "
                        "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) "
                        "ORDER BY %1")
-            .arg(number, books.table(docKind->headerTable), slotColumns),
+            .arg(number, books.table(entry::kindHeaderTable(*docKind)), slotColumns),
         {period.from, period.to, name, name});
     std::optional<qint64> last;
     while (r.next()) {
@@ -309,7 +309,7 @@ ReturnHeading returnHeadingOrLineTest(const db::Books& books, ReportType kind,
         sql = QStringLiteral(
                   "SELECT 1 FROM %1 WHERE BILL_DT BETWEEN ? AND ? AND "
                   "(COALESCE(?, '') = '' OR WT_NAME = ?) LIMIT 1")
-                  .arg(books.table(entry::kSalesReturnKind.headerTable));
+                  .arg(books.table(entry::kindHeaderTable(entry::kSalesReturnKind)));
         values << name << name;
     } else if (kind == ReportType::Purchase || kind == ReportType::PurchaseReturn) {
         const entry::DocKind& lines =
@@ -319,7 +319,7 @@ ReturnHeading returnHeadingOrLineTest(const db::Books& books, ReportType kind,
         sql = QStringLiteral(
                   "SELECT DISTINCT SUBSTR(DCLASS, 1, 4) COLLATE BINARY FROM %1 "
                   "WHERE BILL_DT BETWEEN ? AND ? AND TAX = ?")
-                  .arg(books.table(lines.lineTable));
+                  .arg(books.table(entry::kindLineTable(lines)));
         values << rate;
         ofClass = true;
     } else {

@@ -2,7 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/totals.h"
 #include "print/fills/foot_lines.h"
 #include "print/fills/invoice_style.h"
@@ -93,7 +93,7 @@ BillPrint compactBill5(const PrintInput& in)
     l.setCaption(QStringLiteral("lblwt"), in.doc.party.name);
 
     const entry::Totals& t = in.doc.totals;
-    const entry::PrintTotals shown = entry::printTotals(t, in.kind->pricing);
+    const entry::PrintTotals shown = entry::printTotals(t, entry::kindPricing(*in.kind));
     l.setCaption(QStringLiteral("lbltot"), amount(shown.gross));
 
     // Each line takes the next place down the footer, 300 twips apart.
@@ -183,7 +183,7 @@ BillPrint compactBill3(const PrintInput& in)
     // The item total, paid and dues in the printout mask, grouped by threes (".50" below a
     // rupee); the tax and the net as amounts; the discount as the plain number.
     const entry::Totals& t = in.doc.totals;
-    const entry::PrintTotals shown = entry::printTotals(t, in.kind->pricing);
+    const entry::PrintTotals shown = entry::printTotals(t, entry::kindPricing(*in.kind));
     const bool taxed = t.TOT_TX > 0;
     l.setCaption(QStringLiteral("lbltot"), format::threesMaskText(shown.gross));
     l.setCaption(QStringLiteral("LBL_TX_CGST_C"), firstTaxCaption(in));

@@ -2,7 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/totals.h"
 #include "print/fills/foot_lines.h"
 #include "print/fills/invoice_style.h"
@@ -103,7 +103,7 @@ BillPrint counterBill(const PrintInput& in)
 
     LayoutInstance& l = print.layout;
     fillHeading(l, in);
-    const entry::PrintTotals shown = entry::printTotals(t, in.kind->pricing);
+    const entry::PrintTotals shown = entry::printTotals(t, entry::kindPricing(*in.kind));
     const bool discounted = shown.lessDiscount > 0;
     l.setCaption(QStringLiteral("lbltot"), amount(shown.gross));
     l.setCaption(QStringLiteral("lbldisp"), discounted ? QStringLiteral("DISCOUNT") : QString());

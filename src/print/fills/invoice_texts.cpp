@@ -2,7 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "print/fills/invoice_style.h"
@@ -185,7 +185,7 @@ void setAmountLine(LayoutInstance& layout, const char* captionLabel, const char*
 double totalAfterTax(const PrintInput& input)
 {
     const entry::Totals& t = input.doc.totals;
-    return money::r2(entry::printTotals(t, input.kind->pricing).subTotal + t.TOT_TX);
+    return money::r2(entry::printTotals(t, entry::kindPricing(*input.kind)).subTotal + t.TOT_TX);
 }
 
 double taxableLinesTotal(const entry::Document& doc)

@@ -2,7 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/totals.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/invoice_texts.h"
@@ -50,7 +50,7 @@ void fillFooterD(LayoutInstance& l, const PrintInput& in, const InvoiceFrame& fr
                  const QString& words, bool pages)
 {
     const entry::Totals& t = in.doc.totals;
-    const entry::PrintTotals shown = entry::printTotals(t, in.kind->pricing);
+    const entry::PrintTotals shown = entry::printTotals(t, entry::kindPricing(*in.kind));
     const InvoiceStyle& style = invoiceStyle(*in.kind);
     const bool discount = shown.lessDiscount > 0;
     std::vector<int> places;

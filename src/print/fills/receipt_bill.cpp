@@ -1,7 +1,7 @@
 #include "print/fills/receipt_bill.h"
 
 #include "engine/base/format.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/totals.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/print_lines.h"
@@ -56,7 +56,7 @@ BillPrint receiptInvoice(const PrintInput& in, LayoutInstance layout)
     header(l, "LBLFN", doc.party.address[0]);
     header(l, "LBLAD1", doc.party.address[1]);
 
-    const entry::PrintTotals shown = entry::printTotals(doc.totals, in.kind->pricing);
+    const entry::PrintTotals shown = entry::printTotals(doc.totals, entry::kindPricing(*in.kind));
     const double paid = paidAmount(in);
     const double dues = duesAmount(in);
     // The total, paid and dues in the printout mask, grouped by threes.

@@ -2,7 +2,7 @@
 // half-sheet RPTZORA5.
 #include "engine/base/format.h"
 #include "engine/base/money.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/totals.h"
 #include "print/fills/invoice_style.h"
 #include "print/fills/invoice_texts.h"
@@ -113,10 +113,10 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
     // show their discount (off the sale side, or the tax after it) stand over the sub-total
     // after it, with no discount line. A paisa between the lines' rounded taxable values and the
     // sub-total is no discount.
-    const bool linesAfterDiscount = in.kind->pricing != entry::PricingSide::Sale;
+    const bool linesAfterDiscount = entry::kindPricing(*in.kind) != entry::PricingSide::Sale;
     if (linesAfterDiscount)
         printStoredAmounts(l);
-    const entry::PrintTotals totals = entry::printTotals(t, in.kind->pricing);
+    const entry::PrintTotals totals = entry::printTotals(t, entry::kindPricing(*in.kind));
     const double taxable = taxableLinesTotal(doc);
     const bool discountBelow =
         money::paise(totals.lessDiscount) > 0 &&

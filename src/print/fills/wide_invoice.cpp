@@ -2,7 +2,7 @@
 // and RPTZORM_DMP for print format 4.
 #include "engine/base/format.h"
 #include "engine/base/money.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/totals.h"
 #include "print/fills/extra_columns.h"
 #include "print/fills/invoice_style.h"
@@ -112,7 +112,7 @@ void fillWideFooter(LayoutInstance& l, const PrintInput& in, const InvoiceFrame&
     const CompanyLines& c = in.company;
     const InvoiceStyle& style = invoiceStyle(*in.kind);
     const entry::Totals& t = in.doc.totals;
-    const entry::PrintTotals shown = entry::printTotals(t, in.kind->pricing);
+    const entry::PrintTotals shown = entry::printTotals(t, entry::kindPricing(*in.kind));
     std::vector<int> places;
     for (int n = 1; n <= 4; ++n) {
         const Control* line = l.control(QStringLiteral("LBLSUND%1").arg(n));

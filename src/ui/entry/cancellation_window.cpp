@@ -6,7 +6,7 @@
 #include "engine/base/typed_number.h"
 #include "engine/entry/bill_named.h"
 #include "engine/entry/bill_print_state.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/fee_bill.h"
 #include "engine/entry/header_payment.h"

@@ -1,7 +1,7 @@
 #include "ui/kit/opener_rows.h"
 
 #include "engine/entry/bill_edit.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "ui/entry/bill_edit_mode.h"
 #include "ui/entry/open_document.h"
 #include "ui/entry/purchase_return_window.h"
@@ -66,7 +66,7 @@ OpenerRows entryOpeners()
 QWidget* openDocument(const entry::DocKind& kind, qint64 number)
 {
     for (const EntryWindow& w : kEntryWindows)
-        if (qstrcmp(w.name, kind.texts.windowName) == 0)
+        if (qstrcmp(w.name, entry::kindWindowName(kind)) == 0)
             return w.open(number);
     return nullptr;
 }

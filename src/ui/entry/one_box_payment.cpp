@@ -5,7 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/base/money.h"
 #include "engine/base/typed_number.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/number_text.h"

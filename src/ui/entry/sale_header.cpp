@@ -9,7 +9,7 @@
 #include "engine/config/configuration.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/entry_type_left.h"
 #include "engine/entry/header_flow.h"

@@ -2,7 +2,7 @@
 
 #include "engine/base/session.h"
 #include "engine/config/settings.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/entry_type_left.h"
 #include "engine/entry/header_flow.h"
@@ -198,9 +198,9 @@ void SaleWindow::activated()
 void SaleWindow::startNewBill()
 {
     clearFields();
-    const db::Result<qint64> next =
-        entry::nextDocumentNumber(ui::currentBooks(), entry::kSaleKind.lineTable,
-                                  entry::kSaleKind.numberColumn, entry::kSaleKind.headerTable);
+    const db::Result<qint64> next = entry::nextDocumentNumber(
+        ui::currentBooks(), entry::kindLineTable(entry::kSaleKind),
+        entry::kindNumberColumn(entry::kSaleKind), entry::kindHeaderTable(entry::kSaleKind));
     if (!next)
         tellUnreadable(entry::kNumbersUnreadable, next.failure());
     m_doc.header.number = next.value_or(0);

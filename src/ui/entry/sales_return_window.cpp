@@ -1,6 +1,6 @@
 #include "ui/entry/sales_return_window.h"
 
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/kinds.h"
 #include "ui/kit/windows.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/session.h"
 #include "engine/config/settings.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/kinds.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/kit/current_books.h"

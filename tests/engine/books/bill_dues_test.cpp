@@ -4,7 +4,7 @@
 
 #include "engine/base/format.h"
 #include "engine/books/bills.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/totals.h"
 #include "support/listed_dues.h"
 #include "support/settled_books.h"
@@ -108,7 +108,7 @@ TEST(BillDues, SettlementsInPaiseComeOffTheDuesExactlyAndTheLastPaiseSettleTheBi
         {0.46, false, 0.45}, {0.45, true, 0},
     };
     for (const entry::DocKind* kind : {&entry::kSaleKind, &entry::kPurchaseKind}) {
-        SCOPED_TRACE(kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*kind));
         SettledBooks b;
         entry::Line line = kindLine(*kind, 1, 1000);
         line.IGST_RATE = line.TAXP = line.CGST_RATE = line.SGST_RATE = 0;
@@ -118,7 +118,7 @@ TEST(BillDues, SettlementsInPaiseComeOffTheDuesExactlyAndTheLastPaiseSettleTheBi
         ASSERT_EQ(bill.totals.NETTOT, 1000);
         ASSERT_TRUE(b.saveBill(*kind, bill).saved);
         const QString party = partyOf(*kind);
-        const bool sale = !kind->postings.tradeDebited;
+        const bool sale = !entry::kindTradeDebited(*kind);
         const books::BillBook book = sale ? books::BillBook::Sale : books::BillBook::Purchase;
         const books::DetailsMode mode =
             sale ? books::DetailsMode::Sale : books::DetailsMode::Purchase;

@@ -1,5 +1,5 @@
 #include "engine/books/bills.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "engine/vouchers/voucher_store.h"
 #include "engine/vouchers/voucher_totals.h"
@@ -29,7 +29,7 @@ Document bill5(const DocKind& kind, double paid)
 TEST(BillSettlement, ASettledBillSavedAgainUnchangedKeepsEveryPostingAndItsDues)
 {
     for (const DocKind* kind : kSettledKinds) {
-        SCOPED_TRACE(kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*kind));
         SettledBooks b;
         ASSERT_TRUE(b.file.ok());
         ASSERT_TRUE(b.saveBill(*kind, bill5(*kind, 400)).saved);
@@ -37,7 +37,7 @@ TEST(BillSettlement, ASettledBillSavedAgainUnchangedKeepsEveryPostingAndItsDues)
         ASSERT_TRUE(settled.ok) << settled.message.toStdString();
         EXPECT_EQ(b.paid(*kind, 5), "1050.0|0.0");
         const QStringList before = b.rows(*kind);
-        const double cash = kind->postings.tradeDebited ? -1050 : 1050;
+        const double cash = entry::kindTradeDebited(*kind) ? -1050 : 1050;
         EXPECT_EQ(b.balance("CASH"), cash);
         EXPECT_EQ(b.balance(test::partyOf(*kind)), 0);
 
@@ -63,7 +63,7 @@ TEST(BillSettlement, ASettledBillSavedAgainUnchangedKeepsEveryPostingAndItsDues)
 TEST(BillSettlement, AReSaveRewritesTheOwnPaymentAndRefusesANetOrPartyTheVouchersCannotKeep)
 {
     for (const DocKind* kind : kSettledKinds) {
-        SCOPED_TRACE(kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*kind));
         SettledBooks b;
         ASSERT_TRUE(b.file.ok());
         ASSERT_TRUE(b.saveBill(*kind, bill5(*kind, 400)).saved);
@@ -76,7 +76,7 @@ TEST(BillSettlement, AReSaveRewritesTheOwnPaymentAndRefusesANetOrPartyTheVoucher
         ASSERT_TRUE(b.saveBill(*kind, doc).saved);
         EXPECT_EQ(b.paid(*kind, 5), "600.0|450.0") << "own 100 beside the settled 500";
 
-        const QString by = kind->postings.tradeDebited
+        const QString by = entry::kindTradeDebited(*kind)
                                ? "BILL IS SETTLED BY PAYMENT VOUCHER NO 3, PAYMENT VOUCHER NO 4"
                                : "BILL IS SETTLED BY RECEIPT NO 3, RECEIPT NO 4";
         const QStringList stored = b.rows(*kind);
@@ -88,7 +88,7 @@ TEST(BillSettlement, AReSaveRewritesTheOwnPaymentAndRefusesANetOrPartyTheVoucher
         EXPECT_EQ(r.message, by + ": NET AMOUNT LESS THAN WHAT IS SETTLED");
 
         Document other = doc;
-        other.party.name = kind->postings.tradeDebited ? "CASH" : "Gupta Traders";
+        other.party.name = entry::kindTradeDebited(*kind) ? "CASH" : "Gupta Traders";
         r = b.saveBill(*kind, other);
         EXPECT_FALSE(r.saved);
         EXPECT_EQ(r.message, by + ": THE PARTY CANNOT BE CHANGED");
@@ -186,14 +186,14 @@ TEST(BillSettlement, PayingTheShownDuesOfABillWithPaiseLeavesNoDues)
 TEST(BillSettlement, APaidBoxInPaiseIsWholeRupeesInTheHeaderAndThePostingsAlike)
 {
     for (const DocKind* kind : kBoxKinds) {
-        SCOPED_TRACE(kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*kind));
         SettledBooks b;
         ASSERT_TRUE(b.file.ok());
         const SaveResult saved = b.saveBill(*kind, bill5(*kind, 400.3));
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
         EXPECT_EQ(saved.document.payments[0].amount, 400);
         EXPECT_EQ(b.paid(*kind, 5), "400.0|650.0");
-        EXPECT_EQ(b.balance("CASH"), kind->postings.tradeDebited ? -400 : 400);
+        EXPECT_EQ(b.balance("CASH"), entry::kindTradeDebited(*kind) ? -400 : 400);
         const QStringList before = b.rows(*kind);
         const LoadResult loaded = DocumentStore(*kind, test::workingBooks()).load(5);
         ASSERT_TRUE(loaded.found);

@@ -1,6 +1,7 @@
 #include "engine/books/item_stock.h"
 
 #include "engine/db/database.h"
+#include "engine/entry/doc_kinds.h"
 #include "support/found.h"
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
@@ -22,7 +23,7 @@ const entry::DocKind& kindOf(const char* table)
     for (const entry::DocKind* k :
          {&entry::kSaleKind, &entry::kPurchaseKind, &entry::kSalesReturnKind,
           &entry::kPurchaseReturnKind, &entry::kStockInKind, &entry::kStockOutKind})
-        if (QByteArray(k->lineTable) == table)
+        if (QByteArray(entry::kindLineTable(*k)) == table)
             return *k;
     ADD_FAILURE() << table << " is no line table";
     return entry::kSaleKind;

@@ -1,6 +1,6 @@
 // What the bill-sundry and payment grids write into a bill.
 #include "engine/entry/bill_rows.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/totals.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // column to its trade account, and moves its batch stock column.
 
 #include "engine/db/database.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"

@@ -1,5 +1,5 @@
-#include "engine/entry/doc_kind.h"
 #include "engine/entry/line_dialogs.h"
+#include "engine/entry/doc_kinds.h"
 
 #include "engine/entry/trading_kinds.h"
 #include "support/test_data_file.h"
@@ -88,7 +88,8 @@ TEST(LineDialogs, ThePurchaseQuotesTheQuantityAsItsGridShowsIt)
                          Row{entry::kPurchaseKind, 0.5, "Qty. in BOX = 0.50"},
                          Row{entry::kSaleKind, 1200, "Qty. in BOX = 1200"}}) {
         const HandOver h = handOver(r.kind, twoUnitLine("PCS/BOX", 12, r.qty), 1);
-        EXPECT_EQ(h.LBL3, QString::fromLatin1(r.quoted)) << r.kind.texts.windowName << " " << r.qty;
+        EXPECT_EQ(h.LBL3, QString::fromLatin1(r.quoted))
+            << entry::kindWindowName(r.kind) << " " << r.qty;
     }
     test::resetSettingsAndSession();
 }

@@ -5,7 +5,7 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/bill_edit.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/masters/account.h"
 #include "support/saved_bills.h"
 #include "support/working_books.h"
@@ -41,17 +41,17 @@ TEST(PartyAddressLines, EachKindKeepsThemWhereItsWindowsPutThemAndReadsThemBackA
     // Stock for the documents that take it out.
     b.save(entry::kPurchaseKind, 9, kSaleDate, {{"Pen", 20, 10}});
     for (const Kind& k : kinds) {
-        SCOPED_TRACE(k.kind.lineTable);
+        SCOPED_TRACE(entry::kindLineTable(k.kind));
         entry::Document d = storeTyped(k.kind, {1, kSaleDate, partyOf(k.kind)}, {{"Pen", 2, 10}});
         d.party.address = kTyped;
         ASSERT_TRUE(entry::DocumentStore(k.kind, test::workingBooks()).save(d, kSaleTime).saved);
         const QString where = QStringLiteral("SELECT DFNAME, DAD1, DAD3 FROM %1 WHERE BILL_NO = 1")
-                                  .arg(db::yt(QString::fromLatin1(k.kind.lineTable)));
+                                  .arg(db::yt(QString::fromLatin1(entry::kindLineTable(k.kind))));
         EXPECT_EQ(queryRows(b.file.db(), where),
                   QStringList{QStringLiteral("%1|%2|Mysuru").arg(k.dfname, k.dad1)});
         EXPECT_EQ(entry::DocumentStore(k.kind, test::workingBooks()).load(1).document.party.address,
                   kTyped);
-        if (const entry::EditMode* mode = entry::editMode(k.kind.id)) {
+        if (const entry::EditMode* mode = entry::editMode(entry::kindId(k.kind))) {
             const entry::LoadResult edit = entry::recallForEdit(test::workingBooks(), *mode, 1);
             ASSERT_TRUE(edit.found);
             EXPECT_EQ(edit.document.party.address, kTyped) << "the bill edit window's recall";
@@ -60,12 +60,13 @@ TEST(PartyAddressLines, EachKindKeepsThemWhereItsWindowsPutThemAndReadsThemBackA
 
     // The party's account changed: the kind's lines take the account's lines, each in its place.
     for (const Kind& k : kinds) {
-        SCOPED_TRACE(k.kind.lineTable);
+        SCOPED_TRACE(entry::kindLineTable(k.kind));
         const auto read = masters::loadAccount(test::workingBooks(), partyOf(k.kind));
         ASSERT_TRUE(read.ok()) << read.error().toStdString();
         ASSERT_TRUE(*read);
         masters::Account party = (*read)->row;
-        party.add1 = QStringLiteral("New Road ") + QString::fromLatin1(k.kind.lineTable);
+        party.add1 =
+            QStringLiteral("New Road ") + QString::fromLatin1(entry::kindLineTable(k.kind));
         party.add2 = QStringLiteral("Block B");
         ASSERT_EQ(masters::saveAccount(test::workingBooks(), party, party.NAME), QString());
         const entry::Document stored = entry::DocumentStore(k.kind, test::workingBooks()).load(1).document;
@@ -87,7 +88,7 @@ TEST(PartyAddressLines, AnOlderFilesPurchaseLinesReadBackAsTheyWereTyped)
         ASSERT_TRUE(entry::DocumentStore(*kind, test::workingBooks()).save(d, kSaleTime).saved);
         // as the older build stored it
         b.file.exec(QStringLiteral("UPDATE %1 SET DFNAME = DAD1, DAD1 = DFNAME")
-                        .arg(db::yt(QString::fromLatin1(kind->lineTable))));
+                        .arg(db::yt(QString::fromLatin1(entry::kindLineTable(*kind)))));
     }
     b.file.exec("UPDATE schema_version SET version = 24");
     db::close();
@@ -95,5 +96,5 @@ TEST(PartyAddressLines, AnOlderFilesPurchaseLinesReadBackAsTheyWereTyped)
     for (const entry::DocKind* kind : {&entry::kPurchaseKind, &entry::kPurchaseReturnKind})
         EXPECT_EQ(entry::DocumentStore(*kind, test::workingBooks()).load(1).document.party.address,
                   kTyped)
-            << kind->lineTable;
+            << entry::kindLineTable(*kind);
 }

@@ -7,7 +7,7 @@
 #include "engine/books/statements.h"
 #include "engine/books/trial_balance.h"
 #include "engine/db/database.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/signed_lines.h"
 #include "engine/entry/totals.h"

@@ -7,7 +7,7 @@
 #include "engine/books/ledger.h"
 #include "engine/db/database.h"
 #include "engine/entry/bill_rows.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/number_text.h"

@@ -2,7 +2,7 @@
 // way a document reaches it: an order loaded into a bill, a window that skipped a check, stock
 // sold in another window between typing and saving.
 #include "engine/base/format.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/doc_values.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/item_line.h"
@@ -45,8 +45,9 @@ const DocKind* const kEntryKinds[] = {&kSaleKind,           &kPurchaseKind, &kSa
 
 bool takesStockOut(const DocKind& kind)
 {
-    return kind.id == DocKindId::Sale || kind.id == DocKindId::PurchaseReturn ||
-           kind.id == DocKindId::StockOut;
+    return entry::kindId(kind) == DocKindId::Sale ||
+           entry::kindId(kind) == DocKindId::PurchaseReturn ||
+           entry::kindId(kind) == DocKindId::StockOut;
 }
 
 const QString kRow1OverStock = QStringLiteral("ROW 1: ") + QString::fromLatin1(kQtyOverStock);
@@ -122,7 +123,7 @@ TEST(StoreGuards, EveryKindRefusesWhatItsWindowRefusesAndChangesNoRowOfAnyTable)
 {
     for (const DocKind* kind : kEntryKinds) {
         for (const Fault& fault : kFaults) {
-            SCOPED_TRACE(std::string(kind->texts.windowName) + ": " + fault.name);
+            SCOPED_TRACE(std::string(entry::kindWindowName(*kind)) + ": " + fault.name);
             GuardBooks b;
             ASSERT_TRUE(b.file.ok());
             // The same document without the fault is saved.
@@ -158,7 +159,8 @@ TEST(StoreGuards, ADiscountNotAbove0IsStoredAsNoneInEveryKind)
 {
     for (const DocKind* kind : kEntryKinds) {
         for (double discount : {-5.0, -0.01, 0.0}) {
-            SCOPED_TRACE(std::string(kind->texts.windowName) + ": " + std::to_string(discount));
+            SCOPED_TRACE(std::string(entry::kindWindowName(*kind)) + ": " +
+                         std::to_string(discount));
             GuardBooks b;
             ASSERT_TRUE(b.file.ok());
             Line line = test::kindLine(*kind, 10, 10);
@@ -166,10 +168,11 @@ TEST(StoreGuards, ADiscountNotAbove0IsStoredAsNoneInEveryKind)
             priceLine(line, pricingRules(*kind, test::saleTypeOf(*kind), 0));
             const SaveResult r = b.save(*kind, test::kindBill(*kind, 1, {line}));
             ASSERT_TRUE(r.saved) << r.message.toStdString();
-            EXPECT_EQ(test::queryRows(b.file.db(),
-                                      QStringLiteral("SELECT Dsdisp, AMOUNT FROM %1")
-                                          .arg(db::yt(QString::fromLatin1(kind->lineTable)))),
-                      QStringList{QStringLiteral("0|100")});
+            EXPECT_EQ(
+                test::queryRows(b.file.db(),
+                                QStringLiteral("SELECT Dsdisp, AMOUNT FROM %1")
+                                    .arg(db::yt(QString::fromLatin1(entry::kindLineTable(*kind))))),
+                QStringList{QStringLiteral("0|100")});
         }
     }
 }
@@ -179,7 +182,7 @@ TEST(StoreGuards, ASaveAgainGivesBackItsOwnQuantitiesAndTakesNoMoreThanTheStock)
     for (const DocKind* kind : kEntryKinds) {
         if (!takesStockOut(*kind))
             continue;
-        SCOPED_TRACE(kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*kind));
         GuardBooks b;
         ASSERT_TRUE(b.file.ok());
         ASSERT_TRUE(b.save(*kind, test::kindBill(*kind, 1, {test::kindLine(*kind, 60, 10)})).saved);

@@ -1,5 +1,5 @@
-#include "engine/entry/doc_kind.h"
 #include "engine/registers/gst_register.h"
+#include "engine/entry/doc_kinds.h"
 
 #include "support/changed_masters.h"
 #include "support/register_books.h"
@@ -307,7 +307,7 @@ TEST(GstRegister, EachKindNamesItsBillsInTheSecondColumn)
         {entry::kPurchaseReturnKind, ReportType::PurchaseReturn, "    12"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind.texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(c.kind));
         SavedBills b;
         storeTyped(c.kind, {12, kRegisterDay, partyOf(c.kind), "IGST", "GT/77"},
                    {{"Pen", 1, 100, 18}});

@@ -1,5 +1,6 @@
 #include "engine/registers/hsn_register.h"
 
+#include "engine/entry/doc_kinds.h"
 #include "support/register_books.h"
 #include "support/working_books.h"
 
@@ -204,16 +205,19 @@ TEST(HsnRegister, EachKindsLinesAreReadFromAnIndexAloneInNewAndUpgradedFiles)
         return text;
     };
     for (const entry::DocKind* k : kinds)
-        EXPECT_TRUE(plan(k).contains("COVERING INDEX")) << k->lineTable << plan(k).toStdString();
+        EXPECT_TRUE(plan(k).contains("COVERING INDEX"))
+            << entry::kindLineTable(*k) << plan(k).toStdString();
     // a file from before the index, and one whose index had no minus mark
     for (const entry::DocKind* k : kinds)
-        file.exec(QStringLiteral("DROP INDEX \"4%1_hsn\"").arg(QLatin1String(k->lineTable)));
+        file.exec(
+            QStringLiteral("DROP INDEX \"4%1_hsn\"").arg(QLatin1String(entry::kindLineTable(*k))));
     file.exec(QStringLiteral("UPDATE schema_version SET version = 14"));
     EXPECT_FALSE(plan(&entry::kSaleKind).contains("COVERING INDEX"));
     QSqlDatabase db = file.db();
     ASSERT_EQ(db::upgrade(db), "");
     for (const entry::DocKind* k : kinds)
-        EXPECT_TRUE(plan(k).contains("COVERING INDEX")) << k->lineTable << plan(k).toStdString();
+        EXPECT_TRUE(plan(k).contains("COVERING INDEX"))
+            << entry::kindLineTable(*k) << plan(k).toStdString();
 }
 
 TEST(HsnRegister, NoOtherReportSeeksItsPeriodThroughTheRegistersIndex)

@@ -1,5 +1,5 @@
-#include "engine/entry/doc_kind.h"
 #include "engine/registers/register_routines.h"
+#include "engine/entry/doc_kinds.h"
 
 #include "support/qt_print.h"
 #include "support/register_books.h"
@@ -126,7 +126,7 @@ TEST(FixedRateRegister, ALocalBillStandsAtItsWholeRateWithBothHalvesOfItsTax)
         {entry::kPurchaseReturnKind, ReportType::PurchaseReturn, "IGST", 28, whole, 14},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.kind.headerTable) + " " + c.saleType + " " +
+        SCOPED_TRACE(std::string(entry::kindHeaderTable(c.kind)) + " " + c.saleType + " " +
                      std::to_string(c.tax));
         Books b;
         const entry::Document d =
@@ -194,7 +194,7 @@ TEST(FixedRateRegister, EndStandsUnderTotalAndThreeRowsBelowItForPurchaseReturns
          {"", day, "", "TOTAL", "", "", "END"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind.headerTable);
+        SCOPED_TRACE(entry::kindHeaderTable(c.kind));
         Books b;
         b.save(c.kind, 1, kSaleDate, {{"Pen", 2, 100, 5}});
         const db::Books books = test::workingBooks();

@@ -5,7 +5,7 @@
 
 #include "engine/books/bill_outstanding.h"
 #include "engine/books/bills.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/totals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
@@ -55,10 +55,10 @@ const entry::DocKind* const kBooks[] = {&entry::kSaleKind, &entry::kPurchaseKind
 TEST(BillLines, ALinePayingMoreThanItsBillOwesOrAnotherPartysBillIsRefusedAndNothingChanges)
 {
     for (const entry::DocKind* kind : kBooks) {
-        SCOPED_TRACE(kind->headerTable);
+        SCOPED_TRACE(entry::kindHeaderTable(*kind));
         BillBooks b;
         ASSERT_TRUE(b.file.ok());
-        const bool purchase = kind->postings.tradeDebited;
+        const bool purchase = entry::kindTradeDebited(*kind);
         b.bill(*kind, 1, 1000);
         b.bill(*kind, 2, 800, 0, purchase ? kOtherSupplier : kOtherCustomer);
         b.bill(*kind, 3, 300, 300);  // paid in full at the counter

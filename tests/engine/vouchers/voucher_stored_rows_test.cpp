@@ -5,7 +5,7 @@
 #include "engine/vouchers/voucher_store.h"
 
 #include "engine/db/database.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "support/ledger_fixture.h"
 #include "support/sale_books.h"
@@ -255,7 +255,7 @@ TEST(OlderFormsKinds, SaveCancelAndDeleteLeaveTheUnprefixedCopiesAsTheyWere)
     }
 
     for (const entry::DocKind* kind : {&entry::kSalesReturnKind, &entry::kPurchaseReturnKind}) {
-        SCOPED_TRACE(kind->headerTable);
+        SCOPED_TRACE(entry::kindHeaderTable(*kind));
         entry::DocumentStore store(*kind, test::workingBooks());
         for (qint64 number : {1, 2}) {
             entry::Document doc =

@@ -3,7 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/bill_footer.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "print/fills/bill_edit_print.h"
@@ -56,8 +56,8 @@ struct ResaveBooks : test::SettledBooks {
 
     QString party() const
     {
-        return QString::fromLatin1(kind->id == DocKindId::SalesReturn ? test::kCustomer
-                                                                      : test::kSupplier);
+        return QString::fromLatin1(
+            entry::kindId(*kind) == DocKindId::SalesReturn ? test::kCustomer : test::kSupplier);
     }
     // A line priced as the kind's entry window prices it.
     Line line(const char* item, double qty, double price, double tax, double discount = 0) const
@@ -76,16 +76,16 @@ struct ResaveBooks : test::SettledBooks {
     // sales return, one bought for a purchase return.
     void serialFor(const QString& number)
     {
-        if (kind->id == DocKindId::SalesReturn)
+        if (entry::kindId(*kind) == DocKindId::SalesReturn)
             serial(QStringLiteral("Pen"), number, 4);
-        else if (kind->id == DocKindId::PurchaseReturn)
+        else if (entry::kindId(*kind) == DocKindId::PurchaseReturn)
             serial(QStringLiteral("Pen"), number);
     }
     QString storedNet()
     {
         return format::threesMaskText(
             file.scalar(QStringLiteral("SELECT NET_AMOUNT FROM %1 WHERE BILL_NO = ?")
-                            .arg(db::yt(QString::fromLatin1(kind->headerTable))),
+                            .arg(db::yt(QString::fromLatin1(entry::kindHeaderTable(*kind)))),
                         {kNumber})
                 .toDouble());
     }
@@ -157,7 +157,7 @@ TEST(BillEditResave, AnEntrySavedBillSavedUnchangedKeepsEveryRowAndPrintsItsStor
 {
     for (const EditMode* mode : {&kPurchaseEdit, &kSalesReturnEdit, &kPurchaseReturnEdit}) {
         for (const Case& c : kCases) {
-            if (c.settled && mode->kind.id != DocKindId::Purchase)
+            if (c.settled && entry::kindId(mode->kind) != DocKindId::Purchase)
                 continue;  // only sale and purchase bills are settled by vouchers
             SCOPED_TRACE(std::string(mode->caption) + ": " + c.what);
             ResaveBooks b;

@@ -6,7 +6,7 @@
 // amount text (1,25,000.00), the printout mask grouped in threes (125,000.00, .50), plain
 // number text (20, 12.5), a blank and the plain number (" 12"), or empty.
 
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "invoice_checks.h"
 #include "print/engine/paginator.h"
 #include "print/fills/bill_print.h"

@@ -1,6 +1,6 @@
 // The figures of the roll-paper bills (formats 5, 3 and 6) in the forms their forms name, read
 // back from the PDF of documents saved through their stores.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "figure_forms.h"
 
 #include "print/fills/sale_bill_print.h"
@@ -41,7 +41,7 @@ std::vector<Row> formatThree(const char* what, const entry::DocKind* kind, const
                             {"LBL_TX_SGST_V", ""},
                             {"LBL_PAY_C", "Paid Amount"}};
     const QString phone = QString::fromLatin1(mobile) + QStringLiteral("9876543210");
-    const bool saleSide = kind->pricing == entry::PricingSide::Sale;
+    const bool saleSide = entry::kindPricing(*kind) == entry::PricingSide::Sale;
     std::vector<Row> rows = {
         {what, kind, 3, kLakhPaid, viaSaleBill(), "RPTSALES",
          joined({taxed,
@@ -90,7 +90,7 @@ std::vector<Row> formatThree(const char* what, const entry::DocKind* kind, const
 std::vector<Row> formatFive(const char* what, const entry::DocKind* kind)
 {
     const bool paise = kind == &entry::kPurchaseReturnKind || kind == &entry::kStockOutKind;
-    const bool saleSide = kind->pricing == entry::PricingSide::Sale;
+    const bool saleSide = entry::kindPricing(*kind) == entry::PricingSide::Sale;
     std::vector<Row> rows = {
         {what,
          kind,
@@ -153,7 +153,7 @@ std::vector<Row> formatFive(const char* what, const entry::DocKind* kind)
 std::vector<Row> formatSix(const char* what, const entry::DocKind* kind)
 {
     const bool paise = kind == &entry::kStockOutKind;
-    const bool saleSide = kind->pricing == entry::PricingSide::Sale;
+    const bool saleSide = entry::kindPricing(*kind) == entry::PricingSide::Sale;
     std::vector<Row> rows = {
         {what,
          kind,

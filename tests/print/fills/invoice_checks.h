@@ -4,7 +4,7 @@
 // format, its tax and discount, the foot lines as printed, the page-by-page routes and the
 // words of a print read back.
 
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
@@ -56,7 +56,8 @@ inline void taxByType(print::PrintInput& in, double each)
     t.TOT1_TX = each;
     t.TOT2_TX = igst ? 0 : each;
     t.TOT_TX = t.TOT1_TX + t.TOT2_TX;
-    t.NETTOT = t.TOT + t.TOT_TX - (in.kind->pricing == entry::PricingSide::Sale ? t.DIS_TOT : 0);
+    t.NETTOT = t.TOT + t.TOT_TX -
+               (entry::kindPricing(*in.kind) == entry::PricingSide::Sale ? t.DIS_TOT : 0);
 }
 
 // A discount of `amount` off the net; a kind whose lines are summed after their discount has
@@ -65,7 +66,7 @@ inline void takeDiscount(print::PrintInput& in, double amount)
 {
     in.doc.totals.DIS_TOT = amount;
     in.doc.totals.NETTOT -= amount;
-    if (in.kind->pricing != entry::PricingSide::Sale)
+    if (entry::kindPricing(*in.kind) != entry::PricingSide::Sale)
         in.doc.totals.TOT -= amount;
 }
 

@@ -2,7 +2,7 @@
 // reckoned before or after the line discount: read back from the PDF.
 #include "bill_checks.h"
 #include "engine/base/money.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "print/engine/paginator.h"
@@ -245,8 +245,8 @@ TEST_F(InvoiceTotals, OnThePurchaseSideTooEachTotalIsTheSumOfTheFiguresAboveIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
-                     << c.kind->lineTable << ", format " << c.format << ", layout 1 " << c.layout1
-                     << ", tax after discount " << c.afd << (c.igst ? ", IGST" : ""));
+                     << entry::kindLineTable(*c.kind) << ", format " << c.format << ", layout 1 "
+                     << c.layout1 << ", tax after discount " << c.afd << (c.igst ? ", IGST" : ""));
         const PrintInput in = kindInvoice(*c.kind, c.format, c.layout1, c.afd, c.igst, c.sundry);
         const std::optional<BillPrint> p = saleBillPrint(in);
         ASSERT_TRUE(p && p->ok());
@@ -416,8 +416,8 @@ TEST_F(InvoiceTotals, TheCompactAndCounterBillsShowADeductingSundryAndTheRoundOf
          false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << c.kind->lineTable << ", format " << c.format << (c.igst ? ", IGST" : ""));
+        SCOPED_TRACE(testing::Message() << entry::kindLineTable(*c.kind) << ", format " << c.format
+                                        << (c.igst ? ", IGST" : ""));
         PrintInput in = kindInvoice(*c.kind, c.format, 1, 1, c.igst, false);
         if (!c.taxed) {
             in.doc.lines = {pricedLine("PARACETAMOL", 8, 11, 0, 10, 1, *c.kind),

@@ -1,7 +1,7 @@
 // Further tables of each trading kind's print forms: the line set's cells, the headings by the
 // type, the compact bill's net, the page-by-page company name and what REPRINT says of a number
 // never stored.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "kind_print_forms.h"
 #include "print/fills/compact_bill.h"
 #include "support/working_books.h"
@@ -39,7 +39,7 @@ TEST_F(KindPrintForms, TheLineSetsCellsTakeEachKindsForm)
     };
     const QString units = QStringLiteral("2 BOXES OF TWELVE PCS");
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         for (const qint64 number : {1, 2}) {
             const QString type = number == 1 ? QStringLiteral("RETAIL") : QStringLiteral("SGST");
             entry::Line line = test::saleLine(QStringLiteral("Pen"), 5, 100, 0, 0, "B1", type);
@@ -86,7 +86,7 @@ TEST_F(KindPrintForms, TheDotMatrixInvoiceIsHeadedByTheTypeOnTheBreakageEntryAlo
     const std::array<QString, 3> formC = {QStringLiteral("STOCK TRANSFER"),
                                           QStringLiteral("SALE AGAINST FORM C"), own};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         for (int n = 0; n < 3; ++n) {
             SCOPED_TRACE(types[n]);
             store(*c.kind, n + 1, 1, {}, QString::fromLatin1(types[n]));
@@ -113,7 +113,7 @@ TEST_F(KindPrintForms, ReprintOfANumberNeverStoredSaysSoInEachKindsWords)
         {&entry::kStockOutKind, kBillNotSaved},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         const StoredBillInput stored = storedBillInput(test::workingBooks(), *c.kind, 99);
         EXPECT_FALSE(stored.input);
         EXPECT_EQ(stored.message, QString::fromLatin1(c.message));
@@ -139,7 +139,8 @@ TEST_F(KindPrintForms, TheCompactAndCounterBillsPrintTheNetInEachKindsForm)
         {&entry::kStockOutKind, 6, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.kind->texts.windowName) + " format " + std::to_string(c.format));
+        SCOPED_TRACE(std::string(entry::kindWindowName(*c.kind)) + " format " +
+                     std::to_string(c.format));
         const qint64 number = c.format;  // each kind's bill of each format a number of its own
         entry::Document doc = test::kindBill(*c.kind, number,
                                              {test::saleLine(QStringLiteral("Pen"), 1, 10.30, 5, 0,
@@ -184,7 +185,7 @@ TEST_F(KindPrintForms, OnlyTheSalesPageByPageDotMatrixPrintSizesTheCompanyNameBy
     const double own = stock->font ? stock->font->size : 0;
     ASSERT_NE(own, 14);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         store(*c.kind, 1, 6, {}, QStringLiteral("SGST"));
         const std::optional<BillPrint> p = printedOn(*c.kind, 1, 4, PrintRoute::Reprint, 3);
         ASSERT_TRUE(p);
@@ -219,7 +220,7 @@ TEST_F(KindPrintForms, TheRetailInvoiceNumbersTheBillAndClosesInEachKindsForm)
     test::session().CMP_DIST_STATE = QStringLiteral("PUNE");
     const QString own = captionOf(openBillPrint(QStringLiteral("RPTZOR")), "Label11");
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         store(*c.kind, 7, 1);
         const std::optional<BillPrint> p = printedOn(*c.kind, 7, 1, PrintRoute::Reprint);
         ASSERT_TRUE(p);
@@ -257,7 +258,7 @@ TEST_F(KindPrintForms, LayoutDPutsTheAmountInWordsByEachKindsRule)
     };
     const int ownPages = wordsTop(openBillPrint(QStringLiteral("RPTZORMW_DIS_D")));
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         store(*c.kind, 1, 1, {}, QStringLiteral("SGST"));
         const std::optional<BillPrint> p = printedOn(*c.kind, 1, 8, PrintRoute::Reprint);
         ASSERT_TRUE(p);
@@ -283,7 +284,7 @@ TEST_F(KindPrintForms, OnlyThePurchasesIgstInvoiceFillsItsPageOneRowPastTheLines
         {&entry::kPurchaseReturnKind, 5}, {&entry::kStockInKind, 5},  {&entry::kStockOutKind, 5},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         store(*c.kind, 1, 2, {}, QStringLiteral("IGST"));
         const std::optional<BillPrint> p = printedOn(*c.kind, 1, 4, PrintRoute::Reprint, 5);
         ASSERT_TRUE(p);
@@ -311,7 +312,7 @@ TEST_F(KindPrintForms, TheDotMatrixInvoiceFillsItsLicenceCaptionPaymentLineAndTe
     constexpr const char* filled[] = {"D.L. NO.", "CASH", "GOODS ONCE SOLD WILL NOT BE TAKEN BACK"};
     constexpr const char* asStored[] = {kOwn, kOwn, kOwn};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         store(*c.kind, 1, 1, {}, QStringLiteral("SGST"), 10);
         const std::optional<BillPrint> p = printedOn(*c.kind, 1, 4, PrintRoute::Reprint);
         ASSERT_TRUE(p);

@@ -1,7 +1,7 @@
 #pragma once
 // The six trading kinds' print forms: a document saved by its kind's store, printed from the
 // stored document and read back from the print.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "invoice_checks.h"
 #include "print/fills/foot_lines.h"
 #include "print/fills/page_by_page_bill.h"
@@ -47,7 +47,8 @@ protected:
         doc.header.saleType = type;
         doc.notes.lines[0] = note;
         const entry::SaveResult saved = test::storeAs(kind, doc);
-        ASSERT_TRUE(saved.saved) << kind.texts.windowName << ": " << saved.message.toStdString();
+        ASSERT_TRUE(saved.saved) << entry::kindWindowName(kind) << ": "
+                                 << saved.message.toStdString();
     }
 
     // The ITEM texts of the stored document's print line set.

@@ -1,10 +1,10 @@
 // What each trading kind's print does where the kinds differ, one table per form over the six
 // kinds: every case a document saved by its kind's store and printed from the stored document,
 // read back from the print.
-#include "engine/entry/doc_kind.h"
 #include "kind_print_forms.h"
-#include "support/working_books.h"
+#include "engine/entry/doc_kinds.h"
 #include "support/ledger_fixture.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST_F(KindPrintForms, TheNotesFollowTheLinesUnlessEveryLineIsFilledExceptOnTheS
     };
     const QString note = QStringLiteral("GOODS ONCE SOLD WILL NOT BE TAKEN BACK");
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         store(*c.kind, 1, 3, note);
         store(*c.kind, 2, entry::Document::kMaxLines, note);
         const QStringList shortBill = printedItems(*c.kind, 1);
@@ -68,7 +68,7 @@ TEST_F(KindPrintForms, PrintFormatsThreeFiveAndSixPrintEachKindsOwnLayouts)
     };
     constexpr qint16 kFormats[] = {3, 5, 6};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         store(*c.kind, 1, 3, {}, QStringLiteral("SGST"));
         for (int f = 0; f < 3; ++f) {
             SCOPED_TRACE(kFormats[f]);
@@ -101,7 +101,7 @@ TEST_F(KindPrintForms, ALongBillGoesToThePageByPagePrintsOrCarriesItsTotalOver)
         {&entry::kStockOutKind, "RPTIGST_DMP", "RPTZORM_DMP_DIS", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         store(*c.kind, 1, 6, {}, QStringLiteral("IGST"));
         store(*c.kind, 2, 6, {}, QStringLiteral("SGST"));
         for (const auto& [number, layout] : {std::pair{1, c.igst}, std::pair{2, c.sgst}}) {
@@ -143,7 +143,7 @@ TEST_F(KindPrintForms, TheFootLinesAddThePartysPreviousBalanceExceptOnThePurchas
     test::settings().D_prv_bal_show = 1;
     test::settings().d_rpt_due_pt = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         test::addAccount(
             books.file, QString::fromLatin1(c.party), c.supplier ? 0 : 1000, c.supplier ? 1000 : 0,
             c.supplier ? QStringLiteral("Sundry Creditors") : QStringLiteral("Sundry Debtors"),
@@ -189,7 +189,7 @@ TEST_F(KindPrintForms, TheItemCodeStandsForTheNameInTheLineSetsThatPrintIt)
     };
     test::settings().D_ITEM_CODE_PRINT = 1;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         store(*c.kind, 1, 2);
         EXPECT_EQ(printedItems(*c.kind, 1), QStringList(2, QString::fromLatin1(c.item)));
     }
@@ -235,7 +235,7 @@ TEST_F(KindPrintForms, ThePageByPagePrintsWriteTheirBillHeadFieldsByEachKindsRul
         return tenth(openBillPrint(QString::fromLatin1(layout)));
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         store(*c.kind, 1, 3, {}, QStringLiteral("IGST"), 10);
         store(*c.kind, 2, 3, {}, QStringLiteral("SGST"), 10);
         const StoredBillInput igst = storedBillInput(test::workingBooks(), *c.kind, 1);
@@ -284,7 +284,7 @@ TEST_F(KindPrintForms, ThePageByPageGPrintsShowThePartyByEachKindsRule)
         return lines;
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         for (const qint64 number : {1, 2}) {
             std::vector<entry::Line> lines;
             const QString type = number == 1 ? QStringLiteral("IGST") : QStringLiteral("SGST");
@@ -390,7 +390,7 @@ TEST_F(KindPrintForms, TheWideInvoicesHiddenTotalsRowHoldsEachKindsFigures)
     };
     constexpr const char* kLabels[] = {"LBL_DIS_TOT", "LBL_G_TOT", "LBLSBV", "LBL_SGST_TOT"};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         for (const qint64 number : {1, 2}) {
             const QString type = number == 1 ? QStringLiteral("IGST") : QStringLiteral("SGST");
             entry::Document doc =
@@ -486,7 +486,7 @@ TEST_F(KindPrintForms, TheWideInvoicesPrintThePartysNumbersInEachKindsForm)
     };
     constexpr const char* kLabels[] = {"LBLPHD3", "LBLPHD4", "LBLPHD5", "LBL_P_GSTN", "LBL_P_MOB"};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         for (const qint64 number : {1, 2}) {
             const QString type = number == 1 ? QStringLiteral("IGST") : QStringLiteral("SGST");
             entry::Document doc = test::kindBill(

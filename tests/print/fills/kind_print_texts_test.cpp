@@ -1,6 +1,6 @@
 // Further tables of each trading kind's prints, read back label by label: the bill sundry's amount
 // on each layout family, the small bill's heading and the retail invoice's company lines.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "kind_print_forms.h"
 
 #include "engine/entry/bill_rows.h"
@@ -62,7 +62,7 @@ TEST_F(KindPrintTexts, ATypedSundryAmountPrintsAsTypedButOnTheStockJournalInsLay
     };
     constexpr qint16 kFormats[] = {1, 1, 8};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         storeWithFreight(*c.kind, 1, QStringLiteral("SGST"));
         storeWithFreight(*c.kind, 2, QStringLiteral("IGST"));
         for (int family = 0; family < 3; ++family) {
@@ -123,7 +123,7 @@ TEST_F(KindPrintTexts, FormatThreesSmallBillKeepsItsOwnHeadingAndTheInvoicesHead
         {&entry::kStockOutKind, kSmallBill, kSmallBill, kSmallBill},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         store(*c.kind, 1, 3, {}, QStringLiteral("SGST"));
         for (const auto& [route, layoutG, want] :
              {std::tuple{PrintRoute::Save, false, c.saved.value_or(kNothing)},
@@ -182,7 +182,7 @@ TEST_F(KindPrintTexts, TheRetailInvoiceCarriesTheCompanysGstinWhereTheBankLineSt
                                      &entry::kSalesReturnKind, &entry::kPurchaseReturnKind,
                                      &entry::kStockInKind,     &entry::kStockOutKind};
     for (const entry::DocKind* kind : kinds) {
-        const std::string name = kind->texts.windowName;
+        const std::string name = entry::kindWindowName(*kind);
         // The purchase's save prints nothing: REPRINT alone; the others by both routes.
         const PrintRoute save =
             kind == &entry::kPurchaseKind ? PrintRoute::Reprint : PrintRoute::Save;
@@ -195,8 +195,8 @@ TEST_F(KindPrintTexts, TheRetailInvoiceCarriesTheCompanysGstinWhereTheBankLineSt
     }
     for (const entry::EditMode* mode :
          {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit})
-        cases.push_back(
-            {std::string(mode->kind.texts.windowName) + " edit", "RPTZOR_EDIT", editWindow(*mode)});
+        cases.push_back({std::string(entry::kindWindowName(mode->kind)) + " edit", "RPTZOR_EDIT",
+                         editWindow(*mode)});
     const auto topOf = [](const BillPrint& p, const char* name) {
         const Control* c = p.layout.control(QString::fromLatin1(name));
         return c ? c->top : -1;
@@ -272,7 +272,7 @@ TEST_F(KindPrintTexts, AFormatWithoutAPrintOfTheKindPrintsNothingAndSaysNothing)
     };
     constexpr qint16 kFormats[] = {3, 5, 6};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         store(*c.kind, 1, 2, {}, QStringLiteral("SGST"));
         for (int f = 0; f < 3; ++f) {
             SCOPED_TRACE(kFormats[f]);

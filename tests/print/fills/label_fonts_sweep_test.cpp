@@ -3,7 +3,7 @@
 // print on that layout sets them. Each document is saved by its kind's store and printed from the
 // stored document by the window's route (the save's print, REPRINT) or, for the page-by-page
 // prints of layout D, by their own routine; then each label's font is read off the filled layout.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "kind_print_forms.h"
 #include "label_font_tables.h"
 #include "print/fills/page_by_page_bill.h"
@@ -142,7 +142,7 @@ TEST_F(LabelFontsSweep, LayoutOnePrintsEveryLabelInItsLayoutsFont)
     // Layout 1 sets no font of its own for any kind.
     for (const auto* kind :
          {kSale, kPurchase, kSalesReturn, kPurchaseReturn, kStockIn, kStockOut}) {
-        const char* what = kind->texts.windowName;
+        const char* what = entry::kindWindowName(*kind);
         rows.push_back({what, kind, 4, false, true, false, "RPTIGST", kRPTIGST, Sized::None});
         rows.push_back({what, kind, 1, false, false, false, "RPTZOR", kRPTZOR, Sized::None});
         rows.push_back(
@@ -151,8 +151,8 @@ TEST_F(LabelFontsSweep, LayoutOnePrintsEveryLabelInItsLayoutsFont)
     }
     // The sale's format 3 is its small bill.
     for (const auto* kind : {kPurchase, kSalesReturn, kPurchaseReturn})
-        rows.push_back({kind->texts.windowName, kind, 3, false, false, false, "RPTZORMW", kRPTZORMW,
-                        Sized::None});
+        rows.push_back({entry::kindWindowName(*kind), kind, 3, false, false, false, "RPTZORMW",
+                        kRPTZORMW, Sized::None});
     checkAll(rows);
 }
 
@@ -198,9 +198,9 @@ TEST_F(LabelFontsSweep, LayoutDPrintsTheCompanyNameInTheHeadingSizeForEveryKind)
     using namespace fonts;
     std::vector<Row> rows;
     for (const auto* kind : {kSale, kSalesReturn, kPurchaseReturn, kStockIn}) {
-        rows.push_back({kind->texts.windowName, kind, 8, false, true, false, "RPTIGST_D", kRPTIGSTD,
-                        Sized::Heading});
-        rows.push_back({kind->texts.windowName, kind, 8, false, false, false, "RPTZORMW_D",
+        rows.push_back({entry::kindWindowName(*kind), kind, 8, false, true, false, "RPTIGST_D",
+                        kRPTIGSTD, Sized::Heading});
+        rows.push_back({entry::kindWindowName(*kind), kind, 8, false, false, false, "RPTZORMW_D",
                         kRPTZORMWD, Sized::Heading});
     }
     // The breakage entry's CGST/SGST bill prints on its own wide layout.

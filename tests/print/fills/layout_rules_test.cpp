@@ -2,7 +2,7 @@
 // the sale type, the extra item columns with their maker column, and the "Payment" foot line.
 // Every case is a document saved by its kind's store and printed as the save's print and
 // REPRINT print it, read back from the filled layout.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "invoice_checks.h"
 #include "print/fills/page_by_page_bill.h"
 #include "print/fills/sale_bill_print.h"
@@ -237,7 +237,7 @@ TEST_F(LayoutRules, EachWideAndPageLayoutTitlesTheSaleTypeByItsOwnRule)
             if (!p)
                 continue;
             EXPECT_EQ(caption(*p, QStringLiteral("LBLBLHD")), QString::fromLatin1(c.titles[t]))
-                << kind.lineTable << " " << c.route.layout << " \"" << types[t] << '"';
+                << entry::kindLineTable(kind) << " " << c.route.layout << " \"" << types[t] << '"';
         }
     }
 }
@@ -315,14 +315,14 @@ TEST_F(LayoutRules, EachLayoutHeadsItsExtraColumnsByItsOwnRuleOverTheLinesOwnFie
                 caption(*p, QStringLiteral("LBL_COMP")), caption(*p, QStringLiteral("LBL_PACK")),
                 caption(*p, QStringLiteral("LBL_BATCH")), caption(*p, QStringLiteral("LBL_EXP"))};
             EXPECT_EQ(headings, QStringList{first} + s.rest)
-                << kind.lineTable << " " << c.route.layout << " " << s.on.size();
+                << entry::kindLineTable(kind) << " " << c.route.layout << " " << s.on.size();
             // The columns keep the line's own maker, dates and packing whatever heads them.
             const QStringList row = {p->lines.value(0, QStringLiteral("MFG")).toString(),
                                      p->lines.value(0, QStringLiteral("EXP_DT")).toString(),
                                      p->lines.value(0, QStringLiteral("MFG_DT")).toString(),
                                      p->lines.value(0, QStringLiteral("PACKING")).toString()};
             EXPECT_EQ(row, (QStringList{"ACME", "12/27", "01/25", "10 NOS"}))
-                << kind.lineTable << " " << c.route.layout << " " << s.on.size();
+                << entry::kindLineTable(kind) << " " << c.route.layout << " " << s.on.size();
         }
     }
 }
@@ -404,7 +404,8 @@ TEST_F(LayoutRules, EachLayoutWritesThePaymentLineInItsOwnForm)
                     payment = caption(*p, footValueName(n));
             }
             EXPECT_EQ(payment, QString::fromLatin1(a.forms[c.form]))
-                << kind.lineTable << " " << c.route.layout << " format " << c.route.format;
+                << entry::kindLineTable(kind) << " " << c.route.layout << " format "
+                << c.route.format;
         }
     }
 }

@@ -1,7 +1,7 @@
 // On a data file the program made at its own start, whose lines per page is 0, every layout
 // family of every entry kind breaks its pages where the paper ends: a short document on one
 // page, a long one over as many pages as its lines fill, and no page-break rows of the line set.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/shell/startup.h"
 #include "print/engine/paginator.h"
 #include "print/fills/sale_bill_print.h"
@@ -83,9 +83,9 @@ TEST_F(NewFilePages, EveryLayoutFamilyOfEveryKindBreaksItsPagesWhereThePaperEnds
                 f.igst ? QStringLiteral("IGST") : test::saleTypeOf(*kind);
             for (const int lines : {2, 40}) {
                 SCOPED_TRACE(testing::Message()
-                             << kind->lineTable << ", format " << f.format << ", layout 1 "
-                             << f.layout1 << (f.igst ? ", IGST" : "") << ", " << lines
-                             << " lines");
+                             << entry::kindLineTable(*kind) << ", format " << f.format
+                             << ", layout 1 " << f.layout1 << (f.igst ? ", IGST" : "") << ", "
+                             << lines << " lines");
                 test::settings().RPT_NO = f.format;
                 test::settings().D_ST_AD_SALE = f.layout1;
                 store(*kind, number, lines, saleType);

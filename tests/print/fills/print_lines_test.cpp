@@ -1,6 +1,6 @@
 // The print line set every invoice layout binds.
-#include "engine/entry/doc_kind.h"
 #include "print/fills/print_lines.h"
+#include "engine/entry/doc_kinds.h"
 
 #include "sale_bill_input.h"
 #include "support/qt_print.h"
@@ -307,7 +307,7 @@ TEST(PrintLines, EveryKindWritesTheSchemePriceAndTheSecondUnitRateAsPlainNumbers
             PrintInput in = billOf({l});
             in.kind = kind;
             const PrintLines p = PRINTDATA(in);
-            const std::string name = kind->lineTable;
+            const std::string name = entry::kindLineTable(*kind);
             // The purchase's, the purchase return's and the breakage entry's line sets leave out
             // a text longer than its 20 characters.
             const QString units = QString::fromLatin1(c.units);
@@ -394,7 +394,7 @@ TEST(PrintLines, EachKindsLineSetHoldsTheRowsItsOwnPrintAdds)
         {&entry::kStockOutKind, byName},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->lineTable);
+        SCOPED_TRACE(entry::kindLineTable(*c.kind));
         PrintInput in = billOf({test::stockLine(QStringLiteral("TEA"), 1, 10),
                                 test::stockLine(QStringLiteral("SALT"), 1, 10), bulb});
         in.kind = c.kind;

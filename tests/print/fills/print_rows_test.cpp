@@ -2,7 +2,7 @@
 // through its store: how far a page is filled, what a non-stock or untaxed line shows, the small
 // bill's address and "For" lines, and the page-by-page D prints' footer and bill head.
 #include "bill_checks.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "invoice_checks.h"
 #include "print/engine/paginator.h"
 #include "print/fills/layout1_bill.h"
@@ -203,7 +203,7 @@ TEST_F(PrintRows, TheBreakageAndReturnSmallBillsPrintTheSecondAddressLineAndTheF
                  {&entry::kSaleKind, false}};
     qint64 number = 50;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind->lineTable);
+        SCOPED_TRACE(entry::kindLineTable(*c.kind));
         PrintInput in = stored(*c.kind, ++number, "SGST", {pen()});
         in.settings.RPT_NO = 3;
         const BillPrint p = printed([](const PrintInput& i) { return saleBillPrint(i); }, in);
@@ -245,7 +245,7 @@ TEST_F(PrintRows, TheCgstSgstPagesOfLayoutDPlaceTheFourthFootLineAndTheWordsAsTh
                                 ->top;
     qint64 number = 60;
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.kind->lineTable) + " " + std::to_string(c.sundries));
+        SCOPED_TRACE(std::string(entry::kindLineTable(*c.kind)) + " " + std::to_string(c.sundries));
         PrintInput in = stored(*c.kind, ++number, "SGST", {pen()}, 0, c.sundries);
         const BillPrint p = PRT_SGST_PG_D(in);
         ASSERT_TRUE(p.ok()) << p.error.toStdString();

@@ -1,7 +1,7 @@
 // The purchase bill on the invoices of family 1: its line set, foot lines, the layout its format
 // takes and what each layout prints of it.
 #include "bill_checks.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "print/engine/paginator.h"
 #include "print/fills/foot_lines.h"
 #include "print/fills/layout1_bill.h"

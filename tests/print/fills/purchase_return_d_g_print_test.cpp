@@ -2,7 +2,7 @@
 // the footers on the purchase's pricing side, the page-by-page G prints, and stored returns read
 // back from their PDFs.
 #include "bill_checks.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "print/engine/paginator.h"
 #include "print/fills/foot_lines.h"
 #include "print/fills/layout_d_bill.h"

@@ -2,7 +2,7 @@
 // layout choice of the save's print and REPRINT, the purchase's pricing side, and a stored
 // return printed from the store.
 #include "bill_checks.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "print/engine/paginator.h"

@@ -2,7 +2,7 @@
 // them: the sub-total beside "TOTAL" is the document's own, as its window shows it, and a
 // discount line stands under it only for a discount the document holds. Each case is a
 // document saved by its kind's store and printed as the save's print and REPRINT print it.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
@@ -112,8 +112,9 @@ TEST_F(RetailTotalsLine, TheSubTotalIsTheDocumentsOwnAndADiscountLineOnlyForItsD
         for (const auto& layout : layouts) {
             for (const qint16 family1 : {1, 0}) {
                 SCOPED_TRACE(testing::Message()
-                             << c.kind->lineTable << " " << layout.layout << " layout 1 " << family1
-                             << " discount " << c.discount << " after " << c.afterDiscount);
+                             << entry::kindLineTable(*c.kind) << " " << layout.layout
+                             << " layout 1 " << family1 << " discount " << c.discount << " after "
+                             << c.afterDiscount);
                 const std::optional<BillPrint> p = printed(*c.kind, number, layout.format, family1);
                 if (!p)
                     continue;

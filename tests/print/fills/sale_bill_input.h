@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "print/fills/print_input.h"
 #include "support/working_books.h"
 
@@ -66,7 +66,8 @@ inline void taxBill(print::PrintInput& in, double each, bool igst = false)
     t.TOT1_TX = each;
     t.TOT2_TX = igst ? 0 : each;
     t.TOT_TX = t.TOT1_TX + t.TOT2_TX;
-    t.NETTOT = t.TOT + t.TOT_TX - (in.kind->pricing == entry::PricingSide::Sale ? t.DIS_TOT : 0);
+    t.NETTOT = t.TOT + t.TOT_TX -
+               (entry::kindPricing(*in.kind) == entry::PricingSide::Sale ? t.DIS_TOT : 0);
 }
 
 // `count` additive sundries of 10.00 each ("FREIGHT1", ...), added to the net.

@@ -1,7 +1,7 @@
 // The sales return on the sale's layouts D and G and on the page-by-page invoices: titles, bill
 // head, totals and their places, the choice of layout and the pages of a long return.
 #include "bill_checks.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "invoice_checks.h"
 #include "print/engine/paginator.h"
 #include "print/fills/layout1_bill.h"
@@ -546,7 +546,7 @@ TEST(StoredSalesReturn, LayoutDGrossIsQuantityTimesRateLessTheDiscountToTheSubTo
             return control ? control->caption : QStringLiteral("<none>");
         };
         const QString what = QStringLiteral("%1 %2: %3 x %4")
-                                 .arg(QString::fromLatin1(c.kind->lineTable), type)
+                                 .arg(QString::fromLatin1(entry::kindLineTable(*c.kind)), type)
                                  .arg(c.qty)
                                  .arg(c.rate);
         EXPECT_EQ(caption("LBL_G_TOT_C"), QStringLiteral("GROSS AMOUNT")) << what.toStdString();

@@ -1,7 +1,7 @@
 // The sales return on the sale's prints: its captions, its line set, the one layout choice of the
 // save's print and REPRINT, and a stored return printed from the store.
 #include "bill_checks.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "invoice_checks.h"
 #include "print/engine/paginator.h"
 #include "print/fills/compact_bill.h"

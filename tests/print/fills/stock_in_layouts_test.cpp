@@ -1,7 +1,7 @@
 // The stock journal in on layouts D and G and the G page-by-page prints: the same fills as the
 // sale's, given the journal's row of values.
 #include "bill_checks.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "print/engine/paginator.h"
 #include "print/fills/amount_words.h"
 #include "print/fills/layout_d_bill.h"

@@ -4,7 +4,7 @@
 #include "bill_checks.h"
 #include "engine/base/format.h"
 #include "engine/base/money.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/number_text.h"
 #include "invoice_checks.h"
 #include "print/engine/paginator.h"

@@ -1,7 +1,7 @@
 // The stock-out entry on layouts D (RPTIGST_D and its own RPTEST) and G and on the page-by-page
 // invoices: the choice, rows, headings, totals and their places, and long entries.
 #include "bill_checks.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "invoice_checks.h"
 #include "print/engine/layout_json.h"
 #include "print/engine/paginator.h"

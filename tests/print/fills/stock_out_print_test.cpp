@@ -1,7 +1,7 @@
 // The stock-out entry on the sale's prints: its line set, words, headings, totals, the compact
 // bills and the estimate, layout 1, and a stored entry printed from the store.
 #include "bill_checks.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "invoice_checks.h"
 #include "print/engine/layout_json.h"
 #include "print/engine/paginator.h"

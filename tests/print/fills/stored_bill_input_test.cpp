@@ -1,6 +1,6 @@
 // The print snapshot of a stored sale bill, as the save's print and REPRINT take it.
-#include "engine/entry/doc_kind.h"
 #include "print/fills/stored_bill_input.h"
+#include "engine/entry/doc_kinds.h"
 
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
@@ -41,7 +41,7 @@ void storeAs(const entry::DocKind& kind, entry::Document doc)
     ASSERT_FALSE(entry::calculate(doc, kind));
     const entry::SaveResult saved =
         entry::DocumentStore(kind, test::workingBooks()).save(doc, test::kSaleTime);
-    ASSERT_TRUE(saved.saved) << kind.texts.windowName << ": " << saved.message.toStdString();
+    ASSERT_TRUE(saved.saved) << entry::kindWindowName(kind) << ": " << saved.message.toStdString();
 }
 
 entry::SundryRow absolute(const char* name, double amount)
@@ -196,10 +196,10 @@ TEST(StoredBillInput, ASundryBelowAnEmptyRowPrintsAndCountsInTheNetInEveryKind)
         doc.sundries = {absolute("PACKING", 100), {}, absolute("FREIGHT", 20)};
         storeAs(*kind, doc);
         const StoredBillInput stored = storedBillInput(test::workingBooks(), *kind, 1);
-        ASSERT_TRUE(stored.input) << kind->texts.windowName;
+        ASSERT_TRUE(stored.input) << entry::kindWindowName(*kind);
         EXPECT_EQ(footOf(*stored.input), QStringList({"Add PACKING=100.00", "Add FREIGHT=20.00",
                                                       "Round off (-)=.00", "NET AMOUNT=1,120.00"}))
-            << kind->texts.windowName;
+            << entry::kindWindowName(*kind);
     }
 }
 
@@ -220,15 +220,16 @@ TEST(StoredBillInput, ADocumentOfSundriesAloneIsReprintedInEveryKind)
         doc.sundries = {absolute("FREIGHT INWARD", 250)};
         storeAs(*kind, doc);
         const StoredBillInput stored = storedBillInput(test::workingBooks(), *kind, 2);
-        ASSERT_TRUE(stored.input) << kind->texts.windowName << ": " << stored.message.toStdString();
+        ASSERT_TRUE(stored.input) << entry::kindWindowName(*kind) << ": "
+                                  << stored.message.toStdString();
         EXPECT_EQ(stored.input->doc.party.name, QStringLiteral("Ravi Stores"));
         EXPECT_EQ(footOf(*stored.input), QStringList({"Add FREIGHT INWARD=250.00",
                                                       "Round off (-)=.00", "NET AMOUNT=250.00"}))
-            << kind->texts.windowName;
+            << entry::kindWindowName(*kind);
         const SaleBillPrinted done =
             printStoredBill(test::workingBooks(), *kind, 2, out, PrintRoute::Reprint);
-        EXPECT_EQ(done.error, QString()) << kind->texts.windowName;
-        EXPECT_EQ(out.previewed.size(), ++previewed) << kind->texts.windowName;
+        EXPECT_EQ(done.error, QString()) << entry::kindWindowName(*kind);
+        EXPECT_EQ(out.previewed.size(), ++previewed) << entry::kindWindowName(*kind);
     }
 }
 

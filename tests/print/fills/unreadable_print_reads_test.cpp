@@ -1,7 +1,7 @@
 // A stored bill's print whose reads find a table missing, or failing part way: the failure is
 // told in words, and nothing is printed from what was read.
 #include "engine/entry/bill_edit.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "print/fills/bill_edit_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/pdf_words.h"

@@ -1,7 +1,7 @@
 // The line dialogs over a line of an entry window: a sales return's batch found in the
 // customer's sales, the new-batch form's captions, stock box and starting values, the batch
 // list beside the stock list, and the price dialog's boxes.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "ui/dialogs/batch_dialog.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -100,7 +100,7 @@ TEST_F(LineDialogWindows, ASalesReturnsBatchTakesTheRestFromTheCustomersLatestSa
         {&entry::kPurchaseKind, "B7", "12/30", "06/25", "9", "8", "TYPED"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.kind->texts.windowName) + " " + c.batch);
+        SCOPED_TRACE(std::string(entry::kindWindowName(*c.kind)) + " " + c.batch);
         LineHolder holder(*c.kind);
         ui::BatchDialog* d = ui::BatchDialog::open(
             ui::BatchDialog::Form::Line, {&holder, &holder, 1}, {},
@@ -153,7 +153,7 @@ TEST_F(LineDialogWindows, TheOpeningStockFormCaptionsEachBoxByItsOwnFieldAndItsS
 TEST_F(LineDialogWindows, ANewBatchStartsFromTheLinesBatchButTheSalesStartsEmpty)
 {
     for (const entry::DocKind* kind : {&entry::kPurchaseKind, &entry::kSaleKind}) {
-        SCOPED_TRACE(kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*kind));
         LineHolder holder(*kind);
         entry::Line& pen = holder.doc.lines[0];
         pen.BATCH = QStringLiteral("P9");
@@ -183,7 +183,8 @@ TEST_F(LineDialogWindows, AddNewBatchOpensTheBatchDialogUnlessBatchOpeningsAreKe
     for (const qint16 keptOpenings : {0, 1}) {
         test::settings().D_ST_AD_SALE = keptOpenings;
         for (const entry::DocKind* kind : kinds) {
-            SCOPED_TRACE(std::string(kind->texts.windowName) + " " + std::to_string(keptOpenings));
+            SCOPED_TRACE(std::string(entry::kindWindowName(*kind)) + " " +
+                         std::to_string(keptOpenings));
             LineHolder holder(*kind);
             ui::PickBatchDialog* pick = ui::PickBatchDialog::open({&holder, &holder, 1}, {});
             ASSERT_NE(pick, nullptr);

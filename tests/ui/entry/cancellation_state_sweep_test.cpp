@@ -1,7 +1,7 @@
 // What the sale bill cancellation window shows after each thing the shop does in it: opened,
 // a bill recalled by its number, the bill cancelled, the bill deleted. Each control's text,
 // whether it takes the user's keys and whether it is on screen, and the grid's first empty row.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "support/changed_masters.h"
 #include "support/control_states.h"

@@ -5,7 +5,7 @@
 
 #include "engine/base/session.h"
 #include "engine/entry/bill_print_state.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "engine/shell/rights.h"
 #include "print/engine/preview_window.h"

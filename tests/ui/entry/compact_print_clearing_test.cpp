@@ -4,7 +4,7 @@
 
 #include "engine/entry/bill_print_state.h"
 #include "engine/entry/bill_rows.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "ui/entry/sale_window.h"
 #include "ui/entry/stock_out_fixture.h"
 
@@ -45,9 +45,8 @@ protected:
     }
     qint64 nextNumber(const entry::DocKind& kind)
     {
-        return file
-                   .scalar(QStringLiteral("SELECT MAX(BILL_NO) FROM \"4%1\"")
-                               .arg(QLatin1String(kind.lineTable)))
+        return file.scalar(QStringLiteral("SELECT MAX(BILL_NO) FROM \"4%1\"")
+                               .arg(QLatin1String(entry::kindLineTable(kind))))
                    .toLongLong() +
                1;
     }

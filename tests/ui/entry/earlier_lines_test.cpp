@@ -1,6 +1,6 @@
 // The earlier lines of a product shown as it is put on a line: beside the line being typed,
 // which keeps the cursor, in each entry window that lists them so.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/purchase_return_window.h"

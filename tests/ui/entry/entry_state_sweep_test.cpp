@@ -3,7 +3,7 @@
 // window cleared for the next one, a stored document recalled over another, a full grid saved,
 // Esc answered No, a product taken or not found; each box's text and state, the grids' current
 // cells and their colours.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/masters/product.h"
 #include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
@@ -472,7 +472,7 @@ TEST_F(EntryStateSweep, ADeleteClearsEachWindowAndDrawsTheNumberAgain)
             if (const auto t = told.find(k.name); t != told.end()) {
                 EXPECT_EQ(shown().back(), t->second);
             }
-            EXPECT_EQ(count(k.kind->headerTable, QStringLiteral("BILL_NO = 2")), 0);
+            EXPECT_EQ(count(entry::kindHeaderTable(*k.kind), QStringLiteral("BILL_NO = 2")), 0);
             EXPECT_EQ(box("txtkot")->text(), "2");
             EXPECT_FALSE(box("txtkot")->isEnabled());
             EXPECT_EQ(focusName(), "txtdt");

@@ -1,6 +1,6 @@
 // The reload of a stored document on the window's own focus, a table over the five windows of
 // one payment box: the figures of its item cells and its payment as each window writes them.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/one_box_window.h"
 
@@ -35,7 +35,7 @@ TEST_F(FocusReloadKinds, EachWindowWritesTheReloadedFiguresInItsOwnForms)
         {&entry::kStockOutKind, "152344704", "1,23,456.00", "1,23,456"},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.kind->lineTable);
+        SCOPED_TRACE(entry::kindLineTable(*r.kind));
         entry::Document d = todays(1, QStringLiteral("RAVI STORES"),
                                    {typedLine(QStringLiteral("Rice"), 1234, 123456),
                                     typedLine(QStringLiteral("Rice"), 123456, 100),

@@ -3,7 +3,7 @@
 // 1,000: 90, 0.5, 1,251), an order loaded into a sale (the quantity and price plain, the tax
 // taken out in the amount text), a line moved up by F7 (plain numbers), and the grid's own
 // amount text once a figure is typed.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/order_store.h"
 #include "engine/masters/code_master.h"
 #include "engine/masters/product.h"
@@ -263,7 +263,7 @@ TEST_F(GridFigures, ARecalledDocumentShowsItsFiguresInTheAmountTextAndItsRatesAs
          [this] { return recallEntry<ui::StockJournalInWindow>(1); }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind->lineTable);
+        SCOPED_TRACE(entry::kindLineTable(*c.kind));
         entry::Line l = typedLine(QStringLiteral("BIG"), 2, 1250.5);
         l.IST_UNIT = QStringLiteral("KG");
         l.d_pd_ty = QStringLiteral("Y");

@@ -2,7 +2,7 @@
 // the kind's own words and leaves the window empty under that number, the type and the date
 // kept; a text that begins with a number is read as the kind's window reads it, and one with a
 // fraction is told as not found with the box as typed.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
@@ -88,7 +88,7 @@ TEST_F(NumberBoxKeys, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
                                 QStringLiteral("TOWN")};
         storeDocument(b.kind, stored);
         const QStringList rowsBefore =
-            test::tableRows(file, {b.kind.lineTable, b.kind.headerTable});
+            test::tableRows(file, {entry::kindLineTable(b.kind), entry::kindHeaderTable(b.kind)});
         QWidget* window = b.window.open();
         activate(window);
         const QStringList fresh = shownDocument();
@@ -105,7 +105,9 @@ TEST_F(NumberBoxKeys, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
         expectNoTotals();
         EXPECT_EQ(box("txtclp")->text(), type) << "the type stays";
         EXPECT_EQ(find<ui::DateBox>("txtdt")->text(), date) << "the date stays";
-        EXPECT_EQ(test::tableRows(file, {b.kind.lineTable, b.kind.headerTable}), rowsBefore);
+        EXPECT_EQ(
+            test::tableRows(file, {entry::kindLineTable(b.kind), entry::kindHeaderTable(b.kind)}),
+            rowsBefore);
 
         // Left again with the same number, it is looked up again.
         typeNumber("7");

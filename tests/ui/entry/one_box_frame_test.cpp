@@ -1,7 +1,7 @@
 // The one-payment-box entry window on each of its kinds: what each frame shows, which settings
 // it reads, where the date box leads, and the party's mobile number and serials following the
 // party on the sales return.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "ui/entry/purchase_return_window.h"
 #include "ui/entry/purchase_window.h"
 #include "ui/entry/sales_return_window.h"
@@ -339,7 +339,7 @@ TEST_F(OneBoxFrames, EachReturnPrintsAfterSavingAndOnReprintThroughOneDispatch)
          [] { return static_cast<QWidget*>(ui::PurchaseReturnWindow::open()); }, "GUPTA TRADERS"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*c.kind));
         ASSERT_NO_FATAL_FAILURE(storeDocument(
             *c.kind,
             todays(1, QString::fromLatin1(c.party), {typedLine(QStringLiteral("Rice"), 2, 100)})));

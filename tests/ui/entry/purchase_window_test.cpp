@@ -3,7 +3,7 @@
 #include "ui/entry/purchase_window.h"
 
 #include "engine/db/database.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/vouchers/voucher_store.h"
 #include "print/pdf_words.h"
 #include "support/test_settings.h"

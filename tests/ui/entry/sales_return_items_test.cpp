@@ -6,7 +6,7 @@
 #include "engine/base/money.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/entry_type_left.h"
 #include "engine/registers/lists/transaction_list.h"
 #include "exchange/sms/sms_gateway.h"

@@ -3,7 +3,7 @@
 // product has, and a quantity box emptied before Enter.
 #include "ui/entry/sales_return_window.h"
 
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "support/ledger_fixture.h"
 #include "support/master_waits.h"
 #include "ui/entry/entry_window_fixture.h"

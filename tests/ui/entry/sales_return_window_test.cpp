@@ -4,7 +4,7 @@
 #include "support/working_books.h"
 
 #include "engine/editions/school/student_store.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/open_document.h"

@@ -4,7 +4,7 @@
 // loaded, the box names the bill on the screen again, and the stored document is never
 // replaced. A box that names no number stores nothing and the bill stays on the screen, in
 // every entry window.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "support/store_rows.h"
 #include "support/working_books.h"
@@ -111,8 +111,8 @@ TEST_F(ShownNumberSave, TheBillGoesUnderTheNumberTheBoxShowsOrNowhere)
             retype(street);
             typeNumber(QString::fromLatin1(t.text), false);
             ASSERT_EQ(box("TXTNAME")->text(), w.party) << "the bill stays after a No";
-            const QStringList before =
-                test::tableRows(file, {w.kind.lineTable, w.kind.headerTable, "LEDGER"});
+            const QStringList before = test::tableRows(
+                file, {entry::kindLineTable(w.kind), entry::kindHeaderTable(w.kind), "LEDGER"});
             const qint64 typedNumber = QString::fromLatin1(t.text).toLongLong();
             const QString typedStreet = storedStreet(w.kind, typedNumber);
             save(w.savesByF2);
@@ -121,7 +121,8 @@ TEST_F(ShownNumberSave, TheBillGoesUnderTheNumberTheBoxShowsOrNowhere)
             if (under == 0) {
                 EXPECT_EQ(shown(), (QStringList{"SAVE INVOICE",
                                                 QString::fromLatin1(entry::kNumberNotValid)}));
-                EXPECT_EQ(test::tableRows(file, {w.kind.lineTable, w.kind.headerTable, "LEDGER"}),
+                EXPECT_EQ(test::tableRows(file, {entry::kindLineTable(w.kind),
+                                                 entry::kindHeaderTable(w.kind), "LEDGER"}),
                           before)
                     << "nothing written";
                 EXPECT_EQ(box("txtkot")->text(), t.text);

@@ -3,7 +3,7 @@
 // print's amount in words.
 #include "ui/entry/stock_journal_in_window.h"
 
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "support/page_texts.h"

@@ -4,7 +4,7 @@
 #include "ui/entry/stock_journal_in_window.h"
 
 #include "engine/db/database.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/entry_type_left.h"
 #include "engine/masters/product_figures.h"

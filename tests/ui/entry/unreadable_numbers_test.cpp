@@ -1,6 +1,6 @@
 // The entry windows over stored numbers they cannot read: each says so in words and shows no
 // number, never number 1 over the bills already stored.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/entry_lists.h"
 #include "support/hidden_table.h"
 #include "support/sale_books.h"
@@ -33,7 +33,7 @@ TEST_F(UnreadableNumbers, EachEntryWindowShowsNoNumberItCannotDraw)
         masterOpeningsInBatchRows();
         messages->clear();
         {
-            HiddenTable hidden(file, kinds[i]->lineTable);
+            HiddenTable hidden(file, entry::kindLineTable(*kinds[i]));
             activate(kEntryWindows[i].open());
         }
         ASSERT_EQ(shown().size(), 1) << shown().join(u'|').toStdString();

@@ -2,6 +2,7 @@
 // its own window through the one registry, and a window with unsaved work asks first.
 #include "ui/kit/document_openers.h"
 
+#include "engine/entry/doc_kinds.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
 #include "support/sale_books.h"
@@ -62,7 +63,7 @@ TEST_F(DocumentOpenersTest, EveryEntryKindOpensItsStoredDocumentInItsOwnWindow)
     };
     qint64 number = 40;
     for (const auto& k : kinds) {
-        SCOPED_TRACE(k.entry->texts.windowName);
+        SCOPED_TRACE(entry::kindWindowName(*k.entry));
         ++number;
         entry::Line l = typedLine(QStringLiteral("Pen"), 2, 10);
         l.BATCH = QStringLiteral("B1");
@@ -70,7 +71,7 @@ TEST_F(DocumentOpenersTest, EveryEntryKindOpensItsStoredDocumentInItsOwnWindow)
             storeDocument(*k.entry, todays(number, QStringLiteral("Ravi Stores"), {l})));
         ASSERT_TRUE(ui::DocumentOpeners::has(k.kind));
         ASSERT_TRUE(ui::DocumentOpeners::open(k.kind, number));
-        QWidget* w = shownWindow(k.entry->texts.windowName);
+        QWidget* w = shownWindow(entry::kindWindowName(*k.entry));
         ASSERT_NE(w, nullptr);
         activate(w);
         EXPECT_EQ(box("txtkot")->text(), QString::number(number));

@@ -7,7 +7,7 @@
 // not close, or rows written by merely looking.
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/restaurant/table_bill.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/pricing.h"
@@ -113,7 +113,7 @@ void saveFewDocuments(test::TestDataFile& file)
             entry::priceLine(l, entry::pricingRules(kind, d.header.saleType, 0));
         const entry::SaveResult r =
             entry::DocumentStore(kind, test::workingBooks()).save(d, QTime(10, 0));
-        ASSERT_TRUE(r.saved) << kind.texts.windowName << ": " << r.message.toStdString();
+        ASSERT_TRUE(r.saved) << entry::kindWindowName(kind) << ": " << r.message.toStdString();
     };
     store(entry::kSaleKind, QStringLiteral("Ravi Stores"), "Pen", 2, 10);
     store(entry::kPurchaseKind, QStringLiteral("Gupta Traders"), "Book", 5, 8);

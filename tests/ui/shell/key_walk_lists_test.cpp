@@ -1,7 +1,7 @@
 // The key walk over the report windows that list and open: from the grid's first row, Enter
 // opens the row in the next window, on its grid, and Esc closes a window and gives the one
 // under it back. The grids are named with their windows, as they share the name MF2.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
 #include "support/ledger_fixture.h"

@@ -5,7 +5,7 @@
 // shown or hidden, the grid's current cell and its colours.
 #include "ui/vouchers/voucher_window.h"
 
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
 #include "support/saved_bills.h"

@@ -1,7 +1,7 @@
 // The four voucher windows driven by keys: the number and the date, recall and hand-over,
 // the buttons, and the receipt's party and payment panels.
-#include "engine/entry/doc_kind.h"
 #include "ui/vouchers/voucher_window.h"
+#include "engine/entry/doc_kinds.h"
 #include "support/working_books.h"
 
 #include "engine/db/database.h"

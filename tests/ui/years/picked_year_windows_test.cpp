@@ -1,6 +1,7 @@
 // A year picked in the year window moves every open window to it: a sale window and a purchase
 // window opened in the old year both read the picked year's documents and save into its tables
 // from then on, and the old year's rows stay as they were.
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "engine/years/year_creation.h"
 #include "support/found.h"
@@ -128,13 +129,13 @@ TEST_F(PickedYearWindows, BothOpenWindowsReadAndSaveThePickedYearsDocuments)
     }
 
     for (const Window& w : windows) {
-        SCOPED_TRACE(w.kind.lineTable);
+        SCOPED_TRACE(entry::kindLineTable(w.kind));
         recall(w.window, 1);
         EXPECT_EQ(box("TXTNAME")->text(), w.newParty) << "the picked year's document is read";
         box("TXtad2")->setFocus();
         retype(QStringLiteral("NEW STREET"));
         save(w.savesByF2);
-        const QString table = QString::fromLatin1(w.kind.lineTable);
+        const QString table = QString::fromLatin1(entry::kindLineTable(w.kind));
         EXPECT_GT(rowsWithStreet(QStringLiteral("5") + table, QStringLiteral("NEW STREET")), 0)
             << "saved into the picked year";
         EXPECT_EQ(rowsWithStreet(QStringLiteral("4") + table, QStringLiteral("NEW STREET")), 0)

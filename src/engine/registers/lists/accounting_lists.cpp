@@ -3,7 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/books/statement_rows.h"
 #include "engine/db/database.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
 #include "engine/registers/lists/list_kinds.h"
 
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 
 namespace lekha::registers {
 
@@ -34,7 +34,7 @@ const ListKind* listKindOf(ReportCaller caller)
 const ListKind& listKindOf(entry::DocKindId id)
 {
     for (const ListKind& l : kLists)
-        if (l.kind->id == id)
+        if (entry::kindId(*l.kind) == id)
             return l;
     return kLists[0];
 }

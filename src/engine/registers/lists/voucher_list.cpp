@@ -2,7 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/db/database.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/entry/signed_lines.h"
 #include "engine/registers/lists/list_kinds.h"
 
@@ -44,7 +44,7 @@ VoucherList voucherList(const db::Books& books, const entry::DocKind& kind,
                                QStringLiteral("UNIT PRICE")};
     const QString who = format::trimBlanks(party);
     const QString what = format::trimBlanks(item);
-    const QString number = QString::fromLatin1(kind.numberColumn);
+    const QString number = QString::fromLatin1(entry::kindNumberColumn(kind));
     // A minus line shows its quantity negative; the lines of one document come in their own
     // order, whichever way the numbers run.
     const QString sql =

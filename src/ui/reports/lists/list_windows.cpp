@@ -7,7 +7,7 @@
 #include "engine/db/database.h"
 #include "engine/dialogs/name_pick.h"
 #include "engine/dialogs/report_period.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/registers/lists/accounting_lists.h"
 #include "engine/registers/lists/list_kinds.h"
 #include "engine/registers/lists/order_lists.h"
@@ -105,7 +105,7 @@ void openRow(ReportWindow& w, const ListState& state)
     const qint64 number = r >= 1 && r <= int(state.opens.size()) ? state.opens[size_t(r - 1)] : 0;
     if (!state.list || number <= 0)
         return;
-    WindowOpeners::openNumbered(state.list->kind->texts.windowName, number);
+    WindowOpeners::openNumbered(entry::kindWindowName(*state.list->kind), number);
 }
 
 // EXPORT TO EXCEL of the bill-wise lists: titled by the type and the period the list was

@@ -1,5 +1,5 @@
-#include "engine/entry/doc_kind.h"
 #include "engine/registers/lists/accounting_lists.h"
+#include "engine/entry/doc_kinds.h"
 
 #include "engine/db/database.h"
 #include "engine/vouchers/voucher_store.h"

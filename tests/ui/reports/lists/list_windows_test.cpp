@@ -2,7 +2,7 @@
 
 #include "engine/base/typed_date.h"
 #include "engine/db/database.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/registers/lists/list_kinds.h"
 #include "engine/registers/register_params.h"
 #include "engine/vouchers/voucher_store.h"

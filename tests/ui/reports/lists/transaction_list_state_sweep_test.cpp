@@ -1,6 +1,6 @@
 // The sale list's party box, pick list and grid after each key the owner presses in the box:
 // the box's text, whether the pick list is shown and on which entry, and where the focus is.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/masters/account.h"
 #include "engine/masters/account_entry.h"
 #include "support/report_windows.h"

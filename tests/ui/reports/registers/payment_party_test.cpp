@@ -2,7 +2,7 @@
 // the hub's period, and under their totals the dues net of the party's credit or debit notes.
 
 #include "engine/db/database.h"
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "engine/registers/register_params.h"
 #include "support/register_hub.h"
 #include "support/report_windows.h"
@@ -106,8 +106,8 @@ struct PartyBooks : SettledBooks {
     void note(const entry::DocKind& kind, qint64 number, const char* party, double amount,
               qint64 bill, const QDate& date)
     {
-        const auto id = kind.postings.tradeDebited ? vouchers::VoucherKindId::DebitNote
-                                                   : vouchers::VoucherKindId::CreditNote;
+        const auto id = entry::kindTradeDebited(kind) ? vouchers::VoucherKindId::DebitNote
+                                                      : vouchers::VoucherKindId::CreditNote;
         vouchers::Voucher v = makeVoucher(
             id, number, date, {vouchers::receiptLine(QStringLiteral("CASH"), amount, bill)});
         v.receipt.party = QString::fromLatin1(party);

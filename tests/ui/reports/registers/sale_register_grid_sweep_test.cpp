@@ -1,6 +1,6 @@
 // The bill-wise sale register after its fill: where each bill, the TOTAL and the END rows
 // stand, the current cell, and the control that holds the focus and the one Tab leads to.
-#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
 #include "support/register_hub.h"
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
