@@ -5,6 +5,7 @@
 // checked and saved by the master's SAVE.
 
 #include "engine/masters/code_master.h"
+#include "support/working_books.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,14 @@ namespace lekha::test {
 inline void addCode(masters::CodeMaster kind, masters::CodeEntry entry)
 {
     if (entry.code.isEmpty()) {
-        const db::Result<qint64> next = masters::nextCode(kind);
+        const db::Result<qint64> next = masters::nextCode(test::workingBooks(), kind);
         ASSERT_TRUE(next) << next.error().toStdString();
         entry.code = QString::number(*next);
     }
     const masters::Result checked = masters::checkFields(kind, entry);
     ASSERT_EQ(checked.outcome, masters::Outcome::Done)
         << entry.name.toStdString() << ": " << checked.message.toStdString();
-    const masters::Result saved = masters::save(kind, entry);
+    const masters::Result saved = masters::save(test::workingBooks(), kind, entry);
     EXPECT_EQ(saved.outcome, masters::Outcome::Done)
         << entry.name.toStdString() << ": " << saved.message.toStdString();
 }
