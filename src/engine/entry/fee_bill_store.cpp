@@ -166,13 +166,13 @@ QString checkNames(const db::Books& books, const FeeBill& bill, const FeeFigures
         return failed(db::failureOf(QStringLiteral("The accounts"), f).error);
     };
     if (!payMode.isEmpty()) {
-        const db::Result<bool> cashOrBank = masters::isCashOrBankAccount(books.db(), payMode);
+        const db::Result<bool> cashOrBank = masters::isCashOrBankAccount(books, payMode);
         if (!cashOrBank)
             return failedRead(cashOrBank.failure());
         if (!*cashOrBank)
             return QString::fromLatin1(kFeePayModeNotCashOrBank);
     }
-    const db::Result<std::optional<QString>> group = masters::accountGroup(books.db(), bill.name);
+    const db::Result<std::optional<QString>> group = masters::accountGroup(books, bill.name);
     if (!group)
         return failedRead(group.failure());
     if (!*group)
@@ -184,7 +184,7 @@ QString checkNames(const db::Books& books, const FeeBill& bill, const FeeFigures
 QString openAccount(const db::Books& books, const QString& name, const QString& group,
                     const char* side)
 {
-    const db::Result<std::optional<QString>> held = masters::accountGroup(books.db(), name);
+    const db::Result<std::optional<QString>> held = masters::accountGroup(books, name);
     if (!held)
         return name + QStringLiteral(": ") + held.error();
     if (*held)
@@ -199,12 +199,12 @@ QString openAccount(const db::Books& books, const QString& name, const QString& 
                            &a.d_prd_group})
         *blank = kBlank;
     a.ENTRY_TY = QStringLiteral("ACCOUNT");
-    const auto found = masters::findAccountGroup(a.AC_GROUP);
+    const auto found = masters::findAccountGroup(books, a.AC_GROUP);
     if (!found)
         return name + QStringLiteral(": ") + found.error();
     if (*found)
         a.UN_GROUP = (*found)->O_GROUP;
-    if (QString problem = masters::writeAccount(a, QString()); !problem.isEmpty())
+    if (QString problem = masters::writeAccount(books, a, QString()); !problem.isEmpty())
         return name + QStringLiteral(": ") + problem;
     return {};
 }
@@ -331,11 +331,11 @@ FeeSaveResult FeeBillStore::save(const FeeBill& input, const QTime& time)
     const bool ok =
         error.isEmpty() && deleteRows(m_books, "NFEE", bill.number, &error) &&
         deleteRows(m_books, "FEESALE", bill.number, &error) &&
-        books::deletePostings(m_books.db(), incomeOwner(bill.number), &error) &&
-        books::deletePostings(m_books.db(), settlementOwner(bill.number), &error) &&
+        books::deletePostings(m_books, incomeOwner(bill.number), &error) &&
+        books::deletePostings(m_books, settlementOwner(bill.number), &error) &&
         insertLines(m_books, bill, lines, &error) &&
-        books::writePostings(m_books.db(), incomeOwner(bill.number), income, &error) &&
-        books::writePostings(m_books.db(), settlementOwner(bill.number), settlement, &error) &&
+        books::writePostings(m_books, incomeOwner(bill.number), income, &error) &&
+        books::writePostings(m_books, settlementOwner(bill.number), settlement, &error) &&
         insertHeader(m_books, bill, f, time, &error);
     if (!ok || !t.commit()) {
         result.message = failed(ok ? t.error() : error);
@@ -373,8 +373,8 @@ FeeSaveResult FeeBillStore::remove(qint64 number, const QString& userType)
     QString error;
     const bool ok = deleteRows(m_books, "NFEE", number, &error) &&
                     deleteRows(m_books, "FEESALE", number, &error) &&
-                    books::deletePostings(m_books.db(), incomeOwner(number), &error) &&
-                    books::deletePostings(m_books.db(), settlementOwner(number), &error);
+                    books::deletePostings(m_books, incomeOwner(number), &error) &&
+                    books::deletePostings(m_books, settlementOwner(number), &error);
     if (!ok || !t.commit()) {
         result.message = failed(ok ? t.error() : error);
         return result;

@@ -272,7 +272,7 @@ QString batchOpeningProblem(const db::Books& books, const QString& item, double 
     QString problem = masters::openingStockProblem(box, typed, stock);
     if (!problem.isEmpty())
         return problem;
-    const db::Result<double> opening = years::masterOpening(books.db(), format::trimBlanks(item));
+    const db::Result<double> opening = years::masterOpening(books, format::trimBlanks(item));
     if (!opening)
         return QStringLiteral("ERROR ") + opening.error();
     return masters::openingStockProblem(box, typed, *opening + stock);
@@ -319,17 +319,16 @@ std::optional<QString> saveBatchStock(const db::Books& books, const QString& typ
                      {item, stock, salePrice, mrp, batch, f.EXP_DT, stock, f.PACKING, f.MFG_DT,
                       factor, stock},
                      &error) &&
-             years::addBatchOpening(books.db(), item, stock, &error);
+             years::addBatchOpening(books, item, stock, &error);
     } else if (!minusLine) {
-        ok =
-            db::run(q,
-                    QStringLiteral("UPDATE %1 SET SALE_PRICE = ?, MRP = ?, EXPIRY = ?, MFGDT = ?, "
-                                   "PACK = ? WHERE SG_NAME = ? AND BATCH = ?")
-                        .arg(table),
-                    {salePrice, mrp, f.EXP_DT, f.MFG_DT, f.PACKING, item, batch}, &error) &&
-            years::updateBatchStock(books.db(), item, batch, {years::StockLines::Purchase}, &error);
+        ok = db::run(q,
+                     QStringLiteral("UPDATE %1 SET SALE_PRICE = ?, MRP = ?, EXPIRY = ?, MFGDT = ?, "
+                                    "PACK = ? WHERE SG_NAME = ? AND BATCH = ?")
+                         .arg(table),
+                     {salePrice, mrp, f.EXP_DT, f.MFG_DT, f.PACKING, item, batch}, &error) &&
+             years::updateBatchStock(books, item, batch, {years::StockLines::Purchase}, &error);
     } else {
-        ok = years::updateBatchStock(books.db(), item, batch, {years::StockLines::PurchaseReturn},
+        ok = years::updateBatchStock(books, item, batch, {years::StockLines::PurchaseReturn},
                                      &error);
     }
     if (!ok || !t.commit())

@@ -116,7 +116,7 @@ db::Result<std::optional<GridAccount>> DataFileGridSource::account(const QString
 {
     if (name.isEmpty())
         return std::optional<GridAccount>();
-    const auto stored = masters::loadAccount(name);
+    const auto stored = masters::loadAccount(m_books(), name);
     if (!stored)
         return stored.failure();
     if (!*stored)

@@ -42,7 +42,7 @@ db::Result<bool> isPayMode(const db::Books& books, const VoucherKind& kind, cons
     const QString name = format::trimBlanks(payMode);
     if (name.isEmpty() || name.compare(kind.payModePlaceholder, Qt::CaseInsensitive) == 0)
         return false;
-    const db::Result<std::optional<QString>> group = accountGroup(books.db(), name);
+    const db::Result<std::optional<QString>> group = accountGroup(books, name);
     if (!group)
         return group.failure();
     return *group && (kind.payModeGroups.isEmpty() || kind.payModeGroups.contains(**group));
@@ -103,7 +103,7 @@ bool VoucherStore::takeBack(qint64 number, QString* message)
     if (!paid.ok(message))
         return false;
     for (const LinePaid& p : *paid) {
-        if (!books::unsettleBill(m_books.db(), billBook(m_kind), p.bill, p.amount, message))
+        if (!books::unsettleBill(m_books, billBook(m_kind), p.bill, p.amount, message))
             return false;
     }
     return true;
@@ -116,7 +116,8 @@ QString VoucherStore::checkAccounts(const Voucher& voucher, masters::AccountGrou
         return m_kind.saveFailed + db::failureOf(QStringLiteral("The accounts"), f).error;
     };
     if (m_kind.againstPayMode) {
-        const db::Result<std::optional<QString>> party = accountGroup(m_books.db(), voucher.receipt.party);
+        const db::Result<std::optional<QString>> party =
+            accountGroup(m_books, voucher.receipt.party);
         if (!party)
             return failed(party.failure());
         if (!*party)
@@ -155,7 +156,7 @@ StoreResult VoucherStore::save(Voucher& voucher)
     if (!t.ok())
         return refuse(m_kind.saveFailed + t.error());
     // The groups the check reads go into the postings as they are: read once a save.
-    masters::AccountGroups groups(m_books.db());
+    masters::AccountGroups groups(m_books);
     if (const QString refusal = checkAccounts(toSave, groups); !refusal.isEmpty())
         return refuse(refusal);
 
@@ -197,7 +198,7 @@ StoreResult VoucherStore::save(Voucher& voucher)
 
     const books::PostingOwner owner = m_kind.owner(toSave.number);
     if (!rows::remove(m_books, m_kind, toSave.number, &error) ||
-        !books::deletePostings(m_books.db(), owner, &error) ||
+        !books::deletePostings(m_books, owner, &error) ||
         !rows::insert(m_books, toSave, bills->paid, &error))
         return refuse(m_kind.saveFailed + error);
     for (size_t i = 0; i < toSave.lines.size(); ++i) {
@@ -205,11 +206,11 @@ StoreResult VoucherStore::save(Voucher& voucher)
         const QString& party = m_kind.settles == Settles::PurchaseBillsOfDebitAccount
                                    ? line.account
                                    : toSave.receipt.party;
-        if (bills->paid[i] > 0 && !books::settleBill(m_books.db(), billBook(m_kind), line.billNumber(),
+        if (bills->paid[i] > 0 && !books::settleBill(m_books, billBook(m_kind), line.billNumber(),
                                                      party, bills->paid[i], &error))
             return refuse(error);
     }
-    if (!books::writePostings(m_books.db(), owner, postings, &error, &groups.found()))
+    if (!books::writePostings(m_books, owner, postings, &error, &groups.found()))
         return refuse(m_kind.saveFailed + error);
     if (!t.commit())
         return refuse(m_kind.saveFailed + t.error());
@@ -225,7 +226,7 @@ StoreResult VoucherStore::cancel(qint64 number, const QString& userType)
         number, userType, m_kind.cancelType, "VOUCHER NOT CANCELLED",
         [&](QString* error) {
             return rows::cancel(m_books, m_kind, number, error) &&
-                   books::cancelPostings(m_books.db(), m_kind.owner(number), error);
+                   books::cancelPostings(m_books, m_kind.owner(number), error);
         },
         m_kind.cancelledText);
 }
@@ -236,7 +237,7 @@ StoreResult VoucherStore::remove(qint64 number, const QString& userType)
         number, userType, m_kind.deleteType, "VOUCHER NOT DELETED",
         [&](QString* error) {
             return rows::remove(m_books, m_kind, number, error) &&
-                   books::deletePostings(m_books.db(), m_kind.owner(number), error);
+                   books::deletePostings(m_books, m_kind.owner(number), error);
         },
         m_kind.deletedText);
 }

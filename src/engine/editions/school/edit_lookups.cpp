@@ -22,7 +22,7 @@ db::Result<bool> takeCodeParty(const db::Books& books, Document& doc, CodeTable 
                                const QString& code)
 {
     if (table == CodeTable::Account) {
-        const auto found = masters::loadAccount(code);
+        const auto found = masters::loadAccount(books, code);
         if (!found)
             return unreadable(masters::kAccountUnreadable, found);
         if (!*found)
@@ -35,7 +35,7 @@ db::Result<bool> takeCodeParty(const db::Books& books, Document& doc, CodeTable 
         return unreadable(school::kStudentUnreadable, read);
     const school::StudentAddress& student = *read;
     if (student.NAME) {
-        const auto account = masters::loadAccount(*student.NAME);
+        const auto account = masters::loadAccount(books, *student.NAME);
         if (!account)
             return unreadable(masters::kAccountUnreadable, account);
         if (*account) {

@@ -170,9 +170,10 @@ bool hasPostings(const db::Books& books, QSqlQuery& q, const QString& name, QStr
 }
 
 // The student's own account: the row of that name with the student entry type.
-db::Result<std::optional<masters::StoredAccount>> studentAccount(const QString& name)
+db::Result<std::optional<masters::StoredAccount>> studentAccount(const db::Books& books,
+                                                                 const QString& name)
 {
-    db::Result<std::optional<masters::StoredAccount>> a = masters::loadAccount(name);
+    db::Result<std::optional<masters::StoredAccount>> a = masters::loadAccount(books, name);
     if (!a)
         return a;
     if (*a && (*a)->row.NAME == name && (*a)->row.ENTRY_TY == QLatin1String(kStudentEntryType))
@@ -181,7 +182,7 @@ db::Result<std::optional<masters::StoredAccount>> studentAccount(const QString& 
 }
 
 // The account written for the student; the failure when its group cannot be read.
-db::Result<masters::Account> accountOf(const Student& s,
+db::Result<masters::Account> accountOf(const db::Books& books, const Student& s,
                                        const std::optional<masters::StoredAccount>& old)
 {
     masters::Account a;
@@ -209,7 +210,7 @@ db::Result<masters::Account> accountOf(const Student& s,
     // The student has no PAN, GSTIN, licence or TIN: the empty text.
     a.it_PAN = a.lst = a.cst = a.TIN = QStringLiteral("");
     a.ENTRY_TY = QString::fromLatin1(kStudentEntryType);
-    const auto group = masters::findAccountGroup(a.AC_GROUP);
+    const auto group = masters::findAccountGroup(books, a.AC_GROUP);
     if (!group)
         return db::failureOf(QStringLiteral("The account group"), group.failure());
     if (*group)
@@ -323,7 +324,8 @@ StudentSave saveStudent(const db::Books& books, Student s, bool isNew)
     // account holds is refused below, so no student ever takes over an account.
     const bool renamed = stored && oldName.compare(s.NAME, Qt::CaseInsensitive) != 0;
     const db::Result<std::optional<masters::StoredAccount>> account =
-        stored && !renamed ? studentAccount(oldName) : std::optional<masters::StoredAccount>();
+        stored && !renamed ? studentAccount(books, oldName)
+                           : std::optional<masters::StoredAccount>();
     if (!account) {
         result.message = account.error();
         return result;
@@ -337,12 +339,12 @@ StudentSave saveStudent(const db::Books& books, Student s, bool isNew)
     if (!writeRow(q, agen, agenColumns(), s, &result.message) ||
         !writeRow(q, ageno, agenoColumns(), s, &result.message))
         return result;
-    const db::Result<masters::Account> written = accountOf(s, old);
+    const db::Result<masters::Account> written = accountOf(books, s, old);
     if (!written) {
         result.message = written.error();
         return result;
     }
-    if (QString problem = masters::writeAccount(*written, old ? old->row.NAME : QString());
+    if (QString problem = masters::writeAccount(books, *written, old ? old->row.NAME : QString());
         !problem.isEmpty()) {
         result.message = problem;
         return result;
