@@ -236,7 +236,7 @@ bool prepareBatchRows(const db::Books& books, const DocKind& kind, const Documen
         made.ok(error) &&
         (kind.stock.createsBatchRows ? makeRows(books, kind, doc, error)
                                      : makeStockItemRows(books, kind, doc.header.number, error)) &&
-        years::updateBatchStocks(books.db(), *made, std::vector(years::kAllStockLines), error);
+        years::updateBatchStocks(books, *made, std::vector(years::kAllStockLines), error);
     if (ok && created)
         *created = std::move(*made);
     return ok;
@@ -281,12 +281,12 @@ bool moveBatches(const db::Books& books, years::StockLines own, const Movements&
         const Moves& b = byBatch[key];
         bool moved = false;
         if (b.exact && !journalIn &&
-            !years::moveBatchStock(books.db(), item, batch, b.moves, &moved, error))
+            !years::moveBatchStock(books, item, batch, b.moves, &moved, error))
             return false;
         if (!moved)
             recount.push_back({item, batch});
     }
-    return years::updateBatchStocks(books.db(), recount, kinds, error);
+    return years::updateBatchStocks(books, recount, kinds, error);
 }
 
 }  // namespace lekha::entry

@@ -96,7 +96,7 @@ db::Result<std::optional<SerialPlace>> readPlace(const db::Books& books, const Q
                                                  const QString& serial)
 {
     db::Rows q(books.db(),
-               books::serialPlacesSql(QStringLiteral("SL_NO = ? AND SG_NAME = ?")) +
+               books::serialPlacesSql(books, QStringLiteral("SL_NO = ? AND SG_NAME = ?")) +
                    QStringLiteral(" LIMIT 1"),
                {serial, product, serial, product});
     if (!q.next())

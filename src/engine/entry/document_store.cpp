@@ -43,16 +43,16 @@ bool deleteRows(const db::Books& books, const DocKind& kind, const char* base, q
 }
 
 // The document's postings under its own type and under the others the books may hold them as.
-using PostingsChange = bool (*)(QSqlDatabase&, const books::PostingOwner&, QString*);
+using PostingsChange = bool (*)(const db::Books&, const books::PostingOwner&, QString*);
 
 // `change` (removed, or kept at nothing) on the document's postings under each of its types.
 bool changeOwnPostings(const db::Books& books, const DocKind& kind,
                        const books::PostingOwner& owner, PostingsChange change, QString* error)
 {
-    if (!change(books.db(), owner, error))
+    if (!change(books, owner, error))
         return false;
     for (const char* etype : kind.postings.alsoPostedAs)
-        if (!change(books.db(), {owner.key, owner.number, QString::fromLatin1(etype)}, error))
+        if (!change(books, {owner.key, owner.number, QString::fromLatin1(etype)}, error))
             return false;
     return true;
 }
@@ -261,7 +261,7 @@ db::Result<std::vector<books::Settlement>> settlementsOf(const db::Books& books,
     const auto book = kind.postings.settledBy;
     if (!book)
         return std::vector<books::Settlement>();
-    return books::settlementsOf(books.db(), *book, number);
+    return books::settlementsOf(books, *book, number);
 }
 
 // Why a re-save of a settled bill would leave its vouchers wrong: they paid this party's bill,
@@ -500,7 +500,7 @@ bool DocumentStore::writeRows(const Document& doc, const StoredBefore& before,
             saveNotes(m_books, m_kind.notes, number, doc.header.date, doc.notes, error)) &&
            insertHeader(m_books, m_kind, doc, error, books::settledTotal(before.settlements),
                         time) &&
-           (!post || books::writePostings(m_books.db(), *owner, postings, error)) &&
+           (!post || books::writePostings(m_books, *owner, postings, error)) &&
            markOrder(m_books, m_kind, doc, refusal, error) &&
            (!m_kind.serials.column || saveSerials(m_books, m_kind, doc, refusal, error));
 }
@@ -637,7 +637,7 @@ db::Result<std::optional<Document>> DocumentStore::readDocument(qint64 number)
         if (const db::Result<void> tickets = m_kind.orders.readTickets(m_books, doc); !tickets)
             return failure("The tickets", tickets.failure());
     if (const auto owner = postingOwner(m_kind, number)) {
-        const auto postings = books::readPostings(m_books.db(), *owner);
+        const auto postings = books::readPostings(m_books, *owner);
         if (!postings)
             return failure("The postings", postings.failure());
         readPayments(m_kind, *postings, doc);
@@ -692,7 +692,7 @@ StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const c
     const bool ok = (owner || !m_kind.postings.ledgerKeyColumn) && batches.ok(&error) &&
                     billed.ok(&error) && work(owner ? *owner : none, &error) &&
                     (!movesStock(m_kind) ||
-                     years::updateBatchStocks(m_books.db(), *batches, fedKinds(m_kind), &error)) &&
+                     years::updateBatchStocks(m_books, *batches, fedKinds(m_kind), &error)) &&
                     (!m_kind.serials.column || takeSerialsBack(m_books, m_kind, number, &error)) &&
                     releaseOrders(m_books, m_kind, number, *billed, orders, &error);
     if (!ok || !t.commit()) {

@@ -12,7 +12,7 @@ db::Result<std::optional<books::AccountTotals>> partyTotalsBefore(const db::Book
     if (!doc.party.hasAccount() || !owner)
         return std::optional<books::AccountTotals>();
     const QDate date = doc.header.date.isValid() ? doc.header.date : QDate::currentDate();
-    const auto totals = books::accountTotalsBefore(books.db(), doc.party.name, *owner, date);
+    const auto totals = books::accountTotalsBefore(books, doc.party.name, *owner, date);
     if (!totals)
         return totals.failure();
     return std::optional(*totals);

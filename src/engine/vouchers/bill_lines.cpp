@@ -94,7 +94,7 @@ db::Result<BillLines> billLines(const db::Books& books, const Voucher& voucher)
         const qint64 number = line.billNumber();
         auto it = bills.find(number);
         if (it == bills.end()) {
-            const db::Result<books::NamedBill> named = books::namedBill(books.db(), *book, number);
+            const db::Result<books::NamedBill> named = books::namedBill(books, *book, number);
             if (!named)
                 return named.failure();
             OpenBill open;

@@ -13,7 +13,7 @@ QString PartyBalance::amountText() const
 
 db::Result<PartyBalance> partyBalance(const db::Books& books, const QString& party)
 {
-    const db::Result<books::AccountTotals> totals = books::accountTotals(books.db(), party);
+    const db::Result<books::AccountTotals> totals = books::accountTotals(books, party);
     if (!totals)
         return totals.failure();
     const double balance = totals->balance();
@@ -31,7 +31,7 @@ db::Result<std::vector<books::DueBill>> billsForLine(const db::Books& books, con
                                                                   : std::nullopt;
     if (!book)
         return std::vector<books::DueBill>{};
-    return books::billsWithDues(books.db(), *book, account);
+    return books::billsWithDues(books, *book, account);
 }
 
 }  // namespace lekha::vouchers
