@@ -36,6 +36,35 @@ std::span<const Type> typesOf(LedgerTypes family)
     return {};
 }
 
+// Each kind's name for messages and, for a bill, its year tables.
+struct KindRow {
+    DocumentKind kind;
+    const char* name;
+    std::optional<BillTables> bills;
+};
+const KindRow kKinds[] = {
+    {DocumentKind::Sale, "SALE", BillTables{"SALES", "DSALE"}},
+    {DocumentKind::Purchase, "PURCHASE", BillTables{"PUR", "DPUR"}},
+    {DocumentKind::SaleReturn, "SALE RETURN", BillTables{"SRR", "DSRR"}},
+    {DocumentKind::PurchaseReturn, "PURCHASE RETURN", BillTables{"PRR", "DPRR"}},
+    {DocumentKind::Payment, "PAYMENT", std::nullopt},
+    {DocumentKind::Receipt, "RECEIPT", std::nullopt},
+    {DocumentKind::Journal, "JOURNAL", std::nullopt},
+    {DocumentKind::Contra, "CONTRA", std::nullopt},
+    {DocumentKind::StockIn, "STOCK JOURNAL", std::nullopt},
+    {DocumentKind::StockOut, "BREAKAGE/EXPIRY", std::nullopt},
+    {DocumentKind::DebitNote, "DEBIT NOTE", std::nullopt},
+    {DocumentKind::CreditNote, "CREDIT NOTE", std::nullopt},
+};
+
+const KindRow& rowOf(DocumentKind kind)
+{
+    for (const KindRow& r : kKinds)
+        if (r.kind == kind)
+            return r;
+    return kKinds[0];  // every kind has its row
+}
+
 }  // namespace
 
 std::optional<DocumentKind> documentKindOf(const QString& etype, LedgerTypes family)
@@ -57,49 +86,12 @@ QStringList typesOf(DocumentKind kind, LedgerTypes family)
 
 std::optional<BillTables> billTablesOf(DocumentKind kind)
 {
-    switch (kind) {
-        case DocumentKind::Sale:
-            return BillTables{"SALES", "DSALE"};
-        case DocumentKind::Purchase:
-            return BillTables{"PUR", "DPUR"};
-        case DocumentKind::SaleReturn:
-            return BillTables{"SRR", "DSRR"};
-        case DocumentKind::PurchaseReturn:
-            return BillTables{"PRR", "DPRR"};
-        default:
-            return std::nullopt;
-    }
+    return rowOf(kind).bills;
 }
 
 QString kindName(DocumentKind kind)
 {
-    switch (kind) {
-        case DocumentKind::Sale:
-            return QStringLiteral("SALE");
-        case DocumentKind::Purchase:
-            return QStringLiteral("PURCHASE");
-        case DocumentKind::SaleReturn:
-            return QStringLiteral("SALE RETURN");
-        case DocumentKind::PurchaseReturn:
-            return QStringLiteral("PURCHASE RETURN");
-        case DocumentKind::Payment:
-            return QStringLiteral("PAYMENT");
-        case DocumentKind::Receipt:
-            return QStringLiteral("RECEIPT");
-        case DocumentKind::Journal:
-            return QStringLiteral("JOURNAL");
-        case DocumentKind::Contra:
-            return QStringLiteral("CONTRA");
-        case DocumentKind::StockIn:
-            return QStringLiteral("STOCK JOURNAL");
-        case DocumentKind::StockOut:
-            return QStringLiteral("BREAKAGE/EXPIRY");
-        case DocumentKind::DebitNote:
-            return QStringLiteral("DEBIT NOTE");
-        case DocumentKind::CreditNote:
-            return QStringLiteral("CREDIT NOTE");
-    }
-    return {};
+    return QString::fromLatin1(rowOf(kind).name);
 }
 
 }  // namespace lekha::books

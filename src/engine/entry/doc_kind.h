@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/books/bills.h"
+#include "engine/books/document_kind.h"
 #include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/entry/bill_notes.h"
@@ -211,6 +212,9 @@ enum class RecalledTimeAndTable { Cleared, AsStored };
 // used exactly. What only a window reads is the window's (its frame), not the kind's.
 struct DocKind {
     DocKindId id;
+    // What a ledger or register row that leads back to one of its documents calls it; none:
+    // no row leads back to them (the table bill posts nothing).
+    std::optional<books::DocumentKind> document;
 
     // tables (year-prefixed base names) and their stored columns
     const char* lineTable;    // "SALES"
@@ -256,7 +260,6 @@ struct DocKind {
     std::optional<NumberBoxReading> handedOverNumberBox;
     FocusReload focusReload;
     bool cancellable;         // a stored document can be cancelled (its lines kept)
-    bool deleteRemovesNotes;  // a delete also removes the notes (and information) rows
     // The totals where they are not the GST summary: worked out into doc.totals (TOT, DIS_TOT
     // the bill's discount, TOT_TX, NETTOT) from the lines and the footer's two per cents.
     // nullptr: calculate()'s line totals, sundries and footer.

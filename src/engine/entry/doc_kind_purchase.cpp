@@ -38,6 +38,7 @@ constexpr const char* kSundryColumns[] = {"BILL_NO", "BILL_DT", "WT_NAME", "SL",
 
 const DocKind kPurchaseKind{
     .id = DocKindId::Purchase,
+    .document = books::DocumentKind::Purchase,
     .lineTable = "PUR",
     .headerTable = "DPUR",
     .sundryTable = "PSUND",
@@ -158,9 +159,6 @@ const DocKind kPurchaseKind{
     .handedOverNumberBox = std::nullopt,
     .focusReload = FocusReload::OwnCellForms,
     .cancellable = false,
-    // A deleted document's notes wait for the next one saved under its number, which replaces
-    // them.
-    .deleteRemovesNotes = false,
     .ownTotals = nullptr,
 };
 

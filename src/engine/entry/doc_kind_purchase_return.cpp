@@ -39,6 +39,7 @@ constexpr const char* kSundryColumns[] = {"BILL_NO", "BILL_DT", "WT_NAME", "SL",
 
 const DocKind kPurchaseReturnKind{
     .id = DocKindId::PurchaseReturn,
+    .document = books::DocumentKind::PurchaseReturn,
     .lineTable = "PRR",
     .headerTable = "DPRR",
     .sundryTable = "PRSUND",
@@ -161,9 +162,6 @@ const DocKind kPurchaseReturnKind{
     .handedOverNumberBox = NumberBoxReading::LeadingWhole,
     .focusReload = FocusReload::AsRecalled,
     .cancellable = false,
-    // A deleted return's notes wait for the next return saved under its number, which replaces
-    // them.
-    .deleteRemovesNotes = false,
     .ownTotals = nullptr,
 };
 

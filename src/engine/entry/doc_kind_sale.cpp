@@ -36,6 +36,7 @@ constexpr const char* kSundryColumns[] = {"BILL_NO", "SUN_DT", "SUN_PARTY", "SUN
 
 const DocKind kSaleKind{
     .id = DocKindId::Sale,
+    .document = books::DocumentKind::Sale,
     .lineTable = "SALES",
     .headerTable = "DSALE",
     .sundryTable = "SUND",
@@ -155,9 +156,6 @@ const DocKind kSaleKind{
     .handedOverNumberBox = std::nullopt,
     .focusReload = FocusReload::AsRecalled,
     .cancellable = true,
-    // A deleted bill's notes and information wait for the next bill saved under its number,
-    // which replaces them.
-    .deleteRemovesNotes = false,
     .ownTotals = nullptr,
 };
 

@@ -39,6 +39,7 @@ constexpr const char* kSundryColumns[] = {"BILL_NO", "SUND_DT", "SUND_PARTY", "S
 
 const DocKind kSalesReturnKind{
     .id = DocKindId::SalesReturn,
+    .document = books::DocumentKind::SaleReturn,
     .lineTable = "SRR",
     .headerTable = "DSRR",
     .sundryTable = "SRSUND",
@@ -162,9 +163,6 @@ const DocKind kSalesReturnKind{
     .handedOverNumberBox = std::nullopt,
     .focusReload = FocusReload::PaidWithDecimals,
     .cancellable = false,
-    // A deleted document's notes wait for the next one saved under its number, which replaces
-    // them.
-    .deleteRemovesNotes = false,
     .ownTotals = nullptr,
 };
 

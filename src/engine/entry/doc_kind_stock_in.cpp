@@ -36,6 +36,7 @@ constexpr const char* kSundryColumns[] = {"BILL_NO", "BILL_DT", "SUN_PARTY", "SL
 
 const DocKind kStockInKind{
     .id = DocKindId::StockIn,
+    .document = books::DocumentKind::StockIn,
     .lineTable = "ST_PUR",
     .headerTable = "ST_DPUR",
     .sundryTable = "ST_PSUND",
@@ -160,9 +161,6 @@ const DocKind kStockInKind{
     .handedOverNumberBox = std::nullopt,
     .focusReload = FocusReload::AsRecalled,
     .cancellable = false,
-    // A deleted document's notes wait for the next one saved under its number, which replaces
-    // them.
-    .deleteRemovesNotes = false,
     .ownTotals = nullptr,
 };
 

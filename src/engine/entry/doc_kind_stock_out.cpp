@@ -40,6 +40,7 @@ constexpr const char* kSundryColumns[] = {"BILL_NO", "BILL_DT", "WT_NAME", "SL",
 
 const DocKind kStockOutKind{
     .id = DocKindId::StockOut,
+    .document = books::DocumentKind::StockOut,
     .lineTable = "ST_RET",
     .headerTable = "ST_DRET",
     .sundryTable = "ST_retsund",
@@ -164,9 +165,6 @@ const DocKind kStockOutKind{
     .handedOverNumberBox = std::nullopt,
     .focusReload = FocusReload::AsRecalled,
     .cancellable = false,
-    // A deleted entry's note row waits for the next entry saved under its number, which
-    // replaces it.
-    .deleteRemovesNotes = false,
     .ownTotals = nullptr,
 };
 

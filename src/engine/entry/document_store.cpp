@@ -717,11 +717,7 @@ StoreResult DocumentStore::remove(qint64 number, const QString& userType, Right 
                    deleteRows(m_books, m_kind, m_kind.headerTable, number, error) &&
                    (!m_kind.postings.ledgerKeyColumn ||
                     deleteOwnPostings(m_books, m_kind, owner, error)) &&
-                   deleteRows(m_books, m_kind, m_kind.sundryTable, number, error) &&
-                   (!m_kind.deleteRemovesNotes ||
-                    deleteNotes(m_books, m_kind.notes, number, error)) &&
-                   (!m_kind.deleteRemovesNotes || !m_kind.infoTable ||
-                    deleteBillInformation(m_books, number, error));
+                   deleteRows(m_books, m_kind, m_kind.sundryTable, number, error);
         },
         m_kind.texts.deletedMessage);
 }

@@ -105,10 +105,10 @@ public:
     // (the sale only; a cancelled bill may be cancelled again, to no further effect; its
     // postings as `postings` says). Either takes its serials back (a purchase's unmoved ones are
     // removed) and recounts the batch stock of its lines; a cancel opens its orders again (a
-    // deleted bill's stay billed by it); a delete leaves the notes to the next document of the
-    // number. Refused, naming them, while vouchers settle the bill or later documents moved its
-    // serials on. Who may: the user type "ADM" deletes and "SUADM" cancels, unless the window
-    // that offers it names its own right.
+    // deleted bill's stay billed by it); a delete leaves the notes and bill information to the
+    // next document of the number. Refused, naming them, while vouchers settle the bill or
+    // later documents moved its serials on. Who may: the user type "ADM" deletes and "SUADM"
+    // cancels, unless the window that offers it names its own right.
     using Right = bool (*)(const QString& userType);
     StoreResult remove(qint64 number, const QString& userType,
                        Right allowed = shell::mayDeleteDocuments);

@@ -1,5 +1,7 @@
 #include "engine/entry/kinds.h"
 
+#include "engine/entry/doc_kind.h"
+
 namespace lekha::entry {
 
 const KindRows* kindRows(DocKindId id)
@@ -20,6 +22,14 @@ const KindRows* kindRows(DocKindId id)
         case DocKindId::TableBill:
             break;  // an edition's kind lives with its edition
     }
+    return nullptr;
+}
+
+const KindRows* kindRows(books::DocumentKind document)
+{
+    for (DocKindId id : kTradingKinds)
+        if (const KindRows* rows = kindRows(id); rows->doc.document == document)
+            return rows;
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/books/document_kind.h"
 #include "engine/entry/doc_kind_id.h"
 
 namespace lekha::entry {
@@ -28,5 +29,14 @@ extern const KindRows kStockOutRows;
 // The rows of the id: the six trading kinds; nullptr for an edition's kind, whose row lives with
 // its edition.
 const KindRows* kindRows(DocKindId id);
+
+// The rows of the trading kind whose documents a ledger or register row names so; nullptr for a
+// voucher's or a note's.
+const KindRows* kindRows(books::DocumentKind document);
+
+// The six trading kinds, in the order of their ids.
+inline constexpr DocKindId kTradingKinds[] = {DocKindId::Sale,           DocKindId::Purchase,
+                                              DocKindId::SalesReturn,    DocKindId::PurchaseReturn,
+                                              DocKindId::StockIn,        DocKindId::StockOut};
 
 }  // namespace lekha::entry

@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/books/bills.h"
+#include "engine/books/document_kind.h"
 #include "engine/books/ledger.h"
 #include "engine/masters/account.h"
 
@@ -13,6 +14,10 @@
 namespace lekha::vouchers {
 
 enum class VoucherKindId { Payment, Receipt, Journal, Contra, DebitNote, CreditNote };
+
+inline constexpr VoucherKindId kVoucherKinds[] = {
+    VoucherKindId::Payment, VoucherKindId::Receipt,   VoucherKindId::Journal,
+    VoucherKindId::Contra,  VoucherKindId::DebitNote, VoucherKindId::CreditNote};
 
 // Which bills a saved line pays: none, the purchase bills of a debit line's account (payment)
 // or the sale bills of the receipt's party.
@@ -105,6 +110,8 @@ struct TrailTitles {
 // except where a kind's stored rows have their own columns.
 struct VoucherKind {
     VoucherKindId id;
+    // What a ledger or register row that leads back to one of its vouchers calls it.
+    books::DocumentKind document;
     const char* lineTable;     // year table of the lines, number in BILL_NO, ordered by dsl
     const char* headerTable;   // year table of the header row; empty when lines only
     const char* cancelColumn;  // where the lines carry "CANCEL"

@@ -8,6 +8,7 @@ VoucherKind contraVoucher()
 {
     return {
         .id = VoucherKindId::Contra,
+        .document = books::DocumentKind::Contra,
         .lineTable = "CONTRA",
         .headerTable = "",
         .cancelColumn = "BL_REM",

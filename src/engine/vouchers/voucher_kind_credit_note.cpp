@@ -7,6 +7,7 @@ VoucherKind creditNoteVoucher()
 {
     return {
         .id = VoucherKindId::CreditNote,
+        .document = books::DocumentKind::CreditNote,
         .lineTable = "CR_NOTE",
         .headerTable = "CR_NT",
         .cancelColumn = "BREMARK",

@@ -9,6 +9,7 @@ VoucherKind debitNoteVoucher()
 {
     return {
         .id = VoucherKindId::DebitNote,
+        .document = books::DocumentKind::DebitNote,
         .lineTable = "DR_NOTE",
         .headerTable = "DR_NT",
         .cancelColumn = "BREMARK",

@@ -8,6 +8,7 @@ VoucherKind journalVoucher()
 {
     return {
         .id = VoucherKindId::Journal,
+        .document = books::DocumentKind::Journal,
         .lineTable = "JOURNAL",
         .headerTable = "",
         .cancelColumn = "BL_REM",

@@ -8,6 +8,7 @@ VoucherKind paymentVoucher()
 {
     return {
         .id = VoucherKindId::Payment,
+        .document = books::DocumentKind::Payment,
         .lineTable = "PAYMENT",
         .headerTable = "",
         .cancelColumn = "BL_REM",

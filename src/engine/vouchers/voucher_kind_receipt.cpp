@@ -8,6 +8,7 @@ VoucherKind receiptVoucher()
 {
     return {
         .id = VoucherKindId::Receipt,
+        .document = books::DocumentKind::Receipt,
         .lineTable = "RECEIVE",
         .headerTable = "DREC",
         .cancelColumn = "BREMARK",

@@ -14,8 +14,9 @@ namespace lekha::ui {
 // window holds unsaved work). A kind whose window is not registered opens nothing.
 class DocumentOpeners {
 public:
-    // Who asks for the document: the ledger with items and the bank book reach the contra in
-    // its older form; the account ledgers and every other report, the contra window itself.
+    // Who asks for the document: the ledger with items and the bank book, which reach a voucher
+    // in the form its kind names for them (the contra's older form), or the account ledgers and
+    // every other report.
     enum class Caller { Report, ItemsAndBankLedger };
     using Opener = std::function<void(qint64 number, Caller caller)>;
 

@@ -1,6 +1,8 @@
 #include "ui/shell/opener_table.h"
 
 #include "engine/entry/doc_kind.h"
+#include "engine/entry/kinds.h"
+#include "engine/vouchers/voucher_kind.h"
 #include "ui/entry/open_document.h"
 #include "ui/kit/document_openers.h"
 #include "ui/kit/master_openers.h"
@@ -28,43 +30,27 @@ std::map<QString, WindowOpeners::Opener> builtWindows()
     return windows;
 }
 
-// The windows that open a document by its number: every entry and voucher window.
+// The windows that open a document by its number: every entry and voucher window, each under
+// the name its own row gives its documents.
 std::map<DocumentKind, DocumentOpeners::Opener> builtOpeners()
 {
     std::map<DocumentKind, DocumentOpeners::Opener> openers;
-    const std::pair<DocumentKind, const entry::DocKind*> entries[] = {
-        {DocumentKind::Sale, &entry::kSaleKind},
-        {DocumentKind::Purchase, &entry::kPurchaseKind},
-        {DocumentKind::SaleReturn, &entry::kSalesReturnKind},
-        {DocumentKind::PurchaseReturn, &entry::kPurchaseReturnKind},
-        {DocumentKind::StockIn, &entry::kStockInKind},
-        {DocumentKind::StockOut, &entry::kStockOutKind},
-    };
-    for (const auto& [document, kind] : entries)
-        openers.emplace(document, [kind](qint64 number, DocumentOpeners::Caller) {
-            openDocument(*kind, number);
-        });
-    // The contra opened from the items-and-bank ledger is its older form.
-    struct VoucherOpener {
-        DocumentKind document;
-        VoucherKindId kind;
-        bool olderFromBankLedger = false;
-    };
-    const VoucherOpener vouchers[] = {
-        {DocumentKind::Payment, VoucherKindId::Payment},
-        {DocumentKind::Receipt, VoucherKindId::Receipt},
-        {DocumentKind::Journal, VoucherKindId::Journal},
-        {DocumentKind::Contra, VoucherKindId::Contra, true},
-        {DocumentKind::DebitNote, VoucherKindId::DebitNote},
-        {DocumentKind::CreditNote, VoucherKindId::CreditNote},
-    };
-    for (const VoucherOpener& v : vouchers)
-        openers.emplace(v.document, [v](qint64 number, DocumentOpeners::Caller caller) {
-            const bool older =
-                v.olderFromBankLedger && caller == DocumentOpeners::Caller::ItemsAndBankLedger;
-            openVoucher(v.kind, number,
-                        older ? VoucherHandOver::OlderContraLedger : VoucherHandOver::Ledger);
-        });
+    for (entry::DocKindId id : entry::kTradingKinds) {
+        const entry::DocKind& kind = entry::kindRows(id)->doc;
+        if (kind.document)
+            openers.emplace(*kind.document,
+                            [&kind](qint64 number, DocumentOpeners::Caller) {
+                                openDocument(kind, number);
+                            });
+    }
+    for (VoucherKindId id : vouchers::kVoucherKinds)
+        openers.emplace(vouchers::voucherKind(id).document,
+                        [id](qint64 number, DocumentOpeners::Caller caller) {
+                            openVoucher(id, number,
+                                        caller == DocumentOpeners::Caller::ItemsAndBankLedger
+                                            ? VoucherHandOver::ItemsAndBankLedger
+                                            : VoucherHandOver::Ledger);
+                        });
     return openers;
 }
 

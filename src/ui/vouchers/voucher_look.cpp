@@ -20,7 +20,8 @@ VoucherLook note(const char* name, const char* caption, QColor colour, const cha
             .netBoxTwips = QPoint(7680, 9720),
             .unpaid = UnpaidAmount::Zero,
             .emptied = EmptiedTotals::PlainZero,
-            .tabOrder = PartyTabOrder::Notes};
+            .tabOrder = PartyTabOrder::Notes,
+            .bankLedgerForm = BankLedgerForm::Own};
 }
 
 VoucherLook debitNote()
@@ -59,7 +60,8 @@ const VoucherLook& voucherLook(vouchers::VoucherKindId kind)
          .colour = QColor(255, 232, 221),
          .widthTwips = 20500,
          .numberCaption = "SERIAL  NO",
-         .cancelLeavesZero = true},
+         .cancelLeavesZero = true,
+         .bankLedgerForm = BankLedgerForm::Own},
         {.name = "FRMNKOTR",
          .caption = "RECEIVE ENTRY SYSTEM",
          .colour = QColor(233, 191, 221),
@@ -69,7 +71,8 @@ const VoucherLook& voucherLook(vouchers::VoucherKindId kind)
          .netBoxTwips = QPoint(7560, 8640),
          .admissionBox = true,
          .lineTotal = LineTotalText::AsReceived,
-         .emptied = EmptiedTotals::Zero},
+         .emptied = EmptiedTotals::Zero,
+         .bankLedgerForm = BankLedgerForm::Own},
         {.name = "FRMJVNAD",
          .caption = "JOURNAL  ENTRY SYSTEM",
          .colour = QColor(255, 224, 192),
@@ -80,7 +83,8 @@ const VoucherLook& voucherLook(vouchers::VoucherKindId kind)
          .numberLabelTopTwips = 120,
          .dateLabelLeftTwips = 4320,
          .changesOnlyANumber = true,
-         .cancelLeavesZero = true},
+         .cancelLeavesZero = true,
+         .bankLedgerForm = BankLedgerForm::Own},
         {.name = "FRMCNAD",
          .caption = "CONTRA  ENTRY SYSTEM",
          .colour = QColor(255, 226, 138),
@@ -94,7 +98,8 @@ const VoucherLook& voucherLook(vouchers::VoucherKindId kind)
          .escOnReprintQuits = true,
          .gridFixedColour = kFixedCellColour,
          .listColour = kPickListColour,
-         .listHeightTwips = 2940},
+         .listHeightTwips = 2940,
+         .bankLedgerForm = BankLedgerForm::Older},
         debitNote(),
         creditNote(),
     };

@@ -29,6 +29,11 @@ enum class PartyTabOrder { Receipt, Notes };
 // (the receipt).
 enum class LineTotalText { Plain, AsReceived };
 
+// The form a voucher handed over by the ledger with items or the bank book is shown in: the
+// window's own, or the older one (the contra's), whose cancel is the super admin's alone and
+// whose REPRINT prints the older voucher.
+enum class BankLedgerForm { Own, Older };
+
 // What the windows of the voucher kinds differ in besides the kind's values.
 struct VoucherLook {
     const char* name;
@@ -82,6 +87,7 @@ struct VoucherLook {
     // caption beside it.
     const char* secondNoteCaption = "NOTE 2";
     bool payModeCaptioned = true;
+    BankLedgerForm bankLedgerForm;
 };
 
 const VoucherLook& voucherLook(vouchers::VoucherKindId kind);

@@ -695,7 +695,8 @@ void VoucherWindow::reprint()
 void openVoucher(VoucherKindId kind, qint64 number, VoucherHandOver by)
 {
     VoucherWindow* w = VoucherWindow::open(kind);
-    w->setOlderForm(by == VoucherHandOver::OlderContraLedger);
+    w->setOlderForm(by == VoucherHandOver::ItemsAndBankLedger &&
+                    voucherLook(kind).bankLedgerForm == BankLedgerForm::Older);
     w->arrive(number, by);
 }
 

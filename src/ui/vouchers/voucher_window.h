@@ -26,9 +26,9 @@ class PickBox;
 // Who hands a stored voucher over. A list hands its number over as the number to open: a
 // cancelled voucher is told and its number stays in the box, to be loaded on leaving it. A
 // ledger writes the number into the box alone: a cancelled voucher is told and the box takes
-// the next free number. The ledger with items and the bank book reach the contra as its older
-// form.
-enum class VoucherHandOver { List, Ledger, OlderContraLedger };
+// the next free number. The ledger with items and the bank book hand it over as a ledger does,
+// in the form the kind's look names for them (VoucherLook::bankLedgerForm).
+enum class VoucherHandOver { List, Ledger, ItemsAndBankLedger };
 
 // The window of one voucher kind (payment FRMPAY, receipt FRMNKOTR, journal FRMJVNAD, contra
 // FRMCNAD, debit note FRMNKOT_DR, credit note FRMNKOT_CR): the number and date, the voucher

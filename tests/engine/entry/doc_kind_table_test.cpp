@@ -23,6 +23,7 @@ constexpr const char* kBreakageParties[] = {"BREAKAGE", "EXPIRY", "ADJUSTMENT", 
 
 const DocKind kWantSale{
     .id = DocKindId::Sale,
+    .document = books::DocumentKind::Sale,
     .lineTable = "SALES",
     .headerTable = "DSALE",
     .sundryTable = "SUND",
@@ -108,12 +109,12 @@ const DocKind kWantSale{
     .focusReload = FocusReload::AsRecalled,
     .cancellable = true,
     // Every kind's delete leaves the notes to the next document saved under its number.
-    .deleteRemovesNotes = false,
     .ownTotals = nullptr,
 };
 
 const DocKind kWantPurchase{
     .id = DocKindId::Purchase,
+    .document = books::DocumentKind::Purchase,
     .lineTable = "PUR",
     .headerTable = "DPUR",
     .sundryTable = "PSUND",
@@ -197,12 +198,12 @@ const DocKind kWantPurchase{
     .handedOverNumberBox = std::nullopt,
     .focusReload = FocusReload::OwnCellForms,
     .cancellable = false,
-    .deleteRemovesNotes = false,
     .ownTotals = nullptr,
 };
 
 const DocKind kWantSalesReturn{
     .id = DocKindId::SalesReturn,
+    .document = books::DocumentKind::SaleReturn,
     .lineTable = "SRR",
     .headerTable = "DSRR",
     .sundryTable = "SRSUND",
@@ -286,12 +287,12 @@ const DocKind kWantSalesReturn{
     .handedOverNumberBox = std::nullopt,
     .focusReload = FocusReload::PaidWithDecimals,
     .cancellable = false,
-    .deleteRemovesNotes = false,
     .ownTotals = nullptr,
 };
 
 const DocKind kWantPurchaseReturn{
     .id = DocKindId::PurchaseReturn,
+    .document = books::DocumentKind::PurchaseReturn,
     .lineTable = "PRR",
     .headerTable = "DPRR",
     .sundryTable = "PRSUND",
@@ -375,12 +376,12 @@ const DocKind kWantPurchaseReturn{
     .handedOverNumberBox = NumberBoxReading::LeadingWhole,
     .focusReload = FocusReload::AsRecalled,
     .cancellable = false,
-    .deleteRemovesNotes = false,
     .ownTotals = nullptr,
 };
 
 const DocKind kWantStockIn{
     .id = DocKindId::StockIn,
+    .document = books::DocumentKind::StockIn,
     .lineTable = "ST_PUR",
     .headerTable = "ST_DPUR",
     .sundryTable = "ST_PSUND",
@@ -464,12 +465,12 @@ const DocKind kWantStockIn{
     .handedOverNumberBox = std::nullopt,
     .focusReload = FocusReload::AsRecalled,
     .cancellable = false,
-    .deleteRemovesNotes = false,
     .ownTotals = nullptr,
 };
 
 const DocKind kWantStockOut{
     .id = DocKindId::StockOut,
+    .document = books::DocumentKind::StockOut,
     .lineTable = "ST_RET",
     .headerTable = "ST_DRET",
     .sundryTable = "ST_retsund",
@@ -553,7 +554,6 @@ const DocKind kWantStockOut{
     .handedOverNumberBox = std::nullopt,
     .focusReload = FocusReload::AsRecalled,
     .cancellable = false,
-    .deleteRemovesNotes = false,
     .ownTotals = nullptr,
 };
 
@@ -572,6 +572,7 @@ void ownSums(Document&)
 
 const DocKind kWantTableBill{
     .id = DocKindId::TableBill,
+    .document = std::nullopt,
     .lineTable = "SALES",
     .headerTable = "DSALE",
     .sundryTable = nullptr,
@@ -655,13 +656,13 @@ const DocKind kWantTableBill{
     .handedOverNumberBox = std::nullopt,
     .focusReload = FocusReload::AsRecalled,
     .cancellable = false,
-    .deleteRemovesNotes = false,
     .ownTotals = ownSums,
 };
 
 void expectRow(const std::string& kindName, const DocKind& want, const DocKind& got)
 {
     EXPECT_ROW_FIELD(id);
+    EXPECT_ROW_FIELD(document);
     EXPECT_ROW_FIELD(lineTable);
     EXPECT_ROW_FIELD(headerTable);
     EXPECT_ROW_FIELD(sundryTable);
@@ -745,7 +746,6 @@ void expectRow(const std::string& kindName, const DocKind& want, const DocKind& 
     EXPECT_ROW_FIELD(handedOverNumberBox);
     EXPECT_ROW_FIELD(focusReload);
     EXPECT_ROW_FIELD(cancellable);
-    EXPECT_ROW_FIELD(deleteRemovesNotes);
     EXPECT_ROW_FIELD(ownTotals);
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 const VoucherKind kWantPayment{
     .id = VoucherKindId::Payment,
+    .document = books::DocumentKind::Payment,
     .lineTable = "PAYMENT",
     .headerTable = "",
     .cancelColumn = "BL_REM",
@@ -75,6 +76,7 @@ const VoucherKind kWantPayment{
 
 const VoucherKind kWantReceipt{
     .id = VoucherKindId::Receipt,
+    .document = books::DocumentKind::Receipt,
     .lineTable = "RECEIVE",
     .headerTable = "DREC",
     .cancelColumn = "BREMARK",
@@ -135,6 +137,7 @@ const VoucherKind kWantReceipt{
 
 const VoucherKind kWantJournal{
     .id = VoucherKindId::Journal,
+    .document = books::DocumentKind::Journal,
     .lineTable = "JOURNAL",
     .headerTable = "",
     .cancelColumn = "BL_REM",
@@ -195,6 +198,7 @@ const VoucherKind kWantJournal{
 
 const VoucherKind kWantContra{
     .id = VoucherKindId::Contra,
+    .document = books::DocumentKind::Contra,
     .lineTable = "CONTRA",
     .headerTable = "",
     .cancelColumn = "BL_REM",
@@ -255,6 +259,7 @@ const VoucherKind kWantContra{
 
 const VoucherKind kWantDebitNote{
     .id = VoucherKindId::DebitNote,
+    .document = books::DocumentKind::DebitNote,
     .lineTable = "DR_NOTE",
     .headerTable = "DR_NT",
     .cancelColumn = "BREMARK",
@@ -315,6 +320,7 @@ const VoucherKind kWantDebitNote{
 
 const VoucherKind kWantCreditNote{
     .id = VoucherKindId::CreditNote,
+    .document = books::DocumentKind::CreditNote,
     .lineTable = "CR_NOTE",
     .headerTable = "CR_NT",
     .cancelColumn = "BREMARK",
@@ -376,6 +382,7 @@ const VoucherKind kWantCreditNote{
 void expectRow(const std::string& kindName, const VoucherKind& want, const VoucherKind& got)
 {
     EXPECT_ROW_FIELD(id);
+    EXPECT_ROW_FIELD(document);
     EXPECT_ROW_FIELD(lineTable);
     EXPECT_ROW_FIELD(headerTable);
     EXPECT_ROW_FIELD(cancelColumn);

@@ -90,6 +90,7 @@ const entry::OrderKind kTableBillLines{
 
 const entry::DocKind kTableBillKind{
     .id = entry::DocKindId::TableBill,
+    .document = std::nullopt,
     .lineTable = "SALES",
     .headerTable = "DSALE",
     .sundryTable = nullptr,
@@ -209,7 +210,6 @@ const entry::DocKind kTableBillKind{
     .handedOverNumberBox = std::nullopt,
     .focusReload = entry::FocusReload::AsRecalled,
     .cancellable = false,
-    .deleteRemovesNotes = false,
     .ownTotals = tableBillTotals,
 };
 

@@ -3,7 +3,8 @@
 #include "engine/base/session.h"
 #include "engine/books/period.h"
 #include "engine/db/database.h"
-#include "engine/entry/bill_edit.h"
+#include "engine/entry/edit_mode.h"
+#include "engine/entry/kinds.h"
 #include "engine/registers/gst_register.h"
 #include "engine/registers/hsn_register.h"
 #include "engine/registers/register_params.h"
@@ -72,21 +73,6 @@ ReportSpec::Button registerExport(const QString& stem, const KindTitles& titles,
     });
 }
 
-// The bills a register opens in their edit window rather than their entry window.
-const entry::EditMode* editModeOf(books::DocumentKind kind)
-{
-    switch (kind) {
-        case books::DocumentKind::Purchase:
-            return &entry::kPurchaseEdit;
-        case books::DocumentKind::SaleReturn:
-            return &entry::kSalesReturnEdit;
-        case books::DocumentKind::PurchaseReturn:
-            return &entry::kPurchaseReturnEdit;
-        default:
-            return nullptr;
-    }
-}
-
 // Esc on the PRINT button closes the register, as Esc on its grid does.
 void escOnPrintCloses(ReportWindow& w)
 {
@@ -147,8 +133,9 @@ void openGstRegister()
         const int r = w.grid()->row();
         if (r >= 1 && r <= int(w.content().rows.size()))
             if (const auto& document = w.content().rows[size_t(r - 1)].document)
-                if (const entry::EditMode* mode = editModeOf(document->kind)) {
-                    WindowOpeners::openNumbered(mode->windowName, document->number);
+                if (const entry::KindRows* rows = entry::kindRows(document->kind);
+                    rows && rows->edit) {
+                    WindowOpeners::openNumbered(rows->edit->windowName, document->number);
                     return;
                 }
         w.openRowDocument();
