@@ -5,6 +5,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
+#include "support/fee_bills.h"
 #include "support/recording_output.h"
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
@@ -151,21 +152,15 @@ TEST(FeeReceiptReprint, AFeeBillIsPrintedAgainFromTheBooksOfTheYearAskedFor)
     test::session().YEAR_CODE = y.current.yearCode();
     test::session().FDATE1 = y.current.from();
     test::session().FDATE2 = y.current.to();
-    entry::FeeBill bill;
-    bill.number = 1;
-    bill.date = QDate(2024, 6, 15);
-    bill.name = QStringLiteral("Ravi Stores");
-    bill.lines = {{"TUITION FEE", {2024, 6, 1}, {2024, 6, 30}, "", 1, 1250, 1250}};
-    bill.payMode = QStringLiteral("CASH");
-    bill.payment = 400;
-    const entry::FeeSaveResult saved = entry::FeeBillStore(y.last).save(bill);
+    const entry::FeeSaveResult saved =
+        entry::FeeBillStore(y.last).save(test::tuitionFeeBill(QStringLiteral("Ravi Stores"), {}));
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
 
     test::RecordingOutput out;
     EXPECT_EQ(previewStoredFeeBill(y.last, saved.number, out), QString());
     ASSERT_EQ(out.previewed.size(), 1u);
     EXPECT_EQ(test::missingWords(test::printedWords(out.previewed.front()),
-                                 {"TUITION", "1,250.00", "400.00", "Ravi", "15/06/2024"}),
+                                 {"TUITION", "1,000.00", "400.00", "Ravi", "15/06/2024"}),
               QStringList());
 }
 
