@@ -24,6 +24,11 @@ std::string shownValue(const T& v)
         return "#" + std::to_string(static_cast<long long>(v));
     } else if constexpr (std::is_arithmetic_v<T>) {
         return std::to_string(v);
+    } else if constexpr (requires { v.x() + v.y() + v.width() + v.height(); }) {  // a place
+        return "rect(" + std::to_string(v.x()) + "," + std::to_string(v.y()) + "," +
+               std::to_string(v.width()) + "," + std::to_string(v.height()) + ")";
+    } else if constexpr (requires { v.x() + v.y(); }) {  // a point
+        return "point(" + std::to_string(v.x()) + "," + std::to_string(v.y()) + ")";
     } else if constexpr (requires { v.red + v.green + v.blue; }) {  // a colour
         return "rgb(" + std::to_string(v.red) + "," + std::to_string(v.green) + "," +
                std::to_string(v.blue) + ")";
@@ -31,7 +36,10 @@ std::string shownValue(const T& v)
         return v.isValid() ? v.name().toStdString() : std::string("none");
     } else if constexpr (requires { v.toStdString(); }) {
         return '"' + v.toStdString() + '"';
-    } else if constexpr (requires { v.size(); v.begin(); }) {  // a list
+    } else if constexpr (requires {
+                             v.size();
+                             v.begin();
+                         }) {  // a list
         std::string s = "[";
         for (const auto& t : v)
             s += shownValue(t) + ",";

@@ -3,6 +3,7 @@
 #include "engine/base/settings_values.h"
 #include "engine/config/settings.h"
 #include "engine/entry/entry_questions.h"
+#include "engine/entry/rgb.h"
 #include "engine/entry/sundry_rules.h"
 #include "engine/entry/totals.h"
 
@@ -15,14 +16,6 @@
 namespace lekha::entry {
 
 struct DocKind;
-
-// A colour of a window's row of values, as its red, green and blue (0 to 255).
-struct Rgb {
-    int red;
-    int green;
-    int blue;
-    bool operator==(const Rgb&) const = default;
-};
 
 // What becomes of an account saved in the account master that the party box's F3 opened.
 enum class NewPartyAccount {

@@ -40,18 +40,10 @@ std::optional<ReportType> reportTypeOf(const entry::DocKind& kind)
 
 std::optional<books::DocumentKind> billKindOf(ReportType type)
 {
-    switch (type) {
-        case ReportType::Sale:
-            return books::DocumentKind::Sale;
-        case ReportType::Purchase:
-            return books::DocumentKind::Purchase;
-        case ReportType::SaleReturn:
-            return books::DocumentKind::SaleReturn;
-        case ReportType::PurchaseReturn:
-            return books::DocumentKind::PurchaseReturn;
-        default:
-            return std::nullopt;
-    }
+    const entry::DocKind* kind = docKindOf(type);
+    if (kind && kind->document && books::billTablesOf(*kind->document))
+        return kind->document;
+    return std::nullopt;
 }
 
 const char* headerColumn(const entry::DocKind& kind, std::initializer_list<const char*> columns)

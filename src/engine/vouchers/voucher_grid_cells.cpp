@@ -7,81 +7,6 @@ namespace lekha::vouchers {
 
 namespace {
 
-VoucherGridLayout sideGrid(const char* reference, const char* seventh)
-{
-    VoucherGridLayout l;
-    l.headings = {QStringLiteral("SL"),           QStringLiteral("D/C"),
-                  QStringLiteral("ACCOUNT"),      QStringLiteral("DEBIT (Rs.)"),
-                  QStringLiteral("CREDIT (Rs.)"), QString::fromLatin1(reference),
-                  QStringLiteral("NARRATION"),    QString::fromLatin1(seventh)};
-    l.widths = {500, 500, 4000, 1500, 1500, 2300, 5000, 1900};
-    l.recallCursorCol = col::kSeventh;
-    return l;
-}
-
-VoucherGridLayout paymentGrid()
-{
-    VoucherGridLayout l = sideGrid("VOUCHER / BILL NO", "CLEARING DT.");
-    l.listGroupColumn = true;
-    l.declinedEscape = DeclinedEscape::OpensEditor;
-    l.afterAmount = AfterAmount::DebitBelowFirstCredit;
-    l.gridSearchFrom = 1;
-    return l;
-}
-
-VoucherGridLayout journalGrid()
-{
-    VoucherGridLayout l = sideGrid("VOUCHER / BILL NO", "A/C GROUP");
-    l.groupColumn = true;
-    l.gstinNarration = true;
-    l.recallCursorCol = col::kNarration;
-    return l;
-}
-
-VoucherGridLayout contraGrid()
-{
-    VoucherGridLayout l = sideGrid("VOUCHER NO", "CLEARING DT.");
-    l.widths = {500, 500, 4000, 1300, 1300, 0, 6000, 1900};
-    l.saveOffer = SaveOffer::AtLineEnd;
-    l.afterAmount = AfterAmount::DebitBelowFirstCreditAccount;
-    l.lastWalkedCol = col::kSeventh;
-    l.lineEndText = LineEndText::LeadingBlank;
-    return l;
-}
-
-VoucherGridLayout receiptGrid(masters::ProductCallerId product = masters::ProductCallerId::Receipt)
-{
-    VoucherGridLayout l;
-    l.headings = {QStringLiteral("SL"), QStringLiteral("DESCRIPTION"), QStringLiteral("AMOUNT"),
-                  QStringLiteral("BILL NO")};
-    l.widths = {500, 6000, 1500, 0};
-    l.sideColumn = false;
-    l.accountCaller = masters::AccountCaller::Receipt;
-    l.productCaller = product;
-    l.editorEscape = EditorEscape::HidesList;
-    return l;
-}
-
-VoucherGridLayout noteGrid(masters::ProductCallerId product)
-{
-    VoucherGridLayout l = receiptGrid(product);
-    l.headings[0] = QString();  // the row numbers stand without a heading
-    l.containsSearch = true;
-    l.notFoundMovesOn = true;
-    l.typeTakesWorkingAmount = true;
-    l.editorEscape = EditorEscape::KeepsEditing;
-    return l;
-}
-
-VoucherGridLayout creditNoteGrid()
-{
-    VoucherGridLayout l = noteGrid(masters::ProductCallerId::CreditNote);
-    l.deleteWritesNumbers = true;
-    l.editorEscape = EditorEscape::HidesList;
-    l.clearingWalksRows = true;
-    return l;
-}
-
 QString amountCell(const VoucherLine& line, double amount, const QString& typed)
 {
     if (!typed.isEmpty())
@@ -90,19 +15,6 @@ QString amountCell(const VoucherLine& line, double amount, const QString& typed)
 }
 
 }  // namespace
-
-const VoucherGridLayout& voucherGridLayout(VoucherKindId kind)
-{
-    static const VoucherGridLayout layouts[] = {
-        paymentGrid(),
-        receiptGrid(),
-        journalGrid(),
-        contraGrid(),
-        noteGrid(masters::ProductCallerId::DebitNote),
-        creditNoteGrid(),
-    };
-    return layouts[int(kind)];
-}
 
 QString voucherCellText(const Voucher& voucher, int row, int col)
 {

@@ -57,55 +57,55 @@ enum class EditorEscape { KeepsEditing, HidesList };
 // in the journal always, it goes on to the line's reference.
 enum class AfterAmount { Reference, DebitBelowFirstCredit, DebitBelowFirstCreditAccount };
 
-// How a kind's grid is laid out: rows 1 to 104 are the voucher's lines; column 0 numbers
-// them. Payment, journal and contra have the D/C grid (1 side, 2 account, 3 debit, 4 credit,
-// 5 reference, 6 narration, 7 clearing date or the account's group); the receipt and the notes
-// have 1 description, 2 amount, 3 bill number.
+// How a kind's grid is laid out, a row of the kind's own file: rows 1 to 104 are the voucher's
+// lines; column 0 numbers them. Payment, journal and contra have the D/C grid (1 side,
+// 2 account, 3 debit, 4 credit, 5 reference, 6 narration, 7 clearing date or the account's
+// group); the receipt and the notes have 1 description, 2 amount, 3 bill number.
 struct VoucherGridLayout {
-    QStringList headings;          // column 0 first
-    std::vector<int> widths;       // twips, column 0 first; 0 leaves the grid's default
-    bool sideColumn = true;        // the D/C grid; false for the receipt's
-    bool groupColumn = false;      // column 7 is the account's group, filled when it is taken
-    bool listGroupColumn = false;  // the same, for an account taken from the list only
-    bool gstinNarration = false;   // an account taken writes its GSTIN into an empty narration
+    QStringList headings;     // column 0 first
+    std::vector<int> widths;  // twips, column 0 first; 0 leaves the grid's default
+    bool sideColumn;          // the D/C grid; false for the receipt's
+    bool groupColumn;         // column 7 is the account's group, filled when it is taken
+    bool listGroupColumn;     // the same, for an account taken from the list only
+    bool gstinNarration;      // an account taken writes its GSTIN into an empty narration
     // The type-ahead of the description column (and of the window's party box) finds the
     // entries that hold the typed text anywhere; else those that begin with it.
-    bool containsSearch = false;
+    bool containsSearch;
     // A payment type the editor's Enter takes writes the working amount (what the total added
     // last) into the line's AMOUNT and goes on to BILL NO (the notes); else the cursor waits on
     // AMOUNT, the cell as it was.
-    bool typeTakesWorkingAmount = false;
+    bool typeTakesWorkingAmount;
     // A payment type the editor's Enter does not find any more: the cursor goes on to the
     // line's AMOUNT (the notes); else the editor stays open over the cell.
-    bool notFoundMovesOn = false;
+    bool notFoundMovesOn;
     // F7 writes the lines it moves up as numbers: the AMOUNT plain (1,500.00 as 1500, none as
     // 0) and the BILL NO as the number it begins with (0 for none); else they move as they
     // stand. The D/C grid writes its amounts from their values whatever this says.
-    bool deleteWritesNumbers = false;
+    bool deleteWritesNumbers;
     // How the masters that F3 opens hand their new account or product back to this grid; no
     // product caller: the product master hands nothing back (the D/C grids).
-    masters::AccountCaller accountCaller = masters::AccountCaller::Voucher;
-    SaveOffer saveOffer = SaveOffer::OnNextLine;
+    masters::AccountCaller accountCaller;
+    SaveOffer saveOffer;
     // The last column the grid's Enter walks to on a D/C line before it ends the line (the
     // contra's walks on from the narration to the clearing date); the editor's Enter ends it
     // at the narration in every kind.
-    int lastWalkedCol = col::kNarration;
-    LineEndText lineEndText = LineEndText::AsTyped;
-    DeclinedEscape declinedEscape = DeclinedEscape::Nothing;
-    EditorEscape editorEscape = EditorEscape::KeepsEditing;
-    AfterAmount afterAmount = AfterAmount::Reference;
+    int lastWalkedCol;
+    LineEndText lineEndText;
+    DeclinedEscape declinedEscape;
+    EditorEscape editorEscape;
+    AfterAmount afterAmount;
     std::optional<masters::ProductCallerId> productCaller;
     // The first list entry that a key typed on the grid's account cell is searched from (the
     // payment's search passes over the list's first account); the editor's searches from the
     // first.
-    int gridSearchFrom = 0;
+    int gridSearchFrom;
     // The column of the last line loaded where a recall leaves the cursor, the last cell the
     // recall writes (the clearing date; the journal's narration, its group not being stored);
     // none: row 1, column 1.
     std::optional<int> recallCursorCol;
     // The clearing for the next voucher walks the rows it empties as the cursor and leaves it on
     // the first row whose first cell was empty, column 1 (the credit note's); else row 1.
-    bool clearingWalksRows = false;
+    bool clearingWalksRows;
 
     int cols() const { return int(headings.size()); }
     int lastCol() const { return cols() - 1; }

@@ -2,11 +2,27 @@
 
 namespace lekha::vouchers {
 
+const VoucherRows& voucherRows(VoucherKindId id)
+{
+    // In the order of the ids.
+    static const VoucherRows rows[] = {paymentRows(), receiptRows(),   journalRows(),
+                                       contraRows(),  debitNoteRows(), creditNoteRows()};
+    return rows[int(id)];
+}
+
 const VoucherKind& voucherKind(VoucherKindId id)
 {
-    static const VoucherKind kinds[] = {paymentVoucher(), receiptVoucher(),   journalVoucher(),
-                                        contraVoucher(),  debitNoteVoucher(), creditNoteVoucher()};
-    return kinds[int(id)];
+    return voucherRows(id).kind;
+}
+
+const VoucherGridLayout& voucherGridLayout(VoucherKindId id)
+{
+    return voucherRows(id).grid;
+}
+
+const VoucherLook& voucherLook(VoucherKindId id)
+{
+    return voucherRows(id).look;
 }
 
 }  // namespace lekha::vouchers

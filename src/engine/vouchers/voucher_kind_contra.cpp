@@ -4,7 +4,9 @@
 
 namespace lekha::vouchers {
 
-VoucherKind contraVoucher()
+namespace {
+
+VoucherKind kind()
 {
     return {
         .id = VoucherKindId::Contra,
@@ -67,6 +69,81 @@ VoucherKind contraVoucher()
         .cancelQuestion = QStringLiteral("CANCEL CONTRA VOUCHER"),
         .cancelledText = QStringLiteral("CONTRA VOUCHER IS CANCEL SUCCESSFULY"),
     };
+}
+
+VoucherGridLayout grid()
+{
+    return {
+        .headings = {QStringLiteral("SL"), QStringLiteral("D/C"), QStringLiteral("ACCOUNT"),
+                     QStringLiteral("DEBIT (Rs.)"), QStringLiteral("CREDIT (Rs.)"),
+                     QStringLiteral("VOUCHER NO"), QStringLiteral("NARRATION"),
+                     QStringLiteral("CLEARING DT.")},
+        .widths = {500, 500, 4000, 1300, 1300, 0, 6000, 1900},
+        .sideColumn = true,
+        .groupColumn = false,
+        .listGroupColumn = false,
+        .gstinNarration = false,
+        .containsSearch = false,
+        .typeTakesWorkingAmount = false,
+        .notFoundMovesOn = false,
+        .deleteWritesNumbers = false,
+        .accountCaller = masters::AccountCaller::Voucher,
+        .saveOffer = SaveOffer::AtLineEnd,
+        .lastWalkedCol = col::kSeventh,
+        .lineEndText = LineEndText::LeadingBlank,
+        .declinedEscape = DeclinedEscape::Nothing,
+        .editorEscape = EditorEscape::KeepsEditing,
+        .afterAmount = AfterAmount::DebitBelowFirstCreditAccount,
+        .productCaller = std::nullopt,
+        .gridSearchFrom = 0,
+        .recallCursorCol = col::kSeventh,
+        .clearingWalksRows = false,
+    };
+}
+
+VoucherLook look()
+{
+    return {
+        .name = "FRMCNAD",
+        .caption = "CONTRA  ENTRY SYSTEM",
+        .colour = entry::Rgb{255, 226, 138},
+        .widthTwips = 17000,
+        .opensOnParty = false,
+        .numberCaption = "SERIAL  NO",
+        .gridTwips = QRect(240, 1320, 17775, 3975),
+        .duesTwips = QRect(12840, 1080, 7215, 5775),
+        .dateLeftTwips = 5040,
+        .numberLabelTopTwips = 0,
+        .dateLabelLeftTwips = 3960,
+        .refusesNoDate = true,
+        .dateLeftLeadsOn = false,
+        .dateUncolouredOnFocus = true,
+        .changesOnlyANumber = false,
+        .cancelLeavesZero = true,
+        .escOnReprintQuits = true,
+        .gridFixedColour = entry::Rgb{192, 255, 192},
+        .listColour = entry::Rgb{255, 192, 255},
+        .listHeightTwips = 2940,
+        .partyListColour = std::nullopt,
+        .payModeListColour = std::nullopt,
+        .newVoucherHidesBills = false,
+        .netBoxTwips = std::nullopt,
+        .admissionBox = false,
+        .lineTotal = LineTotalText::Plain,
+        .unpaid = UnpaidAmount::AsItStood,
+        .emptied = EmptiedTotals::Blank,
+        .tabOrder = PartyTabOrder::Receipt,
+        .secondNoteCaption = "NOTE 2",
+        .payModeCaptioned = true,
+        .bankLedgerForm = BankLedgerForm::Older,
+    };
+}
+
+}  // namespace
+
+VoucherRows contraRows()
+{
+    return {.kind = kind(), .grid = grid(), .look = look()};
 }
 
 }  // namespace lekha::vouchers

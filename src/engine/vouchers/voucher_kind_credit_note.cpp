@@ -3,7 +3,9 @@
 namespace lekha::vouchers {
 
 // The credit note is the debit note's design on the party's credit side.
-VoucherKind creditNoteVoucher()
+namespace {
+
+VoucherKind kind()
 {
     return {
         .id = VoucherKindId::CreditNote,
@@ -66,6 +68,79 @@ VoucherKind creditNoteVoucher()
         .cancelQuestion = {},
         .cancelledText = {},
     };
+}
+
+VoucherGridLayout grid()
+{
+    return {
+        .headings = {QString(), QStringLiteral("DESCRIPTION"), QStringLiteral("AMOUNT"),
+                     QStringLiteral("BILL NO")},
+        .widths = {500, 6000, 1500, 0},
+        .sideColumn = false,
+        .groupColumn = false,
+        .listGroupColumn = false,
+        .gstinNarration = false,
+        .containsSearch = true,
+        .typeTakesWorkingAmount = true,
+        .notFoundMovesOn = true,
+        .deleteWritesNumbers = true,
+        .accountCaller = masters::AccountCaller::Receipt,
+        .saveOffer = SaveOffer::OnNextLine,
+        .lastWalkedCol = col::kNarration,
+        .lineEndText = LineEndText::AsTyped,
+        .declinedEscape = DeclinedEscape::Nothing,
+        .editorEscape = EditorEscape::HidesList,
+        .afterAmount = AfterAmount::Reference,
+        .productCaller = masters::ProductCallerId::CreditNote,
+        .gridSearchFrom = 0,
+        .recallCursorCol = std::nullopt,
+        .clearingWalksRows = true,
+    };
+}
+
+VoucherLook look()
+{
+    return {
+        .name = "FRMNKOT_CR",
+        .caption = "CREDIT NOTE ENTRY SYSTEM",
+        .colour = entry::Rgb{203, 228, 220},
+        .widthTwips = 19500,
+        .opensOnParty = true,
+        .numberCaption = "CREDIT NOTE NO",
+        .gridTwips = QRect(240, 2400, 17535, 2775),
+        .duesTwips = QRect(11520, 2640, 7215, 5775),
+        .dateLeftTwips = 5040,
+        .numberLabelTopTwips = 0,
+        .dateLabelLeftTwips = 3960,
+        .refusesNoDate = false,
+        .dateLeftLeadsOn = false,
+        .dateUncolouredOnFocus = false,
+        .changesOnlyANumber = false,
+        .cancelLeavesZero = false,
+        .escOnReprintQuits = false,
+        .gridFixedColour = entry::Rgb{192, 255, 192},
+        .listColour = entry::Rgb{255, 192, 255},
+        .listHeightTwips = 3180,
+        .partyListColour = entry::Rgb{255, 192, 255},
+        .payModeListColour = entry::Rgb{255, 192, 255},
+        .newVoucherHidesBills = true,
+        .netBoxTwips = QPoint(7680, 9720),
+        .admissionBox = false,
+        .lineTotal = LineTotalText::Plain,
+        .unpaid = UnpaidAmount::Zero,
+        .emptied = EmptiedTotals::PlainZero,
+        .tabOrder = PartyTabOrder::Notes,
+        .secondNoteCaption = "NOTE 2",
+        .payModeCaptioned = true,
+        .bankLedgerForm = BankLedgerForm::Own,
+    };
+}
+
+}  // namespace
+
+VoucherRows creditNoteRows()
+{
+    return {.kind = kind(), .grid = grid(), .look = look()};
 }
 
 }  // namespace lekha::vouchers

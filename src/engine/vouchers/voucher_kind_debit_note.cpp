@@ -5,7 +5,9 @@ namespace lekha::vouchers {
 // The notes are the receipt's design without its settling: a line is an amount against one of
 // the party's bills, posted twice against the account of the payment-mode box, and the bills'
 // dues stay as they are. No cancel and no delete.
-VoucherKind debitNoteVoucher()
+namespace {
+
+VoucherKind kind()
 {
     return {
         .id = VoucherKindId::DebitNote,
@@ -67,6 +69,79 @@ VoucherKind debitNoteVoucher()
         .cancelQuestion = {},
         .cancelledText = {},
     };
+}
+
+VoucherGridLayout grid()
+{
+    return {
+        .headings = {QString(), QStringLiteral("DESCRIPTION"), QStringLiteral("AMOUNT"),
+                     QStringLiteral("BILL NO")},
+        .widths = {500, 6000, 1500, 0},
+        .sideColumn = false,
+        .groupColumn = false,
+        .listGroupColumn = false,
+        .gstinNarration = false,
+        .containsSearch = true,
+        .typeTakesWorkingAmount = true,
+        .notFoundMovesOn = true,
+        .deleteWritesNumbers = false,
+        .accountCaller = masters::AccountCaller::Receipt,
+        .saveOffer = SaveOffer::OnNextLine,
+        .lastWalkedCol = col::kNarration,
+        .lineEndText = LineEndText::AsTyped,
+        .declinedEscape = DeclinedEscape::Nothing,
+        .editorEscape = EditorEscape::KeepsEditing,
+        .afterAmount = AfterAmount::Reference,
+        .productCaller = masters::ProductCallerId::DebitNote,
+        .gridSearchFrom = 0,
+        .recallCursorCol = std::nullopt,
+        .clearingWalksRows = false,
+    };
+}
+
+VoucherLook look()
+{
+    return {
+        .name = "FRMNKOT_DR",
+        .caption = "DEBIT NOTE ENTRY SYSTEM",
+        .colour = entry::Rgb{255, 232, 221},
+        .widthTwips = 19500,
+        .opensOnParty = true,
+        .numberCaption = "DEBIT NOTE NO",
+        .gridTwips = QRect(240, 2400, 17655, 2775),
+        .duesTwips = QRect(11760, 2280, 7215, 5775),
+        .dateLeftTwips = 5160,
+        .numberLabelTopTwips = 0,
+        .dateLabelLeftTwips = 3960,
+        .refusesNoDate = false,
+        .dateLeftLeadsOn = false,
+        .dateUncolouredOnFocus = false,
+        .changesOnlyANumber = false,
+        .cancelLeavesZero = false,
+        .escOnReprintQuits = false,
+        .gridFixedColour = std::nullopt,
+        .listColour = std::nullopt,
+        .listHeightTwips = 3180,
+        .partyListColour = entry::Rgb{255, 192, 255},
+        .payModeListColour = std::nullopt,
+        .newVoucherHidesBills = true,
+        .netBoxTwips = QPoint(7680, 9720),
+        .admissionBox = false,
+        .lineTotal = LineTotalText::Plain,
+        .unpaid = UnpaidAmount::Zero,
+        .emptied = EmptiedTotals::PlainZero,
+        .tabOrder = PartyTabOrder::Notes,
+        .secondNoteCaption = "NOTE2 ",
+        .payModeCaptioned = false,
+        .bankLedgerForm = BankLedgerForm::Own,
+    };
+}
+
+}  // namespace
+
+VoucherRows debitNoteRows()
+{
+    return {.kind = kind(), .grid = grid(), .look = look()};
 }
 
 }  // namespace lekha::vouchers

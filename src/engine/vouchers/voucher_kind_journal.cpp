@@ -4,7 +4,9 @@
 
 namespace lekha::vouchers {
 
-VoucherKind journalVoucher()
+namespace {
+
+VoucherKind kind()
 {
     return {
         .id = VoucherKindId::Journal,
@@ -66,6 +68,81 @@ VoucherKind journalVoucher()
         .cancelQuestion = QStringLiteral("CANCEL JOURNAL VOUCHER"),
         .cancelledText = QStringLiteral("JOURNAL VOUCHER IS CANCEL SUCCESSFULY"),
     };
+}
+
+VoucherGridLayout grid()
+{
+    return {
+        .headings = {QStringLiteral("SL"), QStringLiteral("D/C"), QStringLiteral("ACCOUNT"),
+                     QStringLiteral("DEBIT (Rs.)"), QStringLiteral("CREDIT (Rs.)"),
+                     QStringLiteral("VOUCHER / BILL NO"), QStringLiteral("NARRATION"),
+                     QStringLiteral("A/C GROUP")},
+        .widths = {500, 500, 4000, 1500, 1500, 2300, 5000, 1900},
+        .sideColumn = true,
+        .groupColumn = true,
+        .listGroupColumn = false,
+        .gstinNarration = true,
+        .containsSearch = false,
+        .typeTakesWorkingAmount = false,
+        .notFoundMovesOn = false,
+        .deleteWritesNumbers = false,
+        .accountCaller = masters::AccountCaller::Voucher,
+        .saveOffer = SaveOffer::OnNextLine,
+        .lastWalkedCol = col::kNarration,
+        .lineEndText = LineEndText::AsTyped,
+        .declinedEscape = DeclinedEscape::Nothing,
+        .editorEscape = EditorEscape::KeepsEditing,
+        .afterAmount = AfterAmount::Reference,
+        .productCaller = std::nullopt,
+        .gridSearchFrom = 0,
+        .recallCursorCol = col::kNarration,
+        .clearingWalksRows = false,
+    };
+}
+
+VoucherLook look()
+{
+    return {
+        .name = "FRMJVNAD",
+        .caption = "JOURNAL  ENTRY SYSTEM",
+        .colour = entry::Rgb{255, 224, 192},
+        .widthTwips = 19500,
+        .opensOnParty = false,
+        .numberCaption = "SERIAL  NO",
+        .gridTwips = QRect(240, 1320, 18135, 3975),
+        .duesTwips = QRect(10920, 1320, 7215, 5775),
+        .dateLeftTwips = 5400,
+        .numberLabelTopTwips = 120,
+        .dateLabelLeftTwips = 4320,
+        .refusesNoDate = false,
+        .dateLeftLeadsOn = false,
+        .dateUncolouredOnFocus = false,
+        .changesOnlyANumber = true,
+        .cancelLeavesZero = true,
+        .escOnReprintQuits = false,
+        .gridFixedColour = std::nullopt,
+        .listColour = std::nullopt,
+        .listHeightTwips = 2940,
+        .partyListColour = std::nullopt,
+        .payModeListColour = std::nullopt,
+        .newVoucherHidesBills = false,
+        .netBoxTwips = std::nullopt,
+        .admissionBox = false,
+        .lineTotal = LineTotalText::Plain,
+        .unpaid = UnpaidAmount::AsItStood,
+        .emptied = EmptiedTotals::Blank,
+        .tabOrder = PartyTabOrder::Receipt,
+        .secondNoteCaption = "NOTE 2",
+        .payModeCaptioned = true,
+        .bankLedgerForm = BankLedgerForm::Own,
+    };
+}
+
+}  // namespace
+
+VoucherRows journalRows()
+{
+    return {.kind = kind(), .grid = grid(), .look = look()};
 }
 
 }  // namespace lekha::vouchers

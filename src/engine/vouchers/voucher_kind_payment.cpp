@@ -4,7 +4,9 @@
 
 namespace lekha::vouchers {
 
-VoucherKind paymentVoucher()
+namespace {
+
+VoucherKind kind()
 {
     return {
         .id = VoucherKindId::Payment,
@@ -66,6 +68,81 @@ VoucherKind paymentVoucher()
         .cancelQuestion = QStringLiteral("CANCEL PAYMENT VOUCHER"),
         .cancelledText = QStringLiteral("PAYMENT VOUCHER IS CANCEL SUCCESSFULY"),
     };
+}
+
+VoucherGridLayout grid()
+{
+    return {
+        .headings = {QStringLiteral("SL"), QStringLiteral("D/C"), QStringLiteral("ACCOUNT"),
+                     QStringLiteral("DEBIT (Rs.)"), QStringLiteral("CREDIT (Rs.)"),
+                     QStringLiteral("VOUCHER / BILL NO"), QStringLiteral("NARRATION"),
+                     QStringLiteral("CLEARING DT.")},
+        .widths = {500, 500, 4000, 1500, 1500, 2300, 5000, 1900},
+        .sideColumn = true,
+        .groupColumn = false,
+        .listGroupColumn = true,
+        .gstinNarration = false,
+        .containsSearch = false,
+        .typeTakesWorkingAmount = false,
+        .notFoundMovesOn = false,
+        .deleteWritesNumbers = false,
+        .accountCaller = masters::AccountCaller::Voucher,
+        .saveOffer = SaveOffer::OnNextLine,
+        .lastWalkedCol = col::kNarration,
+        .lineEndText = LineEndText::AsTyped,
+        .declinedEscape = DeclinedEscape::OpensEditor,
+        .editorEscape = EditorEscape::KeepsEditing,
+        .afterAmount = AfterAmount::DebitBelowFirstCredit,
+        .productCaller = std::nullopt,
+        .gridSearchFrom = 1,
+        .recallCursorCol = col::kSeventh,
+        .clearingWalksRows = false,
+    };
+}
+
+VoucherLook look()
+{
+    return {
+        .name = "FRMPAY",
+        .caption = "PAYMENT ENTRY SYSTEM",
+        .colour = entry::Rgb{255, 232, 221},
+        .widthTwips = 20500,
+        .opensOnParty = false,
+        .numberCaption = "SERIAL  NO",
+        .gridTwips = QRect(240, 1320, 18375, 3975),
+        .duesTwips = QRect(12840, 1080, 7215, 5775),
+        .dateLeftTwips = 5400,
+        .numberLabelTopTwips = 0,
+        .dateLabelLeftTwips = 3960,
+        .refusesNoDate = false,
+        .dateLeftLeadsOn = false,
+        .dateUncolouredOnFocus = false,
+        .changesOnlyANumber = false,
+        .cancelLeavesZero = true,
+        .escOnReprintQuits = false,
+        .gridFixedColour = std::nullopt,
+        .listColour = entry::Rgb{255, 192, 255},
+        .listHeightTwips = std::nullopt,
+        .partyListColour = std::nullopt,
+        .payModeListColour = std::nullopt,
+        .newVoucherHidesBills = false,
+        .netBoxTwips = std::nullopt,
+        .admissionBox = false,
+        .lineTotal = LineTotalText::Plain,
+        .unpaid = UnpaidAmount::AsItStood,
+        .emptied = EmptiedTotals::Blank,
+        .tabOrder = PartyTabOrder::Receipt,
+        .secondNoteCaption = "NOTE 2",
+        .payModeCaptioned = true,
+        .bankLedgerForm = BankLedgerForm::Own,
+    };
+}
+
+}  // namespace
+
+VoucherRows paymentRows()
+{
+    return {.kind = kind(), .grid = grid(), .look = look()};
 }
 
 }  // namespace lekha::vouchers

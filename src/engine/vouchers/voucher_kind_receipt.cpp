@@ -4,7 +4,9 @@
 
 namespace lekha::vouchers {
 
-VoucherKind receiptVoucher()
+namespace {
+
+VoucherKind kind()
 {
     return {
         .id = VoucherKindId::Receipt,
@@ -66,6 +68,79 @@ VoucherKind receiptVoucher()
         .cancelQuestion = {},
         .cancelledText = QStringLiteral("BILL IS CANCEL SUCCESSFULY"),
     };
+}
+
+VoucherGridLayout grid()
+{
+    return {
+        .headings = {QStringLiteral("SL"), QStringLiteral("DESCRIPTION"), QStringLiteral("AMOUNT"),
+                     QStringLiteral("BILL NO")},
+        .widths = {500, 6000, 1500, 0},
+        .sideColumn = false,
+        .groupColumn = false,
+        .listGroupColumn = false,
+        .gstinNarration = false,
+        .containsSearch = false,
+        .typeTakesWorkingAmount = false,
+        .notFoundMovesOn = false,
+        .deleteWritesNumbers = false,
+        .accountCaller = masters::AccountCaller::Receipt,
+        .saveOffer = SaveOffer::OnNextLine,
+        .lastWalkedCol = col::kNarration,
+        .lineEndText = LineEndText::AsTyped,
+        .declinedEscape = DeclinedEscape::Nothing,
+        .editorEscape = EditorEscape::HidesList,
+        .afterAmount = AfterAmount::Reference,
+        .productCaller = masters::ProductCallerId::Receipt,
+        .gridSearchFrom = 0,
+        .recallCursorCol = std::nullopt,
+        .clearingWalksRows = false,
+    };
+}
+
+VoucherLook look()
+{
+    return {
+        .name = "FRMNKOTR",
+        .caption = "RECEIVE ENTRY SYSTEM",
+        .colour = entry::Rgb{233, 191, 221},
+        .widthTwips = 20500,
+        .opensOnParty = false,
+        .numberCaption = "Receipt No",
+        .gridTwips = QRect(240, 2400, 9000, 3400),
+        .duesTwips = QRect(12840, 480, 7215, 5775),
+        .dateLeftTwips = 5400,
+        .numberLabelTopTwips = 0,
+        .dateLabelLeftTwips = 3960,
+        .refusesNoDate = false,
+        .dateLeftLeadsOn = true,
+        .dateUncolouredOnFocus = false,
+        .changesOnlyANumber = false,
+        .cancelLeavesZero = false,
+        .escOnReprintQuits = false,
+        .gridFixedColour = std::nullopt,
+        .listColour = std::nullopt,
+        .listHeightTwips = std::nullopt,
+        .partyListColour = std::nullopt,
+        .payModeListColour = std::nullopt,
+        .newVoucherHidesBills = false,
+        .netBoxTwips = QPoint(7560, 8640),
+        .admissionBox = true,
+        .lineTotal = LineTotalText::AsReceived,
+        .unpaid = UnpaidAmount::AsItStood,
+        .emptied = EmptiedTotals::Zero,
+        .tabOrder = PartyTabOrder::Receipt,
+        .secondNoteCaption = "NOTE 2",
+        .payModeCaptioned = true,
+        .bankLedgerForm = BankLedgerForm::Own,
+    };
+}
+
+}  // namespace
+
+VoucherRows receiptRows()
+{
+    return {.kind = kind(), .grid = grid(), .look = look()};
 }
 
 }  // namespace lekha::vouchers

@@ -28,6 +28,7 @@
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/row_colour.h"
 #include "ui/kit/tab_order.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
@@ -45,17 +46,6 @@
 namespace lekha::ui {
 
 namespace {
-
-QColor colourOf(const entry::Rgb& rgb)
-{
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
-// A colour the frame leaves unset is the kit's own (an invalid colour).
-QColor colourOf(const std::optional<entry::Rgb>& rgb)
-{
-    return rgb ? colourOf(*rgb) : QColor();
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "ui/kit/opener_rows.h"
 
+#include "engine/vouchers/voucher_look.h"
 #include "ui/vouchers/voucher_window.h"
 
 namespace lekha::ui {
@@ -24,14 +25,10 @@ OpenerRow addCommand(const char* window, VoucherKindId kind)
 
 OpenerRows voucherOpeners()
 {
-    return {
-        addCommand("FRMPAY", VoucherKindId::Payment),
-        addCommand("FRMNKOTR", VoucherKindId::Receipt),
-        addCommand("FRMJVNAD", VoucherKindId::Journal),
-        addCommand("FRMCNAD", VoucherKindId::Contra),
-        addCommand("FRMNKOT_DR", VoucherKindId::DebitNote),
-        addCommand("FRMNKOT_CR", VoucherKindId::CreditNote),
-    };
+    OpenerRows rows;
+    for (VoucherKindId kind : vouchers::kVoucherKinds)
+        rows.push_back(addCommand(vouchers::voucherLook(kind).name, kind));
+    return rows;
 }
 
 }  // namespace lekha::ui

@@ -2,6 +2,7 @@
 // payment panel (bank, cheque, bank date, payment mode, amount received, dues); the notes use
 // them too.
 #include "ui/kit/current_books.h"
+#include "ui/kit/row_colour.h"
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/base/format.h"
@@ -121,7 +122,7 @@ void VoucherWindow::buildReceipt()
     QWidget* const date = m_date;
     QWidget* const net = m_look.netBoxTwips ? buildNetBox(*m_look.netBoxTwips) : nullptr;
     std::vector<QWidget*> order =
-        m_look.tabOrder == PartyTabOrder::Notes
+        m_look.tabOrder == vouchers::PartyTabOrder::Notes
             ? std::vector<QWidget*>{m_number,   m_name,    m_address[0], m_address[1], m_address[2],
                                     net,        m_payment, m_payMode,    m_cheque,     m_bank,
                                     m_bankDate, m_grid,    date,         m_dues}
@@ -184,9 +185,9 @@ void VoucherWindow::wireReceipt()
         [&kind = m_kind] { return shell::NameList(vouchers::payModeAccounts(ui::currentBooks(), kind)); });
     m_payModes->list()->installEventFilter(this);
     if (m_look.partyListColour)
-        FocusPaint::paint(m_parties->list(), *m_look.partyListColour);
+        FocusPaint::paint(m_parties->list(), colourOf(*m_look.partyListColour));
     if (m_look.payModeListColour)
-        FocusPaint::paint(m_payModes->list(), *m_look.payModeListColour);
+        FocusPaint::paint(m_payModes->list(), colourOf(*m_look.payModeListColour));
     connect(m_payModes, &PickBox::enterInBox, this, &VoucherWindow::payModeEnter);
     connect(m_payModes, &PickBox::enterInList, this, &VoucherWindow::payModeEnter);
     connect(m_payModes, &PickBox::escapeInBox, this, [this] {
@@ -520,7 +521,7 @@ void VoucherWindow::showPaymentTotals()
     m_lineTotal->setText(total);
     // The receipt's total reads as the amount received is written, whole rupees grouped; a
     // total with paise keeps them.
-    if (m_look.lineTotal == LineTotalText::AsReceived && !total.isEmpty()) {
+    if (m_look.lineTotal == vouchers::LineTotalText::AsReceived && !total.isEmpty()) {
         const auto grouped = money::paise(f.gross) % 100 == 0
                                  ? format::groupedAmountText(f.gross, format::GroupedForm::Payment)
                                  : std::optional<QString>(format::amountText(f.gross));
@@ -540,7 +541,7 @@ void VoucherWindow::showReceiptNet()
         return;
     const vouchers::ReceiptFigures f = vouchers::receiptFigures(m_voucher);
     m_lineTotal->setText(format::threesMaskText(f.gross));
-    if (m_look.unpaid == UnpaidAmount::Zero && f.payment <= 0)
+    if (m_look.unpaid == vouchers::UnpaidAmount::Zero && f.payment <= 0)
         m_payment->setText(QStringLiteral("0"));
 }
 

@@ -22,6 +22,7 @@
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/row_colour.h"
 #include "ui/kit/select_on_entry.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_colour.h"
@@ -61,13 +62,13 @@ bool isEnter(const QKeyEvent* key)
 }  // namespace
 
 VoucherWindow::VoucherWindow(VoucherKindId kind, QWidget* parent)
-    : QWidget(parent), m_kind(vouchers::voucherKind(kind)), m_look(voucherLook(kind))
+    : QWidget(parent), m_kind(vouchers::voucherKind(kind)), m_look(vouchers::voucherLook(kind))
 {
-    const VoucherLook& look = m_look;
+    const vouchers::VoucherLook& look = m_look;
     m_voucher.kind = kind;
     setObjectName(QString::fromLatin1(look.name));
     setWindowTitle(QString::fromLatin1(look.caption));
-    paintWindowColour(this, look.colour);
+    paintWindowColour(this, colourOf(look.colour));
     sizeFrame(this, pxSize(look.widthTwips, 9000));
     build();
     load();
@@ -83,18 +84,19 @@ VoucherWindow::~VoucherWindow() = default;
 
 VoucherWindow* VoucherWindow::open(VoucherKindId kind)
 {
-    return Windows::showNamed<VoucherWindow>(QString::fromLatin1(voucherLook(kind).name), kind);
+    return Windows::showNamed<VoucherWindow>(QString::fromLatin1(vouchers::voucherLook(kind).name),
+                                             kind);
 }
 
 VoucherWindow* VoucherWindow::find(VoucherKindId kind)
 {
-    return Windows::findNamed<VoucherWindow>(QString::fromLatin1(voucherLook(kind).name));
+    return Windows::findNamed<VoucherWindow>(QString::fromLatin1(vouchers::voucherLook(kind).name));
 }
 
 void VoucherWindow::build()
 {
     const bool receipt = m_kind.againstPayMode;
-    const VoucherLook& look = m_look;
+    const vouchers::VoucherLook& look = m_look;
     auto* numberLabel = m_captions.number =
         new QLabel(QString::fromLatin1(look.numberCaption), this);
     numberLabel->setObjectName(QStringLiteral("Label1"));
@@ -118,19 +120,17 @@ void VoucherWindow::build()
 
     m_grid = new VoucherGrid(m_voucher, *this, this);
     if (look.gridFixedColour)
-        m_grid->setFixedColour(*look.gridFixedColour);
+        m_grid->setFixedColour(colourOf(*look.gridFixedColour));
     if (look.listColour)
-        FocusPaint::paint(m_grid->pickList(), *look.listColour);
+        FocusPaint::paint(m_grid->pickList(), colourOf(*look.listColour));
     if (look.listHeightTwips)
         m_grid->pickList()->resize(m_grid->pickList()->width(), px(*look.listHeightTwips));
     const QRect grid = look.gridTwips;
     const QRect dues = look.duesTwips;
-    m_grid->setGeometry(receipt ? pxRect(240, 2400, 9000, 3400)
-                                : pxRect(grid.x(), grid.y(), grid.width(), grid.height()));
+    m_grid->setGeometry(pxRect(grid.x(), grid.y(), grid.width(), grid.height()));
     m_dues = new Grid(16, 5, this);
     m_dues->setObjectName(QStringLiteral("MF3"));
-    m_dues->setGeometry(receipt ? pxRect(12840, 480, 7215, 5775)
-                                : pxRect(dues.x(), dues.y(), dues.width(), dues.height()));
+    m_dues->setGeometry(pxRect(dues.x(), dues.y(), dues.width(), dues.height()));
     m_dues->hide();
 
     if (receipt) {
@@ -308,7 +308,7 @@ bool VoucherWindow::recall(qint64 number, std::optional<VoucherHandOver> handOve
     if (!loaded->found) {
         clearVoucher(number);
         // A note's recall ends with its totals worked out, an empty note's too: "0" paid.
-        if (m_look.unpaid == UnpaidAmount::Zero)
+        if (m_look.unpaid == vouchers::UnpaidAmount::Zero)
             showReceiptNet();
         return false;
     }
@@ -578,9 +578,10 @@ void VoucherWindow::voucherChanged()
 {
     m_dirty = true;
     showTotals();
-    if (m_look.emptied != EmptiedTotals::Blank && m_voucher.lines.empty()) {
-        m_lineTotal->setText(m_look.emptied == EmptiedTotals::Zero ? QStringLiteral("0.00")
-                                                                   : QStringLiteral("0"));
+    if (m_look.emptied != vouchers::EmptiedTotals::Blank && m_voucher.lines.empty()) {
+        m_lineTotal->setText(m_look.emptied == vouchers::EmptiedTotals::Zero
+                                 ? QStringLiteral("0.00")
+                                 : QStringLiteral("0"));
         m_payment->setText(QStringLiteral("0"));
     }
 }
@@ -696,7 +697,7 @@ void openVoucher(VoucherKindId kind, qint64 number, VoucherHandOver by)
 {
     VoucherWindow* w = VoucherWindow::open(kind);
     w->setOlderForm(by == VoucherHandOver::ItemsAndBankLedger &&
-                    voucherLook(kind).bankLedgerForm == BankLedgerForm::Older);
+                    vouchers::voucherLook(kind).bankLedgerForm == vouchers::BankLedgerForm::Older);
     w->arrive(number, by);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/vouchers/voucher.h"
+#include "engine/vouchers/voucher_look.h"
 #include "engine/vouchers/voucher_store.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/kit/account_taker.h"
 #include "ui/vouchers/voucher_grid.h"
-#include "ui/vouchers/voucher_look.h"
 
 #include <QWidget>
 
@@ -27,7 +27,7 @@ class PickBox;
 // cancelled voucher is told and its number stays in the box, to be loaded on leaving it. A
 // ledger writes the number into the box alone: a cancelled voucher is told and the box takes
 // the next free number. The ledger with items and the bank book hand it over as a ledger does,
-// in the form the kind's look names for them (VoucherLook::bankLedgerForm).
+// in the form the kind's look names for them (vouchers::VoucherLook::bankLedgerForm).
 enum class VoucherHandOver { List, Ledger, ItemsAndBankLedger };
 
 // The window of one voucher kind (payment FRMPAY, receipt FRMNKOTR, journal FRMJVNAD, contra
@@ -144,7 +144,7 @@ private:
     QWidget* buildNetBox(QPoint topLeftTwips);  // the Net Amount box (txtnet)
 
     const vouchers::VoucherKind& m_kind;
-    const VoucherLook& m_look;
+    const vouchers::VoucherLook& m_look;
     vouchers::Voucher m_voucher;
     bool m_dirty = false;
     bool m_totalsShown = false;  // the total labels hold a total, not their captions

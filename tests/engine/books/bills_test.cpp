@@ -19,8 +19,7 @@ void addParties(TestDataFile& file)
     test::addAccounts(file, {{"MEHTA & CO", "Sundry Creditors"},
                              {"OTHER", "Sundry Creditors"},
                              {"CASH", "Cash in Hands"}});
-    file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Pen', 0, 'Y')")
-                  .arg(db::yt("SCHEEM")));
+    test::addProduct(test::madeProduct(QStringLiteral("PEN"), QStringLiteral("Pen")));
     test::addBatch(file, QStringLiteral("Pen"), QStringLiteral("B1"), 1000);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "support/found.h"
+#include "support/saved_bills.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
@@ -15,27 +16,53 @@ namespace {
 
 const QDate kBillDate(2024, 6, 15);
 
+// The kinds whose lines move stock, by their line table.
+const entry::DocKind& kindOf(const char* table)
+{
+    for (const entry::DocKind* k :
+         {&entry::kSaleKind, &entry::kPurchaseKind, &entry::kSalesReturnKind,
+          &entry::kPurchaseReturnKind, &entry::kStockInKind, &entry::kStockOutKind})
+        if (QByteArray(k->lineTable) == table)
+            return *k;
+    ADD_FAILURE() << table << " is no line table";
+    return entry::kSaleKind;
+}
+
 struct StockFile {
     TestDataFile file;
+    qint64 documents = 0;
+    int products = 0;
 
-    void product(const QString& name, double opening, const char* stockItem = "Y")
+    StockFile()
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES (?, ?, ?)")
-                      .arg(db::yt("SCHEEM")),
-                  {name, opening, QString::fromLatin1(stockItem)});
+        test::addPurchaseAccounts(file);
+        test::addAccount(file, QString::fromLatin1(test::kCustomer), 0, 0);
     }
 
+    // A product saved by the product master, its opening stock in its own blank batch.
+    void product(const QString& name, double opening, const char* stockItem = "Y")
+    {
+        test::MadeProduct p = test::madeProduct(QStringLiteral("P%1").arg(++products), name);
+        p.opening = opening;
+        p.stockItem = QString::fromLatin1(stockItem);
+        test::addProduct(p);
+    }
+
+    // A document of the kind of `table`, saved by its store: one line of `item` in the blank
+    // batch, a minus line when `minus` is "-".
     void line(const char* table, const QString& item, double qty, double free,
               const QDate& date = kBillDate, const char* minus = " ")
     {
-        const bool marked = QByteArray(table) == "SALES" || QByteArray(table) == "PUR";
-        file.exec(QStringLiteral("INSERT INTO %1 (ITEM, BILL_DT, QTY, DIT_SL%2) VALUES (?, ?, ?, "
-                                 "?%3)")
-                      .arg(db::yt(QString::fromLatin1(table)),
-                           marked ? QStringLiteral(", D_QTY_SIN") : QString(),
-                           marked ? QStringLiteral(", ?") : QString()),
-                  marked ? QVariantList{item, date, qty, free, QString::fromLatin1(minus)}
-                         : QVariantList{item, date, qty, free});
+        const entry::DocKind& kind = kindOf(table);
+        const QByteArray name = item.toUtf8();
+        const double typed = QByteArray(minus) == "-" ? -qty : qty;
+        test::storeTyped(kind, {++documents, date, test::partyOf(kind)},
+                         {{.item = name.constData(),
+                           .qty = typed,
+                           .price = 10,
+                           .tax = 0,
+                           .free = free,
+                           .batch = " "}});
     }
 
     std::optional<double> stock(const QString& item, const QDate& date = kBillDate)

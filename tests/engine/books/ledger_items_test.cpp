@@ -52,12 +52,12 @@ TEST(LedgerWithItems, ABillPostingIsItsLinesFromItsOwnRowThenItsSumsWithTheBalan
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
+    lekha::test::addSaleMasters(file);
     addAccount(file, "Ravi Traders", 100, 0);
     // Paid in part at the counter: the party's row carries the dues only.
-    post(file, {"Ravi Traders", QDate(2024, 4, 2), "SALES", 21, 400, 0});
-    billLine(file, "SALES", 21, 2, "Book", 2, 150);
-    billLine(file, "SALES", 21, 1, "Pen", 10, 20);
-    billHeader(file, "DSALE", 21, 500, 500);
+    lekha::test::storeTyped(entry::kSaleKind,
+                            {21, QDate(2024, 4, 2), "Ravi Traders", "SGST", {}, 100},
+                            {{"Pen", 10, 20, 0}, {"Book", 2, 150, 0}});
     post(file, {"Ravi Traders", QDate(2024, 4, 3), "RECEIVE", 5, 0, 100});
 
     QSqlDatabase db = db::connection();

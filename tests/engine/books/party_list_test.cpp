@@ -1,5 +1,6 @@
 #include "engine/books/party_list.h"
 
+#include "support/changed_masters.h"
 #include "support/ledger_fixture.h"
 #include "support/working_books.h"
 
@@ -30,8 +31,8 @@ TEST(DebtorList, OnlyAccountsThatOweAreListedWithTheirOpeningsAndEveryPosting)
     addAccount(file, "Chandra", 0, 0);
     addAccount(file, "Devi", 0, 300);
     addAccount(file, "Gupta", 900, 0, "Sundry Creditors");
-    file.exec(QStringLiteral("UPDATE %1 SET mobile = '9800000001' WHERE NAME = 'Asha'")
-                  .arg(db::yt("ACCOUNT")));
+    changeAccount(QStringLiteral("Asha"),
+                  [](masters::Account& a) { a.mobile = QStringLiteral("9800000001"); });
     post(file, {"Balu", QDate(2024, 5, 1), "RECEIVE", 1, 0, 100});   // settled: not listed
     post(file, {"Chandra", QDate(2030, 1, 1), "SALES", 2, 250.5, 0});  // whatever its date
     QSqlDatabase db = file.db();

@@ -25,8 +25,7 @@ struct Bills {
 
     Bills()
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES ('Pen', 0, 'Y')")
-                      .arg(db::yt("SCHEEM")));
+        addProduct(madeProduct(QStringLiteral("PEN"), QStringLiteral("Pen")));
         addBatch(file, QStringLiteral("Pen"), QStringLiteral("B1"), 1000000);
     }
 

@@ -53,10 +53,10 @@ const Book kBooks[] = {
      "Bansal Agencies"},
 };
 
-// Ink is never bought: only the sales move its stock, and a sale of more than is left is refused.
+// Quill is never bought: only the sales move its stock, and a sale of more than is left is refused.
 // Set comes with its serials, one unit each: bought with new ones, sold from those in stock.
-constexpr double kInkOpening = 30;
-const QString kInk = QStringLiteral("Ink");
+constexpr double kQuillOpening = 30;
+const QString kQuill = QStringLiteral("Quill");
 const QString kSet = QStringLiteral("Set");
 
 qint64 paise(const QVariant& v)
@@ -110,16 +110,9 @@ public:
 
     SettlementRun()
     {
-        b.file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = ?, D_OP_STOCK = ?, STOCK = ? WHERE "
-                                   "SG_NAME = ?")
-                        .arg(db::yt("SCHEEMS")),
-                    {kInkOpening, kInkOpening, kInkOpening, kInk});
-        b.file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = ? WHERE SG_NAME = ?")
-                        .arg(db::yt("SCHEEM")),
-                    {kInkOpening, kInk});
-        b.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES (?, 0, 'Y')")
-                        .arg(db::yt("SCHEEM")),
-                    {kSet});
+        test::addProduct(test::madeProduct(QStringLiteral("QUILL"), kQuill));
+        test::addBatch(b.file, kQuill, QStringLiteral("B1"), kQuillOpening);
+        test::addProduct(test::madeProduct(QStringLiteral("SET"), kSet));
         test::addBatch(b.file, kSet, QStringLiteral("B1"), 0);
         for (const Book& book : kBooks)
             test::addAccount(
@@ -237,7 +230,7 @@ public:
         return l;
     }
 
-    // A bill of 1 to 3 lines of Pen, perhaps with Ink (a sale) and Set with its serials; paid in
+    // A bill of 1 to 3 lines of Pen, perhaps with Quill (a sale) and Set with its serials; paid in
     // part, in full or not at all, paise and all.
     Document newBill(const DocKind& kind, qint64 number)
     {
@@ -251,7 +244,7 @@ public:
             lines.push_back(l);
         }
         if (!kind.postings.tradeDebited && chance(20))
-            lines.push_back(productLine(kind, kInk, 1 + pick(8)));
+            lines.push_back(productLine(kind, kQuill, 1 + pick(8)));
         QStringList serials;
         if (kind.postings.tradeDebited) {
             for (int i = pick(3); i > 0; --i)
@@ -305,7 +298,7 @@ public:
             .toDouble();
     }
 
-    double inkLeft() { return kInkOpening - onStoredLines(kInk, kSaleKind.lineTable); }
+    double quillLeft() { return kQuillOpening - onStoredLines(kQuill, kSaleKind.lineTable); }
 
     double onLines(const Document& doc, const QString& product)
     {
@@ -365,9 +358,9 @@ public:
             onStoredLines(kSet, kPurchaseKind.lineTable) - onStoredLines(kSet, kSaleKind.lineTable);
         EXPECT_EQ(batchStock(kSet), double(kept.size()));
         EXPECT_EQ(setCounted, double(kept.size()));
-        // The sale checks stock: no sale took Ink below what there was, nor any batch below 0.
-        EXPECT_GE(batchStock(kInk), 0);
-        EXPECT_EQ(batchStock(kInk), inkLeft());
+        // The sale checks stock: no sale took Quill below what there was, nor any batch below 0.
+        EXPECT_GE(batchStock(kQuill), 0);
+        EXPECT_EQ(batchStock(kQuill), quillLeft());
         EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE STOCK < 0")
                                     .arg(db::yt("SCHEEMS")))
                       .toInt(),
@@ -434,16 +427,16 @@ public:
         return all;
     }
 
-    // Saved, unless it sells more Ink than is left: then refused and no row changed.
+    // Saved, unless it sells more Quill than is left: then refused and no row changed.
     void save()
     {
         const Book& book = anyBook();
         DocumentStore store(*book.kind, test::workingBooks());
         const Document doc = newBill(*book.kind, *store.nextNumber());
-        const bool shortOfInk = onLines(doc, kInk) > inkLeft();
-        const QStringList before = shortOfInk ? test::everyTableRows(b.file) : QStringList();
+        const bool shortOfQuill = onLines(doc, kQuill) > quillLeft();
+        const QStringList before = shortOfQuill ? test::everyTableRows(b.file) : QStringList();
         const SaveResult r = b.saveBill(*book.kind, doc);
-        EXPECT_EQ(r.saved, !shortOfInk) << r.message.toStdString();
+        EXPECT_EQ(r.saved, !shortOfQuill) << r.message.toStdString();
         if (!r.saved) {
             ++stockRefusals;
             EXPECT_TRUE(r.message.endsWith(QString::fromLatin1(kQtyOverStock)))
@@ -559,7 +552,7 @@ public:
         if (!bill)
             return;
         Document doc = DocumentStore(*book.kind, test::workingBooks()).load(bill->number).document;
-        // A line of Pen: the stock of Ink and the serials of Set have their own steps.
+        // A line of Pen: the stock of Quill and the serials of Set have their own steps.
         std::vector<int> pens;
         for (int i = 0; i < doc.lineCount(); ++i)
             if (doc.lines[size_t(i)].ITEM == u"Pen")

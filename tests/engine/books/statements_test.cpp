@@ -18,14 +18,16 @@ namespace {
 
 const Period kApril{QDate(2024, 4, 1), QDate(2024, 4, 30)};
 
-// `count` postings made from i = 1 on, `columns` of the ledger given by `values` (SQL over i).
-void postSeries(TestDataFile& file, const char* columns, const char* values, int count)
+// `count` postings made from i = 1 on by `made(i)`, posted in one transaction, each under its
+// own voucher number.
+template <class Made>
+void postSeries(TestDataFile& file, int count, Made made)
 {
-    file.exec(QStringLiteral("INSERT INTO %1 (%2) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
-                             "SELECT i + 1 FROM n WHERE i < %3) SELECT %4 FROM n")
-                  .arg(db::yt("LEDGER"), QLatin1String(columns))
-                  .arg(count)
-                  .arg(QLatin1String(values)));
+    db::Transaction t(db::connection());
+    ASSERT_TRUE(t.ok()) << t.error().toStdString();
+    for (int i = 1; i <= count; ++i)
+        post(file, made(i));
+    ASSERT_TRUE(t.commit()) << t.error().toStdString();
 }
 
 StatementView ledgerOf(const QString& account, ChallanChoice choice = ChallanChoice::Both)
@@ -121,11 +123,16 @@ TEST(AccountLedger, AYearOfManyPostingsKeepsEveryRowInOrderWithItsRunningBalance
     addAccount(file, "Ravi Traders", 0, 0);
     // More postings than one block of rows holds, twice over: a voucher a posting, twenty a day.
     constexpr int kPostings = 5000;
-    postSeries(file, "NAME, LRDATE, ETYPE, VOUCHER, DEBIT, CREDIT, ac_name1, DESCRIPTION",
-               "'Ravi Traders', date('2024-04-01', '+' || ((i - 1) / 20) || ' days'), "
-               "CASE i % 3 WHEN 0 THEN 'SALES' ELSE 'RECEIVE' END, i, i % 7, 0, 'CASH', "
-               "'posting ' || (i % 5)",
-               kPostings);
+    postSeries(file, kPostings, [](int i) {
+        return lekha::test::TestPosting{"Ravi Traders",
+                                        QDate(2024, 4, 1).addDays((i - 1) / 20),
+                                        i % 3 == 0 ? "SALES" : "RECEIVE",
+                                        i,
+                                        double(i % 7),
+                                        0,
+                                        "CASH",
+                                        QStringLiteral("posting %1").arg(i % 5)};
+    });
     QSqlDatabase db = db::connection();
     const Statement s = accountLedger(test::workingBooks(), "Ravi Traders",
                                       {QDate(2024, 4, 1), QDate(2025, 3, 31)});
@@ -157,12 +164,9 @@ TEST(AccountLedger, LedgersReadOneAfterAnotherEachHoldOnlyTheirOwnRows)
         {"Ravi Traders", 5000}, {"Mohan Stores", 2049}, {"Small Party", 3}, {"Big Party", 4100}};
     for (const auto& [name, count] : accounts) {
         addAccount(file, name, 0, 0);
-        postSeries(file, "NAME, LRDATE, ETYPE, VOUCHER, DEBIT, CREDIT, ac_name1",
-                   QStringLiteral("'%1', '2024-04-02', 'RECEIVE', i, i, 0, 'CASH'")
-                       .arg(QLatin1String(name))
-                       .toUtf8()
-                       .constData(),
-                   count);
+        postSeries(file, count, [name = name](int i) {
+            return lekha::test::TestPosting{name, QDate(2024, 4, 2), "RECEIVE", i, double(i), 0};
+        });
     }
     const auto expectOwnRows = [](const Statement& s, const char* name, int count) {
         ASSERT_EQ(s.postings.size(), size_t(count)) << name;
@@ -198,10 +202,10 @@ TEST(AccountLedger, ARunningBalanceIsTheSameWhicheverRowIsReadFirst)
     // Amounts in tenths and thousandths, debits and credits crossing: a balance summed in any
     // other order than the postings' would show in the paise of some row.
     constexpr int kPostings = 300;
-    postSeries(file, "NAME, LRDATE, ETYPE, VOUCHER, DEBIT, CREDIT, ac_name1",
-               "'Ravi Traders', '2024-04-02', 'RECEIVE', i, (i % 13) * 0.1 + 0.005, "
-               "(i % 7) * 0.3, 'CASH'",
-               kPostings);
+    postSeries(file, kPostings, [](int i) {
+        return lekha::test::TestPosting{"Ravi Traders",         QDate(2024, 4, 2), "RECEIVE", i,
+                                        (i % 13) * 0.1 + 0.005, (i % 7) * 0.3};
+    });
     QSqlDatabase db = db::connection();
     const Statement s = accountLedger(test::workingBooks(), "Ravi Traders", kApril);
     ASSERT_EQ(s.postings.size(), size_t(kPostings));
@@ -345,11 +349,14 @@ TEST(BankBook, ManyPostingsOfAccountsReadOneAfterTheOtherComeInDateOrderWithThei
     // The accounts' postings alternate day by day, the later name first, in paise and tenths
     // of a paisa across more than two blocks of rows: the file gives them account by account.
     constexpr int kPostings = 5000;
-    postSeries(file, "NAME, LRDATE, ETYPE, VOUCHER, DEBIT, CREDIT, ac_name1",
-               "CASE i % 2 WHEN 1 THEN 'State Bank' ELSE 'Canara Bank' END, "
-               "date('2024-04-01', '+' || ((i - 1) / 16) || ' days'), 'RECEIVE', i, "
-               "(i % 13) * 0.1 + 0.005, (i % 7) * 0.3, 'CASH'",
-               kPostings);
+    postSeries(file, kPostings, [](int i) {
+        return lekha::test::TestPosting{i % 2 == 1 ? "State Bank" : "Canara Bank",
+                                        QDate(2024, 4, 1).addDays((i - 1) / 16),
+                                        "RECEIVE",
+                                        i,
+                                        (i % 13) * 0.1 + 0.005,
+                                        (i % 7) * 0.3};
+    });
     QSqlDatabase db = db::connection();
     const Statement s =
         groupBook(test::workingBooks(), kBankAccounts, {QDate(2024, 4, 1), QDate(2025, 3, 31)});

@@ -28,10 +28,8 @@ const QString kBatch = QString::fromLatin1(kBatchName);
 struct StockBooks : test::SavedBills {
     explicit StockBooks(double typedOpening = 0)
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) VALUES (?, 0, 'Y')")
-                      .arg(db::yt("SCHEEM")),
-                  {kItem});
-        addBatchRow(file, kItem, kBatch, typedOpening, 0);
+        test::addProduct(test::madeProduct(QStringLiteral("PARA500"), kItem));
+        test::addBatch(file, kItem, kBatch, typedOpening);
     }
 
     // Document `number` of `kind` with lines of the product in its batch: each pair a quantity

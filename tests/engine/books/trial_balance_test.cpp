@@ -1,5 +1,6 @@
 #include "engine/books/trial_balance.h"
 #include "engine/books/trial_balance_rows.h"
+#include "support/changed_masters.h"
 #include "support/ledger_fixture.h"
 #include "support/working_books.h"
 
@@ -295,9 +296,9 @@ TEST(GroupBalance, ListsEveryAccountWithTheClosingBalanceWithoutSide)
     addAccount(b.file, "Sita Stores", 500, 0, "Sundry Debtors");
     addAccount(b.file, "Even Account", 0, 0, "Sundry Debtors");
     addAccount(b.file, "Balance Sheet Only", 0, 760, "Sundry Creditors");
-    b.file.exec(QStringLiteral("UPDATE %1 SET UN_GROUP = 'Current Liability' WHERE NAME = ?")
-                    .arg(db::yt("ACCOUNT")),
-                {"Balance Sheet Only"});
+    lekha::test::changeAccount(QStringLiteral("Balance Sheet Only"), [](masters::Account& a) {
+        a.UN_GROUP = QStringLiteral("Current Liability");
+    });
     b.posting("Ravi Traders", QDate(2024, 4, 1), 0, 100);
     QSqlDatabase db = b.db();
     const BalanceView v = groupBalanceView(

@@ -1,6 +1,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/registers/gst_register.h"
 
+#include "support/changed_masters.h"
 #include "support/register_books.h"
 #include "support/saved_bills.h"
 #include "support/working_books.h"
@@ -93,10 +94,18 @@ TEST(GstRegister, AZeroRatedSlotHasItsColumnsAndEmptySlotsMakeNone)
 TEST(GstRegister, ZeroRatedIgstLinesOfAProductAtNoTaxGiveTheZeroColumns)
 {
     SavedBills b;
-    b.file.exec(QStringLiteral("UPDATE %1 SET TAX = 0, DSGSTP = 0 WHERE SG_NAME = 'Pen'")
-                    .arg(db::yt("SCHEEM")));
-    b.file.exec(QStringLiteral("UPDATE %1 SET TAX = 12, DSGSTP = 6 WHERE SG_NAME <> 'Pen'")
-                    .arg(db::yt("SCHEEM")));
+    for (const char* item : {"Pen", "Book", "Ink"}) {
+        const bool pen = QByteArray(item) == "Pen";
+        changeProduct(QString::fromLatin1(item), [pen](masters::ProductEntry& e) {
+            e.tax = QString::fromLatin1(pen ? "0" : "12");
+        });
+    }
+    ASSERT_EQ(b.file
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SG_NAME <> 'Pen' AND "
+                                         "DSGSTP <> 6")
+                              .arg(db::yt("SCHEEM")))
+                  .toInt(),
+              0);
     b.save(entry::kSaleKind, 1, kRegisterDay, {{"Pen", 1, 500, 0}}, "IGST");
     const auto s = sheetOf(b.file, ReportType::Sale);
     ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();

@@ -6,6 +6,7 @@
 #include "engine/db/schema.h"
 #include "engine/entry/signed_lines.h"
 
+#include "support/changed_masters.h"
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
 #include "support/working_books.h"
@@ -35,10 +36,13 @@ QStringList rowTexts(const registers::RegisterSheet& s, int row)
     return s.rows.at(size_t(row - 1)).cells;
 }
 
-void addProduct(TestDataFile& file, const QString& name, const QString& hsn)
+void addProduct(TestDataFile& file, const QString& name, const QString& hsn, double tax = 0)
 {
-    file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DHSN) VALUES (?, ?)").arg(db::yt("SCHEEM")),
-              {name, hsn});
+    (void)file;
+    MadeProduct p = madeProduct(name, name);
+    p.hsn = hsn;
+    p.tax = tax;
+    test::addProduct(p);
 }
 
 }  // namespace
@@ -46,8 +50,10 @@ void addProduct(TestDataFile& file, const QString& name, const QString& hsn)
 TEST(HsnRegister, ACodeOnBothPathsHasTwoRowsCgstSgstFirstThenEndTwoRowsBelow)
 {
     SavedBills b;
-    b.file.exec(QStringLiteral("UPDATE %1 SET DHSN = '9608', TAX = 18 WHERE SG_NAME = 'Pen'")
-                    .arg(db::yt("SCHEEM")));
+    changeProduct(QStringLiteral("Pen"), [](masters::ProductEntry& e) {
+        e.hsn = QStringLiteral("9608");
+        e.tax = QStringLiteral("18");
+    });
     addProduct(b.file, "Refill", "9608");
     // Taxable 100 and tax 18; 200 and 36; 25 and 4.5 in a price of 29.5.
     b.save(entry::kSaleKind, 1, kRegisterDay, {{"Pen", 2, 50, 18}}, "IGST");
@@ -115,9 +121,7 @@ TEST(HsnRegister, ACodesRowIsItsFirstProductsAndStandsOnItsTotalValue)
                     {"Eps", "4004", 18},
                     {"Zed", "5005", 18}};
     for (const auto& p : products)
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DHSN, TAX) VALUES (?, ?, ?)")
-                      .arg(db::yt("SCHEEM")),
-                  {QString::fromLatin1(p.name), QString::fromLatin1(p.hsn), p.tax});
+        addProduct(file, QString::fromLatin1(p.name), QString::fromLatin1(p.hsn), p.tax);
     const LineRow lines[] = {
         {"2002", "SGST", 18, 1, 100, 18},  // both rates on the one row at Beta's 12
         {"2002", "SGST", 12, 1, 100, 12},

@@ -27,9 +27,7 @@ struct GraphBooks {
         addAccounts(file, {{"Ravi Stores", "Sundry Debtors"},
                            {"D'SOUZA", "Sundry Debtors"},
                            {"CITY", "Sundry Debtors"}});
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) "
-                                 "VALUES ('SOAP', 0, 'Y')")
-                      .arg(db::yt("SCHEEM")));
+        addProduct(madeProduct(QStringLiteral("SOAP"), QStringLiteral("SOAP")));
         addBatch(file, QStringLiteral("SOAP"), QStringLiteral("B1"), 1000);
     }
 

@@ -4,7 +4,10 @@
 
 #include "engine/shell/passwords.h"
 #include "support/cheap_passwords.h"
+#include "support/code_masters.h"
 #include "support/found.h"
+#include "support/sale_books.h"
+#include "support/table_bills.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -18,6 +21,16 @@ namespace {
 int count(TestDataFile& file, const QString& table)
 {
     return file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
+}
+
+// Table 5's ticket of one Tea, billed: a line in the unprefixed SALES, the bill in DSALE and
+// the ticket in kot.
+void restaurantBill()
+{
+    test::addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}});
+    test::addProduct(test::madeProduct(QStringLiteral("TEA"), QStringLiteral("Tea")));
+    test::storeTicket(1, 5, QStringLiteral("Tea"), 2);
+    test::storeTableBill(1, 5);
 }
 
 }  // namespace
@@ -108,11 +121,8 @@ TEST(RegisterAdministration, AnEmptyPasswordOrAWordForANumberWritesNothing)
 TEST(RegisterAdministration, ClearDataEmptiesTheRestaurantsTablesAndNoYearTable)
 {
     TestDataFile file;
-    file.exec("INSERT INTO SALES (BILL_NO) VALUES (1)");
-    file.exec("INSERT INTO DSALE (BILL_NO) VALUES (1)");
-    file.exec("INSERT INTO kot (KOT_NO) VALUES (1)");
-    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO) VALUES (7)").arg(db::yt("SALES")));
-    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO) VALUES (7)").arg(db::yt("DSALE")));
+    restaurantBill();
+    test::storeOneSale(file, 7);
     EXPECT_EQ(registers::clearRestaurantData(), "");
     for (const char* table : {"SALES", "DSALE", "kot"})
         EXPECT_EQ(count(file, QString::fromLatin1(table)), 0) << table;
@@ -123,7 +133,7 @@ TEST(RegisterAdministration, ClearDataEmptiesTheRestaurantsTablesAndNoYearTable)
 TEST(RegisterAdministration, ClearDataThatFailsPartWayClearsNothing)
 {
     TestDataFile file;
-    file.exec("INSERT INTO SALES (BILL_NO) VALUES (1)");
+    restaurantBill();
     file.exec("DROP TABLE kot");
     EXPECT_FALSE(registers::clearRestaurantData().isEmpty());
     EXPECT_EQ(count(file, "SALES"), 1);

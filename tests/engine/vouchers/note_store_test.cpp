@@ -7,6 +7,7 @@
 #include "engine/entry/number_text.h"
 #include "engine/vouchers/voucher_grid_keys.h"
 #include "engine/vouchers/voucher_totals.h"
+#include "support/saved_bills.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -107,7 +108,10 @@ TEST_P(NoteStoreTest, TheFirstNoteIsNumberOneAndTheNextFollowsTheHighest)
 {
     VoucherStore store(kind(), test::workingBooks());
     EXPECT_EQ(store.nextNumber(), 1);
-    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO) VALUES (57)").arg(table(k().lineTable)));
+    Voucher stored = note(kind(), 57, {line("CASH", "100", "5")});
+    const StoreResult saved = store.save(stored);
+    ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    ASSERT_EQ(stored.number, 57);
     EXPECT_EQ(store.nextNumber(), 58);
 }
 
@@ -291,9 +295,7 @@ TEST_P(NoteStoreTest, ThePartyAndAnAccountToPostToAreNeeded)
         EXPECT_EQ(VoucherStore(kind(), test::workingBooks()).save(v).message, c.refusal) << c.payMode;
     }
     // The box's opening text is never an account, even where an account bears that name.
-    file.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, 'Sundry Debtors')")
-                  .arg(table("ACCOUNT")),
-              {placeholder});
+    test::addAccount(file, placeholder, 0, 0, QStringLiteral("Sundry Debtors"));
     Voucher v = note(kind(), 1, {line("CASH", "100", "1")});
     v.receipt.payMode = placeholder;
     EXPECT_EQ(VoucherStore(kind(), test::workingBooks()).save(v).message, "PAYMENT MODE NOT FOUND");
@@ -319,10 +321,13 @@ TEST_P(NoteStoreTest, AFullNotePostsTwiceALineAndBalances)
 
 TEST_P(NoteStoreTest, AFailureAtTheSecondLineLeavesEveryTableAsItWas)
 {
-    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, PAYMENT, "
-                             "DUES) VALUES (12, ?, ?, 900, 0, 900)")
-                  .arg(table(kind() == VoucherKindId::DebitNote ? "DPUR" : "DSALE")),
-              {QDate(2024, 5, 1), QString::fromLatin1(partyOf(kind()))});
+    // Bill 12 of the party, 900 owed on it.
+    test::addPurchaseAccounts(file);
+    test::addProduct(test::madeProduct(QStringLiteral("PEN"), QStringLiteral("Pen")));
+    test::addBatch(file, QStringLiteral("Pen"), QStringLiteral("B1"), 10);
+    test::storeTyped(kind() == VoucherKindId::DebitNote ? entry::kPurchaseKind : entry::kSaleKind,
+                     {12, QDate(2024, 5, 1), QString::fromLatin1(partyOf(kind()))},
+                     {{"Pen", 1, 900, 0}});
     Voucher v = note(kind(), 4, {line("CASH", "100", "12")});
     ASSERT_TRUE(VoucherStore(kind(), test::workingBooks()).save(v).ok);
     const QStringList lines = test::tableRows(file, {k().lineTable});
@@ -353,9 +358,11 @@ TEST_P(NoteStoreTest, ANotesPostingsAreItsOwnBesideAContraOfTheSameNumber)
     Voucher first = note(kind(), 7, {line("CASH", "50", "1")});
     ASSERT_TRUE(VoucherStore(kind(), test::workingBooks()).save(first).ok);
     // Another document under the same key column and number, of another entry type.
-    file.exec(QStringLiteral("INSERT INTO %1 (%2, ETYPE, NAME, DEBIT, CREDIT) "
-                             "VALUES (7, 'CONTRA', 'Cash', 10, 0)")
-                  .arg(table("LEDGER"), QString::fromLatin1(books::keyColumn(k().ledgerKey))));
+    books::Posting contra;
+    contra.date = kDay;
+    contra.account = QStringLiteral("Cash");
+    contra.debit = 10;
+    ASSERT_TRUE(books::writePostings(test::workingBooks(), {k().ledgerKey, 7, "CONTRA"}, {contra}));
     Voucher v = note(kind(), 7, {line("CASH", "80", "1")});
     v.state = VoucherState::Loaded;
     ASSERT_TRUE(VoucherStore(kind(), test::workingBooks()).save(v).ok);
@@ -413,9 +420,11 @@ TEST_P(NoteStoreTest, AStoredNoteComesBackInSerialOrderWithItsDatesAsOlderFilesW
         EXPECT_EQ(v.receipt.received, 150000);
         ++number;
     }
-    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, SL, ITEM, AMOUNT, BREMARK, M_VOUCHER) "
-                             "VALUES (17, 1, 'CASH', 0, 'CANCEL', 3)")
-                  .arg(table(k().lineTable)));
+    Voucher gone = note(kind(), 17, {line("CASH", "100", "5")});
+    VoucherStore store(kind(), test::workingBooks());
+    const StoreResult saved = store.save(gone);
+    ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    ASSERT_TRUE(store.cancel(17, QStringLiteral("SUADM")).ok);
     const auto cancelled = VoucherStore(kind(), test::workingBooks()).load(17);
     ASSERT_TRUE(cancelled);
     EXPECT_EQ(cancelled->notice, "17 Bill Is Cancelled");

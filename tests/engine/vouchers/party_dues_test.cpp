@@ -1,8 +1,11 @@
 #include "engine/vouchers/party_dues.h"
 
 #include "engine/db/database.h"
+#include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
+#include "support/saved_bills.h"
 #include "support/test_data_file.h"
+#include "support/vouchers.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -13,21 +16,26 @@ using lekha::test::TestDataFile;
 
 namespace {
 
+// A journal voucher of `name`'s debit or credit against CASH, saved by its store.
 void post(TestDataFile& file, const char* name, double debit, double credit)
 {
-    file.exec(QStringLiteral("INSERT INTO %1 (JV_NO, NAME, DEBIT, CREDIT, ETYPE, VOUCHER) "
-                             "VALUES (1, ?, ?, ?, 'JOURNAL', 1)")
-                  .arg(db::yt("LEDGER")),
-              {name, debit, credit});
+    (void)file;
+    VoucherStore store(VoucherKindId::Journal, test::workingBooks());
+    const bool debited = debit > 0;
+    const double amount = debited ? debit : credit;
+    Voucher v = test::makeVoucher(VoucherKindId::Journal, *store.nextNumber(), QDate(2024, 5, 1),
+                                  {test::voucherLine(debited ? "D" : "C", name, amount),
+                                   test::voucherLine(debited ? "C" : "D", "CASH", amount)});
+    const StoreResult saved = store.save(v);
+    ASSERT_TRUE(saved.ok) << saved.message.toStdString();
 }
 
-void addBill(TestDataFile& file, const char* table, qint64 number, const char* party)
+// Bill `number` of `kind` to `party` on 01-05-2024: one Pen for 100, nothing paid.
+void addBill(TestDataFile& file, const entry::DocKind& kind, qint64 number, const char* party)
 {
-    file.exec(
-        QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, PAYMENT, DUES) "
-                       "VALUES (?, '2024-05-01', ?, 100, 0, 100)")
-            .arg(db::yt(QString::fromLatin1(table))),
-        {number, party});
+    (void)file;
+    test::storeTyped(kind, {number, QDate(2024, 5, 1), QString::fromLatin1(party)},
+                     {{"Pen", 1, 100, 0}});
 }
 
 }  // namespace
@@ -62,9 +70,11 @@ TEST(ReceiptPartyBalance, ShowsTheLargerSideLessTheSmallerAsDrOrCr)
 TEST(BillsForLine, PurchaseBillsOnTheDebitSideAndSaleBillsOnTheCredit)
 {
     TestDataFile file;
-    addBill(file, "DPUR", 5, "RAVI");
-    addBill(file, "DSALE", 7, "RAVI");
-    addBill(file, "DSALE", 8, "RAVI");
+    test::addSaleMasters(file);
+    test::addAccount(file, "RAVI", 0, 0);
+    addBill(file, entry::kPurchaseKind, 5, "RAVI");
+    addBill(file, entry::kSaleKind, 7, "RAVI");
+    addBill(file, entry::kSaleKind, 8, "RAVI");
     const VoucherKind& journal = voucherKind(VoucherKindId::Journal);
     struct Case {
         const VoucherKind& kind;

@@ -2,6 +2,7 @@
 #include "engine/vouchers/voucher_grid_source.h"
 
 #include "engine/db/database.h"
+#include "support/changed_masters.h"
 #include "support/code_masters.h"
 #include "support/found.h"
 #include "support/ledger_fixture.h"
@@ -27,8 +28,9 @@ protected:
         };
         for (const auto& [name, group] : accounts)
             test::addAccount(file, QString::fromLatin1(name), 0, 0, QString::fromLatin1(group));
-        file.exec(
-            QStringLiteral("INSERT INTO %1 (NAME) VALUES ('No Group')").arg(db::yt("ACCOUNT")));
+        masters::AccountEntry noGroup;  // the group box left empty
+        noGroup.name = QStringLiteral("No Group");
+        test::storeAccount(masters::accountFromEntry(masters::preparedForSave(noGroup)));
     }
     test::TestDataFile file;
     DataFileGridSource source{test::workingBooks};
@@ -89,8 +91,8 @@ TEST_F(VoucherGridSourceTest, TheListOfAWindowJustOpenedFollowsItsKindAndTheSett
 
 TEST_F(VoucherGridSourceTest, AnAccountIsFoundByItsNameWithItsGroupAndGstin)
 {
-    file.exec(QStringLiteral("UPDATE %1 SET lst = '29ABCDE1234F1Z5' WHERE NAME = 'Mohan'")
-                  .arg(db::yt("ACCOUNT")));
+    test::changeAccount(QStringLiteral("Mohan"),
+                        [](masters::Account& a) { a.lst = QStringLiteral("29ABCDE1234F1Z5"); });
     const auto mohan = test::found(source.account(QStringLiteral("Mohan")));
     ASSERT_TRUE(mohan);
     EXPECT_EQ(mohan->group, "Sundry Creditors");

@@ -5,6 +5,8 @@
 #include "engine/books/balance.h"
 #include "engine/books/trial_balance.h"
 #include "engine/db/database.h"
+#include "support/found.h"
+#include "support/saved_bills.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
@@ -56,12 +58,21 @@ protected:
                                  {"RAVI TRADERS", "Sundry Debtors"}});
     }
 
+    // Bill `number` of the purchase (DPUR) or sale (DSALE) book to `party`: one Pen for `net`
+    // without tax, nothing paid, saved unposted so that only the vouchers post.
     void addBill(const char* table, qint64 number, const char* party, double net)
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, PAYMENT, "
-                                 "DUES) VALUES (?, ?, ?, ?, 0, ?)")
-                      .arg(db::yt(QString::fromLatin1(table))),
-                  {number, QDate(2024, 5, 1), party, net, net});
+        const bool purchase = QByteArray(table) == "DPUR";
+        const QString name = QString::fromLatin1(party);
+        if (!test::found(masters::loadAccount(test::workingBooks(), name)))
+            test::addAccount(file, name, 0, 0,
+                             QString::fromLatin1(purchase ? "Sundry Creditors" : "Sundry Debtors"));
+        if (!test::found(masters::productByName(test::workingBooks(), QStringLiteral("Pen")))) {
+            test::addProduct(test::madeProduct(QStringLiteral("PEN"), QStringLiteral("Pen")));
+            test::addBatch(file, QStringLiteral("Pen"), QStringLiteral("B1"), 1000);
+        }
+        test::storeTyped(purchase ? entry::kPurchaseKind : entry::kSaleKind,
+                         {number, QDate(2024, 5, 1), name}, {{"Pen", 1, net, 0}}, false);
     }
 
     double dues(const char* table, qint64 bill)
@@ -266,10 +277,14 @@ TEST_F(VoucherStoreTest, ANewVoucherNeverOverwritesAStoredOne)
 
 TEST_F(VoucherStoreTest, AContraNumberSharedWithACreditNoteLeavesTheNotesPostings)
 {
-    file.exec(
-        QStringLiteral("INSERT INTO %1 (CRV_NO, NAME, DEBIT, CREDIT, ETYPE, VOUCHER, VCH_REM) "
-                       "VALUES (6, 'RAVI TRADERS', 0, 250, 'CREDIT NOTE', 6, ' ')")
-            .arg(db::yt("LEDGER")));
+    books::Posting credited;
+    credited.date = QDate(2024, 6, 15);
+    credited.account = QStringLiteral("RAVI TRADERS");
+    credited.credit = 250;
+    credited.remark = QStringLiteral(" ");
+    ASSERT_TRUE(books::writePostings(
+        test::workingBooks(), {voucherKind(VoucherKindId::CreditNote).ledgerKey, 6, "CREDIT NOTE"},
+        {credited}));
     const auto note = [&] {
         return file
             .scalar(QStringLiteral("SELECT CREDIT || VCH_REM FROM %1 WHERE ETYPE = 'CREDIT NOTE'")

@@ -49,13 +49,19 @@ struct TwoYears {
         EXPECT_TRUE(created.created) << created.message.toStdString();
     }
 
+    // An account of year `year` saved by the account master in that year, its boxes as typed.
     void account(const QString& name, const char* side, double debit, double credit, int year = 4,
                  const QString& address = QStringLiteral("  12 Market Road "))
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, CODE, AC_GROUP, ADC, OP_BAL, OP_BAL_CR, "
-                                 "add1) VALUES (?, ' A1 ', 'SUNDRY DEBTORS', ?, ?, ?, ?)")
-                      .arg(db::yt("ACCOUNT", year)),
-                  {name, QString::fromLatin1(side), debit, credit, address});
+        masters::Account row =
+            test::newAccount(name, QStringLiteral("SUNDRY DEBTORS"), QString::fromLatin1(side));
+        row.CODE = QStringLiteral(" A1 ");
+        row.add1 = address;
+        row.OP_BAL = debit;
+        row.OP_BAL_CR = credit;
+        EXPECT_EQ(masters::saveAccount(test::workingBooks().inYear(qint16(year)), row, {}),
+                  QString())
+            << name.toStdString();
     }
 
     // Journal vouchers of the working year, saved by their store: `name` debited with `debit`

@@ -5,6 +5,7 @@
 #include "engine/shell/startup.h"
 #include "engine/years/year_rows.h"
 #include "support/found.h"
+#include "support/made_years.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
@@ -17,14 +18,22 @@ using lekha::test::TestDataFile;
 
 namespace {
 
-void addYear(TestDataFile& file, int code, const QVariant& label, const QString& company)
+// Year `code`, the one after the newest, from 1 April 2020 + code, created and then labelled
+// with the company's lines in the company details window.
+void addYear(TestDataFile& file, int code, const QString& label, const QString& company)
 {
-    file.exec(QStringLiteral("INSERT INTO FFYR (YCODE, year1, year2, fdate1, fdate2, remarks, "
-                             "comp_N, cadd2, cadd5, cadd6, CADD8) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {code, 2020 + code, 2021 + code, QDate(2020 + code, 4, 1), QDate(2021 + code, 3, 31),
-               label, company, QStringLiteral("1 Temple Street"), QStringLiteral("0821 222333"),
-               QStringLiteral("accounts@shop.in"), QStringLiteral("29AAA")});
+    (void)file;
+    const QString start = QDate(2020 + code, 4, 1).toString(QStringLiteral("dd/MM/yyyy"));
+    const QString end = QDate(2021 + code, 3, 31).toString(QStringLiteral("dd/MM/yyyy"));
+    ASSERT_EQ(test::addNextYear(qint16(code - 1), start, end, label), code);
+    test::changeCompany(qint16(code), [&](config::CompanyDetails& c) {
+        c.remarks = label;
+        c.comp_N = company;
+        c.cadd2 = QStringLiteral("1 Temple Street");
+        c.cadd5 = QStringLiteral("0821 222333");
+        c.cadd6 = QStringLiteral("accounts@shop.in");
+        c.cadd8 = QStringLiteral("29AAA");
+    });
 }
 
 }  // namespace
@@ -34,8 +43,10 @@ TEST(YearList, ShowsLabelledYearsInCodeOrder)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     test::fixTemplateYearLabel(file);
+    addYear(file, 5, QStringLiteral("Year five"), QStringLiteral("Unlabelled"));
     addYear(file, 6, QStringLiteral("Year six"), QStringLiteral("Six"));
-    addYear(file, 5, QVariant(), QStringLiteral("Unlabelled"));
+    // An older file's year without a label: the company window stores an empty one as text.
+    file.exec("UPDATE FFYR SET remarks = NULL WHERE YCODE = 5");
     const db::Books books = test::workingBooks();
     const auto years = test::readValue(yearList(books));
     ASSERT_EQ(years.size(), 2u);
@@ -71,10 +82,15 @@ TEST(YearSelection, AColumnTheChosenYearLeavesEmptyKeepsNothingOfTheYearBefore)
     ASSERT_TRUE(file.ok());
     addYear(file, 5, QStringLiteral("Year five"), QStringLiteral("Old Traders"));
     addYear(file, 6, QStringLiteral("Year six"), QStringLiteral("New Traders"));
+    test::changeCompany(5, [](config::CompanyDetails& c) {
+        c.cadd9 = QStringLiteral("Canara Bank 1234");
+        c.cadd10 = QStringLiteral("ABCDE1234F");
+        c.D_TM1 = QStringLiteral("Term one");
+    });
+    // Lines an older file's year holds as none: the company window stores blank ones as text.
     file.exec(
-        "UPDATE FFYR SET cadd9 = 'Canara Bank 1234', cadd10 = 'ABCDE1234F', "
-        "D_TM1 = 'Term one' WHERE YCODE = 5");
-    file.exec("UPDATE FFYR SET cadd5 = NULL, CADD8 = NULL WHERE YCODE = 6");
+        "UPDATE FFYR SET cadd5 = NULL, CADD8 = NULL, cadd9 = NULL, cadd10 = NULL, D_TM1 = NULL "
+        "WHERE YCODE = 6");
     const db::Books books = test::workingBooks();
     ASSERT_EQ(selectWorkingYear(books, QStringLiteral("Year five")), true);
     ASSERT_EQ(session().CADD9, "Canara Bank 1234");

@@ -5,8 +5,11 @@
 #include "engine/db/database.h"
 #include "engine/db/year_tables.h"
 #include "engine/years/year_rows.h"
+#include "support/changed_masters.h"
 #include "support/code_masters.h"
 #include "support/found.h"
+#include "support/saved_bills.h"
+#include "support/stored_orders.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
@@ -64,13 +67,20 @@ struct YearFour {
     YearFour()
     {
         test::fixTemplateYearLabel(file);
-        file.exec(QStringLiteral("INSERT INTO %1 (KOT_NO, ITEM, QTY) VALUES (1, 'Tea', 2), "
-                                 "(2, 'Sugar', 1)")
-                      .arg(db::yt("KOT")));
-        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ITEM, QTY) VALUES (7, 'Tea', 2)")
-                      .arg(db::yt("SALES")));
-        file.exec(QStringLiteral("INSERT INTO %1 (NAME, ADC, OP_BAL) VALUES ('Cash', 'D', 500)")
-                      .arg(db::yt("ACCOUNT")));
+        test::addSaleMasters(file);
+        for (const char* item : {"Tea", "Sugar"}) {
+            const QString name = QString::fromLatin1(item);
+            test::addProduct(test::madeProduct(name.toUpper(), name));
+            test::addBatch(file, name, QStringLiteral("B1"), 10);
+        }
+        test::storeOrder(entry::kOrderKind, {1, test::kSaleDate, test::kCustomer}, {{"Tea", 2}});
+        test::storeOrder(entry::kOrderKind, {2, test::kSaleDate, test::kCustomer}, {{"Sugar", 1}});
+        test::storeTyped(entry::kSaleKind, {7, test::kSaleDate, test::kCustomer},
+                         {{"Tea", 2, 10, 0}});
+        test::changeAccount(QStringLiteral("CASH"), [](masters::Account& a) {
+            a.ADC = QStringLiteral("D");
+            a.OP_BAL = 500;
+        });
         test::addCodes(masters::CodeMaster::BrandName, {"Tata"});
         test::session().YEAR_CODE = 4;
         test::session().CADD5 = QStringLiteral("Ph. No. : 9845012345");

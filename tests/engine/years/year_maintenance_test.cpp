@@ -2,7 +2,9 @@
 
 #include "engine/db/database.h"
 #include "engine/db/year_tables.h"
+#include "engine/vouchers/voucher_store.h"
 #include "support/test_data_file.h"
+#include "support/vouchers.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +58,16 @@ TEST(MasterCopy, MakesTheMissingUnprefixedTablesEmptyAndReportsThoseThere)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO) VALUES (1)").arg(db::yt("DREC")));
+    // A receipt of the year: its header is a row of the year's DREC.
+    test::addAccount(file, QStringLiteral("Ravi Stores"), 0, 0);
+    vouchers::Voucher receipt =
+        test::makeVoucher(vouchers::VoucherKindId::Receipt, 1, QDate(2024, 6, 15),
+                          {vouchers::receiptLine(QStringLiteral("CASH"), 100, 0)});
+    receipt.receipt.party = QStringLiteral("Ravi Stores");
+    receipt.receipt.payMode = QStringLiteral("CASH");
+    ASSERT_TRUE(vouchers::VoucherStore(receipt.kind, test::workingBooks()).save(receipt).ok);
+    ASSERT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("DREC"))).toInt(),
+              1);
     const bool drecWasThere = has(QStringLiteral("DREC"));
     const db::Books books = test::workingBooks();
 

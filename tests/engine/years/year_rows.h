@@ -1,8 +1,10 @@
 #pragma once
 
-// Rows the year tests put into a fresh data file, with only the columns they need.
+// Rows the year tests put into a fresh data file: lines and batch rows with only the columns
+// they need, as no save writes them, for the recount and the carry to count again.
 
 #include "engine/db/database.h"
+#include "support/made_years.h"
 #include "support/test_data_file.h"
 
 #include <QDate>
@@ -41,13 +43,17 @@ inline QVariant batchColumn(TestDataFile& file, const char* column, const QStrin
                        {item, batch});
 }
 
-// Gives the seeded template year a fixed label, so a test's dates never meet it by chance.
+// Gives the seeded template year a fixed label, so a test's dates never meet it by chance, and
+// the company's phone and mail lines, saved by the company details window.
 inline void fixTemplateYearLabel(TestDataFile& file)
 {
-    file.exec(QStringLiteral("UPDATE FFYR SET remarks = ?, cadd5 = ?, cadd6 = ?, comp_N = ? "
-                             "WHERE YCODE = 4"),
-              {QStringLiteral("01/04/2024 - 31/03/2025"), QStringLiteral("9845012345"),
-               QStringLiteral("shop@example.in"), QStringLiteral("Sri Ganesh Stores")});
+    (void)file;
+    changeCompany(4, [](config::CompanyDetails& c) {
+        c.remarks = QStringLiteral("01/04/2024 - 31/03/2025");
+        c.cadd5 = QStringLiteral("9845012345");
+        c.cadd6 = QStringLiteral("shop@example.in");
+        c.comp_N = QStringLiteral("Sri Ganesh Stores");
+    });
 }
 
 }  // namespace lekha::test

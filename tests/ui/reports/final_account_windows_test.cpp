@@ -160,8 +160,7 @@ TEST(ProfitAndLossWindow, PrintsEveryRowOfAGrossLossAccountUnderTheTrialBalances
 TEST(BalanceSheetWindow, ShowsTheResultAndTheStockAndOpensTheProfitAndLossAccount)
 {
     Books books;
-    books.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL) VALUES ('Rice', 0)")
-                        .arg(db::yt("SCHEEM")));
+    addProduct(madeProduct(QStringLiteral("RICE"), QStringLiteral("Rice")));
     // Bills of the stock alone, saved unposted under numbers of their own: the ledger above
     // holds the half year's purchase and sale.
     storeTyped(entry::kPurchaseKind, {2, QDate(2024, 4, 2), "Cash"}, {{"Rice", 10, 100, 0}}, false);

@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "engine/registers/register_params.h"
 #include "support/ledger_fixture.h"
+#include "support/made_masters.h"
 #include "support/register_hub.h"
 #include "support/report_windows.h"
 #include "support/test_settings.h"
@@ -38,8 +39,7 @@ TEST(NameBoxes, EachListWindowsBoxKeepsOrHidesItsListAndStepsDownAsItsReportSays
     test::session().USER_TYPE = QStringLiteral("SADM");
     for (const char* name : {"AMAR STORES", "BHARAT TRADERS", "CHETAN AGENCIES", "DEEPAK & CO"}) {
         addAccount(year.file, QString::fromLatin1(name), 0, 0, QStringLiteral("Sundry Debtors"));
-        year.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES (?)").arg(db::yt("SCHEEM")),
-                       {QString::fromLatin1(name)});
+        addProduct(madeProduct(QString::fromLatin1(name).left(3), QString::fromLatin1(name)));
     }
     const NameBoxCase cases[] = {
         {"FRMSLLIST", ReportCaller::SaleList, false, false},      // its rebuild hides the list
@@ -94,8 +94,7 @@ TEST(NameBoxes, EachListWindowsBoxCutsLeadingBlankTextByItsTrimmedLength)
     test::session().USER_TYPE = QStringLiteral("SADM");
     for (const char* name : {"AMAR STORES", "BHARAT TRADERS"}) {
         addAccount(year.file, QString::fromLatin1(name), 0, 0, QStringLiteral("Sundry Debtors"));
-        year.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES (?)").arg(db::yt("SCHEEM")),
-                       {QString::fromLatin1(name)});
+        addProduct(madeProduct(QString::fromLatin1(name).left(3), QString::fromLatin1(name)));
     }
     const struct {
         const char* window;

@@ -203,13 +203,11 @@ TEST(StockStatementWindow, TheChoosersStockButtonShowsTheStatementAndEnterItsLed
 TEST(StockLedgerWindow, EachLedgerKeepsItsOwnProductWhenTheOtherOpens)
 {
     Shop shop;
-    shop.books.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, STOCK) VALUES (?, ?, ?)")
-                             .arg(db::yt("SCHEEMS")),
-                         {"Ink", "I1", 5});
+    addBatch(shop.books.file, QStringLiteral("Ink"), QStringLiteral("I1"), 5);
     openStockStatement();
     ReportWindow* statement = report("FRMSTOCK");
     ASSERT_NE(statement, nullptr);
-    enterOnRow(statement, 1);
+    enterOnRow(statement, 2);  // Pen's: Ink, with its batch's opening stock, stands first
     ReportWindow* ledger = report("FRMSTLED");
     ASSERT_NE(ledger, nullptr);
     EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(" ITEM : Pen "));

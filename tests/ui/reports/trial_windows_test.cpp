@@ -1,6 +1,7 @@
 #include "ui/reports/trial_windows.h"
 
 #include "exchange/textprint/grid_report.h"
+#include "support/changed_masters.h"
 #include "support/exports.h"
 #include "support/ledger_fixture.h"
 #include "support/master_windows.h"
@@ -124,8 +125,7 @@ TEST(TrialBalanceWindow, EnterOpensTheGroupsBalanceAndF2TheTrialBalanceByAccount
     // Its Enter hands the account's name on in the mode the group balance was last asked in,
     // here the balance sheet's: the accounts whose primary group bears the name, under
     // "GROUP BALANCE".
-    books.file.exec(QStringLiteral("UPDATE %1 SET UN_GROUP = NAME WHERE NAME = 'State Bank'")
-                        .arg(db::yt("ACCOUNT")));
+    changeAccount(QStringLiteral("State Bank"), [](masters::Account& a) { a.UN_GROUP = a.NAME; });
     openBalanceSheet();
     key(report("FRMABL"), 2, Qt::Key_Return);
     EXPECT_TRUE(labelText(group, "LBLHD2").startsWith("GROUP : Capital A/C"));

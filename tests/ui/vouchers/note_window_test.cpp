@@ -323,9 +323,13 @@ TEST_P(NoteWindowTest, AStoredNoteComesBackByItsNumberAndACancelledOneIsOnlyTold
     v.receipt.chequeNo = QStringLiteral("JUNE");
     v.receipt.received = 150000;
     ASSERT_TRUE(vouchers::VoucherStore(kind(), test::workingBooks()).save(v).ok);
-    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, SL, ITEM, AMOUNT, BREMARK, M_VOUCHER) "
-                             "VALUES (17, 1, 'CASH', 0, 'CANCEL', 3)")
-                  .arg(db::yt(k().lineTable)));
+    vouchers::Voucher gone =
+        makeVoucher(kind(), 17, day, {vouchers::receiptLine(QStringLiteral("CASH"), 100, 11)});
+    gone.receipt.party = party();
+    gone.receipt.payMode = QStringLiteral("Rent");
+    vouchers::VoucherStore store(kind(), test::workingBooks());
+    ASSERT_TRUE(store.save(gone).ok);
+    ASSERT_TRUE(store.cancel(17, QStringLiteral("SUADM")).ok);
     openFromMenu();
     box("txtdt")->setFocus();
     key(Qt::Key_F2);

@@ -6,6 +6,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/bill_print_state.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/changed_masters.h"
 #include "support/ledger_fixture.h"
 #include "support/recording_output.h"
 #include "support/tab_walk.h"
@@ -334,7 +335,8 @@ TEST_F(PartyVoucherKeys, ThePartyBoxsMissesAndTheListsEscGoWhereTheKindsWindowSe
         {VoucherKindId::CreditNote, "MF2", true, false, "TXTNAME"},
     };
     const QString account = db::yt("ACCOUNT");
-    file.exec(QStringLiteral("UPDATE %1 SET ADD1 = 'MG ROAD' WHERE NAME = 'Rent'").arg(account));
+    changeAccount(QStringLiteral("Rent"),
+                  [](masters::Account& a) { a.add1 = QStringLiteral("MG ROAD"); });
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
         VoucherWindow* w = open(c.kind);

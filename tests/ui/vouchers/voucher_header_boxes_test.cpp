@@ -4,7 +4,9 @@
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/db/database.h"
+#include "engine/registers/register_admin.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/cheap_passwords.h"
 #include "support/ledger_fixture.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
@@ -36,7 +38,11 @@ protected:
 
 TEST_F(VoucherHeaderBoxes, ClearingAndRecallEmptyTheHeaderAndPutTheVatPerCentBack)
 {
-    file.exec("UPDATE RPT SET VATP = 12.5");
+    {
+        CheapPasswords cheap;
+        // The VAT % of the register hub's UPDATE.
+        ASSERT_EQ(registers::updateRegisterSettings("0", "Shop@1", "12.5"), "");
+    }
     vouchers::Voucher v =
         makeVoucher(VoucherKindId::Journal, 3, QDate(2024, 6, 10),
                     {voucherLine("D", "Rent", 1000), voucherLine("C", "Cash", 1000)});

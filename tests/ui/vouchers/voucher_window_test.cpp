@@ -11,6 +11,7 @@
 #include "engine/vouchers/voucher_totals.h"
 #include "exchange/textprint/text_file.h"
 #include "print/pdf_words.h"
+#include "support/changed_masters.h"
 #include "support/ledger_fixture.h"
 #include "support/master_waits.h"
 #include "support/recording_output.h"
@@ -59,9 +60,11 @@ protected:
         addVoucherAccounts(file);
         addAccount(file, QStringLiteral("Ravi Stores"), 500, 0);
         addAccount(file, QStringLiteral("Ravindra"), 0, 0);
-        file.exec(QStringLiteral("UPDATE %1 SET MOBILE = '9876543210', ADD1 = 'MG ROAD', "
-                                 "ADD2 = 'MYSURU' WHERE NAME = 'Ravi Stores'")
-                      .arg(db::yt("ACCOUNT")));
+        changeAccount(QStringLiteral("Ravi Stores"), [](masters::Account& a) {
+            a.mobile = QStringLiteral("9876543210");
+            a.add1 = QStringLiteral("MG ROAD");
+            a.add2 = QStringLiteral("MYSURU");
+        });
         test::session().USER_TYPE = QStringLiteral("SUADM");
         test::settings().SC_V_REC_YN = QStringLiteral("A");
         test::settings().SD_V_PAY_YN = QStringLiteral("A");
@@ -1292,8 +1295,8 @@ TEST_F(VoucherWindowTest, TheReceiptsTotalReadsAsTheAmountReceivedThenInThrees)
 // credits whatever the sign, and an account's GSTIN goes over the narration, a typed one too.
 TEST_F(VoucherWindowTest, TheJournalsEditorProposesTheCreditThatBalancesAndWritesTheGstin)
 {
-    file.exec(QStringLiteral("UPDATE %1 SET LST = '29ABCDE1234F1Z5' WHERE NAME = 'Mohan Traders'")
-                  .arg(db::yt("ACCOUNT")));
+    changeAccount(QStringLiteral("Mohan Traders"),
+                  [](masters::Account& a) { a.lst = QStringLiteral("29ABCDE1234F1Z5"); });
     open(VoucherKindId::Journal);
     grid()->setFocus();
     grid()->setCurrentCell(1, 1);
@@ -1452,6 +1455,37 @@ TEST_F(VoucherWindowTest, TheContrasGridAndPickListWearItsOwnColours)
     keys(QStringLiteral("d\nc"));  // the account typed: the list shows under its cell
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(list->height(), ui::px(2940)) << "shown under a cell, it keeps its height";
+}
+
+// The account or particulars list under the grid wears the background and the height its
+// window gives it: the payment's pick-list colour, the journal's list 2940 twips high, the notes'
+// 3180.
+TEST_F(VoucherWindowTest, EachWindowsPickListWearsTheColourAndHeightItsWindowGivesIt)
+{
+    const struct {
+        VoucherKindId kind;
+        std::optional<QColor> colour;
+        std::optional<int> heightTwips;
+    } cases[] = {
+        {VoucherKindId::Payment, QColor(255, 192, 255), std::nullopt},
+        {VoucherKindId::Journal, std::nullopt, 2940},
+        {VoucherKindId::Contra, QColor(255, 192, 255), 2940},
+        {VoucherKindId::DebitNote, std::nullopt, 3180},
+        {VoucherKindId::CreditNote, std::nullopt, 3180},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        VoucherWindow* w = open(c.kind);
+        auto* list = find<ui::PickList>("List1");
+        if (c.colour) {
+            EXPECT_EQ(list->palette().color(QPalette::Base), *c.colour);
+        }
+        if (c.heightTwips) {
+            EXPECT_EQ(list->height(), ui::px(*c.heightTwips));
+        }
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(VoucherWindowTest, ThePaymentsListOffersWhatItsSettingNamesUntilALinesSideIsTaken)

@@ -4,6 +4,7 @@
 #include "engine/years/balance_transfer.h"
 #include "engine/years/year_creation.h"
 #include "support/found.h"
+#include "support/made_years.h"
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -28,14 +29,14 @@ namespace {
 struct YearEnd : TestDataFile {
     YearEnd()
     {
-        exec(QStringLiteral("UPDATE FFYR SET remarks = 'Year four' WHERE YCODE = 4"));
-        exec(
-            QStringLiteral("INSERT INTO \"4ACCOUNT\" (NAME, ADC, OP_BAL, OP_BAL_CR) "
-                           "VALUES ('Ravi Traders', 'D', 1000, 0)"));
-        exec(
-            QStringLiteral("INSERT INTO \"4LEDGER\" (NAME, DEBIT, CREDIT) "
-                           "VALUES ('Ravi Traders', 200, 0), ('Ravi Traders', 0, 1500)"));
-        exec(QStringLiteral("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL) VALUES ('Soap', 10)"));
+        test::changeCompany(
+            4, [](config::CompanyDetails& c) { c.remarks = QStringLiteral("Year four"); });
+        test::addAccount(*this, QStringLiteral("Ravi Traders"), 1000, 0);
+        test::post(*this, {"Ravi Traders", test::kSaleDate, "JOURNAL", 1, 200, 0});
+        test::post(*this, {"Ravi Traders", test::kSaleDate, "JOURNAL", 2, 0, 1500});
+        test::MadeProduct soap = test::madeProduct(QStringLiteral("SOAP"), QStringLiteral("Soap"));
+        soap.opening = 10;
+        test::addProduct(soap);
         // Bought on a challan left unposted: stock, and nothing in the ledger above.
         test::storeTyped(entry::kPurchaseKind, {1, test::kSaleDate, QStringLiteral("Ravi Traders")},
                          {{"Soap", 5, 10, 0, 1}}, false);

@@ -1,6 +1,7 @@
 #include "ui/years/create_year_window.h"
 
 #include "engine/db/database.h"
+#include "support/made_years.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/kit/date_box.h"
@@ -34,10 +35,17 @@ struct OpenWindow {
     }
 };
 
+// The year after the newest, year `code`, labelled "Year <code>" for "Company <code>".
 void addYear(TestDataFile& file, int code)
 {
-    file.exec(QStringLiteral("INSERT INTO FFYR (YCODE, remarks, comp_N) VALUES (?, ?, ?)"),
-              {code, QStringLiteral("Year %1").arg(code), QStringLiteral("Company %1").arg(code)});
+    (void)file;
+    const QString start = QStringLiteral("01/04/%1").arg(2025 + code);
+    const QString end = QStringLiteral("31/03/%1").arg(2026 + code);
+    ASSERT_EQ(test::addNextYear(qint16(code - 1), start, end), code);
+    test::changeCompany(qint16(code), [code](config::CompanyDetails& c) {
+        c.remarks = QStringLiteral("Year %1").arg(code);
+        c.comp_N = QStringLiteral("Company %1").arg(code);
+    });
 }
 
 }  // namespace
@@ -70,7 +78,8 @@ TEST(CreateYearWindow, EnterLeadsThroughTheDatesAndOkCreatesTheYear)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec(QStringLiteral("UPDATE FFYR SET remarks = 'Year four' WHERE YCODE = 4"));
+    test::changeCompany(4,
+                        [](config::CompanyDetails& c) { c.remarks = QStringLiteral("Year four"); });
     ScriptedMessagesScope messages;
     OpenWindow open;
     QWidget* start = open.child("txtdt1");

@@ -1,6 +1,7 @@
 #include "ui/years/select_year_window.h"
 
 #include "engine/db/database.h"
+#include "support/made_years.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/dialogs/desktop_window.h"
@@ -23,13 +24,19 @@ namespace {
 struct TwoYearFile : TestDataFile {
     TwoYearFile()
     {
-        exec(
-            QStringLiteral("UPDATE FFYR SET remarks = 'Year four', comp_N = 'Old Name', "
-                           "cadd2 = 'Old Road' WHERE YCODE = 4"));
-        exec(
-            QStringLiteral("INSERT INTO FFYR (YCODE, year1, year2, remarks, comp_N, cadd2, "
-                           "cadd5) VALUES (5, 2025, 2026, 'Year five', 'New Name', 'New Road', "
-                           "'98450')"));
+        test::changeCompany(4, [](config::CompanyDetails& c) {
+            c.remarks = QStringLiteral("Year four");
+            c.comp_N = QStringLiteral("Old Name");
+            c.cadd2 = QStringLiteral("Old Road");
+        });
+        const qint16 five =
+            test::addNextYear(4, QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"));
+        test::changeCompany(five, [](config::CompanyDetails& c) {
+            c.remarks = QStringLiteral("Year five");
+            c.comp_N = QStringLiteral("New Name");
+            c.cadd2 = QStringLiteral("New Road");
+            c.cadd5 = QStringLiteral("98450");
+        });
     }
 };
 

@@ -1,3 +1,4 @@
+#include "support/made_years.h"
 #include "support/test_data_file.h"
 #include "ui/kit/windows.h"
 #include "ui/years/balance_transfer_window.h"
@@ -19,10 +20,12 @@ namespace {
 struct TwoYears : test::TestDataFile {
     TwoYears()
     {
-        exec(QStringLiteral("UPDATE FFYR SET remarks = 'Year four' WHERE YCODE = 4"));
-        exec(
-            QStringLiteral("INSERT INTO FFYR (YCODE, year1, year2, remarks) "
-                           "VALUES (5, 2025, 2026, 'Year five')"));
+        test::changeCompany(
+            4, [](config::CompanyDetails& c) { c.remarks = QStringLiteral("Year four"); });
+        const qint16 five =
+            test::addNextYear(4, QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"));
+        test::changeCompany(
+            five, [](config::CompanyDetails& c) { c.remarks = QStringLiteral("Year five"); });
     }
 };
 

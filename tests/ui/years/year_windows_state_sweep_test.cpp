@@ -3,6 +3,7 @@
 // after a year was chosen. One table over the year selection and the balance transfer, each
 // window's row from its own description.
 #include "support/control_states.h"
+#include "support/made_years.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/dialogs/desktop_window.h"
@@ -30,10 +31,14 @@ namespace {
 struct TwoYears : TestDataFile {
     TwoYears()
     {
-        exec(QStringLiteral("UPDATE FFYR SET remarks = 'Year four' WHERE YCODE = 4"));
-        exec(
-            QStringLiteral("INSERT INTO FFYR (YCODE, year1, year2, remarks, comp_N) VALUES "
-                           "(5, 2025, 2026, 'Year five', 'New Name')"));
+        test::changeCompany(
+            4, [](config::CompanyDetails& c) { c.remarks = QStringLiteral("Year four"); });
+        const qint16 five =
+            test::addNextYear(4, QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"));
+        test::changeCompany(five, [](config::CompanyDetails& c) {
+            c.remarks = QStringLiteral("Year five");
+            c.comp_N = QStringLiteral("New Name");
+        });
     }
 };
 

@@ -16,18 +16,16 @@ using dialogs::ReportCaller;
 using vouchers::VoucherKindId;
 
 const AccountListKind kVoucherLists[] = {
-    {VoucherKindId::Payment, "FRMPAY", ReportCaller::PaymentList, "LIST OF PAYMENT VOUCHER", ""},
-    {VoucherKindId::Journal, "FRMJVNAD", ReportCaller::JournalList, "LIST OF JOURNAL VOUCHER", ""},
-    {VoucherKindId::Contra, "FRMCNAD", ReportCaller::ContraList, "LIST OF CONTRA VOUCHER", ""},
-    {VoucherKindId::Receipt, "FRMNKOTR", ReportCaller::ReceiptList, "LIST OF RECEIVE VOUCHER", ""},
+    {VoucherKindId::Payment, ReportCaller::PaymentList, "LIST OF PAYMENT VOUCHER", ""},
+    {VoucherKindId::Journal, ReportCaller::JournalList, "LIST OF JOURNAL VOUCHER", ""},
+    {VoucherKindId::Contra, ReportCaller::ContraList, "LIST OF CONTRA VOUCHER", ""},
+    {VoucherKindId::Receipt, ReportCaller::ReceiptList, "LIST OF RECEIVE VOUCHER", ""},
 };
 
 const AccountListKind kSettlementLists[] = {
-    {VoucherKindId::Receipt, "FRMNKOTR", ReportCaller::ReceiptList, "LIST OF RECEIVING",
-     "RECV. VCH NO", true},
-    {VoucherKindId::DebitNote, "FRMNKOT_DR", ReportCaller::DebitNoteList, "LIST OF DEBIT NOTE",
-     "DEBIT NOTE NO"},
-    {VoucherKindId::CreditNote, "FRMNKOT_CR", ReportCaller::CreditNoteList, "LIST OF CREDIT NOTE",
+    {VoucherKindId::Receipt, ReportCaller::ReceiptList, "LIST OF RECEIVING", "RECV. VCH NO", true},
+    {VoucherKindId::DebitNote, ReportCaller::DebitNoteList, "LIST OF DEBIT NOTE", "DEBIT NOTE NO"},
+    {VoucherKindId::CreditNote, ReportCaller::CreditNoteList, "LIST OF CREDIT NOTE",
      "CREDIT NOTE NO"},
 };
 

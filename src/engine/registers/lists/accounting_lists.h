@@ -10,12 +10,11 @@
 
 namespace lekha::registers {
 
-// One kind of accounting list: the voucher kind it lists and the window that opens one by its
-// number, the report command that names it, its heading and the heading of its number column
+// One kind of accounting list: the voucher kind it lists (whose window opens one by its
+// number), the report command that names it, its heading and the heading of its number column
 // (empty for the voucher list).
 struct AccountListKind {
     vouchers::VoucherKindId kind;
-    const char* window;  // "FRMNKOTR"
     dialogs::ReportCaller caller;
     const char* caption;        // "LIST OF JOURNAL VOUCHER"
     const char* numberHeading;  // "CREDIT NOTE NO"

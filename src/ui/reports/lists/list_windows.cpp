@@ -5,14 +5,15 @@
 #include "engine/books/period.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
-#include "engine/entry/doc_kind.h"
 #include "engine/dialogs/name_pick.h"
 #include "engine/dialogs/report_period.h"
+#include "engine/entry/doc_kind.h"
 #include "engine/registers/lists/accounting_lists.h"
 #include "engine/registers/lists/list_kinds.h"
 #include "engine/registers/lists/order_lists.h"
 #include "engine/registers/lists/voucher_list.h"
 #include "engine/registers/register_kinds.h"
+#include "engine/vouchers/voucher_look.h"
 #include "ui/dialogs/open_report_choices.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/grid_export.h"
@@ -290,7 +291,7 @@ void openAccountRow(ReportWindow& w, const AccountListState& state)
     const qint64 number = r >= 1 && r <= int(opens.size()) ? opens[size_t(r - 1)] : 0;
     if (!state.list || number <= 0)
         return;
-    WindowOpeners::openNumbered(state.list->window, number);
+    WindowOpeners::openNumbered(vouchers::voucherLook(state.list->kind).name, number);
 }
 
 // Enter on a receipt's first line opens it in its window; a note has none to open from here.
@@ -302,7 +303,7 @@ void openSettlementRow(ReportWindow& w, const AccountListState& state)
     const qint64 number = r >= 1 && r <= int(opens.size()) ? opens[size_t(r - 1)] : 0;
     if (!state.list || number <= 0 || !state.list->rowsOpen || state.masterSince)
         return;
-    WindowOpeners::openNumbered(state.list->window, number);
+    WindowOpeners::openNumbered(vouchers::voucherLook(state.list->kind).name, number);
 }
 
 // The state of the open accounting voucher list, whose kind a later list command changes.

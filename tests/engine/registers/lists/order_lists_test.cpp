@@ -22,9 +22,9 @@ struct OrderBooks {
 
     void product(const QString& name, const QString& unit = QStringLiteral("PCS"))
     {
-        file.exec(
-            QStringLiteral("INSERT INTO %1 (SG_NAME, DUN) VALUES (?, ?)").arg(db::yt("SCHEEM")),
-            {name, unit});
+        MadeProduct p = madeProduct(name, name);
+        p.unit = unit;
+        addProduct(p);
     }
 
     // Order `number` of `party` on kDay, saved by the order store: a line of each item, its

@@ -4,6 +4,7 @@
 #include "engine/base/format.h"
 #include "engine/db/database.h"
 #include "engine/registers/lists/list_kinds.h"
+#include "support/changed_masters.h"
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
 #include "support/test_data_file.h"
@@ -21,18 +22,20 @@ const books::Period kYear{QDate(2024, 4, 1), QDate(2025, 3, 31)};
 // A product the shop added with its HSN code and unit, stocked in batch B1.
 void addProduct(TestDataFile& file, const QString& name)
 {
-    file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY, DHSN, DUN) "
-                             "VALUES (?, 0, 'Y', '9608', 'PCS')")
-                  .arg(db::yt("SCHEEM")),
-              {name});
+    MadeProduct p = madeProduct(name, name);
+    p.hsn = QStringLiteral("9608");
+    test::addProduct(p);
     addBatch(file, name, QStringLiteral("B1"), 1000);
 }
 
 // The Pen of the books with the HSN code and unit its master gives the summary.
 void describePen(TestDataFile& file)
 {
-    file.exec(QStringLiteral("UPDATE %1 SET DHSN = '9608', DUN = 'PCS' WHERE SG_NAME = 'Pen'")
-                  .arg(db::yt("SCHEEM")));
+    (void)file;
+    changeProduct(QStringLiteral("Pen"), [](masters::ProductEntry& e) {
+        e.hsn = QStringLiteral("9608");
+        e.unit = QStringLiteral("PCS");
+    });
 }
 
 registers::ListSheet listOf(TestDataFile& file, const entry::DocKind* kind,

@@ -3,6 +3,7 @@
 #include "ui/reports/lists/list_windows.h"
 
 #include "engine/registers/lists/accounting_lists.h"
+#include "engine/vouchers/voucher_look.h"
 #include "support/listed_windows.h"
 #include "support/saved_bills.h"
 #include "ui/dialogs/entry_stand_in.h"
@@ -189,7 +190,7 @@ TEST(ListOpening, EveryVoucherListNamesTheWindowItsRowsOpenIn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
         ASSERT_NE(c.list, nullptr);
-        EXPECT_STREQ(c.list->window, c.window);
+        EXPECT_STREQ(vouchers::voucherLook(c.list->kind).name, c.window);
         EXPECT_TRUE(WindowOpeners::has(QString::fromLatin1(c.window)));
     }
 }

@@ -48,6 +48,16 @@ namespace {
 const QString kToday = years::shortDateText(QDate::currentDate());
 const QDate kListDay(2024, 6, 15);
 
+// A product of 10 opening pieces worth 10000 under a 5 % tax, coded by its name.
+void addProfitProduct(const QString& name)
+{
+    MadeProduct p = madeProduct(name, name);
+    p.opening = 10;
+    p.openingValue = 10000;
+    p.tax = 5;
+    addProduct(p);
+}
+
 struct Lists {
     TestDataFile file;
     ScriptedMessagesScope messages;
@@ -337,8 +347,7 @@ TEST(VoucherListWindow, BlocksOfDocumentsWithASeparatorAndTheHubsFilters)
     lists.document(entry::kPurchaseKind, 2, "Ravi Stores", {"Book"});
     lists.document(entry::kPurchaseKind, 3, "CITY TRADERS", {"Pen"});
     // The hub's item box offers the products of the master.
-    lists.file.exec(
-        QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES ('Pen')").arg(db::yt("SCHEEM")));
+    addProduct(madeProduct(QStringLiteral("PEN"), QStringLiteral("Pen")));
     hubOn(registers::ReportType::Sale, {}, QStringLiteral("Pen"));
     openVoucherList(dialogs::ReportCaller::PurchaseList);
     ReportWindow* w = test::report("FRMSLLIST_PT_IT");
@@ -895,10 +904,7 @@ TEST(ItemProfitWindow, TheMenuReachesItThroughTheOptionsAndItsBoxesSearchAndPric
 {
     Lists lists;
     for (const char* name : {"RICE", "SOAP", "SOAP POWDER"})
-        lists.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN, OP_BAL, DOP_AMT, TAX) "
-                                       "VALUES (?, 'PCS', 10, 10000, 5)")
-                            .arg(db::yt("SCHEEM")),
-                        {QString::fromLatin1(name)});
+        addProfitProduct(QString::fromLatin1(name));
     ReportWindow* w = listFromMenu("ITM_PFL", "FRMIT_PROF");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "ITEM WISE PROFIT REPORT");
@@ -964,10 +970,7 @@ TEST(ItemProfitWindow, TheProductBoxShowsTheKeptSearchOnFocusAndARefusedKeyEndsO
 {
     Lists lists;
     for (const char* name : {"RICE", "SOAP"})
-        lists.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN, OP_BAL, DOP_AMT, TAX) "
-                                       "VALUES (?, 'PCS', 10, 10000, 5)")
-                            .arg(db::yt("SCHEEM")),
-                        {QString::fromLatin1(name)});
+        addProfitProduct(QString::fromLatin1(name));
     const struct {
         const char* name;
         std::function<ReportWindow*()> open;
@@ -1022,9 +1025,7 @@ TEST(ItemProfitWindow, TheProductBoxShowsTheKeptSearchOnFocusAndARefusedKeyEndsO
 TEST(ItemProfitWindow, TheSecondProfitWindowIsTheSameReportUnderItsOwnName)
 {
     Lists lists;
-    lists.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, DUN, OP_BAL, DOP_AMT, TAX) "
-                                   "VALUES ('RICE', 'PCS', 10, 10000, 5)")
-                        .arg(db::yt("SCHEEM")));
+    addProfitProduct(QStringLiteral("RICE"));
     ReportWindow* first = listFromMenu("ITM_PFL", "FRMIT_PROF");
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(WindowOpeners::open(QStringLiteral("FRMIT_SALE")));

@@ -4,6 +4,7 @@
 
 #include "engine/db/database.h"
 #include "support/ledger_fixture.h"
+#include "support/made_masters.h"
 #include "support/register_hub.h"
 #include "support/report_windows.h"
 #include "support/test_settings.h"
@@ -28,8 +29,7 @@ struct TwoBoxes : ReportYear {
         for (const char* name : {"Asha Stores", "Zeta Traders"})
             addAccount(file, QString::fromLatin1(name), 0, 0, QStringLiteral("Sundry Debtors"));
         for (const char* item : {"Pencil", "Book"})
-            file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES (?)").arg(db::yt("SCHEEM")),
-                      {QString::fromLatin1(item)});
+            addProduct(madeProduct(QString::fromLatin1(item).left(3), QString::fromLatin1(item)));
     }
     ~TwoBoxes() { closeHub(); }
 

@@ -7,6 +7,7 @@
 #include "support/cheap_passwords.h"
 #include "support/report_windows.h"
 #include "support/sale_books.h"
+#include "support/table_bills.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
@@ -244,7 +245,9 @@ TEST(RegisterHub, TheAdministrationNeedsThePasswordExactly)
 TEST(RegisterHub, ClearDataAsksAndEmptiesTheRestaurantsBillsOnYes)
 {
     Hub hub;
-    hub.file.exec("INSERT INTO kot (KOT_NO) VALUES (3)");
+    addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}});
+    addProduct(madeProduct(QStringLiteral("TEA"), QStringLiteral("Tea")));
+    storeTicket(3, 5, QStringLiteral("Tea"), 1);
     storeOneSale(hub.file, 9);
     RegisterHubWindow* w = hub.open();
     hub.messages->answer(false);

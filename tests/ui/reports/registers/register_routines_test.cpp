@@ -3,8 +3,10 @@
 #include "ui/reports/registers/register_routines.h"
 
 #include "engine/db/data_folder.h"
+#include "engine/registers/register_admin.h"
 #include "engine/registers/register_routines.h"
 #include "print/engine/preview_window.h"
+#include "support/cheap_passwords.h"
 #include "support/page_texts.h"
 #include "support/register_books.h"
 #include "support/report_windows.h"
@@ -96,7 +98,11 @@ TEST(ItemStockStatement, TheHubShowsThePlainTablesOnTheStockStatementUnderThePro
     addPlainLine(r.books.file, "PUR", "Pen", 20, QDate(2024, 6, 4));
     addPlainLine(r.books.file, "SALES", "Pen", 8, QDate(2024, 6, 30));
     addPlainLine(r.books.file, "SALES", "Ink", 5, QDate(2024, 7, 3));
-    r.books.file.exec("UPDATE RPT SET DDISp = 70");  // the hub's discount box
+    {
+        CheapPasswords cheap;
+        // The hub's discount box, saved by its UPDATE.
+        ASSERT_EQ(registers::updateRegisterSettings("70", "Shop@1", "5"), "");
+    }
     RegisterHubWindow* hub = r.hub();
     hub->ITST();
     EXPECT_TRUE(r.messages->texts().isEmpty()) << r.messages->texts().join('|').toStdString();

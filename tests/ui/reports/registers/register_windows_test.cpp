@@ -3,6 +3,7 @@
 #include "support/exports.h"
 #include "support/fake_window.h"
 #include "support/ledger_fixture.h"
+#include "support/made_masters.h"
 #include "support/page_texts.h"
 #include "support/recording_output.h"
 #include "support/register_books.h"
@@ -427,11 +428,10 @@ TEST(HsnRegisterWindow, ShowsTheHubsKindByCodeWhateverItemTheHubHoldsAndOpensNot
         Registers r;
         BillOpeners openers;
         r.account("Ravi Stores");
+        for (const char* name : {"Pen", "Book"})
+            addProduct(madeProduct(QString::fromLatin1(name).left(3), QString::fromLatin1(name)));
         storeTyped(entry::kSalesReturnKind, {1, kRegisterDay, "Ravi Stores", "IGST"},
                    {{"Pen", 2, 6.25, 18}, {"Book", 2, 50, 18, 0, "4820"}});
-        for (const char* name : {"Pen", "Book"})
-            r.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES (?)").arg(db::yt("SCHEEM")),
-                        {QString::fromLatin1(name)});
         RegisterHubWindow* hub = openHub();
         choose(hub, "Option5");
         child(hub, "ITNAME")->setFocus();
@@ -507,10 +507,10 @@ TEST(GstRegisterWindow, EnterOnASaleRowOpensTheSaleWindowOnThatBill)
 TEST(ItemSummaryWindow, TheHubsTypeAndPartyAndEnterOpensTheProductsLedger)
 {
     Registers r;
-    for (const char* name : {"RICE", "SOAP"})
-        r.file.exec(
-            QStringLiteral("INSERT INTO %1 (SG_NAME, DUN) VALUES (?, 'PCS')").arg(db::yt("SCHEEM")),
-            {QString::fromLatin1(name)});
+    for (const char* name : {"RICE", "SOAP"}) {
+        addProduct(madeProduct(QString::fromLatin1(name).left(3), QString::fromLatin1(name)));
+        addBatch(r.file, QString::fromLatin1(name), QStringLiteral("B1"), 100);
+    }
     r.gupta();
     storeTyped(entry::kStockOutKind, {3, kRegisterDay, "Gupta Traders"}, {{"SOAP", 10, 24, 0, 2}});
     RegisterHubWindow* hub = openHub();
@@ -542,10 +542,10 @@ TEST(ItemSummaryWindow, TheHubsTypeAndPartyAndEnterOpensTheProductsLedger)
 TEST(PartyItemSaleWindow, TheHubsSalesByPartyAndAProductPickedRebuildsIt)
 {
     Registers r;
-    for (const char* name : {"RICE", "SOAP"})
-        r.file.exec(
-            QStringLiteral("INSERT INTO %1 (SG_NAME, DUN) VALUES (?, 'PCS')").arg(db::yt("SCHEEM")),
-            {QString::fromLatin1(name)});
+    for (const char* name : {"RICE", "SOAP"}) {
+        addProduct(madeProduct(QString::fromLatin1(name).left(3), QString::fromLatin1(name)));
+        addBatch(r.file, QString::fromLatin1(name), QStringLiteral("B1"), 100);
+    }
     r.gupta();
     storeTyped(entry::kSaleKind, {3, kRegisterDay, "Gupta Traders"},
                {{"RICE", 4, 25, 0}, {"SOAP", 4, 25, 0}});

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/vouchers/voucher_kind.h"
+#include "engine/entry/rgb.h"
 
-#include <QColor>
 #include <QPoint>
 #include <QRect>
 
 #include <optional>
 
-namespace lekha::ui {
+namespace lekha::vouchers {
 
 // What the amount box (TXTPAYMENT) shows of a voucher with nothing paid once its totals are
 // worked out: what it held, or "0" (the notes', a recall that found nothing included).
@@ -34,62 +33,64 @@ enum class LineTotalText { Plain, AsReceived };
 // whose REPRINT prints the older voucher.
 enum class BankLedgerForm { Own, Older };
 
-// What the windows of the voucher kinds differ in besides the kind's values.
+// What the windows of the voucher kinds differ in besides the kind's values: one row a kind,
+// beside its other rows in the kind's own file.
 struct VoucherLook {
     const char* name;
     const char* caption;
-    QColor colour;
+    entry::Rgb colour;
     int widthTwips;
     // The window opens with the focus on the party's name, not on the number or the date.
-    bool opensOnParty = false;
+    bool opensOnParty;
     const char* numberCaption;
-    // Twips of the grid, its bills with dues and the date box, where a window differs (the
-    // receipt's grid and dues have places of their own, the notes' these).
-    QRect gridTwips = QRect(240, 1320, 18375, 3975);
-    QRect duesTwips = QRect(12840, 1080, 7215, 5775);
-    int dateLeftTwips = 5400;
-    int numberLabelTopTwips = 0;
-    int dateLabelLeftTwips = 3960;
+    // Twips of the grid, its bills with dues and the date box, and of the number's and the
+    // date's captions.
+    QRect gridTwips;
+    QRect duesTwips;
+    int dateLeftTwips;
+    int numberLabelTopTwips;
+    int dateLabelLeftTwips;
     // The date box refuses a text that is no date as it refuses a date outside the year.
-    bool refusesNoDate = false;
+    bool refusesNoDate;
     // The date box left by Tab or a click leads on where Enter leads, whichever box took the
     // focus (the receipt).
-    bool dateLeftLeadsOn = false;
+    bool dateLeftLeadsOn;
     // The date box has no colour of its own while it has the focus; white once it loses it.
-    bool dateUncolouredOnFocus = false;
+    bool dateUncolouredOnFocus;
     // DELETE and CANCEL do nothing at all, and ask nothing, without a number above 0.
-    bool changesOnlyANumber = false;
+    bool changesOnlyANumber;
     // After a cancel the number box shows 0 until a number is typed, rather than the next one.
-    bool cancelLeavesZero = false;
+    bool cancelLeavesZero;
     // Esc on REPRINT asks to quit, as on the other buttons; else REPRINT leaves it alone.
-    bool escOnReprintQuits = false;
+    bool escOnReprintQuits;
     // The grid's fixed row and column, and its pick list's background and height in twips
     // (its width is the cell's it shows under), where the window gives its own.
-    std::optional<QColor> gridFixedColour{};
-    std::optional<QColor> listColour{};
-    std::optional<int> listHeightTwips{};
+    std::optional<entry::Rgb> gridFixedColour;
+    std::optional<entry::Rgb> listColour;
+    std::optional<int> listHeightTwips;
     // The party list's and the payment-mode list's backgrounds, where the window gives them.
-    std::optional<QColor> partyListColour{};
-    std::optional<QColor> payModeListColour{};
+    std::optional<entry::Rgb> partyListColour;
+    std::optional<entry::Rgb> payModeListColour;
     // A new voucher drawn hides the last party's bills (else they stay until the next party is
     // taken).
-    bool newVoucherHidesBills = false;
+    bool newVoucherHidesBills;
     // The Net Amount box's top left, below the window's foot, where the window has one: out of
     // sight, nothing fills or reads it, and Tab still stops there. The receipt's own box: a
     // school's admission number where the data file holds students.
-    std::optional<QPoint> netBoxTwips{};
-    bool admissionBox = false;
-    LineTotalText lineTotal = LineTotalText::Plain;
-    UnpaidAmount unpaid = UnpaidAmount::AsItStood;
-    EmptiedTotals emptied = EmptiedTotals::Blank;
-    PartyTabOrder tabOrder = PartyTabOrder::Receipt;
+    std::optional<QPoint> netBoxTwips;
+    bool admissionBox;
+    LineTotalText lineTotal;
+    UnpaidAmount unpaid;
+    EmptiedTotals emptied;
+    PartyTabOrder tabOrder;
     // The notes: the caption of the second note line, and whether the payment-mode box has its
     // caption beside it.
-    const char* secondNoteCaption = "NOTE 2";
-    bool payModeCaptioned = true;
+    const char* secondNoteCaption;
+    bool payModeCaptioned;
     BankLedgerForm bankLedgerForm;
 };
 
-const VoucherLook& voucherLook(vouchers::VoucherKindId kind);
+enum class VoucherKindId;
+const VoucherLook& voucherLook(VoucherKindId kind);
 
-}  // namespace lekha::ui
+}  // namespace lekha::vouchers
