@@ -12,15 +12,18 @@
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/editions/school/course_fees.h"
 #include "engine/editions/school/fee_register.h"
+#include "engine/editions/school/grade_ranges.h"
 #include "engine/editions/school/result.h"
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/earlier_lines.h"
 #include "engine/entry/edit_grid.h"
+#include "engine/entry/fee_bill_store.h"
 #include "engine/entry/line_dialogs.h"
 #include "engine/entry/order_list.h"
 #include "engine/entry/order_to_bill.h"
+#include "engine/entry/totals.h"
 #include "engine/entry/unreached_routines.h"
 #include "engine/masters/account_list.h"
 #include "engine/masters/account_lookups.h"
@@ -29,12 +32,18 @@
 #include "engine/masters/search_tags.h"
 #include "engine/shell/administration.h"
 #include "engine/years/working_year.h"
+#include "engine/years/year_creation.h"
+#include "support/found.h"
 #include "support/hidden_table.h"
+#include "support/kitchen_tickets.h"
 #include "support/ledger_fixture.h"
+#include "support/made_masters.h"
 #include "support/payroll_rows.h"
 #include "support/sale_books.h"
 #include "support/stored_orders.h"
+#include "support/students.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "support/unreadable_lookups.h"
 #include "support/working_books.h"
 
@@ -79,48 +88,88 @@ std::function<db::Result<bool>()> holds(F read, int column, const char* text)
 }
 
 // Two rows in each table a list reads, the last one of each a row the list takes, so that a
-// table failing on its last row fails the list part way.
+// table failing on its last row fails the list part way: the students and their fee bills (whose
+// accounts their saves write) before the account SONU.
 void storeRows(test::TestDataFile& file)
 {
-    const auto insert = [&file](const char* table, bool yearTable, const char* columns,
-                                const char* values) {
-        file.exec(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                .arg(yearTable ? db::yt(QString::fromLatin1(table)) : QString::fromLatin1(table),
-                     QString::fromLatin1(columns), QString::fromLatin1(values)));
-    };
-    test::addAccount(file, QStringLiteral("RAVI"), 0, 0);
-    test::addAccount(file, QStringLiteral("SONU"), 0, 0);
-    file.exec(QStringLiteral("UPDATE %1 SET add3 = 'Mysuru'").arg(db::yt("ACCOUNT")));
-    insert("CCAT", true, "CC_NO, CC_NAME", "(1, 'CREDIT'), (2, 'RETAIL')");
-    insert("SCHEEM", true, "SG_CODE, SG_NAME, GR_NAME",
-           "('1', 'Dal', 'Grocery'), ('7', 'Rice', 'Grocery')");
+    test::addProductGroup(QStringLiteral("BUS"));
+    test::addProductGroup(QStringLiteral("Grocery"));
+    test::addCodes(masters::CodeMaster::SaleType, {"CREDIT", "RETAIL"});
+    test::addCodes(masters::CodeMaster::BrandName, {"GENERAL", "SUNRISE"});
+    test::addCodes(masters::CodeMaster::Unit, {"BOX", "PCS"});
+    test::addCoded(masters::CodeMaster::State, {{1, "GOA"}, {29, "KARNATAKA"}});
+    for (const char* district : {"Mandya", "Mysuru"}) {
+        masters::CodeEntry e;
+        e.name = QString::fromLatin1(district);
+        e.stateCode = QStringLiteral("29");
+        e.stateName = QStringLiteral("KARNATAKA");
+        test::addCode(masters::CodeMaster::District, e);
+    }
+    // The account groups come with the data file.
+    file.exec(QStringLiteral("INSERT INTO GP (NAME) VALUES ('Sundry Creditors'), ('Sundry Debtors')"));
+    file.exec(QStringLiteral("DELETE FROM TBL"));
+    test::addCoded(masters::CodeMaster::PaymentType, {{1, "BCA"}, {5, "BCOM"}});
+    for (const char* name : {"Dal", "Rice"}) {
+        test::MadeProduct p = test::madeProduct(QString::fromLatin1(name).left(3).toUpper(),
+                                                QString::fromLatin1(name));
+        p.group = QStringLiteral("Grocery");
+        test::addProduct(p);
+    }
     test::addBatch(file, QStringLiteral("Dal"), QStringLiteral("D1"), 5);
     test::addBatch(file, QStringLiteral("Rice"), QStringLiteral("B1"), 10);
-    insert("FEEN", true, "FEENAME, FN_CODE", "('BUS', 1), ('Grocery', 2)");
-    insert("FCAT", true, "FC_NAME", "('GENERAL'), ('SUNRISE')");
-    insert("SAMPS", true, "UN_NO, UN_NAME", "(1, 'BOX'), (2, 'PCS')");
-    insert("WR_MAST", false, "WR_NO, WR_NAME", "(1, 'GOA'), (29, 'KARNATAKA')");
-    insert("WTM", false, "WT_NO, WT_NAME", "(1, 'Mandya'), (2, 'Mysuru')");
-    insert("GP", false, "NAME", "('Sundry Creditors'), ('Sundry Debtors')");
-    file.exec(QStringLiteral("DELETE FROM TBL"));
-    insert("TBL", false, "TBL_NO, TBL_NAME, BNR", "(1, 'BCA', 0), (5, 'BCOM', 1)");
-    insert("FRMU", false, "SUBJECT, EXAM, DCN1, DCN2, dgrade",
-           "('ENGLISH', 'UNIT 1', 0, 49, 'C'), ('ENGLISH', 'UNIT 1', 50, 100, 'A')");
-    insert("AGEN", true, "ADNO, NAME", "('A11', 'ASHA'), ('A12', 'RAVI')");
-    insert("NFEE", true, "BILL_NO, BlDATE, NAME, FEENAME, AMOUNT",
-           "(1, '2024-06-15', 'ASHA', 'BUS', 300), (2, '2024-06-15', 'RAVI', 'BUS', 300)");
-    insert("SALES", true, "BILL_NO, BILL_DT, WT_NAME, ITEM, RATE",
-           "(1, '2024-06-15', 'RAVI', 'Rice', 40), (2, '2024-06-16', 'RAVI', 'Rice', 42)");
-    test::savedPayRow(file, 1, QStringLiteral("2024"), QStringLiteral("June"));
-    test::savedPayRow(file, 2, QStringLiteral("2024"), QStringLiteral("July"));
+    // The grade ranges of ENGLISH in UNIT 1, an exam of the result layout.
+    test::addSundry(QStringLiteral("ENGLISH"), QStringLiteral("Additive"),
+                    QStringLiteral("Absolute"), 0, 1);
+    masters::CodeEntry unit1;
+    unit1.name = QStringLiteral("UNIT 1");
+    unit1.stateCode = QStringLiteral("29");
+    unit1.stateName = QStringLiteral("KARNATAKA");
+    test::addCode(masters::CodeMaster::District, unit1);
+    ASSERT_EQ(school::saveGradeRanges(test::workingBooks(),
+                                      {{"ENGLISH", "UNIT 1", "0", "49", "C"},
+                                       {"ENGLISH", "UNIT 1", "50", "100", "A"}}),
+              QString::fromLatin1(school::kGradeRangesSaved));
     auto fee = [](const char* name) { return school::FeeRow{name, "N", "1000", "Y", ""}; };
     ASSERT_EQ(school::saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
                                      {fee("ADMISSION"), fee("TUITION")}),
               QString());
+    qint64 bill = 0;
+    for (const auto& [adno, name] : {std::pair{"A11", "ASHA"}, std::pair{"A12", "RAVI"}}) {
+        school::Student s = test::newStudent(QString::fromLatin1(adno), QString::fromLatin1(name),
+                                             QStringLiteral("BCA"));
+        s.DBIRTH = QStringLiteral("01/05/2004");
+        test::addStudent(s);
+        entry::FeeBill fees;
+        fees.number = ++bill;
+        fees.date = kDay;
+        fees.name = s.NAME;
+        fees.adno = s.ADNO;
+        fees.lines = {{"BUS", {2024, 6, 1}, {2024, 6, 30}, "", 1, 300, 300}};
+        const entry::FeeSaveResult saved = entry::FeeBillStore(test::workingBooks()).save(fees);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    }
+    masters::Account sonu = test::newAccount(QStringLiteral("SONU"));
+    sonu.add3 = QStringLiteral("Mysuru");
+    test::storeAccount(sonu);
+    for (const auto& [number, date, rate] : {std::tuple{1, kDay, 40.0}, std::tuple{2, kDay.addDays(1), 42.0}}) {
+        entry::Document sale = test::saleBill(number, {test::saleLine(QStringLiteral("Rice"), 1, rate, 0)});
+        sale.header.date = date;
+        sale.party.name = QStringLiteral("RAVI");
+        ASSERT_EQ(entry::calculate(sale, entry::kSaleKind), std::nullopt);
+        const entry::SaveResult saved =
+            entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(sale, test::kSaleTime);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    }
+    test::savedPayRow(file, 1, QStringLiteral("2024"), QStringLiteral("June"));
+    test::savedPayRow(file, 2, QStringLiteral("2024"), QStringLiteral("July"));
     test::storeOrder(entry::kOrderKind, test::typedOrder({4, kDay, "RAVI"}, {{"Rice"}}));
     test::storeOrder(entry::kOrderKind, test::typedOrder({5, kDay, "SONU"}, {{"Dal"}}));
-    insert("FFYR", false, "YCODE, remarks", "(6, 'Year six')");
+    test::storeTicket(1, 5, {test::ticketLine("TEA", 1, 10)});
+    const db::Books books = test::workingBooks();
+    const years::CreateYearResult next = years::createYear(
+        books, {QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"), QString()},
+        test::readValue(years::companyForNewYear(books, test::session())));
+    ASSERT_TRUE(next.created) << next.message.toStdString();
 }
 
 QSqlDatabase data()

@@ -12,8 +12,12 @@
 #include "engine/masters/account.h"
 #include "engine/masters/product.h"
 #include "engine/vouchers/voucher_grid_source.h"
+#include "support/code_masters.h"
+#include "support/kitchen_tickets.h"
 #include "support/ledger_fixture.h"
+#include "support/made_masters.h"
 #include "support/payroll_rows.h"
+#include "support/students.h"
 #include "support/test_data_file.h"
 #include "support/unreadable_lookups.h"
 #include "support/working_books.h"
@@ -39,21 +43,30 @@ std::function<db::Result<bool>()> addressHas(std::optional<QString> school::Stud
     };
 }
 
+// Each row its table's last, where a table failing part way fails the read: the student (whose
+// account the student master writes) before the account RAVI.
 void storeRows(test::TestDataFile& file)
 {
+    school::Student asha = test::newStudent(QStringLiteral("A12"), QStringLiteral("ASHA"),
+                                            QStringLiteral("BCOM"));
+    asha.ADD3 = QStringLiteral("Mysuru");
+    asha.DBIRTH = QStringLiteral("01/05/2004");
+    test::addStudent(asha);
     test::addAccount(file, QStringLiteral("RAVI"), 0, 0);
-    file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES ('7', 'Rice')")
-                  .arg(db::yt("SCHEEM")));
-    file.exec(
-        QStringLiteral("INSERT INTO %1 (ADNO, NAME) VALUES ('A12', 'RAVI')").arg(db::yt("AGEN")));
-    file.exec(QStringLiteral("INSERT INTO %1 (ADNO, ADD3) VALUES ('A12', 'Mysuru')")
-                  .arg(db::yt("AGENO")));
+    test::addProduct(test::madeProduct(QStringLiteral("7"), QStringLiteral("Rice")));
     test::masterRow(file, 1, QStringLiteral("A. Rao"));
-    file.exec(
-        QStringLiteral("INSERT INTO kot (TBL_NO, KOT_NO, SL_no, ITEM, QTY, PRICE, AMOUNT, "
-                       "BLR) VALUES (5, 1, 1, 'TEA', 2, 10, 20, 0)"));
-    file.exec(QStringLiteral("INSERT INTO RESULT (ADNO, SL) VALUES ('A12', 1)"));
-    file.exec(QStringLiteral("INSERT INTO RESULTA (ADNO) VALUES ('A12')"));
+    test::storeTicket(1, 5, {test::ticketLine("TEA", 2, 10)});
+    test::addSundry(QStringLiteral("ENGLISH"), QStringLiteral("Additive"),
+                    QStringLiteral("Absolute"), 0, 1);
+    school::Result result = *school::resultLayout(test::workingBooks());
+    result.ADNO = asha.ADNO;
+    result.ADATE = asha.ADATE;
+    result.ROLL = QStringLiteral("1");
+    result.CLASS = asha.CLASS;
+    result.SECTION = QStringLiteral("A");
+    result.NAME = asha.NAME;
+    const school::ResultSave saved = school::saveResult(test::workingBooks(), result);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
 }
 
 }  // namespace

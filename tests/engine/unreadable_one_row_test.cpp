@@ -8,8 +8,11 @@
 #include "engine/db/result.h"
 #include "engine/dialogs/name_pick.h"
 #include "engine/editions/school/student_store.h"
+#include "engine/entry/doc_kinds.h"
+#include "engine/entry/document_store.h"
 #include "engine/entry/fee_bill_store.h"
 #include "engine/entry/line_dialogs.h"
+#include "engine/entry/totals.h"
 #include "engine/masters/account_lookups.h"
 #include "engine/masters/code_master.h"
 #include "engine/masters/product.h"
@@ -17,9 +20,14 @@
 #include "engine/reminders/reminder_store.h"
 #include "engine/vouchers/receipt_party.h"
 #include "support/hidden_table.h"
+#include "support/code_masters.h"
 #include "support/ledger_fixture.h"
+#include "support/made_masters.h"
 #include "support/qt_print.h"
+#include "support/reminders.h"
+#include "support/sale_books.h"
 #include "support/store_rows.h"
+#include "support/students.h"
 #include "support/test_data_file.h"
 #include "support/unreadable_lookups.h"
 #include "support/working_books.h"
@@ -47,33 +55,44 @@ db::Result<bool> readIn(const db::Result<T>& read)
 }
 
 // One row in each table the look-ups read; each is its table's last row, where a table read
-// part way fails.
+// part way fails: the student (whose account the student master writes) before the account RAVI.
+// RAVI's bill 1, 2 Rice from batch B1 at 500, half of its 1,000 paid.
 void storeRows(test::TestDataFile& file)
 {
-    test::addAccount(file, QStringLiteral("RAVI"), 0, 0);
-    file.exec(QStringLiteral("UPDATE %1 SET MOBILE = '9845012345' WHERE NAME = 'RAVI'")
-                  .arg(db::yt("ACCOUNT")));
-    file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, OP_BAL, D_PD_TY) "
-                             "VALUES ('7', 'Rice', 10, 'Y')")
-                  .arg(db::yt("SCHEEM")));
-    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, SL, BILL_DT, ITEM, QTY, WT_NAME, D_batch, "
-                             "D_exp_dt, D_MRP) VALUES (1, 1, ?, 'Rice', 2, 'RAVI', 'B1', "
-                             "'12/27', 60)")
-                  .arg(db::yt("SALES")),
-              {kDay});
+    school::Student asha = test::newStudent(QStringLiteral("A12"), QStringLiteral("ASHA"),
+                                            QStringLiteral("BCOM"));
+    asha.DBIRTH = QStringLiteral("01/05/2004");
+    test::addStudent(asha);
+    masters::Account ravi = test::newAccount(QStringLiteral("RAVI"));
+    ravi.mobile = QStringLiteral("9845012345");
+    test::storeAccount(ravi);
+    test::MadeProduct rice = test::madeProduct(QStringLiteral("7"), QStringLiteral("Rice"));
+    rice.opening = 10;
+    test::addProduct(rice);
+    test::addBatch(file, QStringLiteral("Rice"), QStringLiteral("B1"), 4);
+    entry::Line line = test::saleLine(QStringLiteral("Rice"), 2, 500, 0);
+    line.ICODE = QStringLiteral("7");
+    line.EXP_DT = QStringLiteral("12/27");
+    line.MRP = 60;
+    entry::Document bill = test::saleBill(1, {line});
+    bill.header.date = kDay;
+    bill.party.name = QStringLiteral("RAVI");
+    bill.payments = {{QStringLiteral("CASH"), 500, QStringLiteral("Cash in Hands")}};
+    ASSERT_EQ(entry::calculate(bill, entry::kSaleKind), std::nullopt);
+    const entry::SaveResult saved =
+        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(bill, test::kSaleTime);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     file.exec(
         QStringLiteral("INSERT INTO GP (NAME, a_group, O_GROUP) VALUES ('Hawkers', 'D', "
                        "'Sundry Debtors')"));
-    file.exec(
-        QStringLiteral("INSERT INTO WTM (WT_NAME, WR_NAME, WR_NO) VALUES ('Mysuru', "
-                       "'Karnataka', '29')"));
-    file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES ('Grains')").arg(db::yt("FEEN")));
-    file.exec(
-        QStringLiteral("INSERT INTO %1 (UN_NO, UN_NAME) VALUES (3, 'KG')").arg(db::yt("SAMPS")));
-    file.exec(QStringLiteral("INSERT INTO REMIN (REMI_NO, RDATE, DES) VALUES (4, ?, 'Call')"),
-              {kDay});
-    file.exec(
-        QStringLiteral("INSERT INTO %1 (ADNO, NAME) VALUES ('A12', 'ASHA')").arg(db::yt("AGEN")));
+    masters::CodeEntry mysuru;
+    mysuru.name = QStringLiteral("Mysuru");
+    mysuru.stateName = QStringLiteral("Karnataka");
+    mysuru.stateCode = QStringLiteral("29");
+    test::addCode(masters::CodeMaster::District, mysuru);
+    test::addProductGroup(QStringLiteral("Grains"));
+    test::addCoded(masters::CodeMaster::Unit, {{3, "KG"}});
+    test::remind("Ravi", "Call", "9800000001", kDay);
 }
 
 }  // namespace
@@ -215,14 +234,6 @@ TEST(UnreadableOneRow, ASaveBuiltOnALookUpItCannotReadRefusesWithTheReasonAndCha
             test::TestDataFile file;
             ASSERT_TRUE(file.ok());
             storeRows(file);
-            file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, WT_NAME, NET_AMOUNT, "
-                                     "PAYMENT, DUES, BREMARK) VALUES (1, ?, 'RAVI', 1000, 500, "
-                                     "500, ' ')")
-                          .arg(db::yt("DSALE")),
-                      {kDay});
-            file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, OP_BAL, STOCK) VALUES "
-                                     "('Rice', 'B1', 4, 4)")
-                          .arg(db::yt("SCHEEMS")));
             if (c.groupLast)
                 file.exec(QStringLiteral("UPDATE GP SET rowid = (SELECT MAX(rowid) + 1 FROM GP) "
                                          "WHERE NAME = ?"),

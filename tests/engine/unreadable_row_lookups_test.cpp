@@ -19,12 +19,18 @@
 #include "engine/entry/fee_bill_store.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/order_store.h"
+#include "engine/entry/totals.h"
 #include "engine/entry/unreached_routines.h"
+#include "support/code_masters.h"
 #include "support/hidden_table.h"
+#include "support/kitchen_tickets.h"
 #include "support/ledger_fixture.h"
+#include "support/made_masters.h"
 #include "support/payroll_rows.h"
+#include "support/result_layout.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
+#include "support/students.h"
 #include "support/test_data_file.h"
 #include "support/unreadable_lookups.h"
 #include "support/working_books.h"
@@ -57,30 +63,47 @@ db::Result<bool> taken(const db::Result<std::optional<QString>>& said)
     return !said->has_value();
 }
 
+// TEA's sale 41, table 5's ticket 3, A12's fee bill 8; the payment account SBI the last account,
+// where a table failing part way fails the read.
 void storeRows(test::TestDataFile& file)
 {
     test::masterRow(file, 4, QStringLiteral("Asha"));
     test::establishment("3.67", "0.5");
-    file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
-                             "('7', 'TEA', 10, 5)")
-                  .arg(db::yt("SCHEEM")));
-    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ITEM, QTY) VALUES (41, 'TEA', 1)")
-                  .arg(db::yt("SALES")));
-    file.exec(QStringLiteral("INSERT INTO kot (TBL_NO, KOT_NO, SL_no, ITEM, QTY, PRICE, AMOUNT, "
-                             "BLR) VALUES (5, 3, 1, 'TEA', 2, 10, 20, 0)"));
-    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO) VALUES (8, 'A12')").arg(db::yt("NFEE")));
-    file.exec(QStringLiteral("INSERT INTO %1 (SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES "
-                             "('FREIGHT', 'Additive', 'Absolute', 20)")
-                  .arg(db::yt("SUBM")));
+    test::MadeProduct tea = test::madeProduct(QStringLiteral("7"), QStringLiteral("TEA"));
+    tea.price = 10;
+    tea.tax = 5;
+    tea.opening = 10;
+    test::addProduct(tea);
+    test::addAccount(file, QStringLiteral("Ravi Stores"), 0, 0);
+    entry::Line sold = test::saleLine(QStringLiteral("TEA"), 1, 10, 5, 0, QStringLiteral(" "));
+    sold.ICODE = tea.code;
+    entry::Document sale = test::saleBill(41, {sold});
+    ASSERT_EQ(entry::calculate(sale, entry::kSaleKind), std::nullopt);
+    const entry::SaveResult saved =
+        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(sale, test::kSaleTime);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    test::storeTicket(3, 5, {test::ticketLine("TEA", 2, 10)});
+    test::addCoded(masters::CodeMaster::PaymentType, {{5, "BCOM"}});
+    test::addProductGroup(QStringLiteral("TUITION"));
+    test::addCodes(masters::CodeMaster::BrandName, {"GENERAL"});
+    test::addCodes(masters::CodeMaster::SaleType, {"OBC"});
+    test::addCourseFees(QStringLiteral("BCOM"), {{"TUITION", "N", "1500", "Y", ""}});
+    school::Student asha = test::newStudent(QStringLiteral("A12"), QStringLiteral("ASHA"),
+                                            QStringLiteral("BCOM"));
+    asha.DBIRTH = QStringLiteral("01/05/2004");
+    test::addStudent(asha);
+    entry::FeeBill fees;
+    fees.number = 8;
+    fees.date = test::kSaleDate;
+    fees.name = asha.NAME;
+    fees.adno = asha.ADNO;
+    fees.lines = {{"TUITION", {2024, 6, 1}, {2024, 6, 30}, "", 1, 1500, 1500}};
+    const entry::FeeSaveResult billed = entry::FeeBillStore(test::workingBooks()).save(fees);
+    ASSERT_TRUE(billed.saved) << billed.message.toStdString();
+    test::addSundry(QStringLiteral("FREIGHT"), QStringLiteral("Additive"),
+                    QStringLiteral("Absolute"), 20);
     test::addAccount(file, QStringLiteral("SBI"), 0, 0, QStringLiteral("Bank Accounts"));
-    file.exec("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (5, 'BCOM')");
-    file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES ('TUITION')").arg(db::yt("FEEN")));
-    file.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES ('GENERAL')").arg(db::yt("FCAT")));
-    file.exec(QStringLiteral("INSERT INTO %1 (CC_NAME) VALUES ('OBC')").arg(db::yt("CCAT")));
-    file.exec(QStringLiteral("INSERT INTO %1 (FEENAME, CCODE, FP, AMOUNT, FEEREM) VALUES "
-                             "('TUITION', 'BCOM', 'N', 1500, 'Y')")
-                  .arg(db::yt("FEED")));
-    file.exec("UPDATE RESULTM SET W1 = 'ART'");
+    test::nameSection2Area(1, QStringLiteral("ART"));
 }
 
 }  // namespace
@@ -231,10 +254,19 @@ TEST(UnreadableRowLookUps, ARecalledBillsOwnQuantityUnreadableGivesNoStockFigure
 {
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, OP_BAL, D_PD_TY) VALUES ('PENCIL', 10, 'Y')");
-    file.exec("INSERT INTO \"4SALES\" (BILL_NO, BILL_DT, ITEM, D_batch, QTY, DIT_SL) VALUES "
-              "(5, '2026-11-01', 'PENCIL', 'B1', 3, 1)");
+    test::MadeProduct pencil = test::madeProduct(QStringLiteral("PEN"), QStringLiteral("PENCIL"));
+    pencil.opening = 10;
+    test::addProduct(pencil);
     test::addBatch(file, QStringLiteral("PENCIL"), QStringLiteral("B1"), 10);
+    test::addAccount(file, QStringLiteral("Ravi Stores"), 0, 0);
+    entry::Line sold = test::saleLine(QStringLiteral("PENCIL"), 3, 10, 5);
+    sold.FREE_QTY = 1;
+    entry::Document sale = test::saleBill(5, {sold});
+    sale.header.date = QDate(2026, 11, 1);
+    ASSERT_EQ(entry::calculate(sale, entry::kSaleKind), std::nullopt);
+    const entry::SaveResult saved =
+        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(sale, test::kSaleTime);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     QSqlDatabase db = file.db();
     ASSERT_EQ(years::recomputeAllBatchStock(test::workingBooks()), QString());
     entry::Document doc;

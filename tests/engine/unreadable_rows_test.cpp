@@ -5,6 +5,8 @@
 #include "engine/editions/school/student_store.h"
 #include "engine/masters/product.h"
 #include "support/hidden_table.h"
+#include "support/made_masters.h"
+#include "support/students.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -18,7 +20,7 @@ namespace {
 
 struct NumberCase {
     const char* table;
-    const char* column;
+    std::function<void(const QString&)> make;  // a new one under that number, as its master saves it
     std::function<db::Result<qint64>()> next;
     const char* words;
 };
@@ -28,9 +30,17 @@ struct NumberCase {
 TEST(UnreadableRows, ANumberProposedFromPartOfTheStoredNumbersIsNone)
 {
     const NumberCase cases[] = {
-        {"SCHEEM", "SG_CODE", [] { return masters::nextProductCode(test::workingBooks()); },
-         "The product codes"},
-        {"AGEN", "ADNO", [] { return school::nextAdmissionNumber(test::workingBooks()); },
+        {"SCHEEM",
+         [](const QString& n) { test::addProduct(test::madeProduct(n, QStringLiteral("Item ") + n)); },
+         [] { return masters::nextProductCode(test::workingBooks()); }, "The product codes"},
+        {"AGEN",
+         [](const QString& n) {
+             school::Student s = test::newStudent(n, QStringLiteral("Student ") + n,
+                                                  QStringLiteral("BCOM"));
+             s.DBIRTH = QStringLiteral("01/05/2004");
+             test::addStudent(s);
+         },
+         [] { return school::nextAdmissionNumber(test::workingBooks()); },
          "The admission numbers"},
     };
     for (const NumberCase& c : cases) {
@@ -39,9 +49,7 @@ TEST(UnreadableRows, ANumberProposedFromPartOfTheStoredNumbersIsNone)
         ASSERT_TRUE(file.ok());
         // Read without the last, 7 and 12 would propose 13, which is stored.
         for (const char* number : {"7", "12", "13"})
-            file.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
-                          .arg(db::yt(QString::fromLatin1(c.table)), QString::fromLatin1(c.column)),
-                      {QString::fromLatin1(number)});
+            c.make(QString::fromLatin1(number));
         ASSERT_EQ(c.next(), 14);
         db::Result<qint64> next = c.next();
         {

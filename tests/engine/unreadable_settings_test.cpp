@@ -73,9 +73,9 @@ void storeRows(test::TestDataFile& file)
 {
     test::fixTemplateYearLabel(file);
     test::addAccount(file, QStringLiteral("RAVI"), 0, 0);
-    file.exec(QStringLiteral("INSERT INTO %1 (CC_NAME) VALUES ('RETAIL')").arg(db::yt("CCAT")));
-    file.exec(QStringLiteral("UPDATE RPT SET VATP = 5, RPTS_TY = 'Thank you'"));
-    file.exec(QStringLiteral("UPDATE RPTSS SET D_BKP_FL = '/media/pen/Employee.db'"));
+    test::addCodes(masters::CodeMaster::SaleType, {"RETAIL"});
+    file.exec(QStringLiteral("UPDATE RPT SET RPTS_TY = 'Thank you'"));
+    ASSERT_EQ(config::storeBackupFile(test::workingBooks(), "/media/pen/Employee.db"), QString());
     ASSERT_EQ(registers::updateRegisterSettings("10", "Shop@1", "5"), QString());
     // The user looked up is the last row, the one a read failing part way cannot give.
     ASSERT_TRUE(shell::createFirstUsers(

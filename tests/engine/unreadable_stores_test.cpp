@@ -16,6 +16,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "support/hidden_table.h"
 #include "support/ledger_fixture.h"
+#include "support/made_masters.h"
 #include "support/payroll_rows.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
@@ -68,10 +69,11 @@ struct Books {
                                  {"RAVI TRADERS", "Sundry Debtors"},
                                  {"MEHTA & CO", "Sundry Creditors"},
                                  {"Anu Joseph", "Sundry Debtors"}});
-        file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (1, 'T1', 0)"));
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "
-                                 "('7', 'TEA', 10, 5)")
-                      .arg(db::yt(QStringLiteral("SCHEEM"))));
+        test::addCoded(masters::CodeMaster::PaymentType, {{1, "T1"}});
+        test::MadeProduct tea = test::madeProduct(QStringLiteral("7"), QStringLiteral("TEA"));
+        tea.price = 10;
+        tea.tax = 5;
+        test::addProduct(tea);
         test::masterRow(file, 1, QStringLiteral("A. Rao"), {{QStringLiteral("BASIC"), 1000}});
     }
 };

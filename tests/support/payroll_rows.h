@@ -5,6 +5,7 @@
 #include "engine/editions/payroll/establishment.h"
 #include "engine/editions/payroll/month_store.h"
 #include "engine/editions/payroll/salary_month.h"
+#include "support/payroll_file_rows.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -18,35 +19,7 @@
 
 namespace lekha::test {
 
-// Column and figure pairs, the column named as the payroll tables name it (in any case).
-using Figures = std::vector<std::pair<QString, QVariant>>;
-
 namespace payroll_rows {
-
-inline bool same(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-inline bool among(const QString& column, const QStringList& columns)
-{
-    for (const QString& c : columns)
-        if (same(column, c))
-            return true;
-    return false;
-}
-
-// The columns no window writes: they come with the data file in its template row, and each new
-// employee takes them from it. The loan update chains each month's loan balance from the one
-// before, the first month's as it came.
-inline const QStringList& dataFileColumns()
-{
-    static const QStringList columns = {"loan_balance", "loan_grant", "OTAMT", "ot_rem", "pf_employer",
-                                        "esi_employer_share", "esi_contri", "ESI_DEMPLOYER_SHARE",
-                                        "emplybar",   "emplrbar", "epf",         "da",
-                                        "pf"};
-    return columns;
-}
 
 // The columns a program's routine works out itself: a test gives the figures they come from.
 inline const QStringList& workedOutColumns()
@@ -68,15 +41,6 @@ inline std::optional<payroll::SalaryField> monthField(const QString& column)
 inline bool isFigure(const QString& column)
 {
     return monthField(column) || among(column, payroll::payColumns() + payroll::shareColumns());
-}
-
-// Figures left empty, as an older data file may hold them: the employee master and the month's
-// save write a number into each.
-inline void emptied(TestDataFile& file, const QString& table, const QStringList& columns,
-                    const QString& where, const QVariantList& key)
-{
-    for (const QString& column : columns)
-        file.exec(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %3").arg(table, column, where), key);
 }
 
 // The figure into the employee the master's boxes make; false for a column the master does not
@@ -126,18 +90,6 @@ inline bool intoParticulars(payroll::Particulars& p, const QString& column, cons
         return true;
     }
     return false;
-}
-
-// The template row's columns no window writes, set as a data file may come with them; gives back
-// what they held.
-inline Figures intoTemplate(TestDataFile& file, const Figures& figures)
-{
-    Figures old;
-    for (const auto& [column, value] : figures) {
-        old.emplace_back(column, file.scalar(QStringLiteral("SELECT %1 FROM EMPMSAT").arg(column)));
-        file.exec(QStringLiteral("UPDATE EMPMSAT SET %1 = ?").arg(column), {value});
-    }
-    return old;
 }
 
 // The employee of that code saved by the employee master: added (taking the template row's
@@ -269,21 +221,6 @@ inline void savedPayRow(TestDataFile& file, qint64 code, const QString& year, co
                           QStringLiteral("EMP_CODE = ? AND SYEAR = ? AND SMONTH = ?"), {code, year, month});
 }
 
-// A PAY row no save makes, as an older data file may hold one (a second row of an employee's
-// month, a month spelled otherwise): the employee's master row copied as the save copies it,
-// under the year and month given, with the figures given.
-inline void olderPayRow(TestDataFile& file, qint64 code, const QString& year, const QString& month,
-                        const Figures& figures = {})
-{
-    file.exec(QStringLiteral("CREATE TEMP TABLE older_row AS SELECT * FROM EMPMAST WHERE EMP_CODE = ?"),
-              {code});
-    file.exec(QStringLiteral("UPDATE older_row SET SYEAR = ?, SMONTH = ?"), {year, month});
-    for (const auto& [column, value] : figures)
-        file.exec(QStringLiteral("UPDATE older_row SET %1 = ?").arg(column), {value});
-    file.exec(QStringLiteral("INSERT INTO PAY SELECT * FROM older_row"));
-    file.exec(QStringLiteral("DROP TABLE older_row"));
-}
-
 // The establishment as its window saves it: the company file's details and the data file's two
 // provident fund rates as typed.
 inline void establishment(const QString& epf, const QString& ins, const db::PayrollCompany& company = {})
@@ -291,31 +228,6 @@ inline void establishment(const QString& epf, const QString& ins, const db::Payr
     bool saved = false;
     const QString told = payroll::saveEstablishment({company, epf, ins}, &saved);
     ASSERT_TRUE(saved) << told.toStdString();
-}
-
-// The template row's values as a data file comes with them: no window writes the template.
-inline void templateRow(TestDataFile& file, const Figures& figures)
-{
-    payroll_rows::intoTemplate(file, figures);
-}
-
-// Columns no window writes, as the data file holds them in an employee's saved month.
-inline void fromTheDataFile(TestDataFile& file, qint64 code, const QString& year,
-                            const QString& month, const Figures& figures)
-{
-    for (const auto& [column, value] : figures) {
-        EXPECT_TRUE(payroll_rows::among(column, payroll_rows::dataFileColumns()))
-            << column.toStdString() << " is written by a window: make it through that";
-        file.exec(QStringLiteral("UPDATE PAY SET %1 = ? WHERE EMP_CODE = ? AND SYEAR = ? AND SMONTH = ?")
-                      .arg(column),
-                  {value, code, year, month});
-    }
-}
-
-// A saved month as an older data file holds it: without the month's number.
-inline void savedWithoutMonthNumber(TestDataFile& file, const QString& year, const QString& month)
-{
-    file.exec(QStringLiteral("UPDATE PAY SET nm = 0 WHERE SYEAR = ? AND SMONTH = ?"), {year, month});
 }
 
 // An employee who has left: the employee master deletes him; his saved months stay.

@@ -25,8 +25,15 @@ namespace lekha::test {
 inline const QDate kSaleDate(2024, 6, 15);
 inline const QTime kSaleTime(10, 30, 0);
 
-// The customer Ravi Stores and the products Pen, Book and Ink with 100 in batch B1.
-inline void addSaleMasters(TestDataFile& file)
+// How the sale masters are made: the opening stock of batch B1, and how many letters of each
+// product's name its code takes (upper case).
+struct SaleMasters {
+    double opening = 100;
+    int codeLetters = 3;
+};
+
+// The customer Ravi Stores and the products Pen, Book and Ink with their stock in batch B1.
+inline void addSaleMasters(TestDataFile& file, const SaleMasters& made = {})
 {
     masters::Account ravi = newAccount(QStringLiteral("Ravi Stores"));
     ravi.mobile = QStringLiteral("9876543210");
@@ -36,8 +43,8 @@ inline void addSaleMasters(TestDataFile& file)
         const auto held = masters::productByName(test::workingBooks(), name);
         ASSERT_TRUE(held) << held.error().toStdString();
         if (!*held)
-            addProduct(madeProduct(name.left(3).toUpper(), name));
-        addBatch(file, name, QStringLiteral("B1"), 100);
+            addProduct(madeProduct(name.left(made.codeLetters).toUpper(), name));
+        addBatch(file, name, QStringLiteral("B1"), made.opening);
     }
 }
 
@@ -46,6 +53,7 @@ struct SaleBooks {
     entry::DocumentStore store{entry::kSaleKind, test::workingBooks()};
 
     SaleBooks() { addSaleMasters(file); }
+    explicit SaleBooks(const SaleMasters& made) { addSaleMasters(file, made); }
 
     void batch(const QString& item, const QString& batch, double opening)
     {

@@ -6,7 +6,6 @@
 
 #include "engine/books/ledger.h"
 #include "engine/db/database.h"
-#include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
@@ -21,103 +20,45 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 namespace lekha::test {
 
 inline constexpr const char* kCustomer = "Ravi Stores";
 inline constexpr const char* kSupplier = "Gupta Traders";
 
 // The party of a kind: the customer on the sale side, the supplier on the purchase side.
-inline QString partyOf(const entry::DocKind& kind)
-{
-    return QString::fromLatin1(kind.postings.tradeDebited ? kSupplier : kCustomer);
-}
+QString partyOf(const entry::DocKind& kind);
 
-inline QString saleTypeOf(const entry::DocKind& kind)
-{
-    return QString::fromLatin1(kind.id == entry::DocKindId::StockOut ? "BREAKAGE" : "SGST");
-}
+QString saleTypeOf(const entry::DocKind& kind);
 
 // A line of `qty` Pen at `price` before a 5 % tax, priced as the kind prices it.
-inline entry::Line kindLine(const entry::DocKind& kind, double qty, double price)
-{
-    entry::Line l = saleLine(QStringLiteral("Pen"), qty, price, 5);
-    l.MRP = price * 1.5;
-    l.sale_price = price * 1.2;
-    entry::priceLine(l, entry::pricingRules(kind, saleTypeOf(kind), 0));
-    return l;
-}
+entry::Line kindLine(const entry::DocKind& kind, double qty, double price);
 
 // A document of the kind to its party on kSaleDate, `paid` in CASH (nothing when 0).
-inline entry::Document kindBill(const entry::DocKind& kind, qint64 number,
-                                std::vector<entry::Line> lines, double paid = 0)
-{
-    entry::Document d = saleBill(number, std::move(lines), saleTypeOf(kind));
-    d.party.name = partyOf(kind);
-    if (paid > 0)
-        d.payments = {{QStringLiteral("CASH"), paid, QStringLiteral("Cash in Hands")}};
-    return d;
-}
+entry::Document kindBill(const entry::DocKind& kind, qint64 number, std::vector<entry::Line> lines,
+                         double paid = 0);
+
+// Stock enough in batch B1 of each product for every sale of a long run.
+inline constexpr double kLongRunStock = 1000000;
 
 struct SettledBooks : SaleBooks {
-    SettledBooks()
-    {
-        addPurchaseAccounts(file);
-        addAccount(file, QStringLiteral("Sales Account"), 0, 0, QStringLiteral("Sales Account"));
-        // Stock enough for every sale of a long run.
-        file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = 1000000, D_OP_STOCK = 1000000, "
-                                 "STOCK = 1000000")
-                      .arg(db::yt("SCHEEMS")));
-    }
+    SettledBooks() : SettledBooks(SaleMasters{.opening = kLongRunStock}) {}
+    explicit SettledBooks(const SaleMasters& made);
 
-    entry::SaveResult saveBill(const entry::DocKind& kind, const entry::Document& doc)
-    {
-        return entry::DocumentStore(kind, test::workingBooks()).save(doc, kSaleTime);
-    }
+    entry::SaveResult saveBill(const entry::DocKind& kind, const entry::Document& doc);
 
     // A receipt of the customer in CASH: each pair a sale bill and the amount paid on it.
-    vouchers::StoreResult receive(qint64 number, std::vector<std::pair<qint64, double>> bills)
-    {
-        vouchers::Voucher v = makeVoucher(vouchers::VoucherKindId::Receipt, number, kSaleDate, {});
-        v.receipt.party = QString::fromLatin1(kCustomer);
-        v.receipt.payMode = QStringLiteral("CASH");
-        for (const auto& [bill, amount] : bills)
-            v.lines.push_back(vouchers::receiptLine(QStringLiteral("CASH"), amount, bill));
-        return vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
-    }
+    vouchers::StoreResult receive(qint64 number, std::vector<std::pair<qint64, double>> bills);
 
     // A payment to the supplier from CASH: each pair a purchase bill and the amount paid on it.
-    vouchers::StoreResult pay(qint64 number, std::vector<std::pair<qint64, double>> bills)
-    {
-        vouchers::Voucher v = makeVoucher(vouchers::VoucherKindId::Payment, number, kSaleDate, {});
-        double total = 0;
-        for (const auto& [bill, amount] : bills) {
-            const QByteArray reference = QByteArray::number(bill);
-            v.lines.push_back(voucherLine("D", kSupplier, amount, reference.constData()));
-            total += amount;
-        }
-        v.lines.push_back(voucherLine("C", "CASH", total));
-        return vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
-    }
+    vouchers::StoreResult pay(qint64 number, std::vector<std::pair<qint64, double>> bills);
 
     // The voucher that settles bills of the kind's book: a receipt for a sale, a payment for a
     // purchase.
     vouchers::StoreResult settle(const entry::DocKind& kind, qint64 number,
-                                 std::vector<std::pair<qint64, double>> bills)
-    {
-        return kind.postings.tradeDebited ? pay(number, std::move(bills))
-                                          : receive(number, std::move(bills));
-    }
+                                 std::vector<std::pair<qint64, double>> bills);
 
     // Deletes a voucher of `settle` with the right its kind asks for.
-    vouchers::StoreResult unsettle(const entry::DocKind& kind, qint64 number)
-    {
-        const auto id = kind.postings.tradeDebited ? vouchers::VoucherKindId::Payment
-                                                   : vouchers::VoucherKindId::Receipt;
-        vouchers::VoucherStore store(id, test::workingBooks());
-        return store.remove(number, QString::fromLatin1(store.kind().deleteType));
-    }
+    vouchers::StoreResult unsettle(const entry::DocKind& kind, qint64 number);
 
     // The stored voucher of `store` whose number `pick(n)` picks out of the n drawn so far (it
     // gives 0 to n - 1); none when there is none, or that number holds none.
@@ -134,37 +75,14 @@ struct SettledBooks : SaleBooks {
     }
 
     // "PAYMENT|DUES" of a stored header, as stored.
-    QString paid(const entry::DocKind& kind, qint64 number)
-    {
-        return file
-            .scalar(QStringLiteral("SELECT PAYMENT || '|' || DUES FROM %1 WHERE BILL_NO = ?")
-                        .arg(db::yt(QString::fromLatin1(kind.headerTable))),
-                    {number})
-            .toString();
-    }
+    QString paid(const entry::DocKind& kind, qint64 number);
 
     // An account's balance in the ledger, debit less credit.
-    double balance(const QString& account)
-    {
-        return file
-            .scalar(QStringLiteral("SELECT ROUND(COALESCE(SUM(DEBIT - CREDIT), 0), 2) FROM %1 "
-                                   "WHERE NAME = ?")
-                        .arg(db::yt("LEDGER")),
-                    {account})
-            .toDouble();
-    }
+    double balance(const QString& account);
 
     // Every row of the tables of the kind and of the settling vouchers, sorted: a re-save
     // writes a document's rows again at the end of their tables.
-    QStringList rows(const entry::DocKind& kind)
-    {
-        QStringList all = tableRows(file, {"LEDGER", "PAYMENT", "RECEIVE", "DREC"});
-        const QByteArray header = kind.headerTable;
-        const QByteArray lines = kind.lineTable;
-        all += tableRows(file, {header.constData(), lines.constData()});
-        std::sort(all.begin(), all.end());
-        return all;
-    }
+    QStringList rows(const entry::DocKind& kind);
 };
 
 }  // namespace lekha::test

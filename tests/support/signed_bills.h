@@ -4,6 +4,7 @@
 // line discount on either pricing side, built as the windows build them and saved by the stores.
 
 #include "engine/entry/pricing.h"
+#include "support/made_masters.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
 
@@ -23,9 +24,11 @@ inline entry::Line pricedLine(const entry::DocKind& kind, const QString& item, d
 struct SignedBills : SettledBooks {
     SignedBills()
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY, DUN, DHSN, TAX) "
-                                 "VALUES ('Rice', 0, 'Y', 'KG', '1006', 18)")
-                      .arg(db::yt("SCHEEM")));
+        MadeProduct rice = madeProduct(QStringLiteral("RIC"), QStringLiteral("Rice"));
+        rice.unit = QStringLiteral("KG");
+        rice.hsn = QStringLiteral("1006");
+        rice.tax = 18;
+        addProduct(rice);
         addBatch(file, QStringLiteral("Rice"), QStringLiteral("B1"), 1000000);
     }
 

@@ -37,10 +37,10 @@ inline void fillPartyDetails(entry::Party& p)
 }
 
 struct TypedBooks : SettledBooks {
-    TypedBooks()
+    // The products' codes their whole names: PEN, BOOK, INK.
+    TypedBooks() : SettledBooks(SaleMasters{.opening = kLongRunStock, .codeLetters = 4})
     {
         addAccount(file, QString::fromLatin1(kBank), 0, 0, QStringLiteral("Bank Accounts"));
-        file.exec(QStringLiteral("UPDATE %1 SET SG_CODE = UPPER(SG_NAME)").arg(db::yt("SCHEEM")));
     }
 
     // An order typed for the customer with every box filled: staff, the customer's address,

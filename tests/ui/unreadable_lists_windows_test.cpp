@@ -12,8 +12,11 @@
 #include "engine/vouchers/party_dues.h"
 #include "engine/vouchers/voucher_store.h"
 #include "engine/years/working_year.h"
+#include "engine/years/year_creation.h"
 #include "exchange/textprint/fee_register_text.h"
+#include "support/found.h"
 #include "support/ledger_fixture.h"
+#include "support/made_masters.h"
 #include "support/open_period.h"
 #include "support/store_rows.h"
 #include "support/stored_orders.h"
@@ -53,11 +56,14 @@ protected:
     {
         addVoucherAccounts(file);
         // RAMESH owes 500 from his openings; BALRAM's only figure is a posting.
-        addAccount(file, QStringLiteral("RAMESH"), 200, 700);
-        addAccount(file, QStringLiteral("BALRAM"), 0, 0);
-        file.exec(QStringLiteral("UPDATE %1 SET mobile = '9845000000' WHERE NAME IN "
-                                 "('RAMESH', 'BALRAM')")
-                      .arg(db::yt("ACCOUNT")));
+        for (const auto& [name, opening] :
+             {std::pair{"RAMESH", std::pair{200.0, 700.0}}, std::pair{"BALRAM", std::pair{0.0, 0.0}}}) {
+            masters::Account a = newAccount(QString::fromLatin1(name));
+            a.OP_BAL = opening.first;
+            a.OP_BAL_CR = opening.second;
+            a.mobile = QStringLiteral("9845000000");
+            storeAccount(a);
+        }
         test::session().USER_NAME = QStringLiteral("admin");
         for (const char* contact : {"Asha", "Balu"}) {
             reminders::Reminder r;
@@ -85,9 +91,8 @@ protected:
     // products, orders, students, fee bills and labelled years.
     void storeListedRows()
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES ('1', 'Dal'), "
-                                 "('7', 'Rice')")
-                      .arg(db::yt("SCHEEM")));
+        addProduct(madeProduct(QStringLiteral("1"), QStringLiteral("Dal")));
+        addProduct(madeProduct(QStringLiteral("7"), QStringLiteral("Rice")));
         storeOrder(entry::kOrderKind, typedOrder({4, QDate(2024, 6, 15), "RAMESH"}, {{"Rice"}}));
         storeOrder(entry::kOrderKind, typedOrder({5, QDate(2024, 6, 15), "BALRAM"}, {{"Dal"}}));
         for (const auto& [adno, name] : {std::pair{"A11", "ASHA"}, std::pair{"A12", "RAVI"}}) {
@@ -98,7 +103,7 @@ protected:
             const school::StudentSave saved = school::saveStudent(test::workingBooks(), s, true);
             EXPECT_TRUE(saved.saved) << saved.message.toStdString();
         }
-        file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES ('BUS')").arg(db::yt("FEEN")));
+        addProductGroup(QStringLiteral("BUS"));
         for (const qint64 number : {1, 2}) {
             entry::FeeBill fees;
             fees.number = number;
@@ -108,7 +113,11 @@ protected:
             const entry::FeeSaveResult saved = entry::FeeBillStore(test::workingBooks()).save(fees);
             EXPECT_TRUE(saved.saved) << saved.message.toStdString();
         }
-        file.exec(QStringLiteral("INSERT INTO FFYR (YCODE, remarks) VALUES (6, 'Year six')"));
+        const db::Books books = workingBooks();
+        const years::CreateYearResult next = years::createYear(
+            books, {QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"), QString()},
+            readValue(years::companyForNewYear(books, session())));
+        EXPECT_TRUE(next.created) << next.message.toStdString();
     }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/masters/product.h"
 #include "support/hidden_table.h"
 #include "support/ledger_fixture.h"
+#include "support/made_masters.h"
 #include "support/payroll_rows.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
@@ -55,8 +56,9 @@ TEST(UnreadableMasterWindows, EachTellsAMasterItCannotReadAndShowsNoneOfIt)
     ASSERT_TRUE(file.ok());
     ui::ScriptedMessagesScope messages;
     test::addAccount(file, QStringLiteral("Anand"), 0, 0);
-    file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE) VALUES ('7', 'Rice', 45)")
-                  .arg(db::yt("SCHEEM")));
+    test::MadeProduct rice = test::madeProduct(QStringLiteral("7"), QStringLiteral("Rice"));
+    rice.price = 45;
+    test::addProduct(rice);
     school::Student s;
     s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
     s.DBIRTH = "01/05/2004";

@@ -10,6 +10,8 @@
 #include "engine/vouchers/voucher_kind.h"
 #include "support/hidden_table.h"
 #include "support/ledger_fixture.h"
+#include "support/reminders.h"
+#include "support/students.h"
 #include "support/test_settings.h"
 #include "ui/entry/order_window.h"
 #include "ui/masters/account_master_window.h"
@@ -29,14 +31,15 @@ protected:
     UnreadableOneRowWindows()
     {
         addVoucherAccounts(file);
-        addAccount(file, QStringLiteral("Ravi Stores"), 0, 0);
-        file.exec(QStringLiteral("UPDATE %1 SET MOBILE = '9876543210' WHERE NAME = 'Ravi Stores'")
-                      .arg(db::yt("ACCOUNT")));
-        file.exec(QStringLiteral("INSERT INTO %1 (UN_NO, UN_NAME) VALUES (3, 'KG')")
-                      .arg(db::yt("SAMPS")));
-        file.exec(QStringLiteral("INSERT INTO REMIN (REMI_NO, DES) VALUES (4, 'Call')"));
-        file.exec(QStringLiteral("INSERT INTO %1 (ADNO, NAME) VALUES ('A12', 'Asha')")
-                      .arg(db::yt("AGEN")));
+        school::Student asha = newStudent(QStringLiteral("A12"), QStringLiteral("Asha"),
+                                          QStringLiteral("BCOM"));
+        asha.DBIRTH = QStringLiteral("01/05/2004");
+        addStudent(asha);
+        masters::Account ravi = newAccount(QStringLiteral("Ravi Stores"));
+        ravi.mobile = QStringLiteral("9876543210");
+        storeAccount(ravi);
+        addCoded(masters::CodeMaster::Unit, {{3, "KG"}});
+        remind("Ravi Stores", "Call");
         test::session().USER_TYPE = QStringLiteral("SUADM");
         test::session().USER_NAME = QStringLiteral("admin");
         test::session().FDATE1 = QDate(2024, 4, 1);

@@ -9,7 +9,9 @@
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/fee_bill.h"
+#include "engine/entry/fee_bill_store.h"
 #include "support/payroll_rows.h"
+#include "support/result_layout.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/unreadable_windows.h"
@@ -62,10 +64,17 @@ TEST(UnreadableRowLookUpWindows, EachTellsARowItCannotReadAndTakesNothingFromIt)
     s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2024", s.CLASS = "BCA", s.DAD_TY = "N";
     s.DBIRTH = "01/05/2004";
     ASSERT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
-    file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO) VALUES (8, 'A12')").arg(db::yt("NFEE")));
+    entry::FeeBill bill;
+    bill.number = 8;
+    bill.date = QDate(2024, 6, 15);
+    bill.name = s.NAME;
+    bill.adno = s.ADNO;
+    bill.lines = {{"ADMISSION", {2024, 6, 1}, {2024, 6, 30}, "", 1, 1000, 1000}};
+    const entry::FeeSaveResult billed = entry::FeeBillStore(test::workingBooks()).save(bill);
+    ASSERT_TRUE(billed.saved) << billed.message.toStdString();
     test::masterRow(file, 4, QStringLiteral("Asha"));
     test::establishment("3.67", "0.5");
-    file.exec("UPDATE RESULTM SET W1 = 'ART'");
+    test::nameSection2Area(1, QStringLiteral("ART"));
 
     std::unique_ptr<ui::FeeBillWindow> fees;
     std::unique_ptr<ui::EmployeeMasterWindow> employee;
@@ -145,7 +154,7 @@ TEST(UnreadableRowLookUpWindows, TheSecondSectionUnreadWritesNoDefaultsOverTheSt
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
     ui::ScriptedMessagesScope messages;
-    file.exec("UPDATE RESULTM SET W1 = 'ART'");
+    test::nameSection2Area(1, QStringLiteral("ART"));
     std::unique_ptr<ui::ResultSection2Window> section2;
     {
         test::HiddenTable hidden(file, "RESULTM", false);

@@ -8,8 +8,11 @@
 #include "engine/shell/company_details.h"
 #include "engine/shell/users.h"
 #include "engine/years/working_year.h"
+#include "engine/years/year_creation.h"
 #include "support/cheap_passwords.h"
+#include "support/found.h"
 #include "support/hidden_table.h"
+#include "support/ledger_fixture.h"
 #include "support/report_windows.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
@@ -66,6 +69,16 @@ void enterIn(QWidget* box)
 {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Return);
+}
+
+// The year's row as the company details window saves it, `change` typed into its boxes.
+void saveCompany(const db::Books& books, const std::function<void(config::CompanyDetails&)>& change)
+{
+    const auto stored = config::loadCompanyDetails(books);
+    ASSERT_TRUE(stored && *stored) << "year " << books.yearCode();
+    config::CompanyDetails d = **stored;
+    change(d);
+    ASSERT_EQ(config::saveCompanyDetails(books, config::preparedForSave(d)), QString());
 }
 
 }  // namespace
@@ -160,8 +173,11 @@ TEST(UnreadableSettingsWindows, TheCompanyDetailsWindowTellsAnUnreadableRowAndSa
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
     ui::ScriptedMessagesScope messages;
-    file.exec("UPDATE FFYR SET comp_N = 'SRI GANESH', cadd2 = 'MG Road' WHERE YCODE = 4");
     test::session().YEAR_CODE = 4;
+    saveCompany(test::workingBooks(), [](config::CompanyDetails& d) {
+        d.comp_N = QStringLiteral("SRI GANESH");
+        d.cadd2 = QStringLiteral("MG Road");
+    });
     std::unique_ptr<ui::CompanyDetailsWindow> w;
     {
         test::HiddenTable hidden(file, "FFYR", false);
@@ -186,9 +202,17 @@ TEST(UnreadableSettingsWindows, TheYearWindowsTellYearsTheyCannotReadAndTakeNone
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
     ui::ScriptedMessagesScope messages;
-    file.exec("UPDATE FFYR SET remarks = 'Year four' WHERE YCODE = 4");
-    file.exec("INSERT INTO FFYR (YCODE, remarks, comp_N) VALUES (5, 'Year five', 'Five')");
     test::session().YEAR_CODE = 4;
+    const db::Books books = test::workingBooks();
+    const years::CreateYearResult next = years::createYear(
+        books, {QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"), QString()},
+        test::readValue(years::companyForNewYear(books, test::session())));
+    ASSERT_TRUE(next.created) << next.message.toStdString();
+    saveCompany(books.inYear(next.code), [](config::CompanyDetails& d) {
+        d.comp_N = QStringLiteral("Five");
+        d.remarks = QStringLiteral("Year five");
+    });
+    saveCompany(books, [](config::CompanyDetails& d) { d.remarks = QStringLiteral("Year four"); });
     struct YearCase {
         const char* what;
         std::function<void()> open;    // while the years read well
@@ -238,8 +262,8 @@ TEST(UnreadableSettingsWindows, TheFixedPartyAndTypeBoxesTellNamesTheyCannotRead
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
     ui::ScriptedMessagesScope messages;
-    file.exec("INSERT INTO \"4ACCOUNT\" (NAME) VALUES ('SALES')");
-    file.exec("INSERT INTO \"4CCAT\" (CC_NAME) VALUES ('CASH SALE'), ('RETAIL')");
+    test::addAccount(file, QStringLiteral("SALES"), 0, 0);
+    test::addCodes(masters::CodeMaster::SaleType, {"CASH SALE", "RETAIL"});
     const struct {
         const char* box;
         const char* typed;

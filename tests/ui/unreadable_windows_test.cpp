@@ -84,7 +84,7 @@ TEST_F(UnreadableWindows, TheOrderAndClaimWindowsTellAnOrderTheyCannotReadAndSho
 
 TEST_F(UnreadableWindows, TheKotWindowTellsATicketItCannotReadAndShowsNoneOfIt)
 {
-    file.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 0)"));
+    addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}});
     entry::Order ticket = typedOrder({1, kDay, QString(), QStringLiteral("Ramu")}, {{"TEA"}});
     ticket.table = 5;
     storeOrder(restaurant::kKotKind, ticket);

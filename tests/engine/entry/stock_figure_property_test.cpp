@@ -59,7 +59,8 @@ double recounted(test::TestDataFile& file, const QString& item)
 }
 
 struct StockDay {
-    test::SettledBooks b;
+    // Pen, Book and Ink with 100 in B1, small enough to run short.
+    test::SettledBooks b{test::SaleMasters{}};
     QRandomGenerator random{20261229};
     std::map<const DocKind*, std::map<qint64, Document>> stored;
     int refused = 0, saved = 0, orders = 0, editRows = 0, openings = 0;
@@ -73,10 +74,6 @@ struct StockDay {
         masters::ProductEntry rice = test::product(QStringLiteral("R"), QStringLiteral("Rice"));
         rice.opStock = QStringLiteral("0");
         EXPECT_EQ(masters::saveProduct(test::workingBooks(), rice).outcome, masters::Outcome::Done);
-        // Pen, Book and Ink keep their 100 in B1 small enough to run short.
-        b.file.exec(QStringLiteral("UPDATE %1 SET OP_BAL = 100, D_OP_STOCK = 100, STOCK = 100 "
-                                   "WHERE BATCH = 'B1'")
-                        .arg(db::yt("SCHEEMS")));
     }
 
     int pick(int n) { return int(random.bounded(n)); }

@@ -244,7 +244,7 @@ TEST(ItemProfit, ASalesMinusLineIsAReturn)
     const registers::ItemRows r = registers::itemProfit(books, choice, kYear);
     ASSERT_TRUE(r.sheet.error.isEmpty()) << r.sheet.error.toStdString();
     EXPECT_EQ(cell(r, 1, 1), "Pen");
-    EXPECT_EQ(cell(r, 1, 11), "102.00") << "the opening 100 and the 2 taken back";
+    EXPECT_EQ(cell(r, 1, 11), "10,00,002.00") << "the opening 10,00,000 and the 2 taken back";
     EXPECT_EQ(cell(r, 1, 12), "200.00");
     EXPECT_EQ(cell(r, 1, 13), "10.00");
     EXPECT_EQ(cell(r, 1, 14), "1,000.00");
