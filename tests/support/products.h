@@ -46,23 +46,12 @@ inline QStringList productRows()
         QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(db::yt(QStringLiteral("SCHEEM"))));
 }
 
-// One line in each table a product's name is carried into, and its batch and serial rows.
-inline void seedProductLines(TestDataFile& file, const QString& item, int billNo)
-{
-    for (const QString& lines : masters::productLineTables())
-        file.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ITEM, QTY) VALUES (?, ?, 1)")
-                      .arg(db::yt(lines)),
-                  {billNo, item});
-    // A product saved with an opening stock has its blank batch row from the master already.
-    file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, OP_BAL, STOCK, D_OP_STOCK) "
-                             "SELECT ?, ' ', 4, 4, 4 WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE "
-                             "SG_NAME = ? AND BATCH = ' ')")
-                  .arg(db::yt(QStringLiteral("SCHEEMS"))),
-              {item, item});
-    file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, SL_NO, S_BILL_NO) VALUES (?, ?, 0)")
-                  .arg(db::yt(QStringLiteral("SCHEEM_SL"))),
-              {item, QStringLiteral("SN%1").arg(billNo)});
-}
+// One line of `item` in each table a product's name is carried into, numbered `billNo`: a
+// purchase (bringing in its serial SN<billNo>), sale, sales return, purchase return, stock in and
+// stock out of one piece in its blank batch, an order, a warranty claim, a credit and a debit note
+// under a payment type of its name, saved through their stores; and a line of PURCHASE, which no
+// window writes.
+void seedProductLines(TestDataFile& file, const QString& item, int billNo);
 
 // The opening stock of every product written into the master by SQL without batch rows,
 // carried into its blank batch row as the product master carries what it saves.
