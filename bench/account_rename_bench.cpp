@@ -26,7 +26,7 @@ struct RenameFile : bench::FreshYear {
     {
         bench::addAccount(QStringLiteral("Name 0"), QStringLiteral("Sundry Debtors"));
 
-        db::Transaction t;
+        db::Transaction t(db::connection());
         QSqlQuery q(db::connection());
         q.prepare(QStringLiteral("INSERT INTO %1 (NAME, ac_name1, debit, credit, LRDATE) "
                                  "VALUES (?, ?, 10, 0, '2025-04-01')")

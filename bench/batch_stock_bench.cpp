@@ -27,7 +27,7 @@ constexpr int kLines = 100000;
 struct BusyYear : bench::FreshYear {
     BusyYear()
     {
-        db::Transaction t;
+        db::Transaction t(db::connection());
         QSqlQuery q(db::connection());
         q.prepare(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, D_OP_STOCK) VALUES (?, ?, ?)")
                       .arg(db::yt("SCHEEMS")));
@@ -52,7 +52,7 @@ struct BusyYear : bench::FreshYear {
             q.exec();
         }
         t.commit();
-        db::exec(QStringLiteral("ANALYZE"));
+        db::exec(QStringLiteral("ANALYZE"), {}, nullptr, db::connection());
     }
 };
 
@@ -127,7 +127,7 @@ void OneBatchAfterASave(benchmark::State& state)
     QSqlDatabase db = db::connection();
     int i = 0;
     for (auto _ : state) {
-        db::Transaction t;
+        db::Transaction t(db);
         years::updateBatchStock(bench::workingBooks(),
                                 QStringLiteral("Product %1").arg(i++ % kProducts),
                                 QStringLiteral("B1"));

@@ -29,7 +29,7 @@ constexpr int kEarlierLines = 5000;
 struct ShopYear : bench::FreshYear {
     explicit ShopYear(const entry::DocKind& kind)
     {
-        db::Transaction t;
+        db::Transaction t(db::connection());
         QSqlQuery q(db::connection());
         q.prepare(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, OP_BAL, D_OP_STOCK, PUR, "
                                  "PUR_FREE, PUR_RET, PUR_RET_FREE, SALE, SALE_FREE, SALE_RET, "

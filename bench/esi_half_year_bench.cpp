@@ -19,18 +19,20 @@ namespace {
 
 void fillInsured()
 {
-    db::Transaction t;
+    db::Transaction t(db::connection());
     for (int code = 1; code <= 500; ++code) {
-        db::exec(QStringLiteral("INSERT INTO EMPMAST SELECT * FROM EMPMSAT"));
+        db::exec(QStringLiteral("INSERT INTO EMPMAST SELECT * FROM EMPMSAT"), {}, nullptr,
+                 db::connection());
         db::exec(QStringLiteral("UPDATE EMPMAST SET EMP_CODE = ?, esr = 1, INSURANCE_NUMBER = ? "
                                 "WHERE EMP_CODE = 0"),
-                 {code, QString::number(1000 + code)});
+                 {code, QString::number(1000 + code)}, nullptr, db::connection());
         for (const char* month : {"April", "May", "June", "July", "August", "September"}) {
-            db::exec(QStringLiteral("INSERT INTO PAY SELECT * FROM EMPMAST WHERE EMP_CODE = ?"), {code});
+            db::exec(QStringLiteral("INSERT INTO PAY SELECT * FROM EMPMAST WHERE EMP_CODE = ?"),
+                     {code}, nullptr, db::connection());
             db::exec(QStringLiteral("UPDATE PAY SET SYEAR = '2016', SMONTH = ?, WORK_DAY = 26, "
                                     "grand_total = ?, esi_employer = 4.75, esi_employee_share = 91 "
                                     "WHERE EMP_CODE = ? AND SMONTH = ''"),
-                     {month, 5000 + code, code});
+                     {month, 5000 + code, code}, nullptr, db::connection());
         }
     }
     t.commit();

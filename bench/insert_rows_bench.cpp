@@ -25,7 +25,8 @@ struct BenchFile : bench::FreshYear {
     {
         db::exec(QStringLiteral("CREATE TABLE %1 (BILL_NO INTEGER, SL INTEGER, ITEM TEXT COLLATE "
                                 "NOCASE, QTY REAL, RATE REAL, AMOUNT REAL, BDATE TEXT)")
-                     .arg(db::yt("BENCHLINES")));
+                     .arg(db::yt("BENCHLINES")),
+                 {}, nullptr, db::connection());
     }
 };
 
@@ -37,7 +38,7 @@ void QtSqlInsert(benchmark::State& state)
     int bill = 0;
     for (auto _ : state) {
         ++bill;
-        db::Transaction t;
+        db::Transaction t(db::connection());
         QSqlQuery q(db::connection());
         q.prepare(sql);
         for (int i = 1; i <= kRows; ++i) {

@@ -15,12 +15,14 @@ namespace {
 struct PayrollFile : bench::FreshYear {
     PayrollFile()
     {
-        db::Transaction t;
+        db::Transaction t(db::connection());
         for (int code = 1; code <= 500; ++code) {
-            db::exec(QStringLiteral("INSERT INTO EMPMAST SELECT * FROM EMPMSAT"));
-            db::exec(QStringLiteral("UPDATE EMPMAST SET EMP_CODE = ?, BASIC = ?, TOTAL = ?, HRA = 10 "
-                                    "WHERE EMP_CODE = 0"),
-                     {code, 10000 + code, 15000 + code});
+            db::exec(QStringLiteral("INSERT INTO EMPMAST SELECT * FROM EMPMSAT"), {}, nullptr,
+                     db::connection());
+            db::exec(
+                QStringLiteral("UPDATE EMPMAST SET EMP_CODE = ?, BASIC = ?, TOTAL = ?, HRA = 10 "
+                               "WHERE EMP_CODE = 0"),
+                {code, 10000 + code, 15000 + code}, nullptr, db::connection());
         }
         t.commit();
     }

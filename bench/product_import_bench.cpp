@@ -30,7 +30,7 @@ masters::ImportCells bookRow(int row)
 
 void emptyProducts()
 {
-    db::exec(QStringLiteral("DELETE FROM %1").arg(db::yt("SCHEEM")));
+    db::exec(QStringLiteral("DELETE FROM %1").arg(db::yt("SCHEEM")), {}, nullptr, db::connection());
 }
 
 void ProductImport5000Rows(benchmark::State& state)

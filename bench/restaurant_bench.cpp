@@ -22,7 +22,7 @@ constexpr int kLines = 104;
 struct Restaurant : bench::FreshYear {
     Restaurant()
     {
-        db::Transaction t;
+        db::Transaction t(db::connection());
         QSqlQuery q(db::connection());
         q.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 1)"));
         q.prepare(QStringLiteral("INSERT INTO kot (KOT_NO, date, TBL_NO, WT_NAME, time, SL_no, "

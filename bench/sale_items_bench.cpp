@@ -38,7 +38,7 @@ struct BusyItems {
         qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
         path = db::dataFilePath();
         reopen();
-        db::Transaction t;
+        db::Transaction t(db::connection());
         QSqlQuery q(db::connection());
         q.prepare(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, OP_BAL, D_PD_TY, PRICE) "
                                  "VALUES (?, ?, 10, 'Y', 45)")
@@ -62,7 +62,7 @@ struct BusyItems {
             q.exec();
         }
         t.commit();
-        db::exec(QStringLiteral("ANALYZE"));
+        db::exec(QStringLiteral("ANALYZE"), {}, nullptr, db::connection());
     }
     // Each benchmark works on this file, whichever file another benchmark opened last.
     void reopen()

@@ -32,7 +32,7 @@ struct StoredBill : bench::FreshYear {
     StoredBill()
     {
         {
-            db::Transaction t;
+            db::Transaction t(db::connection());
             QSqlQuery q(db::connection());
             q.prepare(QStringLiteral("INSERT INTO %1 (BILL_NO, ITEM, D_batch, QTY, DIT_SL) "
                                      "VALUES (?, ?, 'B1', 1, 0)")

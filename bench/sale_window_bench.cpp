@@ -61,7 +61,7 @@ const char* const kSaleListStatements[] = {
 struct SaleFile : bench::FreshYear {
     SaleFile()
     {
-        db::Transaction t;
+        db::Transaction t(db::connection());
         QSqlQuery q(db::connection());
         q.prepare(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, mobile) VALUES (?, ?, ?)")
                       .arg(db::yt(QStringLiteral("ACCOUNT"))));
@@ -83,10 +83,10 @@ struct SaleFile : bench::FreshYear {
             db::exec(QStringLiteral("INSERT INTO %1 (SU_NAME, SU_TYPE, SU_EF, SU_AMT) "
                                     "VALUES (?, 'Additive', 'Absolute', 10)")
                          .arg(db::yt(QStringLiteral("SUBM"))),
-                     {QStringLiteral("SUNDRY %1").arg(i)});
+                     {QStringLiteral("SUNDRY %1").arg(i)}, nullptr, db::connection());
         for (int i = 0; i < 20; ++i)
             db::exec(QStringLiteral("INSERT INTO TBL (TBL_NAME) VALUES (?)"),
-                     {QStringLiteral("PAYMENT TYPE %1").arg(i)});
+                     {QStringLiteral("PAYMENT TYPE %1").arg(i)}, nullptr, db::connection());
         t.commit();
         config::settingsForTests().PD_CODE_V_YN = QStringLiteral("Y");
         // The voucher windows offer every account.

@@ -33,12 +33,12 @@ struct BenchFile : bench::FreshYear {
     {
         shell::sessionForTests().FDATE1 = QDate(2024, 4, 1);
         shell::sessionForTests().FDATE2 = QDate(2025, 3, 31);
-        db::Transaction t;
+        db::Transaction t(db::connection());
         for (int i = 1; i <= 104; ++i)
             db::exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, OP_BAL_CR) "
                                     "VALUES (?, 'Expence(Indirect)', 0, 0)")
                          .arg(db::yt("ACCOUNT")),
-                     {QStringLiteral("ACCOUNT %1").arg(i)});
+                     {QStringLiteral("ACCOUNT %1").arg(i)}, nullptr, db::connection());
         t.commit();
     }
 };
@@ -319,7 +319,7 @@ void PartyBalanceOver100kRows(benchmark::State& state)
     BenchFile file;
     const int partyRows = int(state.range(0));
     {
-        db::Transaction t;
+        db::Transaction t(db::connection());
         QSqlQuery q(db::connection());
         q.prepare(QStringLiteral("INSERT INTO %1 (JV_NO, LRDATE, NAME, DEBIT, CREDIT, ETYPE, "
                                  "VOUCHER) VALUES (?, ?, ?, ?, ?, 'JOURNAL', ?)")

@@ -144,10 +144,12 @@ TEST(UnreadableRowLookUps, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
              return taken(
                  restaurant::takeBillItem(test::workingBooks(), QStringLiteral("TEA"), line));
          }},
-        {"fee name", "FEEN", true, [] { return foundIn(school::findFeeName("TUITION")); }},
+        {"fee name", "FEEN", true,
+         [] { return foundIn(school::findFeeName(test::workingBooks(), "TUITION")); }},
         {"fee category", "FCAT", true,
          [] { return foundIn(school::findFeeCategory(test::workingBooks(), "GENERAL")); }},
-        {"course", "TBL", false, [] { return foundIn(school::findCourse("BCOM")); }},
+        {"course", "TBL", false,
+         [] { return foundIn(school::findCourse(test::workingBooks(), "BCOM")); }},
         {"caste category", "CCAT", true,
          [] { return foundIn(school::findCasteCategory(test::workingBooks(), "OBC")); }},
         {"fee bill's fee head", "FEED", true,
@@ -303,12 +305,15 @@ TEST(UnreadableRowLookUps, TheFeeGridTellsANameItCannotLookUpAndTakesNone)
         test::TestDataFile file;
         ASSERT_TRUE(file.ok());
         storeRows(file);
-        const db::Result<QStringList> fees = school::feeNames();
+        const db::Result<QStringList> fees = school::feeNames(test::workingBooks());
         const db::Result<QStringList> categories = school::feeCategoryNames(test::workingBooks());
         ASSERT_TRUE(fees.ok() && categories.ok());
-        school::FeeGridKeys g(*fees, *categories, school::findFeeName, [](const QString& name) {
-            return school::findFeeCategory(test::workingBooks(), name);
-        });
+        school::FeeGridKeys g(
+            *fees, *categories,
+            [](const QString& name) { return school::findFeeName(test::workingBooks(), name); },
+            [](const QString& name) {
+                return school::findFeeCategory(test::workingBooks(), name);
+            });
         g.setCell(1, c.col);
         g.gridKey(school::FeeGridKeys::Key::Character, QChar::fromLatin1(*c.typed));
         ASSERT_TRUE(g.editorShown());

@@ -76,7 +76,8 @@ void storeRows(test::TestDataFile& file)
     test::addCodes(masters::CodeMaster::SaleType, {"RETAIL"});
     file.exec(QStringLiteral("UPDATE RPT SET RPTS_TY = 'Thank you'"));
     ASSERT_EQ(config::storeBackupFile(test::workingBooks(), "/media/pen/Employee.db"), QString());
-    ASSERT_EQ(registers::updateRegisterSettings("10", "Shop@1", "5"), QString());
+    ASSERT_EQ(registers::updateRegisterSettings(test::workingBooks(), "10", "Shop@1", "5"),
+              QString());
     // The user looked up is the last row, the one a read failing part way cannot give.
     ASSERT_TRUE(shell::createFirstUsers(
                     test::workingBooks(),

@@ -226,7 +226,8 @@ inline void savedPayRow(TestDataFile& file, qint64 code, const QString& year, co
 inline void establishment(const QString& epf, const QString& ins, const db::PayrollCompany& company = {})
 {
     bool saved = false;
-    const QString told = payroll::saveEstablishment({company, epf, ins}, &saved);
+    const QString told =
+        payroll::saveEstablishment(test::workingBooks(), {company, epf, ins}, &saved);
     ASSERT_TRUE(saved) << told.toStdString();
 }
 

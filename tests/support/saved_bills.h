@@ -35,10 +35,10 @@ struct TypedHead {
     double paid = 0;                // at the counter in CASH
 };
 
-// The document typed with `typed`'s lines in their batches, worked out and saved by the kind's
-// store; without `post`, as a challan the user chose not to post.
-inline entry::Document storeTyped(const entry::DocKind& kind, const TypedHead& head,
-                                  const std::vector<TypedLine>& typed, bool post = true)
+// The document typed with `typed`'s lines in their batches and worked out, as the window would
+// save it.
+inline entry::Document typedDocument(const entry::DocKind& kind, const TypedHead& head,
+                                     const std::vector<TypedLine>& typed)
 {
     const QString saleType = head.saleType.isEmpty() ? saleTypeOf(kind) : head.saleType;
     std::vector<entry::Line> lines;
@@ -60,8 +60,16 @@ inline entry::Document storeTyped(const entry::DocKind& kind, const TypedHead& h
     if (head.paid > 0)
         d.payments = {{QStringLiteral("CASH"), head.paid, QStringLiteral("Cash in Hands")}};
     EXPECT_EQ(entry::calculate(d, kind), std::nullopt);
-    const entry::SaveResult saved =
-        entry::DocumentStore(kind, test::workingBooks()).save(d, kSaleTime, post);
+    return d;
+}
+
+// That document saved by the kind's store; without `post`, as a challan the user chose not to
+// post.
+inline entry::Document storeTyped(const entry::DocKind& kind, const TypedHead& head,
+                                  const std::vector<TypedLine>& typed, bool post = true)
+{
+    const entry::SaveResult saved = entry::DocumentStore(kind, test::workingBooks())
+                                        .save(typedDocument(kind, head, typed), kSaleTime, post);
     EXPECT_TRUE(saved.saved) << saved.message.toStdString();
     return saved.document;
 }

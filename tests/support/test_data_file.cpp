@@ -55,7 +55,8 @@ QSqlDatabase TestDataFile::db() const
 void TestDataFile::exec(const QString& sql, const QVariantList& values)
 {
     QString error;
-    EXPECT_TRUE(db::exec(sql, values, &error)) << sql.toStdString() << ": " << error.toStdString();
+    EXPECT_TRUE(db::exec(sql, values, &error, db()))
+        << sql.toStdString() << ": " << error.toStdString();
 }
 
 QVariant TestDataFile::scalar(const QString& sql, const QVariantList& values)

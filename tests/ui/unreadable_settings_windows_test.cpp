@@ -104,7 +104,8 @@ TEST(UnreadableSettingsWindows, APasswordCheckThatCannotReadSaysSoAndLetsNobodyI
                     test::workingBooks(),
                     {{"BOOKS", "LEDGER", shell::kTypeSadm}, {"OWNER", "BOSS1", shell::kTypeSuadm}})
                     .ok());
-    ASSERT_EQ(registers::updateRegisterSettings("10", "Shop@1", "5"), QString());
+    ASSERT_EQ(registers::updateRegisterSettings(test::workingBooks(), "10", "Shop@1", "5"),
+              QString());
 
     std::unique_ptr<ui::LoginWindow> login;
     std::unique_ptr<ui::SecondLoginWindow> second;

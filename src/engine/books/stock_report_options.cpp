@@ -41,7 +41,7 @@ QString markEveryProductAsStockItem(const db::Books& books)
     QString error;
     if (!db::exec(QStringLiteral("UPDATE %1 SET D_PD_TY = 'Y'")
                       .arg(books.table(QStringLiteral("SCHEEM"))),
-                  {}, &error))
+                  {}, &error, books.db()))
         return error;
     if (!tx.commit())
         return tx.error();

@@ -74,26 +74,24 @@ Result<bool> firstRow(QSqlQuery& query, const QString& sql, const QVariantList& 
 
 // The first column of that first row as text, for a look-up of one name: none when the
 // statement gave no row, the failure when it could not be read.
-Result<std::optional<QString>> firstText(const QString& sql, const QVariantList& values = {},
-                                         QSqlDatabase db = connection());
+Result<std::optional<QString>> firstText(const QString& sql, const QVariantList& values,
+                                         QSqlDatabase db);
 
 // The first column of every row as text, in the statement's order, for a list of names; when
 // running or a step failed, the failure telling `what` could not be read ("The months"), never
 // the rows read before it.
 Result<QStringList> firstColumnTexts(const char* what, const QString& sql,
-                                     const QVariantList& values = {},
-                                     QSqlDatabase db = connection());
+                                     const QVariantList& values, QSqlDatabase db);
 
 // The same on a fresh query of `db`, for statements whose rows are not read.
-bool exec(const QString& sql, const QVariantList& values = {}, QString* error = nullptr,
-          QSqlDatabase db = connection());
+bool exec(const QString& sql, const QVariantList& values, QString* error, QSqlDatabase db);
 
 // One unit of work: BEGIN IMMEDIATE at construction, ROLLBACK at destruction unless commit()
 // succeeded. A save, delete or transfer holds one of these for all its statements. A commit
 // made while a statement still read is written into the data file at destruction.
 class Transaction {
 public:
-    explicit Transaction(QSqlDatabase db = connection());
+    explicit Transaction(QSqlDatabase db);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -20,7 +20,7 @@ QString zeroDebitOpeningBalances(const db::Books& books)
         return t.error();
     QString error;
     if (!db::exec(QStringLiteral("UPDATE %1 SET OP_BAL = 0").arg(books.table("ACCOUNT")), {},
-                  &error))
+                  &error, books.db()))
         return error;
     return t.commit() ? QString() : t.error();
 }

@@ -266,7 +266,7 @@ Result update(const db::Books& books, CodeMaster kind, const CodeEntry& entry)
     const QString sql =
         QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
             .arg(tableOf(books, c), sets.join(QStringLiteral(", ")), column(c.codeColumn));
-    if (!db::exec(sql, values, &error))
+    if (!db::exec(sql, values, &error, books.db()))
         return failed(error);
     if (!tx.commit())
         return failed(tx.error());
@@ -285,7 +285,7 @@ Result remove(const db::Books& books, CodeMaster kind, const CodeEntry& entry)
         return failed(tx.error());
     const QString sql =
         QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tableOf(books, c), column(c.codeColumn));
-    if (!db::exec(sql, {*code}, &error))
+    if (!db::exec(sql, {*code}, &error, books.db()))
         return failed(error);
     if (!tx.commit())
         return failed(tx.error());

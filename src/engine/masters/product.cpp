@@ -418,7 +418,7 @@ ProductResult updateProduct(const db::Books& books, const QString& loadedName,
     values << loadedName;
     const QString update = QStringLiteral("UPDATE %1 SET %2 WHERE SG_NAME = ?")
                                .arg(table(books), sets.join(QStringLiteral(", ")));
-    if (!db::exec(update, values, &error))
+    if (!db::exec(update, values, &error, books.db()))
         return failed(error);
 
     if (entry.name != loadedName) {
@@ -432,7 +432,7 @@ ProductResult updateProduct(const db::Books& books, const QString& loadedName,
             renames << QStringLiteral("UPDATE %1 SET SG_NAME = ? WHERE SG_NAME = ?")
                            .arg(books.table(QString::fromLatin1(byName)));
         for (const QString& sql : renames)
-            if (!db::exec(sql, {entry.name, loadedName}, &error))
+            if (!db::exec(sql, {entry.name, loadedName}, &error, books.db()))
                 return failed(error);
     }
     if (!years::moveMasterOpening(books, entry.name, *openingBefore, &error))
@@ -505,7 +505,8 @@ ProductResult removeProductsUnderCodeStep(const db::Books& books, const QString&
             .arg(books.table(QStringLiteral("SCHEEMS")), table(books), QLatin1String(kUnderCode));
     const QString products =
         QStringLiteral("DELETE FROM %1 WHERE %2").arg(table(books), QLatin1String(kUnderCode));
-    if (!db::exec(batches, under, &error) || !db::exec(products, under, &error))
+    if (!db::exec(batches, under, &error, books.db()) ||
+        !db::exec(products, under, &error, books.db()))
         return failed(error);
     return {};
 }

@@ -50,8 +50,8 @@ db::Result<bool> isAdminPassword(const db::Books& books, const QString& typed)
     return !stored.isEmpty() && shell::verifyTypedPassword(typed, stored);
 }
 
-QString updateRegisterSettings(const QString& discountText, const QString& password,
-                               const QString& vatText)
+QString updateRegisterSettings(const db::Books& books, const QString& discountText,
+                               const QString& password, const QString& vatText)
 {
     if (shell::storedPasswordText(password).isEmpty())
         return QStringLiteral("PASSWORD is NOT mentioned");
@@ -69,20 +69,20 @@ QString updateRegisterSettings(const QString& discountText, const QString& passw
         return QStringLiteral("The password could not be stored.");
     QString error;
     if (!db::exec(QStringLiteral("UPDATE RPT SET DDISp = ?, DPASS = ?, VATP = ?"),
-                  {*discount, hash, *vat}, &error))
+                  {*discount, hash, *vat}, &error, books.db()))
         return QStringLiteral("ERROR ") + error;
     return {};
 }
 
-QString clearRestaurantData()
+QString clearRestaurantData(const db::Books& books)
 {
-    db::Transaction t;
+    db::Transaction t(books.db());
     if (!t.ok())
         return t.error();
     QString error;
     for (const char* table : {"SALES", "DSALE", "kot"})
         if (!db::exec(QStringLiteral("DELETE FROM %1").arg(db::quoted(QString::fromLatin1(table))),
-                      {}, &error))
+                      {}, &error, books.db()))
             return error;
     if (!t.commit())
         return t.error();

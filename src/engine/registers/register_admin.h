@@ -30,12 +30,12 @@ db::Result<bool> isAdminPassword(const db::Books& books, const QString& typed);
 // percentage into every RPT row, in one statement. Nothing is written, and the reason is given
 // back, when the password is empty or the discount or the VAT percentage is not a number. Empty on
 // success.
-QString updateRegisterSettings(const QString& discountText, const QString& password,
-                               const QString& vatText);
+QString updateRegisterSettings(const db::Books& books, const QString& discountText,
+                               const QString& password, const QString& vatText);
 
 // CLEAR DATA: the restaurant's table bills and kitchen order tickets (the unprefixed SALES,
 // DSALE and kot), in one transaction: all three are emptied or none is. The year's tables are
 // not touched. Empty on success, else the database's text.
-QString clearRestaurantData();
+QString clearRestaurantData(const db::Books& books);
 
 }  // namespace lekha::registers

@@ -6,6 +6,7 @@
 #include "ui/entry/bill_edit_grid.h"
 #include "ui/entry/party_box.h"
 #include "ui/entry_parts/entry_layout.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -199,8 +200,10 @@ void BillEditWindow::wire()
     connect(m_barcode, &QRadioButton::clicked, this, [this] { selectionClicked(false); });
     connect(m_manual, &QRadioButton::clicked, this, [this] { selectionClicked(true); });
     connect(m_courses, &PickBox::enterInBox, this, [this] {
-        if (enterTakesName(m_courses, &m_courseListOpened, school::findCourse,
-                           school::kCoursesUnreadable))
+        if (enterTakesName(
+                m_courses, &m_courseListOpened,
+                [](const QString& name) { return school::findCourse(currentBooks(), name); },
+                school::kCoursesUnreadable))
             courseTaken(m_courses->text());
     });
     connect(m_courses, &PickBox::enterInList, this, [this] {

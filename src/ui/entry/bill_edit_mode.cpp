@@ -112,8 +112,8 @@ void BillEditWindow::load()
     m_grid->loadProducts();
     m_payModes->setItems(entry::paymentEntries(ui::currentBooks()));
     m_parties->setNames(entry::customerEntries(ui::currentBooks()));
-    m_courses->setItems(
-        valueOrTold(school::courseNames(), school::kCoursesUnreadable, QStringList()));
+    m_courses->setItems(valueOrTold(school::courseNames(currentBooks()), school::kCoursesUnreadable,
+                                    QStringList()));
     m_listPicked = false;
     m_doc.header.date = QDate::currentDate();
     clearForNewBill(valueOrTold(registers::defaultVatPercent(currentBooks()),

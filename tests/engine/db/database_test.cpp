@@ -57,14 +57,16 @@ TEST(YearTables, ANameThatIsNotAPlainTableNameIsRefusedAndNothingRuns)
     for (const char* base : {"SALES\" ; DROP TABLE usm; --", "SALES AS s", "A\"B"}) {
         const QString name = db::yt(QString::fromUtf8(base));
         QString error;
-        EXPECT_FALSE(db::exec(QStringLiteral("SELECT * FROM %1").arg(name), {}, &error)) << base;
+        EXPECT_FALSE(db::exec(QStringLiteral("SELECT * FROM %1").arg(name), {}, &error, file.db()))
+            << base;
         EXPECT_FALSE(error.isEmpty()) << base;
         // Also past the program's own runner: the refused name is no table name at all.
         QSqlQuery raw(db::connection());
         EXPECT_FALSE(raw.exec(QStringLiteral("CREATE TABLE %1 (x)").arg(name))) << base;
         EXPECT_FALSE(raw.exec(QStringLiteral("DROP TABLE %1").arg(db::quoted(base)))) << base;
     }
-    EXPECT_FALSE(db::exec(QStringLiteral("SELECT * FROM %1").arg(db::quoted(QString()))));
+    EXPECT_FALSE(db::exec(QStringLiteral("SELECT * FROM %1").arg(db::quoted(QString())), {},
+                          nullptr, file.db()));
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'usm'").toInt(), 1)
         << "the users table is still there";
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE '%refused%'").toInt(),
@@ -91,12 +93,14 @@ TEST(Transactions, AFailurePartWayLeavesTheEarlierRowsAsTheyWere)
     file.exec(
         QStringLiteral("INSERT INTO usm (USER_NAME, PASS, P_TYPE) VALUES ('OLD', 'h', '    ')"));
     {
-        db::Transaction t;
+        db::Transaction t(file.db());
         ASSERT_TRUE(t.ok()) << t.error().toStdString();
-        ASSERT_TRUE(db::exec(QStringLiteral("DELETE FROM usm")));
-        ASSERT_TRUE(db::exec(QStringLiteral("INSERT INTO usm (USER_NAME) VALUES ('NEW')")));
+        ASSERT_TRUE(db::exec(QStringLiteral("DELETE FROM usm"), {}, nullptr, file.db()));
+        ASSERT_TRUE(db::exec(QStringLiteral("INSERT INTO usm (USER_NAME) VALUES ('NEW')"), {},
+                             nullptr, file.db()));
         QString error;
-        EXPECT_FALSE(db::exec(QStringLiteral("INSERT INTO no_such_table VALUES (1)"), {}, &error));
+        EXPECT_FALSE(db::exec(QStringLiteral("INSERT INTO no_such_table VALUES (1)"), {}, &error,
+                              file.db()));
         EXPECT_FALSE(error.isEmpty());
         // no commit: the destructor rolls back
     }
@@ -109,8 +113,9 @@ TEST(Transactions, ACommittedUnitStays)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     {
-        db::Transaction t;
-        ASSERT_TRUE(db::exec(QStringLiteral("INSERT INTO usm (USER_NAME) VALUES ('A')")));
+        db::Transaction t(file.db());
+        ASSERT_TRUE(db::exec(QStringLiteral("INSERT INTO usm (USER_NAME) VALUES ('A')"), {},
+                             nullptr, file.db()));
         EXPECT_TRUE(t.commit());
     }
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM usm")).toInt(), 1);

@@ -103,7 +103,8 @@ TEST(PayrollTables, MasterTemplateSavedMonthsAndWorkingCopyMoveWholeRows)
                           {"2024", "April", 7})
                   .toString(),
               "R. Iyer");
-    EXPECT_FALSE(db::exec(QStringLiteral("INSERT INTO EMPMAST SELECT * FROM EMPMSAT")))
+    EXPECT_FALSE(db::exec(QStringLiteral("INSERT INTO EMPMAST SELECT * FROM EMPMSAT"), {}, nullptr,
+                          file.db()))
         << "an employee code is held once in the master";
 }
 

@@ -100,7 +100,7 @@ TEST(Rows, AStatementReadAgainSeesWhatWasSavedInBetween)
     QSqlDatabase db = db::connection();
     EXPECT_EQ(countOf(db), 0);
     for (int i = 1; i <= 3; ++i) {
-        db::Transaction t;
+        db::Transaction t(db);
         file.exec(QStringLiteral("INSERT INTO %1 (NAME) VALUES ('x')").arg(kTable));
         ASSERT_TRUE(t.commit());
         EXPECT_EQ(countOf(db), i) << "the kept statement holds no rows of its last read";

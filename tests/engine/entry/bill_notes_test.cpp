@@ -30,7 +30,7 @@ TEST(BillNotesStore, EachKindOfDocumentKeepsItsNotesApartByBillNumber)
     QSqlDatabase db = file.db();
     for (const NotesTable& t : {kSaleNotes, kPurchaseNotes, kSalesReturnNotes, kPurchaseReturnNotes,
                                 kStockInNotes, kStockOutNotes}) {
-        db::Transaction tx;
+        db::Transaction tx(db);
         ASSERT_TRUE(tx.ok());
         QString error;
         ASSERT_TRUE(saveNotes(test::workingBooks(), t, 7, QDate(2024, 6, 3),
@@ -74,7 +74,7 @@ TEST(BillNotesStore, ARolledBackSaveLeavesTheOldNotes)
     QSqlDatabase db = file.db();
     ASSERT_TRUE(saveNotes(test::workingBooks(), kPurchaseNotes, 4, {}, notesOf({"old"})));
     {
-        db::Transaction tx;
+        db::Transaction tx(db);
         ASSERT_TRUE(saveNotes(test::workingBooks(), kPurchaseNotes, 4, {}, notesOf({"new"})));
     }  // the document's save failed later on
     EXPECT_EQ(loadNotes(test::workingBooks(), kPurchaseNotes, 4), notesOf({"old"}));

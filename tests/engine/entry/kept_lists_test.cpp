@@ -190,7 +190,7 @@ TEST(KeptLists, AWriteTakenBackLeavesTheListsAsTheFileHoldsThem)
     saveAccount("ALPHA TRADERS");
     expectTheStoredLists("before");
     {
-        db::Transaction t;
+        db::Transaction t(f.db());
         ASSERT_TRUE(t.ok());
         f.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME) VALUES ('2', 'SUGAR')")
                    .arg(db::yt("SCHEEM")));

@@ -1,9 +1,9 @@
-#include "support/two_years.h"
 #include "engine/db/books.h"
 #include "engine/entry/document_store.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/found.h"
 #include "support/sale_books.h"
+#include "support/two_years.h"
 #include "support/vouchers.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +17,12 @@ namespace {
 using test::kYear5Day;
 using test::TwoYears;
 
-// What a year holds of sale bill 1 and journal voucher 1: lines and header, a row a line.
+// What a year holds of sale bill 1 and journal voucher 1: lines and header, their postings and
+// the batches' stock, a row a line.
 std::string held(TwoYears& y, const db::Books& books)
 {
     QStringList all;
-    for (const char* base : {"SALES", "DSALE", "JOURNAL"})
+    for (const char* base : {"SALES", "DSALE", "JOURNAL", "LEDGER", "SCHEEMS"})
         all << QString::fromLatin1(base) << y.rows(books, base);
     return all.join(u'\n').toStdString();
 }

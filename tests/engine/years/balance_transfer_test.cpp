@@ -556,3 +556,71 @@ TEST(BalanceTransfer, ProductsOpenTheNextYearWithTheirClosingValueAsWellAsTheirQ
     EXPECT_DOUBLE_EQ(openingValue("Rice"), 1916.67) << "25 at (300 + 2000) / 30";
     EXPECT_EQ(openingValue("Salt"), 300) << "an opening never bought keeps its value";
 }
+
+// A transfer out of a year the session is not working in carries that year's serials and stock:
+// the working year, whose serials stand otherwise, lends it nothing.
+TEST(BalanceTransfer, SerialsAndStockComeFromTheYearTransferredFromNotTheWorkingYear)
+{
+    TwoYears years;
+    ASSERT_TRUE(years.file.ok());
+    years.parties();
+    test::addProduct(test::madeProduct(QStringLiteral("PHO"), QStringLiteral("Phone")));
+    const auto phones = [](double qty, QStringList serials) {
+        return std::vector<test::TypedLine>{
+            {.item = "Phone", .qty = qty, .price = 1000, .tax = 0, .serials = serials}};
+    };
+    // The working year: P2 sold, P1 and P3 in stock.
+    years.document(entry::kPurchaseKind, 1, phones(3, {"P1", "P2", "P3"}));
+    years.document(entry::kSaleKind, 1, phones(1, {"P2"}));
+    ASSERT_TRUE(years.transfer({.openingBalances = true, .masters = true, .withStock = true}).ok);
+
+    // Year 5, through its own books: P1 sold, P3 sold and brought back, P4 and P5 bought.
+    const db::Books year5 = test::workingBooks().inYear(5, QDate(2025, 4, 1), QDate(2026, 3, 31));
+    const QDate day(2025, 6, 15);
+    const struct {
+        const entry::DocKind& kind;
+        double qty;
+        QStringList serials;
+    } year5Documents[] = {
+        {entry::kSaleKind, 1, {"P1"}},
+        {entry::kSaleKind, 1, {"P3"}},
+        {entry::kSalesReturnKind, 1, {"P3"}},
+        {entry::kPurchaseKind, 2, {"P4", "P5"}},
+    };
+    qint64 number = 10;
+    for (const auto& d : year5Documents) {
+        const entry::SaveResult saved =
+            entry::DocumentStore(d.kind, year5)
+                .save(test::typedDocument(d.kind, {++number, day, test::partyOf(d.kind)},
+                                          phones(d.qty, d.serials)),
+                      test::kSaleTime);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    }
+
+    const CreateYearResult created =
+        createYear(year5, {QStringLiteral("01/04/2026"), QStringLiteral("31/03/2027"), QString()},
+                   test::readValue(companyForNewYear(year5, test::session())));
+    ASSERT_TRUE(created.created) << created.message.toStdString();
+    ASSERT_EQ(created.code, 6);
+    ASSERT_EQ(test::session().YEAR_CODE, 4) << "the working year stays where it was";
+
+    const TransferResult result = transferBalances(year5, 6, {.masters = true, .withStock = true});
+    ASSERT_TRUE(result.ok) << result.messages.join(u'|').toStdString();
+
+    const db::Books year6 = year5.inYear(6, QDate(2026, 4, 1), QDate(2027, 3, 31));
+    EXPECT_EQ(years.file
+                  .scalar(QStringLiteral("SELECT OP_BAL FROM %1 WHERE SG_NAME = 'Phone'")
+                              .arg(year6.table("SCHEEM")))
+                  .toDouble(),
+              3)
+        << "year 5 closes with P3, P4 and P5";
+    for (const char* serial : {"P3", "P4", "P5"}) {
+        const auto place =
+            entry::serialNow(year6, QStringLiteral("Phone"), QString::fromLatin1(serial));
+        ASSERT_TRUE(place) << serial << " goes on";
+        EXPECT_TRUE(place->inStock) << serial;
+        EXPECT_EQ(place->number, 0) << serial << ": carried in, by no document of the year";
+    }
+    EXPECT_FALSE(entry::serialNow(year6, QStringLiteral("Phone"), QStringLiteral("P1")))
+        << "sold in year 5";
+}

@@ -304,7 +304,8 @@ TEST_F(Admin, AnAdmUsersNewPasswordBecomesTheRegisterHubsAdministratorPassword)
         makeUsers();
         file.exec("UPDATE RPT SET DPASS = NULL");
         if (c.earlier) {
-            ASSERT_EQ(registers::updateRegisterSettings("0", c.earlier, "5"), "");
+            ASSERT_EQ(registers::updateRegisterSettings(test::workingBooks(), "0", c.earlier, "5"),
+                      "");
         }
         scripted->clear();
         w.reset();

@@ -41,7 +41,8 @@ TEST_F(VoucherHeaderBoxes, ClearingAndRecallEmptyTheHeaderAndPutTheVatPerCentBac
     {
         CheapPasswords cheap;
         // The VAT % of the register hub's UPDATE.
-        ASSERT_EQ(registers::updateRegisterSettings("0", "Shop@1", "12.5"), "");
+        ASSERT_EQ(registers::updateRegisterSettings(test::workingBooks(), "0", "Shop@1", "12.5"),
+                  "");
     }
     vouchers::Voucher v =
         makeVoucher(VoucherKindId::Journal, 3, QDate(2024, 6, 10),

@@ -27,11 +27,14 @@ protected:
     PickedYearWindows()
     {
         startAsNewShop();
-        storeDocument(entry::kPurchaseKind,
-                      todays(1, QStringLiteral("AAA SUPPLIERS"),
-                             {typedLine(QStringLiteral("SOAP BAR"), 20, 30)}));
-        storeDocument(entry::kSaleKind, todays(1, QStringLiteral("RAVI STORES"),
-                                               {typedLine(QStringLiteral("SOAP BAR"), 2, 50)}));
+        // Two of each in the old year, so that its next number (3) is not the picked year's.
+        for (const qint64 number : {1, 2}) {
+            storeDocument(entry::kPurchaseKind,
+                          todays(number, QStringLiteral("AAA SUPPLIERS"),
+                                 {typedLine(QStringLiteral("SOAP BAR"), 20, 30)}));
+            storeDocument(entry::kSaleKind, todays(number, QStringLiteral("RAVI STORES"),
+                                                   {typedLine(QStringLiteral("SOAP BAR"), 2, 50)}));
+        }
         const db::Books books = workingBooks();
         const years::CreateYearResult made = years::createYear(
             books, {QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"), QString()},
@@ -136,6 +139,8 @@ TEST_F(PickedYearWindows, BothOpenWindowsReadAndSaveThePickedYearsDocuments)
             << "saved into the picked year";
         EXPECT_EQ(rowsWithStreet(QStringLiteral("4") + table, QStringLiteral("NEW STREET")), 0)
             << "the old year's tables are not written";
+        EXPECT_EQ(box("txtkot")->text(), QStringLiteral("2"))
+            << "the next bill is numbered on from the picked year's bill 1";
         const entry::LoadResult stored = entry::DocumentStore(w.kind, test::workingBooks()).load(1);
         ASSERT_TRUE(stored.found);
         EXPECT_EQ(stored.document.party.name, w.newParty);

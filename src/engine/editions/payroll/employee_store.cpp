@@ -199,7 +199,7 @@ db::Result<std::vector<Particulars>> allParticulars(const db::Books& books)
 QString updateParticulars(const db::Books& books, const std::vector<Particulars>& rows,
                           const QDate& today)
 {
-    db::Transaction tx;
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return tx.error();
     QSqlQuery q(books.db());
@@ -277,7 +277,7 @@ QString addEmployee(const db::Books& books, const Employee& e, bool* done)
     const QString failed = QStringLiteral("error:");
     if (e.code <= 0)
         return failed + QStringLiteral(" the employee code must be a whole number above 0");
-    db::Transaction tx;
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return failed + tx.error();
     // The template row gives what the master does not edit; it is copied, not changed.
@@ -308,7 +308,7 @@ QString addEmployee(const db::Books& books, const Employee& e, bool* done)
     QString error;
     if (!db::exec(QStringLiteral("INSERT INTO EMPMAST (%1) VALUES (%2)")
                       .arg(names.join(QStringLiteral(", ")), db::placeholders(all.size())),
-                  all, &error))
+                  all, &error, books.db()))
         return failed + error;
     if (!tx.commit())
         return failed + tx.error();
@@ -320,7 +320,7 @@ QString updateEmployee(const db::Books& books, const Employee& e, bool* done)
 {
     setDone(done, false);
     const QString failed = QStringLiteral("error:");
-    db::Transaction tx;
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return failed + tx.error();
     const db::Result<bool> stored = exists(books, e.code);
@@ -335,7 +335,7 @@ QString updateEmployee(const db::Books& books, const Employee& e, bool* done)
     values << e.code;
     QString error;
     if (!db::exec(QStringLiteral("UPDATE EMPMAST SET %1 WHERE EMP_CODE = ?").arg(set.join(", ")),
-                  values, &error))
+                  values, &error, books.db()))
         return failed + error;
     if (!tx.commit())
         return failed + tx.error();
@@ -347,7 +347,7 @@ QString deleteEmployee(const db::Books& books, qint64 code, bool* done)
 {
     setDone(done, false);
     const QString failed = QStringLiteral("ERROR:");
-    db::Transaction tx;
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return failed + tx.error();
     const db::Result<bool> stored = exists(books, code);
@@ -356,7 +356,8 @@ QString deleteEmployee(const db::Books& books, qint64 code, bool* done)
     if (!*stored)
         return QString::fromLatin1(kNoRecords);
     QString error;
-    if (!db::exec(QStringLiteral("DELETE FROM EMPMAST WHERE EMP_CODE = ?"), {code}, &error))
+    if (!db::exec(QStringLiteral("DELETE FROM EMPMAST WHERE EMP_CODE = ?"), {code}, &error,
+                  books.db()))
         return failed + error;
     if (!tx.commit())
         return failed + tx.error();

@@ -63,7 +63,7 @@ std::optional<Establishment> loadEstablishment(const db::Books& books, QString* 
     return Establishment{*company, rates->epf, rates->ins};
 }
 
-QString saveEstablishment(const TypedEstablishment& typed, bool* saved)
+QString saveEstablishment(const db::Books& books, const TypedEstablishment& typed, bool* saved)
 {
     if (saved)
         *saved = false;
@@ -74,14 +74,14 @@ QString saveEstablishment(const TypedEstablishment& typed, bool* saved)
         return problem;
 
     const QString failed = QStringLiteral("ERROR :");
-    db::Transaction tx;
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return failed + tx.error();
     QString error;
     // The returns read the first row; one row is kept.
-    if (!db::exec(QStringLiteral("DELETE FROM COMPANY"), {}, &error) ||
+    if (!db::exec(QStringLiteral("DELETE FROM COMPANY"), {}, &error, books.db()) ||
         !db::exec(QStringLiteral("INSERT INTO COMPANY (epf, ins) VALUES (?, ?)"),
-                  {stored(epf), stored(ins)}, &error))
+                  {stored(epf), stored(ins)}, &error, books.db()))
         return failed + error;
     // The company file is written last, so a failure there leaves the rates as they were.
     if (const QString company = db::savePayrollCompany(typed.company); !company.isEmpty())

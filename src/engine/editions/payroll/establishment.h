@@ -39,7 +39,8 @@ struct TypedEstablishment {
 // Checks both rates first, then writes the rates in one transaction of the data file and the
 // details in one of the company file; a refusal or a failure writes no rate. Returns what to
 // tell the user: kEstablishmentSaved, or why nothing was saved.
-QString saveEstablishment(const TypedEstablishment& typed, bool* saved = nullptr);
+QString saveEstablishment(const db::Books& books, const TypedEstablishment& typed,
+                          bool* saved = nullptr);
 inline constexpr const char* kEstablishmentSaved = "ESTABLISHMENT DETAILS ARE SAVED";
 
 }  // namespace lekha::payroll

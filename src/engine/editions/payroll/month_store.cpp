@@ -180,10 +180,12 @@ qint64 codeOf(const QString& codeText)
     return code >= 1 && code < 9.2e18 ? qint64(code) : 0;
 }
 
-db::Result<QStringList> listedMonths()
+db::Result<QStringList> listedMonths(const db::Books& books)
 {
-    return db::firstColumnTexts("The months",
-                                QStringLiteral("SELECT month FROM MONTHD WHERE month IS NOT NULL ORDER BY rowid"));
+    return db::firstColumnTexts(
+        "The months",
+        QStringLiteral("SELECT month FROM MONTHD WHERE month IS NOT NULL ORDER BY rowid"), {},
+        books.db());
 }
 
 bool monthSaved(const db::Books& books, const MonthKey& key)
@@ -243,7 +245,7 @@ QString saveMonth(const db::Books& books, const MonthKey& key, const std::vector
                                     .arg(salaryFieldNames().at(field));
     }
 
-    db::Transaction tx;
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return failed + tx.error();
     QString error;
@@ -253,7 +255,7 @@ QString saveMonth(const db::Books& books, const MonthKey& key, const std::vector
     // take the new figures below.
     if (!db::exec(QStringLiteral("DELETE FROM PAY") + where +
                       QStringLiteral(" AND EMP_CODE IN (SELECT EMP_CODE FROM EMPMAST)"),
-                  values, &error))
+                  values, &error, books.db()))
         return failed + error;
 
     QString set;
@@ -297,7 +299,8 @@ QString saveMonth(const db::Books& books, const MonthKey& key, const std::vector
         if (!leaver.exec())
             return failed + leaver.lastError().text();
     }
-    if (!db::exec(QStringLiteral("UPDATE EMPMAST SET PENF = EPF_CONTRI + EMP_CONTRI + LIC"), {}, &error))
+    if (!db::exec(QStringLiteral("UPDATE EMPMAST SET PENF = EPF_CONTRI + EMP_CONTRI + LIC"), {},
+                  &error, books.db()))
         return failed + error;
     for (qint64 code : copied) {
         copy.bindValue(0, code);

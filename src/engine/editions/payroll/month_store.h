@@ -35,7 +35,7 @@ inline constexpr const char* kMonthUnreadable = "THE SALARY MONTH COULD NOT BE R
 
 // The month names MONTHD lists, in the table's own order, repeats kept and a row without a
 // month left out; the failure when MONTHD cannot be read (heading shell::kMonthsUnreadable).
-db::Result<QStringList> listedMonths();
+db::Result<QStringList> listedMonths(const db::Books& books);
 
 // True when PAY holds rows of the month (of the one employee, when the key names one), or when
 // they cannot be read: no new month is offered over a saved one.

@@ -40,7 +40,7 @@ std::vector<qint64> employeeCodes(const db::Books& books, QString& error)
 
 QString updateLoans(const db::Books& books, const QString& yearText, const QString& month)
 {
-    db::Transaction tx;
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return kFailed + tx.error();
     QString error;
@@ -83,7 +83,7 @@ QString updateLoans(const db::Books& books, const QString& yearText, const QStri
             for (size_t i = 0; i < rows.size(); ++i)
                 if (balances[i] &&
                     !db::exec(QStringLiteral("UPDATE PAY SET loan_balance = ? WHERE rowid = ?"),
-                              {*balances[i], rows[i].first}, &error))
+                              {*balances[i], rows[i].first}, &error, books.db()))
                     return kFailed + error;
         }
     } else {
@@ -99,12 +99,12 @@ QString updateLoans(const db::Books& books, const QString& yearText, const QStri
             if (*december &&
                 !db::exec(QStringLiteral("UPDATE PAY SET loan_balance = ? WHERE EMP_CODE = ? AND "
                                          "SYEAR = ? AND SMONTH = 'January'"),
-                          {q.value(0), code, yearText}, &error))
+                          {q.value(0), code, yearText}, &error, books.db()))
                 return kFailed + error;
         }
         if (!db::exec(QStringLiteral("UPDATE PAY SET loan_balance = loan_balance + loan_grant - "
                                      "LOAN_DEDUCT WHERE SYEAR = ? AND SMONTH = 'January'"),
-                      {yearText}, &error))
+                      {yearText}, &error, books.db()))
             return kFailed + error;
     }
     if (!tx.commit())
@@ -114,7 +114,7 @@ QString updateLoans(const db::Books& books, const QString& yearText, const QStri
 
 QString roundOffMonth(const db::Books& books, const QString& yearText, const QString& month)
 {
-    db::Transaction tx;
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return kFailed + tx.error();
     QString error;
@@ -126,12 +126,12 @@ QString roundOffMonth(const db::Books& books, const QString& yearText, const QSt
                           "b.SYEAR = ? AND b.SMONTH = ? AND b.EMP_CODE = PAY.EMP_CODE AND "
                           "b.closing_balance IS NOT NULL)"),
                       {before->year, before->month, yearText, month, before->year, before->month},
-                      &error))
+                      &error, books.db()))
             return kFailed + error;
     }
     if (!db::exec(QStringLiteral("UPDATE PAY SET NET_OT = NET_AMOUNT + OTAMT + op_bal "
                                  "WHERE SYEAR = ? AND SMONTH = ?"),
-                  {yearText, month}, &error))
+                  {yearText, month}, &error, books.db()))
         return kFailed + error;
     QSqlQuery q(books.db());
     q.setForwardOnly(true);
@@ -150,10 +150,10 @@ QString roundOffMonth(const db::Books& books, const QString& yearText, const QSt
     for (const auto& [code, r] : paid) {
         if (!db::exec(QStringLiteral("UPDATE PAY SET amount_paid = ?, closing_balance = ? "
                                      "WHERE EMP_CODE = ? AND SYEAR = ? AND SMONTH = ?"),
-                      {r.paid, r.closing, code, yearText, month}, &error) ||
+                      {r.paid, r.closing, code, yearText, month}, &error, books.db()) ||
             !db::exec(QStringLiteral("UPDATE EMPMAST SET op_bal = ? WHERE EMP_CODE = ? AND "
                                      "SYEAR = ? AND SMONTH = ?"),
-                      {r.closing, code, yearText, month}, &error))
+                      {r.closing, code, yearText, month}, &error, books.db()))
             return kFailed + error;
     }
     if (!tx.commit())
@@ -166,11 +166,11 @@ QString calculateBonus(const db::Books& books, int year, bool aprilToMarch, cons
     static const char* const kColumns[12] = {"mar_net", "ap_net",  "my_net",  "jun_net",
                                              "jul_net", "aug_net", "sep_net", "oct_net",
                                              "nov_net", "dec_net", "jan_net", "feb_net"};
-    db::Transaction tx;
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return kFailed + tx.error();
     QString error;
-    if (!db::exec(QStringLiteral("DELETE FROM BONUS"), {}, &error))
+    if (!db::exec(QStringLiteral("DELETE FROM BONUS"), {}, &error, books.db()))
         return kFailed + error;
     // Each row starts as the template; the code and name are the employee's.
     QSqlQuery cols(books.db());
@@ -190,9 +190,10 @@ QString calculateBonus(const db::Books& books, int year, bool aprilToMarch, cons
                                  "e.EMP_NAME%2 FROM EMPMAST e CROSS JOIN TEMP_BONUS t "
                                  "WHERE e.pfr > 0 AND e.esr > 0 ORDER BY e.EMP_CODE")
                       .arg(others.isEmpty() ? QString() : QStringLiteral(", ") + otherList,
-                           others.isEmpty() ? QString()
-                                            : QStringLiteral(", t.") + others.join(QStringLiteral(", t."))),
-                  {}, &error))
+                           others.isEmpty()
+                               ? QString()
+                               : QStringLiteral(", t.") + others.join(QStringLiteral(", t."))),
+                  {}, &error, books.db()))
         return kFailed + error;
     for (int i = 0; i < 12; ++i) {
         const int m = kBonusMonths[i];
@@ -206,14 +207,14 @@ QString calculateBonus(const db::Books& books, int year, bool aprilToMarch, cons
                 .arg(QString::fromLatin1(kColumns[i]), source, pay);
         const QString y = QString::number(bonusMonthYear(m, year, aprilToMarch));
         const QString name = monthNames().at(m - 1);
-        if (!db::exec(sql, {y, name, y, name}, &error))
+        if (!db::exec(sql, {y, name, y, name}, &error, books.db()))
             return kFailed + error;
     }
     QStringList sum;
     for (const char* c : kColumns)
         sum << QString::fromLatin1(c);
     if (!db::exec(QStringLiteral("UPDATE BONUS SET total_net = ") + sum.join(QStringLiteral(" + ")),
-                  {}, &error))
+                  {}, &error, books.db()))
         return kFailed + error;
     if (const auto rate = shell::wholeTextNumber(rateText)) {
         QSqlQuery q(books.db());
@@ -229,7 +230,7 @@ QString calculateBonus(const db::Books& books, int year, bool aprilToMarch, cons
         q.finish();
         for (const auto& [row, amount] : bonus)
             if (!db::exec(QStringLiteral("UPDATE BONUS SET bonus_amt = ? WHERE rowid = ?"),
-                          {amount, row}, &error))
+                          {amount, row}, &error, books.db()))
                 return kFailed + error;
     }
     if (!tx.commit())

@@ -89,7 +89,8 @@ db::Result<QStringList> schemeNames(const db::Books& books)
 {
     return db::firstColumnTexts(
         "The schemes",
-        QStringLiteral("SELECT SG_NAME FROM %1 ORDER BY SG_NAME").arg(books.table("SCHEEM")));
+        QStringLiteral("SELECT SG_NAME FROM %1 ORDER BY SG_NAME").arg(books.table("SCHEEM")), {},
+        books.db());
 }
 
 QString salaryTitle(const QString& month, const QString& year)

@@ -29,10 +29,10 @@ QString blankAsSpace(const QString& text)
     return text.isEmpty() ? QStringLiteral(" ") : text;
 }
 
-db::Result<std::optional<QString>> stored(const QString& what, const QString& sql,
-                                          const QString& name)
+db::Result<std::optional<QString>> stored(const db::Books& books, const QString& what,
+                                          const QString& sql, const QString& name)
 {
-    const db::Result<std::optional<QString>> found = db::firstText(sql, {name});
+    const db::Result<std::optional<QString>> found = db::firstText(sql, {name}, books.db());
     if (!found)
         return db::failureOf(what, found.failure());
     return *found;
@@ -66,38 +66,41 @@ double courseFeeTotal(const std::vector<FeeRow>& rows)
     return total;
 }
 
-db::Result<QStringList> courseNames()
+db::Result<QStringList> courseNames(const db::Books& books)
 {
     return db::firstColumnTexts("The courses",
-                                QStringLiteral("SELECT TBL_NAME FROM TBL ORDER BY TBL_NAME"));
+                                QStringLiteral("SELECT TBL_NAME FROM TBL ORDER BY TBL_NAME"), {},
+                                books.db());
 }
 
-db::Result<QStringList> feeNames()
+db::Result<QStringList> feeNames(const db::Books& books)
 {
     return db::firstColumnTexts(
         "The fee names",
-        QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(structureTable("FEEN")));
+        QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(structureTable("FEEN")), {},
+        books.db());
 }
 
 db::Result<QStringList> feeCategoryNames(const db::Books& books)
 {
     return db::firstColumnTexts(
         "The fee categories",
-        QStringLiteral("SELECT FC_NAME FROM %1 ORDER BY FC_NAME").arg(books.table("FCAT")));
+        QStringLiteral("SELECT FC_NAME FROM %1 ORDER BY FC_NAME").arg(books.table("FCAT")), {},
+        books.db());
 }
 
-db::Result<std::optional<QString>> findFeeName(const QString& name)
+db::Result<std::optional<QString>> findFeeName(const db::Books& books, const QString& name)
 {
-    return stored(QStringLiteral("The fee names"),
-                  QStringLiteral("SELECT FEENAME FROM %1 WHERE FEENAME = ?")
-                      .arg(structureTable("FEEN")),
-                  name);
+    return stored(
+        books, QStringLiteral("The fee names"),
+        QStringLiteral("SELECT FEENAME FROM %1 WHERE FEENAME = ?").arg(structureTable("FEEN")),
+        name);
 }
 
 db::Result<std::optional<QString>> findFeeCategory(const db::Books& books, const QString& name)
 {
     return stored(
-        QStringLiteral("The fee categories"),
+        books, QStringLiteral("The fee categories"),
         QStringLiteral("SELECT FC_NAME FROM %1 WHERE FC_NAME = ?").arg(books.table("FCAT")), name);
 }
 
@@ -105,19 +108,20 @@ db::Result<QStringList> casteCategoryNames(const db::Books& books)
 {
     return db::firstColumnTexts(
         "The caste categories",
-        QStringLiteral("SELECT CC_NAME FROM %1 ORDER BY CC_NAME").arg(books.table("CCAT")));
+        QStringLiteral("SELECT CC_NAME FROM %1 ORDER BY CC_NAME").arg(books.table("CCAT")), {},
+        books.db());
 }
 
-db::Result<std::optional<QString>> findCourse(const QString& name)
+db::Result<std::optional<QString>> findCourse(const db::Books& books, const QString& name)
 {
-    return stored(QStringLiteral("The courses"),
+    return stored(books, QStringLiteral("The courses"),
                   QStringLiteral("SELECT TBL_NAME FROM TBL WHERE TBL_NAME = ?"), name);
 }
 
 db::Result<std::optional<QString>> findCasteCategory(const db::Books& books, const QString& name)
 {
     return stored(
-        QStringLiteral("The caste categories"),
+        books, QStringLiteral("The caste categories"),
         QStringLiteral("SELECT CC_NAME FROM %1 WHERE CC_NAME = ?").arg(books.table("CCAT")), name);
 }
 
@@ -164,7 +168,7 @@ QString saveCourseFees(const db::Books& books, const QString& course,
         written.push_back(&rows[i]);
     }
 
-    db::Transaction t;
+    db::Transaction t(books.db());
     if (!t.ok())
         return t.error();
     const QString feed = structureTable("FEED");
@@ -227,7 +231,7 @@ db::Result<QStringList> feeHeadNames(const db::Books& books, const QString& cour
         "The course fees",
         QStringLiteral("SELECT FEENAME FROM %1 WHERE CCODE = ? AND TRIM(FP) = ? ORDER BY rowid")
             .arg(books.table("FEED")),
-        {course, oldNew.trimmed()});
+        {course, oldNew.trimmed()}, books.db());
     if (!read)
         return read.failure();
     QStringList names;

@@ -55,16 +55,16 @@ QString feeAmountProblem(const QString& text);
 double courseFeeTotal(const std::vector<FeeRow>& rows);
 
 // The failure when the master cannot be read (the headings below).
-db::Result<QStringList> courseNames();         // TBL, by name
-db::Result<QStringList> feeNames();            // the template year's FEEN, by name
+db::Result<QStringList> courseNames(const db::Books& books);  // TBL, by name
+db::Result<QStringList> feeNames(const db::Books& books);     // the template year's FEEN, by name
 db::Result<QStringList> feeCategoryNames(const db::Books& books);    // the year's FCAT, by name
 db::Result<QStringList> casteCategoryNames(const db::Books& books);  // the year's CCAT, by name
 // The stored name a name finds: none when the master has no such name, the failure when it
 // cannot be read.
 using FoundName = db::Result<std::optional<QString>>;
-FoundName findFeeName(const QString& name);        // the stored FEENAME
+FoundName findFeeName(const db::Books& books, const QString& name);      // the stored FEENAME
 FoundName findFeeCategory(const db::Books& books, const QString& name);  // the stored FC_NAME
-FoundName findCourse(const QString& name);         // the stored TBL_NAME
+FoundName findCourse(const db::Books& books, const QString& name);       // the stored TBL_NAME
 FoundName findCasteCategory(const db::Books& books, const QString& name);  // the stored CC_NAME
 inline constexpr char kFeeNamesUnreadable[] = "THE FEE NAMES COULD NOT BE READ";
 inline constexpr char kFeeCategoriesUnreadable[] = "THE FEE CATEGORIES COULD NOT BE READ";

@@ -37,7 +37,8 @@ db::Result<std::vector<QStringList>> feeRegisterGrid(const db::Books& books, con
 {
     const db::Result<QStringList> readHeads = db::firstColumnTexts(
         "The fee names",
-        QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(books.table("FEEN")));
+        QStringLiteral("SELECT FEENAME FROM %1 ORDER BY FEENAME").arg(books.table("FEEN")), {},
+        books.db());
     if (!readHeads)
         return readHeads.failure();
     const QStringList& heads = *readHeads;

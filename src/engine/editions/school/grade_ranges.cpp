@@ -105,16 +105,16 @@ QString saveGradeRanges(const db::Books& books, const std::vector<GradeRangeRow>
     }
 
     const QString failed = QStringLiteral("ERROR :");
-    db::Transaction tx;
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return failed + tx.error();
     QString error;
-    if (!db::exec(QStringLiteral("DELETE FROM FRMU"), {}, &error))
+    if (!db::exec(QStringLiteral("DELETE FROM FRMU"), {}, &error, books.db()))
         return failed + error;
     for (const Checked& c : ranges)
         if (!db::exec(QStringLiteral("INSERT INTO FRMU (SUBJECT, EXAM, DCN1, DCN2, dgrade) "
                                      "VALUES (?, ?, ?, ?, ?)"),
-                      {c.subject, c.exam, c.from, c.to, c.grade}, &error))
+                      {c.subject, c.exam, c.from, c.to, c.grade}, &error, books.db()))
             return failed + error;
     if (!tx.commit())
         return failed + tx.error();

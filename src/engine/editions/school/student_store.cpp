@@ -296,7 +296,7 @@ StudentSave saveStudent(const db::Books& books, Student s, bool isNew)
         return result;
     }
 
-    db::Transaction t;
+    db::Transaction t(books.db());
     if (!t.ok()) {
         result.message = t.error();
         return result;
@@ -438,7 +438,7 @@ db::Result<bool> hasStudents(const db::Books& books)
 StudentDelete deleteStudent(const db::Books& books, const QString& adno)
 {
     StudentDelete result;
-    db::Transaction t;
+    db::Transaction t(books.db());
     if (!t.ok()) {
         result.message = t.error();
         return result;

@@ -69,7 +69,7 @@ void EstablishmentWindow::save()
 {
     const payroll::TypedEstablishment typed{
         {m_name->text(), m_code->text(), m_group->text(), m_esiCode->text()}, m_epf->text(), m_ins->text()};
-    tell(payroll::saveEstablishment(typed));
+    tell(payroll::saveEstablishment(currentBooks(), typed));
 }
 
 }  // namespace lekha::ui

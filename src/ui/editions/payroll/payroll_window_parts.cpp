@@ -4,6 +4,7 @@
 #include "engine/shell/administration.h"
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/entry_picked.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/tab_order.h"
@@ -28,7 +29,8 @@ YearMonthRow addYearMonthRow(QWidget* owner, QBoxLayout* into, std::function<voi
     auto* month = new QComboBox;
     month->setObjectName(QStringLiteral("MCOMBO"));
     onEntryPicked(month, owner, [chosen = std::move(chosen)](int) { chosen(); });
-    month->addItems(valueOrTold(payroll::listedMonths(), shell::kMonthsUnreadable, QStringList()));
+    month->addItems(valueOrTold(payroll::listedMonths(currentBooks()), shell::kMonthsUnreadable,
+                                QStringList()));
     month->setCurrentIndex(-1);
     auto* monthLabel = new QLabel(QStringLiteral("Month"));
     monthLabel->setObjectName(QStringLiteral("Label2"));

@@ -138,7 +138,8 @@ SalaryMonthWindow::SalaryMonthWindow(QWidget* parent) : QWidget(parent)
     m_year->installEventFilter(this);
     m_month = new QComboBox;
     m_month->setObjectName(QStringLiteral("MCOMBO"));
-    m_month->addItems(valueOrTold(listedMonths(), shell::kMonthsUnreadable, QStringList()));
+    m_month->addItems(
+        valueOrTold(listedMonths(currentBooks()), shell::kMonthsUnreadable, QStringList()));
     m_month->setCurrentIndex(-1);
     auto* monthLabel = new QLabel(QStringLiteral("MONTH"));
     monthLabel->setBuddy(m_month);

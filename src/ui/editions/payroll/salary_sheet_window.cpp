@@ -67,7 +67,8 @@ SalarySheetWindow::SalarySheetWindow(QWidget* parent) : QWidget(parent)
     labelled(0, "Label1", "Year", m_year);
     m_month = new QComboBox;
     m_month->setObjectName(QStringLiteral("mcombo"));
-    m_month->addItems(valueOrTold(listedMonths(), shell::kMonthsUnreadable, QStringList()));
+    m_month->addItems(
+        valueOrTold(listedMonths(currentBooks()), shell::kMonthsUnreadable, QStringList()));
     m_month->setCurrentIndex(-1);
     labelled(1, "Label2", "Month", m_month);
     m_scheme = new QComboBox;

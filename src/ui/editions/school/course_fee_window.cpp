@@ -59,11 +59,12 @@ std::optional<FeeGridKeys::Key> keyOf(const QKeyEvent* e)
 
 CourseFeeWindow::CourseFeeWindow(QWidget* parent)
     : QWidget(parent),
-      m_keys(valueOrTold(school::feeNames(), school::kFeeNamesUnreadable, QStringList()),
-             valueOrTold(school::feeCategoryNames(currentBooks()), school::kFeeCategoriesUnreadable,
-                         QStringList()),
-             school::findFeeName,
-             [](const QString& name) { return school::findFeeCategory(currentBooks(), name); })
+      m_keys(
+          valueOrTold(school::feeNames(currentBooks()), school::kFeeNamesUnreadable, QStringList()),
+          valueOrTold(school::feeCategoryNames(currentBooks()), school::kFeeCategoriesUnreadable,
+                      QStringList()),
+          [](const QString& name) { return school::findFeeName(currentBooks(), name); },
+          [](const QString& name) { return school::findFeeCategory(currentBooks(), name); })
 {
     setObjectName(QStringLiteral("FRMNM"));
     setWindowTitle(QStringLiteral("FRMNKOT"));
@@ -95,8 +96,8 @@ CourseFeeWindow::CourseFeeWindow(QWidget* parent)
     m_course->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     // A recalled course stands in the box until its next focus brings back the typed text.
     m_course->setOtherChangesStay(true);
-    m_course->setItems(
-        valueOrTold(school::courseNames(), school::kCoursesUnreadable, QStringList()));
+    m_course->setItems(valueOrTold(school::courseNames(currentBooks()), school::kCoursesUnreadable,
+                                   QStringList()));
     connect(m_course, &PickBox::enterInBox, this, [this] { courseEnter(); });
     connect(m_course, &PickBox::enterInList, this, [this] {
         const QString c = m_course->highlightedText();

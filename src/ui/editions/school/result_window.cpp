@@ -300,7 +300,7 @@ void ResultWindow::buildPicks()
         {"txtclp", "LISTCLP", 550, &m_presentOffered, "TXTSECTION", &m_present},
     };
     const QStringList classes =
-        valueOrTold(school::courseNames(), school::kCoursesUnreadable, QStringList());
+        valueOrTold(school::courseNames(currentBooks()), school::kCoursesUnreadable, QStringList());
     for (const Wiring& w : wirings) {
         // Each box remembers its own typed text and matched prefix.
         auto* p = new PickBox(box(w.name), QString::fromLatin1(w.list), w.topTwips, nullptr,
@@ -323,7 +323,10 @@ void ResultWindow::buildPicks()
         QLineEdit* next = box(w.next);
         bool* offered = w.offered;
         connect(p, &PickBox::enterInBox, this, [p, offered, next] {
-            if (enterTakesName(p, offered, school::findCourse, school::kCoursesUnreadable))
+            if (enterTakesName(
+                    p, offered,
+                    [](const QString& name) { return school::findCourse(currentBooks(), name); },
+                    school::kCoursesUnreadable))
                 next->setFocus();
         });
         connect(p, &PickBox::enterInList, this, [p, next] {

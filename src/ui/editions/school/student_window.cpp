@@ -308,7 +308,8 @@ void StudentWindow::wirePicks()
     // list offered by Enter stands lower and further right. The category lists stand 300 right
     // of their box's left either way.
     m_course = pick("txtclp", "LIST2",
-                    valueOrTold(school::courseNames(), school::kCoursesUnreadable, QStringList()));
+                    valueOrTold(school::courseNames(currentBooks()), school::kCoursesUnreadable,
+                                QStringList()));
     m_course->setTypingListTop(550);
     m_course->setEnterListTop(700);
     m_course->setEnterListLeft(300);
@@ -333,8 +334,9 @@ void StudentWindow::wirePicks()
         const char* next;
     };
     for (const PickWiring& w :
-         {PickWiring{m_course, &m_courseOffered, school::findCourse, school::kCoursesUnreadable,
-                     "TXTSECTION"},
+         {PickWiring{m_course, &m_courseOffered,
+                     [](const QString& name) { return school::findCourse(currentBooks(), name); },
+                     school::kCoursesUnreadable, "TXTSECTION"},
           PickWiring{
               m_caste, &m_casteOffered,
               [](const QString& name) { return school::findCasteCategory(currentBooks(), name); },

@@ -436,8 +436,8 @@ void RegisterHubWindow::testPassword()
 
 void RegisterHubWindow::update()
 {
-    const QString problem =
-        registers::updateRegisterSettings(m_discount->text(), m_password->text(), m_vat->text());
+    const QString problem = registers::updateRegisterSettings(currentBooks(), m_discount->text(),
+                                                              m_password->text(), m_vat->text());
     if (!problem.isEmpty()) {
         tell(problem);
         return;
@@ -455,7 +455,7 @@ void RegisterHubWindow::clearData()
 {
     if (!ask(QStringLiteral("DELETION CONFIRMED")))
         return;
-    const QString error = registers::clearRestaurantData();
+    const QString error = registers::clearRestaurantData(currentBooks());
     if (!error.isEmpty())
         tell(QStringLiteral("ERROR ") + error);
 }

@@ -26,8 +26,10 @@ TEST(PayrollEstablishment, DetailsAndRatesAreSavedAndReadBackAndABadRateWritesNo
     EXPECT_FALSE(fresh->epf);
 
     bool saved = false;
-    EXPECT_EQ(saveEstablishment({{"Vidya's Trust", "KN/123", "G7", "ESI-9"}, "3.67", " 0.5 "}, &saved),
-              kEstablishmentSaved);
+    EXPECT_EQ(
+        saveEstablishment(test::workingBooks(),
+                          {{"Vidya's Trust", "KN/123", "G7", "ESI-9"}, "3.67", " 0.5 "}, &saved),
+        kEstablishmentSaved);
     EXPECT_TRUE(saved);
     const auto e = loadEstablishment(test::workingBooks());
     ASSERT_TRUE(e);
@@ -41,13 +43,16 @@ TEST(PayrollEstablishment, DetailsAndRatesAreSavedAndReadBackAndABadRateWritesNo
     for (const auto& [epf, ins] : {std::pair{"abc", "0.5"}, std::pair{"3.67", "101"},
                                    std::pair{"-1", "0.5"}, std::pair{"3,67", "0.5"}}) {
         saved = true;
-        const QString said = saveEstablishment({{"Other", "X", "Y", "Z"}, epf, ins}, &saved);
+        const QString said =
+            saveEstablishment(test::workingBooks(), {{"Other", "X", "Y", "Z"}, epf, ins}, &saved);
         EXPECT_FALSE(saved) << epf << " " << ins;
         EXPECT_TRUE(said.contains("a rate is a number from 0 to 100")) << said.toStdString();
         EXPECT_EQ(loadEstablishment(test::workingBooks())->company.name, "Vidya's Trust");
         EXPECT_EQ(loadEstablishment(test::workingBooks())->epf, 3.67);
     }
-    EXPECT_EQ(saveEstablishment({{"Vidya's Trust", "KN/123", "G7", "ESI-9"}, "", ""}), kEstablishmentSaved);
+    EXPECT_EQ(saveEstablishment(test::workingBooks(),
+                                {{"Vidya's Trust", "KN/123", "G7", "ESI-9"}, "", ""}),
+              kEstablishmentSaved);
     EXPECT_FALSE(loadEstablishment(test::workingBooks())->epf) << "a blank rate is none";
 }
 

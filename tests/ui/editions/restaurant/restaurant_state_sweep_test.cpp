@@ -68,8 +68,8 @@ protected:
             QString());
         // The restaurant's tables have no master window of their own: the data file brings them.
         addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}});
-        EXPECT_EQ(registers::updateRegisterSettings(QStringLiteral("0"), QStringLiteral("Admin1"),
-                                                    QStringLiteral("5")),
+        EXPECT_EQ(registers::updateRegisterSettings(test::workingBooks(), QStringLiteral("0"),
+                                                    QStringLiteral("Admin1"), QStringLiteral("5")),
                   QString());
         test::session().USER_TYPE = QStringLiteral("ADM");
     }

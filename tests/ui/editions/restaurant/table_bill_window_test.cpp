@@ -40,8 +40,8 @@ protected:
     TableBillWindowTest()
     {
         // A data file whose VAT per cent is 5, set where the shop sets it.
-        EXPECT_EQ(registers::updateRegisterSettings(QStringLiteral("0"), QStringLiteral("Admin1"),
-                                                    QStringLiteral("5")),
+        EXPECT_EQ(registers::updateRegisterSettings(test::workingBooks(), QStringLiteral("0"),
+                                                    QStringLiteral("Admin1"), QStringLiteral("5")),
                   QString());
         test::session().USER_TYPE = QStringLiteral("ADM");
         file.exec(QStringLiteral("INSERT INTO %1 (SG_CODE, SG_NAME, PRICE, TAX) VALUES "

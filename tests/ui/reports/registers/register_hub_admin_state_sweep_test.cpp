@@ -29,7 +29,7 @@ protected:
 
     RegisterHubAdminStateSweep()
     {
-        EXPECT_EQ(registers::updateRegisterSettings("2", "Shop@1", "18"), "");
+        EXPECT_EQ(registers::updateRegisterSettings(test::workingBooks(), "2", "Shop@1", "18"), "");
     }
 };
 

@@ -201,7 +201,7 @@ TEST(RegisterHub, TheAdministrationNeedsThePasswordExactly)
 {
     Hub hub;
     CheapPasswords cheap;
-    ASSERT_EQ(registers::updateRegisterSettings("5", "Admin1", "12"), "");
+    ASSERT_EQ(registers::updateRegisterSettings(test::workingBooks(), "5", "Admin1", "12"), "");
     RegisterHubWindow* w = hub.open();
     EXPECT_EQ(child(w, "TXTVAT")->text(), "12");
     startBox(w)->setFocus();
@@ -363,7 +363,7 @@ TEST(RegisterHub, UpdateStoresANewPasswordAsTypedWithTheVatAndTheDiscount)
 {
     Hub hub;
     CheapPasswords cheap;
-    ASSERT_EQ(registers::updateRegisterSettings("0", "Shop@1", "18"), "");
+    ASSERT_EQ(registers::updateRegisterSettings(test::workingBooks(), "0", "Shop@1", "18"), "");
     RegisterHubWindow* w = hub.open();
     startBox(w)->setFocus();
     press(Qt::Key_F10);
@@ -401,7 +401,7 @@ TEST(RegisterHub, AfterUpdateF10AsksThePasswordAgainAndOffersNothingElse)
 {
     Hub hub;
     CheapPasswords cheap;
-    ASSERT_EQ(registers::updateRegisterSettings("5", "Admin1", "12"), "");
+    ASSERT_EQ(registers::updateRegisterSettings(test::workingBooks(), "5", "Admin1", "12"), "");
     RegisterHubWindow* w = hub.open();
     startBox(w)->setFocus();
     press(Qt::Key_F10);

@@ -12,6 +12,7 @@
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/editions/school/fee_register_window.h"
 #include "ui/kit/date_box.h"
@@ -101,7 +102,7 @@ TEST(ItemStockStatement, TheHubShowsThePlainTablesOnTheStockStatementUnderThePro
     {
         CheapPasswords cheap;
         // The hub's discount box, saved by its UPDATE.
-        ASSERT_EQ(registers::updateRegisterSettings("70", "Shop@1", "5"), "");
+        ASSERT_EQ(registers::updateRegisterSettings(test::workingBooks(), "70", "Shop@1", "5"), "");
     }
     RegisterHubWindow* hub = r.hub();
     hub->ITST();

@@ -59,7 +59,7 @@ QString rebuildEsiRegister(const db::Books& books, const QString& yearText, bool
 {
     std::vector<EsiLine> lines;
     const EsiHalfYear half = esiHalfYear(yearText, aprilHalf);
-    db::Transaction tx;
+    db::Transaction tx(books.db());
     if (!tx.ok())
         return tx.error();
     QString error;

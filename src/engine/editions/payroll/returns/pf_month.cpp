@@ -92,16 +92,17 @@ PfMonth loadPfMonth(const db::Books& books, const QString& yearText, const QStri
 {
     PfMonth out;
     {
-        db::Transaction tx;
+        db::Transaction tx(books.db());
         if (!tx.ok()) {
             out.error = tx.error();
             return out;
         }
-        if (!db::exec(QStringLiteral("DELETE FROM TEMP_PAY"), {}, &out.error) ||
-            !db::exec(QStringLiteral("INSERT INTO TEMP_PAY SELECT * FROM PAY WHERE SYEAR = ? COLLATE "
-                                     "NOCASE AND SMONTH = ? COLLATE NOCASE AND pfr > 0 AND "
-                                     "work_day > 0"),
-                      {yearText, month}, &out.error))
+        if (!db::exec(QStringLiteral("DELETE FROM TEMP_PAY"), {}, &out.error, books.db()) ||
+            !db::exec(
+                QStringLiteral("INSERT INTO TEMP_PAY SELECT * FROM PAY WHERE SYEAR = ? COLLATE "
+                               "NOCASE AND SMONTH = ? COLLATE NOCASE AND pfr > 0 AND "
+                               "work_day > 0"),
+                {yearText, month}, &out.error, books.db()))
             return out;
         if (!tx.commit()) {
             out.error = tx.error();

@@ -101,14 +101,15 @@ PayRecords pfStatementRows(const db::Books& books, const QString& yearText, cons
 {
     {
         PayRecords failed;
-        db::Transaction tx;
+        db::Transaction tx(books.db());
         if (!tx.ok()) {
             failed.error = tx.error();
             return failed;
         }
-        if (!db::exec(QStringLiteral("DELETE FROM TEMP_PAY"), {}, &failed.error) ||
-            !db::exec(QStringLiteral("INSERT INTO TEMP_PAY SELECT * FROM PAY WHERE SYEAR = ? AND SMONTH = ?"),
-                      {yearText, month}, &failed.error))
+        if (!db::exec(QStringLiteral("DELETE FROM TEMP_PAY"), {}, &failed.error, books.db()) ||
+            !db::exec(QStringLiteral(
+                          "INSERT INTO TEMP_PAY SELECT * FROM PAY WHERE SYEAR = ? AND SMONTH = ?"),
+                      {yearText, month}, &failed.error, books.db()))
             return failed;
         if (!tx.commit()) {
             failed.error = tx.error();
