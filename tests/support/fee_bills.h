@@ -8,9 +8,8 @@
 
 namespace lekha::test {
 
-// A fee bill of June's tuition, 1000, with 400 paid in cash, saved for the student through the
-// fee bill store: the fees and the payment posted to the student's name.
-inline entry::FeeSaveResult saveTuitionFeeBill(const QString& name, const QString& adno)
+// A fee bill of June's tuition, 1000, with 400 paid in cash, for the student.
+inline entry::FeeBill tuitionFeeBill(const QString& name, const QString& adno)
 {
     entry::FeeBill bill;
     bill.number = 1;
@@ -20,7 +19,14 @@ inline entry::FeeSaveResult saveTuitionFeeBill(const QString& name, const QStrin
     bill.lines = {{"TUITION FEE", {2024, 6, 1}, {2024, 6, 30}, "", 1, 1000, 1000}};
     bill.payMode = QStringLiteral("CASH");
     bill.payment = 400;
-    return entry::FeeBillStore(test::workingBooks()).save(bill);
+    return bill;
+}
+
+// The same saved for the student through the fee bill store: the fees and the payment posted
+// to the student's name.
+inline entry::FeeSaveResult saveTuitionFeeBill(const QString& name, const QString& adno)
+{
+    return entry::FeeBillStore(test::workingBooks()).save(tuitionFeeBill(name, adno));
 }
 
 }  // namespace lekha::test

@@ -51,7 +51,7 @@ inline void addAccount(TestDataFile& file, const QString& name, double opBal, do
     // The file's own accounts (CASH, the sales and purchase accounts, the taxes) stand as it
     // made them: the master would refuse a second one.
     if (opBal == 0 && opBalCr == 0) {
-        const auto stored = masters::loadAccount(name);
+        const auto stored = masters::loadAccount(test::workingBooks(), name);
         EXPECT_TRUE(stored) << stored.error().toStdString();
         if (stored && *stored && (*stored)->row.NAME.compare(name, Qt::CaseInsensitive) == 0 &&
             (*stored)->row.AC_GROUP.compare(group, Qt::CaseInsensitive) == 0)

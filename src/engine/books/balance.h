@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/books/ledger.h"
-#include "engine/books/session_books.h"
 #include "engine/db/books.h"
 #include "engine/db/result.h"
 
@@ -71,18 +70,5 @@ db::Result<AccountTotals> accountTotals(const db::Books& books, const QString& a
 // receipts never change an old bill's previous dues.
 db::Result<AccountTotals> accountTotalsBefore(const db::Books& books, const QString& account,
                                               const PostingOwner& before, const QDate& date);
-
-// The old forms, for the callers not yet given books of their own: the session's working
-// year. They go as those callers move.
-inline db::Result<AccountTotals> accountTotals(QSqlDatabase& db, const QString& account,
-                                               const std::optional<PostingOwner>& except = {})
-{
-    return accountTotals(books::sessionBooks(db), account, except);
-}
-inline db::Result<AccountTotals> accountTotalsBefore(QSqlDatabase& db, const QString& account,
-                                                     const PostingOwner& before, const QDate& date)
-{
-    return accountTotalsBefore(books::sessionBooks(db), account, before, date);
-}
 
 }  // namespace lekha::books

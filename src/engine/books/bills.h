@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/books/session_books.h"
 #include "engine/db/books.h"
 #include "engine/db/result.h"
 
@@ -124,32 +123,5 @@ db::Result<bool> billExists(const db::Books& books, BillBook book, qint64 number
 // "BILL NO n IS NOT A DUE BILL OF THIS PARTY", "AMOUNT MORE THAN DUES OF BILL NO n".
 QString notADueBill(qint64 number);
 QString moreThanDues(qint64 number);
-
-// The old forms, for the callers not yet given books of their own: the session's working
-// year. They go as those callers move.
-inline db::Result<std::vector<Settlement>> settlementsOf(QSqlDatabase& db, BillBook book,
-                                                         qint64 number)
-{
-    return settlementsOf(books::sessionBooks(db), book, number);
-}
-inline db::Result<std::vector<DueBill>> billsWithDues(QSqlDatabase& db, BillBook book,
-                                                      const QString& party)
-{
-    return billsWithDues(books::sessionBooks(db), book, party);
-}
-inline db::Result<NamedBill> namedBill(QSqlDatabase& db, BillBook book, qint64 number)
-{
-    return namedBill(books::sessionBooks(db), book, number);
-}
-inline bool settleBill(QSqlDatabase& db, BillBook book, qint64 number, const QString& party,
-                       double amount, QString* message)
-{
-    return settleBill(books::sessionBooks(db), book, number, party, amount, message);
-}
-inline bool unsettleBill(QSqlDatabase& db, BillBook book, qint64 number, double amount,
-                         QString* message)
-{
-    return unsettleBill(books::sessionBooks(db), book, number, amount, message);
-}
 
 }  // namespace lekha::books

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/books/session_books.h"
 #include "engine/db/books.h"
 #include "engine/db/result.h"
 
@@ -97,26 +96,5 @@ bool cancelPostings(const db::Books& books, const PostingOwner& owner, QString* 
 
 // The rows of `owner` in the order they were written.
 db::Result<std::vector<Posting>> readPostings(const db::Books& books, const PostingOwner& owner);
-
-// The old forms, for the callers not yet given books of their own: the session's working
-// year. They go as those callers move.
-inline bool writePostings(QSqlDatabase& db, const PostingOwner& owner,
-                          const std::vector<Posting>& rows, QString* error = nullptr,
-                          const ReadGroups* read = nullptr)
-{
-    return writePostings(books::sessionBooks(db), owner, rows, error, read);
-}
-inline bool deletePostings(QSqlDatabase& db, const PostingOwner& owner, QString* error = nullptr)
-{
-    return deletePostings(books::sessionBooks(db), owner, error);
-}
-inline bool cancelPostings(QSqlDatabase& db, const PostingOwner& owner, QString* error = nullptr)
-{
-    return cancelPostings(books::sessionBooks(db), owner, error);
-}
-inline db::Result<std::vector<Posting>> readPostings(QSqlDatabase& db, const PostingOwner& owner)
-{
-    return readPostings(books::sessionBooks(db), owner);
-}
 
 }  // namespace lekha::books

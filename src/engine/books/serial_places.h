@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/books/session_books.h"
 #include "engine/db/books.h"
 
 #include <QString>
@@ -30,12 +29,5 @@ inline constexpr SerialMark kSerialMarks[] = {
 // SG_NAME, MV_KIND, DOC_NO, MV_DT, MV_IN of every serial that `where` (a condition on SL_NO
 // and SG_NAME; empty: all) selects. The condition's values are bound twice, in this order.
 QString serialPlacesSql(const db::Books& books, const QString& where = {});
-
-// The old form, for the callers not yet given books of their own: the session's working year.
-// It goes as those callers move.
-inline QString serialPlacesSql(const QString& where = {})
-{
-    return serialPlacesSql(books::sessionBooks(), where);
-}
 
 }  // namespace lekha::books

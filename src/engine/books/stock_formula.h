@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/books/session_books.h"
 #include "engine/db/books.h"
 
 #include <QString>
@@ -146,25 +145,5 @@ QString recomputeAllBatchStock(const db::Books& books);
 // The same recount for the books' year, in the caller's transaction. Returns the error text,
 // empty on success.
 QString recountBatchStock(const db::Books& books);
-
-// The old forms, for the callers not yet given books of their own: the session's working
-// year. They go as those callers move.
-inline bool updateBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
-                             std::initializer_list<StockLines> lines, QString* error = nullptr)
-{
-    return updateBatchStock(books::sessionBooks(db), item, batch, lines, error);
-}
-inline bool updateBatchStocks(QSqlDatabase& db,
-                              const std::vector<std::pair<QString, QString>>& batches,
-                              const std::vector<StockLines>& lines, QString* error = nullptr)
-{
-    return updateBatchStocks(books::sessionBooks(db), batches, lines, error);
-}
-inline bool moveBatchStock(QSqlDatabase& db, const QString& item, const QString& batch,
-                           const std::vector<BatchMove>& moves, bool* moved,
-                           QString* error = nullptr)
-{
-    return moveBatchStock(books::sessionBooks(db), item, batch, moves, moved, error);
-}
 
 }  // namespace lekha::years

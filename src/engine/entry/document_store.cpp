@@ -43,16 +43,16 @@ bool deleteRows(const db::Books& books, const DocKind& kind, const char* base, q
 }
 
 // The document's postings under its own type and under the others the books may hold them as.
-using PostingsChange = bool (*)(QSqlDatabase&, const books::PostingOwner&, QString*);
+using PostingsChange = bool (*)(const db::Books&, const books::PostingOwner&, QString*);
 
 // `change` (removed, or kept at nothing) on the document's postings under each of its types.
 bool changeOwnPostings(const db::Books& books, const DocKind& kind,
                        const books::PostingOwner& owner, PostingsChange change, QString* error)
 {
-    if (!change(books.db(), owner, error))
+    if (!change(books, owner, error))
         return false;
     for (const char* etype : kind.postings.alsoPostedAs)
-        if (!change(books.db(), {owner.key, owner.number, QString::fromLatin1(etype)}, error))
+        if (!change(books, {owner.key, owner.number, QString::fromLatin1(etype)}, error))
             return false;
     return true;
 }

@@ -109,10 +109,10 @@ QString takeEditCell(Document& doc, int row, EditColumn col, const QString& text
 db::Result<bool> takeEditProduct(const db::Books& books, Document& doc, int row,
                                  const QString& entry, bool* byName, const DocKind* kind)
 {
-    db::Result<std::optional<masters::ProductEntry>> found = masters::productByCode(entry);
+    db::Result<std::optional<masters::ProductEntry>> found = masters::productByCode(books, entry);
     const bool named = found && !*found;
     if (named)
-        found = masters::productByName(entry);
+        found = masters::productByName(books, entry);
     if (!found)
         return db::Failure{db::unreadableMessage(QString::fromLatin1(masters::kProductUnreadable),
                                                  found.failure())};

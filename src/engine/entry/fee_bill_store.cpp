@@ -199,12 +199,12 @@ QString openAccount(const db::Books& books, const QString& name, const QString& 
                            &a.d_prd_group})
         *blank = kBlank;
     a.ENTRY_TY = QStringLiteral("ACCOUNT");
-    const auto found = masters::findAccountGroup(a.AC_GROUP);
+    const auto found = masters::findAccountGroup(books, a.AC_GROUP);
     if (!found)
         return name + QStringLiteral(": ") + found.error();
     if (*found)
         a.UN_GROUP = (*found)->O_GROUP;
-    if (QString problem = masters::writeAccount(a, QString()); !problem.isEmpty())
+    if (QString problem = masters::writeAccount(books, a, QString()); !problem.isEmpty())
         return name + QStringLiteral(": ") + problem;
     return {};
 }

@@ -226,8 +226,6 @@ extern const OrderKind kClaimKind;
 
 // The kind's table as statements name it: year-prefixed, or unprefixed for `unprefixed`.
 QString orderTable(const db::Books& books, const OrderKind& kind);
-// The same in the session's year, for the readers not yet given their books.
-QString orderTable(const OrderKind& kind);
 // The kind's name of a column the tables name two ways (kot's SL_no, PRICE and date).
 QString orderColumn(const OrderKind& kind, const char* usual, const char* other);
 

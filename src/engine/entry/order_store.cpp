@@ -6,7 +6,6 @@
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/doc_values.h"
 #include "engine/entry/order_to_bill.h"
-#include "engine/entry/session_year_books.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -165,11 +164,6 @@ QString orderTable(const db::Books& books, const OrderKind& kind)
 {
     const QString base = QString::fromLatin1(kind.table);
     return kind.unprefixed ? db::quoted(base) : books.table(base);
-}
-
-QString orderTable(const OrderKind& kind)
-{
-    return orderTable(sessionYearBooks(), kind);
 }
 
 bool markRestaurantTable(const db::Books& books, const QString& ticketTable, qint64 table,

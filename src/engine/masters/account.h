@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/books/ledger.h"
-#include "engine/books/session_books.h"
 #include "engine/db/books.h"
 #include "engine/db/rows.h"
 
@@ -10,7 +9,6 @@
 
 #include <optional>
 
-class QSqlDatabase;
 class QSqlRecord;
 
 // NOLINTBEGIN(readability-identifier-naming)
@@ -107,8 +105,6 @@ db::Result<std::optional<QString>> accountGroup(const db::Books& books, const QS
 class AccountGroups {
 public:
     explicit AccountGroups(const db::Books& books);
-    // The old form, for the callers not yet given books of their own: the session's year.
-    explicit AccountGroups(QSqlDatabase& db) : AccountGroups(books::sessionBooks(db)) {}
     db::Result<std::optional<QString>> of(const QString& name);
     // The groups found so far, by the name looked up, as books::writePostings takes them.
     const books::ReadGroups& found() const { return m_found; }
@@ -128,26 +124,6 @@ db::Result<bool> isCashOrBankAccount(const db::Books& books, const QString& name
 inline constexpr char kHasPostings[] =
     "YOU CAN NOT DELETE ACCOUNT FIRST DELETE ALL TRANSACTION BY THIS ACCOUNT";
 inline constexpr char kDeleted[] = "ACCOUNT DELETED SUCCESSFULY";
-
-// The old forms, for the callers not yet given books of their own: the session's working
-// year. They go as those callers move.
-inline db::Result<std::optional<QString>> accountGroup(QSqlDatabase& db, const QString& name)
-{
-    return accountGroup(books::sessionBooks(db), name);
-}
-inline db::Result<bool> isCashOrBankAccount(QSqlDatabase& db, const QString& name)
-{
-    return isCashOrBankAccount(books::sessionBooks(db), name);
-}
-
-inline db::Result<std::optional<StoredAccount>> loadAccount(const QString& name)
-{
-    return loadAccount(books::sessionBooks(), name);
-}
-inline QString writeAccount(const Account& row, const QString& oldName)
-{
-    return writeAccount(books::sessionBooks(), row, oldName);
-}
 
 }  // namespace lekha::masters
 // NOLINTEND(readability-identifier-naming)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/books/session_books.h"
 #include "engine/db/books.h"
 #include "engine/db/result.h"
 
@@ -41,13 +40,6 @@ db::Result<QStringList> productGroupNames(const db::Books& books);  // in name o
 // The stored FEENAME.
 db::Result<std::optional<QString>> findProductGroup(const db::Books& books, const QString& name);
 inline constexpr char kProductGroupUnreadable[] = "THE PRODUCT GROUP COULD NOT BE READ";
-
-// The old forms, for the callers not yet given books of their own: the session's working
-// year. They go as those callers move.
-inline db::Result<std::optional<AccountGroup>> findAccountGroup(const QString& name)
-{
-    return findAccountGroup(books::sessionBooks(), name);
-}
 
 }  // namespace lekha::masters
 // NOLINTEND(readability-identifier-naming)

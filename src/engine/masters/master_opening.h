@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/books/session_books.h"
 #include "engine/db/books.h"
 #include "engine/db/result.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 namespace lekha::years {
@@ -33,17 +31,5 @@ bool countLinesIntoBatchRows(const db::Books& books, const QString& product,
 
 // The master's stored opening stock of `product`; 0 when it has none.
 db::Result<double> masterOpening(const db::Books& books, const QString& product);
-
-// The old forms, for the callers not yet given books of their own: the session's working
-// year. They go as those callers move.
-inline bool addBatchOpening(QSqlDatabase& db, const QString& product, double stock,
-                            QString* error = nullptr)
-{
-    return addBatchOpening(books::sessionBooks(db), product, stock, error);
-}
-inline db::Result<double> masterOpening(QSqlDatabase& db, const QString& product)
-{
-    return masterOpening(books::sessionBooks(db), product);
-}
 
 }  // namespace lekha::years

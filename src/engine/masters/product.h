@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/books/session_books.h"
 #include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/masters/code_master.h"
@@ -130,16 +129,5 @@ inline constexpr const char* kProductCodeTaken = "PRODUCT CODE ALREADY EXISTS";
 inline constexpr const char* kProductNotLoaded =
     "NO PRODUCT IS LOADED: BRING IT UP BY ITS CODE OR WITH FIND FIRST";
 inline constexpr const char* kProductGone = "THIS PRODUCT IS NO LONGER STORED";
-
-// The old forms, for the callers not yet given books of their own: the session's working
-// year. They go as those callers move.
-inline db::Result<std::optional<ProductEntry>> productByCode(const QString& code)
-{
-    return productByCode(books::sessionBooks(), code);
-}
-inline db::Result<std::optional<ProductEntry>> productByName(const QString& name)
-{
-    return productByName(books::sessionBooks(), name);
-}
 
 }  // namespace lekha::masters

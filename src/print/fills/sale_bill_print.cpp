@@ -1,7 +1,5 @@
 #include "print/fills/sale_bill_print.h"
 
-#include "engine/entry/session_year_books.h"
-
 #include "print/engine/paginator.h"
 #include "print/engine/preview_window.h"
 #include "print/engine/printer_backend.h"
@@ -181,7 +179,7 @@ QString previewReceiptStyle(const PrintInput& input, bool PRINT_ENABLED, PrintOu
 QString previewStoredFeeBill(const db::Books& books, qint64 number, PrintOutput& output)
 {
     const db::Result<std::optional<entry::FeeBill>> stored =
-        entry::FeeBillStore(entry::sessionYearBooks()).load(number);
+        entry::FeeBillStore(books).load(number);
     if (!stored)
         return stored.error();
     const std::optional<entry::FeeBill>& bill = *stored;

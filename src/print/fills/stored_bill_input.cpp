@@ -5,17 +5,16 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/party_balance.h"
-#include "engine/entry/session_year_books.h"
 #include "print/fills/invoice_style.h"
 
 namespace lekha::print {
 
 namespace {
 
-db::Result<double> balanceBefore(QSqlDatabase& db, const entry::DocKind& kind,
+db::Result<double> balanceBefore(const db::Books& books, const entry::DocKind& kind,
                                  const entry::Document& doc)
 {
-    const auto totals = entry::partyTotalsBefore(entry::sessionYearBooks(db), kind, doc);
+    const auto totals = entry::partyTotalsBefore(books, kind, doc);
     if (!totals)
         return totals.failure();
     if (!*totals)
@@ -30,12 +29,10 @@ db::Result<double> balanceBefore(QSqlDatabase& db, const entry::DocKind& kind,
 
 StoredBillInput storedBillInput(const db::Books& books, const entry::DocKind& kind, qint64 number)
 {
-    QSqlDatabase& db = books.db();
     const entry::LineTypes types = invoiceStyle(kind).productTypeFromProduct
                                        ? entry::LineTypes::FromProducts
                                        : entry::LineTypes::AsStored;
-    entry::LoadResult loaded =
-        entry::DocumentStore(kind, entry::sessionYearBooks(db)).load(number, types);
+    entry::LoadResult loaded = entry::DocumentStore(kind, books).load(number, types);
     if (!loaded.found)
         return {std::nullopt, loaded.unreadable ? loaded.message : notStoredMessage(kind),
                 loaded.unreadable};
@@ -45,7 +42,7 @@ StoredBillInput storedBillInput(const db::Books& books, const entry::DocKind& ki
     in.time = loaded.savedTime;
     in.company = CompanyLines::fromSession(session(), settings());
     in.settings = BillPrintSettings::fromSettings(settings());
-    const db::Result<double> dues = balanceBefore(db, kind, in.doc);
+    const db::Result<double> dues = balanceBefore(books, kind, in.doc);
     if (!dues)
         return {std::nullopt,
                 db::unreadableMessage(

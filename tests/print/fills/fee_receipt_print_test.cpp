@@ -2,10 +2,14 @@
 #include "print/fills/fee_receipt_print.h"
 
 #include "print/engine/paginator.h"
+#include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
+#include "support/fee_bills.h"
+#include "support/recording_output.h"
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
+#include "support/two_years.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +142,26 @@ TEST_F(FeeReceiptTest, AStoredFeeBillPrintsItsLinesAndFigures)
     EXPECT_EQ(p.records.value(1, "ITEM").toString(), "ANNUAL FEE");
     EXPECT_EQ(p.records.value(1, "QTY").toDouble(), 12);
     EXPECT_EQ(p.records.value(1, "AMOUNT").toDouble(), 6000);
+}
+
+// A fee bill printed again from last year's books is last year's bill, while the session
+// works in this year.
+TEST(FeeReceiptReprint, AFeeBillIsPrintedAgainFromTheBooksOfTheYearAskedFor)
+{
+    test::TwoYears y;
+    test::session().YEAR_CODE = y.current.yearCode();
+    test::session().FDATE1 = y.current.from();
+    test::session().FDATE2 = y.current.to();
+    const entry::FeeSaveResult saved =
+        entry::FeeBillStore(y.last).save(test::tuitionFeeBill(QStringLiteral("Ravi Stores"), {}));
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+
+    test::RecordingOutput out;
+    EXPECT_EQ(previewStoredFeeBill(y.last, saved.number, out), QString());
+    ASSERT_EQ(out.previewed.size(), 1u);
+    EXPECT_EQ(test::missingWords(test::printedWords(out.previewed.front()),
+                                 {"TUITION", "1,000.00", "400.00", "Ravi", "15/06/2024"}),
+              QStringList());
 }
 
 TEST(SaleReceiptSlip, AStoredBillPrintsItsTotalAndPaymentAsTheSaleWindowShowsThem)

@@ -14,6 +14,7 @@
 #include "support/recording_output.h"
 #include "support/sale_books.h"
 #include "support/stored_masters.h"
+#include "support/two_years.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,43 @@ TEST(StoredBillInput, AStoredBillComesWithItsSerialsTimeDuesAndTheShop)
     EXPECT_EQ(items, QStringList({QStringLiteral("Pen"), QStringLiteral("SL NO:  PN-01, PN-02"),
                                   QStringLiteral("Ink"), QStringLiteral("THANK YOU")}));
     EXPECT_EQ(lines.KP, 3);
+}
+
+// A bill printed again from another year's books is that year's bill, with that year's dues
+// before it, whichever year the session works in.
+TEST(StoredBillInput, ABillIsPrintedFromTheBooksOfTheYearAskedFor)
+{
+    test::TwoYears y;
+    entry::DocumentStore lastSales(entry::kSaleKind, y.last);
+    ASSERT_TRUE(
+        lastSales
+            .save(priced(test::saleBill(1, {test::saleLine("Ink", 1, 30, 0)})), test::kSaleTime)
+            .saved);
+    entry::DocumentStore thisSales(entry::kSaleKind, y.current);
+    for (auto [number, item, qty, price] :
+         {std::tuple{1, "Book", 2, 50}, std::tuple{2, "Pen", 1, 10}}) {
+        entry::Document bill = test::saleBill(number, {test::saleLine(item, qty, price, 0)});
+        bill.header.date = test::kYear5Day;
+        const entry::SaveResult saved = thisSales.save(priced(bill), test::kSaleTime);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    }
+
+    const StoredBillInput thisYear = storedBillInput(y.current, entry::kSaleKind, 2);
+    ASSERT_TRUE(thisYear.input) << thisYear.message.toStdString();
+    ASSERT_EQ(thisYear.input->doc.lineCount(), 1);
+    EXPECT_EQ(thisYear.input->doc.lines[0].ITEM, QStringLiteral("Pen"));
+    EXPECT_EQ(thisYear.input->doc.header.date, test::kYear5Day);
+    EXPECT_DOUBLE_EQ(thisYear.input->previousDues, 100) << "this year's bill 1 left unpaid";
+    ASSERT_TRUE(thisYear.input->books);
+    EXPECT_EQ(thisYear.input->books->yearCode(), 5);
+
+    const StoredBillInput lastYear = storedBillInput(y.last, entry::kSaleKind, 1);
+    ASSERT_TRUE(lastYear.input) << lastYear.message.toStdString();
+    EXPECT_EQ(lastYear.input->doc.lines[0].ITEM, QStringLiteral("Ink"));
+    EXPECT_DOUBLE_EQ(lastYear.input->previousDues, 0);
+    EXPECT_EQ(storedBillInput(y.last, entry::kSaleKind, 2).message,
+              QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"))
+        << "last year has no bill 2";
 }
 
 TEST(StoredBillInput, ANumberWithoutABillIsRefusedWithTheReprintMessage)

@@ -21,7 +21,7 @@ db::Result<std::vector<OpenTicketLine>> openTicketLines(const db::Books& books, 
     if (!db::run(q,
                  QStringLiteral("SELECT %2, ICODE, ITEM, %3, QTY, AMOUNT, TAX, WT_NAME, KOT_NO "
                                 "FROM %1 WHERE TBL_NO = ? AND BLR = 0 AND QTY > 0 ORDER BY rowid")
-                     .arg(entry::orderTable(kind), entry::orderColumn(kind, "SL", "SL_no"),
+                     .arg(entry::orderTable(books, kind), entry::orderColumn(kind, "SL", "SL_no"),
                           entry::orderColumn(kind, "RATE", "PRICE")),
                  {tableNumber}, &error))
         return db::Failure{error};

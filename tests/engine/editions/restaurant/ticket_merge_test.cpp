@@ -3,6 +3,7 @@
 #include "engine/entry/order_store.h"
 #include "support/made_masters.h"
 #include "support/test_data_file.h"
+#include "support/two_years.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -244,5 +245,35 @@ TEST(TableMerge, TwoOpenOrdersOfOneCustomerNumberBecomeOneBill)
         ASSERT_EQ(rest.rows.size(), 2u);
         EXPECT_EQ(rest.rows[0].RATE, 12) << "the rate of the open order's line";
         EXPECT_EQ(rest.TOT, 62);
+    }
+}
+
+// The open lines merged into a bill are those of the year the bill is made in.
+TEST(TableMerge, TheOpenLinesAreReadFromTheBooksOfTheYearTheBillIsMadeIn)
+{
+    test::TwoYears y;
+    for (const auto& [books, item, date] : {std::tuple{y.last, "Tea", QDate(2024, 6, 15)},
+                                            std::tuple{y.current, "Coffee", test::kYear5Day}}) {
+        OrderStore store(kOrderKind, books);
+        Order o;
+        o.number = *store.nextNumber();
+        o.date = date;
+        o.staff = QStringLiteral("Suresh");
+        o.table = 3;
+        o.party.name = QStringLiteral("Ravi");
+        OrderLine l;
+        l.ITEM = QString::fromLatin1(item);
+        l.QTY = 2;
+        l.RATE = 10;
+        l.AMOUNT = 20;
+        o.lines.push_back(l);
+        const OrderSaveResult saved = store.save(o, QStringLiteral("admin"));
+        ASSERT_TRUE(saved.saved) << item << ": " << saved.message.toStdString();
+    }
+    for (const auto& [books, item] : {std::pair{y.last, "Tea"}, std::pair{y.current, "Coffee"}}) {
+        const auto read = openTicketLines(books, 3, kOrderKind);
+        ASSERT_TRUE(read.ok()) << read.error().toStdString();
+        ASSERT_EQ(read->size(), 1u) << item;
+        EXPECT_EQ(read->front().ITEM, QString::fromLatin1(item));
     }
 }

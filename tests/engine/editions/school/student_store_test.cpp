@@ -9,6 +9,7 @@
 #include "support/store_rows.h"
 #include "support/stored_columns.h"
 #include "support/test_data_file.h"
+#include "support/two_years.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -467,4 +468,29 @@ TEST(StudentStore, AnAdmissionWritesEveryColumnOfItsRowsAndTheAccountKeepsNoAdmi
     };
     const QStringList differences = test::storedDifferences(file, before, want);
     EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
+}
+
+// The student's account is written in the year the admission is saved in, beside its rows, and
+// found there when the student is saved again, whichever year the session works in.
+TEST(StudentStore, TheStudentsAccountIsKeptInTheYearOfTheBooksItIsSavedIn)
+{
+    test::TwoYears y;
+    test::session().YEAR_CODE = y.current.yearCode();
+    test::session().FDATE1 = y.current.from();
+    test::session().FDATE2 = y.current.to();
+    const QStringList thisYearsAccounts = y.rows(y.current, "ACCOUNT");
+    const StudentSave saved = saveStudent(y.last, minimal("1", "RAVI"), true);
+    ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+    Student moved = minimal("1", "RAVI");
+    moved.ADD1 = QStringLiteral("4 LAKE ROAD");
+    const StudentSave again = saveStudent(y.last, moved, false);
+    ASSERT_TRUE(again.saved) << again.message.toStdString();
+
+    const auto account = found(masters::loadAccount(y.last, QStringLiteral("RAVI")));
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->row.ENTRY_TY, QStringLiteral("STUDENT"));
+    EXPECT_EQ(account->row.AC_GROUP, QStringLiteral("Sundry Debtors"));
+    EXPECT_EQ(account->row.UN_GROUP, QStringLiteral("Current Assets"));
+    EXPECT_EQ(account->row.add1, QStringLiteral("4 LAKE ROAD"));
+    EXPECT_EQ(y.rows(y.current, "ACCOUNT"), thisYearsAccounts) << "this year's accounts as they were";
 }
