@@ -8,6 +8,7 @@
 #include "engine/masters/account.h"
 #include "engine/masters/product.h"
 #include "engine/registers/register_admin.h"
+#include "support/stored_masters.h"
 #include "support/ledger_fixture.h"
 #include "support/working_books.h"
 
@@ -85,7 +86,7 @@ inline void addParty(const MadeParty& p)
 
 // A batch of `item` saved as the batch opening-stock window saves a new one, with its MRP,
 // sale price and expiry typed.
-struct MadeBatch {
+struct PricedBatch {
     QString item;
     QString batch;
     double opening = 0;
@@ -94,18 +95,13 @@ struct MadeBatch {
     QString expiry = QStringLiteral(" ");
 };
 
-inline void addPricedBatch(const MadeBatch& b)
+inline void addPricedBatch(const PricedBatch& b)
 {
-    dialogs::BatchFields f;
-    f.BATCH = b.batch;
-    f.EXP_DT = b.expiry;
-    f.MFG_DT = f.PACKING = QStringLiteral(" ");
-    f.MRP = QString::number(b.mrp, 'g', 15);
-    f.SALE_PRICE = QString::number(b.salePrice, 'g', 15);
-    const auto failed =
-        dialogs::saveBatchStock(test::workingBooks(), b.item, f, b.opening, 1, false);
-    EXPECT_FALSE(failed) << b.item.toStdString() << " " << b.batch.toStdString() << ": "
-                         << failed.value_or(QString()).toStdString();
+    addStockBatch(b.item, {.batch = b.batch,
+                           .stock = b.opening,
+                           .expiry = b.expiry,
+                           .mrp = b.mrp,
+                           .salePrice = b.salePrice});
 }
 
 // The VAT % the bills start from, saved by the register settings' UPDATE: the discount kept,
