@@ -46,12 +46,12 @@ void storeSale(test::SaleBooks& books)
 void storeServiceReturn(test::SaleBooks& books)
 {
     // A service the shop bills without stock, the master's last product.
-    books.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, D_PD_TY) "
-                                   "VALUES ('Carriage', 0, 'N')")
-                        .arg(db::yt("SCHEEM")));
-    entry::Line carriage = test::saleLine("Carriage", 1, 250, 0);
-    carriage.BATCH.clear();
-    entry::Document doc = test::saleBill(1, {carriage});
+    test::MadeProduct carriage = test::madeProduct("CAR", "Carriage");
+    carriage.stockItem = QStringLiteral("N");
+    test::addProduct(carriage);
+    entry::Line line = test::saleLine("Carriage", 1, 250, 0);
+    line.BATCH.clear();
+    entry::Document doc = test::saleBill(1, {line});
     ASSERT_TRUE(test::storeAs(entry::kSalesReturnKind, doc).saved);
 }
 

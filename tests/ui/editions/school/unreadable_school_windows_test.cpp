@@ -11,6 +11,7 @@
 #include "engine/editions/school/grade_ranges.h"
 #include "engine/editions/school/result.h"
 #include "engine/editions/school/student_store.h"
+#include "support/code_masters.h"
 #include "support/hidden_table.h"
 #include "support/result_layout.h"
 #include "support/store_rows.h"
@@ -53,8 +54,8 @@ TEST(UnreadableSchoolWindows, EachTellsRowsItCannotReadShowsNoneAndSavesNothingO
     ASSERT_EQ(
         school::saveGradeRanges(test::workingBooks(), {{"ENGLISH", "UNIT 1", "0", "49", "C"}}),
         school::kGradeRangesSaved);
-    file.exec("INSERT INTO TBL (TBL_NAME) VALUES ('BCOM')");
-    file.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES ('TUITION')").arg(db::yt("FEEN")));
+    test::addCodes(masters::CodeMaster::PaymentType, {"BCOM"});
+    test::addProductGroup("TUITION");
     ASSERT_EQ(
         school::saveCourseFees(test::workingBooks(), "BCOM", {{"TUITION", "N", "400", "M", ""}}),
         QString());
