@@ -2,6 +2,7 @@
 #include "engine/books/stock_detail.h"
 
 #include "engine/base/format.h"
+#include "engine/base/typed_date.h"
 #include "engine/base/typed_number.h"
 #include "engine/books/stock_formula.h"
 #include "engine/db/database.h"
@@ -203,11 +204,27 @@ bool sold(const QSqlQuery& q)
     return q.value(5).toLongLong() > 0;
 }
 
+// The purchase and sale dates as the bill's date box showed them: the saves store them as
+// dates, an older file as the box's text, which shows as it stands.
+bool isDateColumn(int c)
+{
+    return c == 3 || c == 6;
+}
+
+QString cellText(const QSqlQuery& q, int c)
+{
+    const QString stored = text(q.value(c));
+    if (!isDateColumn(c))
+        return stored;
+    const QDate date = QDate::fromString(stored, Qt::ISODate);
+    return date.isValid() ? years::shortDateText(date) : stored;
+}
+
 StatementRow purchasePart(const QSqlQuery& q)
 {
     QStringList cells;
     for (int c = 0; c < 5; ++c)
-        cells << text(q.value(c));
+        cells << cellText(q, c);
     return {cells, std::nullopt};
 }
 
@@ -215,7 +232,7 @@ StatementRow salePart(const QSqlQuery& q)
 {
     QStringList cells(5);
     for (int c = 5; c < 11; ++c)
-        cells << text(q.value(c));
+        cells << cellText(q, c);
     return {cells, std::nullopt};
 }
 
