@@ -33,6 +33,18 @@ inline void addCode(masters::CodeMaster kind, masters::CodeEntry entry)
         << entry.name.toStdString() << ": " << saved.message.toStdString();
 }
 
+// `name` in the list: saved under the code the window proposes unless the list holds it.
+inline void addCodeUnlessHeld(masters::CodeMaster kind, const QString& name)
+{
+    const auto held = masters::findByName(test::workingBooks(), kind, name);
+    ASSERT_TRUE(held) << held.error().toStdString();
+    if (*held)
+        return;
+    masters::CodeEntry e;
+    e.name = name;
+    addCode(kind, e);
+}
+
 // Each name under the code the window proposes for it, in the order given.
 inline void addCodes(masters::CodeMaster kind, const QStringList& names)
 {

@@ -13,7 +13,6 @@ using namespace lekha;
 using namespace lekha::books;
 using lekha::test::post;
 using lekha::test::StockBooks;
-using Line = StockBooks::Line;
 
 namespace {
 
@@ -112,16 +111,16 @@ TEST(ClosingStock, CountsTheMovementRuleUpToTheEndAndPurchasesFromTheFirstDayOn)
     StockBooks b;
     b.product({.name = "Rice", .opening = 10, .value = 450});
     b.product({.name = "Dal", .opening = 0, .value = 120.5});
-    // Before the period: 20 bought for 2000; on its first day 10 (one free) for 1200.
-    b.line({"PUR", "Rice", kFrom.addDays(-1), 20, 0, 1, "B1", 2000});
-    b.line({"PUR", "Rice", kFrom, 9, 1, 2, "B1", 1200});
+    // Before the period: 20 bought for 2000; on its first day 10 (two free) for 1200.
+    b.line({"PUR", "Rice", kFrom.addDays(-1), 20, 0, 1, " ", 2000});
+    b.line({"PUR", "Rice", kFrom, 8, 2, 2, " ", 1200});
     b.line({"SALES", "Rice", QDate(2024, 6, 1), 5});
-    b.line({"SALES", "Rice", QDate(2024, 6, 2), 2, 0, 3, "B1", 0, "Ravi Traders", "-"});
+    b.line({"SALES", "Rice", QDate(2024, 6, 2), 2, 0, 3, " ", 0, {}, "-"});
     b.line({"ST_RET", "Rice", QDate(2024, 7, 1), 1});
-    b.line({"PUR", "Rice", kTo.addDays(1), 100, 0, 4, "B1", 99999});  // after the end
+    b.line({"PUR", "Rice", kTo.addDays(1), 100, 0, 4, " ", 99999});  // after the end
     // A minus purchase is a return: no purchase amount, stock out.
-    b.line({"PUR", "Dal", kFrom.addDays(-3), 4, 0, 5, "B1", 400});
-    b.line({"PUR", "Dal", QDate(2024, 5, 1), 1, 0, 6, "B1", 100, "Ravi Traders", "-"});
+    b.line({"PUR", "Dal", kFrom.addDays(-3), 4, 0, 5, " ", 400});
+    b.line({"PUR", "Dal", QDate(2024, 5, 1), 1, 0, 6, " ", 100, {}, "-"});
 
     QSqlDatabase db = b.file.db();
     const auto stock = closingStock(test::workingBooks(), kHalfYear);
@@ -145,12 +144,19 @@ TEST(ClosingStock, EveryPurchaseLineButAMinusOneBuysWhateverItsSignText)
 {
     StockBooks b;
     b.product({.name = "Rice", .opening = 0, .value = 0});
-    // Sign texts as older entries left them: each a group of its own in the sums.
+    // Sign texts as older entries left them ("", "+") beside the saves' own: each a group of
+    // its own in the sums. The minus line takes out goods that came in after the period.
+    b.line({"PUR", "Rice", kTo.addDays(1), 12, 0, 9, " ", 1200});
     const char* signs[] = {" ", "", "+", "-"};
     double qty = 1;
     for (const char* sign : signs) {
-        b.line({"PUR", "Rice", kFrom.addDays(10), qty, qty / 2, 1, "B1", qty * 100, "Ravi Traders",
-                sign});
+        if (QLatin1String(sign) == QLatin1String(" ") || QLatin1String(sign) == QLatin1String("-"))
+            b.line({"PUR", "Rice", kFrom.addDays(10), qty, qty / 2, 1, " ", qty * 100, {}, sign});
+        else
+            b.file.exec(QStringLiteral("INSERT INTO %1 (ITEM, BILL_DT, QTY, DIT_SL, AMOUNT, "
+                                       "D_batch, D_QTY_SIN) VALUES ('Rice', ?, ?, ?, ?, ' ', ?)")
+                            .arg(db::yt("PUR")),
+                        {kFrom.addDays(10), qty, qty / 2, qty * 100, QString::fromLatin1(sign)});
         qty *= 2;
     }
     b.file.exec(QStringLiteral("INSERT INTO %1 (ITEM, BILL_DT, QTY, DIT_SL, AMOUNT, D_batch) "
@@ -315,7 +321,9 @@ TEST(BalanceSheet, CountsTheResultTheClosingStockAndABalanceOnItsOtherSideNegati
 {
     Accounts a;
     a.books.product({.name = "Rice", .opening = 0});
-    a.books.line({"PUR", "Rice", QDate(2024, 4, 2), 10, 0, 1, "B1", 500});
+    // Bought for 500 on credit: the purchase account debited, the supplier credited.
+    a.account("Purchase Account", "Purchase Account", "Purchase Account", 0, 0);
+    a.books.line({"PUR", "Rice", QDate(2024, 4, 2), 10, 0, 1, " ", 500});
     a.account("Owner", "Capital", "Capital A/C", 0, 1000);
     a.posting("Owner", QDate(2024, 5, 1), 3000, 0);
     a.account("Counter Sales", "Sales Account", "", 0, 0);
@@ -328,11 +336,12 @@ TEST(BalanceSheet, CountsTheResultTheClosingStockAndABalanceOnItsOtherSideNegati
     EXPECT_EQ(bs.slot(2), -200000) << "capital debited beyond its credit";
     EXPECT_EQ(bs.slot(5), -220000);
     EXPECT_EQ(bs.result.closingStock, 50000);
-    EXPECT_EQ(bs.result.profit(), 130000);
-    EXPECT_EQ(bs.liabilities(), -200000 + 130000);
+    // Sales 800 and the closing 500 less the purchase's 500; the supplier's 500 is owed.
+    EXPECT_EQ(bs.result.profit(), 80000);
+    EXPECT_EQ(bs.liabilities(), -200000 + 80000 + 50000);
     EXPECT_EQ(bs.assets(), -220000 + 50000);
     const FinalAccountView v = balanceSheetView(bs);
-    EXPECT_EQ(cells(v, 1)[0], spaced("Profit for the period ", 72 + 6, "1,300.00"));
+    EXPECT_EQ(cells(v, 1)[0], spaced("Profit for the period ", 72 + 9, "800.00"));
     EXPECT_EQ(cells(v, 2)[0], spaced("Capital Account", 67 + 6, "-2,000.00"));
     EXPECT_EQ(cells(v, 3)[1], spaced("Closing Stock", 50 + 9, "500.00"));
     EXPECT_EQ(cells(v, 4),
@@ -343,19 +352,19 @@ TEST(BalanceSheet, CountsTheResultTheClosingStockAndABalanceOnItsOtherSideNegati
     a.account("Rent", "Expence(Indirect)", "", 0, 0);
     a.posting("Rent", QDate(2024, 5, 1), 2000, 0);
     const BalanceSheet loss = a.balanceSheet();
-    EXPECT_EQ(loss.result.loss(), 70000);
-    EXPECT_EQ(loss.liabilities(), -200000 - 70000);
+    EXPECT_EQ(loss.result.loss(), 120000);
+    EXPECT_EQ(loss.liabilities(), -200000 - 120000 + 50000);
     EXPECT_EQ(cells(balanceSheetView(loss), 1)[0],
-              spaced("Loss for the period ", 73 + 9, "700.00"));
+              spaced("Loss for the period ", 73 + 6, "1,200.00"));
 }
 
 TEST(ClosingStock, GoodsKeptFromTheOpeningAndAPurchaseShowNoGrossLoss)
 {
     Accounts a;
     a.books.product({.name = "Rice", .opening = 10, .value = 1000});
-    a.books.line({"PUR", "Rice", kFrom.addDays(3), 10, 0, 1, "B1", 1000});
     a.account("Purchase Account", "Purchase Account", "Purchase Account", 0, 0);
-    a.posting("Purchase Account", kFrom.addDays(3), 1000, 0);
+    // The purchase posts its 1000 to the purchase account itself.
+    a.books.line({"PUR", "Rice", kFrom.addDays(3), 10, 0, 1, " ", 1000});
 
     QSqlDatabase db = a.books.file.db();
     const auto stock = closingStock(test::workingBooks(), kHalfYear);

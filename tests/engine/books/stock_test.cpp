@@ -8,10 +8,12 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace lekha;
 using books::Period;
 using lekha::test::StockBooks;
-using Line = StockBooks::Line;
 
 namespace {
 
@@ -31,6 +33,22 @@ books::StatementRows statement(StockBooks& b, const QString& scope, const QStrin
     return books::stockStatementRows(*products, *figures, unit, zero, negative);
 }
 
+// A line of `table` as an older file may hold it, the item's name and the sign text (on the
+// tables that keep one) as given: a name no product of the master spells so, a sign no save
+// writes.
+void olderLine(StockBooks& b, const char* table, const QString& item, const QDate& date, double qty,
+               const char* sign = " ")
+{
+    const QString t = QString::fromLatin1(table);
+    const bool signed_ = t == QLatin1String("SALES") || t == QLatin1String("PUR");
+    b.file.exec(QStringLiteral("INSERT INTO %1 (ITEM, BILL_DT, QTY, DIT_SL, BILL_NO, D_batch%2) "
+                               "VALUES (?, ?, ?, 0, 1, ' '%3)")
+                    .arg(db::yt(t), signed_ ? QStringLiteral(", D_QTY_SIN") : QString(),
+                         signed_ ? QStringLiteral(", ?") : QString()),
+                signed_ ? QVariantList{item, date, qty, QString::fromLatin1(sign)}
+                        : QVariantList{item, date, qty});
+}
+
 QStringList names(const books::StatementRows& rows)
 {
     QStringList out;
@@ -48,6 +66,8 @@ TEST(StockStatement, TheAnswersChooseTheRows)
     b.product("Apple", 5);
     b.product("Bread", 0);
     b.product("Cheese", 0);
+    // Sold beyond its stock: the goods came in only after the period.
+    b.line({"PUR", "Cheese", kTo.addDays(1), 1234.5});
     b.line({"SALES", "Cheese", kFrom.addDays(-3), 1234.5});
 
     struct Case {
@@ -82,7 +102,12 @@ TEST(StockStatement, EveryLineMovesStockByTheOneRule)
     // Before the period: free goods of every kind count, a minus sale comes back.
     b.line({"PUR", "Rice", kFrom.addDays(-1), 10, 2});
     b.line({"SALES", "Rice", kFrom.addDays(-1), 5, 1});
-    b.line({"SALES", "Rice", kFrom.addDays(-1), 3, 0, 9, "B1", 0, "x", "-"});
+    b.line({.table = "SALES",
+            .item = "Rice",
+            .date = kFrom.addDays(-1),
+            .qty = 3,
+            .number = 9,
+            .minus = "-"});
     // Within, on both ends of the period; after it nothing counts.
     b.line({"PUR", "Rice", kFrom, 20, 4});
     b.line({"ST_PUR", "Rice", kTo, 6, 0});
@@ -231,8 +256,14 @@ TEST(StockStatement, ALineCountsForItsProductInWhateverOrderTheProductsAreGiven)
     StockBooks b;
     ASSERT_TRUE(b.file.ok());
     const QString names[] = {"Atta", "ATTA", "Besan", "Dal", "Ghee", "Ghee 1L", "Zeera"};
+    // The master refuses a name another one's letters fold to: ATTA stands as an older file
+    // holds it. Stock enough for every line taken out.
     for (const QString& n : names)
-        b.product(n, 0);
+        if (n != "ATTA")
+            b.product(n, 1 << 20);
+    b.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, DUN, D_PD_TY) "
+                               "VALUES ('ATTA', 0, 'PCS', 'Y')")
+                    .arg(db::yt("SCHEEM")));
     const struct {
         const char* table;
         const char* item;
@@ -247,8 +278,13 @@ TEST(StockStatement, ALineCountsForItsProductInWhateverOrderTheProductsAreGiven)
     QHash<QString, double> expected;
     double bit = 1;
     for (const auto& l : lines) {
-        b.line({l.table, l.item, kFrom, bit});
         const QString item = QString::fromLatin1(l.item);
+        // A product's own name goes through its document's save; any other is an older text.
+        if (std::find(std::begin(names), std::end(names), item) != std::end(names) &&
+            item.compare("atta", Qt::CaseInsensitive) != 0)
+            b.line({l.table, item, kFrom, bit});
+        else
+            olderLine(b, l.table, item, kFrom, bit);
         for (const QString& n : names) {
             if (n.compare(item, Qt::CaseInsensitive) != 0)
                 continue;
@@ -281,7 +317,7 @@ TEST(StockStatement, AFigureIsItsLinesSummedAsTheDatabaseGroupsThemToTheLastBit)
 {
     StockBooks b;
     ASSERT_TRUE(b.file.ok());
-    b.product("Soap", 0);
+    b.product("Soap", 1);
     // One product's sale lines under three spellings and three sign texts that are no minus:
     // fractions whose sum depends on the order they are added in.
     const struct {
@@ -294,7 +330,11 @@ TEST(StockStatement, AFigureIsItsLinesSummedAsTheDatabaseGroupsThemToTheLastBit)
     };
     double inLineOrder = 0;
     for (const auto& l : lines) {
-        b.line({"SALES", l.item, QDate(2024, 4, 10), l.qty, 0, 1, "B1", 0, "Ravi Traders", l.sign});
+        const QString item = QString::fromLatin1(l.item);
+        if (item == "Soap" && QLatin1String(l.sign) == QLatin1String(" "))
+            b.line({"SALES", item, QDate(2024, 4, 10), l.qty});
+        else
+            olderLine(b, "SALES", item, QDate(2024, 4, 10), l.qty, l.sign);
         inLineOrder += l.qty;
     }
     QSqlDatabase db = b.file.db();
@@ -364,10 +404,10 @@ TEST(StockWithPrice, PricesAndTotals)
     ASSERT_TRUE(b.file.ok());
     b.product({"Bare", 4, "x", "g", 100});
     b.product({"Returned", 10, "x", "g", 200});
-    b.line({"SRR", "Returned", kFrom, 2, 0, 1, "B1", 50});
+    b.line({"SRR", "Returned", kFrom, 2, 0, 1, " ", 50});
     b.product({"Gone", 0, "x", "g", 0});
-    b.line({"PUR", "Gone", kFrom.addDays(-2), 5, 0, 1, "B1", 500});
-    b.line({"SALES", "Gone", kFrom, 5, 0, 1, "B1", 700});
+    b.line({"PUR", "Gone", kFrom.addDays(-2), 5, 0, 1, " ", 500});
+    b.line({"SALES", "Gone", kFrom, 5, 0, 1, " ", 700});
 
     QSqlDatabase db = b.file.db();
     const auto products = books::stockProducts(test::workingBooks(), "ALL ITEM", "");
@@ -398,6 +438,8 @@ TEST(StockLedger, ListsTheKindsBlockByBlockWithTheStockAfterEach)
     b.line({"ST_PUR", "Pen", kFrom.addDays(2), 4, 0, 7});
     b.line({"ST_RET", "Pen", kFrom.addDays(1), 1, 0, 8});
     b.line({"PUR", "Pen", kFrom.addDays(2), 6, 0, 4});
+    // After the period: a purchase and the sale it stocks.
+    b.line({"PUR", "Pen", kTo.addDays(1), 99, 0, 5});
     b.line({"SALES", "Pen", kTo.addDays(1), 99, 0, 42});
 
     QSqlDatabase db = b.file.db();
@@ -429,6 +471,7 @@ TEST(StockLedger, OneBatchOpensWithItsOwnStock)
     b.line({"PUR", "Syrup", kFrom.addDays(-5), 10, 0, 1, "B1"});
     b.line({"PUR", "Syrup", kFrom, 10, 0, 2, "B1"});
     b.line({"PUR", "Syrup", kFrom.addDays(1), 5, 0, 3, "B1"});
+    b.batch("Syrup", "B2", 7);
     b.line({"SALES", "Syrup", kFrom.addDays(1), 7, 0, 4, "B2"});
 
     QSqlDatabase db = b.file.db();
@@ -441,6 +484,8 @@ TEST(StockLedger, OneBatchOpensWithItsOwnStock)
     EXPECT_EQ(ledger->rows[1].cells[6], "65.00");
 
     b.batch("Syrup", "B3", 2);
+    // Sold beyond the batch's stock: the goods came in only after the period.
+    b.line({"PUR", "Syrup", kTo.addDays(1), 3, 0, 6, "B3"});
     b.line({"SALES", "Syrup", kFrom.addDays(3), 5, 0, 5, "B3"});
     ledger = books::stockLedger(test::workingBooks(), "Syrup", QStringLiteral("B3"), kApril,
                                 "MAIN UNIT");
@@ -483,10 +528,11 @@ TEST(SerialNumbers, TheFinderShowsThePurchaseAndTheSale)
 {
     StockBooks b;
     ASSERT_TRUE(b.file.ok());
-    b.serial({"SN-1", "Phone", 12, 40});
-    b.serial({"SN-2", "Phone", 12, 0});
-    b.serial({"SN-3", "Phone", 0, 41});
-    b.serial({"O'Neil 7", "Phone", 13, 0});
+    b.serials({{"SN-1", "Phone", 12, 40}, {"SN-2", "Phone", 12, 0}, {"O'Neil 7", "Phone", 13, 0}});
+    // Sold, as an older file may hold it, with no purchase that brought it in.
+    b.file.exec(QStringLiteral("INSERT INTO %1 (SL_NO, SG_NAME, P_BILL_NO, S_BILL_NO, S_DT) "
+                               "VALUES ('SN-3', 'Phone', 0, 41, '9/4/2024')")
+                    .arg(db::yt("SCHEEM_SL")));
     QSqlDatabase db = b.file.db();
 
     struct Case {
@@ -507,8 +553,11 @@ TEST(SerialNumbers, TheFinderShowsThePurchaseAndTheSale)
         EXPECT_EQ(got, c.firstCells) << c.serial;
     }
     const auto sold = books::serialLookup(test::workingBooks(), "SN-1");
+    EXPECT_EQ((*sold)[0].cells.mid(2), (QStringList{"12", "05/04/2024", "Hari Agencies"}));
     EXPECT_EQ((*sold)[1].cells.mid(5),
               (QStringList{"40", "09/04/2024", "Anil Kumar", "MG Road", "Kochi", "Kerala"}));
+    // A date an older file kept as the box's text shows as it stands.
+    EXPECT_EQ(books::serialLookup(test::workingBooks(), "SN-3")->at(0).cells.value(6), "9/4/2024");
 
     QString error;
     EXPECT_FALSE(books::serialLookup(test::workingBooks(), " SN-1", &error));
@@ -519,10 +568,10 @@ TEST(SerialNumbers, TheStockOfAProduct)
 {
     StockBooks b;
     ASSERT_TRUE(b.file.ok());
-    b.serial({"A2", "Phone", 12, 40});
-    b.serial({"A1", "Phone", 12, 0});
-    b.serial({"T1", "Tablet", 15, 0});
-    b.serial({"Z1", "Watch", 16, 44});
+    b.serials({{"A2", "Phone", 12, 40},
+               {"A1", "Phone", 12, 0},
+               {"T1", "Tablet", 15, 0},
+               {"Z1", "Watch", 16, 44}});
     QSqlDatabase db = b.file.db();
 
     auto rows = books::serialStockRows(test::workingBooks(), "Phone", true);

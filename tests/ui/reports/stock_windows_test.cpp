@@ -387,6 +387,8 @@ TEST(StockStatementWindow, PrintGroupsTheQuantitiesAsTheLayoutsFormatSays)
     Shop shop;
     shop.books.product("Big", 123456);
     shop.books.product("Bin", 0);
+    // Sold beyond its stock: the goods came in only after the period.
+    shop.books.line({"PUR", "Bin", kFrom.addDays(40), 1234.5, 0, 23});
     shop.books.line({"SALES", "Bin", kFrom.addDays(3), 1234.5, 0, 22});
     shop.answer("TXT_ST_ZERO", QStringLiteral("Y"));  // the negative stock listed
     ASSERT_TRUE(WindowOpeners::open("FRMSTOCK"));
@@ -616,8 +618,7 @@ TEST(SerialWindows, AReturnedSerialKeepsItsSale)
 TEST(SerialWindows, SendToExcelWritesTheBuyerOfASoldSerial)
 {
     Shop shop;
-    shop.books.serial({"SN-1", "Pen", 12, 40});
-    shop.books.serial({"SN-2", "Pen", 12, 0});
+    shop.books.serials({{"SN-1", "Pen", 12, 40}, {"SN-2", "Pen", 12, 0}});
     test::OpenedExports exports;
     ASSERT_TRUE(WindowOpeners::open("FRM_PD_FI"));
     ReportWindow* w = report("FRM_PD_FI");
