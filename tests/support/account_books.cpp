@@ -1,46 +1,132 @@
 #include "support/account_books.h"
 
 #include "engine/db/database.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/doc_kinds.h"
+#include "engine/entry/order_kind.h"
+#include "engine/vouchers/voucher_store.h"
+#include "support/code_masters.h"
+#include "support/ledger_fixture.h"
+#include "support/made_masters.h"
+#include "support/saved_bills.h"
+#include "support/stored_orders.h"
 #include "support/test_data_file.h"
+#include "support/vouchers.h"
 
 namespace lekha::test {
 
-void seedAccountBooks(TestDataFile& file, const QString& name, int year)
+namespace {
+
+constexpr double kPen = 10;
+constexpr const char* kNoteType = "DISCOUNT";
+
+// Pen with stock in batch B1, the sundry Freight and the cash account, once a year; the payment
+// type a note's line names, once a file.
+void addBookMasters(TestDataFile& file)
 {
-    auto t = [year](const char* base) { return db::yt(QString::fromLatin1(base), year); };
-    file.exec(
-        QStringLiteral("INSERT INTO %1 (P_NAME, add1, D_MOB) VALUES (?, 'old', '1')").arg(t("KOT")),
-        {name});
-    for (const char* lines : {"SALES", "PUR", "PURCHASE", "SRR", "PRR", "ST_PUR", "ST_RET"})
-        file.exec(QStringLiteral("INSERT INTO %1 (WT_NAME, DFNAME, MOB, LST) VALUES (?, 'old', "
-                                 "'1', 'old')")
-                      .arg(t(lines)),
-                  {name});
-    for (const char* vouchers : {"PAYMENT", "JOURNAL", "CONTRA"})
-        file.exec(QStringLiteral("INSERT INTO %1 (ac_name, debit) VALUES (?, 10)").arg(t(vouchers)),
-                  {name});
-    file.exec(QStringLiteral("INSERT INTO %1 (WT_NAME, DFNAME, D_TBL_P_NAME) VALUES (?, 'kept', ?)")
-                  .arg(t("RECEIVE")),
-              {name, name});
-    file.exec(QStringLiteral("INSERT INTO %1 (NAME, ac_name1) VALUES (?, 'CASH')").arg(t("LEDGER")),
+    addAccount(file, QStringLiteral("CASH"), 0, 0, QStringLiteral("Cash in Hands"));
+    if (file.scalar(QStringLiteral("SELECT COUNT(*) FROM TBL WHERE TBL_NAME = ?"),
+                    {QString::fromLatin1(kNoteType)})
+            .toInt() == 0)
+        addCodes(masters::CodeMaster::PaymentType, {QString::fromLatin1(kNoteType)});
+    const auto held = masters::productByName(test::workingBooks(), QStringLiteral("Pen"));
+    ASSERT_TRUE(held) << held.error().toStdString();
+    if (*held)
+        return;
+    addProduct(madeProduct(QStringLiteral("PEN"), QStringLiteral("Pen")));
+    addBatch(file, QStringLiteral("Pen"), QStringLiteral("B1"), 100);
+    addSundry(QStringLiteral("Freight"), QStringLiteral("Additive"), QStringLiteral("Absolute"), 0);
+}
+
+void givePartyDetails(entry::Party& p)
+{
+    p.address = {QStringLiteral("old"), QString(), QString()};
+    p.PARTY_MOBILE = p.smsMobile = QStringLiteral("1");
+    p.PARTY_GSTIN = p.PARTY_TIN = QStringLiteral("old");
+}
+
+// A bill of each entry kind to the account, paid in full through it.
+void storeBills(const QString& name)
+{
+    for (const entry::DocKind* kind :
+         {&entry::kSaleKind, &entry::kPurchaseKind, &entry::kSalesReturnKind,
+          &entry::kPurchaseReturnKind, &entry::kStockInKind, &entry::kStockOutKind}) {
+        entry::Document d = typedDocument(*kind, {1, kSaleDate, name}, {{"Pen", 1, kPen}});
+        givePartyDetails(d.party);
+        d.sundries = {freight(5)};
+        ASSERT_EQ(entry::calculate(d, *kind), std::nullopt);
+        d.payments = {{name, d.totals.NETTOT, QStringLiteral("Bank Accounts")}};
+        ASSERT_EQ(entry::calculate(d, *kind), std::nullopt);
+        const entry::SaveResult saved =
+            entry::DocumentStore(*kind, test::workingBooks()).save(d, kSaleTime);
+        ASSERT_TRUE(saved.saved) << kind->headerTable << ": " << saved.message.toStdString();
+    }
+}
+
+void storeOrders(const QString& name)
+{
+    for (const entry::OrderKind* kind : {&entry::kOrderKind, &entry::kClaimKind}) {
+        entry::Order o = typedOrder({1, kSaleDate, name}, {{"Pen"}});
+        givePartyDetails(o.party);
+        storeOrder(*kind, o);
+    }
+}
+
+void storeVoucher(vouchers::Voucher v)
+{
+    const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind, workingBooks()).save(v);
+    ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+}
+
+// A receipt from the account into it (on account: its bills are paid), a credit and a debit
+// note of it against it on its bill 1, and a payment, journal and contra of it against cash.
+void storeVouchers(const QString& name)
+{
+    using vouchers::VoucherKindId;
+    for (const VoucherKindId kind :
+         {VoucherKindId::Receipt, VoucherKindId::CreditNote, VoucherKindId::DebitNote}) {
+        const bool note = kind != VoucherKindId::Receipt;
+        vouchers::Voucher v =
+            makeVoucher(kind, 1, kSaleDate,
+                        {vouchers::receiptLine(QString::fromLatin1(note ? kNoteType : "Pen"), kPen,
+                                               note ? 1 : 0)});
+        v.receipt.party = v.receipt.payMode = name;
+        // Typed over the party's address on the receipt, taken from the account on the notes.
+        v.receipt.address1 = QString::fromLatin1(note ? "old" : "kept");
+        v.receipt.mobile = QStringLiteral("1");
+        storeVoucher(v);
+    }
+    const QByteArray account = name.toUtf8();
+    for (const VoucherKindId kind :
+         {VoucherKindId::Payment, VoucherKindId::Journal, VoucherKindId::Contra})
+        storeVoucher(makeVoucher(
+            kind, 1, kSaleDate,
+            {voucherLine("D", account.constData(), kPen), voucherLine("C", "CASH", kPen)}));
+}
+
+// The places no window writes, which the rename still carries the name into: a line of the
+// year's PURCHASE, a table no window keeps, and the receipt line's course, whose box the receipt
+// window keeps hidden and so always saves empty.
+void addRowsNoWindowWrites(TestDataFile& file, const QString& name)
+{
+    file.exec(QStringLiteral("INSERT INTO %1 (WT_NAME, DFNAME, MOB, LST) VALUES (?, 'old', '1', "
+                             "'old')")
+                  .arg(db::yt(QStringLiteral("PURCHASE"))),
               {name});
-    file.exec(QStringLiteral("INSERT INTO %1 (NAME, ac_name1) VALUES ('CASH', ?)").arg(t("LEDGER")),
+    file.exec(QStringLiteral("UPDATE %1 SET D_TBL_P_NAME = WT_NAME WHERE WT_NAME = ?")
+                  .arg(db::yt(QStringLiteral("RECEIVE"))),
               {name});
-    for (const char* notes : {"CR_NOTE", "DR_NOTE"})
-        file.exec(
-            QStringLiteral("INSERT INTO %1 (WT_NAME, DFNAME) VALUES (?, 'old')").arg(t(notes)),
-            {name});
-    for (const char* headers :
-         {"DSALE", "DPUR", "DSRR", "DPRR", "ST_DPUR", "ST_DRET", "DREC", "CR_NT", "DR_NT"})
-        file.exec(
-            QStringLiteral("INSERT INTO %1 (WT_NAME, PAY_MODE) VALUES (?, ?)").arg(t(headers)),
-            {name, name});
-    for (const char* sundries : {"SUND", "ST_PSUND"})
-        file.exec(QStringLiteral("INSERT INTO %1 (SUN_PARTY) VALUES (?)").arg(t(sundries)), {name});
-    file.exec(QStringLiteral("INSERT INTO %1 (SUND_PARTY) VALUES (?)").arg(t("SRSUND")), {name});
-    for (const char* sundries : {"PSUND", "PRSUND", "ST_RETsund"})
-        file.exec(QStringLiteral("INSERT INTO %1 (WT_NAME) VALUES (?)").arg(t(sundries)), {name});
-    file.exec(QStringLiteral("INSERT INTO %1 (P_NAME) VALUES (?)").arg(t("KOT_WR")), {name});
+}
+
+}  // namespace
+
+void seedAccountBooks(TestDataFile& file, const QString& name)
+{
+    addBookMasters(file);
+    storeBills(name);
+    storeOrders(name);
+    storeVouchers(name);
+    addRowsNoWindowWrites(file, name);
 }
 
 const QStringList& accountBookPlaces()
@@ -69,6 +155,14 @@ int rowsNaming(TestDataFile& file, const QString& place, const QString& name, in
                     .arg(db::yt(p[0], year), p[1]),
                 {name})
         .toInt();
+}
+
+QMap<QString, int> placesNaming(TestDataFile& file, const QString& name, int year)
+{
+    QMap<QString, int> counts;
+    for (const QString& place : accountBookPlaces())
+        counts[place] = rowsNaming(file, place, name, year);
+    return counts;
 }
 
 }  // namespace lekha::test

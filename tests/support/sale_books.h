@@ -60,13 +60,9 @@ struct SaleBooks {
         addBatch(file, item, batch, opening);
     }
 
-    void serial(const QString& item, const QString& number, qint64 soldOn = 0)
-    {
-        file.exec(QStringLiteral("INSERT INTO %1 (P_BILL_NO, SG_NAME, SL_NO, S_BILL_NO, S_DT) "
-                                 "VALUES (1, ?, ?, ?, ' ')")
-                      .arg(db::yt("SCHEEM_SL")),
-                  {item, number, soldOn});
-    }
+    // A serial of `item` bought on a purchase of its own from Gupta Traders and, when `soldOn`
+    // is a bill's number, sold on that sale bill (beside what the bill sold before).
+    void serial(const QString& item, const QString& number, qint64 soldOn = 0);
 
     double stock(const QString& item, const char* column = "STOCK",
                  const QString& batch = QStringLiteral("B1"))

@@ -26,19 +26,24 @@ struct SerialLine {
     QString batch = QStringLiteral(" ");
 };
 
-// A line for each of `lines`, as many units as numbers at 10, on document `number` of `kind` to
-// `party`, saved by the kind's store.
+// The line of `s`: as many units as numbers, at 10.
+inline entry::Line serialLine(const SerialLine& s)
+{
+    entry::Line l = saleLine(s.item, double(s.numbers.size()), 10, 0);
+    l.serials = s.numbers;
+    l.P_SL_NO = true;
+    l.BATCH = s.batch;
+    return l;
+}
+
+// A line for each of `lines` on document `number` of `kind` to `party`, saved by the kind's
+// store.
 inline void storeSerialLines(const entry::DocKind& kind, qint64 number, const QString& party,
                              const std::vector<SerialLine>& lines, const QDate& date = kSaleDate)
 {
     std::vector<entry::Line> typed;
-    for (const SerialLine& s : lines) {
-        entry::Line l = saleLine(s.item, double(s.numbers.size()), 10, 0);
-        l.serials = s.numbers;
-        l.P_SL_NO = true;
-        l.BATCH = s.batch;
-        typed.push_back(l);
-    }
+    for (const SerialLine& s : lines)
+        typed.push_back(serialLine(s));
     entry::Document d = saleBill(number, std::move(typed));
     d.header.date = date;
     d.party.name = party;

@@ -28,11 +28,11 @@ void storeTicket(qint64 number, qint64 table, const QString& item, double qty, d
     EXPECT_TRUE(saved.saved) << saved.message.toStdString();
 }
 
-void storeTableBill(qint64 number, qint64 table)
+void storeTableBill(qint64 number, qint64 table, const QDate& date)
 {
     entry::Document bill;
     bill.header.number = number;
-    bill.header.date = QDate::currentDate();
+    bill.header.date = date;
     const auto merge = restaurant::mergeTableTickets(workingBooks(), table);
     ASSERT_TRUE(merge.ok()) << merge.error().toStdString();
     restaurant::takeMerge(bill, table, *merge);

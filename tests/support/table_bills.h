@@ -2,8 +2,10 @@
 
 // The restaurant's kitchen order tickets and table bills, made as their windows make them: a
 // ticket saved by the ticket's store, a table's open tickets merged and billed by the table
-// bill's store. Both are dated today, as the windows date them.
+// bill's store. A ticket is dated today, as its window dates it; a bill today, or the day typed
+// in its date box.
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -13,6 +15,6 @@ namespace lekha::test {
 void storeTicket(qint64 number, qint64 table, const QString& item, double qty, double rate = 10);
 
 // Table bill `number` of `table`'s open tickets, unposted as the window leaves it.
-void storeTableBill(qint64 number, qint64 table);
+void storeTableBill(qint64 number, qint64 table, const QDate& date = QDate::currentDate());
 
 }  // namespace lekha::test

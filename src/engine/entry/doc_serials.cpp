@@ -429,8 +429,12 @@ bool saveSerials(const db::Books& books, const DocKind& kind, const Document& do
             moves.push_back({i, serial, was != before.cend() ? *was : 0});
         }
     }
-    // A serial a later document moved stays on this one: that movement follows from it.
-    const auto later = laterMoves(books, kind, number);
+    // A serial a later document moved stays on this one: that movement follows from it. A
+    // kind that records serials keeps it on its line, as its serial frame keeps a serial
+    // removed after it was saved; any other kind refuses to drop it.
+    const auto later = kind.serials.move == SerialMove::Recorded
+                           ? db::Result<std::vector<LaterMove>>(std::vector<LaterMove>())
+                           : laterMoves(books, kind, number);
     if (!later.ok(error))
         return false;
     std::vector<LaterMove> dropped;

@@ -85,9 +85,10 @@ db::Result<QString> serialsMovedLater(const db::Books& books, const DocKind& kin
 
 // The save's serials: takes back the document's movements and moves the lines' serials
 // anew. A serial the document held before keeps its place in the serial's history; a new one
-// must pass the rule; one that a later document moved must stay (serialsMovedLater). A refused
-// serial, or one listed twice: false with the text for the user in `refusal` (and `error` empty),
-// and the caller rolls back.
+// must pass the rule; one that a later document moved stays (a kind that records serials keeps
+// it on the document; any other refuses to drop it, serialsMovedLater). A refused serial, or one
+// listed twice: false with the text for the user in `refusal` (and `error` empty), and the
+// caller rolls back.
 bool saveSerials(const db::Books& books, const DocKind& kind, const Document& doc, QString* refusal,
                  QString* error);
 

@@ -26,11 +26,11 @@ std::vector<books::Posting> postingsOf(SaleBooks& b, qint64 number)
     return test::storedPostings(b.file, books::LedgerKey::Sale, number, "SALES");
 }
 
-double ledgerTotal(SaleBooks& b, const char* column)
+double ledgerTotal(SaleBooks& b, const char* column, const char* where = "1 = 1")
 {
     return b.file
-        .scalar(QStringLiteral("SELECT ROUND(COALESCE(SUM(%1), 0), 2) FROM %2")
-                    .arg(QString::fromLatin1(column), db::yt("LEDGER")))
+        .scalar(QStringLiteral("SELECT ROUND(COALESCE(SUM(%1), 0), 2) FROM %2 WHERE %3")
+                    .arg(QString::fromLatin1(column), db::yt("LEDGER"), QString::fromLatin1(where)))
         .toDouble();
 }
 
@@ -352,7 +352,11 @@ TEST(SaleBillDelete, TakesEverythingBackInOneStep)
     EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT BLR FROM %1").arg(db::yt("KOT"))).toInt(), 1);
     EXPECT_FALSE(b.store.exists(5));
     EXPECT_EQ(
-        b.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("LEDGER"))).toInt(), 1)
+        b.file
+            .scalar(
+                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = 5").arg(db::yt("LEDGER")))
+            .toInt(),
+        1)
         << "the challan under the same number stays";
     for (const char* base : {"DNOTE_SALE", "BILL_INFO"})
         EXPECT_EQ(
@@ -386,7 +390,7 @@ TEST(SaleBillCancel, KeepsTheBillWithNothingSoldAndNothingOwed)
     EXPECT_TRUE(r.done);
     EXPECT_EQ(r.message, kBillCancelDone);
     EXPECT_EQ(b.stock("Pen"), 100);
-    EXPECT_EQ(ledgerTotal(b, "DEBIT") + ledgerTotal(b, "CREDIT"), 0);
+    EXPECT_EQ(ledgerTotal(b, "DEBIT", "BILL_NO = 5") + ledgerTotal(b, "CREDIT", "BILL_NO = 5"), 0);
     EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT BREMARK || DUES FROM %1").arg(db::yt("DSALE")))
                   .toString(),
               "CANCEL0.0");

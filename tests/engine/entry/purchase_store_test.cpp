@@ -8,6 +8,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "support/changed_masters.h"
+#include "support/stocked_serials.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
@@ -454,14 +455,17 @@ TEST(PurchaseStore, SerialsComeInWithTheBillAndMovedOnesStayOnIt)
                       "D_PUR_DES1 = 'Gupta Traders' AND D_PUR_DES2 = '4 Mandi Road'"),
               3);
     // A later sale took TV-2.
-    b.file.exec(QStringLiteral("UPDATE %1 SET S_BILL_NO = 31 WHERE SL_NO = 'TV-2'")
-                    .arg(db::yt("SCHEEM_SL")));
+    test::addAccount(b.file, QStringLiteral("Ravi Stores"), 0, 0);
+    test::sellSerials(QStringLiteral("TV"), {"TV-2"}, 31, QStringLiteral("Ravi Stores"), kBillDate,
+                      QStringLiteral("T1"));
 
     Document bill = b.store.load(9).document;
     EXPECT_EQ(bill.lines[0].serials, (QStringList{"TV-1", "TV-2", "TV-3"}));
     bill.lines[0].serials = {"TV-1", "TV-4"};
     const SaveResult resaved = b.save(bill);
     ASSERT_TRUE(resaved.saved) << resaved.message.toStdString();
+    EXPECT_EQ(b.store.load(9).document.lines[0].serials, (QStringList{"TV-1", "TV-2", "TV-4"}))
+        << "the sold TV-2 is still on the bill's line";
     QSqlQuery q(b.file.db());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT SL_NO FROM %1 WHERE P_BILL_NO = 9 ORDER BY SL_NO")
                            .arg(db::yt("SCHEEM_SL"))));
@@ -489,9 +493,16 @@ TEST(PurchaseStore, SerialsComeInWithTheBillAndMovedOnesStayOnIt)
         EXPECT_EQ(b.snapshot(), before);
     }
 
-    ASSERT_TRUE(b.store.remove(9, "ADM").done);
-    EXPECT_EQ(b.count("SCHEEM_SL"), 1);
+    // Nor does the bill go while the sale holds TV-2; once the sale gives it back, the bill
+    // takes its serials with it.
+    const StoreResult held = b.store.remove(9, "ADM");
+    EXPECT_FALSE(held.done);
+    EXPECT_EQ(held.message, "SERIAL IS MOVED BY SALE BILL NO 31 : TV-2");
+    EXPECT_EQ(b.snapshot(), before);
     EXPECT_EQ(b.count("SCHEEM_SL", "SL_NO = 'TV-2' AND P_BILL_NO = 9"), 1) << "moved: it stays";
+    ASSERT_TRUE(DocumentStore(kSaleKind, test::workingBooks()).remove(31, "ADM").done);
+    ASSERT_TRUE(b.store.remove(9, "ADM").done);
+    EXPECT_EQ(b.count("SCHEEM_SL"), 0);
 }
 
 TEST(PurchaseStore, TheSerialBoxRefusesASerialOfTheProductTheBillHasOrAnotherDocumentRecorded)

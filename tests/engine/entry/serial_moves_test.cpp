@@ -141,8 +141,9 @@ TEST(SerialMoves, ASerialIsBoughtSoldReturnedSoldAgainAndSentBackAsTheRuleSays)
         {kStockOutKind, 1, "SN2", "", false, 101},  // broken
         {kSaleKind, 3, "SN2", notInStock, false, 101},
         {kSaleKind, 3, "SN1", "", false, 100},  // sold from the second purchase
-        // The purchase keeps the serial the sale took from it, until the sale gives it back.
-        {kPurchaseKind, 2, "SN3", movedBySale3, false, 100, Step::SaveAgain},
+        // The purchase keeps the serial the sale took from it, until the sale gives it back:
+        // saved again without it, it still has it beside the new one.
+        {kPurchaseKind, 2, "SN3", "", true, 100, Step::SaveAgain},
         {kPurchaseKind, 2, "SN1", movedBySale3, false, 100, Step::Delete},
         {kSaleKind, 3, "SN1", "", true, 101, Step::Cancel},
         // So does any document whose serial a later one moved on.
@@ -191,14 +192,19 @@ TEST(SerialMoves, ASerialIsBoughtSoldReturnedSoldAgainAndSentBackAsTheRuleSays)
     }
 
     // Every document still recalls the serial it moved.
-    const std::pair<const DocKind&, qint64> movedSn1[] = {
-        {kPurchaseKind, 1},    {kSaleKind, 1},           {kSalesReturnKind, 1}, {kSaleKind, 2},
-        {kSalesReturnKind, 2}, {kPurchaseReturnKind, 1}, {kPurchaseKind, 2}};
-    for (const auto& [kind, number] : movedSn1) {
-        const LoadResult loaded = b.store(kind).load(number);
-        ASSERT_TRUE(loaded.found) << kind.texts.windowName << " " << number;
-        EXPECT_EQ(loaded.document.lines[0].serials, QStringList{"SN1"})
-            << kind.texts.windowName << " " << number;
+    const struct {
+        const DocKind& kind;
+        qint64 number;
+        QStringList serials;
+    } movedSn1[] = {{kPurchaseKind, 1, {"SN1"}},       {kSaleKind, 1, {"SN1"}},
+                    {kSalesReturnKind, 1, {"SN1"}},    {kSaleKind, 2, {"SN1"}},
+                    {kSalesReturnKind, 2, {"SN1"}},    {kPurchaseReturnKind, 1, {"SN1"}},
+                    {kPurchaseKind, 2, {"SN1", "SN3"}}};
+    for (const auto& m : movedSn1) {
+        const LoadResult loaded = b.store(m.kind).load(m.number);
+        ASSERT_TRUE(loaded.found) << m.kind.texts.windowName << " " << m.number;
+        EXPECT_EQ(loaded.document.lines[0].serials, m.serials)
+            << m.kind.texts.windowName << " " << m.number;
     }
 
     // A re-save of the first sale keeps its place in the history; deleting the second purchase

@@ -20,6 +20,9 @@ using namespace lekha::test;
 
 namespace {
 
+// A bank account pays bills and vouchers as well as being their party.
+constexpr const char* kBank = "Bank Accounts";
+
 AccountEntry entry(const QString& name, const QString& group = QStringLiteral("Sundry Debtors"))
 {
     AccountEntry e;
@@ -194,8 +197,12 @@ TEST(AccountRename, NewNameAndContactsReachEveryTableThatBoreTheOldName)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Old Name")), {}), QString());
+    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Old Name", kBank)), {}), QString());
     seedAccountBooks(file, "Old Name");
+    const QMap<QString, int> before = placesNaming(file, "Old Name");
+    const int againstCash =
+        count(file, db::yt("LEDGER"), "NAME = 'CASH' AND ac_name1 = 'Old Name'");
+    ASSERT_GT(againstCash, 0);
 
     AccountEntry e = entryFromStored(*found(loadAccount(test::workingBooks(), "Old Name")));
     e.name = "New Name";
@@ -207,7 +214,8 @@ TEST(AccountRename, NewNameAndContactsReachEveryTableThatBoreTheOldName)
     EXPECT_TRUE(stored("Old Name").isEmpty());
     EXPECT_FALSE(stored("New Name").isEmpty());
     for (const QString& place : accountBookPlaces()) {
-        EXPECT_EQ(rowsNaming(file, place, "New Name"), 1) << place.toStdString();
+        EXPECT_GE(before[place], 1) << place.toStdString();
+        EXPECT_EQ(rowsNaming(file, place, "New Name"), before[place]) << place.toStdString();
         EXPECT_EQ(rowsNaming(file, place, "Old Name"), 0) << place.toStdString();
     }
     EXPECT_EQ(file.scalar("SELECT D_MOB FROM \"4KOT\"").toString(), "9845000000");
@@ -222,16 +230,18 @@ TEST(AccountRename, NewNameAndContactsReachEveryTableThatBoreTheOldName)
     }
     EXPECT_EQ(file.scalar("SELECT DFNAME FROM \"4CR_NOTE\"").toString(), "1 Main Rd");
     EXPECT_EQ(file.scalar("SELECT DFNAME FROM \"4RECEIVE\"").toString(), "kept");
-    EXPECT_EQ(count(file, db::yt("LEDGER"), "NAME = 'CASH' AND ac_name1 = 'New Name'"), 1);
+    EXPECT_EQ(count(file, db::yt("LEDGER"), "NAME = 'CASH' AND ac_name1 = 'New Name'"),
+              againstCash);
 }
 
 TEST(AccountRename, ANameAnotherAccountBearsIsRefusedAndNothingChanges)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Anand")), {}), QString());
+    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Anand", kBank)), {}), QString());
     ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Bharat")), {}), QString());
     seedAccountBooks(file, "Anand");
+    const QMap<QString, int> before = placesNaming(file, "Anand");
 
     for (const char* clash : {"Bharat", "BHARAT", "CASH"}) {
         AccountEntry e = entryFromStored(*found(loadAccount(test::workingBooks(), "Anand")));
@@ -242,31 +252,36 @@ TEST(AccountRename, ANameAnotherAccountBearsIsRefusedAndNothingChanges)
         << "a new account as well";
     EXPECT_FALSE(stored("Anand").isEmpty());
     EXPECT_EQ(count(file, db::yt("ACCOUNT"), "NAME = 'Bharat'"), 1);
+    EXPECT_EQ(placesNaming(file, "Anand"), before);
     for (const QString& place : accountBookPlaces())
-        EXPECT_EQ(rowsNaming(file, place, "Anand"), 1) << place.toStdString();
+        EXPECT_GE(before[place], 1) << place.toStdString();
 }
 
 TEST(AccountRename, ChangingOnlyTheLetterCaseOfItsOwnNameIsAllowed)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("ravi stores")), {}), QString());
+    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("ravi stores", kBank)), {}), QString());
     seedAccountBooks(file, "ravi stores");
+    const QMap<QString, int> before = placesNaming(file, "ravi stores");
     AccountEntry e = entryFromStored(*found(loadAccount(test::workingBooks(), "ravi stores")));
     e.name = "Ravi Stores";
     ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(e), "ravi stores"), QString());
     EXPECT_EQ(file.scalar("SELECT NAME FROM \"4ACCOUNT\" WHERE NAME = 'RAVI STORES'").toString(),
               "Ravi Stores");
-    EXPECT_EQ(rowsNaming(file, "LEDGER.NAME", "Ravi Stores"), 1);
-    EXPECT_EQ(rowsNaming(file, "DSALE.WT_NAME", "Ravi Stores"), 1);
+    for (const char* place : {"LEDGER.NAME", "DSALE.WT_NAME"}) {
+        EXPECT_GE(before[place], 1) << place;
+        EXPECT_EQ(rowsNaming(file, place, "Ravi Stores"), before[place]) << place;
+    }
 }
 
 TEST(AccountRename, AFailureHalfWayLeavesTheAccountAndTheBooksAsTheyWere)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Old Name")), {}), QString());
+    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Old Name", kBank)), {}), QString());
     seedAccountBooks(file, "Old Name");
+    const QMap<QString, int> before = placesNaming(file, "Old Name");
     // The last table the save writes is gone, so the unit fails after every other statement.
     file.exec("DROP TABLE \"4KOT_WR\"");
 
@@ -277,7 +292,8 @@ TEST(AccountRename, AFailureHalfWayLeavesTheAccountAndTheBooksAsTheyWere)
     EXPECT_TRUE(stored("New Name").isEmpty());
     for (const QString& place : accountBookPlaces()) {
         if (!place.startsWith("KOT_WR")) {
-            EXPECT_EQ(rowsNaming(file, place, "Old Name"), 1) << place.toStdString();
+            EXPECT_GE(before[place], 1) << place.toStdString();
+            EXPECT_EQ(rowsNaming(file, place, "Old Name"), before[place]) << place.toStdString();
         }
     }
 }
@@ -291,19 +307,23 @@ TEST(AccountRename, ARenameInAnotherYearLeavesTheTemplateYearAlone)
         ASSERT_EQ(db::copyTable(db, "4" + QString::fromLatin1(t.base),
                                 "5" + QString::fromLatin1(t.base), false),
                   QString());
-    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Old Name")), {}), QString());
-    seedAccountBooks(file, "Old Name", 4);
+    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Old Name", kBank)), {}), QString());
+    seedAccountBooks(file, "Old Name");
+    const int template4 = rowsNaming(file, "LEDGER.NAME", "Old Name", 4);
     test::session().YEAR_CODE = 5;
-    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Old Name")), {}), QString());
-    seedAccountBooks(file, "Old Name", 5);
+    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Old Name", kBank)), {}), QString());
+    seedAccountBooks(file, "Old Name");
+    const int working5 = rowsNaming(file, "LEDGER.NAME", "Old Name", 5);
+    ASSERT_GE(template4, 1);
+    ASSERT_GE(working5, 1);
 
     AccountEntry e = entryFromStored(*found(loadAccount(test::workingBooks(), "Old Name")));
     e.name = "New Name";
     ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(e), "Old Name"), QString());
     EXPECT_FALSE(stored("New Name", 5).isEmpty());
     EXPECT_FALSE(stored("Old Name", 4).isEmpty());
-    EXPECT_EQ(rowsNaming(file, "LEDGER.NAME", "New Name", 5), 1);
-    EXPECT_EQ(rowsNaming(file, "LEDGER.NAME", "Old Name", 4), 1);
+    EXPECT_EQ(rowsNaming(file, "LEDGER.NAME", "New Name", 5), working5);
+    EXPECT_EQ(rowsNaming(file, "LEDGER.NAME", "Old Name", 4), template4);
 }
 
 TEST(AccountNameCheck, ANameIsFreeUnlessAnotherAccountBearsItInAnyCase)

@@ -2,6 +2,7 @@
 #include "engine/entry/doc_kinds.h"
 
 #include "support/changed_masters.h"
+#include "support/out_of_step_bills.h"
 #include "support/register_books.h"
 #include "support/saved_bills.h"
 #include "support/working_books.h"
@@ -78,10 +79,11 @@ TEST(GstRegister, RateColumnsComeFromTheSlotsStoredIgstPairsFirstThenGroupsOfFou
     EXPECT_EQ(cell(s, 3, 6), "");
 }
 
+// No save writes a slot at 0 %: the totals keep none for an untaxed line.
 TEST(GstRegister, AZeroRatedSlotHasItsColumnsAndEmptySlotsMakeNone)
 {
     TestDataFile file;
-    addHeader(file, entry::kSaleKind, {1, "IGST", {{0, 500, 0}}, 500});
+    addOutOfStepHeader(file, entry::kSaleKind, {1, "IGST", {{0, 500, 0}}, 500});
     const auto s = sheetOf(file, ReportType::Sale);
     EXPECT_EQ(s.headings.mid(6),
               QStringList({"IGST Txbl Amt @ 0%", "IGST Tax Amt @ 0%", "OTHER CHARGES"}));
@@ -116,14 +118,14 @@ TEST(GstRegister, ZeroRatedIgstLinesOfAProductAtNoTaxGiveTheZeroColumns)
 }
 
 // An IGST bill's first slot writes its tax only above 0; the later slots write theirs whatever
-// it is.
+// it is. No save writes a slot's tax of 0 on a taxable value at 5 %.
 TEST(GstRegister, AnIgstFirstSlotWritesItsTaxOnlyAboveZero)
 {
-    TestDataFile file;
-    addHeader(file, entry::kSaleKind, {1, "IGST", {{5, 200, 0}}, 200});
-    addHeader(file, entry::kSaleKind, {2, "IGST", {{18, 100, 18}, {5, 200, 0}}, 318});
-    addHeader(file, entry::kSaleKind, {3, "IGST", {{5, 200, 10}}, 210});
-    const auto s = sheetOf(file, ReportType::Sale);
+    SavedBills b;
+    addOutOfStepHeader(b.file, entry::kSaleKind, {1, "IGST", {{5, 200, 0}}, 200});
+    addOutOfStepHeader(b.file, entry::kSaleKind, {2, "IGST", {{18, 100, 18}, {5, 200, 0}}, 318});
+    b.save(entry::kSaleKind, 3, kRegisterDay, {{"Pen", 1, 200, 5}}, "IGST");
+    const auto s = sheetOf(b.file, ReportType::Sale);
     const int taxable = int(s.headings.indexOf("IGST Txbl Amt @ 5%"));
     ASSERT_GT(taxable, 0);
     const struct {
@@ -137,15 +139,17 @@ TEST(GstRegister, AnIgstFirstSlotWritesItsTaxOnlyAboveZero)
     }
 }
 
+// No save writes the slot at 0 %.
 TEST(GstRegister, NineRatesGiveThirtyThreeColumnsAllCaptionedAndTotalled)
 {
-    TestDataFile file;
+    SavedBills b;
     qint64 n = 1;
-    for (double rate : {0.0, 5.0, 12.0, 18.0, 28.0})
-        addHeader(file, entry::kPurchaseKind, {n++, "IGST", {{rate, 100, rate}}, 100 + rate});
-    for (double rate : {2.5, 6.0, 9.0, 14.0})
-        addHeader(file, entry::kPurchaseKind, {n++, "SGST", {{rate, 100, rate, rate}}, 100});
-    const auto s = sheetOf(file, ReportType::Purchase);
+    addOutOfStepHeader(b.file, entry::kPurchaseKind, {n++, "IGST", {{0, 100, 0}}, 100});
+    // Pen at 100: its IGST slots at the rates, its CGST/SGST slots at their halves.
+    for (const char* saleType : {"IGST", "SGST"})
+        for (double rate : {5.0, 12.0, 18.0, 28.0})
+            b.save(entry::kPurchaseKind, n++, kRegisterDay, {{"Pen", 1, 100, rate}}, saleType);
+    const auto s = sheetOf(b.file, ReportType::Purchase);
     ASSERT_EQ(s.headings.size(), 33);
     for (const QString& h : s.headings)
         EXPECT_FALSE(h.isEmpty());
@@ -158,29 +162,25 @@ TEST(GstRegister, NineRatesGiveThirtyThreeColumnsAllCaptionedAndTotalled)
         EXPECT_EQ(total.cells[c].isEmpty(), c == 6 || c == 31) << c;
 }
 
+// No save writes bill 13's two slots at one rate: the totals keep one slot a rate.
 TEST(GstRegister, BillsTakeRowsTwoToFourAndTheTotalsAddUp)
 {
-    TestDataFile file;
-    addHeader(file, entry::kSaleKind, {12, "IGST", {{18, 1000, 180}}, 1180});
-    addHeader(file, entry::kSaleKind,
-              {13,
-               "IGST",
-               {{18, 100, 18}, {18, 50, 9}},
-               177,
-               "Ravi Stores",
-               kRegisterDay,
-               QStringLiteral("CANCEL")});
-    addHeader(file, entry::kSaleKind,
-              {14,
-               "SGST",
-               {{9, 1000, 90, 90}},
-               1180.5,
-               "Ravi Stores",
-               kRegisterDay,
-               QString(" "),
-               QString(),
-               0.5});
-    const auto s = sheetOf(file, ReportType::Sale);
+    SavedBills b;
+    b.save(entry::kSaleKind, 12, kRegisterDay, {{"Pen", 1, 1000, 18}}, "IGST");
+    addOutOfStepHeader(b.file, entry::kSaleKind,
+                       {13,
+                        "IGST",
+                        {{18, 100, 18}, {18, 50, 9}},
+                        177,
+                        "Ravi Stores",
+                        kRegisterDay,
+                        QStringLiteral("CANCEL")});
+    entry::Document fourteen = typedDocument(
+        entry::kSaleKind, {14, kRegisterDay, kCustomer, "SGST"}, {{"Pen", 1, 1000, 18}});
+    fourteen.sundries = {freight(0.5)};
+    ASSERT_EQ(entry::calculate(fourteen, entry::kSaleKind), std::nullopt);
+    ASSERT_TRUE(b.saveBill(entry::kSaleKind, fourteen).saved);
+    const auto s = sheetOf(b.file, ReportType::Sale);
     EXPECT_EQ(column(s, 1),
               QStringList({"", "15/06/2024", "15/06/2024", "15/06/2024", "", "TOTAL", "END"}));
     EXPECT_EQ(column(s, 2).mid(1, 3), QStringList({"    12", "CANCEL   13", "    14"}));
@@ -210,13 +210,14 @@ TEST(GstRegister, APurchaseShowsTheSuppliersNumberAndKeepsItsOwn)
               "BILL WISE PURCHASE DETAILS FROM  01/04/2024 TO 31/03/2025");
 }
 
+// No save stores a number twice: a save replaces the number's rows.
 TEST(GstRegister, ARepeatedNumberIsListedOnce)
 {
-    TestDataFile file;
-    addHeader(file, entry::kSalesReturnKind, {5, "IGST", {{18, 100, 18}}, 118});
-    addHeader(file, entry::kSalesReturnKind, {5, "IGST", {{18, 100, 18}}, 118});
-    addHeader(file, entry::kSalesReturnKind, {6, "IGST", {{18, 10, 1.8}}, 11.8});
-    const auto s = sheetOf(file, ReportType::SaleReturn);
+    SavedBills b;
+    b.save(entry::kSalesReturnKind, 5, kRegisterDay, {{"Pen", 1, 100, 18}}, "IGST");
+    repeatStoredHeader(b.file, entry::kSalesReturnKind, 5);
+    b.save(entry::kSalesReturnKind, 6, kRegisterDay, {{"Pen", 1, 10, 18}}, "IGST");
+    const auto s = sheetOf(b.file, ReportType::SaleReturn);
     EXPECT_EQ(column(s, 1), QStringList({"", "15/06/2024", "15/06/2024", "", "TOTAL", "END"}));
     EXPECT_EQ(cell(s, 5, 6), "110");
 }
@@ -247,12 +248,12 @@ TEST(GstRegister, APartyListsOnlyItsBillsWhileTheColumnsStayThePeriods)
 // the CGST/SGST columns of their rate.
 TEST(GstRegister, AnyTypeButOneBeginningIgstIsACgstSgstBillAndFillsItsColumns)
 {
-    TestDataFile file;
-    addHeader(file, entry::kSaleKind, {9, "SGST", {{9, 1000, 90, 90}}, 1180});
-    addHeader(file, entry::kSaleKind, {10, "igst", {{9, 100, 9, 9}}, 118});
-    addHeader(file, entry::kSaleKind, {11, "CGST", {{9, 100, 9, 9}}, 118});
-    addHeader(file, entry::kSaleKind, {12, "IGST", {{18, 100, 18}}, 118});
-    const auto s = sheetOf(file, ReportType::Sale);
+    SavedBills b;
+    b.save(entry::kSaleKind, 9, kRegisterDay, {{"Pen", 1, 1000, 18}}, "SGST");
+    b.save(entry::kSaleKind, 10, kRegisterDay, {{"Pen", 1, 100, 18}}, "igst");
+    b.save(entry::kSaleKind, 11, kRegisterDay, {{"Pen", 1, 100, 18}}, "CGST");
+    b.save(entry::kSaleKind, 12, kRegisterDay, {{"Pen", 1, 100, 18}}, "IGST");
+    const auto s = sheetOf(b.file, ReportType::Sale);
     EXPECT_EQ(s.headings.mid(6),
               QStringList({"IGST Txbl Amt @ 18%", "IGST Tax Amt @ 18%", "CGST Txbl Amt @ 9%",
                            "CGST Tax Amt @ 9%", "SGST Txbl Amt @ 9%", "SGST Tax Amt @ 9%",
@@ -279,14 +280,11 @@ TEST(GstRegister, AnyTypeButOneBeginningIgstIsACgstSgstBillAndFillsItsColumns)
 
 TEST(GstRegister, ADayOutsideThePeriodIsNotListedBothEndsAre)
 {
-    TestDataFile file;
-    addHeader(file, entry::kSaleKind,
-              {1, "IGST", {{5, 100, 5}}, 105, "Ravi Stores", QDate(2024, 4, 1)});
-    addHeader(file, entry::kSaleKind,
-              {2, "IGST", {{5, 100, 5}}, 105, "Ravi Stores", QDate(2025, 3, 31)});
-    addHeader(file, entry::kSaleKind,
-              {3, "IGST", {{12, 100, 12}}, 112, "Ravi Stores", QDate(2025, 4, 1)});
-    const auto s = sheetOf(file, ReportType::Sale);
+    SavedBills b;
+    b.save(entry::kSaleKind, 1, QDate(2024, 4, 1), {{"Pen", 1, 100, 5}}, "IGST");
+    b.save(entry::kSaleKind, 2, QDate(2025, 3, 31), {{"Pen", 1, 100, 5}}, "IGST");
+    b.save(entry::kSaleKind, 3, QDate(2025, 4, 1), {{"Pen", 1, 100, 12}}, "IGST");
+    const auto s = sheetOf(b.file, ReportType::Sale);
     EXPECT_EQ(column(s, 2).mid(1, 2), QStringList({"    1", "    2"}));
     EXPECT_EQ(s.headings.size(), 9);
 }

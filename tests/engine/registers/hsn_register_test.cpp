@@ -1,6 +1,7 @@
 #include "engine/registers/hsn_register.h"
 
 #include "engine/entry/doc_kinds.h"
+#include "support/out_of_step_bills.h"
 #include "support/register_books.h"
 #include "support/working_books.h"
 
@@ -82,11 +83,12 @@ TEST(HsnRegister, NoLinesPutEndOnRowThree)
 
 TEST(HsnRegister, ThePeriodsFirstAndLastDaysCountTheDaysAroundDoNot)
 {
-    TestDataFile file;
+    SavedBills b;
+    qint64 n = 1;
     for (const QDate& d :
          {QDate(2024, 3, 31), QDate(2024, 4, 1), QDate(2025, 3, 31), QDate(2025, 4, 1)})
-        addLine(file, entry::kSaleKind, {"4820", "IGST", 12, 1, 10, 1.2, "Book", d});
-    const auto s = sheetOf(file, ReportType::Sale);
+        b.save(entry::kSaleKind, n++, d, {{"Book", 1, 10, 12, 0, "4820"}}, "IGST");
+    const auto s = sheetOf(b.file, ReportType::Sale);
     EXPECT_EQ(rowTexts(s, 1).mid(0, 4), QStringList({"4820", "", "2", "22.4"}))
         << "a code the master does not know keeps its row";
 }
@@ -109,10 +111,11 @@ TEST(HsnRegister, RatesOfOneCodeAreRowsOfTheirOwnAndAZeroTaxableMakesNone)
 // A code's lines of one path make one row, named and rated by the code's first product; the
 // path is the type's as the entry reads it, any type not beginning "IGST" as written a CGST/SGST
 // one; a row stands where its total value is above 0, the IGST total counting only where the
-// lines carry tax.
+// lines carry tax. No save writes the lines of 3003 and 4004, whose tax is out of step with
+// their taxable value.
 TEST(HsnRegister, ACodesRowIsItsFirstProductsAndStandsOnItsTotalValue)
 {
-    TestDataFile file;
+    SavedBills b;
     const struct {
         const char *name, *hsn;
         double tax;
@@ -122,18 +125,18 @@ TEST(HsnRegister, ACodesRowIsItsFirstProductsAndStandsOnItsTotalValue)
                     {"Eps", "4004", 18},
                     {"Zed", "5005", 18}};
     for (const auto& p : products)
-        addProduct(file, QString::fromLatin1(p.name), QString::fromLatin1(p.hsn), p.tax);
-    const LineRow lines[] = {
-        {"2002", "SGST", 18, 1, 100, 18},  // both rates on the one row at Beta's 12
-        {"2002", "SGST", 12, 1, 100, 12},
-        {"3003", "IGST", 18, 1, 0, 5},     // no taxable value, but a tax
-        {"4004", "IGST", 18, 1, 100, 0},   // IGST without tax: no row
-        {"5005", "CGST", 18, 1, 100, 18},  // CGST/SGST lines, as their entry taxed them
-        {"5005", "sgst", 18, 1, 100, 18},
-    };
-    for (const LineRow& l : lines)
-        addLine(file, entry::kSaleKind, l);
-    const auto s = sheetOf(file, ReportType::Sale);
+        addProduct(b.file, QString::fromLatin1(p.name), QString::fromLatin1(p.hsn), p.tax);
+    // both rates on the one row at Beta's 12
+    b.save(entry::kSaleKind, 1, kRegisterDay,
+           {{"Pen", 1, 100, 18, 0, "2002"}, {"Pen", 1, 100, 12, 0, "2002"}}, "SGST");
+    addOutOfStepLine(b.file, entry::kSaleKind,
+                     {"3003", "IGST", 18, 1, 0, 5});  // no taxable value, but a tax
+    addOutOfStepLine(b.file, entry::kSaleKind,
+                     {"4004", "IGST", 18, 1, 100, 0});  // IGST without tax: no row
+    // CGST/SGST lines, as their entry taxed them
+    b.save(entry::kSaleKind, 2, kRegisterDay, {{"Pen", 1, 100, 18, 0, "5005"}}, "CGST");
+    b.save(entry::kSaleKind, 3, kRegisterDay, {{"Pen", 1, 100, 18, 0, "5005"}}, "sgst");
+    const auto s = sheetOf(b.file, ReportType::Sale);
     ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
     QStringList rows;
     for (const auto& row : s.rows)
@@ -158,7 +161,8 @@ TEST(HsnRegister, AGroupsLinesAddInTheOrderTheTableHoldsThem)
 {
     // 1e16 + 1 is 1e16 in a double: which lines meet first shows in the sum. A grouped query
     // over the table adds the lines of a code, the sale type's first four letters and a rate
-    // in the order they were saved, whatever their dates or the rest of their types.
+    // in the order they were saved, whatever their dates or the rest of their types. No save
+    // writes a quantity of 1e16 on a taxable value of 100.
     struct Case {
         const char* what;
         std::array<const char*, 3> types;
@@ -177,8 +181,9 @@ TEST(HsnRegister, AGroupsLinesAddInTheOrderTheTableHoldsThem)
         TestDataFile file;
         const double qty[] = {1e16, 1, -1e16};
         for (int i = 0; i < 3; ++i)
-            addLine(file, entry::kSaleKind,
-                    {"9608", c.types[size_t(i)], 18, qty[i], 100, 18, "Pen", c.dates[size_t(i)]});
+            addOutOfStepLine(
+                file, entry::kSaleKind,
+                {"9608", c.types[size_t(i)], 18, qty[i], 100, 18, "Pen", c.dates[size_t(i)]});
         const auto s = sheetOf(file, ReportType::Sale);
         ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
         ASSERT_EQ(s.rows.size(), 4u) << c.what;
@@ -222,12 +227,11 @@ TEST(HsnRegister, EachKindsLinesAreReadFromAnIndexAloneInNewAndUpgradedFiles)
 
 TEST(HsnRegister, NoOtherReportSeeksItsPeriodThroughTheRegistersIndex)
 {
-    TestDataFile file;
+    SavedBills b;
     // many lines of one code, type and rate, with the planner's statistics of them
     for (int i = 0; i < 200; ++i)
-        addLine(file, entry::kSaleKind,
-                {"9608", "SGST", 18, 1, 100, 18, "Pen", kYear.from.addDays(i)});
-    file.exec(QStringLiteral("ANALYZE"));
+        b.save(entry::kSaleKind, i + 1, kYear.from.addDays(i), {{"Pen", 1, 100, 18, 0, "9608"}});
+    b.file.exec(QStringLiteral("ANALYZE"));
     QSqlQuery q(db::connection());
     q.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT BILL_NO, ITEM, QTY, AMOUNT FROM %1 WHERE "
                           "BILL_DT BETWEEN '2024-04-01' AND '2024-04-30'")

@@ -229,18 +229,21 @@ TEST(FixedRateRegister, AMissingRateTableIsToldAndAFailedReadGivesTheDatabaseTex
 // each scaled by the discount per cent. The working year's documents do not count.
 TEST(ItemStock, CountsThePlainTablesOnlyAndScalesByTheDiscount)
 {
-    Books b;
-    b.save(entry::kSaleKind, 1, QDate(2024, 6, 1), {{"Pen", 10, 20}});
-    b.save(entry::kPurchaseKind, 1, QDate(2024, 6, 2), {{"Pen", 30, 12}});
-    emptyPlainStockTables(b.file);
-    addPlainProduct(b.file, "9", "Zed");
-    addPlainProduct(b.file, "1", "Pen");
-    addPlainProduct(b.file, "5", "Bolt");
-    addPlainLine(b.file, "PUR", "Zed", 20, QDate(2024, 4, 1));
-    addPlainLine(b.file, "SALES", "Zed", 10, QDate(2025, 3, 31));
-    addPlainLine(b.file, "SALES", "Zed", 4, QDate(2025, 4, 1));  // after the period
-    addPlainLine(b.file, "SALES", "Zed X", 3, QDate(2024, 6, 1));
-    addPlainLine(b.file, "SALES", "Bolt", 6, QDate(2024, 6, 1));
+    TestDataFile file;
+    for (const auto& [code, name] : {std::pair{"9", "Zed"}, {"1", "Pen"}, {"5", "Bolt"}})
+        addProduct(madeProduct(QString::fromLatin1(code), QString::fromLatin1(name)));
+    addPurchaseAccounts(file);
+    // Zed bought on the year's first day, copied into the plain PUR with the products; the
+    // year's documents after that stay in the year's tables.
+    storeTyped(entry::kPurchaseKind, {1, QDate(2024, 4, 1), kSupplier}, {{"Zed", 20, 12}});
+    copyPlainStockTables(file);
+    addSaleMasters(file, {.opening = kLongRunStock});
+    storeTyped(entry::kSaleKind, {1, QDate(2024, 6, 1), kCustomer}, {{"Pen", 10, 20}});
+    storeTyped(entry::kPurchaseKind, {2, QDate(2024, 6, 2), kSupplier}, {{"Pen", 30, 12}});
+    CounterSales counter;
+    counter.sell(QDate(2025, 3, 31), {{"Zed", 10}});
+    counter.sell(QDate(2025, 4, 1), {{"Zed", 4}});  // after the period
+    counter.sell(QDate(2024, 6, 1), {{"Zed X", 3}, {"Bolt", 6}});
     const db::Books books = test::workingBooks();
     const books::Period year{QDate(2024, 4, 1), QDate(2025, 3, 31)};
     const struct {
@@ -271,7 +274,7 @@ TEST(ItemStock, CountsThePlainTablesOnlyAndScalesByTheDiscount)
               "STOCK DETAILS FROM 01/06/2024 TO  30/06/2024");
 
     // A file without the plain PUR has nothing bought.
-    b.file.exec("DROP TABLE PUR");
+    file.exec("DROP TABLE PUR");
     const registers::ItemStock noPurchases = registers::itemStock(books, year, 70);
     ASSERT_TRUE(noPurchases.error.isEmpty()) << noPurchases.error.toStdString();
     EXPECT_DOUBLE_EQ(noPurchases.rows[2].PUR, 0);
@@ -281,8 +284,7 @@ TEST(ItemStock, CountsThePlainTablesOnlyAndScalesByTheDiscount)
 TEST(ItemStock, NoProductSaysSoAndAFailedReadGivesTheDatabaseText)
 {
     Books b;
-    emptyPlainStockTables(b.file);
-    addPlainProduct(b.file, "1", "Pen");
+    copyPlainStockTables(b.file);
     const db::Books books = test::workingBooks();
     b.file.exec("DROP TABLE SALES");
     b.file.exec("CREATE TABLE SALES (BILL_NO INTEGER)");  // no date, item or quantity to read

@@ -19,6 +19,9 @@ using namespace lekha::test;
 
 namespace {
 
+// A bank account pays bills and vouchers as well as being their party.
+constexpr const char* kPaysBills = "Bank Accounts";
+
 class AccountMaster : public MasterWindowTest {
 protected:
     AccountMasterWindow* master = nullptr;
@@ -29,11 +32,12 @@ protected:
         master = AccountMasterWindow::open(account);
         activate(master);
     }
-    void addAccount(const QString& name, const QString& mobile = " ")
+    void addAccount(const QString& name, const QString& mobile = " ",
+                    const QString& group = "Sundry Debtors")
     {
         masters::AccountEntry e;
         e.name = name;
-        e.group = "Sundry Debtors";
+        e.group = group;
         e.mobile = mobile;
         e.entryTy = "ACCOUNT";
         ASSERT_EQ(masters::saveAccount(test::workingBooks(),
@@ -123,8 +127,9 @@ TEST_F(AccountMaster, ACreditBalanceAccountMadeByKeysIsInTheAccountList)
 
 TEST_F(AccountMaster, ARenameReachesEveryTableThatNamedTheAccount)
 {
-    addAccount("Old Name");
+    addAccount("Old Name", " ", kPaysBills);
     seedAccountBooks(file, "Old Name");
+    const QMap<QString, int> before = placesNaming(file, "Old Name");
     open("Old Name");
     ASSERT_EQ(box("TXTCNAME")->text(), "Old Name");
     retype("New Name");
@@ -133,7 +138,8 @@ TEST_F(AccountMaster, ARenameReachesEveryTableThatNamedTheAccount)
     EXPECT_TRUE(stored("NAME", "Old Name").isNull());
     EXPECT_EQ(stored("NAME", "New Name").toString(), "New Name");
     for (const QString& place : accountBookPlaces()) {
-        EXPECT_EQ(rowsNaming(file, place, "New Name"), 1) << place.toStdString();
+        EXPECT_GE(before[place], 1) << place.toStdString();
+        EXPECT_EQ(rowsNaming(file, place, "New Name"), before[place]) << place.toStdString();
         EXPECT_EQ(rowsNaming(file, place, "Old Name"), 0) << place.toStdString();
     }
     EXPECT_EQ(master->loadedName(), "") << "a second save is a new account";
@@ -141,9 +147,10 @@ TEST_F(AccountMaster, ARenameReachesEveryTableThatNamedTheAccount)
 
 TEST_F(AccountMaster, ARenameToAnotherAccountsNameIsRefusedAndNothingChanges)
 {
-    addAccount("Anand");
+    addAccount("Anand", " ", kPaysBills);
     addAccount("Bharat");
     seedAccountBooks(file, "Anand");
+    const QMap<QString, int> named = placesNaming(file, "Anand");
     const int before = accounts();
     open("Anand");
     retype("BHARAT");
@@ -154,8 +161,9 @@ TEST_F(AccountMaster, ARenameToAnotherAccountsNameIsRefusedAndNothingChanges)
     EXPECT_TRUE(shown().endsWith("NAME ALREADY EXIST"));
     EXPECT_EQ(accounts(), before);
     EXPECT_EQ(stored("NAME", "Anand").toString(), "Anand");
+    EXPECT_EQ(placesNaming(file, "Anand"), named);
     for (const QString& place : accountBookPlaces())
-        EXPECT_EQ(rowsNaming(file, place, "Anand"), 1) << place.toStdString();
+        EXPECT_GE(named[place], 1) << place.toStdString();
 }
 
 TEST_F(AccountMaster, AQuoteInTheNameAndAddressSurvivesSaveAndReload)

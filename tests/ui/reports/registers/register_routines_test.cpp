@@ -92,13 +92,13 @@ QString caption(ReportWindow* w, const char* label)
 TEST(ItemStockStatement, TheHubShowsThePlainTablesOnTheStockStatementUnderTheProgramsFirm)
 {
     Routines r;
+    // Pen bought in the year, copied into the plain PUR with the products.
+    r.books.save(entry::kPurchaseKind, 1, QDate(2024, 6, 4), {{"Pen", 20, 12}});
+    copyPlainStockTables(r.books.file);
     r.books.save(entry::kSaleKind, 1, QDate(2024, 6, 3), {{"Pen", 10, 20}});  // not counted
-    emptyPlainStockTables(r.books.file);
-    addPlainProduct(r.books.file, "1", "Pen");
-    addPlainProduct(r.books.file, "2", "Ink");
-    addPlainLine(r.books.file, "PUR", "Pen", 20, QDate(2024, 6, 4));
-    addPlainLine(r.books.file, "SALES", "Pen", 8, QDate(2024, 6, 30));
-    addPlainLine(r.books.file, "SALES", "Ink", 5, QDate(2024, 7, 3));
+    CounterSales counter;
+    counter.sell(QDate(2024, 6, 30), {{"Pen", 8}});
+    counter.sell(QDate(2024, 7, 3), {{"Ink", 5}});
     {
         CheapPasswords cheap;
         // The hub's discount box, saved by its UPDATE.
@@ -126,8 +126,7 @@ TEST(ItemStockStatement, TheHubShowsThePlainTablesOnTheStockStatementUnderThePro
 TEST(ItemStockStatement, ThePageIsHeadedByTheFirmAndTheTitleAlone)
 {
     Routines r;
-    emptyPlainStockTables(r.books.file);
-    addPlainProduct(r.books.file, "1", "Pen");
+    copyPlainStockTables(r.books.file);
     r.hub()->ITST();
     print::PreviewWindow* p = r.preview();
     ASSERT_NE(p, nullptr);
@@ -150,7 +149,8 @@ TEST(ItemStockStatement, ABadPeriodAndNoProductAreTold)
     hub->ITST();
     EXPECT_EQ(r.messages->texts(), QStringList({"DATE IS NOT VALIED"}));
     r.messages->clear();
-    emptyPlainStockTables(r.books.file);
+    // The data file made its plain SCHEEM before any product.
+    ASSERT_EQ(r.books.file.scalar("SELECT COUNT(*) FROM SCHEEM").toInt(), 0);
     r.hub()->ITST();
     EXPECT_EQ(r.messages->texts(), QStringList({"no item found"}));
     EXPECT_EQ(r.preview(), nullptr);
