@@ -69,12 +69,13 @@ inline masters::ProductEntry productEntry(const MadeProduct& p)
 }
 
 // Checked and saved as the master's SAVE does; its opening stock goes into the blank batch row.
-inline void addProduct(const MadeProduct& p)
+// In the working year unless `books` name another.
+inline void addProduct(const MadeProduct& p, const db::Books& books = test::workingBooks())
 {
     masters::ProductEntry e = productEntry(p);
     const masters::ProductResult checked = masters::checkProductFields(e);
     ASSERT_EQ(checked.outcome, masters::Outcome::Done) << checked.message.toStdString();
-    const masters::ProductResult saved = masters::saveProduct(test::workingBooks(), e);
+    const masters::ProductResult saved = masters::saveProduct(books, e);
     EXPECT_EQ(saved.outcome, masters::Outcome::Done)
         << p.name.toStdString() << ": " << saved.message.toStdString() << " "
         << saved.error.toStdString();
@@ -82,26 +83,29 @@ inline void addProduct(const MadeProduct& p)
 
 // A batch of `item` with an opening stock of its own, saved as the batch opening-stock window
 // saves a new batch (boxes left blank as it leaves them); the product master's opening rises by
-// it. The blank batch is the product's own: its opening is the master's, raised there.
-inline void addBatch(TestDataFile& file, const QString& item, const QString& batch, double opening)
+// it. The blank batch is the product's own: its opening is the master's, raised there. In the
+// working year unless `books` name another; its M R P as typed.
+inline void addBatch(TestDataFile& file, const QString& item, const QString& batch, double opening,
+                     const db::Books& books = test::workingBooks(), double mrp = 0)
 {
     QSqlDatabase db = file.db();
     if (batch.trimmed().isEmpty()) {
-        const auto stored = masters::productByName(test::workingBooks(), item);
+        const auto stored = masters::productByName(books, item);
         ASSERT_TRUE(stored && *stored) << item.toStdString() << " is no product";
         masters::ProductEntry e = **stored;
         e.opStock = QString::number(e.opStock.toDouble() + opening, 'g', 15);
         const masters::ProductResult checked = masters::checkProductFields(e);
         ASSERT_EQ(checked.outcome, masters::Outcome::Done) << checked.message.toStdString();
-        const masters::ProductResult r = masters::updateProduct(test::workingBooks(), item, e);
+        const masters::ProductResult r = masters::updateProduct(books, item, e);
         EXPECT_EQ(r.outcome, masters::Outcome::Done) << r.message.toStdString();
         return;
     }
     dialogs::BatchFields f;
     f.BATCH = batch;
     f.EXP_DT = f.MFG_DT = f.PACKING = QStringLiteral(" ");
-    f.MRP = f.SALE_PRICE = QStringLiteral("0");
-    const auto failed = dialogs::saveBatchStock(test::workingBooks(), item, f, opening, 1, false);
+    f.MRP = QString::number(mrp, 'g', 15);
+    f.SALE_PRICE = QStringLiteral("0");
+    const auto failed = dialogs::saveBatchStock(books, item, f, opening, 1, false);
     EXPECT_FALSE(failed) << item.toStdString() << " " << batch.toStdString() << ": "
                          << failed.value_or(QString()).toStdString();
 }

@@ -392,6 +392,30 @@ TEST(SerialMoves, AnUnchangedSaveOfASaleWhoseSerialCameBackKeepsTheSaleOnTheSeri
 // A serial taken off a stored document's line goes back to the stock with its number column
 // 0; the kinds that take serials out keep the document's date on it (the sale its customer's
 // name and address lines blank).
+// A serial a sale took stays on the purchase or stock in that brought it, as their serial
+// frame keeps a serial removed after it was saved: the save goes through with the others.
+TEST(SerialMoves, ADocumentThatBroughtASerialInKeepsItWhenSavedAgainWithoutItAfterASale)
+{
+    for (const DocKind* kind : {&kPurchaseKind, &kStockInKind}) {
+        KindBooks b;
+        ASSERT_TRUE(b.file.ok());
+        DocumentStore& store = b.store(*kind);
+        ASSERT_TRUE(store.save(document(*kind, 1, {penLine(*kind, {"SN1", "SN2"})}), kTime).saved);
+        ASSERT_TRUE(
+            b.sale.save(document(kSaleKind, 1, {penLine(kSaleKind, {"SN1"})}), kTime).saved);
+        LoadResult loaded = store.load(1);
+        ASSERT_TRUE(loaded.found);
+        loaded.document.lines[0].serials = {"SN2", "SN3"};
+        const SaveResult r = store.save(loaded.document, kTime);
+        EXPECT_TRUE(r.saved) << kind->texts.windowName << " " << r.message.toStdString();
+        EXPECT_EQ(store.load(1).document.lines[0].serials, QStringList({"SN1", "SN2", "SN3"}))
+            << kind->texts.windowName;
+        QSqlDatabase db = b.file.db();
+        EXPECT_FALSE(inStock(db, "SN1")) << "the sale still has it";
+        EXPECT_TRUE(inStock(db, "SN3"));
+    }
+}
+
 TEST(SerialMoves, ASerialTakenOffAResavedDocumentKeepsItsDate)
 {
     KindBooks b;

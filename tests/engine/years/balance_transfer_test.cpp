@@ -9,6 +9,7 @@
 #include "engine/years/year_rows.h"
 #include "support/found.h"
 #include "support/hidden_table.h"
+#include "support/made_masters.h"
 #include "support/qt_printers.h"
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
@@ -105,11 +106,30 @@ struct TwoYears {
         return q.record();
     }
 
-    void product(const QString& name, double opening, int year = 4)
+    // A product priced 12.5 with its opening stock, saved by the product master in year
+    // `year`; the product's code is the first letters of its name.
+    void product(const QString& name, double opening, int year = 4, double openingValue = 0)
     {
-        file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, OP_BAL, PRICE) VALUES (?, ?, 12.5)")
-                      .arg(db::yt("SCHEEM", year)),
-                  {name, opening});
+        test::MadeProduct p = test::madeProduct(name.left(3).toUpper(), name);
+        p.price = 12.5;
+        p.opening = opening;
+        p.openingValue = openingValue;
+        test::addProduct(p, books(year));
+    }
+
+    // A batch of `item` with its opening stock, saved by the batch opening-stock window in year
+    // `year`.
+    void batch(const QString& item, const QString& batch, double opening = 0, int year = 4,
+               double mrp = 0)
+    {
+        test::addBatch(file, item, batch, opening, books(year), mrp);
+    }
+
+    static db::Books books(int year)
+    {
+        return year == 4 ? test::workingBooks()
+                         : test::workingBooks().inYear(qint16(year), QDate(2025, 4, 1),
+                                                       QDate(2026, 3, 31));
     }
 
     double targetOpeningStock(const QString& name)
@@ -252,11 +272,13 @@ TEST(BalanceTransfer, ProductsOpenWithTheirClosingStockWhenAsked)
     ASSERT_TRUE(years.file.ok());
     const char* name = "Paracetamol 500";
     const QString item = QString::fromLatin1(name);
-    years.product(item, 10);
+    // 10 to open with: 6 in the product's own batch and the 4 that B2's sale takes.
+    years.product(item, 6);
     years.product(QStringLiteral("Idle Item"), 3);
     years.product(QStringLiteral("Old Only In Target"), 1, 5);
-    for (const char* batch : {"B1", "B2", "B3"})
-        test::addBatchRow(years.file, item, QString::fromLatin1(batch));
+    years.batch(item, QStringLiteral("B1"));
+    years.batch(item, QStringLiteral("B2"), 4);
+    years.batch(item, QStringLiteral("B3"));
     auto line = [&](double qty, double free, const char* batch) {
         return test::TypedLine{
             .item = name, .qty = qty, .price = 10, .tax = 0, .free = free, .batch = batch};
@@ -298,8 +320,8 @@ TEST(BalanceTransfer, EachBatchOpensTheNextYearWithItsClosingStock)
         TwoYears years;
         ASSERT_TRUE(years.file.ok());
         years.product(item, 0);
-        test::addBatchRow(years.file, item, QStringLiteral("A"), 10);
-        test::addBatchRow(years.file, item, QStringLiteral("B"));
+        years.batch(item, QStringLiteral("A"), 10);
+        years.batch(item, QStringLiteral("B"));
         years.document(entry::kPurchaseKind, 1, {line(5, 1, "A")});
         years.document(entry::kSaleKind, 1, {line(3, 0, "a")});
         years.document(entry::kPurchaseKind, 2, {line(4, 0, "B")});
@@ -309,10 +331,8 @@ TEST(BalanceTransfer, EachBatchOpensTheNextYearWithItsClosingStock)
             QStringLiteral("UPDATE %1 SET STOCK = 99, MRP = 55").arg(db::yt("SCHEEMS")));
         // The next year's own batch and purchase, which only that year's save writes.
         if (targetBoughtBatchA) {
-            years.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, BATCH, MRP, D_OP_STOCK) "
-                                           "VALUES (?, 'A', 60, 0)")
-                                .arg(db::yt("SCHEEMS", 5)),
-                            {item});
+            years.product(item, 0, 5);
+            years.batch(item, QStringLiteral("A"), 0, 5, 60);
             addLine(years.file, "PUR", item, QStringLiteral("A"), 7, 0, /*year=*/5);
         }
 
@@ -350,7 +370,8 @@ TEST(BalanceTransfer, ASaleLineMarkedMinusIsCarriedAsAReturn)
     ASSERT_TRUE(years.file.ok());
     const QString item = QStringLiteral("Soap");
     years.product(item, 5);
-    test::addBatchRow(years.file, item, QStringLiteral("A"));
+    years.batch(item, QStringLiteral("A"));
+    test::settings().d_n_stock_bill = 1;  // the shop bills beyond a batch's stock
     years.document(entry::kSaleKind, 1,
                    {{.item = "Soap", .qty = 3, .price = 10, .tax = 0, .batch = "A"},
                     {.item = "Soap", .qty = -2, .price = 10, .tax = 0, .batch = "A"}});
@@ -369,7 +390,7 @@ TEST(BalanceTransfer, WithoutStockOrOnAFailureTheTargetsBatchesStayAsTheyWere)
     TwoYears years;
     ASSERT_TRUE(years.file.ok());
     years.product(QStringLiteral("Soap"), 2);
-    test::addBatchRow(years.file, QStringLiteral("Soap"), QStringLiteral("A"), 5);
+    years.batch(QStringLiteral("Soap"), QStringLiteral("A"), 5);
     ASSERT_TRUE(years.transfer({.masters = true, .withStock = false}).ok);
     EXPECT_EQ(years.file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("SCHEEMS", 5)))
                   .toInt(),
@@ -395,6 +416,7 @@ TEST(BalanceTransfer, WithoutStockProductsAreExactCopiesAndASaleBeyondStockGoesN
     TwoYears years;
     ASSERT_TRUE(years.file.ok());
     years.product(QStringLiteral("Soap"), 2);
+    test::settings().d_n_stock_bill = 1;  // the shop bills beyond stock
     years.document(entry::kSaleKind, 1,
                    {{.item = "Soap", .qty = 5, .price = 10, .tax = 0, .batch = " "}});
 
@@ -426,9 +448,16 @@ TEST(BalanceTransfer, UnsoldSerialNumbersGoOnAndOnlyThoseInStockAreInStockThere)
     years.document(entry::kPurchaseReturnKind, 3, phones(1, {"RETURNED"}));
     years.document(entry::kStockOutKind, 2, phones(1, {"MOVEDOUT"}));
     years.document(entry::kSalesReturnKind, 4, phones(1, {"BACK"}));
-    years.file.exec(QStringLiteral("INSERT INTO %1 (SG_NAME, SL_NO, S_BILL_NO) "
-                                   "VALUES ('Phone', 'OLD', 0)")
-                        .arg(db::yt("SCHEEM_SL", 5)));
+    // A serial the next year bought before the transfer, which the transfer's copy replaces.
+    years.account(QStringLiteral("Gupta Traders"), "C", 0, 0, 5);
+    years.product(QStringLiteral("Phone"), 0, 5);
+    const entry::SaveResult old =
+        entry::DocumentStore(entry::kPurchaseKind, TwoYears::books(5))
+            .save(test::typedDocument(entry::kPurchaseKind,
+                                      {1, QDate(2025, 6, 15), test::partyOf(entry::kPurchaseKind)},
+                                      phones(1, {"OLD"})),
+                  test::kSaleTime);
+    ASSERT_TRUE(old.saved) << old.message.toStdString();
     const auto stored = [](int year) {
         return test::rowTexts(
             QStringLiteral("SELECT * FROM %1 WHERE SL_NO <> 'SOLD' ORDER BY SL_NO")
@@ -534,10 +563,9 @@ TEST(BalanceTransfer, ProductsOpenTheNextYearWithTheirClosingValueAsWellAsTheirQ
 {
     TwoYears years;
     ASSERT_TRUE(years.file.ok());
-    years.product(QStringLiteral("Rice"), 10);
-    years.product(QStringLiteral("Salt"), 4);
-    years.file.exec(QStringLiteral("UPDATE %1 SET DOP_AMT = 300").arg(db::yt("SCHEEM")));
-    test::addBatchRow(years.file, QStringLiteral("Rice"), QStringLiteral("B1"));
+    years.product(QStringLiteral("Rice"), 10, 4, 300);
+    years.product(QStringLiteral("Salt"), 4, 4, 300);
+    years.batch(QStringLiteral("Rice"), QStringLiteral("B1"));
     years.document(entry::kPurchaseKind, 1, {{"Rice", 20, 100, 0}}, QDate(2024, 5, 1));
     years.document(entry::kSaleKind, 1, {{"Rice", 5, 150, 0}}, QDate(2024, 6, 1));
     auto openingValue = [&](const char* item) {
