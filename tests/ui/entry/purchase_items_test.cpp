@@ -654,6 +654,58 @@ TEST_F(PurchaseItems, EnterOnSaveKeepsTheSerialsAndGoesBackToTheLinesUnit)
     EXPECT_EQ(items()->col(), 5);
 }
 
+// A serial a later sale took, removed with F7 from the recalled bill's line, stays on it: the
+// bill saves again without a word, and the next opening of the frame lists it again.
+TEST_F(PurchaseItems, ASoldSerialRemovedFromARecalledBillIsKeptOnItsLineAndTheBillSaves)
+{
+    addProduct("1", "TV", 20000);
+    addPurchaseAccounts(file);
+    test::addAccount(file, QStringLiteral("Ravi Stores"), 0, 0);
+    buySerials(QStringLiteral("TV"), {"S1", "S2", "S3"});
+    sellSerials(QStringLiteral("TV"), {"S2"}, 1);
+    recallEntry<ui::PurchaseWindow>(1);
+    ASSERT_EQ(cell(1, 1), "TV");
+    onItems(1, 3);
+    keys("x");
+    ASSERT_EQ(focusName(), "TXT_SL");
+    Grid* mf15 = find<Grid>("MF15");
+    ASSERT_EQ(mf15->text(2, 1), "S2");
+    mf15->setFocus();
+    mf15->setCurrentCell(2, 1);
+    key(Qt::Key_F7);
+    EXPECT_EQ(mf15->text(2, 1), "S3");
+    EXPECT_EQ(mf15->text(3, 1), "");
+    box("TXT_SL")->setFocus();
+    box("TXT_SL")->clear();
+    enter();
+    ASSERT_EQ(focusName(), "CMD_SL");
+    messages->clear();
+    messages->answer(true);  // SAVE SERIAL DETAILS
+    enter();
+    ASSERT_EQ(focusName(), "MF2");
+    key(Qt::Key_F2);  // to the sundries
+    key(Qt::Key_F2);  // to the party's bill number
+    enters(3);        // through the payment mode, its blank entry no account
+    ASSERT_EQ(focusName(), "TXTPAYMENT");
+    messages->answer(true);  // SAVE INVOICE
+    enter();
+    EXPECT_EQ(shown(), (QStringList{"SAVE SERIAL DETAILS", "SAVE INVOICE"})) << "nothing refused";
+    EXPECT_EQ(box("txtkot")->text(), "2") << "saved, the window on the next bill";
+    EXPECT_EQ(count("SCHEEM_SL", "SL_NO = 'S2' AND P_BILL_NO = 1 AND S_BILL_NO = 1"), 1)
+        << "the sold serial keeps its row with this bill and the sale";
+    ui::Windows::closeAll();
+
+    recallEntry<ui::PurchaseWindow>(1);
+    onItems(1, 3);
+    keys("x");
+    mf15 = find<Grid>("MF15");
+    QStringList listed;
+    for (int r = 1; !mf15->text(r, 1).isEmpty(); ++r)
+        listed << mf15->text(r, 1);
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"S1", "S2", "S3"})) << "the sold serial listed again";
+}
+
 TEST_F(PurchaseItems, AHundredLinePurchaseTypedByKeysAloneInThePurchaseWindow)
 {
     for (int i = 1; i <= 100; ++i)
