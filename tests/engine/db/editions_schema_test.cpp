@@ -1,4 +1,5 @@
 #include "engine/db/database.h"
+#include "support/payroll_rows.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -94,16 +95,15 @@ TEST(PayrollTables, MasterTemplateSavedMonthsAndWorkingCopyMoveWholeRows)
     EXPECT_EQ(columnsOf(db::quoted("TEMP_BONUS")), columnsOf(db::quoted("BONUS")));
     EXPECT_EQ(columnsOf(db::quoted("TEMP_ESI")), columnsOf(db::quoted("ESI")));
 
-    file.exec(QStringLiteral("UPDATE EMPMSAT SET EMP_CODE = ?, EMP_NAME = ?"), {7, "R. Iyer"});
-    file.exec(QStringLiteral("INSERT INTO EMPMAST SELECT * FROM EMPMSAT"));
-    file.exec(QStringLiteral("UPDATE EMPMAST SET SYEAR = ?, SMONTH = ?"), {"2024", "April"});
-    file.exec(QStringLiteral("INSERT INTO PAY SELECT * FROM EMPMAST"));
+    // The employee master copies the template row whole, the month's save the master's row.
+    test::masterRow(file, 7, "R. Iyer");
+    test::savedPayRow(file, 7, "2024", "April");
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT EMP_NAME FROM PAY WHERE SYEAR = ? AND SMONTH = ? "
                                          "AND EMP_CODE = ?"),
                           {"2024", "April", 7})
                   .toString(),
               "R. Iyer");
-    EXPECT_FALSE(db::exec(QStringLiteral("INSERT INTO EMPMAST SELECT * FROM EMPMSAT"), {}, nullptr,
+    EXPECT_FALSE(db::exec(QStringLiteral("INSERT INTO EMPMAST SELECT * FROM EMPMAST"), {}, nullptr,
                           file.db()))
         << "an employee code is held once in the master";
 }
