@@ -7,6 +7,7 @@
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
 #include "support/saved_bills.h"
+#include "support/stocked_serials.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -55,14 +56,6 @@ void haveGroup(const QString& name)
     ASSERT_TRUE(held) << held.error().toStdString();
     if (!*held)
         addProductGroup(name);
-}
-
-entry::SaveResult saveDocument(const entry::DocKind& kind, const entry::Document& d)
-{
-    const entry::SaveResult r = entry::DocumentStore(kind, test::workingBooks()).save(d, kSaleTime);
-    EXPECT_TRUE(r.saved) << entry::kindLineTable(kind) << " " << d.header.number << ": "
-                         << r.message.toStdString();
-    return r;
 }
 
 }  // namespace
@@ -115,12 +108,12 @@ void StockBooks::batch(const QString& item, const QString& batch, double typedOp
 void StockBooks::serials(const std::vector<Serial>& list)
 {
     // Each bill's serials, product by product in the order first named.
-    using Bill = std::vector<std::pair<QString, QStringList>>;
+    using Bill = std::vector<SerialLine>;
     std::map<qint64, Bill> purchases, sales;
     auto put = [](Bill& bill, const QString& item, const QString& serial) {
-        for (auto& [named, numbers] : bill)
-            if (named == item) {
-                numbers << serial;
+        for (SerialLine& line : bill)
+            if (line.item == item) {
+                line.numbers << serial;
                 return;
             }
         bill.push_back({item, {serial}});
@@ -138,31 +131,12 @@ void StockBooks::serials(const std::vector<Serial>& list)
     const QString buyer = QStringLiteral("Anil Kumar");
     haveAccount(kSupplierName, partyGroupOf(entry::kPurchaseKind));
     haveAccount(buyer, partyGroupOf(entry::kSaleKind));
-    auto store = [&](const entry::DocKind& kind, qint64 number, const Bill& bill,
-                     const QString& party, const QDate& date) {
-        std::vector<QByteArray> names;
-        std::vector<TypedLine> typed;
-        for (const auto& [item, numbers] : bill) {
-            names.push_back(item.toLatin1());
-            typed.push_back({.item = names.back().constData(),
-                             .qty = double(numbers.size()),
-                             .price = 10,
-                             .tax = 0,
-                             .batch = " ",
-                             .serials = numbers});
-        }
-        entry::Document d = typedDocument(kind, {number, date, party}, typed);
-        for (entry::Line& l : d.lines)
-            l.P_SL_NO = true;
-        if (&kind == &entry::kSaleKind)
-            d.party.address = {QStringLiteral("MG Road"), QStringLiteral("Kochi"),
-                               QStringLiteral("Kerala")};
-        saveDocument(kind, d);
-    };
     for (const auto& [number, bill] : purchases)
-        store(entry::kPurchaseKind, number, bill, kSupplierName, QDate(2024, 4, 5));
+        storeSerialLines(entry::kPurchaseKind, number, kSupplierName, bill, QDate(2024, 4, 5));
     for (const auto& [number, bill] : sales)
-        store(entry::kSaleKind, number, bill, buyer, QDate(2024, 4, 9));
+        storeSerialLines(entry::kSaleKind, number, buyer, bill, QDate(2024, 4, 9),
+                         std::array<QString, 3>{QStringLiteral("MG Road"), QStringLiteral("Kochi"),
+                                                QStringLiteral("Kerala")});
 }
 
 }  // namespace lekha::test

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -37,9 +39,10 @@ inline entry::Line serialLine(const SerialLine& s)
 }
 
 // A line for each of `lines` on document `number` of `kind` to `party`, saved by the kind's
-// store.
+// store; the party's address lines typed over the bill's own when given.
 inline void storeSerialLines(const entry::DocKind& kind, qint64 number, const QString& party,
-                             const std::vector<SerialLine>& lines, const QDate& date = kSaleDate)
+                             const std::vector<SerialLine>& lines, const QDate& date = kSaleDate,
+                             const std::optional<std::array<QString, 3>>& address = std::nullopt)
 {
     std::vector<entry::Line> typed;
     for (const SerialLine& s : lines)
@@ -47,6 +50,8 @@ inline void storeSerialLines(const entry::DocKind& kind, qint64 number, const QS
     entry::Document d = saleBill(number, std::move(typed));
     d.header.date = date;
     d.party.name = party;
+    if (address)
+        d.party.address = *address;
     const entry::SaveResult r = entry::DocumentStore(kind, workingBooks()).save(d, kSaleTime);
     ASSERT_TRUE(r.saved) << r.message.toStdString();
 }
