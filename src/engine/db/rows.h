@@ -11,6 +11,8 @@
 #include <QtGlobal>
 
 #include "engine/db/result.h"
+#include "engine/db/sum.h"
+#include "engine/db/text_pool.h"
 
 #include <sqlite3.h>
 
@@ -29,22 +31,6 @@ namespace lekha::db {
 
 struct KeptStatement;
 
-// Texts read from many rows, each distinct text held once: a report keeps the index of a value
-// in its rows and makes a string only for a text it has not seen. Index 0 is the null text.
-class TextPool {
-public:
-    TextPool();
-    const QString& operator[](quint32 index) const { return m_texts[index]; }
-    size_t size() const { return m_texts.size(); }
-
-private:
-    friend class Rows;
-    quint32 add(const char* utf8, int size);
-    std::vector<QString> m_texts;
-    std::vector<QByteArray> m_bytes;  // as stored, to know a text again
-    QHash<QByteArray, quint32> m_index;
-};
-
 // The rows of one statement read column by column into typed values, for the reports that
 // read many rows. On SQLite it steps the statement through the C API, with no QVariant per
 // value, and keeps the statement of the data file's connection prepared for the next read of
@@ -56,28 +42,6 @@ private:
 //     while (r.next())
 //         use(r.text(0), r.real(1));
 //     if (!r.ok()) return r.error();
-// A running SUM() kept as SQLite's aggregate keeps it, for readers that add up a statement's
-// values themselves: whole numbers exactly while no other number came (every value also as a
-// double), so that the same values in the same order give the aggregate's own result.
-struct Sum {
-    qint64 whole = 0;
-    double real = 0;
-    qint64 count = 0;  // the values that were not null
-    bool approximate = false;
-    bool overflow = false;  // whole numbers beyond 64 bits: the aggregate fails
-    // The result as Rows::real reads the aggregate's: a sum of no values, a null, as 0.
-    double value() const { return count == 0 ? 0 : approximate ? real : double(whole); }
-    // The aggregate's failure in the words Rows::error gives it.
-    static QString overflowError();
-    // A whole number added as the aggregate adds it.
-    void addWhole(qint64 x)
-    {
-        real += double(x);
-        if (!approximate && !overflow && __builtin_add_overflow(whole, x, &whole))
-            approximate = overflow = true;
-    }
-};
-
 class Rows {
 public:
     Rows(QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
@@ -135,8 +99,9 @@ public:
     // costs no call into SQLite per value, for the reports that read every value of a year's
     // lines. False with `error` on a failure.
     [[nodiscard]] static bool forEach(QSqlDatabase& db, const QString& columns, const QString& from,
-                        const QVariantList& values,
-                        const std::function<void(std::span<const Cell>)>& each, QString* error);
+                                      const QVariantList& values,
+                                      const std::function<void(std::span<const Cell>)>& each,
+                                      QString* error);
     // The value added to `sum` as SUM() adds it (a text by its number, a null not at all).
     void addTo(int column, Sum& sum) const;
     // The rows of "SELECT columns rest" (`rest` from FROM on) with `values` bound, each handed
@@ -145,18 +110,19 @@ public:
     // column. A sort may make the rows in another order than the statement's; then `order`
     // gets the made rows' numbers (0 on) in the statement's order, and is left empty when the
     // statement returns every made row in the order made. False with `error` on a failure.
-    [[nodiscard]] static bool readEach(QSqlDatabase& db, const QString& columns, const QString& rest,
-                         const QVariantList& values, const std::function<void(Rows&)>& each,
-                         std::vector<quint32>& order, QString* error);
+    [[nodiscard]] static bool readEach(QSqlDatabase& db, const QString& columns,
+                                       const QString& rest, const QVariantList& values,
+                                       const std::function<void(Rows&)>& each,
+                                       std::vector<quint32>& order, QString* error);
     // Every row of "SELECT columns FROM from" with `values` bound, handed to `each` as SQLite
     // visits it and read through the accessors above: on the data file's connection the whole
     // read is one step of the statement, with no call into SQLite for a row. The rows come in
     // the order SQLite visits them, which a `from` fixes by naming the index to scan
     // (INDEXED BY); elsewhere the statement is stepped row by row. False with `error` on a
     // failure; a statement that cannot be prepared hands no row.
-    [[nodiscard]] static bool readVisited(QSqlDatabase& db, const QString& columns, const QString& from,
-                            const QVariantList& values, const std::function<void(Rows&)>& each,
-                            QString* error);
+    [[nodiscard]] static bool readVisited(QSqlDatabase& db, const QString& columns,
+                                          const QString& from, const QVariantList& values,
+                                          const std::function<void(Rows&)>& each, QString* error);
     // The UTF-8 of the text that text() gives (a number as SQLite spells it, the null view for a
     // null), valid until the next row: for readers that match texts without a string of their
     // own.
@@ -269,7 +235,7 @@ private:
 // Runs one statement that returns no rows through the kept statements of Rows; on failure false,
 // with the driver's text in `error` (when given) as db::run gives it.
 [[nodiscard]] bool write(QSqlDatabase& db, const QString& sql, const QVariantList& values = {},
-           QString* error = nullptr, qint64* changed = nullptr);
+                         QString* error = nullptr, qint64* changed = nullptr);
 
 // The names of the tables of the data file (not views), as stored.
 QStringList tableNames(QSqlDatabase& db);

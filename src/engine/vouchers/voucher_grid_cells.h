@@ -24,6 +24,9 @@ inline constexpr int kSeventh = 7;
 inline constexpr int kDescription = 1;  // receipt
 inline constexpr int kAmount = 2;       // receipt
 inline constexpr int kBill = 3;         // receipt
+// The last column before the end of a D/C line: Enter on the narration or the seventh column
+// ends the line.
+inline constexpr int kLineEnd = kNarration;
 }  // namespace col
 
 // Where a D/C voucher that balances offers its SAVE.
