@@ -328,3 +328,44 @@ TEST_F(TaxBlockPlaces, EveryKindsWideLayoutGPlacesItsTaxBlockUnderTheGrossAndDis
         }
     }
 }
+
+TEST_F(TaxBlockPlaces, TheRetailLayoutsOfGStackTheirFootLinesUnderTheTaxAsTheKindsPrint)
+{
+    // Under tax, RPTZOR (format 1) puts CGST at 300, SGST at 600, TOTAL at 900 with sundries and
+    // its foot lines from 1200 (900 without); the breakage entry moves all nine, the other kinds
+    // leave the ninth where the layout has it (2350). RPTZORA5 (format 2) has one tax line at
+    // 300, TOTAL at 600 and all nine lines from 900 (600 without).
+    const int ownNinth = 2350;
+    for (const Kind& k : kKinds) {
+        for (const bool sundries : {true, false}) {
+            SCOPED_TRACE(std::string(k.name) + ": sundries " + std::to_string(sundries));
+            const Bill b{true, sundries, false};
+            const std::optional<BillPrint> zor = reprint(stored(*k.kind, false, b, 1));
+            ASSERT_TRUE(zor && zor->ok());
+            ASSERT_EQ(zor->layout.layout().name, QStringLiteral("RPTZOR"));
+            expectLine(*zor, "LBL_TX_CGST_C", "LBL_TX_CGST_V", 300);
+            expectLine(*zor, "LBL_TX_SGST_C", "LBL_TX_SGST_V", 600);
+            if (sundries)
+                expectLine(*zor, "LBLTOT_ATXC", "LBLTOT_ATXV", 900);
+            const int first = sundries ? 1200 : 900;
+            for (int n = 1; n <= 9; ++n) {
+                const QString line = QStringLiteral("LBLSUND%1").arg(n);
+                const int want = n < 9 || isStockOut(k) ? first + 300 * (n - 1) : ownNinth;
+                EXPECT_EQ(top(*zor, line), want) << n;
+                EXPECT_EQ(top(*zor, line + QString::number(n)), want) << n;
+            }
+
+            const std::optional<BillPrint> a5 = reprint(stored(*k.kind, false, b, 2));
+            ASSERT_TRUE(a5 && a5->ok());
+            ASSERT_EQ(a5->layout.layout().name, QStringLiteral("RPTZORA5"));
+            expectLine(*a5, "LBLTXC", "LBLTXV", 300);
+            EXPECT_EQ(caption(*a5, QStringLiteral("LBLTXC")), QStringLiteral("VAT AMOUNT"));
+            if (sundries)
+                expectLine(*a5, "LBLTOT_ATXC", "LBLTOT_ATXV", 600);
+            for (int n = 1; n <= 9; ++n)
+                EXPECT_EQ(top(*a5, QStringLiteral("LBLSUND%1").arg(n)),
+                          (sundries ? 900 : 600) + 300 * (n - 1))
+                    << n;
+        }
+    }
+}
