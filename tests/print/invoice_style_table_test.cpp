@@ -111,6 +111,7 @@ const InvoiceStyle kWantSale{
     .unitDetailsCell = InvoiceStyle::UnitDetailsCell::Whole,
     .smallBillAddressAndFor = false,
     .retailLabel11 = InvoiceStyle::RetailLabel11::Jurisdiction,
+    .retailNinthLineMovesOnG = false,
     .notStored = InvoiceStyle::NotStored::BillNotSaved,
 };
 
@@ -200,6 +201,7 @@ const InvoiceStyle kWantPurchase{
     .unitDetailsCell = InvoiceStyle::UnitDetailsCell::EmptyWhenLong,
     .smallBillAddressAndFor = false,
     .retailLabel11 = InvoiceStyle::RetailLabel11::Jurisdiction,
+    .retailNinthLineMovesOnG = false,
     .notStored = InvoiceStyle::NotStored::KindsNotFound,
 };
 
@@ -290,6 +292,7 @@ const InvoiceStyle kWantSalesReturn{
     .unitDetailsCell = InvoiceStyle::UnitDetailsCell::Whole,
     .smallBillAddressAndFor = true,
     .retailLabel11 = InvoiceStyle::RetailLabel11::Jurisdiction,
+    .retailNinthLineMovesOnG = false,
     .notStored = InvoiceStyle::NotStored::BillNotSaved,
 };
 
@@ -374,6 +377,7 @@ const InvoiceStyle kWantPurchaseReturn{
     .unitDetailsCell = InvoiceStyle::UnitDetailsCell::EmptyWhenLong,
     .smallBillAddressAndFor = true,
     .retailLabel11 = InvoiceStyle::RetailLabel11::Jurisdiction,
+    .retailNinthLineMovesOnG = false,
     .notStored = InvoiceStyle::NotStored::BillNotSaved,
 };
 
@@ -459,6 +463,7 @@ const InvoiceStyle kWantStockIn{
     .unitDetailsCell = InvoiceStyle::UnitDetailsCell::Whole,
     .smallBillAddressAndFor = false,
     .retailLabel11 = InvoiceStyle::RetailLabel11::AsStored,
+    .retailNinthLineMovesOnG = false,
     .notStored = InvoiceStyle::NotStored::BillNotSaved,
 };
 
@@ -549,6 +554,7 @@ const InvoiceStyle kWantStockOut{
     .unitDetailsCell = InvoiceStyle::UnitDetailsCell::EmptyWhenLong,
     .smallBillAddressAndFor = true,
     .retailLabel11 = InvoiceStyle::RetailLabel11::Jurisdiction,
+    .retailNinthLineMovesOnG = true,
     .notStored = InvoiceStyle::NotStored::BillNotSaved,
 };
 
@@ -638,6 +644,7 @@ void expectRow(const std::string& kindName, const InvoiceStyle& want, const Invo
     EXPECT_ROW_FIELD(unitDetailsCell);
     EXPECT_ROW_FIELD(smallBillAddressAndFor);
     EXPECT_ROW_FIELD(retailLabel11);
+    EXPECT_ROW_FIELD(retailNinthLineMovesOnG);
     EXPECT_ROW_FIELD(notStored);
 }
 

@@ -315,6 +315,7 @@ constexpr InvoiceStyle kPurchaseStyle{
     .unitDetailsCell = InvoiceStyle::UnitDetailsCell::EmptyWhenLong,
     .smallBillAddressAndFor = false,
     .retailLabel11 = InvoiceStyle::RetailLabel11::Jurisdiction,
+    .retailNinthLineMovesOnG = false,
     .notStored = InvoiceStyle::NotStored::KindsNotFound,
 };
 

@@ -313,6 +313,7 @@ constexpr InvoiceStyle kPurchaseReturnStyle{
     .unitDetailsCell = InvoiceStyle::UnitDetailsCell::EmptyWhenLong,
     .smallBillAddressAndFor = true,
     .retailLabel11 = InvoiceStyle::RetailLabel11::Jurisdiction,
+    .retailNinthLineMovesOnG = false,
     .notStored = InvoiceStyle::NotStored::BillNotSaved,
 };
 

@@ -247,6 +247,7 @@ constexpr InvoiceStyle kSaleStyle{
     .unitDetailsCell = InvoiceStyle::UnitDetailsCell::Whole,
     .smallBillAddressAndFor = false,
     .retailLabel11 = InvoiceStyle::RetailLabel11::Jurisdiction,
+    .retailNinthLineMovesOnG = false,
     .notStored = InvoiceStyle::NotStored::BillNotSaved,
 };
 

@@ -314,6 +314,7 @@ constexpr InvoiceStyle kSalesReturnStyle{
     .unitDetailsCell = InvoiceStyle::UnitDetailsCell::Whole,
     .smallBillAddressAndFor = true,
     .retailLabel11 = InvoiceStyle::RetailLabel11::Jurisdiction,
+    .retailNinthLineMovesOnG = false,
     .notStored = InvoiceStyle::NotStored::BillNotSaved,
 };
 

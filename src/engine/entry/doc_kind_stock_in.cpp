@@ -310,6 +310,7 @@ constexpr InvoiceStyle kStockInStyle{
     .unitDetailsCell = InvoiceStyle::UnitDetailsCell::Whole,
     .smallBillAddressAndFor = false,
     .retailLabel11 = InvoiceStyle::RetailLabel11::AsStored,
+    .retailNinthLineMovesOnG = false,
     .notStored = InvoiceStyle::NotStored::BillNotSaved,
 };
 

@@ -322,6 +322,7 @@ constexpr InvoiceStyle kStockOutStyle{
     .unitDetailsCell = InvoiceStyle::UnitDetailsCell::EmptyWhenLong,
     .smallBillAddressAndFor = true,
     .retailLabel11 = InvoiceStyle::RetailLabel11::Jurisdiction,
+    .retailNinthLineMovesOnG = true,
     .notStored = InvoiceStyle::NotStored::BillNotSaved,
 };
 

@@ -286,6 +286,9 @@ struct InvoiceStyle {
     // layout's own text.
     enum class RetailLabel11 { Jurisdiction, AsStored };
     RetailLabel11 retailLabel11;
+    // Under tax, RPTZOR on layout G moves its ninth foot line with the eight above it; else the
+    // ninth keeps the layout's place while no ninth line fills it.
+    bool retailNinthLineMovesOnG;
     // What REPRINT says of a number the kind never stored: BillNotSaved (kBillNotSaved), or
     // KindsNotFound, the kind's own not-found text.
     enum class NotStored { BillNotSaved, KindsNotFound };

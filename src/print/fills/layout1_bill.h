@@ -84,7 +84,7 @@ void fillWideFooter(LayoutInstance& layout, const PrintInput& input, const Invoi
 
 // The invoice families that share the retail layouts: on family G, RPTZOR also prints the CGST
 // and SGST lines above TOTAL, and its ninth foot place stays where the layout has it unless a
-// ninth line needs it.
+// ninth line needs it or the kind moves it (InvoiceStyle::retailNinthLineMovesOnG).
 enum class Family { One, G };
 
 // The fills, each on a fresh instance of its layout, from the frame.

@@ -150,7 +150,8 @@ BillPrint retailLayoutInvoice(const PrintInput& in, InvoiceFrame frame, Retail k
         }
         places = steps(top, 9);
         const Control* ninth = l.control(QStringLiteral("LBLSUND9"));
-        if (fullPage && family == Family::G && frame.foot.size() < 9 && ninth)
+        if (fullPage && family == Family::G && frame.foot.size() < 9 && ninth &&
+            !invoiceStyle(*in.kind).retailNinthLineMovesOnG)
             places[8] = ninth->top;
     }
     set(l, QStringLiteral("lblnump"), words);
