@@ -2,6 +2,7 @@
 #include "print/engine/preview_window.h"
 #include "support/test_data_file.h"
 #include "ui/kit/app_style.h"
+#include "ui/kit/platform_keys.h"
 #include "ui/masters/product_master_window.h"
 #include "ui/shell/opener_table.h"
 
@@ -41,8 +42,9 @@ int main(int argc, char* argv[])
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lekha"));
-    // The windows are tested as the program shows them.
+    // The windows are tested as the program shows them and takes their keys.
     lekha::ui::useAppStyle();
+    lekha::ui::usePlatformKeys();
     lekha::test::setForgetOnNewRun(&lekha::ui::ProductMasterWindow::forgetListsOpened);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ClosePreviews);
     return RUN_ALL_TESTS();

@@ -24,8 +24,9 @@ namespace lekha::ui {
 
 namespace {
 
-constexpr int kLabelLeft = 100;       // twips
-constexpr int kPictureHeight = 6400;  // twips
+constexpr int kDesktopHeight = 10000;  // twips, whatever the screen row's height
+constexpr int kLabelLeft = 100;        // twips
+constexpr int kPictureHeight = 6400;   // twips
 constexpr int kButtonWidth = 3135;
 constexpr int kButtonHeight = 495;
 constexpr int kRightColumn = 16800;
@@ -147,10 +148,13 @@ DesktopWindow* DesktopWindow::open()
     DesktopWindow* desktop = Windows::showChild<DesktopWindow>();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(desktop->parentWidget())) {
         // Without a screen size the desktop fills the frame.
-        if (settings().s_WIDTH > 0 && settings().s_height > 0)
+        if (settings().s_WIDTH > 0 && settings().s_height > 0) {
             sub->adjustSize();
-        else
+            // At the frame's corner, so that the left-hand buttons are whole however wide it is.
+            sub->move(0, 0);
+        } else {
             sub->showMaximized();
+        }
     }
     return desktop;
 }
@@ -158,7 +162,7 @@ DesktopWindow* DesktopWindow::open()
 QSize DesktopWindow::sizeHint() const
 {
     if (settings().s_WIDTH > 0 && settings().s_height > 0)
-        return pxSize(settings().s_WIDTH, settings().s_height);
+        return pxSize(settings().s_WIDTH, kDesktopHeight);
     return QWidget::sizeHint();
 }
 

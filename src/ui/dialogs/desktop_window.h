@@ -16,7 +16,7 @@ class DesktopWindow : public QWidget {
 public:
     explicit DesktopWindow(QWidget* parent = nullptr);
 
-    // Shows it in the frame, sized like the main window, or brings the open one forward.
+    // Shows it at the frame's corner, as wide as the main window, or brings the open one forward.
     static DesktopWindow* open();
 
     // Puts the working company and year on the labels again (after a year or company change).
@@ -25,7 +25,7 @@ public:
     // `setYear`, else the year label as it stands.
     void showChosenYear(const QString& yearLabel, bool setYear);
 
-    // Sized like the main window, by the screen row.
+    // As wide as the main window, by the screen row; high enough for its lines and buttons.
     QSize sizeHint() const override;
 
     // A button's click: its gate, then its window with what the button hands it.

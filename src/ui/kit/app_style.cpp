@@ -275,6 +275,9 @@ bool colourSections(QWidget* header, const QColor& colour)
 int AppStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                         QStyleHintReturn* returnData) const
 {
+    // Alt pressed and let go alone puts the keyboard on the menu bar, whatever the base style.
+    if (hint == SH_MenuBar_AltKeyNavigation)
+        return 1;
     if (hint == SH_Table_GridLineColor && widget) {
         const QColor colour = widget->property(kLineColour).value<QColor>();
         if (colour.isValid())

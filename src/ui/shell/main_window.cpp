@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace lekha::ui {
 
@@ -33,6 +34,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_frame(new QMdiA
 {
     setObjectName(QStringLiteral("FRMMM"));
     m_frame->setObjectName(QStringLiteral("frame"));
+    // A child larger than the frame (the desktop on a small screen) is scrolled to, not cut off.
+    m_frame->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_frame->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_frame);
     Windows::setFrame(m_frame);
 
@@ -105,10 +109,15 @@ void MainWindow::applySettingsToMenus()
 
 void MainWindow::sizeFromScreenRow()
 {
-    if (settings().s_WIDTH > 0 && settings().s_height > 0)
-        sizeFrame(this, pxSize(settings().s_WIDTH, settings().s_height));
-    else
-        sizeFrame(this, kDefaultSize);
+    const QSize size = settings().s_WIDTH > 0 && settings().s_height > 0
+                           ? pxSize(settings().s_WIDTH, settings().s_height)
+                           : kDefaultSize;
+    sizeFrame(this, size);
+    // A frame larger than the screen would put its edges out of reach: it opens maximised,
+    // keeping its size for when it is restored.
+    const QSize screenRoom = screen()->availableGeometry().size();
+    if (size.width() > screenRoom.width() || size.height() > screenRoom.height())
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void MainWindow::openStartWindows()

@@ -24,6 +24,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+
+#include <algorithm>
 
 using namespace lekha;
 using namespace lekha::ui;
@@ -69,7 +75,37 @@ TEST(MainWindowStartUp, ScreenRowSizesTheWindowAndTheDesktop)
     EXPECT_EQ(window.objectName(), "FRMMM");
     EXPECT_EQ(window.size(), QSize(px(12000), px(9000))) << "the first value is the height";
     ASSERT_NE(window.desktop(), nullptr);
-    EXPECT_EQ(window.desktop()->size(), QSize(px(12000), px(9000)));
+    // The desktop takes the screen row's width and its own height.
+    EXPECT_EQ(window.desktop()->size(), QSize(px(12000), px(10000)));
+}
+
+TEST(MainWindowStartUp, AFrameLargerThanTheScreenOpensMaximisedWithinIt)
+{
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const struct {
+        int width, height;  // pixels
+        bool maximised;
+    } cases[] = {
+        {room.width(), room.height(), false},
+        {room.width() + 1, room.height() - 100, true},
+        {room.width() - 100, room.height() + 1, true},
+    };
+    for (const auto& c : cases) {
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        test::storeConfiguration({{"s_height", QString::number(twips(c.height))},
+                                  {"s_WIDTH", QString::number(twips(c.width))}});
+        MainWindow window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(window.isMaximized(), c.maximised) << c.width << " x " << c.height;
+        if (c.maximised) {
+            EXPECT_LE(window.frameGeometry().width(), room.width());
+            EXPECT_LE(window.frameGeometry().height(), room.height());
+        } else {
+            EXPECT_EQ(window.frameGeometry().size(), QSize(c.width, c.height));
+        }
+    }
 }
 
 TEST(MainWindowStartUp, WithoutAScreenSizeTheWindowStillOpensAtAUsableSize)
@@ -368,6 +404,54 @@ TEST(Desktop, ShowsTheCompanyTheYearAndTheBackgroundPicture)
     QLabel* picture = label(desktop, "img1");
     EXPECT_FALSE(picture->pixmap().isNull());
     EXPECT_EQ(picture->pos(), QPoint(px(1500), px(300)));
+}
+
+// What `w` shows, in its own coordinates: a label as wide as the desktop shows its text alone.
+QRect shownPart(const QWidget* w)
+{
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (!label)
+        return w->rect();
+    const QSize text = label->fontMetrics().size(0, label->text());
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text,
+                               label->contentsRect());
+}
+
+// Scrolls the frame, as far as its scroll bars go, to bring what `w` shows whole into sight;
+// true when it then shows whole.
+bool scrollsIntoSight(QMdiArea* frame, QWidget* w)
+{
+    frame->horizontalScrollBar()->setValue(0);
+    frame->verticalScrollBar()->setValue(0);
+    const QRect room = frame->viewport()->rect();
+    const QRect part = shownPart(w);
+    const QRect at(w->mapTo(frame->viewport(), part.topLeft()), part.size());
+    frame->horizontalScrollBar()->setValue(std::max(0, at.right() - room.right()));
+    frame->verticalScrollBar()->setValue(std::max(0, at.bottom() - room.bottom()));
+    return room.contains(QRect(w->mapTo(frame->viewport(), part.topLeft()), part.size()));
+}
+
+TEST(Desktop, InAFrameSmallerThanItEveryLineAndButtonCanBeScrolledIntoSight)
+{
+    ShopFile file;  // a frame 12000 wide and 9000 high holds less than the desktop
+    ASSERT_TRUE(file.ok());
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    DesktopWindow* desktop = window.desktop();
+    ASSERT_NE(desktop, nullptr);
+    ASSERT_GT(desktop->height(), window.frame()->viewport()->height());
+    EXPECT_EQ(desktop->parentWidget()->pos(), QPoint(0, 0)) << "it opens at the frame's corner";
+
+    QStringList names = {"Label1", "Label2", "LABEL3", "LBLFY"};
+    for (int i = 1; i <= 16; ++i)
+        names << QStringLiteral("Command%1").arg(i);
+    for (const QString& name : names) {
+        auto* w = desktop->findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        EXPECT_TRUE(scrollsIntoSight(window.frame(), w)) << name.toStdString();
+    }
 }
 
 TEST(Desktop, AMissingPictureLeavesTheDesktopWithoutOne)
