@@ -16,6 +16,8 @@ struct FeeLine {
     double months = 0;
     double fee = 0;    // the fee head's amount
     double total = 0;  // what the line charges
+
+    bool operator==(const FeeLine&) const = default;
 };
 
 // The months a fee head is taken for: 12 for a yearly head (FEEREM exactly "Y"), else 1.

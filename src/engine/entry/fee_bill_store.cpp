@@ -241,6 +241,14 @@ FeeFigures FeeBill::figures() const
     return feeFigures(feeBillTotal(lines), discountPercent, fine, payment);
 }
 
+bool FeeBill::sameEntries(const FeeBill& other) const
+{
+    return date == other.date && name == other.name && adno == other.adno &&
+           course == other.course && lines == other.lines &&
+           discountPercent == other.discountPercent && fine == other.fine &&
+           chequeNo == other.chequeNo && payMode == other.payMode && payment == other.payment;
+}
+
 FeeBillStore::FeeBillStore(const db::Books& books) : m_books(books)
 {
 }

@@ -53,6 +53,8 @@ struct FeeBill {
     double payment = 0;
 
     FeeFigures figures() const;
+    // What a save would store of it is the other's, whatever number either names.
+    bool sameEntries(const FeeBill& other) const;
 };
 
 struct FeeSaveResult {

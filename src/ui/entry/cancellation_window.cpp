@@ -237,9 +237,11 @@ CancellationWindow* CancellationWindow::open()
 
 bool CancellationWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // Esc closes the window at once, without a question, from wherever the focus is.
+    // Esc closes the window at once, without a question, from wherever the focus is but the
+    // name and address boxes, which take no Esc: there it does nothing.
     if (isEscapePress(event)) {
-        close();
+        if (watched != m_name && watched != m_address1 && watched != m_address2)
+            close();
         return true;
     }
     // F3 in the name box shows the student master; nothing comes back into this window.

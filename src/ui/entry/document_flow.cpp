@@ -216,15 +216,10 @@ void DocumentFlow::readBox(const QString& typed, const entry::BoxNumber& box, bo
                            const char* notFound)
 {
     if (box.ask == entry::BoxNumber::Document) {
-        // Declined, the box names the document on the screen again: no save, REPRINT or
-        // DELETE reaches the stored one it was typed over to. A number nothing is stored under
-        // stays, the number the document is saved under as a new one.
-        if (!open(box.number, notFound, keepFocus) && hasUnsavedChanges() &&
-            entry::DocumentStore(m_kind, ui::currentBooks()).exists(box.number))
-            m_controls.number.setText(entry::validNumber(m_doc.header.number)
-                                          ? QString::number(m_doc.header.number)
-                                          : QString());
-    } else if (box.ask == entry::BoxNumber::NotFound && mayDropShown(typed.trimmed())) {
+        if (!open(box.number, notFound, keepFocus))
+            nameShownAgain();
+    } else if (box.ask == entry::BoxNumber::NotFound &&
+               mayDropChanges(hasUnsavedChanges(), typed.trimmed())) {
         // The box goes on showing what was typed, never a stored document's number.
         if (!notFound)
             notFound = m_edit ? m_edit->notFoundMessage : m_kind.texts.notFoundMessage;
@@ -232,9 +227,16 @@ void DocumentFlow::readBox(const QString& typed, const entry::BoxNumber& box, bo
     }
 }
 
-bool DocumentFlow::mayDropShown(const QString& number)
+void DocumentFlow::nameShownAgain()
 {
-    return !hasUnsavedChanges() || ask(QString::fromLatin1(kDropChanges) + number);
+    // A number nothing is stored under stays, the number the document is saved under as a new
+    // one.
+    const entry::BoxNumber box = entry::boxNumber(numberReading(), m_controls.number.text());
+    if (box.ask != entry::BoxNumber::Document || box.number == m_doc.header.number ||
+        !entry::DocumentStore(m_kind, ui::currentBooks()).exists(box.number))
+        return;
+    m_controls.number.setText(
+        entry::validNumber(m_doc.header.number) ? QString::number(m_doc.header.number) : QString());
 }
 
 void DocumentFlow::emptyFor(qint64 number, const QString& notFound, const QString& boxText)
@@ -250,7 +252,7 @@ void DocumentFlow::emptyFor(qint64 number, const QString& notFound, const QStrin
 
 bool DocumentFlow::open(qint64 number, const char* notFound, bool keepFocus)
 {
-    if (!mayDropShown(QString::number(number)))
+    if (!mayDropChanges(hasUnsavedChanges(), QString::number(number)))
         return false;
     entry::LoadResult loaded = m_edit
                                    ? entry::recallForEdit(ui::currentBooks(), *m_edit, number)

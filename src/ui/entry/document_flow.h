@@ -4,6 +4,7 @@
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
 #include "engine/entry/entry_questions.h"
+#include "ui/kit/drop_changes.h"
 
 #include <QObject>
 #include <QString>
@@ -31,9 +32,6 @@ enum class PrintRoute;
 namespace lekha::ui {
 
 class DateBox;
-
-// Question before a bill on screen with unsaved changes gives way to a stored one.
-inline constexpr const char* kDropChanges = "THE BILL ON SCREEN IS NOT SAVED. LOAD BILL NO ";
 
 // The stored side of an entry window: the save with its message and print, the recall of a
 // stored document by its number, REPRINT, DELETE, an order taken into a new bill, and the
@@ -87,6 +85,10 @@ public:
     // it the same way and the focus stays where the user put it. Declined over unsaved changes,
     // a stored document's number gives way to the shown one's again.
     void recall(const QString& typed, bool leaving = false);
+    // The number box left holding the number of another stored document while the one on the
+    // screen stays (a load declined, Esc answered No): the box names the shown one again, so
+    // that no save, REPRINT or DELETE reaches the other.
+    void nameShownAgain();
     // The stored document of `typed` read again into the window, whatever it shows (asked
     // first when unsaved), or told as not found as recall() tells it; the focus stays.
     void reload(const QString& typed);
@@ -128,9 +130,6 @@ private:
     // `notFound`: what a number not stored is told by, instead of the edit mode's or the kind's.
     void readBox(const QString& typed, const entry::BoxNumber& box, bool keepFocus,
                  const char* notFound = nullptr);
-    // The document on screen may give way to the one of `number`: nothing unsaved, or the
-    // user says so.
-    bool mayDropShown(const QString& number);
     // `notFound` told, and the window left with an empty document of the number, the number
     // box showing `boxText` where one is given.
     void emptyFor(qint64 number, const QString& notFound, const QString& boxText = {});

@@ -418,7 +418,11 @@ void OneBoxWindow::hideOpenList()
 bool OneBoxWindow::quit()
 {
     hideOpenList();
-    return askToQuit(this, active());
+    if (askToQuit(this, active()))
+        return true;
+    // The window stays as it was: its number box, typed over, names no other stored document.
+    m_flow->nameShownAgain();
+    return false;
 }
 
 void OneBoxWindow::closeEvent(QCloseEvent* event)

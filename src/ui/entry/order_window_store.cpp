@@ -138,8 +138,13 @@ bool OrderWindow::recall(qint64 number, bool offerSlip)
         return false;
     // A recall shows the stored order alone: lines typed meanwhile go only when the user says so.
     // The cancel window stores no line, so nothing typed there is lost.
-    if (m_mode == Mode::Entry && m_dirty && m_order.lineCount() > 0 && !ask(kDiscardQuestion))
+    if (m_mode == Mode::Entry && m_dirty && m_order.lineCount() > 0 && !ask(kDiscardQuestion)) {
+        // Kept, a recalled order is named by the box again: its save never stores it a second
+        // time under another number.
+        if (m_order.recalled)
+            m_number->setText(QString::number(m_order.number));
         return false;
+    }
     const QString date = m_date->dateText();
     // The cancel window's staff box keeps its own name: the order's staff is not shown there.
     const QString staff = m_mode == Mode::Cancel ? m_staffs->text() : stored.order.staff;

@@ -288,7 +288,11 @@ void SaleWindow::hideOpenList()
 bool SaleWindow::quit()
 {
     hideOpenList();
-    return askToQuit(this, m_flow->storedShown());
+    if (askToQuit(this, m_flow->storedShown()))
+        return true;
+    // The window stays as it was: its number box, typed over, names no other stored document.
+    m_flow->nameShownAgain();
+    return false;
 }
 
 void SaleWindow::closeEvent(QCloseEvent* event)

@@ -480,6 +480,41 @@ TEST_F(CancellationEntry, EscClosesTheWindowWithoutAQuestion)
     EXPECT_TRUE(shown().isEmpty());
 }
 
+// Esc closes the window from the boxes whose keys name it; the name box and the two address
+// boxes take no Esc: there it does nothing, and what they hold stays.
+TEST_F(CancellationEntry, EscDoesNothingInTheNameAndAddressBoxes)
+{
+    const struct {
+        const char* box;
+        bool closes;
+    } cases[] = {
+        {"TXTNAME", false}, {"txtwn", false},   {"TXTVEC", false},   {"txtkot", true},
+        {"txtdt", true},    {"TXTCHQDD", true}, {"TXTPAYMOD", true}, {"TXTPAYMENT", true},
+        {"TXTDUES", true},  {"TXTBANK", true},  {"TXTBKDT", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        openWindow();
+        QWidget* b = find<QWidget>(c.box);
+        b->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(focusName(), c.box);
+        auto* edit = qobject_cast<QLineEdit*>(b);
+        if (edit && !c.closes)
+            retype("AB");
+        key(Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(ui::Windows::find<CancellationWindow>() == nullptr, c.closes);
+        EXPECT_TRUE(shown().isEmpty());
+        if (c.closes)
+            continue;
+        EXPECT_EQ(focusName(), c.box);
+        EXPECT_EQ(edit->text(), "AB");
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Before any recall the name box takes typing, in the focus colour until the first change; F3
 // there shows the student master and the box keeps its text. A recall disables it.
 TEST_F(CancellationEntry, TheNameBoxTakesTypingUntilARecallAndF3ShowsTheStudentMaster)
@@ -527,10 +562,8 @@ TEST_F(CancellationEntry, ThePaymentModeTypesAheadOverTheCashAndBankAccountsUnti
         const char* highlighted;
         const char* focus;
     } steps[] = {
-        {"Enter", "", true, "  ", "TXTPAYMOD"},
-        {"Enter", "", true, "  ", "TXTPAYMOD"},
-        {"c", "c", true, "CASH", "TXTPAYMOD"},
-        {"x", "c", true, "CASH", "TXTPAYMOD"},
+        {"Enter", "", true, "  ", "TXTPAYMOD"},          {"Enter", "", true, "  ", "TXTPAYMOD"},
+        {"c", "c", true, "CASH", "TXTPAYMOD"},           {"x", "c", true, "CASH", "TXTPAYMOD"},
         {"Enter", "CASH", false, nullptr, "TXTPAYMENT"},
     };
     box("TXTPAYMOD")->setFocus();

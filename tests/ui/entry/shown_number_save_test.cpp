@@ -144,9 +144,10 @@ TEST_F(ShownNumberSave, TheBillGoesUnderTheNumberTheBoxShowsOrNowhere)
     }
 }
 
-// A stored document the box was typed over to and not loaded (No to the question) is never
-// reached by the save: from a recalled document and from a new one, in every entry window,
-// the box names the document on the screen again and the save stores that one.
+// A stored document the box was typed over to and not loaded is never reached by the save:
+// from a recalled document and from a new one, in every entry window, whichever way the box is
+// left (Enter, Tab or a click answered No to the load; Esc answered No to the quit), the box
+// names the document on the screen again and the save stores that one under its own number.
 TEST_F(ShownNumberSave, ADeclinedRecallLeavesTheOtherStoredDocumentAsItWas)
 {
     const Window windows[] = {
@@ -157,6 +158,12 @@ TEST_F(ShownNumberSave, ADeclinedRecallLeavesTheOtherStoredDocumentAsItWas)
         {kEntryWindows[4], entry::kStockInKind, "AAA SUPPLIERS", false, false},
         {kEntryWindows[5], entry::kStockOutKind, "AAA SUPPLIERS", false, true},
     };
+    enum class Way { Enter, Tab, Click, Esc };
+    const struct {
+        Way way;
+        const char* name;
+    } ways[] = {
+        {Way::Enter, "Enter"}, {Way::Tab, "Tab"}, {Way::Click, "a click"}, {Way::Esc, "Esc"}};
     for (const Window& w : windows) {
         for (qint64 number : {1, 2}) {
             entry::Document stored = todays(number, QString::fromLatin1(w.party),
@@ -166,41 +173,75 @@ TEST_F(ShownNumberSave, ADeclinedRecallLeavesTheOtherStoredDocumentAsItWas)
                                     QStringLiteral("TOWN")};
             storeDocument(w.kind, stored);
         }
-        for (const bool recalled : {true, false}) {
-            SCOPED_TRACE(std::string(w.window.window) + (recalled ? ": recalled" : ": new"));
-            // The recalled document 1 typed over to 2; a new one, a line typed, over to 1.
-            const qint64 other = recalled ? 2 : 1;
-            if (recalled) {
-                activate(w.window.open());
-                typeNumber(QStringLiteral("1"), true);
-                ASSERT_EQ(box("TXTNAME")->text(), w.party);
-            } else {
-                openWithQuantity(w.window.open, QStringLiteral("2"), QStringLiteral("3"));
-                ASSERT_EQ(cell(1, 1), "SOAP BAR");
-                box("TXTNAME")->setFocus();
-                keys(QString::fromLatin1(w.party));
-                enter();
-                ASSERT_EQ(box("TXTNAME")->text(), w.party);
-            }
-            const qint64 own = box("txtkot")->text().toLongLong();
-            ASSERT_NE(own, other);
-            box("TXtad2")->setFocus();
-            retype(QStringLiteral("NEW STREET"));
-            const QStringList before = test::documentRows(file, w.kind, other);
-            ASSERT_FALSE(before.isEmpty());
-            typeNumber(QString::number(other), false);
-            EXPECT_EQ(shown(), QStringList{QString(ui::kDropChanges) + QString::number(other)});
-            EXPECT_EQ(box("txtkot")->text(), QString::number(own))
-                << "the box names the document on the screen";
-            EXPECT_EQ(box("TXtad2")->text(), "NEW STREET");
-            save(w.savesByF2);
+        for (const auto& way : ways) {
+            for (const bool recalled : {true, false}) {
+                SCOPED_TRACE(std::string(w.window.window) + (recalled ? ": recalled" : ": new") +
+                             ", left by " + way.name);
+                // The recalled document 1 typed over to 2; a new one, a line typed, over to 1.
+                const qint64 other = recalled ? 2 : 1;
+                if (recalled) {
+                    activate(w.window.open());
+                    typeNumber(QStringLiteral("1"), true);
+                    ASSERT_EQ(box("TXTNAME")->text(), w.party);
+                } else {
+                    openWithQuantity(w.window.open, QStringLiteral("2"), QStringLiteral("3"));
+                    ASSERT_EQ(cell(1, 1), "SOAP BAR");
+                    box("TXTNAME")->setFocus();
+                    keys(QString::fromLatin1(w.party));
+                    enter();
+                    ASSERT_EQ(box("TXTNAME")->text(), w.party);
+                }
+                const qint64 own = box("txtkot")->text().toLongLong();
+                ASSERT_NE(own, other);
+                // A street of its own in each round: the one saved last is stored already.
+                const QString street = QStringLiteral("STREET ") + way.name;
+                box("TXtad2")->setFocus();
+                retype(street);
+                const QStringList before = test::documentRows(file, w.kind, other);
+                ASSERT_FALSE(before.isEmpty());
+                const int documents = test::rowCount(file, entry::kindHeaderTable(w.kind));
 
-            EXPECT_EQ(test::documentRows(file, w.kind, other), before)
-                << "the other document is left as stored";
-            EXPECT_EQ(storedStreet(w.kind, own), "NEW STREET") << "saved under its own number";
-            EXPECT_EQ(box("TXTNAME")->text(), "") << "the window starts the next document";
-            ui::Windows::closeAll();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                find<ui::DateBox>("txtdt")->setFocus();
+                key(Qt::Key_Up);
+                ASSERT_EQ(focusName(), "txtkot");
+                retype(QString::number(other));
+                messages->clear();
+                messages->setDefaultAnswer(false);
+                switch (way.way) {
+                    case Way::Enter:
+                        enter();
+                        break;
+                    case Way::Tab:
+                        key(Qt::Key_Tab);
+                        break;
+                    case Way::Click:
+                        QTest::mouseClick(box("TXtad2"), Qt::LeftButton);
+                        break;
+                    case Way::Esc:
+                        key(Qt::Key_Escape);
+                        break;
+                }
+                QCoreApplication::processEvents();
+                EXPECT_EQ(shown(),
+                          QStringList{way.way == Way::Esc
+                                          ? QStringLiteral("DO WANT TO QUIT ")
+                                          : QString(ui::kDropChanges) + QString::number(other)});
+                ASSERT_TRUE(window->isVisible());
+                EXPECT_EQ(box("txtkot")->text(), QString::number(own))
+                    << "the box names the document on the screen";
+                EXPECT_EQ(box("TXtad2")->text(), street);
+                save(w.savesByF2);
+
+                EXPECT_EQ(test::documentRows(file, w.kind, other), before)
+                    << "the other document is left as stored";
+                EXPECT_EQ(storedStreet(w.kind, own), street) << "saved under its own number";
+                EXPECT_EQ(test::rowCount(file, entry::kindHeaderTable(w.kind)),
+                          documents + (recalled ? 0 : 1))
+                    << "stored once";
+                EXPECT_EQ(box("TXTNAME")->text(), "") << "the window starts the next document";
+                ui::Windows::closeAll();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
         }
     }
 }

@@ -18,10 +18,12 @@
 #include "print/fills/sale_bill_print.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/drop_changes.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_editor.h"
+#include "ui/kit/leave_action.h"
 #include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
@@ -184,8 +186,9 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
         return false;
     });
     chain->add(saveButton);
-    FocusPaint::install({m_number, m_date, m_code, m_discount, m_fine, m_cheque, m_payModeBox,
-                         m_payment});
+    FocusPaint::install(
+        {m_number, m_date, m_code, m_discount, m_fine, m_cheque, m_payModeBox, m_payment});
+    LeaveAction::install(m_number, [this] { numberLeft(); });
 
     for (QLineEdit* box : {m_discount, m_fine, m_payment})
         connect(box, &QLineEdit::textChanged, this, [this] { showFigures(); });
@@ -461,6 +464,7 @@ void FeeBillWindow::clear(bool drawNumber)
     offerFees(QString(), QString());
     showLines();
     showCharges();
+    entriesShown();
     m_date->setFocus();
 }
 
@@ -472,6 +476,15 @@ void FeeBillWindow::numberEntered()
         return;
     const db::Result<std::optional<entry::FeeBill>> stored =
         entry::FeeBillStore(ui::currentBooks()).load(number);
+    // A number nothing is stored under leaves the screen as it is.
+    if (stored && !*stored)
+        return;
+    if (!mayDropChanges(hasUnsavedChanges(), QString::number(number))) {
+        // The box names the bill on the screen again: no save, DELETE or REPRINT reaches the
+        // other one.
+        m_number->setText(m_shown.number > 0 ? QString::number(m_shown.number) : QString());
+        return;
+    }
     if (!stored) {
         // Nothing of a bill read in part stays to be saved over it.
         tell(stored.error());
@@ -479,8 +492,14 @@ void FeeBillWindow::numberEntered()
         m_number->setText(QString::number(number));
         return;
     }
-    if (*stored)
-        showStored(**stored);
+    showStored(**stored);
+}
+
+void FeeBillWindow::numberLeft()
+{
+    // Passing through the box leaves the bill shown as it stands, changes and all.
+    if (format::trimBlanks(m_number->text()).toLongLong() != m_shown.number)
+        numberEntered();
 }
 
 void FeeBillWindow::showStored(const entry::FeeBill& stored)
@@ -512,6 +531,7 @@ void FeeBillWindow::showStored(const entry::FeeBill& stored)
     showLines();
     countFigures();
     showCharges();
+    entriesShown();
 }
 
 bool FeeBillWindow::studentEntered()

@@ -32,8 +32,10 @@ public:
     explicit FeeBillWindow(QWidget* parent = nullptr);
     static FeeBillWindow* open();
 
-    void numberEntered();   // Enter in txtkot: a stored number is recalled
-    bool studentEntered();  // Enter in TXTCODE: the student and the course's heads
+    // Enter in txtkot, or the box left by the user for another stored number: that bill is
+    // recalled, asked first over unsaved changes.
+    void numberEntered();
+    bool studentEntered();     // Enter in TXTCODE: the student and the course's heads
     void removeLine(int row);  // F7 in the grid
     void save();
     void deleteBill();
@@ -47,6 +49,11 @@ protected:
 
 private:
     entry::FeeBill bill() const;
+    // What the window shows now is what it was given: a fresh bill or a stored one, under the
+    // number its box showed then.
+    void entriesShown() { m_shown = bill(); }
+    bool hasUnsavedChanges() const { return !bill().sameEntries(m_shown); }
+    void numberLeft();
     void showStored(const entry::FeeBill& stored);
     void showLines();
     // The charges grid: a fee head of the student's course typed or picked into a line, its
@@ -107,6 +114,7 @@ private:
     bool m_productAsked = false;  // F3 was pressed in the grid
     QString m_productSaved;       // and this product saved since
     print::PrintOutput* m_output = nullptr;
+    entry::FeeBill m_shown;
 };
 
 }  // namespace lekha::ui

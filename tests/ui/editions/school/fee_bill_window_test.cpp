@@ -676,3 +676,81 @@ TEST_F(FeeWindowTest, TheTotalsDiscountDeleteAndPaymentModeAnswerTheirKeys)
         EXPECT_EQ(c.read(), c.expected);
     }
 }
+
+// A number typed over a recalled fee bill with unsaved changes is asked about before the stored
+// bill replaces them, whichever way the number box is left (Enter, Tab, a click), as in every
+// entry window. No keeps the screen, and the box names its own bill again: the save stores it
+// under that number, neither over the other bill nor a second time under a new one.
+TEST_F(FeeWindowTest, ATypedNumberAsksBeforeTheStoredBillReplacesUnsavedChanges)
+{
+    for (const char* discount : {"", "10"}) {
+        typeInto("TXTCODE", "A12");
+        typeInto("TXTDISP", QString::fromLatin1(discount));
+        messages->answer(false);  // PRINT FEE RECEIPT
+        window->save();
+    }
+    ASSERT_EQ(count("FEESALE"), 2);
+    auto header = [this](int number) {
+        return test::queryRows(file.db(),
+                               QStringLiteral("SELECT discp, net_amount FROM %1 WHERE BILL_NO = ?")
+                                   .arg(db::yt("FEESALE")),
+                               {number});
+    };
+    enum class Way { Enter, Tab, Click };
+    const struct {
+        Way way;
+        const char* name;
+    } ways[] = {{Way::Enter, "Enter"}, {Way::Tab, "Tab"}, {Way::Click, "a click"}};
+    int discount = 4;  // one of its own in each round: the one saved last is stored already
+    for (const bool yes : {false, true}) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.name) + (yes ? ", Yes" : ", No"));
+            const QString typed = QString::number(++discount);
+            window = std::make_unique<ui::FeeBillWindow>();
+            window->setPrintOutput(&printer);
+            window->show();
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            typeInto("txtkot", "1");
+            ASSERT_EQ(edit("TXTCODE")->text(), "A12");
+            edit("TXTDISP")->setFocus();
+            edit("TXTDISP")->clear();
+            QTest::keyClicks(edit("TXTDISP"), typed);
+            const QStringList other = header(2);
+
+            edit("txtkot")->setFocus();
+            edit("txtkot")->selectAll();
+            QTest::keyClicks(edit("txtkot"), "2");
+            messages->clear();
+            messages->answer(yes);
+            switch (way.way) {
+                case Way::Enter:
+                    QTest::keyClick(edit("txtkot"), Qt::Key_Return);
+                    break;
+                case Way::Tab:
+                    QTest::keyClick(edit("txtkot"), Qt::Key_Tab);
+                    break;
+                case Way::Click:
+                    QTest::mouseClick(edit("TXTCHQDD"), Qt::LeftButton);
+                    break;
+            }
+            QCoreApplication::processEvents();
+            EXPECT_EQ(messages->texts(),
+                      QStringList{"THE BILL ON SCREEN IS NOT SAVED. LOAD BILL NO 2"});
+            if (yes) {
+                EXPECT_EQ(edit("txtkot")->text(), "2");
+                EXPECT_EQ(edit("TXTDISP")->text(), "10") << "bill 2 on the screen";
+                continue;
+            }
+            EXPECT_EQ(edit("txtkot")->text(), "1") << "the box names the bill on the screen";
+            EXPECT_EQ(edit("TXTDISP")->text(), typed) << "the typed discount stays";
+            messages->answer(false);  // PRINT FEE RECEIPT
+            typeInto("TXTPAYMENT", "");
+
+            EXPECT_EQ(header(2), other) << "the other bill is left as stored";
+            EXPECT_EQ(header(1), QStringList{typed + "|" + QString::number(1000 - 10 * discount)})
+                << "saved under its own number";
+            EXPECT_EQ(count("FEESALE"), 2) << "stored once";
+        }
+    }
+}
