@@ -124,6 +124,44 @@ TEST(BackupWindow, StartBackupWritesTheCopyAndSaysSoOnlyWhenItWorked)
     EXPECT_EQ(shell::checkDataFile(QDir(target.path()).filePath("Employee.db")), QString());
 }
 
+// The box takes the backup file's path; a folder typed there takes the file a pick of that
+// folder in the list would name, and an empty box says what the box takes.
+TEST(BackupWindow, AnEmptyBoxIsToldWhatItTakesAndATypedFolderTakesTheBackup)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    test::session().USER_TYPE = QStringLiteral("SADM");
+    QTemporaryDir target;
+    const struct {
+        QString typed;
+        QString told;
+        bool taken;
+    } cases[] = {
+        {"", "Type the file or the folder to back up to, or pick a folder in the list.", false},
+        {target.path(), "DATA BACKUP TAKEN SUCCESSFULLY", true},
+        {target.path() + "/", "DATA BACKUP TAKEN SUCCESSFULLY", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        for (const QString& left : QDir(target.path()).entryList(QDir::Files))
+            QFile::remove(QDir(target.path()).filePath(left));
+        ScriptedMessagesScope messages;
+        BackupWindow w;
+        w.show();
+        auto* path = child<QLineEdit>(&w, "TXTPI");
+        path->clear();
+        QTest::keyClicks(path, c.typed);
+        auto* start = child<QPushButton>(&w, "Command1");
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Return);
+        EXPECT_EQ(messages->texts(), QStringList({c.told}));
+        EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), c.taken ? 1 : 0)
+            << "no file of another name";
+        EXPECT_EQ(shell::checkDataFile(QDir(target.path()).filePath("Employee.db")).isEmpty(),
+                  c.taken);
+    }
+}
+
 // Each window opens with the focus on its START button: Enter there presses it, as a click
 // does. With no file named the copy is not taken and the window says why and stays.
 TEST(BackupWindow, EnterOnTheStartButtonPressesItAndANamelessTargetIsTold)
