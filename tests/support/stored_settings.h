@@ -8,6 +8,7 @@
 #include "engine/config/configuration.h"
 #include "engine/config/extra_settings.h"
 #include "engine/config/settings_for_tests.h"
+#include "engine/db/settings_row.h"
 #include "engine/shell/company_details.h"
 #include "support/working_books.h"
 
@@ -16,9 +17,52 @@
 #include <QHash>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <type_traits>
+#include <vector>
 
 namespace lekha::test {
+
+// `s` with every column of `columns` given a value of its own, counted from `first`: a text
+// "v<n>", a whole number n, a fraction n + 0.25.
+inline config::Settings distinctSettings(const std::vector<config::SettingColumn>& columns,
+                                         int first, const config::Settings& base = {})
+{
+    config::Settings s = base;
+    int n = first;
+    for (const config::SettingColumn& c : columns) {
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(s.*member)>;
+                if constexpr (std::is_same_v<T, QString>)
+                    s.*member = QStringLiteral("v%1").arg(n);
+                else if constexpr (std::is_same_v<T, qint16>)
+                    s.*member = qint16(n);
+                else
+                    s.*member = n + 0.25;
+            },
+            c.member);
+        ++n;
+    }
+    return s;
+}
+
+// The columns of `columns` whose setting in `s` is neither 0 nor empty text.
+inline QStringList columnsNotZero(const config::Settings& s,
+                                  const std::vector<config::SettingColumn>& columns)
+{
+    QStringList set;
+    for (const config::SettingColumn& c : columns)
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(s.*member)>;
+                if (s.*member != T{})
+                    set << QString::fromLatin1(c.name);
+            },
+            c.member);
+    return set;
+}
 
 // Stored as an earlier run of the configuration window left them: the running settings stay
 // as they were, for the window or start-up under test to read.

@@ -39,7 +39,9 @@ void setStartValues(Settings& s)
 
 db::Result<void> loadSettings(QSqlDatabase& db)
 {
+    // Nothing of the data file read before survives: a restore reads another shop's file.
     Settings& live = *detail::live;
+    live = Settings{};
     setStartValues(live);
     if (!db.isOpen())
         return {};

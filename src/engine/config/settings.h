@@ -13,9 +13,10 @@ namespace lekha::config {
 // The fixed print texts and switches, set before anything is read from the data file.
 void setStartValues(Settings& s);
 
-// The start-up's read into the live settings: the start values, then the settings row and the
-// screen row when the data file is open. A missing row, column or null leaves the value as the
-// start values left it; a row that cannot be read fails, naming it.
+// The start-up's read into the live settings, which it sets whole: the start values, then the
+// settings row and the screen row when the data file is open. A missing row, column or null
+// reads as 0 or empty text, whatever was live before; a row that cannot be read fails, naming
+// it, and leaves its settings at 0 or empty.
 db::Result<void> loadSettings(QSqlDatabase& db);
 inline constexpr const char* kSettingsUnreadable = "THE SETTINGS COULD NOT BE READ";
 

@@ -41,32 +41,40 @@ QString seedDefault(const char* column)
     return {};
 }
 
-// Stores a read value into the setting; a null or unconvertible value leaves it as it was.
-void assign(const SettingColumn& column, const QVariant& value, Settings& g)
+// The setting a stored value gives. A null, a value that is no number where a number is held,
+// or a whole number that does not fit reads as 0 (empty text), never as whatever the setting
+// held before: that may be another data file's.
+template <class T>
+T fromStored(const QVariant& value)
 {
     if (value.isNull())
-        return;
-    bool ok = true;
+        return T{};
+    if constexpr (std::is_same_v<T, QString>) {
+        return value.toString();
+    } else {
+        bool ok = false;
+        const double d = value.toDouble(&ok);
+        if (!ok || !std::isfinite(d))
+            return T{};
+        if constexpr (std::is_same_v<T, qint16>) {
+            // A fraction goes to the nearest whole number, a half to the even one; a value
+            // that does not fit is not read at all rather than cut to fit.
+            const double whole = std::nearbyint(d);
+            if (whole < -32768.0 || whole > 32767.0)
+                return T{};
+            return static_cast<qint16>(whole);
+        } else {
+            return d;
+        }
+    }
+}
+
+void assign(const SettingColumn& column, const QVariant& value, Settings& g)
+{
     std::visit(
         [&](auto member) {
             using T = std::remove_cvref_t<decltype(g.*member)>;
-            if constexpr (std::is_same_v<T, QString>) {
-                g.*member = value.toString();
-            } else {
-                const double d = value.toDouble(&ok);
-                if (!ok || !std::isfinite(d))
-                    return;
-                if constexpr (std::is_same_v<T, qint16>) {
-                    // A fraction goes to the nearest whole number, a half to the even one; a
-                    // value that does not fit is not read at all rather than cut to fit.
-                    const double whole = std::nearbyint(d);
-                    if (whole < -32768.0 || whole > 32767.0)
-                        return;
-                    g.*member = static_cast<qint16>(whole);
-                } else {
-                    g.*member = d;
-                }
-            }
+            g.*member = fromStored<T>(value);
         },
         column.member);
 }
@@ -111,8 +119,7 @@ db::Result<void> readRow(QSqlDatabase& db, const QString& table,
     const QSqlRecord record = q.record();
     for (const SettingColumn& c : columns) {
         const int index = record.indexOf(QString::fromLatin1(c.name));  // case-insensitive
-        if (index >= 0)
-            assign(c, q.value(index), s);
+        assign(c, index >= 0 ? q.value(index) : QVariant(), s);
     }
     return {};
 }

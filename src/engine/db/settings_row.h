@@ -44,8 +44,9 @@ const std::vector<SettingColumn>& scColumns();
 // CREATE TABLE for a one-row settings table described by `columns`.
 QString createTableSql(const QString& table, const std::vector<SettingColumn>& columns);
 
-// Reads the first row of `table` into `s`. A missing row, column or null leaves the setting as
-// it was (zero or empty before the first read); a row that cannot be read fails.
+// Reads the first row of `table` into `s`, setting every column of `columns`: a missing column,
+// a null or a value that cannot be read gives 0 or empty text. A missing row leaves `s` as it
+// was; a row that cannot be read fails, and `s` is left as it was.
 db::Result<void> readRow(QSqlDatabase& db, const QString& table,
                          const std::vector<SettingColumn>& columns, Settings& s);
 

@@ -287,9 +287,12 @@ CopyResult failed(const QString& error, const QString& kept = {})
 
 CopyResult backupDataFile(const QString& target)
 {
-    const QString path = target.trimmed();
+    QString path = target.trimmed();
     if (path.isEmpty())
-        return failed(QStringLiteral("Choose the folder to back up to."));
+        return failed(QString::fromLatin1(kNoBackupTarget));
+    // A folder typed into the box takes the file that picking it in the folder list names.
+    if (QFileInfo(path).isDir())
+        path = QDir(path).filePath(QLatin1String(kBackupFileName));
     if (isInside(path, db::dataFolder()))
         return failed(
             QStringLiteral("A backup cannot be kept in the program's own data folder: "

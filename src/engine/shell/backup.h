@@ -17,9 +17,11 @@ struct CopyResult {
 
 // Copies the live data file to `target` through SQLite's online backup, so the copy is
 // consistent even while the program writes, then checks the copy before it replaces a file of
-// that name. A target inside the data folder is refused: a backup beside the data file is lost
-// with it.
+// that name. A `target` that is a folder gets kBackupFileName in it. A target inside the data
+// folder is refused: a backup beside the data file is lost with it.
 CopyResult backupDataFile(const QString& target);
+inline constexpr char kNoBackupTarget[] =
+    "Type the file or the folder to back up to, or pick a folder in the list.";
 
 // How many copies of the replaced data file a restore keeps in the data folder, newest first.
 inline constexpr int kKeptCopies = 3;

@@ -210,7 +210,7 @@ TEST(ConfigurationLoad, StoredValuesComeBackAsTheirSettingsShowThem)
     EXPECT_EQ(config::settingText(column("DHECA"), settings()), "4");
     EXPECT_EQ(config::settingText(column("DTPM"), settings()), "0.5");
     EXPECT_EQ(config::settingText(column("DFTM"), settings()), "0");
-    EXPECT_EQ(settings().D_PG_CH, 9) << "a value that does not fit leaves the setting";
+    EXPECT_EQ(settings().D_PG_CH, 0) << "a value that does not fit is not read, as at the start";
     EXPECT_EQ(settings().s_height, 600);
     EXPECT_EQ(settings().s_WIDTH, 800);
     EXPECT_EQ(settings().DMSDR, "OLD") << "the extra panel's columns wait for the next start";
@@ -225,7 +225,8 @@ TEST(FixedDefaults, NamesAreListedInOrderAndFoundWhateverTheirCase)
     for (const char* name : {"SAMPLE", "Cash", "RAM'S STORE"})
         test::addAccount(file, name, 0, 0);
     test::addCoded(masters::CodeMaster::SaleType, {{2, "RETAIL"}, {1, "CREDIT"}});
-    EXPECT_EQ(config::accountNames(test::workingBooks()), QStringList({"Cash", "RAM'S STORE", "SAMPLE"}));
+    EXPECT_EQ(config::accountNames(test::workingBooks()),
+              QStringList({"Cash", "RAM'S STORE", "SAMPLE"}));
     EXPECT_EQ(config::saleTypeNames(test::workingBooks()), QStringList({"CREDIT", "RETAIL"}));
     EXPECT_EQ(config::findAccountName(test::workingBooks(), "CASH"), "Cash");
     EXPECT_EQ(config::findAccountName(test::workingBooks(), "ram's store"), "RAM'S STORE");

@@ -47,26 +47,6 @@ QStringList shownNow(const std::vector<config::SettingColumn>& columns)
     return shown;
 }
 
-// Gives every column of `columns` a value of its own in `s`.
-void fillDistinct(config::Settings& s, const std::vector<config::SettingColumn>& columns)
-{
-    int n = 1;
-    for (const config::SettingColumn& c : columns) {
-        std::visit(
-            [&](auto member) {
-                using T = std::remove_cvref_t<decltype(s.*member)>;
-                if constexpr (std::is_same_v<T, QString>)
-                    s.*member = QStringLiteral("v%1").arg(n);
-                else if constexpr (std::is_same_v<T, qint16>)
-                    s.*member = qint16(n);
-                else
-                    s.*member = n + 0.25;
-            },
-            c.member);
-        ++n;
-    }
-}
-
 }  // namespace
 
 // What the configuration saves is what every window reads at once, and what the window finds
@@ -105,8 +85,7 @@ TEST(Settings, TheStartUpMakesEveryStoredSettingLive)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     for (const auto* columns : {&config::rptssColumns(), &config::scColumns()}) {
-        config::Settings stored;
-        fillDistinct(stored, *columns);
+        const config::Settings stored = test::distinctSettings(*columns, 1);
         QSqlDatabase db = file.db();
         const QString table = columns == &config::scColumns() ? "SC" : "RPTSS";
         ASSERT_EQ(config::writeRow(db, table, *columns, stored), QString());

@@ -66,7 +66,8 @@ TEST(SettingsRow, AMissingColumnOrNullLeavesItsSettingAtZeroOrEmpty)
     file.exec("DROP TABLE RPTSS");
     file.exec("CREATE TABLE RPTSS (RPT_NO INTEGER, dbdl REAL, DMSDR TEXT, D_REMI INTEGER)");
     file.exec("INSERT INTO RPTSS VALUES (5, 12.7, 'SHOPIN', NULL)");
-    config::Settings s;
+    // What the data file read before left: none of it may stay.
+    config::Settings s = test::distinctSettings(config::rptssColumns(), 500);
     QSqlDatabase db = file.db();
     ASSERT_TRUE(config::readRow(db, "RPTSS", config::rptssColumns(), s).ok());
     EXPECT_EQ(s.RPT_NO, 5);
@@ -76,6 +77,60 @@ TEST(SettingsRow, AMissingColumnOrNullLeavesItsSettingAtZeroOrEmpty)
     EXPECT_EQ(s.DSTOOL, 0);
     EXPECT_EQ(s.D_SL_HD, QString());
     EXPECT_DOUBLE_EQ(s.DTPM, 0.0);
+    EXPECT_EQ(test::columnsNotZero(s, config::rptssColumns()),
+              QStringList({"dbDl", "RPT_NO", "DMSDR"}));
+}
+
+// Each column of either row in turn stored as none, over a setting that held a value of its own.
+TEST(SettingsRow, EachColumnStoredAsNoneReadsAsZeroOrEmptyWhateverItHeldBefore)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QSqlDatabase db = file.db();
+    for (const auto& [table, columns] :
+         {std::pair{QStringLiteral("RPTSS"), &config::rptssColumns()},
+          std::pair{QStringLiteral("SC"), &config::scColumns()}}) {
+        const config::Settings stored = test::distinctSettings(*columns, 1);
+        ASSERT_EQ(config::writeRow(db, table, *columns, stored), QString());
+        for (const config::SettingColumn& c : *columns) {
+            const QString name = QString::fromLatin1(c.name);
+            file.exec(QStringLiteral("UPDATE %1 SET %2 = NULL").arg(table, name));
+            config::Settings s = test::distinctSettings(*columns, 500);
+            ASSERT_TRUE(config::readRow(db, table, *columns, s).ok()) << c.name;
+            EXPECT_FALSE(test::columnsNotZero(s, {c}).contains(name)) << c.name;
+            for (const config::SettingColumn& other : *columns)
+                if (&other != &c)
+                    std::visit([&](auto m) { EXPECT_EQ(s.*m, stored.*m) << other.name; },
+                               other.member);
+            ASSERT_EQ(config::writeRow(db, table, *columns, stored, {name}), QString());
+        }
+    }
+}
+
+// A value that is no number where a number is held, or a whole number beyond 16 bits, is not
+// read: the setting is 0, not what it held before.
+TEST(SettingsRow, AValueThatCannotBeReadIsZeroNotTheValueHeldBefore)
+{
+    const struct {
+        const char* column;
+        QVariant stored;
+    } cases[] = {{"RPT_NO", "five"},
+                 {"RPT_NO", 40000},
+                 {"D_RPT_PV", -40000},
+                 {"dbDl", "many"},
+                 {"D_BILL_INFO_SHOW", "yes"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        file.exec(QStringLiteral("UPDATE RPTSS SET %1 = ?").arg(QLatin1String(c.column)),
+                  {c.stored});
+        config::Settings s = test::distinctSettings(config::rptssColumns(), 500);
+        QSqlDatabase db = file.db();
+        ASSERT_TRUE(config::readRow(db, "RPTSS", config::rptssColumns(), s).ok());
+        EXPECT_FALSE(test::columnsNotZero(s, config::rptssColumns())
+                         .contains(QString::fromLatin1(c.column)));
+    }
 }
 
 TEST(SettingsRow, AMissingRowLeavesEverySettingAsItWas)
@@ -95,22 +150,7 @@ TEST(SettingsRow, WritingPutsEveryColumnBackAsItReadsAgain)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     // Give every setting a distinct value, write the row, and read it back into a fresh value.
-    config::Settings written;
-    int n = 1;
-    for (const auto& c : config::rptssColumns()) {
-        std::visit(
-            [&](auto member) {
-                using T = std::remove_cvref_t<decltype(written.*member)>;
-                if constexpr (std::is_same_v<T, QString>)
-                    written.*member = QStringLiteral("v%1").arg(n);
-                else if constexpr (std::is_same_v<T, qint16>)
-                    written.*member = qint16(n);
-                else
-                    written.*member = n + 0.25;
-            },
-            c.member);
-        ++n;
-    }
+    const config::Settings written = test::distinctSettings(config::rptssColumns(), 1);
     QSqlDatabase db = file.db();
     ASSERT_EQ(config::writeRow(db, "RPTSS", config::rptssColumns(), written), QString());
     config::Settings read;

@@ -124,6 +124,7 @@ TEST(Backup, IsRefusedIntoTheDataFolderOrAMissingFolder)
         {QDir(file.folder()).filePath(shell::kBackupFileName)},
         {QDir(file.folder()).filePath("no-such-folder/Employee.db")},
         {"  "},
+        {file.folder()},  // typed as a folder: the backup would go into the data folder
     };
     for (const auto& c : cases) {
         const shell::CopyResult result = shell::backupDataFile(c.target);

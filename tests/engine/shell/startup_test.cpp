@@ -3,6 +3,7 @@
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "support/hidden_table.h"
+#include "support/stored_settings.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 
@@ -201,6 +202,22 @@ TEST(StartUp, AMissingSettingsColumnLeavesItsGlobalAtZero)
     EXPECT_FALSE(shell::showsWarranty(settings()));
 }
 
+// As after a restore of another shop's file: what was live before is not kept.
+TEST(StartUp, ADataFileWithoutItsSettingsRowsStartsEverySettingAtZero)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    file.exec("DELETE FROM RPTSS");
+    file.exec("DELETE FROM SC");
+    test::settings() = test::distinctSettings(config::rptssColumns(), 1);
+    test::settings() = test::distinctSettings(config::scColumns(), 300, settings());
+    startUp();
+    EXPECT_EQ(test::columnsNotZero(settings(), config::rptssColumns()), QStringList());
+    EXPECT_EQ(test::columnsNotZero(settings(), config::scColumns()), QStringList());
+    EXPECT_EQ(settings().BANK_LABEL, "Bank Details : ") << "with the fixed texts";
+    EXPECT_FALSE(shell::showsGstReport(settings()));
+}
+
 TEST(StartUp, AFractionalSettingIsRoundedAndAnOversizedOneIsNotRead)
 {
     const struct {
@@ -251,12 +268,16 @@ TEST(StartUp, SettingsThatCannotBeReadFailTheStartUpNamingThem)
         TestDataFile file;
         ASSERT_TRUE(file.ok());
         QSqlDatabase db = db::connection();
+        test::settings().D_RPT_PV = 1;
+        test::settings().s_WIDTH = 12000;
         db::Result<void> started;
         {
             test::HiddenTable hidden(file, table, /*yearTable=*/false);
             started = shell::runStartUp(db);
         }
         EXPECT_FALSE(started.ok());
+        EXPECT_EQ(settings().D_RPT_PV, 0) << "not the settings live before";
+        EXPECT_EQ(settings().s_WIDTH, 0);
         EXPECT_TRUE(started.error().startsWith(QString::fromLatin1(words) +
                                                QStringLiteral(" could not be read: ")))
             << started.error().toStdString();

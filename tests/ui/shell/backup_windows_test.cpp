@@ -1,5 +1,8 @@
+#include "engine/config/settings.h"
 #include "engine/db/database.h"
+#include "engine/db/settings_row.h"
 #include "engine/shell/backup.h"
+#include "engine/shell/startup.h"
 #include "support/hidden_table.h"
 #include "support/sale_books.h"
 #include "support/stored_settings.h"
@@ -16,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
@@ -120,6 +124,44 @@ TEST(BackupWindow, StartBackupWritesTheCopyAndSaysSoOnlyWhenItWorked)
     EXPECT_EQ(shell::checkDataFile(QDir(target.path()).filePath("Employee.db")), QString());
 }
 
+// The box takes the backup file's path; a folder typed there takes the file a pick of that
+// folder in the list would name, and an empty box says what the box takes.
+TEST(BackupWindow, AnEmptyBoxIsToldWhatItTakesAndATypedFolderTakesTheBackup)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    test::session().USER_TYPE = QStringLiteral("SADM");
+    QTemporaryDir target;
+    const struct {
+        QString typed;
+        QString told;
+        bool taken;
+    } cases[] = {
+        {"", "Type the file or the folder to back up to, or pick a folder in the list.", false},
+        {target.path(), "DATA BACKUP TAKEN SUCCESSFULLY", true},
+        {target.path() + "/", "DATA BACKUP TAKEN SUCCESSFULLY", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        for (const QString& left : QDir(target.path()).entryList(QDir::Files))
+            QFile::remove(QDir(target.path()).filePath(left));
+        ScriptedMessagesScope messages;
+        BackupWindow w;
+        w.show();
+        auto* path = child<QLineEdit>(&w, "TXTPI");
+        path->clear();
+        QTest::keyClicks(path, c.typed);
+        auto* start = child<QPushButton>(&w, "Command1");
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Return);
+        EXPECT_EQ(messages->texts(), QStringList({c.told}));
+        EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), c.taken ? 1 : 0)
+            << "no file of another name";
+        EXPECT_EQ(shell::checkDataFile(QDir(target.path()).filePath("Employee.db")).isEmpty(),
+                  c.taken);
+    }
+}
+
 // Each window opens with the focus on its START button: Enter there presses it, as a click
 // does. With no file named the copy is not taken and the window says why and stays.
 TEST(BackupWindow, EnterOnTheStartButtonPressesItAndANamelessTargetIsTold)
@@ -187,6 +229,55 @@ TEST(RestoreWindow, PutsTheBackupInPlaceWithoutAQuestionAndSaysSoInItsOwnWords)
         QDir(file.folder()).entryList({"EMPLOYEE-before-restore-*.db"}, QDir::Files);
     ASSERT_EQ(kept.size(), 1) << "the data in use before is kept beside the data file";
     EXPECT_EQ(shell::checkDataFile(QDir(file.folder()).filePath(kept.front())), QString());
+
+    // The kept file, restored in its turn, brings back the work the restore went over.
+    messages->clear();
+    RestoreWindow back;
+    child<QLineEdit>(&back, "TXTPI")->setText(QDir(file.folder()).filePath(kept.front()));
+    back.startRestoration();
+    EXPECT_EQ(messages->texts(), QStringList({"DATA RESTORED SUCCESSFULLY"}));
+    EXPECT_EQ(test::session().COMP_N, "Changed Since");
+}
+
+// A restored file whose settings and screen rows hold no values starts every setting at 0 or
+// empty: no print format, preview or menu switch stays as the file restored over had it.
+TEST(RestoreWindow, ARestoredFileWhoseSettingsHoldNoValuesKeepsNoneOfTheFileBefore)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    test::session().USER_TYPE = QStringLiteral("SADM");
+    QSqlDatabase db = file.db();
+    for (const auto& [table, columns] :
+         {std::pair{QStringLiteral("RPTSS"), &config::rptssColumns()},
+          std::pair{QStringLiteral("SC"), &config::scColumns()}}) {
+        QStringList names;
+        for (const config::SettingColumn& c : *columns)
+            names << QString::fromLatin1(c.name);
+        file.exec(QStringLiteral("UPDATE %1 SET %2 = NULL").arg(table, names.join(" = NULL, ")));
+    }
+    QTemporaryDir dir;
+    const QString copy = QDir(dir.path()).filePath("Employee.db");
+    ASSERT_TRUE(shell::backupDataFile(copy).ok);
+
+    // The shop's own settings afterwards, stored and live as the start-up reads them.
+    const config::Settings own = test::distinctSettings(
+        config::scColumns(), 300, test::distinctSettings(config::rptssColumns(), 1));
+    ASSERT_EQ(config::writeRow(db, "RPTSS", config::rptssColumns(), own), QString());
+    ASSERT_EQ(config::writeRow(db, "SC", config::scColumns(), own), QString());
+    ASSERT_TRUE(shell::runStartUp(db).ok());
+    ASSERT_EQ(settings().RPT_NO, own.RPT_NO);
+
+    ScriptedMessagesScope messages;
+    RestoreWindow w;
+    w.show();
+    QTest::keyClicks(child<QLineEdit>(&w, "TXTPI"), copy);
+    auto* start = child<QPushButton>(&w, "Command1");
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Return);
+    EXPECT_EQ(messages->texts(), QStringList({"DATA RESTORED SUCCESSFULLY"}));
+    EXPECT_EQ(test::columnsNotZero(settings(), config::rptssColumns()), QStringList());
+    EXPECT_EQ(test::columnsNotZero(settings(), config::scColumns()), QStringList());
+    EXPECT_EQ(settings().BANK_LABEL, "Bank Details : ") << "with the fixed texts";
 }
 
 TEST(ClearDataWindow, IsForTheSuperAdministratorAndClearsAtOnceWithoutAQuestion)
