@@ -6,6 +6,7 @@
 #include "engine/shell/startup.h"
 #include "print/engine/stored_printer_choice.h"
 #include "ui/dialogs/desktop_window.h"
+#include "ui/kit/context_events.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
@@ -51,6 +52,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_frame(new QMdiA
     setWindowTitle(shell::mainWindowCaption());
     buildMenus();
     applySettingsToMenus();
+    // A restore or a new company name brings another shop's settings: the caption and the
+    // menus its switches show or hide follow them at once.
+    connect(ContextEvents::instance(), &ContextEvents::companyChanged, this, [this] {
+        setWindowTitle(shell::mainWindowCaption());
+        applySettingsToMenus();
+    });
     sizeFromScreenRow();
     openStartWindows();
 }
@@ -100,9 +107,8 @@ void MainWindow::buildMenus()
 
 void MainWindow::applySettingsToMenus()
 {
-    QAction* gstReport = menuAction(QString::fromLatin1(kGstReportItem));
-    if (gstReport && !shell::showsGstReport(settings()))
-        gstReport->setVisible(false);
+    if (QAction* gstReport = menuAction(QString::fromLatin1(kGstReportItem)))
+        gstReport->setVisible(shell::showsGstReport(settings()));
     if (QAction* warranty = menuAction(QString::fromLatin1(kWarrantyMenu)))
         warranty->setVisible(shell::showsWarranty(settings()));
 }

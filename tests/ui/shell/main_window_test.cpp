@@ -1,5 +1,8 @@
 #include "ui/shell/main_window.h"
+#include "engine/db/settings_row.h"
+#include "engine/shell/backup.h"
 #include "engine/shell/rights.h"
+#include "engine/shell/startup.h"
 #include "support/fake_window.h"
 #include "support/stored_settings.h"
 #include "support/test_data_file.h"
@@ -10,15 +13,18 @@
 #include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/about_box.h"
+#include "ui/shell/backup_window.h"
 #include "ui/shell/menu_tree.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -27,6 +33,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -132,6 +139,51 @@ TEST(MainWindowStartUp, GstReportAndWarrantyFollowTheirSettings)
         EXPECT_EQ(window.menuAction("EMPM")->isVisible(), c.gstShown) << c.dstool;
         EXPECT_EQ(window.menuAction("WR")->isVisible(), c.warrantyShown) << c.warranty;
     }
+}
+
+// A restore brings the restored shop's settings: the GST REPORT and WARRANTY menus follow its
+// switches at once, both ways, without a new start.
+TEST(MainWindowStartUp, ARestoredFilesSwitchesShowOrHideTheGstReportAndWarrantyMenus)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    test::session().USER_TYPE = QStringLiteral("SADM");
+    QSqlDatabase db = file.db();
+    const auto storeSwitches = [&](int on) {
+        config::Settings s = settings();
+        s.DSTOOL = on;
+        s.D_wr_en = on;
+        ASSERT_EQ(config::writeRow(db, "RPTSS", config::rptssColumns(), s), QString());
+        ASSERT_TRUE(shell::runStartUp(db).ok());
+    };
+    storeSwitches(1);
+    QTemporaryDir dir;
+    const QString shown = QDir(dir.path()).filePath("Employee.db");
+    ASSERT_TRUE(shell::backupDataFile(shown).ok);
+    storeSwitches(0);
+
+    ScriptedMessagesScope messages;
+    MainWindow window;
+    ASSERT_FALSE(window.menuAction("EMPM")->isVisible());
+    ASSERT_FALSE(window.menuAction("WR")->isVisible());
+    messages->clear();
+    const auto restore = [&](const QString& path) {
+        RestoreWindow w;
+        w.findChild<QLineEdit*>(QStringLiteral("TXTPI"))->setText(path);
+        w.startRestoration();
+        ASSERT_EQ(messages->texts(), QStringList({"DATA RESTORED SUCCESSFULLY"}));
+        messages->clear();
+    };
+    restore(shown);
+    EXPECT_TRUE(window.menuAction("EMPM")->isVisible());
+    EXPECT_TRUE(window.menuAction("WR")->isVisible());
+
+    const QStringList kept =
+        QDir(file.folder()).entryList({"EMPLOYEE-before-restore-*.db"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    restore(QDir(file.folder()).filePath(kept.front()));
+    EXPECT_FALSE(window.menuAction("EMPM")->isVisible());
+    EXPECT_FALSE(window.menuAction("WR")->isVisible());
 }
 
 TEST(MainWindowMenu, EveryItemSitsUnderItsMenuWithItsCaption)
