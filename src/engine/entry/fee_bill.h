@@ -16,6 +16,7 @@ struct FeeLine {
     double months = 0;
     double fee = 0;    // the fee head's amount
     double total = 0;  // what the line charges
+    friend bool operator==(const FeeLine&, const FeeLine&) = default;
 };
 
 // The months a fee head is taken for: 12 for a yearly head (FEEREM exactly "Y"), else 1.
