@@ -43,8 +43,41 @@ QString driverError(const QSqlError& e)
 // still reading when it committed, and SQLite writes no log into the file under a reader.
 sqlite3* g_owing = nullptr;
 
-// The openings of a data file so far, for the marks of each.
-quint64 g_openings = 0;
+// The connections marked so far. Each one's number lives on the connection itself, as the data
+// of a function given to it at its first mark, and goes with it when it closes: a connection
+// opened later, at the same address and under the same name, never has another's number.
+quint64 g_markedConnections = 0;
+constexpr char kConnectionNumber[] = "lekha_connection_number";
+constexpr char kMarkSql[] =
+    "SELECT lekha_connection_number(), data_version, schema_version "
+    "FROM pragma_data_version, pragma_schema_version";
+
+void connectionNumber(sqlite3_context* context, int, sqlite3_value**)
+{
+    sqlite3_result_int64(context,
+                         sqlite3_int64(*static_cast<const quint64*>(sqlite3_user_data(context))));
+}
+
+// The statement that reads a mark on `handle`, the connection numbered first where it has no
+// number yet; none when SQLite refuses either.
+sqlite3_stmt* markStatement(sqlite3* handle)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(handle, kMarkSql, -1, &stmt, nullptr) == SQLITE_OK)
+        return stmt;
+    sqlite3_finalize(stmt);
+    // SQLite lets the number go with the connection, or at once when it refuses the function.
+    if (sqlite3_create_function_v2(
+            handle, kConnectionNumber, 0, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+            new quint64(++g_markedConnections), connectionNumber, nullptr, nullptr,
+            [](void* number) { delete static_cast<quint64*>(number); }) != SQLITE_OK)
+        return nullptr;
+    stmt = nullptr;
+    if (sqlite3_prepare_v2(handle, kMarkSql, -1, &stmt, nullptr) == SQLITE_OK)
+        return stmt;
+    sqlite3_finalize(stmt);
+    return nullptr;
+}
 
 // Writes what the log holds into the data file itself; false when part of it stays in the log.
 // Between saves the file alone then holds every save, as long as no other program reads it (the
@@ -58,10 +91,11 @@ bool checkpoint(sqlite3* handle, bool warn)
     const int rc = internal::copyLogIntoFile(handle, &logFrames, &written);
     const bool whole = rc == SQLITE_OK && written >= logFrames;
     if (!whole && warn)
-        qWarning("The data file does not hold the last commit yet (%s); the next commit writes "
-                 "it there",
-                 rc == SQLITE_OK ? "a reader of another connection holds the log back"
-                                 : sqlite3_errstr(rc));
+        qWarning(
+            "The data file does not hold the last commit yet (%s); the next commit writes "
+            "it there",
+            rc == SQLITE_OK ? "a reader of another connection holds the log back"
+                            : sqlite3_errstr(rc));
     return whole;
 }
 
@@ -77,7 +111,6 @@ int checkpointAfterCommit(void*, sqlite3* handle, const char*, int)
 QString open(const QString& path)
 {
     close();
-    ++g_openings;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
@@ -142,17 +175,20 @@ QSqlDatabase connection()
     return QSqlDatabase::database(kConnectionName, false);
 }
 
-std::optional<DataMark> dataMark()
+std::optional<DataMark> dataMark(const QSqlDatabase& db)
 {
-    QSqlDatabase db = connection();
     sqlite3* handle = internal::sqliteHandle(db);
     if (!handle || !sqlite3_get_autocommit(handle))
         return std::nullopt;
-    Rows r(db, QStringLiteral("SELECT data_version, schema_version FROM pragma_data_version, "
-                              "pragma_schema_version"));
-    if (!r.next())
+    sqlite3_stmt* stmt = markStatement(handle);
+    if (!stmt)
         return std::nullopt;
-    return DataMark{g_openings, sqlite3_total_changes64(handle), r.integer(0), r.integer(1)};
+    std::optional<DataMark> mark;
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+        mark = DataMark{quint64(sqlite3_column_int64(stmt, 0)), sqlite3_total_changes64(handle),
+                        sqlite3_column_int64(stmt, 1), sqlite3_column_int64(stmt, 2)};
+    sqlite3_finalize(stmt);
+    return mark;
 }
 
 QString yt(const QString& base)

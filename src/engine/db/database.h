@@ -32,18 +32,19 @@ void closeLogKeeper();
 // waits for the user.
 QSqlDatabase connection();
 
-// What the open data file holds, as a mark: two equal marks were taken with nothing written to
-// the file in between, by this program or another, so what one read gave the other would give
-// again. None inside a transaction (what it wrote may yet be taken back), off SQLite, or when
-// the mark cannot be read; a mark of another opening of the file is never equal.
+// What the data file open on the connection `db` holds, as a mark: two equal marks were taken
+// on that connection with nothing written to its file in between, by this program or another,
+// so what one read gave the other would give again. None inside a transaction (what it wrote
+// may yet be taken back), off SQLite, or when the mark cannot be read; a mark of another
+// connection, or of another opening of the same one, is never equal.
 struct DataMark {
-    quint64 opening = 0;       // which opening of the data file, one above the last
+    quint64 connection = 0;    // which connection, by the number its first mark gave it
     qint64 ownChanges = 0;     // rows this connection wrote
     qint64 othersVersion = 0;  // moves with every commit of another connection
     qint64 schemaVersion = 0;  // moves with every change of a table or an index
     friend bool operator==(const DataMark&, const DataMark&) = default;
 };
-std::optional<DataMark> dataMark();
+std::optional<DataMark> dataMark(const QSqlDatabase& db);
 
 // The quoted name of a year table: year code digits then the base name, e.g. "4SALES".
 // Base names come from code, never from what a user typed.

@@ -47,9 +47,10 @@ shell::NameList entries(const db::Books& books, const QString& sql, const QVaria
     return readEntries(books, sql, values, columns).names;
 }
 
-// A list as last read whole, with the mark of the data file it was read under and what
+// A list as last read whole, with the mark of the books' data file it was read under and what
 // was read (the year's table, the columns). While the file's mark stays, the file holds the
 // same names: a window opened again takes them with no read, still the list of its opening.
+// Books of another file, or of another year, never get it.
 struct KeptNames {
     std::optional<db::DataMark> mark;
     QString read;
@@ -60,9 +61,9 @@ struct KeptNames {
 // read now by `read` and kept when whole. The mark is taken before the read, so a write in
 // between leaves a mark that no later one equals.
 template <class Read>
-shell::NameList keptOrRead(KeptNames& kept, const QString& what, Read read)
+shell::NameList keptOrRead(KeptNames& kept, const db::Books& books, const QString& what, Read read)
 {
-    const std::optional<db::DataMark> mark = db::dataMark();
+    const std::optional<db::DataMark> mark = db::dataMark(books.db());
     if (mark && kept.mark == mark && kept.read == what)
         return kept.names;
     ReadNames names = read();
@@ -166,10 +167,9 @@ public:
         }
         if (m_any && kind == m_kind)
             m_found = kind == Kind::Null ||
-                      (kind == Kind::Number
-                           ? number == m_number
-                           : mayBeEqualNoCase(chars + m_start, m_end - m_start, chars + start,
-                                              end - start));
+                      (kind == Kind::Number ? number == m_number
+                                            : mayBeEqualNoCase(chars + m_start, m_end - m_start,
+                                                               chars + start, end - start));
         m_any = true;
         m_kind = kind;
         m_number = number;
@@ -279,7 +279,7 @@ QStringList saleTypeEntries(const db::Books& books)
 shell::NameList productEntries(const db::Books& books, bool withCodes)
 {
     static KeptNames kept[2];  // without and with the codes
-    return keptOrRead(kept[withCodes], books.table(QStringLiteral("SCHEEM")),
+    return keptOrRead(kept[withCodes], books, books.table(QStringLiteral("SCHEEM")),
                       [&books, withCodes] { return readProducts(books, withCodes); });
 }
 
@@ -298,7 +298,7 @@ QStringList staffEntries(const db::Books& books)
 shell::NameList customerEntries(const db::Books& books)
 {
     static KeptNames kept;
-    return keptOrRead(kept, books.table(QStringLiteral("ACCOUNT")),
+    return keptOrRead(kept, books, books.table(QStringLiteral("ACCOUNT")),
                       [&books] { return readCustomers(books); });
 }
 
@@ -308,7 +308,7 @@ QStringList paymentEntries(const db::Books& books)
     const QString sql =
         QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP = ? OR AC_GROUP = ? ORDER BY rowid")
             .arg(books.table(QStringLiteral("ACCOUNT")));
-    const shell::NameList accounts = keptOrRead(kept, sql, [&] {
+    const shell::NameList accounts = keptOrRead(kept, books, sql, [&] {
         return readEntries(books, sql, {kCashGroup, kBankGroup});
     });
     return QStringList{QStringLiteral("  ")} + accounts.toStringList();

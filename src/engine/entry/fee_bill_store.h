@@ -42,7 +42,7 @@ struct FeeBill {
     qint64 number = 0;    // BILL_NO of NFEE and FEESALE, FEE_BILL of its postings
     bool stored = false;  // recalled: saving replaces what is stored under its number
     QDate date;
-    QString name;  // the student or party debited with the dues
+    QString name;    // the student or party debited with the dues
     QString adno;    // the student's admission number, ADNO of the lines
     QString course;  // the course the heads came from, D_COURSE of the lines
     std::vector<FeeLine> lines;

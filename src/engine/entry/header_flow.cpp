@@ -30,6 +30,15 @@ QString dateRefusal(const QDate& date, const QDate& yearStart, const QDate& year
     return vouchers::dateOutsideYear(yearStart, yearEnd);
 }
 
+QDate dateInYear(const QDate& today, const QDate& yearStart, const QDate& yearEnd)
+{
+    if (!yearStart.isValid() || !yearEnd.isValid())
+        return today;
+    if (today < yearStart)
+        return yearStart;
+    return today > yearEnd ? yearEnd : today;
+}
+
 HeaderField afterPartyAccount(const QString& takenName, bool billInfoShown)
 {
     if (billInfoShown)

@@ -34,6 +34,12 @@ HeaderField afterDate(const HeaderFixes& fixes);
 // to `yearEnd` (any date stands while either is unknown). Empty when it stands.
 QString dateRefusal(const QDate& date, const QDate& yearStart, const QDate& yearEnd);
 
+// The date a window's new document of the year from `yearStart` to `yearEnd` shows once the
+// window moved to that year, as a window opened shows today: today while the year holds it,
+// else the year's day nearest today (the last day of a year gone by, the first of one to come).
+// Today while either end is unknown.
+QDate dateInYear(const QDate& today, const QDate& yearStart, const QDate& yearEnd);
+
 // Where the focus goes once a party account is taken: the bill information when the window
 // shows it, else the address lines for the walk-in account (its exact name "CASH"), else the
 // items.

@@ -109,11 +109,7 @@ void BillEditWindow::setPrintOutput(print::PrintOutput* output)
 
 void BillEditWindow::load()
 {
-    m_grid->loadProducts();
-    m_payModes->setItems(entry::paymentEntries(ui::currentBooks()));
-    m_parties->setNames(entry::customerEntries(ui::currentBooks()));
-    m_courses->setItems(valueOrTold(school::courseNames(currentBooks()), school::kCoursesUnreadable,
-                                    QStringList()));
+    fillLists();
     m_listPicked = false;
     m_doc.header.date = QDate::currentDate();
     clearForNewBill(valueOrTold(registers::defaultVatPercent(currentBooks()),
@@ -124,6 +120,26 @@ void BillEditWindow::load()
     selectionClicked(false);
     m_listPicked = false;
     (m_billNo->isEnabled() ? static_cast<QWidget*>(m_billNo) : m_date)->setFocus();
+}
+
+void BillEditWindow::fillLists()
+{
+    m_grid->loadProducts();
+    m_payModes->setItems(entry::paymentEntries(ui::currentBooks()));
+    m_parties->setNames(entry::customerEntries(ui::currentBooks()));
+    m_courses->setItems(valueOrTold(school::courseNames(currentBooks()), school::kCoursesUnreadable,
+                                    QStringList()));
+}
+
+bool BillEditWindow::mayLeaveYear(const QString& label)
+{
+    return m_flow->mayLeaveYear(label);
+}
+
+void BillEditWindow::followYear()
+{
+    fillLists();
+    m_flow->followYear();
 }
 
 void BillEditWindow::activated()

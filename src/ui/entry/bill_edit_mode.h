@@ -3,6 +3,7 @@
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/document.h"
 #include "ui/kit/account_taker.h"
+#include "ui/kit/year_follower.h"
 
 #include <QWidget>
 
@@ -32,7 +33,7 @@ class PickBox;
 // the payment, where Enter saves. REPRINT prints the stored bill; Esc closes without a question.
 // A mode that shows the form's commands has TOTAL, which fills TXTTOT and txtnet, and EXIT, which
 // closes as Esc does.
-class BillEditWindow : public QWidget, public AccountTaker {
+class BillEditWindow : public QWidget, public AccountTaker, public YearFollower {
     Q_OBJECT
 public:
     explicit BillEditWindow(const entry::EditMode& mode, QWidget* parent = nullptr);
@@ -68,6 +69,10 @@ public:
     // AccountTaker: the account master's new account, for the party or the payment mode.
     void takeAccount(const masters::Account& account) override;
 
+    // YearFollower: the lists read again from the year picked, the bill moved to it.
+    bool mayLeaveYear(const QString& label) override;
+    void followYear() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -78,6 +83,8 @@ private:
     void build();
     void wire();
     void load();
+    // The pick lists of the working year: products, payment modes, parties and courses.
+    void fillLists();
     void activated();
     // A new bill whose "VAT %" is `vatPercent`, the grid's cursor on row `gridRow`.
     void clearForNewBill(double vatPercent, int gridRow = 1);
@@ -106,8 +113,7 @@ private:
     // one was taken, and when the accounts cannot be read (told; the party stays as it was).
     // From the list, an account found by the typed name only keeps the list and the focus.
     enum class PartyFrom { Box, List };
-    bool takeParty(const QString& listEntry, const QString& typed,
-                   PartyFrom from = PartyFrom::Box);
+    bool takeParty(const QString& listEntry, const QString& typed, PartyFrom from = PartyFrom::Box);
     void takePaymentMode(const QString& entry);
     void paymentEnter();
     void openAccountMaster(AccountFor forWhat);

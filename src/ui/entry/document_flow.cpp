@@ -9,6 +9,8 @@
 #include "engine/entry/bill_sms.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/entry/header_flow.h"
 #include "engine/entry/line_dialogs.h"
 #include "engine/entry/order_to_bill.h"
 #include "engine/entry/totals.h"
@@ -21,7 +23,9 @@
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/year_follower.h"
 
+#include <QDate>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -55,6 +59,54 @@ DocumentFlow::DocumentFlow(QWidget* window, Controls controls, entry::Document& 
 qint64 DocumentFlow::typedNumber() const
 {
     return entry::parseNumber(m_controls.number.text());
+}
+
+void DocumentFlow::drawNextNumber()
+{
+    QString shown;
+    if (m_edit) {
+        const entry::EditNumber next = entry::nextEditNumber(ui::currentBooks(), *m_edit);
+        if (!next.message.isEmpty())
+            tell(next.message);
+        m_doc.header.number = next.number;
+        shown = QString::number(next.number);
+    } else {
+        const db::Result<qint64> next = entry::nextDocumentNumber(
+            ui::currentBooks(), m_kind.lineTable, m_kind.numberColumn, m_kind.headerTable);
+        if (!next)
+            tellUnreadable(entry::kNumbersUnreadable, next.failure());
+        m_doc.header.number = next.value_or(0);
+        if (next)
+            shown = QString::number(*next);
+    }
+    m_controls.number.setText(shown);
+    m_controls.number.setEnabled(false);
+}
+
+bool DocumentFlow::mayLeaveYear(const QString& label)
+{
+    return m_doc.state == entry::DocState::New || !hasUnsavedChanges() ||
+           ask(QString::fromLatin1(kLeaveForYear) + label);
+}
+
+void DocumentFlow::followYear()
+{
+    const db::Books books = ui::currentBooks();
+    const QDate date = entry::dateInYear(QDate::currentDate(), books.from(), books.to());
+    m_doc.header.date = date;
+    m_controls.date.clearDate();
+    m_controls.date.setDateText(date.toString(QStringLiteral("dd/MM/yyyy")));
+    // The stored one stays in its own year as stored: saved here it would go into this year's
+    // tables under its number, over this year's document of that number.
+    if (m_doc.state != entry::DocState::New) {
+        m_storedShown = false;
+        m_side.startNewBill();
+        return;
+    }
+    drawNextNumber();
+    // What was typed stays as unsaved as it was: only the number and the date are new.
+    m_shown.header.number = m_doc.header.number;
+    m_shown.header.date = date;
 }
 
 void DocumentFlow::save()

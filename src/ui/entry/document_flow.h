@@ -108,6 +108,17 @@ public:
     void sendMessage();
     void clearMessage();
 
+    // The working year's next number of the kind (the edit mode's) into the document and the
+    // number box, which is shut; a number that cannot be read is told and none is shown.
+    void drawNextNumber();
+    // Before another year is picked: a stored document with changes not saved is asked about
+    // (kLeaveForYear); false when the user keeps it.
+    bool mayLeaveYear(const QString& label);
+    // The year just picked: a date of it in the date box, and the next number of it. A stored
+    // document gives way to the year's next new one; a new one keeps what was typed, unsaved
+    // as it was.
+    void followYear();
+
     // What the window shows now is what it was given: a fresh bill or a stored one.
     void entriesShown() { m_shown = m_doc; }
     // This window shows a stored document (not a new bill); no other window reads or clears it.

@@ -277,22 +277,9 @@ void OneBoxWindow::load()
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     m_dateFlow->takeDate();
 
-    QStringList ownTypes;
-    for (const char* type : m_frame.ownTypes)
-        ownTypes << QString::fromLatin1(type);
-    m_typeBox->load(ownTypes);
+    fillLists();
     if (m_frame.typeLeft == entry::TypeLeft::DocumentsType)
         m_typeBox->restoreOnLeave([this] { return m_doc.header.saleType; });
-    // Both lists are those of the window's opening: a product or an account deleted or made
-    // elsewhere later is listed as it stood.
-    m_itemArea.products->list()->setNames(entry::productEntries(
-        ui::currentBooks(), entry::showsProductCodes(settings().PD_CODE_V_YN)));
-    shell::NameList parties = entry::customerEntries(ui::currentBooks());
-    for (const char* name : m_kind.payment.fixedParties)
-        parties.append(QString::fromLatin1(name));
-    m_suppliers->setNames(parties);
-    m_payModes->setItems(entry::paymentEntries(ui::currentBooks()));
-    m_sundries->load();
     headEntryGrids(*m_items, *m_sundryArea.grid, EntryGrids::OneBox, m_frame.serialColumnWidth);
     setFixedCellColours(m_itemArea, *m_sundryArea.grid,
                         {colourOf(m_frame.linesFixed), colourOf(m_frame.earlierFixed),
@@ -329,6 +316,35 @@ void OneBoxWindow::load()
     (m_billNo->isEnabled() ? static_cast<QWidget*>(m_billNo) : m_date)->setFocus();
 }
 
+void OneBoxWindow::fillLists()
+{
+    QStringList ownTypes;
+    for (const char* type : m_frame.ownTypes)
+        ownTypes << QString::fromLatin1(type);
+    m_typeBox->load(ownTypes);
+    // Both lists are those of the window's opening, or of the year picked since: a product or
+    // an account deleted or made elsewhere later is listed as it stood.
+    m_itemArea.products->list()->setNames(entry::productEntries(
+        ui::currentBooks(), entry::showsProductCodes(settings().PD_CODE_V_YN)));
+    shell::NameList parties = entry::customerEntries(ui::currentBooks());
+    for (const char* name : m_kind.payment.fixedParties)
+        parties.append(QString::fromLatin1(name));
+    m_suppliers->setNames(parties);
+    m_payModes->setItems(entry::paymentEntries(ui::currentBooks()));
+    m_sundries->load();
+}
+
+bool OneBoxWindow::mayLeaveYear(const QString& label)
+{
+    return m_flow->mayLeaveYear(label);
+}
+
+void OneBoxWindow::followYear()
+{
+    fillLists();
+    m_flow->followYear();
+}
+
 void OneBoxWindow::followTabOrder()
 {
     tabByNames(this, m_frame.tabOrder);
@@ -346,13 +362,7 @@ void OneBoxWindow::activated()
 void OneBoxWindow::startNewBill()
 {
     clearFields();
-    const db::Result<qint64> next = entry::nextDocumentNumber(
-        ui::currentBooks(), m_kind.lineTable, m_kind.numberColumn, m_kind.headerTable);
-    if (!next)
-        tellUnreadable(entry::kNumbersUnreadable, next.failure());
-    m_doc.header.number = next.value_or(0);
-    m_billNo->setText(next ? QString::number(*next) : QString());
-    m_billNo->setEnabled(false);
+    m_flow->drawNextNumber();
     m_flow->entriesShown();
     if (isVisible())
         m_date->setFocus(Qt::OtherFocusReason);

@@ -8,6 +8,7 @@
 #include "ui/entry_parts/entry_layout.h"
 #include "ui/kit/account_taker.h"
 #include "ui/kit/master_hand_back.h"
+#include "ui/kit/year_follower.h"
 
 #include <QWidget>
 
@@ -40,7 +41,10 @@ class TypeBox;
 // kind. It owns its document. Enter leads through the date, the type and the party to the
 // items; F2 leads from the items to the bill sundries and from there to the party bill number;
 // Enter leads on to the payment mode and the amount paid, where Enter saves.
-class OneBoxWindow : public QWidget, public AccountTaker, public MasterHandBack {
+class OneBoxWindow : public QWidget,
+                     public AccountTaker,
+                     public MasterHandBack,
+                     public YearFollower {
     Q_OBJECT
 public:
     ~OneBoxWindow() override;
@@ -67,6 +71,10 @@ public:
     QWidget* handBackWindow() override { return this; }
     void billSundrySaved(const QString& name) override;
 
+    // YearFollower: the lists read again from the year picked, the document moved to it.
+    bool mayLeaveYear(const QString& label) override;
+    void followYear() override;
+
 protected:
     // The window on the frame's kind.
     OneBoxWindow(const entry::OneBoxFrame& frame, QWidget* parent);
@@ -92,6 +100,9 @@ private:
     // one_box_window.cpp: the frame, its life, Esc, totals
     void build();
     void load();
+    // The pick lists of the working year: types, products, parties, payment modes and bill
+    // sundries.
+    void fillLists();
     void activated();
     void clearFields();
     bool quit();

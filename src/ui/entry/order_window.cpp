@@ -253,9 +253,7 @@ void OrderWindow::load()
     m_date->clearDate();
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     m_order.date = QDate::currentDate();
-    m_staffs->setItems(entry::staffEntries(ui::currentBooks()));
-    m_customers->setNames(entry::customerEntries(ui::currentBooks()));
-    m_items->loadProducts();
+    fillLists();
     m_staffs->setText(QString());
     m_customers->setText(QString());
     m_vatPercent = valueOrTold(registers::defaultVatPercent(currentBooks()),
@@ -267,6 +265,13 @@ void OrderWindow::load()
     nextNumber();
     m_number->setEnabled(true);
     m_number->setFocus(Qt::OtherFocusReason);
+}
+
+void OrderWindow::fillLists()
+{
+    m_staffs->setItems(entry::staffEntries(ui::currentBooks()));
+    m_customers->setNames(entry::customerEntries(ui::currentBooks()));
+    m_items->loadProducts();
 }
 
 bool OrderWindow::eventFilter(QObject* watched, QEvent* event)

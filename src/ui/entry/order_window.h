@@ -4,6 +4,7 @@
 #include "engine/entry/order.h"
 #include "engine/entry/order_kind.h"
 #include "ui/kit/account_taker.h"
+#include "ui/kit/year_follower.h"
 
 #include <QWidget>
 
@@ -29,7 +30,7 @@ class PickBox;
 // header boxes, the customer, the staff and the item lines, the SMS message built from them,
 // and the open-orders list MF3 below. The cancel mode shows a recalled order read only and
 // saves nothing.
-class OrderWindow : public QWidget, public AccountTaker {
+class OrderWindow : public QWidget, public AccountTaker, public YearFollower {
     Q_OBJECT
 public:
     enum class Mode { Entry, Cancel };
@@ -52,6 +53,11 @@ public:
     // AccountTaker: a new customer from the account master opened with F3.
     void takeAccount(const masters::Account& account) override;
 
+    // YearFollower: the lists and the open orders read again from the year picked, the order
+    // moved to it.
+    bool mayLeaveYear(const QString& label) override;
+    void followYear() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -62,6 +68,8 @@ private:
     void buildHiddenBoxes();
     void wire();
     void load();
+    // The staff, customer and product lists of the working year.
+    void fillLists();
 
     // the header
     void numberLeft();
@@ -122,8 +130,8 @@ private:
     QLineEdit* m_dueAmount;
     QLineEdit* m_dueSide;
     QLineEdit* m_discount;
-    QLineEdit* m_table;  // the customer number, hidden: always m_tableNo
-    QString m_tableNo;   // the recalled order's customer number
+    QLineEdit* m_table;    // the customer number, hidden: always m_tableNo
+    QString m_tableNo;     // the recalled order's customer number
     int m_matchedRow = 0;  // the row the typing in any of the window's lists matched last
     QLineEdit* m_tax;
     double m_vatPercent = 0;  // the settings' VAT per cent, read at the load

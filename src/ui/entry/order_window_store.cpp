@@ -8,6 +8,7 @@
 #include "engine/entry/bill_named.h"
 #include "engine/entry/bill_print_state.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/entry/header_flow.h"
 #include "engine/entry/order_list.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/order_to_bill.h"
@@ -21,7 +22,9 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/year_follower.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -107,6 +110,29 @@ void OrderWindow::nextNumber()
         tellUnreadable(entry::kNumbersUnreadable, next.failure());
     m_number->setText(next ? QString::number(*next > 0 ? *next : 1) : QString());
     shell::pickListOpen() = false;
+}
+
+bool OrderWindow::mayLeaveYear(const QString& label)
+{
+    // The cancel window stores no line, so nothing typed there is lost.
+    return m_mode == Mode::Cancel || !m_order.recalled || !m_dirty ||
+           ask(QString::fromLatin1(kLeaveForYear) + label);
+}
+
+void OrderWindow::followYear()
+{
+    fillLists();
+    const db::Books books = ui::currentBooks();
+    const QDate date = entry::dateInYear(QDate::currentDate(), books.from(), books.to());
+    m_date->clearDate();
+    m_date->setDateText(date.toString(QStringLiteral("dd/MM/yyyy")));
+    m_order.date = date;
+    // A recalled order stays as stored in its year; a new one keeps its typed lines.
+    if (m_order.recalled)
+        clearForNext();
+    m_lastPrinted = entry::Order();
+    fillOpenList();
+    nextNumber();
 }
 
 void OrderWindow::numberLeft()

@@ -158,18 +158,9 @@ void SaleWindow::load()
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     m_dateFlow->takeDate();
 
-    m_typeBox->load();
+    fillLists();
     // The sale type the last entry window took, which the box shows; a fixed one replaces it.
     m_saleTypes->setText(entry::entryTypeLeft());
-    // Read when the clerk first types an item: the product frame stands hidden until then.
-    m_products->setNamesWhenNeeded([codes = entry::showsProductCodes(settings().PD_CODE_V_YN)] {
-        return entry::productEntries(ui::currentBooks(), codes);
-    });
-    m_paymentKeys.setEntries(entry::paymentEntries(ui::currentBooks()));
-    m_paymentList->addItems(m_paymentKeys.entries());
-    // Read when the clerk first types a name: the list stands hidden until then.
-    m_customers->setNamesWhenNeeded([] { return entry::customerEntries(ui::currentBooks()); });
-    m_sundryPanel->load();
 
     headEntryGrids(*m_items, *m_sundries);
     m_payments->numberRows();
@@ -185,6 +176,32 @@ void SaleWindow::load()
     (m_billNo->isEnabled() ? static_cast<QWidget*>(m_billNo) : m_date)->setFocus();
 }
 
+void SaleWindow::fillLists()
+{
+    m_typeBox->load();
+    // Read when the clerk first types an item: the product frame stands hidden until then.
+    m_products->setNamesWhenNeeded([codes = entry::showsProductCodes(settings().PD_CODE_V_YN)] {
+        return entry::productEntries(ui::currentBooks(), codes);
+    });
+    m_paymentKeys.setEntries(entry::paymentEntries(ui::currentBooks()));
+    m_paymentList->clear();
+    m_paymentList->addItems(m_paymentKeys.entries());
+    // Read when the clerk first types a name: the list stands hidden until then.
+    m_customers->setNamesWhenNeeded([] { return entry::customerEntries(ui::currentBooks()); });
+    m_sundryPanel->load();
+}
+
+bool SaleWindow::mayLeaveYear(const QString& label)
+{
+    return m_flow->mayLeaveYear(label);
+}
+
+void SaleWindow::followYear()
+{
+    fillLists();
+    m_flow->followYear();
+}
+
 void SaleWindow::activated()
 {
     placeFrame(this, pxRect(1, 1, 20000, 11000));
@@ -198,14 +215,7 @@ void SaleWindow::activated()
 void SaleWindow::startNewBill()
 {
     clearFields();
-    const db::Result<qint64> next = entry::nextDocumentNumber(
-        ui::currentBooks(), entry::kindLineTable(entry::kSaleKind),
-        entry::kindNumberColumn(entry::kSaleKind), entry::kindHeaderTable(entry::kSaleKind));
-    if (!next)
-        tellUnreadable(entry::kNumbersUnreadable, next.failure());
-    m_doc.header.number = next.value_or(0);
-    m_billNo->setText(next ? QString::number(*next) : QString());
-    m_billNo->setEnabled(false);
+    m_flow->drawNextNumber();
     m_flow->entriesShown();
     if (isVisible())
         m_date->setFocus(Qt::OtherFocusReason);

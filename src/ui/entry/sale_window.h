@@ -7,6 +7,7 @@
 #include "ui/entry_parts/entry_layout.h"
 #include "ui/kit/account_taker.h"
 #include "ui/kit/master_hand_back.h"
+#include "ui/kit/year_follower.h"
 
 #include <QWidget>
 
@@ -43,7 +44,7 @@ class PickList;
 // the totals the core works out from them. Two open entry windows share nothing of their
 // bills. Enter leads through the header to the item grid; F2 leads from the items to the
 // bill sundries (when the settings use them), on to the payment modes, and saves from there.
-class SaleWindow : public QWidget, public AccountTaker, public MasterHandBack {
+class SaleWindow : public QWidget, public AccountTaker, public MasterHandBack, public YearFollower {
     Q_OBJECT
 public:
     explicit SaleWindow(QWidget* parent = nullptr);
@@ -80,6 +81,10 @@ public:
     QWidget* handBackWindow() override { return this; }
     void billSundrySaved(const QString& name) override;
 
+    // YearFollower: the lists read again from the year picked, the bill moved to it.
+    bool mayLeaveYear(const QString& label) override;
+    void followYear() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -97,6 +102,9 @@ private:
     void buildPayments();
     void buildButtonsAndHelp();
     void load();
+    // The pick lists of the working year: sale types, products, payment modes, customers and
+    // bill sundries.
+    void fillLists();
     void activated();
     void clearFields();
     void clearEntry(const QColor& firstEmptyItem);  // what both clearings empty

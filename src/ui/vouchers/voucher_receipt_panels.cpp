@@ -137,6 +137,17 @@ void VoucherWindow::buildReceipt()
         setTabOrder(static_cast<QWidget*>(m_date), m_admission);
 }
 
+void VoucherWindow::readReceiptLists()
+{
+    // Both lists are read when first needed: the window opens with them hidden.
+    m_parties->setNamesWhenNeeded([setting = settings().SC_V_REC_YN] {
+        return shell::NameList(vouchers::receiptParties(ui::currentBooks(), setting));
+    });
+    m_payModes->setNamesWhenNeeded([&kind = m_kind] {
+        return shell::NameList(vouchers::payModeAccounts(ui::currentBooks(), kind));
+    });
+}
+
 void VoucherWindow::wireReceipt()
 {
     m_parties = new PickBox(m_name, QStringLiteral("wlist"), -1, nullptr,
@@ -148,10 +159,6 @@ void VoucherWindow::wireReceipt()
     m_parties->setListKeys(PickBox::ListKeys::ReportTyped);
     m_parties->setPickNeedsEnter(true);
     m_parties->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
-    // Both lists are read when first needed: the window opens with them hidden.
-    m_parties->setNamesWhenNeeded([setting = settings().SC_V_REC_YN] {
-        return shell::NameList(vouchers::receiptParties(ui::currentBooks(), setting));
-    });
     if (m_grid->keys().layout().containsSearch)
         m_parties->setSearch(PickBox::Search::Contains);
     m_parties->list()->installEventFilter(this);
@@ -181,8 +188,7 @@ void VoucherWindow::wireReceipt()
     // Down steps into a shown list only; a hidden one stays hidden, the focus in the box.
     m_payModes->setDownStepsIn(true);
     m_payModes->setDownLeavesHiddenList(true);
-    m_payModes->setNamesWhenNeeded(
-        [&kind = m_kind] { return shell::NameList(vouchers::payModeAccounts(ui::currentBooks(), kind)); });
+    readReceiptLists();
     m_payModes->list()->installEventFilter(this);
     if (m_look.partyListColour)
         FocusPaint::paint(m_parties->list(), colourOf(*m_look.partyListColour));

@@ -7,6 +7,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/bill_print_state.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/entry/header_flow.h"
 #include "engine/shell/rights.h"
 #include "engine/vouchers/party_dues.h"
 #include "engine/vouchers/voucher_totals.h"
@@ -27,6 +28,7 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
+#include "ui/kit/year_follower.h"
 #include "ui/vouchers/voucher_print.h"
 
 #include <QFocusEvent>
@@ -248,6 +250,30 @@ void VoucherWindow::startNew()
         m_lineTotal->clear();
     if (m_look.newVoucherHidesBills)
         m_dues->hide();
+}
+
+bool VoucherWindow::mayLeaveYear(const QString& label)
+{
+    return m_voucher.state == vouchers::VoucherState::New || !hasUnsavedLines() ||
+           ask(QString::fromLatin1(kLeaveForYear) + label);
+}
+
+void VoucherWindow::followYear()
+{
+    if (m_parties)
+        readReceiptLists();
+    const shell::Session& g = session();
+    m_voucher.date = entry::dateInYear(QDate::currentDate(), g.FDATE1, g.FDATE2);
+    m_date->setDateText(dateBoxText(m_voucher.date));
+    m_dateChecked = false;
+    // A stored voucher stays in its year as stored; a new one keeps its typed lines.
+    if (m_voucher.state != vouchers::VoucherState::New || !hasUnsavedLines()) {
+        startNew();
+        return;
+    }
+    const db::Result<qint64> next = store().nextNumber();
+    m_voucher.number = valueOrTold(next, entry::kNumbersUnreadable, qint64(0));
+    m_number->setText(next ? QString::number(m_voucher.number) : QString());
 }
 
 void VoucherWindow::clearVoucher(qint64 number)

@@ -5,6 +5,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/kit/account_taker.h"
+#include "ui/kit/year_follower.h"
 #include "ui/vouchers/voucher_grid.h"
 
 #include <QWidget>
@@ -36,7 +37,10 @@ enum class VoucherHandOver { List, Ledger, ItemsAndBankLedger };
 // panels, and the notes show them in places of their own. The window owns its voucher. A hand-over
 // from a list or a ledger is taken once, when it arrives; after a save or a cancel the next number
 // comes from the store.
-class VoucherWindow : public QWidget, public VoucherGridHost, public AccountTaker {
+class VoucherWindow : public QWidget,
+                      public VoucherGridHost,
+                      public AccountTaker,
+                      public YearFollower {
     Q_OBJECT
 public:
     explicit VoucherWindow(vouchers::VoucherKindId kind, QWidget* parent = nullptr);
@@ -71,6 +75,11 @@ public:
 
     // The receipt's new party from the account master.
     void takeAccount(const masters::Account& account) override;
+
+    // YearFollower: the receipt's lists read again from the year picked, the voucher moved to
+    // it.
+    bool mayLeaveYear(const QString& label) override;
+    void followYear() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -112,6 +121,8 @@ private:
     // voucher_receipt_panels.cpp
     void buildReceipt();
     void wireReceipt();
+    // The party and payment-mode lists, read from the working year when first needed.
+    void readReceiptLists();
     void clearReceipt();
     void clearListMarks();
     void showReceipt();

@@ -12,6 +12,7 @@
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
+#include "ui/kit/year_follower.h"
 #include "ui/years/year_list_box.h"
 
 #include <QEvent>
@@ -133,6 +134,16 @@ void SelectYearWindow::loadHighlightedYear()
     const db::Books books = currentBooks();
     if (label.isEmpty())
         return;
+    const db::Result<std::optional<qint16>> code = years::yearCodeOfLabel(books, label);
+    if (!code) {
+        tellUnreadable(years::kYearsUnreadable, code.failure());
+        return;
+    }
+    // The open windows move to another year, each asked first where a change not saved would
+    // stay behind; the year already worked in moves none.
+    const bool another = *code && **code != books.yearCode();
+    if (another && !openWindowsMayLeaveYear(label))
+        return;
     const db::Result<bool> selected = years::selectWorkingYear(books, label);
     if (!selected) {
         tellUnreadable(years::kYearsUnreadable, selected.failure());
@@ -140,6 +151,8 @@ void SelectYearWindow::loadHighlightedYear()
     }
     if (!*selected)
         return;
+    if (another)
+        moveOpenWindowsToYear();
     m_picked = session().REMARKS;
     m_list->hide();
     showYearOnDesktop(QString(), false);

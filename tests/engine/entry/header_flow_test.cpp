@@ -40,5 +40,27 @@ TEST(HeaderFlow, TheWalkInAccountLeadsToTheAddressUnlessTheBillInformationFollow
     EXPECT_EQ(afterLastAddress(true), HeaderField::BillInfo);
 }
 
+// A window moved to another year shows today while the year holds it, else the year's day
+// nearest today.
+TEST(HeaderFlow, AWindowMovedToAYearShowsItsDayNearestToday)
+{
+    const QDate from(2025, 4, 1), to(2026, 3, 31);
+    struct Case {
+        QDate today;
+        QDate shown;
+    };
+    const Case cases[] = {
+        {QDate(2025, 6, 15), QDate(2025, 6, 15)},  // inside the year
+        {from, from},
+        {to, to},
+        {QDate(2026, 4, 1), to},  // the year gone by: its last day
+        {QDate(2027, 1, 1), to},
+        {QDate(2025, 3, 31), from},  // a year to come: its first day
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dateInYear(c.today, from, to), c.shown) << c.today.toString().toStdString();
+    EXPECT_EQ(dateInYear(QDate(2027, 1, 1), QDate(), to), QDate(2027, 1, 1)) << "no year known";
+}
+
 }  // namespace
 }  // namespace lekha::entry

@@ -6,7 +6,10 @@
 #include "engine/masters/account.h"
 #include "engine/masters/account_entry.h"
 #include "engine/masters/product.h"
+#include "engine/years/year_creation.h"
 #include "support/changed_masters.h"
+#include "support/copied_file.h"
+#include "support/found.h"
 #include "support/hidden_table.h"
 #include "support/products.h"
 #include "support/test_data_file.h"
@@ -196,11 +199,11 @@ TEST(KeptLists, AWriteTakenBackLeavesTheListsAsTheFileHoldsThem)
         db::Transaction t(f.db());
         ASSERT_TRUE(t.ok());
         // The masters' own write steps, inside the open unit of work.
-        EXPECT_EQ(masters::insertProductsStep(test::workingBooks(),
-                                              {test::product(QStringLiteral("2"),
-                                                             QStringLiteral("SUGAR"))})
-                      .outcome,
-                  masters::Outcome::Done);
+        EXPECT_EQ(
+            masters::insertProductsStep(
+                test::workingBooks(), {test::product(QStringLiteral("2"), QStringLiteral("SUGAR"))})
+                .outcome,
+            masters::Outcome::Done);
         EXPECT_EQ(masters::writeAccount(test::workingBooks(),
                                         typedAccount("BETA STORES", "Bank Accounts"), {}),
                   "");
@@ -252,6 +255,45 @@ TEST(KeptLists, AnotherDataFileListsItsOwnNames)
         EXPECT_TRUE(paymentEntries(test::workingBooks()).contains(QLatin1String(name)));
         expectTheStoredLists("opened");
     }
+}
+
+// Books of another data file open beside the program's read that file's names, never the lists
+// kept from the program's file, and the program's books read their own again after them; books
+// of another year of the file read that year's names.
+TEST(KeptLists, BooksOfAnotherFileOrAnotherYearReadTheirOwnNames)
+{
+    TestDataFile f;
+    saveProduct("1", "RICE");
+    saveAccount("ALPHA TRADERS", "Bank Accounts");
+    const test::CopiedAlone other(f.path());  // the file as it stood: RICE and ALPHA TRADERS
+    ASSERT_TRUE(other.ok());
+    saveProduct("2", "SUGAR");
+    saveAccount("BETA STORES", "Bank Accounts");
+    const db::Books own = test::workingBooks();
+    const db::Books beside(other.db(), own.yearCode(), own.from(), own.to());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first reads" : "read again");
+        expectTheStoredLists("the program's file");
+        const QStringList products = productEntries(beside, true).toStringList();
+        EXPECT_TRUE(products.contains("RICE"));
+        EXPECT_FALSE(products.contains("SUGAR")) << "the other file holds no SUGAR";
+        const QStringList customers = customerEntries(beside).toStringList();
+        EXPECT_TRUE(customers.contains("ALPHA TRADERS"));
+        EXPECT_FALSE(customers.contains("BETA STORES"));
+        EXPECT_FALSE(paymentEntries(beside).contains("BETA STORES"));
+    }
+
+    const years::CreateYearResult made = years::createYear(
+        own, {QStringLiteral("01/04/2030"), QStringLiteral("31/03/2031"), QString()},
+        test::readValue(years::companyForNewYear(own, session())));
+    ASSERT_TRUE(made.created) << made.message.toStdString();
+    const db::Books next = own.inYear(made.code, QDate(2030, 4, 1), QDate(2031, 3, 31));
+    expectTheStoredLists("the working year");
+    // A new year starts with no products and no accounts of its own.
+    EXPECT_TRUE(productEntries(next, true).isEmpty());
+    EXPECT_TRUE(customerEntries(next).isEmpty());
+    EXPECT_EQ(paymentEntries(next), QStringList{"  "});
+    expectTheStoredLists("the working year again");
 }
 
 }  // namespace

@@ -1,17 +1,31 @@
-// A year picked in the year window moves every open window to it: a sale window and a purchase
-// window opened in the old year both read the picked year's documents and save into its tables
-// from then on, and the old year's rows stay as they were.
+// A year picked in the year window moves every open entry window to it: its lists, its number
+// box (the new year's next number) and its date box (a date of the new year). Windows opened in
+// the old year then read the picked year's documents and save into its tables, and the old
+// year's rows stay as they were. A stored document with changes not saved is asked about
+// before the year changes; a new one keeps what was typed.
+#include "engine/editions/school/student_store.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
+#include "engine/entry/order_kind.h"
+#include "engine/vouchers/voucher_store.h"
+#include "engine/years/working_year.h"
 #include "engine/years/year_creation.h"
+#include "support/fee_bills.h"
 #include "support/found.h"
 #include "support/ledger_fixture.h"
+#include "support/store_rows.h"
+#include "support/stored_orders.h"
+#include "support/vouchers.h"
 #include "support/working_books.h"
+#include "ui/editions/school/fee_bill_window.h"
+#include "ui/entry/bill_edit_mode.h"
 #include "ui/entry/entry_window_fixture.h"
-#include "ui/entry/purchase_window.h"
-#include "ui/entry/sale_window.h"
+#include "ui/entry/entry_windows.h"
+#include "ui/entry/order_window.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/windows.h"
+#include "ui/kit/year_follower.h"
+#include "ui/vouchers/voucher_window.h"
 #include "ui/years/select_year_window.h"
 #include "ui/years/year_list_box.h"
 
@@ -22,30 +36,71 @@ namespace lekha::test {
 namespace {
 
 const QString kNewYearLabel = QStringLiteral("01/04/2025 - 31/03/2026");
+const QDate kNewYearStart(2025, 4, 1);
+const QDate kNewYearEnd(2026, 3, 31);
+
+// The picked year's day nearest today, as a window moved to it shows it: today while the year
+// holds it, its last day once it has gone by.
+QString pickedYearsDay()
+{
+    const QDate today = QDate::currentDate();
+    const QDate day = today > kNewYearEnd     ? kNewYearEnd
+                      : today < kNewYearStart ? kNewYearStart
+                                              : today;
+    return day.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+struct Window {
+    const EntryWindow& window;
+    const entry::DocKind& kind;
+    const char* oldParty;  // an account of the old year
+    const char* newParty;  // an account of the picked year alone
+    bool savesByF2;
+};
+
+const Window kWindows[] = {
+    {kEntryWindows[0], entry::kSaleKind, "RAVI STORES", "KUMAR AGENCIES", true},
+    {kEntryWindows[1], entry::kPurchaseKind, "AAA SUPPLIERS", "BHARAT TRADERS", false},
+    {kEntryWindows[2], entry::kSalesReturnKind, "RAVI STORES", "KUMAR AGENCIES", false},
+    {kEntryWindows[3], entry::kPurchaseReturnKind, "AAA SUPPLIERS", "BHARAT TRADERS", false},
+    {kEntryWindows[4], entry::kStockInKind, "AAA SUPPLIERS", "BHARAT TRADERS", false},
+    {kEntryWindows[5], entry::kStockOutKind, "AAA SUPPLIERS", "BHARAT TRADERS", false},
+};
 
 class PickedYearWindows : public EntryWindowTest {
 protected:
     PickedYearWindows()
     {
         startAsNewShop();
-        // Two of each in the old year, so that its next number (3) is not the picked year's.
-        for (const qint64 number : {1, 2}) {
-            storeDocument(entry::kPurchaseKind,
-                          todays(number, QStringLiteral("AAA SUPPLIERS"),
-                                 {typedLine(QStringLiteral("SOAP BAR"), 20, 30)}));
-            storeDocument(entry::kSaleKind, todays(number, QStringLiteral("RAVI STORES"),
-                                                   {typedLine(QStringLiteral("SOAP BAR"), 2, 50)}));
-        }
+        // Two of each kind in the old year, so that its next number (3) is not the picked
+        // year's; the purchases first, for the stock the others take out.
+        for (const Window& w : kWindows)
+            for (const qint64 number : {1, 2})
+                storeDocument(w.kind, todays(number, QString::fromLatin1(w.oldParty),
+                                             {typedLine(QStringLiteral("SOAP BAR"), 2, 50)}));
         const db::Books books = workingBooks();
         const years::CreateYearResult made = years::createYear(
             books, {QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"), QString()},
             readValue(years::companyForNewYear(books, session())));
         EXPECT_TRUE(made.created) << made.message.toStdString();
+        // The picked year's own masters: its parties and the product, with stock of its own.
+        session().YEAR_CODE = 5;
+        test::addAccount(file, QStringLiteral("KUMAR AGENCIES"), 0, 0);
+        test::addAccount(file, QStringLiteral("BHARAT TRADERS"), 0, 0,
+                         QStringLiteral("Sundry Creditors"), QStringLiteral("C"));
+        MadeProduct soap = madeProduct(QStringLiteral("2"), QStringLiteral("SOAP BAR"));
+        soap.price = 50;
+        soap.opening = 100;
+        addProduct(soap, workingBooks());
+        masterOpeningsInBatchRows();
+        session().YEAR_CODE = 4;
     }
 
-    // The year of `label` taken with Enter in its list, as the user picks it.
-    void pickYear(const QString& label)
+    // The year of `label` taken with Enter in its list, as the user picks it, each window's
+    // question answered `yes`; once taken, Enter in the year box closes the window.
+    void pickYear(const QString& label, bool yes = true)
     {
+        const qint16 before = session().YEAR_CODE;
         QPointer<ui::SelectYearWindow> years = ui::Windows::show<ui::SelectYearWindow>();
         activate(years);
         auto* list = years->findChild<ui::YearListBox*>();
@@ -56,9 +111,13 @@ protected:
         for (int i = 0; i < list->count() && list->highlighted() != label; ++i)
             key(Qt::Key_Down);
         ASSERT_EQ(list->highlighted(), label);
+        messages->clear();
+        messages->setDefaultAnswer(yes);
         enter();
-        ASSERT_EQ(session().YEAR_CODE, 5);
-        enter();  // the year box: the window closes
+        if (session().YEAR_CODE != before)
+            enter();  // the year box: the window closes
+        else
+            years->close();
         QCoreApplication::processEvents();
     }
 
@@ -90,61 +149,228 @@ protected:
             enter();
     }
 
-    int rowsWithStreet(const QString& yearTable, const QString& street)
+    // A new document typed in `window`: SOAP BAR on row 1 by its code, 3 of it, and `party`
+    // typed into the name box and taken from its list.
+    void typeDocument(QWidget* window, const QString& party)
     {
-        return file
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE DAD1 = ? OR DFNAME = ?")
-                        .arg(yearTable),
-                    {street, street})
-            .toInt();
+        activate(window);
+        onItems(1, 1);
+        scan(window, QStringLiteral("2"));
+        onItems(1, 4);
+        keys(QStringLiteral("3"));
+        enter();
+        box("TXTNAME")->setFocus();
+        keys(party);
+        enter();
+    }
+
+    QWidget* openWindow(const Window& w)
+    {
+        masterOpeningsInBatchRows();
+        QWidget* window = w.window.open();
+        activate(window);
+        return window;
+    }
+
+    static db::Books yearBooks(qint16 code)
+    {
+        return code == 4 ? workingBooks().inYear(4, session().FDATE1, session().FDATE2)
+                         : workingBooks().inYear(5, kNewYearStart, kNewYearEnd);
+    }
+    // The stored document `number` of the year `code`; none: not found.
+    static std::optional<entry::Document> stored(const entry::DocKind& kind, qint16 code,
+                                                 qint64 number)
+    {
+        const entry::LoadResult r = entry::DocumentStore(kind, yearBooks(code)).load(number);
+        if (!r.found)
+            return std::nullopt;
+        return r.document;
     }
 };
 
 TEST_F(PickedYearWindows, BothOpenWindowsReadAndSaveThePickedYearsDocuments)
 {
-    struct Window {
-        const entry::DocKind& kind;
-        QWidget* window;
-        const char* oldParty;  // document 1 of the old year
-        const char* newParty;  // document 1 of the picked year
-        bool savesByF2;
-    };
-    QWidget* sale = openEntry<ui::SaleWindow>();
-    QWidget* purchase = openEntry<ui::PurchaseWindow>();
-    const Window windows[] = {
-        {entry::kPurchaseKind, purchase, "AAA SUPPLIERS", "BHARAT TRADERS", false},
-        {entry::kSaleKind, sale, "RAVI STORES", "KUMAR AGENCIES", true},
-    };
+    std::vector<QWidget*> open;
+    for (const Window& w : kWindows) {
+        open.push_back(openWindow(w));
+        ASSERT_EQ(box("txtkot")->text(), "3") << w.window.window << ": the old year's next number";
+    }
+    const qint16 oldYear = session().YEAR_CODE;
 
     pickYear(kNewYearLabel);
-    // The picked year's own parties and documents, stored as its windows store them.
-    test::addAccount(file, QStringLiteral("KUMAR AGENCIES"), 0, 0);
-    test::addAccount(file, QStringLiteral("BHARAT TRADERS"), 0, 0,
-                     QStringLiteral("Sundry Creditors"), QStringLiteral("C"));
-    for (const Window& w : windows) {
-        entry::Document d = todays(1, QString::fromLatin1(w.newParty),
-                                   {typedLine(QStringLiteral("SOAP BAR"), 4, 50)});
-        d.header.date = QDate(2025, 6, 16);
-        storeDocument(w.kind, d);
+    ASSERT_EQ(session().YEAR_CODE, 5);
+
+    // Every window moved: a document typed in it goes into the picked year under that year's
+    // first number, dated in that year, and the old year gets no third one.
+    for (size_t i = 0; i < std::size(kWindows); ++i) {
+        const Window& w = kWindows[i];
+        SCOPED_TRACE(w.window.window);
+        activate(open[i]);
+        EXPECT_EQ(box("txtkot")->text(), "1") << "the picked year's next number";
+        EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), pickedYearsDay());
+        typeDocument(open[i], QString::fromLatin1(w.newParty));
+        ASSERT_EQ(box("TXTNAME")->text(), w.newParty) << "the party list is the picked year's";
+        save(w.savesByF2);
+        const auto saved = stored(w.kind, 5, 1);
+        ASSERT_TRUE(saved) << "saved into the picked year as its first";
+        EXPECT_EQ(saved->party.name, w.newParty);
+        EXPECT_EQ(saved->header.date.toString(QStringLiteral("dd/MM/yyyy")), pickedYearsDay());
+        EXPECT_FALSE(stored(w.kind, oldYear, 3)) << "nothing goes into the old year";
+        EXPECT_EQ(box("txtkot")->text(), "2");
     }
 
-    for (const Window& w : windows) {
-        SCOPED_TRACE(entry::kindLineTable(w.kind));
-        recall(w.window, 1);
+    // The picked year's document read back and saved again there; the old year's as they were.
+    for (size_t i = 0; i < std::size(kWindows); ++i) {
+        const Window& w = kWindows[i];
+        SCOPED_TRACE(w.window.window);
+        recall(open[i], 1);
         EXPECT_EQ(box("TXTNAME")->text(), w.newParty) << "the picked year's document is read";
         box("TXtad2")->setFocus();
         retype(QStringLiteral("NEW STREET"));
         save(w.savesByF2);
-        const QString table = QString::fromLatin1(entry::kindLineTable(w.kind));
-        EXPECT_GT(rowsWithStreet(QStringLiteral("5") + table, QStringLiteral("NEW STREET")), 0)
-            << "saved into the picked year";
-        EXPECT_EQ(rowsWithStreet(QStringLiteral("4") + table, QStringLiteral("NEW STREET")), 0)
-            << "the old year's tables are not written";
+        const auto resaved = stored(w.kind, 5, 1);
+        ASSERT_TRUE(resaved);
+        EXPECT_EQ(resaved->party.address[1], "NEW STREET") << "saved into the picked year";
+        EXPECT_EQ(resaved->party.name, w.newParty);
+        const auto old = stored(w.kind, oldYear, 1);
+        ASSERT_TRUE(old);
+        EXPECT_NE(old->party.address[1], "NEW STREET") << "the old year's tables are not written";
+        EXPECT_EQ(old->party.name, w.oldParty);
         EXPECT_EQ(box("txtkot")->text(), QStringLiteral("2"))
             << "the next bill is numbered on from the picked year's bill 1";
-        const entry::LoadResult stored = entry::DocumentStore(w.kind, test::workingBooks()).load(1);
-        ASSERT_TRUE(stored.found);
-        EXPECT_EQ(stored.document.party.name, w.newParty);
+    }
+}
+
+// What a window holds when the year is picked: a new document keeps what was typed under the
+// new year's number and date; a stored one gives way to a new one of the new year, asked first
+// when it has changes not saved, and a No keeps the old year and the changes.
+TEST_F(PickedYearWindows, WorkOnScreenIsKeptOrAskedAboutWhenTheYearIsPicked)
+{
+    enum class Held { NewTyped, StoredUnchanged, StoredChanged };
+    struct Case {
+        const char* what;
+        Held held;
+        bool yes;  // the answer to the question, where one is asked
+    };
+    const Case cases[] = {
+        {"a new document typed", Held::NewTyped, true},
+        {"a stored document unchanged", Held::StoredUnchanged, true},
+        {"a stored document changed, left", Held::StoredChanged, true},
+        {"a stored document changed, kept", Held::StoredChanged, false},
+    };
+    for (const Window& w : {kWindows[0], kWindows[1]}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(w.window.window) + ": " + c.what);
+            ASSERT_EQ(session().YEAR_CODE, 4);
+            QWidget* window = openWindow(w);
+            if (c.held == Held::NewTyped) {
+                typeDocument(window, QString::fromLatin1(w.oldParty));
+                ASSERT_EQ(box("TXTNAME")->text(), w.oldParty);
+            } else {
+                recall(window, 1);
+                ASSERT_EQ(box("TXTNAME")->text(), w.oldParty);
+                if (c.held == Held::StoredChanged) {
+                    box("TXtad2")->setFocus();
+                    retype(QStringLiteral("NEW STREET"));
+                }
+            }
+            const QStringList before = documentRows(file, w.kind, 1);
+
+            pickYear(kNewYearLabel, c.yes);
+            activate(window);
+            const bool asked = c.held == Held::StoredChanged;
+            EXPECT_EQ(shown(),
+                      asked ? QStringList{QString::fromLatin1(ui::kLeaveForYear) + kNewYearLabel}
+                            : QStringList());
+            if (asked && !c.yes) {
+                EXPECT_EQ(session().YEAR_CODE, 4) << "the working year stays";
+                EXPECT_EQ(box("txtkot")->text(), "1");
+                EXPECT_EQ(box("TXtad2")->text(), "NEW STREET") << "the changes stay on screen";
+                save(w.savesByF2);
+                EXPECT_EQ(stored(w.kind, 4, 1)->party.address[1], "NEW STREET")
+                    << "and are saved into their own year";
+            } else {
+                EXPECT_EQ(session().YEAR_CODE, 5);
+                EXPECT_EQ(box("txtkot")->text(), "1") << "the picked year's next number";
+                EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), pickedYearsDay());
+                if (c.held == Held::NewTyped) {
+                    EXPECT_EQ(box("TXTNAME")->text(), w.oldParty) << "what was typed stays";
+                    EXPECT_EQ(cell(1, 1), "SOAP BAR");
+                } else {
+                    EXPECT_EQ(box("TXTNAME")->text(), "") << "a new document of the new year";
+                    EXPECT_EQ(cell(1, 1), "");
+                }
+                EXPECT_FALSE(stored(w.kind, 5, 1)) << "nothing saved in the picked year";
+                EXPECT_EQ(documentRows(file, w.kind, 1), QStringList())
+                    << "the picked year holds nothing under number 1";
+                session().YEAR_CODE = 4;
+                EXPECT_EQ(documentRows(file, w.kind, 1), before)
+                    << "the old year's document stays as stored";
+            }
+            ui::Windows::closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // The next case starts in the old year again.
+            ASSERT_TRUE(readValue(years::reloadWorkingContext(workingBooks(), 4)));
+        }
+    }
+}
+
+// The other windows that hold a number and a date of the year move as the entry windows do:
+// opened in the new year and moved back to the old one, the purchase's bill edit window, the
+// payment and receipt vouchers, the order and claim windows and the school fee bill each draw
+// the old year's next number and show today, a day of that year.
+TEST_F(PickedYearWindows, TheEditVoucherOrderAndFeeWindowsDrawThePickedYearsNumberAndDate)
+{
+    // One of each in the old year alone, after the new year was made from it.
+    const QDate today = QDate::currentDate();
+    school::Student student;
+    student.ADNO = QStringLiteral("A1");
+    student.NAME = QStringLiteral("RAVI");
+    student.ADATE = QStringLiteral("05/03/2010");
+    student.DBIRTH = QStringLiteral("01/05/2004");
+    student.CLASS = QStringLiteral("BCA");
+    ASSERT_TRUE(school::saveStudent(workingBooks(), student, true).saved);
+    const entry::FeeSaveResult fees = saveTuitionFeeBill(student.NAME, student.ADNO);
+    ASSERT_TRUE(fees.saved) << fees.message.toStdString();
+    storeOrder(entry::kOrderKind, {1, today, QStringLiteral("RAVI STORES")}, {{"SOAP BAR"}});
+    storeOrder(entry::kClaimKind, {1, today, QStringLiteral("RAVI STORES")}, {{"SOAP BAR"}});
+    for (const auto kind : {vouchers::VoucherKindId::Payment, vouchers::VoucherKindId::Receipt}) {
+        vouchers::Voucher v = makeVoucher(
+            kind, 1, today, {voucherLine("D", "CASH", 100), voucherLine("C", "RAVI STORES", 100)});
+        v.receipt.party = QStringLiteral("RAVI STORES");
+        v.receipt.payMode = QStringLiteral("CASH");
+        const vouchers::StoreResult saved = vouchers::VoucherStore(kind, workingBooks()).save(v);
+        ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    }
+    const QString oldLabel = session().REMARKS;
+    ASSERT_TRUE(readValue(years::reloadWorkingContext(workingBooks(), 5)));
+    struct Opened {
+        const char* what;
+        QWidget* window;
+        const char* oldNext;
+    };
+    // The new year has no fee tables of its own: the fee bill tells it has no number there.
+    const Opened opened[] = {
+        {"purchase edit", ui::BillEditWindow::open(entry::kPurchaseEdit), "3"},
+        {"payment", ui::VoucherWindow::open(vouchers::VoucherKindId::Payment), "2"},
+        {"receipt", ui::VoucherWindow::open(vouchers::VoucherKindId::Receipt), "2"},
+        {"order", ui::OrderWindow::open(entry::kOrderKind), "2"},
+        {"claim", ui::OrderWindow::open(entry::kClaimKind), "2"},
+        {"fee bill", ui::FeeBillWindow::open(), "2"},
+    };
+    for (const Opened& o : opened) {
+        activate(o.window);
+        ASSERT_NE(box("txtkot")->text(), o.oldNext) << o.what << ": the new year's number";
+    }
+
+    pickYear(oldLabel);
+    ASSERT_EQ(session().YEAR_CODE, 4);
+    for (const Opened& o : opened) {
+        SCOPED_TRACE(o.what);
+        activate(o.window);
+        EXPECT_EQ(box("txtkot")->text(), o.oldNext) << "the picked year's next number";
+        EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(),
+                  QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/fee_bill.h"
+#include "engine/entry/header_flow.h"
 #include "engine/entry/product_line.h"
 #include "engine/masters/product.h"
 #include "engine/shell/rights.h"
@@ -31,10 +32,10 @@
 #include "ui/kit/pick_box.h"
 #include "ui/kit/windows.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,7 +46,7 @@ namespace lekha::ui {
 
 namespace {
 
-constexpr int kGridRows = 105;  // the heading row and 104 lines
+constexpr int kGridRows = 105;             // the heading row and 104 lines
 const QColor kEnterColour(255, 100, 100);  // the cell the cursor stands on
 const QColor kLeaveColour(255, 255, 200);  // a cell it left
 
@@ -89,8 +90,7 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
 
     m_grid = new Grid(kGridRows, 8, this);
     m_grid->setObjectName(QStringLiteral("MF2"));
-    const char* headings[] = {"",       "FEE NAME", "FROM", "TO", "FM",
-                              "MONTHS", "FEE",      "TOTAL"};
+    const char* headings[] = {"", "FEE NAME", "FROM", "TO", "FM", "MONTHS", "FEE", "TOTAL"};
     const int widths[] = {500, 3600, 1300, 1300, 500, 900, 1200, 1300};
     for (int c = 0; c < 8; ++c) {
         m_grid->setText(0, c, QString::fromLatin1(headings[c]));
@@ -447,14 +447,8 @@ void FeeBillWindow::clear(bool drawNumber)
     m_adno.clear();
     m_stored = false;
     m_storedNumber = 0;
-    if (drawNumber) {
-        const db::Result<qint64> next = entry::FeeBillStore(ui::currentBooks()).nextNumber();
-        if (!next)
-            tellUnreadable(entry::kNumbersUnreadable, next.failure());
-        m_number->setText(!next           ? QString()
-                          : *next > 0     ? QString::number(*next)
-                                          : QStringLiteral("1"));
-    }
+    if (drawNumber)
+        this->drawNumber();
     m_date->setDateText(years::shortDateText(QDate::currentDate()));
     for (QLineEdit* box : {m_code, m_name, m_course, m_discount, m_fine, m_cheque, m_payment})
         box->clear();
@@ -466,6 +460,34 @@ void FeeBillWindow::clear(bool drawNumber)
     showCharges();
     entriesShown();
     m_date->setFocus();
+}
+
+void FeeBillWindow::drawNumber()
+{
+    const db::Result<qint64> next = entry::FeeBillStore(ui::currentBooks()).nextNumber();
+    if (!next)
+        tellUnreadable(entry::kNumbersUnreadable, next.failure());
+    m_number->setText(!next ? QString() : *next > 0 ? QString::number(*next) : QStringLiteral("1"));
+}
+
+bool FeeBillWindow::mayLeaveYear(const QString& label)
+{
+    return !m_stored || !hasUnsavedChanges() || ask(QString::fromLatin1(kLeaveForYear) + label);
+}
+
+void FeeBillWindow::followYear()
+{
+    m_payMode->setItems(entry::paymentEntries(ui::currentBooks()));
+    // A recalled bill stays in its year as stored; a new one keeps what was typed.
+    if (m_stored) {
+        clear();
+    } else {
+        drawNumber();
+        offerFees(m_course->text(), m_oldNew);
+    }
+    const db::Books books = ui::currentBooks();
+    m_date->setDateText(
+        years::shortDateText(entry::dateInYear(QDate::currentDate(), books.from(), books.to())));
 }
 
 void FeeBillWindow::numberEntered()

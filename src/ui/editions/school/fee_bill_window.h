@@ -4,6 +4,8 @@
 #include "engine/entry/fee_bill.h"
 #include "engine/entry/fee_bill_store.h"
 
+#include "ui/kit/year_follower.h"
+
 #include <QWidget>
 
 #include <vector>
@@ -26,7 +28,7 @@ class PickBox;
 // The school fee bill: the student by admission number, the course's fee heads for a new or an
 // old student as the bill's lines, discount, fine and payment; saved, deleted and printed on the
 // fee receipt through the fee bill store.
-class FeeBillWindow : public QWidget {
+class FeeBillWindow : public QWidget, public YearFollower {
     Q_OBJECT
 public:
     explicit FeeBillWindow(QWidget* parent = nullptr);
@@ -43,6 +45,11 @@ public:
 
     const std::vector<entry::FeeLine>& lines() const { return m_lines; }
     void setPrintOutput(print::PrintOutput* output) { m_output = output; }
+
+    // YearFollower: the payment modes and fee heads read again from the year picked, the bill
+    // moved to it.
+    bool mayLeaveYear(const QString& label) override;
+    void followYear() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,6 +84,7 @@ private:
     void countFigures();
     // A fresh bill, numbered with the next free number unless the caller gives it its own.
     void clear(bool drawNumber = true);
+    void drawNumber();  // the working year's next free number into the number box
     // DISCOUNT %, FINE and PAYMENT take one plain number, grouping commas in place: why the
     // box's text is none (empty when it is one), and the refusal told with the focus kept there.
     QString figureProblem(QLineEdit* box) const;
@@ -105,16 +113,16 @@ private:
     school::ChargeGridKeys m_keys;
 
     std::vector<entry::FeeLine> m_lines;
-    QString m_lastRemark;   // FEEREM of the fee head last taken from the list
+    QString m_lastRemark;  // FEEREM of the fee head last taken from the list
     entry::FeeTotalCount m_counted = entry::FeeTotalCount::Lines;  // what lbltot shows
-    QString m_adno;         // the student the lines are for
-    QString m_oldNew;       // and the student's new or old mark, which picks the course's heads
-    bool m_stored = false;  // the bill on show was recalled
+    QString m_adno;                                                // the student the lines are for
+    QString m_oldNew;           // and the student's new or old mark, which picks the course's heads
+    bool m_stored = false;      // the bill on show was recalled
     qint64 m_storedNumber = 0;  // and its number
-    bool m_productAsked = false;  // F3 was pressed in the grid
-    QString m_productSaved;       // and this product saved since
+    bool m_productAsked = false;   // F3 was pressed in the grid
+    QString m_productSaved;        // and this product saved since
     print::PrintOutput* m_output = nullptr;
-    entry::FeeBill m_shown;
+    entry::FeeBill m_shown;  // the bill as it was last shown, for what changed since
 };
 
 }  // namespace lekha::ui
