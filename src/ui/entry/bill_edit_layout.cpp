@@ -73,6 +73,7 @@ void BillEditWindow::build()
     m_courses->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     // The first class is taken from the list, never by typing.
     m_courses->setSearchFromSecond(true);
+    m_courses->setEmptyText(QString::fromLatin1(school::kNoCourses));
     if (!m_mode.courseBoxShown) {
         m_course->hide();
         courseCaption->hide();

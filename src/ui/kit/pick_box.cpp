@@ -213,15 +213,10 @@ void PickBox::ownedBy(QWidget* parent)
 
 bool PickBox::mayShow()
 {
-    if (!m_emptyText.isEmpty() && m_list->count() == 0) {
-        m_list->hide();
-        if (!m_emptyTold) {
-            m_emptyTold = true;
-            tell(m_emptyText);
-        }
-        return false;
-    }
-    return true;
+    if (!toldEmpty(m_list->count(), m_emptyText, m_emptyTold))
+        return true;
+    m_list->hide();
+    return false;
 }
 
 void PickBox::showList()

@@ -1,6 +1,7 @@
 #include "ui/kit/pick_box.h"
 #include "support/qt_print.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/messages.h"
 #include "ui/kit/text_restore.h"
 #include "ui/kit/twips.h"
 
@@ -430,4 +431,25 @@ TEST(PickBox, ANameAddedBeforeTheNamesAreReadStandsOnceAmongThem)
     g.pick->setItems({"Given"});
     g.pick->showList();
     EXPECT_EQ(g.pick->items(), QStringList({"Given"})) << "names given later replace the read";
+}
+
+// A list with nothing in it does not open: each time it would, it says which master fills it,
+// once, however many keys would show it; hidden again, the next opening says it again.
+TEST(PickBox, AnEmptyListSaysWhichMasterFillsItOnceEachTimeItWouldOpen)
+{
+    ScriptedMessagesScope messages;
+    PickForm f;
+    f.pick->setItems({});
+    f.pick->setEmptyText(QStringLiteral("NO GROUP IS MADE YET"));
+    f.type("ab");
+    f.key(Qt::Key_Down);
+    EXPECT_EQ(messages->texts(), QStringList{"NO GROUP IS MADE YET"});
+    EXPECT_FALSE(f.list()->isVisible());
+    f.pick->hideList();
+    f.pick->showList();
+    EXPECT_EQ(messages->texts(), QStringList({"NO GROUP IS MADE YET", "NO GROUP IS MADE YET"}));
+    f.pick->setItems({"Rice"});
+    f.pick->showList();
+    EXPECT_TRUE(f.list()->isVisible()) << "a list with names opens as ever";
+    EXPECT_EQ(messages->texts().size(), 2);
 }
