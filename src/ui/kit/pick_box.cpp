@@ -3,9 +3,11 @@
 #include "engine/base/format.h"
 #include "ui/kit/arrow_nav.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -463,8 +465,23 @@ bool PickBox::listKey(QKeyEvent* key)
     }
 }
 
+void PickBox::left(QEvent* event)
+{
+    if (!m_hiddenOnLeave || !userMovedFocus(event))
+        return;
+    // The focus has moved already: Qt names the new place before it tells the old one.
+    const QWidget* now = QApplication::focusWidget();
+    if (now == m_box || now == m_list || (now && now->window() != m_box->window()))
+        return;
+    hideList();
+}
+
 bool PickBox::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut) {
+        left(event);
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);

@@ -175,14 +175,16 @@ void VoucherWindow::wireReceipt()
     });
 
     m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"));
+    m_payModes->setHiddenOnLeave(true);
     m_payModes->setMiss(PickBox::Miss::CutTrimmed);
     m_payModes->setPickNeedsEnter(true);
     m_payModes->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     // Down steps into a shown list only; a hidden one stays hidden, the focus in the box.
     m_payModes->setDownStepsIn(true);
     m_payModes->setDownLeavesHiddenList(true);
-    m_payModes->setNamesWhenNeeded(
-        [&kind = m_kind] { return shell::NameList(vouchers::payModeAccounts(ui::currentBooks(), kind)); });
+    m_payModes->setNamesWhenNeeded([&kind = m_kind] {
+        return shell::NameList(vouchers::payModeAccounts(ui::currentBooks(), kind));
+    });
     m_payModes->list()->installEventFilter(this);
     if (m_look.partyListColour)
         FocusPaint::paint(m_parties->list(), colourOf(*m_look.partyListColour));
