@@ -2,8 +2,10 @@
 
 #include "engine/db/books.h"
 #include "engine/db/result.h"
+#include "engine/entry/entry_lists.h"
 #include "engine/masters/account.h"
 #include "engine/masters/account_lookups.h"
+#include "engine/masters/empty_lists.h"
 #include "engine/masters/product.h"
 
 #include <QString>
@@ -23,16 +25,19 @@ struct PickSource {
     const char* nameColumn;  // ordered by it; the picked row's name
     const char* codeColumn;  // nullptr: names only
     const char* unreadable;  // what a window tells when the table cannot be read
+    // What the list says when the table holds no row; none where a new data file holds rows.
+    const char* empty = nullptr;
 };
 
 inline constexpr char kBrandUnreadable[] = "THE BRAND COULD NOT BE READ";
 
 inline constexpr PickSource kAccountPick{"ACCOUNT", "NAME", nullptr, masters::kAccountUnreadable};
 inline constexpr PickSource kProductPick{"SCHEEM", "SG_NAME", "SG_CODE",
-                                         masters::kProductUnreadable};
-inline constexpr PickSource kGroupPick{"FEEN", "FEENAME", nullptr,
-                                       masters::kProductGroupUnreadable};
-inline constexpr PickSource kBrandPick{"FCAT", "FC_NAME", nullptr, kBrandUnreadable};
+                                         masters::kProductUnreadable, entry::kNoProducts};
+inline constexpr PickSource kGroupPick{"FEEN", "FEENAME", nullptr, masters::kProductGroupUnreadable,
+                                       masters::kNoProductGroups};
+inline constexpr PickSource kBrandPick{"FCAT", "FC_NAME", nullptr, kBrandUnreadable,
+                                       masters::kNoBrandNames};
 
 // The pick list's entries in the table's name order. An empty code or name gives no entry: it
 // could only ever pick a row by chance. The failure (heading `source.unreadable`) when the

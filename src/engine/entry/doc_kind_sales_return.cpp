@@ -222,6 +222,7 @@ const OneBoxFrame kSalesReturnFrame{
     .typeAtOpen = TypeAtOpen::LastLeft,
     .serialHint = "Label17",
     .tabOrder = {},
+    .typeListKeptOnLeave = true,
 };
 
 // The sale's prints with the return's captions; no free quantity, and the notes only after a

@@ -229,6 +229,7 @@ const OneBoxFrame kStockOutFrame{
     .typeAtOpen = TypeAtOpen::LastLeft,
     .serialHint = "Label17",
     .tabOrder = {},
+    .typeListKeptOnLeave = true,
 };
 
 // The sale's prints with the stock-out entry's captions: headings by the type, serial rows

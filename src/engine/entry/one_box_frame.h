@@ -175,6 +175,9 @@ struct OneBoxFrame {
     // The Tab order of the window's controls by name, first to last; a control the window does
     // not have is passed over. Empty: the order the controls are made in.
     std::span<const char* const> tabOrder;
+    // The type list keeps showing, until a type is taken, when the clerk leaves the type box;
+    // else it goes with the box, so that it does not stand over the fields after it.
+    bool typeListKeptOnLeave = false;
 };
 
 // The fixed name when the kind has the setting and it is on.

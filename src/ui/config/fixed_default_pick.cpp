@@ -2,6 +2,7 @@
 
 #include "engine/config/configuration.h"
 #include "engine/masters/account.h"
+#include "engine/masters/empty_lists.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
@@ -54,6 +55,7 @@ FixedDefaultPick::FixedDefaultPick(const Setup& setup)
         m_pick->setBackspace(PickBox::Backspace::CutTrimmedOrPrefix);
         m_pick->setPrefixIn(setup.typePrefix);
         m_pick->setTypingListTop(kTwipsWhenTyping);
+        m_pick->setEmptyText(QString::fromLatin1(masters::kNoSaleTypes));
     }
     connect(m_pick, &PickBox::enterInList, this, &FixedDefaultPick::enterInList);
     FocusPaint::install(m_box, FocusPaint::OnLeave);

@@ -119,6 +119,7 @@ void ModifySearchWindow::fill()
     if (!scope)
         return;  // no scope: an empty list, nothing to pick
     m_caption->setText(QString::fromLatin1(scope->caption));
+    m_pick->setEmptyText(QString::fromLatin1(scope->source->empty));
     m_pick->setItems(valueOrTold(dialogs::pickEntries(ui::currentBooks(), *scope->source),
                                  scope->source->unreadable, QStringList()));
     m_pick->highlight(0);

@@ -209,6 +209,7 @@ void StockReportOptionsWindow::fillNames()
     const NameScope* scope = nameScope(m_scope);
     if (!scope)
         return;
+    m_namePick->setEmptyText(QString::fromLatin1(scope->source->empty));
     m_namePick->setItems(valueOrTold(dialogs::pickEntries(ui::currentBooks(), *scope->source),
                                      scope->source->unreadable, QStringList()));
     m_namePick->highlight(0);

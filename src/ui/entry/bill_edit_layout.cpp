@@ -73,6 +73,7 @@ void BillEditWindow::build()
     m_courses->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     // The first class is taken from the list, never by typing.
     m_courses->setSearchFromSecond(true);
+    m_courses->setEmptyText(QString::fromLatin1(school::kNoCourses));
     if (!m_mode.courseBoxShown) {
         m_course->hide();
         courseCaption->hide();
@@ -121,6 +122,7 @@ void BillEditWindow::build()
     label(this, "Label18", "PAYMENT MODE", 11800, top + 800, 1550, m_payMode);
     m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"), top + 1100, nullptr,
                              TextRestore::OnFocusAndChange);
+    m_payModes->setHiddenOnLeave(true);
     m_paid = footerBox("TXTPAYMENT", 13400, top + 1200, 2400);
     if (m_mode.paymentCaption)
         label(this, "Label7", m_mode.paymentCaption, 11800, top + 1200, 1550, m_paid);

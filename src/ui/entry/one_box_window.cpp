@@ -187,6 +187,7 @@ void OneBoxWindow::build()
     });
     connect(m_typeBox, &TypeBox::takenFromList, this, [this] { m_itemGrid->setListPicked(true); });
     m_typeBox->pick()->setEscTyped(m_frame.escTypedInType);
+    m_typeBox->pick()->setHiddenOnLeave(!m_frame.typeListKeptOnLeave);
     // Down steps into the type list only while it shows; a hidden one only moves its highlight.
     m_typeBox->pick()->setDownLeavesHiddenList(true);
     // The type list's arrows are its own: Up on its first entry stays there.
@@ -233,6 +234,7 @@ void OneBoxWindow::build()
     label(this, "Label18", "PAYMENT MODE", 13100, 8050, 1550, m_payMode);
     m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"), 400, nullptr,
                              TextRestore::OnFocusAndChange);
+    m_payModes->setHiddenOnLeave(true);
     if (m_frame.firstEnterMark != entry::FirstEnterMark::EachBoxOwn) {
         m_typeBox->setOpenedByEnterIn(
             &m_typeOrPayModeListOpened,

@@ -149,6 +149,7 @@ void OrderWindow::buildCustomer()
     // Unlike the sale's list, Up on the first name stays in it.
     m_customers->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     m_customers->setMatchedRowIn(&m_matchedRow);
+    m_customers->setHiddenOnLeave(true);
     label(this, "Label13", "F3  TO  ADD", 13920, 960, 1695);
     const int tops[3] = {975, 1440, 1875};
     const char* names[3] = {"TXTAD1", "TXtad2", "Txtad3"};

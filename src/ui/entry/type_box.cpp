@@ -2,6 +2,7 @@
 
 #include "engine/config/configuration.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/masters/empty_lists.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
@@ -32,6 +33,8 @@ TypeBox::TypeBox(QLineEdit* box, std::function<void(const QString&, bool)> taken
     m_pick->setBackspace(PickBox::Backspace::CutTrimmedOrPrefix);
     m_pick->setDownStepsIn(true);
     m_pick->setListKeys(PickBox::ListKeys::Own);
+    m_pick->setEmptyText(QString::fromLatin1(masters::kNoSaleTypes));
+    m_pick->setHiddenOnLeave(true);
     connect(m_pick, &PickBox::enterInBox, this, &TypeBox::enter);
     connect(m_pick, &PickBox::enterInList, this, [this] {
         emit takenFromList();

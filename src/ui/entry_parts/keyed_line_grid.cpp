@@ -167,14 +167,12 @@ void KeyedLineGrid::show(bool takeFocus)
     }
     // A product list with nothing in it is not shown: it says once which master fills it. Down
     // still steps into it, so that Enter there finds nothing as in a filled list.
-    const bool empty = m_keys.listShown() && m_list->count() == 0;
-    const bool hidden = empty && m_keys.focus() != ItemPlace::ProductList;
     if (!m_keys.listShown())
         m_toldNoProducts = false;
-    if (empty && !m_toldNoProducts) {
-        m_toldNoProducts = true;
-        ui::tell(QString::fromLatin1(entry::kNoProducts));
-    }
+    const bool empty =
+        m_keys.listShown() &&
+        ui::toldEmpty(m_list->count(), QString::fromLatin1(entry::kNoProducts), m_toldNoProducts);
+    const bool hidden = empty && m_keys.focus() != ItemPlace::ProductList;
     if (m_keys.listShown() && !hidden) {
         m_list->show();
         m_list->raise();

@@ -62,16 +62,12 @@ void layGridEditor(QWidget* floor, Grid* grid, const entry::GridEditing& keys, Q
     if ((keys.listShown() || !keys.entriesPending()) && keys.highlighted() >= 0 &&
         keys.highlighted() < list->count())
         list->setCurrentRow(keys.highlighted());
-    const bool empty = keys.listShown() && !emptyText.isEmpty() && list->count() == 0;
+    bool told = keys.listShown() && list->property(kToldEmpty).toBool();
+    const bool empty = keys.listShown() && toldEmpty(list->count(), emptyText, told);
+    list->setProperty(kToldEmpty, told);
     list->setVisible(keys.listShown() && !empty);
     if (keys.listShown() && !empty)
         list->raise();
-    if (!keys.listShown())
-        list->setProperty(kToldEmpty, false);
-    if (empty && !list->property(kToldEmpty).toBool()) {
-        list->setProperty(kToldEmpty, true);
-        tell(emptyText);
-    }
     grid->setCurrentCell(keys.row(), keys.col());
     if (focus == EditorFocus::KeptOutside) {
         QWidget* now = QApplication::focusWidget();

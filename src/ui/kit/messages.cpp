@@ -62,6 +62,16 @@ void tellUnreadable(const char* heading, const db::Failure& why)
     tell(db::unreadableMessage(QString::fromLatin1(heading), why), {}, Messages::Icon::Critical);
 }
 
+bool toldEmpty(int entries, const QString& text, bool& told)
+{
+    if (entries > 0 || text.isEmpty())
+        return false;
+    if (!told)
+        tell(text);
+    told = true;
+    return true;
+}
+
 void BoxMessages::tell(const QString& text, const QString& title, Icon icon)
 {
     QMessageBox box(boxIcon(icon), titleOr(title), text, QMessageBox::Ok,

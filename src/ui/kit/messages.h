@@ -39,6 +39,11 @@ bool ask(const QString& text, const QString& title = {},
          Messages::Icon icon = Messages::Icon::Question);
 // A read that failed, told as `heading` over why: "THE ACCOUNT COULD NOT BE READ".
 void tellUnreadable(const char* heading, const db::Failure& why);
+// A pick list about to open with no entries, where `text` says which master fills it: it
+// stays closed, and the text is told once until the list has stood closed again (`told`, the
+// list's mark, is cleared then). True when the list stays closed so; a list without a text
+// opens empty.
+bool toldEmpty(int entries, const QString& text, bool& told);
 // The value read; `otherwise`, with the failure told as above, for a box that shows what it
 // starts from.
 template <class T>

@@ -3,9 +3,11 @@
 #include "engine/base/format.h"
 #include "ui/kit/arrow_nav.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -213,15 +215,10 @@ void PickBox::ownedBy(QWidget* parent)
 
 bool PickBox::mayShow()
 {
-    if (!m_emptyText.isEmpty() && m_list->count() == 0) {
-        m_list->hide();
-        if (!m_emptyTold) {
-            m_emptyTold = true;
-            tell(m_emptyText);
-        }
-        return false;
-    }
-    return true;
+    if (!toldEmpty(m_list->count(), m_emptyText, m_emptyTold))
+        return true;
+    m_list->hide();
+    return false;
 }
 
 void PickBox::showList()
@@ -468,8 +465,23 @@ bool PickBox::listKey(QKeyEvent* key)
     }
 }
 
+void PickBox::left(QEvent* event)
+{
+    if (!m_hiddenOnLeave || !userMovedFocus(event))
+        return;
+    // The focus has moved already: Qt names the new place before it tells the old one.
+    const QWidget* now = QApplication::focusWidget();
+    if (now == m_box || now == m_list || (now && now->window() != m_box->window()))
+        return;
+    hideList();
+}
+
 bool PickBox::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut) {
+        left(event);
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);

@@ -204,6 +204,11 @@ public:
     // The shown list holds its place in the window's Tab order; else only a click or the box's
     // keys put the focus in it.
     void setListTakesTab(bool on);
+    // The shown list is hidden when the user's Tab, click or shortcut takes the focus from the
+    // box and the list to another place of the window, so that it does not stand over the
+    // fields after them; else (the default) it keeps showing, as a list whose window hides it
+    // in its own time does.
+    void setHiddenOnLeave(bool on) { m_hiddenOnLeave = on; }
 
     // The type-ahead itself, for windows that pass a key on after their own handling.
     void type(QChar c);
@@ -238,6 +243,7 @@ private:
     void place();
     void ownedBy(QWidget* parent);
     bool mayShow();
+    void left(QEvent* event);
 
     QLineEdit* m_box;
     PickList* m_list;
@@ -276,6 +282,7 @@ private:
     QObject* m_upNav = nullptr;
     QString m_emptyText;
     bool m_emptyTold = false;  // since the list was last hidden
+    bool m_hiddenOnLeave = false;
 };
 
 // Enter in a box whose list offers stored names: on an empty box whose list `offered` says

@@ -4,6 +4,7 @@
 #include "engine/books/party_list.h"
 #include "engine/masters/account_list.h"
 #include "engine/masters/account_lookups.h"
+#include "engine/masters/empty_lists.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
@@ -96,12 +97,14 @@ AccountListWindow::AccountListWindow(QWidget* parent) : QWidget(parent)
     m_districts = new PickBox(m_district, QStringLiteral("LIST2"));
     m_districts->setDownOpensList(false);
     m_districts->setEscTyped(true);
+    m_districts->setEmptyText(QString::fromLatin1(masters::kNoDistricts));
     connect(m_districts, &PickBox::enterInBox, this, &AccountListWindow::districtEnter);
     connect(m_districts, &PickBox::enterInList, this, &AccountListWindow::districtListEnter);
     connect(m_districts, &PickBox::otherKeyInList, this, [this] { m_districts->hideList(); });
     m_productGroups = new PickBox(m_productGroup, QStringLiteral("GLIST"));
     m_productGroups->setDownOpensList(false);
     m_productGroups->setEscTyped(true);
+    m_productGroups->setEmptyText(QString::fromLatin1(masters::kNoProductGroups));
     connect(m_productGroups, &PickBox::enterInBox, this, &AccountListWindow::productGroupEnter);
     connect(m_productGroups, &PickBox::enterInList, this,
             &AccountListWindow::productGroupListEnter);

@@ -1,6 +1,7 @@
 // The account master's type-ahead boxes: account group, Dr/Cr side, district and product group.
 #include "engine/base/session.h"
 #include "engine/masters/account_lookups.h"
+#include "engine/masters/empty_lists.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
@@ -41,12 +42,14 @@ void AccountMasterWindow::wirePicks()
                               TextRestore::OnFocusAndChange);
     m_districts->setDownOpensList(false);
     m_districts->setEscTyped(true);
+    m_districts->setEmptyText(QString::fromLatin1(masters::kNoDistricts));
     connect(m_districts, &PickBox::enterInBox, this, &AccountMasterWindow::districtEnter);
     connect(m_districts, &PickBox::enterInList, this, &AccountMasterWindow::districtListEnter);
     connect(m_districts, &PickBox::otherKeyInList, this, [this] { m_districts->hideList(); });
 
     m_productGroups = new PickBox(m_productGroup, QStringLiteral("GLIST"));
     m_productGroups->setDownOpensList(false);
+    m_productGroups->setEmptyText(QString::fromLatin1(masters::kNoProductGroups));
     connect(m_productGroups, &PickBox::enterInBox, this, &AccountMasterWindow::productGroupEnter);
     connect(m_productGroups, &PickBox::enterInList, this,
             &AccountMasterWindow::productGroupListEnter);

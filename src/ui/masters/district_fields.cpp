@@ -1,5 +1,6 @@
 #include "ui/masters/district_fields.h"
 
+#include "engine/masters/empty_lists.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
@@ -45,6 +46,7 @@ void DistrictFields::build(QGridLayout* grid, int& row)
     m_states->setDownOpensList(false);
     m_states->setListKeys(PickBox::ListKeys::ReportTyped);  // Backspace leaves for SAVE too
     m_states->setPickNeedsEnter(true);
+    m_states->setEmptyText(QString::fromLatin1(masters::kNoStates));
     connect(m_states, &PickBox::enterInBox, this, &DistrictFields::enter);
     connect(m_states, &PickBox::enterInList, this, [this] {
         lookUp();  // nothing found: the list stays open with the focus

@@ -2,6 +2,7 @@
 // lists, F3 into their masters and the masters' hand-back.
 #include "engine/base/session.h"
 #include "engine/masters/code_master.h"
+#include "engine/masters/empty_lists.h"
 #include "engine/masters/product_figures.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
@@ -88,6 +89,10 @@ void ProductMasterWindow::wirePicks()
     m_altUnits->setOpenedByEnterIn(&listsOpened().altUnit);
     m_brands->setOpenedByEnterIn(&listsOpened().brand);
     m_groups->setOpenedByEnterIn(&listsOpened().group);
+    for (PickBox* units : {m_units, m_altUnits})
+        units->setEmptyText(QString::fromLatin1(masters::kNoUnits));
+    m_brands->setEmptyText(QString::fromLatin1(masters::kNoBrandNames));
+    m_groups->setEmptyText(QString::fromLatin1(masters::kNoProductGroups));
     for (PickBox* pick : {m_units, m_altUnits, m_brands, m_groups}) {
         pick->setDownOpensList(false);
         FocusPaint::paint(pick->list(), kListColour);

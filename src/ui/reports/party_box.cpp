@@ -129,6 +129,7 @@ QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
         p.setColor(QPalette::Base, look.listColour);
         pick->list()->setPalette(p);
     }
+    pick->setEmptyText(look.emptyText);
     pick->setItems(names);
     pick->hideList();
     box->show();

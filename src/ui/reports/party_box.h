@@ -30,10 +30,12 @@ enum class MissHighlights { LastMatch, First };
 enum class NewAccount { StaysInMaster, HandedToBox };
 
 // Where the box stands over its report and the colour of its list, from the report's layout:
-// the list stands 480 twips below the box's top, white unless the report names a colour.
+// the list stands 480 twips below the box's top, white unless the report names a colour. A
+// list of no names says `emptyText` instead of opening, where the report gives one.
 struct NameBoxLook {
     int topTwips = 480;
     QColor listColour;
+    QString emptyText;
 };
 
 // The party box over a report (TXTNAME with its pick list wlist): names of every account,
@@ -54,7 +56,7 @@ void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen,
 // The same box over other names (a report's products), F3 too; answers the box.
 QLineEdit* addNameBox(ReportWindow& w, const QStringList& names,
                       std::function<void(const QString&)> chosen,
-                      RefillList refill = RefillList::Hides,
-                      DownTakes down = DownTakes::AfterMatch, const NameBoxLook& look = {});
+                      RefillList refill = RefillList::Hides, DownTakes down = DownTakes::AfterMatch,
+                      const NameBoxLook& look = {});
 
 }  // namespace lekha::ui

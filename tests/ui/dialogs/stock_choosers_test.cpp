@@ -7,6 +7,7 @@
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/dialogs/open_stock_report_options.h"
 #include "ui/dialogs/stock_report_options_window.h"
+#include "ui/kit/messages.h"
 #include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
 
@@ -46,6 +47,7 @@ TEST(StockStatusChooser, EachButtonSetsTheScopeAndShowsTheOptions)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
+    ScriptedMessagesScope messages;  // a new file's empty name lists say which master fills them
     QPointer<StockStatusChooser> chooser = show<StockStatusChooser>("FRMRPD");
     ASSERT_FALSE(chooser.isNull());
     EXPECT_EQ(chooser->windowTitle(), "STOCK STATUS");

@@ -2,6 +2,7 @@
 // answered No with the name list shown: each control's text, shown or hidden, and the focus.
 #include "engine/books/stock_report_options.h"
 #include "support/control_states.h"
+#include "support/made_masters.h"
 #include "support/tab_walk.h"
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/kit/windows.h"
@@ -16,6 +17,13 @@ using dialogs::StockScope;
 
 class StockOptionsStateSweep : public MasterWindowTest {
 protected:
+    StockOptionsStateSweep()
+    {
+        // A brand and a product beside the fixture's groups: every scope's list has names.
+        addCodes(masters::CodeMaster::BrandName, {QStringLiteral("Cello")});
+        addProduct(madeProduct(QStringLiteral("1"), QStringLiteral("Gel Pen")));
+    }
+
     void openOn(StockScope scope)
     {
         ui::StockReportOptionsWindow::open(scope);

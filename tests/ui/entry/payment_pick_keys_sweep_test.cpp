@@ -2,6 +2,7 @@
 // TXTPAYMOD and its list tlist, and the sale's payment grid MF10 with its box TEXT10 over the
 // cell and tlist under it. What the list shows and highlights, what the box holds, where the
 // cursor is and what the payment takes.
+#include "engine/masters/empty_lists.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
 #include "ui/entry/entry_window_fixture.h"
@@ -73,8 +74,15 @@ TEST_F(PaymentPickKeys, EachKeyOfTheSalesReturnsPaymentModeList)
         if (r.key == ReturnPay::EnterEmptyAfterType) {
             box("txtclp")->setFocus();
             ASSERT_EQ(box("txtclp")->text(), "") << "a new return's type box is empty";
+            messages->clear();
             enter();
-            ASSERT_TRUE(list("List2")->isVisible()) << "the type list opened by Enter";
+            // The type list opened by Enter; with no type to list (a new shop's sale types), the
+            // Enter says where to make one instead, and counts as the list's first all the same.
+            if (entries("List2").isEmpty()) {
+                ASSERT_EQ(shown(), QStringList{masters::kNoSaleTypes});
+            } else {
+                ASSERT_TRUE(list("List2")->isVisible()) << "the type list opened by Enter";
+            }
         }
         box("TXTPAYMOD")->setFocus();
         const QStringList before = entries("tlist");

@@ -1,6 +1,7 @@
 // Each key of each pick list of the entry windows, window by window: what the list shows and
 // highlights, what its box holds and where the cursor is after the key. The windows share the
 // lists' routines but not all of their keys: each row says where its own window sends the key.
+#include "engine/masters/empty_lists.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
 #include "support/working_books.h"
@@ -577,8 +578,15 @@ TEST_F(PickKeys, EachKeyOfThePaymentModeListInEachOneBoxWindow)
         if (r.key == PayMode::EnterEmptyAfterType) {
             box("txtclp")->setFocus();
             ASSERT_EQ(box("txtclp")->text(), "") << "a new document's type box is empty";
+            messages->clear();
             enter();
-            ASSERT_TRUE(list("List2")->isVisible()) << "the type list opened by Enter";
+            // The type list opened by Enter; with no type to list (a new shop's sale types), the
+            // Enter says where to make one instead, and counts as the list's first all the same.
+            if (entries("List2").isEmpty()) {
+                ASSERT_EQ(shown(), QStringList{masters::kNoSaleTypes});
+            } else {
+                ASSERT_TRUE(list("List2")->isVisible()) << "the type list opened by Enter";
+            }
         }
         box("TXTPAYMOD")->setFocus();
         const QStringList before = entries("tlist");

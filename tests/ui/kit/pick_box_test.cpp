@@ -1,6 +1,7 @@
 #include "ui/kit/pick_box.h"
 #include "support/qt_print.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/messages.h"
 #include "ui/kit/text_restore.h"
 #include "ui/kit/twips.h"
 
@@ -12,6 +13,9 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
+#include <string>
 
 using namespace lekha::ui;
 
@@ -430,4 +434,59 @@ TEST(PickBox, ANameAddedBeforeTheNamesAreReadStandsOnceAmongThem)
     g.pick->setItems({"Given"});
     g.pick->showList();
     EXPECT_EQ(g.pick->items(), QStringList({"Given"})) << "names given later replace the read";
+}
+
+// A list the window hides on leaving goes when Tab or a click takes the focus to another box,
+// and stays while the focus is in the list itself; a list the window keeps stays either way.
+TEST(PickBox, AListLeftByTabOrAClickGoesWhereTheWindowHidesItOnLeaving)
+{
+    struct Way {
+        const char* name;
+        std::function<void(PickForm&)> leave;
+    };
+    const Way ways[] = {
+        {"Tab", [](PickForm& f) { f.key(Qt::Key_Tab); }},
+        {"a click on the other box",
+         [](PickForm& f) { QTest::mouseClick(f.other, Qt::LeftButton); }},
+        {"a click in the list, then on the other box",
+         [](PickForm& f) {
+             QTest::mouseClick(f.list()->viewport(), Qt::LeftButton, {},
+                               f.list()->visualRect(f.list()->model()->index(1, 0)).center());
+             EXPECT_TRUE(f.list()->isVisible()) << "the focus in the list keeps it";
+             QTest::mouseClick(f.other, Qt::LeftButton);
+         }},
+    };
+    for (const bool hidden : {true, false}) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(way.name) + (hidden ? ", hidden on leaving" : ", kept"));
+            PickForm f;
+            f.pick->setHiddenOnLeave(hidden);
+            f.type("ca");
+            ASSERT_TRUE(f.list()->isVisible());
+            way.leave(f);
+            EXPECT_TRUE(f.other->hasFocus());
+            EXPECT_EQ(f.list()->isVisible(), !hidden);
+        }
+    }
+}
+
+// A list with nothing in it does not open: each time it would, it says which master fills it,
+// once, however many keys would show it; hidden again, the next opening says it again.
+TEST(PickBox, AnEmptyListSaysWhichMasterFillsItOnceEachTimeItWouldOpen)
+{
+    ScriptedMessagesScope messages;
+    PickForm f;
+    f.pick->setItems({});
+    f.pick->setEmptyText(QStringLiteral("NO GROUP IS MADE YET"));
+    f.type("ab");
+    f.key(Qt::Key_Down);
+    EXPECT_EQ(messages->texts(), QStringList{"NO GROUP IS MADE YET"});
+    EXPECT_FALSE(f.list()->isVisible());
+    f.pick->hideList();
+    f.pick->showList();
+    EXPECT_EQ(messages->texts(), QStringList({"NO GROUP IS MADE YET", "NO GROUP IS MADE YET"}));
+    f.pick->setItems({"Rice"});
+    f.pick->showList();
+    EXPECT_TRUE(f.list()->isVisible()) << "a list with names opens as ever";
+    EXPECT_EQ(messages->texts().size(), 2);
 }

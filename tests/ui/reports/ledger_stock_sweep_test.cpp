@@ -3,6 +3,7 @@
 // load, Enter in the account box, a pick from the list, OK with a date box left empty), and each
 // grid's headings, column widths and current cell after its fill and after a return to it.
 #include "engine/masters/product.h"
+#include "support/code_masters.h"
 #include "support/control_states.h"
 #include "support/ledger_books.h"
 #include "support/products.h"
@@ -316,6 +317,9 @@ struct StockShop {
         masters::ProductEntry pen = product(QStringLiteral("88"), QStringLiteral("Gel Pen"));
         pen.opStock = QStringLiteral("0");
         EXPECT_EQ(masters::saveProduct(test::workingBooks(), pen).outcome, masters::Outcome::Done);
+        // A group and a brand, so that every scope's name list has a name to show.
+        addProductGroup(QStringLiteral("Stationery"));
+        addCodes(masters::CodeMaster::BrandName, {QStringLiteral("Cello")});
         books.save(entry::kPurchaseKind, 13, QDate(2024, 6, 5), {{"Gel Pen", 10, 10}});
         books.save(entry::kSaleKind, 11, QDate(2024, 6, 7), {{"Gel Pen", 3, 12}});
     }

@@ -2,6 +2,7 @@
 // background behind the labels, the fixed heading row and number column, the body text, the cell
 // lines.
 #include "support/ledger_fixture.h"
+#include "support/made_masters.h"
 #include "support/report_windows.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
@@ -20,11 +21,11 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QLineEdit>
-#include <QTest>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOption>
+#include <QTest>
 
 #include <functional>
 
@@ -123,6 +124,7 @@ TEST(ReportLooks, EachWindowWearsTheColoursItsReportNames)
 TEST(ReportLooks, ThePartyItemSalesProductBoxAndItsPinkList)
 {
     ReportYear year;
+    addProduct(madeProduct(QStringLiteral("1"), QStringLiteral("PEN")));  // a list with a name
     ui::openPartyItemSale();
     ui::ReportWindow* w = report("FRMPTIT");
     ASSERT_NE(w, nullptr);

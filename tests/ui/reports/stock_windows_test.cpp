@@ -58,13 +58,14 @@ struct Shop {
     explicit Shop(dialogs::StockScope scope = dialogs::StockScope::AllItems)
     {
         test::session().COMP_N = QStringLiteral("Ganesh Stores");
+        // The products first: the options' product list is read as it opens.
+        books.product("Ink", 0);
+        books.product("Pen", 10);
+        books.product("Ruler", 4);
         options = StockReportOptionsWindow::open(scope);
         test::waitActive(options);  // its return starts it afresh: the answers are typed after
         if (scope != dialogs::StockScope::AllItems)
             answer("TXTNAME", QStringLiteral("Pen"));
-        books.product("Ink", 0);
-        books.product("Pen", 10);
-        books.product("Ruler", 4);
         books.line({"SALES", "Pen", kFrom.addDays(1), 3, 0, 21});
         books.line({"ST_PUR", "Pen", kFrom.addDays(2), 5, 0, 6});
     }

@@ -3,6 +3,7 @@
 // from, never skipped. Each step is what is typed, the key pressed, and the box the focus must
 // land in; a box the design hides is passed over by the walk itself.
 #include "ui/shell/key_walk.h"
+#include "engine/masters/empty_lists.h"
 #include "support/ledger_fixture.h"
 #include "support/stored_masters.h"
 #include "ui/config/company_details_window.h"
@@ -427,7 +428,11 @@ std::vector<Walk> codeMasterWalks()
         {"district master",
          master(CodeMaster::District),
          "TXTCODE",
-         {{"\n", "TXTNAME"}, {"HASSAN\n", "TXT_STATE"}, {"\n", "TXT_STATE"}, {"\n", "Command1"}}},
+         // A new shop has no state yet: the first Enter on the state says where to make one.
+         {{"\n", "TXTNAME"},
+          {"HASSAN\n", "TXT_STATE"},
+          {"\n", "TXT_STATE", {}, {masters::kNoStates}},
+          {"\n", "Command1"}}},
     };
 }
 

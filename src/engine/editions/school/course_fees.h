@@ -62,14 +62,23 @@ db::Result<QStringList> casteCategoryNames(const db::Books& books);  // the year
 // The stored name a name finds: none when the master has no such name, the failure when it
 // cannot be read.
 using FoundName = db::Result<std::optional<QString>>;
-FoundName findFeeName(const db::Books& books, const QString& name);      // the stored FEENAME
-FoundName findFeeCategory(const db::Books& books, const QString& name);  // the stored FC_NAME
-FoundName findCourse(const db::Books& books, const QString& name);       // the stored TBL_NAME
+FoundName findFeeName(const db::Books& books, const QString& name);        // the stored FEENAME
+FoundName findFeeCategory(const db::Books& books, const QString& name);    // the stored FC_NAME
+FoundName findCourse(const db::Books& books, const QString& name);         // the stored TBL_NAME
 FoundName findCasteCategory(const db::Books& books, const QString& name);  // the stored CC_NAME
 inline constexpr char kFeeNamesUnreadable[] = "THE FEE NAMES COULD NOT BE READ";
 inline constexpr char kFeeCategoriesUnreadable[] = "THE FEE CATEGORIES COULD NOT BE READ";
 inline constexpr char kCoursesUnreadable[] = "THE COURSES COULD NOT BE READ";
 inline constexpr char kCasteCategoriesUnreadable[] = "THE CASTE CATEGORIES COULD NOT BE READ";
+// What these lists say when their master holds nothing: the school keeps its courses among the
+// payment types, its caste categories among the sale types and its fee categories among the
+// brand names.
+inline constexpr char kNoCourses[] =
+    "NO COURSE IS MADE YET: ADD ONE FROM Master > PAYMENT TYPE > ADD";
+inline constexpr char kNoCasteCategories[] =
+    "NO CASTE CATEGORY IS MADE YET: ADD ONE FROM Master > SALE TYPE > ADD";
+inline constexpr char kNoFeeCategories[] =
+    "NO FEE CATEGORY IS MADE YET: ADD ONE FROM Master > BRAND NAME > ADD";
 
 // The course's heads in stored order, as grid rows (amount as plain decimal text).
 db::Result<std::vector<FeeRow>> loadCourseFees(const db::Books& books, const QString& course);

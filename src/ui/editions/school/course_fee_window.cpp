@@ -98,6 +98,7 @@ CourseFeeWindow::CourseFeeWindow(QWidget* parent)
     m_course->setOtherChangesStay(true);
     m_course->setItems(valueOrTold(school::courseNames(currentBooks()), school::kCoursesUnreadable,
                                    QStringList()));
+    m_course->setEmptyText(QString::fromLatin1(school::kNoCourses));
     connect(m_course, &PickBox::enterInBox, this, [this] { courseEnter(); });
     connect(m_course, &PickBox::enterInList, this, [this] {
         const QString c = m_course->highlightedText();

@@ -319,6 +319,7 @@ void ResultWindow::buildPicks()
         p->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
         p->setPickNeedsEnter(true);
         p->setItems(classes);
+        p->setEmptyText(QString::fromLatin1(school::kNoCourses));
         *w.pick = p;
         QLineEdit* next = box(w.next);
         bool* offered = w.offered;

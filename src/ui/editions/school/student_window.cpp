@@ -314,14 +314,17 @@ void StudentWindow::wirePicks()
     m_course->setEnterListTop(700);
     m_course->setEnterListLeft(300);
     m_course->setListSize(1335, 1620);
+    m_course->setEmptyText(QString::fromLatin1(school::kNoCourses));
     m_caste = pick("txtccateg", "LIST3",
                    valueOrTold(school::casteCategoryNames(currentBooks()),
                                school::kCasteCategoriesUnreadable, QStringList()));
     m_caste->setListSize(1095, 1944);
+    m_caste->setEmptyText(QString::fromLatin1(school::kNoCasteCategories));
     m_feeCategory = pick("txtfcateg", "LIST4",
                          valueOrTold(school::feeCategoryNames(currentBooks()),
                                      school::kFeeCategoriesUnreadable, QStringList()));
     m_feeCategory->setListSize(1335, 1620);
+    m_feeCategory->setEmptyText(QString::fromLatin1(school::kNoFeeCategories));
     for (PickBox* category : {m_caste, m_feeCategory}) {
         category->setTypingListLeft(300);
         category->setEnterListLeft(300);

@@ -40,7 +40,7 @@ const QColor kBackground(230, 230, 249);
 const QColor kFixedColour(192, 255, 192);  // the heading row and the number column
 // The product box lists names only.
 constexpr dialogs::PickSource kProductNames{"SCHEEM", "SG_NAME", nullptr,
-                                            masters::kProductUnreadable};
+                                            masters::kProductUnreadable, entry::kNoProducts};
 
 ReportContent failed(const QString& databaseText)
 {
@@ -178,7 +178,8 @@ void openPartyItemSale()
             valueOrTold(dialogs::pickEntries(ui::currentBooks(), kProductNames),
                         kProductNames.unreadable, QStringList()),
             [product](const QString& name) { *product = name; }, RefillList::Hides,
-            DownTakes::Second, NameBoxLook{720, QColor(255, 192, 255)});
+            DownTakes::Second,
+            NameBoxLook{720, QColor(255, 192, 255), QString::fromLatin1(kProductNames.empty)});
     };
     s.buttons = {exportButton("Command1", "EXPORT TO EXCEL", {1440, 8760, 1695, 375}, [filledFor] {
         return partyItemExport(filledFor->kind, filledFor->period);

@@ -50,7 +50,8 @@ const RegisterHubWindow* s_loaded = nullptr;
 
 const QColor kListColour(255, 192, 255);
 // The item list holds the products' names alone.
-constexpr dialogs::PickSource kItemNames{"SCHEEM", "SG_NAME", nullptr, masters::kProductUnreadable};
+constexpr dialogs::PickSource kItemNames{"SCHEEM", "SG_NAME", nullptr, masters::kProductUnreadable,
+                                         entry::kNoProducts};
 
 QLabel* label(QWidget* parent, const char* name, const char* text, QWidget* buddy,
               const QRect& twips)
@@ -178,6 +179,7 @@ void RegisterHubWindow::build()
     m_item = placed(new QLineEdit(m_frame), "ITNAME", 3840, 2400, 5655, 405);
     label(m_frame, "Label5", "ITEM", m_item, {3840, 2100, 1500, 285});
     m_itemPick = new PickBox(m_item, QStringLiteral("ITLIST"));
+    m_itemPick->setEmptyText(QString::fromLatin1(kItemNames.empty));
 
     struct Button {
         const char* name;
@@ -314,7 +316,10 @@ void RegisterHubWindow::load()
     m_itemPick->setItems(valueOrTold(dialogs::pickEntries(ui::currentBooks(), kItemNames),
                                      kItemNames.unreadable, QStringList()));
     m_partyPick->showList();
-    m_itemPick->showList();
+    // The hub is opened for its registers: an item list of no products stays closed until the
+    // item box is used, which then says where products are made.
+    if (m_itemPick->list()->count() > 0)
+        m_itemPick->showList();
     const auto settings = registers::registerSettings(currentBooks());
     if (!settings) {
         // The start values UPDATE would store over the shop's own.
