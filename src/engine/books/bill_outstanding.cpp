@@ -76,7 +76,7 @@ OwingParties readOwingParties(const db::Books& books, const Period& period, cons
         const double own = money::r2(r.valueReal(4) - r.valueReal(5));
         const double net = r.valueReal(3);
         result.parties[it->second].bills.push_back(
-            {r.valueInteger(1), dayOf[date], billDues(net, own > 0 ? own : 0), net});
+            {r.valueInteger(1), dayOf[date], billDues(net, own > 0 ? own : 0), issuedAmount(net)});
     }
     if (!r.ok())
         result.error = r.error();

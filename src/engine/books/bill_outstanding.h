@@ -13,7 +13,7 @@ namespace lekha::books {
 
 // A sale bill as the outstanding list weighs it: what it left owing when it was made, as its
 // save posted it to the party (billDues of its net and its own payment at the counter), and
-// its net amount as stored.
+// its amount as issued (issuedAmount).
 struct OwingBill {
     qint64 number = 0;
     QDate date;

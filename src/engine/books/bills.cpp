@@ -52,10 +52,9 @@ bool addPayment(const db::Books& books, BillBook book, qint64 number, double amo
 
 SettlingLines settlingLines(BillBook book)
 {
-    return book == BillBook::Purchase ? SettlingLines{"PAYMENT", "M_VOUCHER", "SETTLED", "ac_NAME",
-                                                      "PAYMENT VOUCHER NO "}
-                                      : SettlingLines{"RECEIVE", "D_SALE_BILL", "SETTLED",
-                                                      "WT_NAME", "RECEIPT NO "};
+    return book == BillBook::Purchase
+               ? SettlingLines{"PAYMENT", "M_VOUCHER", "SETTLED", "ac_NAME", "PAYMENT VOUCHER NO "}
+               : SettlingLines{"RECEIVE", "D_SALE_BILL", "SETTLED", "WT_NAME", "RECEIPT NO "};
 }
 
 QString settledByBillSql(const db::Books& books, BillBook book)
@@ -77,6 +76,11 @@ double billDues(double net, double paid)
     const qint64 paise = from - paidPaise + 50;
     const qint64 whole = paise >= 0 ? paise / 100 : -((-paise + 99) / 100);
     return double(whole);
+}
+
+double issuedAmount(double net)
+{
+    return money::rupees(net);
 }
 
 double billOwing(double net, double paid, double settled)
@@ -139,7 +143,7 @@ db::Result<std::vector<DueBill>> billsWithDues(const db::Books& books, BillBook 
         DueBill b;
         b.number = q.valueInteger(0);
         b.date = q.value(1).toDate();
-        b.amount = q.valueReal(2);
+        b.amount = issuedAmount(q.valueReal(2));
         b.dues = q.valueReal(3);
         bills.push_back(b);
     }

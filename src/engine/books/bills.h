@@ -30,6 +30,11 @@ enum class BillBook { Purchase, Sale };
 // owes nothing). A half rupee left goes up, below 0 too (-0.50 is 0), so that paying the shown
 // dues leaves none.
 double billDues(double net, double paid);
+// A bill's amount as it was issued: its net in whole rupees, the figure its print shows, its
+// words name and its dues start from (a net of 2,277.12 is a bill of 2,277.00). The header keeps
+// the net to the paisa as the save writes it; every list, register, ledger and message that shows
+// a bill's amount shows this one, so that it never stands beside its dues in another figure.
+double issuedAmount(double net);
 // What a bill still owes as its party's account holds it: the dues its own save posted
 // (billDues of the net and its own payment, the part of `paid` beyond `settled`) less what
 // voucher lines settled on it, to the paisa.
@@ -54,8 +59,8 @@ QString settledBy(const std::vector<Settlement>& settlements);
 
 struct DueBill {
     qint64 number = 0;
-    QDate date;  // invalid when the stored date cannot be read
-    double amount = 0;
+    QDate date;         // invalid when the stored date cannot be read
+    double amount = 0;  // issuedAmount of its stored net
     double dues = 0;
 };
 

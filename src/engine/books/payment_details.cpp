@@ -383,13 +383,13 @@ void DetailsRows::layOut(DetailsMode mode)
                 bill.discount += l.discount;
         }
         // With the sundries the invoice is the bill's net as stored; without them, what its
-        // lines come to.
+        // lines come to. Either stands as the bill was issued, in whole rupees, as its dues do.
         if (m_listing.sundries) {
             bill.discount += b.deductingSundries;
-            bill.invoice = b.net;
+            bill.invoice = issuedAmount(b.net);
         } else {
             bill.invoice =
-                money::r2(bill.amount + bill.cgst + bill.sgst + bill.igst - bill.discount);
+                issuedAmount(bill.amount + bill.cgst + bill.sgst + bill.igst - bill.discount);
         }
         grand.amount += bill.amount;
         grand.cgst += bill.cgst;

@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"
+#include "engine/books/bills.h"
 
 namespace lekha::books {
 
@@ -272,7 +273,7 @@ StatementView ledgerWithItemsView(const ItemStatement& s)
                 summary(QStringLiteral("Vat"), money::plainText(h->vat));
             if (h->freight > 0)
                 summary(QStringLiteral("Freight ") + h->freightRate, money::plainText(h->freight));
-            summary(QStringLiteral("Net Amount"), money::plainText(h->net));
+            summary(QStringLiteral("Net Amount"), money::plainText(issuedAmount(h->net)));
         }
         // The bill counts as its posting did in the books (a bill paid in part at the counter by
         // its dues), each side in the sums' own text.

@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"
+#include "engine/books/bills.h"
 #include "engine/entry/doc_kind.h"
 
 namespace lekha::entry {
@@ -17,8 +18,8 @@ std::optional<QString> billSmsText(const Document& doc, const QString& company, 
                        : QStringLiteral("Hi ") + format::trimBlanks(name) +
                              QStringLiteral(" thanks for choosing ") + company;
     if (D_SMS_PROD > 0) {
-        text += QString::fromLatin1(kind.texts.smsNumberWords) + QString::number(doc.header.number) +
-                QStringLiteral(", Product :- ");
+        text += QString::fromLatin1(kind.texts.smsNumberWords) +
+                QString::number(doc.header.number) + QStringLiteral(", Product :- ");
         // Every line after the first grid row starts with its comma, also after a first line
         // of no quantity, which adds nothing itself.
         for (int i = 0; i < doc.lineCount(); ++i) {
@@ -27,8 +28,9 @@ std::optional<QString> billSmsText(const Document& doc, const QString& company, 
                 text += (i > 0 ? QStringLiteral(",") : QString()) + l.ITEM + u'-' +
                         money::plainText(l.QTY);
         }
-        text += QString::fromLatin1(kind.texts.smsTotalWords) + money::plainText(doc.totals.NETTOT) +
-                QStringLiteral("/=");
+        // "/=" closes a figure in whole rupees: the bill's amount as it was issued.
+        text += QString::fromLatin1(kind.texts.smsTotalWords) +
+                money::plainText(books::issuedAmount(doc.totals.NETTOT)) + QStringLiteral("/=");
     }
     return text;
 }

@@ -350,6 +350,47 @@ const EditMode kPurchaseReturnEdit{
     .courseBoxShown = true,
     .clearingColoursAFullGridsLastRow = false,
     .tabOrder = {},
+    // The form places the tax-percent box with its caption and amount, the discount and freight
+    // boxes above and below it, the party bill, date and bank boxes, the payment mode with its
+    // list, the payment, the dues and the hidden table box; the totals stand one row under
+    // another, caption first, the gross total to the left of the discount on the first row, and
+    // the grid ends above them.
+    .places =
+        {
+            .grid = QRect(100, 2150, 15700, 3150),
+            .totalCaption = QRect(8520, 5400, 800, 300),
+            .total = QRect(9400, 5400, 1400, 300),
+            .discountCaption = QRect(10920, 5520, 855, 255),
+            .discount = QRect(12000, 5400, 612, 405),
+            .discountAmount = QRect(12720, 5400, 1215, 375),
+            .vatCaption = QRect(10920, 6000, 855, 255),
+            .vat = QRect(12000, 5880, 612, 405),
+            .vatAmount = QRect(12720, 5880, 1215, 375),
+            .cstLine = QRect(),
+            .freightCaption = QRect(10920, 6600, 855, 255),
+            .freightSign = QRect(12000, 6480, 400, 405),
+            .freight = QRect(12480, 6480, 1455, 405),
+            .vatLine = QRect(),
+            .netCaption = QRect(10560, 7060, 1380, 255),
+            .net = QRect(12000, 7000, 1935, 375),
+            .chequeCaption = QRect(120, 6420, 1600, 255),
+            .cheque = QRect(1800, 6360, 2895, 375),
+            .bankCaption = QRect(120, 5820, 1600, 255),
+            .bank = QRect(1800, 5760, 2895, 375),
+            .bankDateCaption = QRect(120, 7020, 1600, 255),
+            .bankDate = QRect(1800, 6960, 2895, 375),
+            .payModeCaption = QRect(4800, 5820, 1400, 255),
+            .payMode = QRect(6240, 5760, 2175, 372),
+            .payModes = QRect(6240, 6240, 2175, 1020),
+            .paidCaption = QRect(),
+            .paid = QRect(8520, 5760, 1575, 372),
+            .duesCaption = QRect(6240, 6360, 2200, 255),
+            .dues = QRect(8520, 6240, 1575, 375),
+            .tableCaption = QRect(1680, 8880, 1215, 255),
+            .table = QRect(3120, 8880, 975, 375),
+            .reprint = QRect(14700, 7950, 1100, 400),
+            .commandsTop = 7450,
+        },
 };
 
 const KindRows kPurchaseReturnRows{.doc = kPurchaseReturnKind,

@@ -5,9 +5,37 @@
 #include "engine/entry/moved_cells.h"
 #include "engine/entry/number_text.h"
 
+#include <QRect>
+
 #include <span>
 
 namespace lekha::entry {
+
+// Where a bill edit window's item grid and footer stand, in twips as the window is designed (left,
+// top, width, height), each caption at its own place beside its box: where the window's form
+// places a control, there; the rest clear of the grid and of each other. The tax lines have no
+// place on a mode that does not show them.
+struct EditPlaces {
+    QRect grid;                                       // MF2
+    QRect totalCaption, total;                        // Label5 "TOTAL", lbltot
+    QRect discountCaption, discount, discountAmount;  // Label6 "Disc %", TXTDISP, LBLDISAMT
+    QRect vatCaption, vat, vatAmount;                 // Label7 "VAT %", TXTTXP, LBLSVAMT
+    QRect cstLine;                                    // LBLCST
+    QRect freightCaption, freightSign, freight;       // Label14 "FREIGHT", TXTFRPM, TXTFREIGHT
+    QRect vatLine;                                    // LBLVAT
+    QRect netCaption, net;                            // Label20 "NET AMOUNT", LBLNETAMT
+    QRect chequeCaption, cheque;                      // Label10, TXTCHQDD
+    QRect bankCaption, bank;                          // Label13 "BANK", TXTBANK
+    QRect bankDateCaption, bankDate;                  // Label16 "DATE", TXTBKDT
+    QRect payModeCaption, payMode, payModes;          // Label18 "PAYMENT MODE", TXTPAYMOD, tlist
+    QRect paidCaption, paid;                          // Label8, TXTPAYMENT
+    QRect duesCaption, dues;                          // Label21 "DUES AMOUNT", TXTDUES
+    QRect tableCaption, table;                        // Label3 "TABLE NO", TXTTBL: never shown
+    QRect reprint;                                    // CMDRP, a button's height
+    // The row of the form's TOTAL button with its net and total boxes and the frame of CANCEL,
+    // EXIT and DELETE, on a mode that shows them.
+    int commandsTop;
+};
 
 // The bill edit windows that the registers open for a listed bill: the purchase, sales-return
 // and purchase-return kinds shown in a six-column grid with the VAT/CST footer (bill_footer.h).
@@ -79,6 +107,7 @@ struct EditMode {
     // The Tab order of the window's controls by name, first to last; a control the window does
     // not have is passed over. Empty: the order the controls are made in.
     std::span<const char* const> tabOrder;
+    EditPlaces places;
 };
 
 extern const EditMode kPurchaseEdit;        // FRMPURN

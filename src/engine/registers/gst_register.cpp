@@ -2,6 +2,7 @@
 
 #include "engine/base/sale_type.h"
 #include "engine/base/typed_date.h"
+#include "engine/books/bills.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/entry/doc_kind.h"
@@ -37,7 +38,7 @@ struct HeaderBill {
     quint32 numberText = 0;  // the remark, or the party's own bill number of a purchase
     quint32 party = 0;
     quint32 gstin = 0;
-    double net = 0;
+    double net = 0;  // the bill's amount as issued
     std::optional<double> other;
     entry::TaxPath path = entry::TaxPath::CgstSgst;  // as the entry read the bill's type
     std::array<Slot, kSlots> filled{};
@@ -154,7 +155,7 @@ std::optional<ReadBills> readBills(const db::Books& books, const entry::DocKind&
         b.numberText = r.pooled(2, texts);
         b.party = r.pooled(3, texts);
         b.gstin = r.pooled(4, texts);
-        b.net = r.number(5).value_or(0);
+        b.net = books::issuedAmount(r.number(5).value_or(0));
         b.other = r.number(6);
         const quint32 type = r.pooled(7, types);
         while (pathOf.size() < types.size())

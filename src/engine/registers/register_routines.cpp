@@ -4,6 +4,7 @@
 #include "engine/base/money.h"
 #include "engine/base/sale_type.h"
 #include "engine/base/typed_date.h"
+#include "engine/books/bills.h"
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/db/year_tables.h"
@@ -111,7 +112,7 @@ RegisterSheet fixedRateRegister(const db::Books& books, ReportType kind,
         row.cells[1] = r.text(2);
         row.cells[2] = QString::number(billNo);
         const double gross = r.number(3).value_or(0);
-        const double net = r.number(kNetColumn).value_or(0);
+        const double net = books::issuedAmount(r.number(kNetColumn).value_or(0));
         row.cells[3] = plainAmount(gross);
         row.cells[10] = plainAmount(net);
         totals[4] += gross;

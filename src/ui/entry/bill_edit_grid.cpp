@@ -28,10 +28,8 @@ const QColor kCellColour(255, 255, 200);  // a cell the cursor left
 
 BillEditGrid::BillEditGrid(QWidget* window, const entry::EditMode& mode, entry::Document& doc,
                            WindowSide side)
-    : KeyedLineGrid(
-          window, entry::editGridProfile(mode),
-          {entry::kEditGridHeadings, kWidths, QRect(100, 2150, 15700, 3500), kCellColour, false,
-           350}),
+    : KeyedLineGrid(window, entry::editGridProfile(mode),
+                    {entry::kEditGridHeadings, kWidths, mode.places.grid, kCellColour, false, 350}),
       m_mode(mode),
       m_doc(doc),
       m_side(std::move(side))

@@ -104,33 +104,35 @@ bool BillEditWindow::headerKey(QWidget* w, QKeyEvent* key)
 bool BillEditWindow::footerKey(QWidget* w, QKeyEvent* key)
 {
     const bool up = key->key() == Qt::Key_Up;
-    if (w == m_paid && isEnter(key)) {
+    if (w == m_footer.paid && isEnter(key)) {
         paymentEnter();
         return true;
     }
-    if ((w == m_payMode || w == m_payModes->list()) && key->key() == Qt::Key_F3) {
+    if ((w == m_footer.payMode || w == m_payModes->list()) && key->key() == Qt::Key_F3) {
         openAccountMaster(AccountFor::Payment);
         return true;
     }
-    if (w == m_disp && up) {
+    if (w == m_footer.discount && up) {
         m_grid->returnTo(m_gridRow);
         return true;
     }
-    if (w == m_dues && up) {  // while the dues can still take the focus
-        m_paid->setFocus(Qt::OtherFocusReason);
+    if (w == m_footer.dues && up) {  // while the dues can still take the focus
+        m_footer.paid->setFocus(Qt::OtherFocusReason);
         return true;
     }
     // The bank stands beside the walk: Enter leads to the cheque, Up back to the freight.
-    if (w == m_bank && (isEnter(key) || up)) {
-        (up ? m_freight : m_cheque)->setFocus(Qt::OtherFocusReason);
+    if (w == m_footer.bank && (isEnter(key) || up)) {
+        (up ? m_footer.freight : m_footer.cheque)->setFocus(Qt::OtherFocusReason);
         return true;
     }
     // Enter walks on through the footer, Up walks back.
-    QLineEdit* const walk[] = {m_disp, m_txp, m_frpm, m_freight, m_cheque, m_bankDate, m_payMode};
+    QLineEdit* const walk[] = {m_footer.discount, m_footer.vat,    m_footer.freightSign,
+                               m_footer.freight,  m_footer.cheque, m_footer.bankDate,
+                               m_footer.payMode};
     for (size_t i = 0; i < std::size(walk); ++i) {
         if (w != walk[i])
             continue;
-        if (isEnter(key) && w != m_payMode) {
+        if (isEnter(key) && w != m_footer.payMode) {
             footerLeft(walk[i]);
             walk[i + 1]->setFocus(Qt::OtherFocusReason);
             return true;
@@ -159,7 +161,7 @@ bool BillEditWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut && w == m_date && leftByTheUser(event))
         dateEnter();
     if (event->type() == QEvent::FocusOut && w == m_payModes->list()) {
-        if (!m_payMode->hasFocus())
+        if (!m_footer.payMode->hasFocus())
             m_payModes->hideList();
         return false;
     }
@@ -176,8 +178,8 @@ bool BillEditWindow::eventFilter(QObject* watched, QEvent* event)
         // The address, course and footer figure boxes take no Esc: a slip there loses nothing.
         // Nor do the class and payment-mode lists: Esc there leaves the list as it stands.
         if (w == m_address[0] || w == m_address[1] || w == m_address[2] || w == m_course ||
-            w == m_disp || w == m_txp || w == m_frpm || w == m_freight || w == m_courses->list() ||
-            w == m_payModes->list())
+            w == m_footer.discount || w == m_footer.vat || w == m_footer.freightSign ||
+            w == m_footer.freight || w == m_courses->list() || w == m_payModes->list())
             return true;
         close();
         return true;

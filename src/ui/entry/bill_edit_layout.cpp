@@ -30,6 +30,21 @@ namespace {
 constexpr int kClassListOnEnter = 400;   // twips below the class box's top
 constexpr int kClassListOnTyping = 550;  // where a typed letter shows it
 
+template <class W>
+W* placed(QWidget* parent, const char* name, const QRect& twips)
+{
+    return make<W>(parent, name, twips.left(), twips.top(), twips.width(), twips.height());
+}
+
+// A caption at its own place, beside the box it names.
+QLabel* caption(QWidget* parent, const char* name, const char* text, const QRect& twips,
+                QWidget* buddy)
+{
+    QLabel* l = label(parent, name, text, twips.left(), twips.top(), twips.width(), buddy);
+    l->setGeometry(pxRect(twips.left(), twips.top(), twips.width(), twips.height()));
+    return l;
+}
+
 }  // namespace
 
 void BillEditWindow::build()
@@ -42,8 +57,6 @@ void BillEditWindow::build()
     m_typedDate->hide();
     m_code = make<QLineEdit>(this, "TXTCODE", 5000, 100, 2000, 300);
     label(this, "Label11", "Code", 4500, 100, 480, m_code);
-    m_table = make<QLineEdit>(this, "TXTTBL", 8000, 100, 800, 300);
-    m_table->hide();
 
     const PartyArea party = layPartyArea(this, "Label4_0", "Label4_2");
     m_name = party.name;
@@ -82,62 +95,69 @@ void BillEditWindow::build()
     if (m_mode.deleteHint)
         label(this, m_mode.deleteHint, "PRESS F7 TO DELETE ITEMS", 120, 1800, 3500);
 
-    // The footer under the grid.
-    const int top = 5750;
-    auto footerBox = [this](const char* name, int left, int t, int width) {
-        auto* box = make<QLineEdit>(this, name, left, t, width, 300);
+    // The footer under the grid, each control and caption at the mode's place.
+    const entry::EditPlaces& at = m_mode.places;
+    auto footerBox = [this](const char* name, const QRect& place) {
+        auto* box = placed<QLineEdit>(this, name, place);
         box->setStyleSheet(QStringLiteral("background: rgb(255,224,192)"));
         return box;
     };
-    m_total = make<QLabel>(this, "lbltot", 9500, top, 1800, 300);
-    label(this, "Label5", "TOTAL", 8400, top, 1000, m_total);
-    m_disp = footerBox("TXTDISP", 1400, top, 800);
-    label(this, "Label6", "Disc %", 120, top, 1200, m_disp);
-    m_discountAmount = make<QLabel>(this, "LBLDISAMT", 2300, top, 1600, 300);
-    m_txp = footerBox("TXTTXP", 1400, top + 400, 800);
-    label(this, "Label8", "VAT %", 120, top + 400, 1200, m_txp);
-    m_cstAmount = make<QLabel>(this, "LBLSVAMT", 2300, top + 400, 1600, 300);
+    Footer& f = m_footer;
+    f.total = placed<QLabel>(this, "lbltot", at.total);
+    f.totalCaption = caption(this, "Label5", "TOTAL", at.totalCaption, f.total);
+    f.discount = footerBox("TXTDISP", at.discount);
+    f.discountCaption = caption(this, "Label6", "Disc %", at.discountCaption, f.discount);
+    f.discountAmount = placed<QLabel>(this, "LBLDISAMT", at.discountAmount);
+    f.vat = footerBox("TXTTXP", at.vat);
+    f.vatCaption = caption(this, "Label7", "VAT %", at.vatCaption, f.vat);
+    f.vatAmount = placed<QLabel>(this, "LBLSVAMT", at.vatAmount);
     if (m_mode.taxLinesShown)
-        m_cstLine = make<QLabel>(this, "LBLCST", 4000, top + 400, 4300, 300);
-    m_frpm = footerBox("TXTFRPM", 1400, top + 800, 400);
-    label(this, "Label14", "FREIGHT", 120, top + 800, 1200, m_frpm);
-    m_freight = footerBox("TXTFREIGHT", 1900, top + 800, 1200);
+        f.cstLine = placed<QLabel>(this, "LBLCST", at.cstLine);
+    f.freightSign = footerBox("TXTFRPM", at.freightSign);
+    f.freightCaption = caption(this, "Label14", "FREIGHT", at.freightCaption, f.freightSign);
+    f.freight = footerBox("TXTFREIGHT", at.freight);
     if (m_mode.taxLinesShown)
-        m_vatLine = make<QLabel>(this, "LBLVAT", 120, top + 1200, 8000, 300);
-    m_net = make<QLabel>(this, "LBLNETAMT", 9500, top + 1200, 1800, 300);
-    label(this, "Label20", "NET AMOUNT", 8100, top + 1200, 1300, m_net);
+        f.vatLine = placed<QLabel>(this, "LBLVAT", at.vatLine);
+    f.net = placed<QLabel>(this, "LBLNETAMT", at.net);
+    f.netCaption = caption(this, "Label20", "NET AMOUNT", at.netCaption, f.net);
 
-    m_cheque = footerBox("TXTCHQDD", 13400, top, 2400);
-    label(this, "Label10", m_mode.chequeCaption, 11800, top, 1550, m_cheque);
+    f.cheque = footerBox("TXTCHQDD", at.cheque);
+    f.chequeCaption = caption(this, "Label10", m_mode.chequeCaption, at.chequeCaption, f.cheque);
     // Made here so that Tab goes from the cheque to the bank and on to the cheque's date.
-    m_bank = footerBox("TXTBANK", 9500, top + 400, 2200);
-    QLabel* bank = label(this, "Label13", "BANK", 8400, top + 400, 1000, m_bank);
-    if (!m_mode.bankBox) {
-        m_bank->hide();
-        bank->hide();
-    }
-    m_bankDate = footerBox("TXTBKDT", 13400, top + 400, 2400);
-    label(this, "Label3", "DATE", 11800, top + 400, 1550, m_bankDate);
-    m_payMode = footerBox("TXTPAYMOD", 13400, top + 800, 2400);
-    label(this, "Label18", "PAYMENT MODE", 11800, top + 800, 1550, m_payMode);
-    m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"), top + 1100, nullptr,
-                             TextRestore::OnFocusAndChange);
+    f.bank = footerBox("TXTBANK", at.bank);
+    f.bankCaption = caption(this, "Label13", "BANK", at.bankCaption, f.bank);
+    f.bank->setVisible(m_mode.bankBox);
+    f.bankCaption->setVisible(m_mode.bankBox);
+    f.bankDate = footerBox("TXTBKDT", at.bankDate);
+    f.bankDateCaption = caption(this, "Label16", "DATE", at.bankDateCaption, f.bankDate);
+    f.payMode = footerBox("TXTPAYMOD", at.payMode);
+    f.payModeCaption = caption(this, "Label18", "PAYMENT MODE", at.payModeCaption, f.payMode);
+    m_payModes =
+        new PickBox(f.payMode, QStringLiteral("tlist"), at.payModes.top() - at.payMode.top(),
+                    nullptr, TextRestore::OnFocusAndChange);
+    m_payModes->setListSize(at.payModes.width(), at.payModes.height());
     m_payModes->setHiddenOnLeave(true);
-    m_paid = footerBox("TXTPAYMENT", 13400, top + 1200, 2400);
+    f.payModes = m_payModes->list();
+    f.paid = footerBox("TXTPAYMENT", at.paid);
     if (m_mode.paymentCaption)
-        label(this, "Label7", m_mode.paymentCaption, 11800, top + 1200, 1550, m_paid);
-    m_dues = footerBox("TXTDUES", 13400, top + 1600, 2400);
-    label(this, "Label21", "DUES AMOUNT", 11800, top + 1600, 1550, m_dues);
-    m_reprint = button(this, "CMDRP", "REPRINT", 14700, top + 2200, 1100);
+        f.paidCaption = caption(this, "Label8", m_mode.paymentCaption, at.paidCaption, f.paid);
+    f.dues = footerBox("TXTDUES", at.dues);
+    f.duesCaption = caption(this, "Label21", "DUES AMOUNT", at.duesCaption, f.dues);
+    f.reprint =
+        button(this, "CMDRP", "REPRINT", at.reprint.left(), at.reprint.top(), at.reprint.width());
+    f.table = placed<QLineEdit>(this, "TXTTBL", at.table);
+    f.tableCaption = caption(this, "Label3", "TABLE NO", at.tableCaption, f.table);
+    f.table->hide();
+    f.tableCaption->hide();
 
     // The form's TOTAL with its two boxes, and its CANCEL, EXIT and DELETE, on a mode that
     // shows them.
-    QWidget* const commands[] = {
-        m_totalButton = button(this, "Command6", "TOTAL", 120, top + 1700, 1000),
-        m_netBox = make<QLineEdit>(this, "txtnet", 2400, top + 1700, 1500, 300),
-        label(this, "Label15", "Net Amount", 1250, top + 1700, 1100, m_netBox),
-        m_totBox = make<QLineEdit>(this, "TXTTOT", 4000, top + 1700, 1500, 300),
-        frame(this, "Frame1", "", 5700, top + 1550, 3450, 700)};
+    const int top = at.commandsTop;
+    QWidget* const commands[] = {m_totalButton = button(this, "Command6", "TOTAL", 120, top, 1000),
+                                 m_netBox = make<QLineEdit>(this, "txtnet", 2400, top, 1500, 300),
+                                 label(this, "Label15", "Net Amount", 1250, top, 1100, m_netBox),
+                                 m_totBox = make<QLineEdit>(this, "TXTTOT", 4000, top, 1500, 300),
+                                 frame(this, "Frame1", "", 5700, top - 150, 3450, 700)};
     QWidget* const buttonFrame = commands[std::size(commands) - 1];
     m_cancel = button(buttonFrame, "Command2", "CANCEL", 100, 250, 1050);
     m_exit = button(buttonFrame, "Command4", "EXIT", 1200, 250, 1050);
@@ -158,17 +178,17 @@ void BillEditWindow::wire()
                                                       m_address[0],
                                                       m_address[1],
                                                       m_address[2],
-                                                      m_disp,
-                                                      m_txp,
-                                                      m_frpm,
-                                                      m_freight,
-                                                      m_cheque,
-                                                      m_bank,
-                                                      m_bankDate,
-                                                      m_payMode,
+                                                      m_footer.discount,
+                                                      m_footer.vat,
+                                                      m_footer.freightSign,
+                                                      m_footer.freight,
+                                                      m_footer.cheque,
+                                                      m_footer.bank,
+                                                      m_footer.bankDate,
+                                                      m_footer.payMode,
                                                       m_payModes->list(),
-                                                      m_paid,
-                                                      m_dues,
+                                                      m_footer.paid,
+                                                      m_footer.dues,
                                                       &m_grid->grid()})
         w->installEventFilter(this);
     // After the grid's own: Esc in its open cell editor closes the window too.
@@ -179,9 +199,10 @@ void BillEditWindow::wire()
         m_date, [this] { dateEnter(); }, LeaveAction::Focus::WhereTheActionPutsIt);
     FocusPaint::install(m_code, FocusPaint::OnChange);
     FocusPaint::install(m_course);
-    FocusPaint::install({m_address[0], m_address[1], m_address[2], m_disp, m_txp, m_frpm, m_freight,
-                         m_cheque, m_bank, m_bankDate, m_payMode});
-    SelectOnEntry::install({m_paid, m_billNo});
+    FocusPaint::install({m_address[0], m_address[1], m_address[2], m_footer.discount, m_footer.vat,
+                         m_footer.freightSign, m_footer.freight, m_footer.cheque, m_footer.bank,
+                         m_footer.bankDate, m_footer.payMode});
+    SelectOnEntry::install({m_footer.paid, m_billNo});
     new TypedDateOverlay(m_typedDate, m_date);
 
     // Down lights the entry after the one typing matched last and steps into the list; on a
@@ -218,7 +239,8 @@ void BillEditWindow::wire()
                 [this, i](const QString& text) { m_doc.party.address[size_t(i)] = text; });
 
     // Leaving a footer box works the footer out again, whichever way the focus went.
-    for (QLineEdit* box : {m_disp, m_txp, m_frpm, m_freight, m_cheque, m_bank, m_bankDate})
+    for (QLineEdit* box : {m_footer.discount, m_footer.vat, m_footer.freightSign, m_footer.freight,
+                           m_footer.cheque, m_footer.bank, m_footer.bankDate})
         connect(box, &QLineEdit::editingFinished, this, [this, box] { footerLeft(box); });
 
     m_payModes->setMiss(PickBox::Miss::CutTrimmed);
@@ -235,7 +257,7 @@ void BillEditWindow::wire()
             [this] { takePaymentMode(m_payModes->highlightedText()); });
 
     connect(m_totalButton, &QPushButton::clicked, this, [this] {
-        const entry::TotalBoxes boxes = entry::totalButton(m_doc, m_disp->text());
+        const entry::TotalBoxes boxes = entry::totalButton(m_doc, m_footer.discount->text());
         m_totBox->setText(boxes.TXTTOT);
         m_netBox->setText(boxes.txtnet);
     });

@@ -67,11 +67,11 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
                               {[this] { lineChanged(); },
                                [this] {
                                    m_gridRow = m_grid->keys().row();
-                                   m_disp->setFocus(Qt::OtherFocusReason);
+                                   m_footer.discount->setFocus(Qt::OtherFocusReason);
                                }});
     // The mode asks its own save and print questions; the window deletes nothing.
-    m_flow = new DocumentFlow(this, {*m_billNo, *m_date, *m_name, m_grid->grid(), m_reprint}, m_doc,
-                              m_kind, {},
+    m_flow = new DocumentFlow(this, {*m_billNo, *m_date, *m_name, m_grid->grid(), m_footer.reprint},
+                              m_doc, m_kind, {},
                               {[this](bool) {
                                    // A bill brought back, or looked for, is worked out afresh.
                                    const std::optional<int> cleared = m_grid->firstEmptyRow();
@@ -80,7 +80,7 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
                                    const int lines = static_cast<int>(m_doc.lines.size());
                                    if (m_mode.recallOnLastSerial && lines > 0)
                                        m_grid->moveTo(lines, false, int(entry::EditColumn::Serial));
-                                   m_dues->setEnabled(false);
+                                   m_footer.dues->setEnabled(false);
                                },
                                [this] { startNewBill(); }});
     m_flow->setEditMode(&m_mode);
@@ -155,18 +155,19 @@ void BillEditWindow::startNewBill()
     const std::optional<int> empty = m_grid->firstEmptyRow();
     // The freight sign in use stays for the next bill, as a clerk returning several bills
     // with freight added keeps it.
-    const QString sign = m_frpm->text();
+    const QString sign = m_footer.freightSign->text();
     // The "VAT %" of the opening is the shop's; once a bill is saved the next one starts empty.
     // The cursor rests where the clearing of the rows stopped: the first empty row, else the last.
     clearForNewBill(0, empty.value_or(entry::OrderKeys::kLastRow));
-    m_frpm->setText(sign);
+    m_footer.freightSign->setText(sign);
     m_grid->paintCleared(empty);
-    m_txp->clear();
+    m_footer.vat->clear();
     // The next bill's figures stay empty, not at nothing, until a line or the footer works
     // them out.
-    for (QLabel* figure : {m_total, m_discountAmount, m_cstAmount, m_net})
+    for (QLabel* figure :
+         {m_footer.total, m_footer.discountAmount, m_footer.vatAmount, m_footer.net})
         figure->clear();
-    for (QLineEdit* figure : {m_disp, m_paid, m_dues})
+    for (QLineEdit* figure : {m_footer.discount, m_footer.paid, m_footer.dues})
         figure->clear();
 }
 
@@ -214,7 +215,7 @@ void BillEditWindow::clearForNewBill(double vatPercent, int gridRow)
 {
     // The date stays for the next bill.
     const QDate date = m_doc.header.date;
-    m_table->clear();
+    m_footer.table->clear();
     const entry::EditNumber next = entry::nextEditNumber(ui::currentBooks(), m_mode);
     if (!next.message.isEmpty())
         tell(next.message);
@@ -257,12 +258,12 @@ void BillEditWindow::showDocument(int gridRow)
     if (m_mode.recallTakesPartyAsPicked)
         m_listPicked = !m_doc.lines.empty();
     const entry::BillFooter f = m_doc.footer.value_or(entry::BillFooter{});
-    m_txp->setText(money::plainText(f.TX_PER));
-    m_frpm->setText(f.frpm);
-    m_freight->setText(f.framt > 0 ? money::plainText(f.framt) : QString());
-    m_cheque->setText(entry::editPartyBill(m_doc));
-    m_bank->setText(entry::editBankText(m_doc));
-    m_bankDate->setText(entry::editBankDateText(m_doc));
+    m_footer.vat->setText(money::plainText(f.TX_PER));
+    m_footer.freightSign->setText(f.frpm);
+    m_footer.freight->setText(f.framt > 0 ? money::plainText(f.framt) : QString());
+    m_footer.cheque->setText(entry::editPartyBill(m_doc));
+    m_footer.bank->setText(entry::editBankText(m_doc));
+    m_footer.bankDate->setText(entry::editBankDateText(m_doc));
     m_payAccount.clear();
     m_payGroup.clear();
     m_payModes->setText(QString());
@@ -273,7 +274,7 @@ void BillEditWindow::showDocument(int gridRow)
     }
     m_grid->reset(gridRow);
     showFooter();
-    m_paid->setText(entry::editFooter(m_doc).TXTPAYMENT);
+    m_footer.paid->setText(entry::editFooter(m_doc).TXTPAYMENT);
 }
 
 void BillEditWindow::showParty()
@@ -286,14 +287,14 @@ void BillEditWindow::showParty()
 void BillEditWindow::readFooter()
 {
     entry::BillFooter f;
-    f.DISP = entry::footerNumber(m_disp->text());
-    f.TX_PER = entry::footerNumber(m_txp->text());
+    f.DISP = entry::footerNumber(m_footer.discount->text());
+    f.TX_PER = entry::footerNumber(m_footer.vat->text());
     // The sign counts only as typed: " +" is neither sign and leaves the freight out.
-    f.frpm = m_frpm->text();
-    f.framt = money::rupees(entry::footerNumber(m_freight->text()));
-    f.noteS = m_cheque->text();
-    f.DBANK = m_bank->text();
-    f.DBKDT = m_bankDate->text();
+    f.frpm = m_footer.freightSign->text();
+    f.framt = money::rupees(entry::footerNumber(m_footer.freight->text()));
+    f.noteS = m_footer.cheque->text();
+    f.DBANK = m_footer.bank->text();
+    f.DBKDT = m_footer.bankDate->text();
     entry::takeEditFooter(m_doc, m_mode, f);
 }
 
@@ -301,17 +302,17 @@ void BillEditWindow::showFooter()
 {
     entry::calculate(m_doc, m_kind);
     const entry::EditFooter f = entry::editFooter(m_doc);
-    m_total->setText(f.lbltot);
-    m_discountAmount->setText(f.LBLDISAMT);
-    m_cstAmount->setText(f.LBLSVAMT);
-    if (m_cstLine)
-        m_cstLine->setText(f.CST_LINE_TEXT);
-    if (m_vatLine)
-        m_vatLine->setText(f.TAX_LINE_LABEL);
-    m_net->setText(f.LBLNETAMT);
-    if (!m_disp->hasFocus())
-        m_disp->setText(f.TXTDISP);
-    m_dues->setText(f.TXTDUES);
+    m_footer.total->setText(f.lbltot);
+    m_footer.discountAmount->setText(f.LBLDISAMT);
+    m_footer.vatAmount->setText(f.LBLSVAMT);
+    if (m_footer.cstLine)
+        m_footer.cstLine->setText(f.CST_LINE_TEXT);
+    if (m_footer.vatLine)
+        m_footer.vatLine->setText(f.TAX_LINE_LABEL);
+    m_footer.net->setText(f.LBLNETAMT);
+    if (!m_footer.discount->hasFocus())
+        m_footer.discount->setText(f.TXTDISP);
+    m_footer.dues->setText(f.TXTDUES);
 }
 
 void BillEditWindow::workedOut()
@@ -319,13 +320,14 @@ void BillEditWindow::workedOut()
     readFooter();
     showFooter();
     // The dues take the focus until the footer is first worked out; from then on they only show.
-    m_dues->setEnabled(false);
+    m_footer.dues->setEnabled(false);
 }
 
 void BillEditWindow::footerLeft(QLineEdit* box)
 {
     // The figure boxes work the footer out; the party's bill number and date are only read.
-    if (box == m_disp || box == m_txp || box == m_frpm || box == m_freight) {
+    if (box == m_footer.discount || box == m_footer.vat || box == m_footer.freightSign ||
+        box == m_footer.freight) {
         workedOut();
         return;
     }
@@ -335,10 +337,10 @@ void BillEditWindow::footerLeft(QLineEdit* box)
 
 void BillEditWindow::lineChanged()
 {
-    const QString before = m_total->text();
+    const QString before = m_footer.total->text();
     showFooter();
     // After a line the total shows in whole rupees; the mask is the footer's own.
-    m_total->setText(entry::editFooter(m_doc).lineTotal.value_or(before));
+    m_footer.total->setText(entry::editFooter(m_doc).lineTotal.value_or(before));
 }
 
 void BillEditWindow::goItems()
@@ -482,44 +484,44 @@ void BillEditWindow::takePaymentMode(const QString& entry)
         // new: the payment stands, unless there is none (the "0" of a bill on credit).
         const bool picked =
             entry.trimmed().compare(found->NAME.trimmed(), Qt::CaseInsensitive) == 0;
-        const bool none =
-            m_paid->text().trimmed().isEmpty() || entry::paycal(m_paid->text()).PAYAMT == 0;
+        const bool none = m_footer.paid->text().trimmed().isEmpty() ||
+                          entry::paycal(m_footer.paid->text()).PAYAMT == 0;
         // A net amount that has no grouped form (below 0, ten crore or more) proposes nothing.
         const auto net = format::groupedAmountText(entry::editFooter(m_doc).NETAMT,
                                                    format::GroupedForm::Payment);
         if ((picked || none) && net)
-            m_paid->setText(*net);
+            m_footer.paid->setText(*net);
     }
     // Taking an account hid the list; none found leaves it as it stood, and the list itself
     // goes as it loses the focus.
-    m_paid->setFocus(Qt::OtherFocusReason);
+    m_footer.paid->setFocus(Qt::OtherFocusReason);
 }
 
 void BillEditWindow::paymentEnter()
 {
     // Every bill edit window reads its payment up to a second point: 1.2.3 pays 1.
-    if (const QString problem = shell::paymentProblem(QStringLiteral("PAYMENT"), m_paid->text(),
-                                                      shell::SecondPoint::EndsFigure);
+    if (const QString problem = shell::paymentProblem(
+            QStringLiteral("PAYMENT"), m_footer.paid->text(), shell::SecondPoint::EndsFigure);
         !problem.isEmpty()) {
         tell(problem);
-        m_paid->selectAll();  // to be typed again, never read as another figure
+        m_footer.paid->selectAll();  // to be typed again, never read as another figure
         return;
     }
-    const entry::PaymentBox box = entry::paymentEnter(m_paid->text());
-    m_paid->setText(box.text);
+    const entry::PaymentBox box = entry::paymentEnter(m_footer.paid->text());
+    m_footer.paid->setText(box.text);
     entry::takeEditPayment(m_doc, m_payAccount, m_payGroup, double(box.PAYAMT));
     workedOut();
     if (box.PAYAMT > 0 && m_payAccount.isEmpty()) {
         tell(QString::fromLatin1(entry::kPaymentNeedsAccount));
-        m_payMode->setFocus(Qt::OtherFocusReason);
+        m_footer.payMode->setFocus(Qt::OtherFocusReason);
         return;
     }
     // The date as the box shows it at the save, however the box was left.
     takeDate();
     // The table number goes with the save, and only with it.
-    m_table->setText(QStringLiteral("1"));
+    m_footer.table->setText(QStringLiteral("1"));
     m_flow->save();
-    m_table->clear();
+    m_footer.table->clear();
 }
 
 void BillEditWindow::openAccountMaster(AccountFor forWhat)

@@ -42,8 +42,44 @@ public:
     // The mode's one window for a new bill, or the open one brought forward.
     static BillEditWindow* open(const entry::EditMode& mode);
 
+    // The footer's controls and their captions, each where the mode's places put it.
+    struct Footer {
+        QLabel* totalCaption = nullptr;     // Label5 "TOTAL"
+        QLabel* total = nullptr;            // lbltot
+        QLabel* discountCaption = nullptr;  // Label6 "Disc %"
+        QLineEdit* discount = nullptr;      // TXTDISP
+        QLabel* discountAmount = nullptr;   // LBLDISAMT
+        QLabel* vatCaption = nullptr;       // Label7 "VAT %"
+        QLineEdit* vat = nullptr;           // TXTTXP
+        QLabel* vatAmount = nullptr;        // LBLSVAMT
+        QLabel* cstLine = nullptr;          // LBLCST, on a mode that shows its tax lines
+        QLabel* freightCaption = nullptr;   // Label14 "FREIGHT"
+        QLineEdit* freightSign = nullptr;   // TXTFRPM
+        QLineEdit* freight = nullptr;       // TXTFREIGHT
+        QLabel* vatLine = nullptr;          // LBLVAT, likewise
+        QLabel* netCaption = nullptr;       // Label20 "NET AMOUNT"
+        QLabel* net = nullptr;              // LBLNETAMT
+        QLabel* chequeCaption = nullptr;    // Label10, the mode's caption
+        QLineEdit* cheque = nullptr;        // TXTCHQDD
+        QLabel* bankCaption = nullptr;      // Label13 "BANK"
+        QLineEdit* bank = nullptr;          // TXTBANK, shown on a mode with its bank box
+        QLabel* bankDateCaption = nullptr;  // Label16 "DATE"
+        QLineEdit* bankDate = nullptr;      // TXTBKDT
+        QLabel* payModeCaption = nullptr;   // Label18 "PAYMENT MODE"
+        QLineEdit* payMode = nullptr;       // TXTPAYMOD
+        QWidget* payModes = nullptr;        // tlist, its list
+        QLabel* paidCaption = nullptr;      // Label8, on a mode with a payment caption
+        QLineEdit* paid = nullptr;          // TXTPAYMENT
+        QLabel* duesCaption = nullptr;      // Label21 "DUES AMOUNT"
+        QLineEdit* dues = nullptr;          // TXTDUES
+        QLabel* tableCaption = nullptr;     // Label3 "TABLE NO", never shown
+        QLineEdit* table = nullptr;         // TXTTBL, never shown
+        QPushButton* reprint = nullptr;     // CMDRP
+    };
+
     const entry::Document& document() const { return m_doc; }
     const entry::EditMode& mode() const { return m_mode; }
+    const Footer& footer() const { return m_footer; }
     void setPrintOutput(print::PrintOutput* output);
 
     // A register's hand-over: the stored bill `number` shown (asked first when the bill on
@@ -132,36 +168,19 @@ private:
     QString m_payAccount;
     QString m_payGroup;
 
-    QLineEdit* m_billNo = nullptr;         // txtkot
-    DateBox* m_date = nullptr;             // txtdt
-    QLineEdit* m_typedDate = nullptr;      // TXTRDTW, never shown
-    QLineEdit* m_code = nullptr;           // TXTCODE
-    QRadioButton* m_barcode = nullptr;     // Option1: the code is an account's name
-    QRadioButton* m_manual = nullptr;      // Option2: the code is a student's admission number
-    QLineEdit* m_course = nullptr;         // txtclp: the bill's class, a course (DCLASS)
-    PickBox* m_courses = nullptr;          // List2
-    QLineEdit* m_name = nullptr;           // TXTNAME
-    PickBox* m_parties = nullptr;          // wlist
-    QLineEdit* m_address[3] = {};          // TXTAD1, TXtad2, Txtad3
-    QLineEdit* m_table = nullptr;          // TXTTBL, never shown
-    QLineEdit* m_disp = nullptr;           // TXTDISP
-    QLineEdit* m_txp = nullptr;            // TXTTXP
-    QLineEdit* m_frpm = nullptr;           // TXTFRPM
-    QLineEdit* m_freight = nullptr;        // TXTFREIGHT
-    QLineEdit* m_cheque = nullptr;         // TXTCHQDD
-    QLineEdit* m_bank = nullptr;           // TXTBANK, shown on a mode with its bank box
-    QLineEdit* m_bankDate = nullptr;       // TXTBKDT
-    QLineEdit* m_payMode = nullptr;        // TXTPAYMOD
-    PickBox* m_payModes = nullptr;         // tlist
-    QLineEdit* m_paid = nullptr;           // TXTPAYMENT
-    QLineEdit* m_dues = nullptr;           // TXTDUES
-    QLabel* m_total = nullptr;             // lbltot
-    QLabel* m_discountAmount = nullptr;    // LBLDISAMT
-    QLabel* m_cstAmount = nullptr;         // LBLSVAMT
-    QLabel* m_net = nullptr;               // LBLNETAMT
-    QLabel* m_cstLine = nullptr;           // LBLCST, on a mode that shows its tax lines
-    QLabel* m_vatLine = nullptr;           // LBLVAT, likewise
-    QPushButton* m_reprint = nullptr;      // CMDRP
+    QLineEdit* m_billNo = nullptr;      // txtkot
+    DateBox* m_date = nullptr;          // txtdt
+    QLineEdit* m_typedDate = nullptr;   // TXTRDTW, never shown
+    QLineEdit* m_code = nullptr;        // TXTCODE
+    QRadioButton* m_barcode = nullptr;  // Option1: the code is an account's name
+    QRadioButton* m_manual = nullptr;   // Option2: the code is a student's admission number
+    QLineEdit* m_course = nullptr;      // txtclp: the bill's class, a course (DCLASS)
+    PickBox* m_courses = nullptr;       // List2
+    QLineEdit* m_name = nullptr;        // TXTNAME
+    PickBox* m_parties = nullptr;       // wlist
+    QLineEdit* m_address[3] = {};       // TXTAD1, TXtad2, Txtad3
+    PickBox* m_payModes = nullptr;      // tlist
+    Footer m_footer;
     QPushButton* m_totalButton = nullptr;  // Command6 "TOTAL"
     QLineEdit* m_netBox = nullptr;         // txtnet, beside "Net Amount"
     QLineEdit* m_totBox = nullptr;         // TXTTOT

@@ -138,8 +138,8 @@ TEST(LedgerWithItems, WithoutPostingsHasNoRowsNotEvenTheEndRow)
 }
 
 // Bills saved by their kinds' stores, in their parties' ledgers: the lines from the posting's
-// row, TOTAL with the gross, Net Amount with the net, and on that row the side the posting
-// takes in the books with the running balance; a bill paid in part counts by its dues.
+// row, TOTAL with the gross, Net Amount with the net as issued, and on that row the side the
+// posting takes in the books with the running balance; a bill paid in part counts by its dues.
 TEST(LedgerWithItems, EachKindsBillShowsItsLinesAndCountsOnItsNetAmountRow)
 {
     struct Case {
@@ -160,7 +160,7 @@ TEST(LedgerWithItems, EachKindsBillShowsItsLinesAndCountsOnItsNetAmountRow)
         const entry::Document d =
             test::storeTyped(c.kind, {7, test::kSaleDate, party, "SGST", {}, c.paid},
                              {{"Pen", 2, 100}, {"Ink", 1, 50}});
-        // The books take the net in whole rupees; the Net Amount row shows it as stored.
+        // The books take the net in whole rupees, and the Net Amount row shows the bill so.
         const double counted = money::rupees(d.totals.NETTOT) - c.paid;
         QSqlDatabase db = b.file.db();
         const StatementView v =
@@ -173,7 +173,7 @@ TEST(LedgerWithItems, EachKindsBillShowsItsLinesAndCountsOnItsNetAmountRow)
         EXPECT_EQ(column(v, 3), QStringList({"Pen", "Ink", "", "", ""}));
         EXPECT_EQ(column(v, 5), QStringList({"2", "1", "TOTAL", "Net Amount", ""}));
         EXPECT_EQ(v.rows[2].cells[6], money::plainText(d.totals.TOT));
-        EXPECT_EQ(v.rows[3].cells[6], money::plainText(d.totals.NETTOT));
+        EXPECT_EQ(v.rows[3].cells[6], money::plainText(money::rupees(d.totals.NETTOT)));
         const QString amount = money::plainText(counted);
         EXPECT_EQ(column(v, 8), QStringList({"", "", "", c.debit ? amount : "", ""}));
         EXPECT_EQ(column(v, 9), QStringList({"", "", "", c.debit ? "" : amount, ""}));

@@ -53,6 +53,7 @@ const EditMode kWantPurchase{
     .courseBoxShown = false,
     .clearingColoursAFullGridsLastRow = true,
     .tabOrder = {},
+    .places = {},  // read from the built windows, against their forms' twips
 };
 
 const EditMode kWantSalesReturn{
@@ -86,6 +87,7 @@ const EditMode kWantSalesReturn{
     .courseBoxShown = true,
     .clearingColoursAFullGridsLastRow = true,
     .tabOrder = kSalesReturnTabOrder,
+    .places = {},  // read from the built windows, against their forms' twips
 };
 
 const EditMode kWantPurchaseReturn{
@@ -119,6 +121,7 @@ const EditMode kWantPurchaseReturn{
     .courseBoxShown = true,
     .clearingColoursAFullGridsLastRow = false,
     .tabOrder = {},
+    .places = {},  // read from the built windows, against their forms' twips
 };
 
 void expectRow(const std::string& kindName, const EditMode& want, const EditMode& got)

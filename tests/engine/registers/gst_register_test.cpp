@@ -186,8 +186,8 @@ TEST(GstRegister, BillsTakeRowsTwoToFourAndTheTotalsAddUp)
     EXPECT_EQ(column(s, 2).mid(1, 3), QStringList({"    12", "CANCEL   13", "    14"}));
     EXPECT_EQ(cell(s, 3, 6), "150") << "two slots at one rate add";
     EXPECT_EQ(cell(s, 3, 7), "27");
-    EXPECT_EQ(cell(s, 4, 5), "1180.5");
-    EXPECT_EQ(cell(s, 6, 5), "2537.5");
+    EXPECT_EQ(cell(s, 4, 5), "1181") << "1,180.50 issued in whole rupees";
+    EXPECT_EQ(cell(s, 6, 5), "2538");
     EXPECT_EQ(cell(s, 6, 6), "1150");
     EXPECT_EQ(cell(s, 6, 7), "207");
     EXPECT_EQ(cell(s, 6, 12), "0.5");  // OTHER CHARGES is column 12 here

@@ -69,6 +69,9 @@ struct StoredHeader {
     QDate date;
     double net = 0;
     QString party;
+
+    // The bill's amount as it was issued, in whole rupees, as its print and its dues take it.
+    double issued() const { return money::rupees(net); }
 };
 
 double number(const QString& text)
@@ -471,8 +474,8 @@ void checkHsnRegister(RegisterRun& run, const KindOfRun& k, const std::vector<St
     }
 }
 
-// The bill-wise GST register: each bill at its stored net, and the taxable values of its tax
-// summary, a minus line's taken off, adding up to the taxed lines' own.
+// The bill-wise GST register: each bill at its stored net as issued, and the taxable values of its
+// tax summary, a minus line's taken off, adding up to the taxed lines' own.
 void checkGstRegister(RegisterRun& run, const KindOfRun& k, const std::vector<StoredLine>& lines,
                       const std::map<qint64, StoredHeader>& headers)
 {
@@ -488,8 +491,8 @@ void checkGstRegister(RegisterRun& run, const KindOfRun& k, const std::vector<St
         EXPECT_EQ(c.value(1).trimmed().section(u' ', -1).toLongLong(),
                   k.type == ReportType::Purchase ? 0 : n)
             << c.join(u'|').toStdString();
-        EXPECT_TRUE(near(number(c.value(4)), h.net)) << "bill " << n;
-        nets += h.net;
+        EXPECT_TRUE(near(number(c.value(4)), h.issued())) << "bill " << n;
+        nets += h.issued();
     }
     const QStringList total = r.rows.at(r.rows.size() - 2).cells;
     EXPECT_TRUE(near(number(total.value(4)), nets));
