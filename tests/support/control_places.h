@@ -46,8 +46,9 @@ struct Twips {
 
 // A difference found and left for a mend: the window, the control ("window" for the window
 // itself), the aspect ("left", "back", "width 3", "caption" ...) and its kind: "a" a difference
-// a user meets, "b ..." the design conflicts with a ruling or with another design (which holds),
-// "c ..." a row that could not be driven.
+// a user meets, "unseen ..." one where nothing shows, "b ..." the design conflicts with a ruling
+// or with another design (which holds), "c ..." a row that could not be driven, "name ..." only
+// the control's name differs.
 struct KnownDifference {
     const char* window;
     const char* control;

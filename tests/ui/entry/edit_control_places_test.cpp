@@ -9,8 +9,9 @@ namespace lekha::test {
 namespace {
 
 // The differences found and left for a mend (window, control, aspect, kind): "a" a user meets
-// it; "b" the design says two things, or leaves it open, and the program follows the one given;
-// "c" not driven; "name" only the control's name differs. A mend takes its row off.
+// it; "unseen" it differs where nothing shows; "b" the design says two things, or leaves it
+// open, and the program follows the one given; "c" not driven; "name" only the control's name
+// differs. A mend takes its row off.
 constexpr KnownDifference kKnown[] = {
     {"purchase edit", "Frame2", "shown", "a"},
     {"purchase edit", "tlist", "inside the window", "a"},
@@ -38,10 +39,10 @@ constexpr KnownDifference kKnown[] = {
     {"purchase return edit", "Txtad3", "top", "a"},
     {"purchase return edit", "Txtad3", "width", "a"},
     {"purchase return edit", "Txtad3", "height", "a"},
-    {"purchase return edit", "TXTTBL", "left", "a"},
-    {"purchase return edit", "TXTTBL", "top", "a"},
-    {"purchase return edit", "TXTTBL", "width", "a"},
-    {"purchase return edit", "TXTTBL", "height", "a"},
+    {"purchase return edit", "TXTTBL", "left", "unseen: the box is never shown"},
+    {"purchase return edit", "TXTTBL", "top", "unseen: the box is never shown"},
+    {"purchase return edit", "TXTTBL", "width", "unseen: the box is never shown"},
+    {"purchase return edit", "TXTTBL", "height", "unseen: the box is never shown"},
     {"purchase return edit", "TXTTXP", "left", "a"},
     {"purchase return edit", "TXTTXP", "top", "a"},
     {"purchase return edit", "TXTTXP", "width", "a"},
@@ -54,10 +55,10 @@ constexpr KnownDifference kKnown[] = {
     {"purchase return edit", "TXTDISP", "top", "a"},
     {"purchase return edit", "TXTFRPM", "left", "a"},
     {"purchase return edit", "TXTFRPM", "top", "a"},
-    {"purchase return edit", "TXTBANK", "left", "a"},
-    {"purchase return edit", "TXTBANK", "top", "a"},
-    {"purchase return edit", "TXTBANK", "width", "a"},
-    {"purchase return edit", "TXTBANK", "height", "a"},
+    {"purchase return edit", "TXTBANK", "left", "unseen: the box is never shown"},
+    {"purchase return edit", "TXTBANK", "top", "unseen: the box is never shown"},
+    {"purchase return edit", "TXTBANK", "width", "unseen: the box is never shown"},
+    {"purchase return edit", "TXTBANK", "height", "unseen: the box is never shown"},
     {"purchase return edit", "TXTCHQDD", "left", "a"},
     {"purchase return edit", "TXTCHQDD", "top", "a"},
     {"purchase return edit", "TXTCHQDD", "width", "a"},

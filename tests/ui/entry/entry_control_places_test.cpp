@@ -18,8 +18,9 @@ namespace lekha::test {
 namespace {
 
 // The differences found and left for a mend (window, control, aspect, kind): "a" a user meets
-// it; "b" the design says two things, or leaves it open, and the program follows the one given;
-// "c" not driven; "name" only the control's name differs. A mend takes its row off.
+// it; "unseen" it differs where nothing shows; "b" the design says two things, or leaves it
+// open, and the program follows the one given; "c" not driven; "name" only the control's name
+// differs. A mend takes its row off.
 constexpr KnownDifference kKnown[] = {
     {"sale", "LABEL51(2)", "fits", "a"},
     {"sale", "cmd_clear", "fits", "a"},

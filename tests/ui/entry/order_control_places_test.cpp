@@ -11,18 +11,19 @@ namespace lekha::test {
 namespace {
 
 // The differences found and left for a mend (window, control, aspect, kind): "a" a user meets
-// it; "b" the design says two things, or leaves it open, and the program follows the one given;
-// "c" not driven; "name" only the control's name differs. A mend takes its row off.
+// it; "unseen" it differs where nothing shows; "b" the design says two things, or leaves it
+// open, and the program follows the one given; "c" not driven; "name" only the control's name
+// differs. A mend takes its row off.
 constexpr KnownDifference kKnown[] = {
     {"order", "txtkot", "back", "a"},
-    {"order cancel", "Label1", "height", "a: unseen, the caption stands whole"},
+    {"order cancel", "Label1", "height", "unseen: the caption stands whole"},
     {"order cancel", "txtkot", "back", "a"},
-    {"order cancel", "Label2", "height", "a: unseen, the caption stands whole"},
-    {"order cancel", "Label4", "height", "a: unseen, the caption stands whole"},
-    {"order cancel", "Label12", "height", "a: unseen, the caption stands whole"},
-    {"order cancel", "Label11", "height", "a: unseen, the caption stands whole"},
-    {"order cancel", "Label13", "height", "a: unseen, the caption stands whole"},
-    {"order cancel", "Label14", "height", "a: unseen, the caption stands whole"},
+    {"order cancel", "Label2", "height", "unseen: the caption stands whole"},
+    {"order cancel", "Label4", "height", "unseen: the caption stands whole"},
+    {"order cancel", "Label12", "height", "unseen: the caption stands whole"},
+    {"order cancel", "Label11", "height", "unseen: the caption stands whole"},
+    {"order cancel", "Label13", "height", "unseen: the caption stands whole"},
+    {"order cancel", "Label14", "height", "unseen: the caption stands whole"},
     {"order cancel", "SEND", "height", "a"},
     {"order cancel", "cmd_clear", "height", "a"},
     {"order cancel", "Label8", "exists", "b: placed under the open-orders grid, which covers it"},
