@@ -293,7 +293,10 @@ struct TaxSlot {
 struct TaxSummary {
     static constexpr int kSlots = 3;
     std::array<TaxSlot, kSlots> rates;  // slot n is rates[n - 1]
-    double taxableTotal() const;        // DTX1_ON + DTX2_ON + DTX3_ON
+    // The signed taxable value of the lines at no rate: their slot at 0 %, kept apart so that
+    // no rate taken later taxes it and the three rate slots stay the taxed ones the save stores.
+    double untaxedOn = 0;
+    double taxableTotal() const;  // DTX1_ON + DTX2_ON + DTX3_ON and the untaxed lines' value
     bool operator==(const TaxSummary&) const = default;
 };
 

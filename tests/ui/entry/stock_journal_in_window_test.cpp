@@ -1149,10 +1149,10 @@ TEST_F(StockJournalEntry, TheSimplePrintPreviewsTheJournalOnScreenOnTheReceiptSl
     const auto words = printedWords(printer.previewed[0]);
     for (const char* word : {"Rice", "CITY", "CHQ", "77", "Rupees", "only."})
         EXPECT_TRUE(findWord(words, word)) << word;
-    // The total as the window's label shows it (the taxable values and the GST, "#.##": this
-    // untaxed journal's "."), never a mask of the print's own.
+    // The total as the window's label shows it (the taxable values, an untaxed line's too, and
+    // the GST, "#.##": this untaxed journal's 1000.), never a mask of the print's own.
     const QString total = journal->findChild<QLabel*>("LBLTOT")->text();
-    EXPECT_EQ(total, ".");
+    EXPECT_EQ(total, "1000.");
     EXPECT_TRUE(findWord(words, total));
     EXPECT_FALSE(findWord(words, "400.00"));
     EXPECT_TRUE(findWord(words, "1500")) << "the payment box as it shows";
