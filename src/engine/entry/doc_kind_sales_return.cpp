@@ -116,9 +116,9 @@ const DocKind kSalesReturnKind{
              .editorRateShown = std::nullopt,
              .mrpIntoLine = false,
              .unknownHandBack = UnknownHandBack::NotFoundOnly},
-    // The sale's grid with only Enter in QTY. checking the stock shown; its lines keep no minus,
-    // and a unit typed stands in its cell alone. The earlier sales shown on a pick stand beside
-    // the line, which keeps the cursor.
+    // The sale's grid with only Enter in QTY. checking the stock shown; its lines keep no minus:
+    // a quantity typed with one is its digits alone, and a unit typed stands in its cell alone. The
+    // earlier sales shown on a pick stand beside the line, which keeps the cursor.
     .grid = {.lastRow = 104,
              .lastCol = 11,
              .product = 1,
@@ -139,7 +139,7 @@ const DocKind kSalesReturnKind{
              .freeCell = FreeCell::Unheld,
              .upLeavesToHeader = true,
              .editorStartsEmpty = false,
-             .typedMinus = TypedMinus::Refused,
+             .typedMinus = TypedMinus::Dropped,
              .minusQuantity = MinusMark::Before,
              .recalledMinusAmount = MinusMark::After,
              .typedRate = TypedRate::EditorForm,

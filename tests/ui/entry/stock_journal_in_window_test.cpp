@@ -466,9 +466,10 @@ TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProd
         const char* shows;  // the QTY. cell afterwards
         double qty;
     };
-    // A minus or letters are told and stay in the cell to be put right; the line keeps none.
+    // Letters are told and stay in the cell to be put right; a minus is dropped with every
+    // character that is no digit.
     for (const Case& c :
-         {Case{"-5", "-5", 0}, Case{"abc", "abc", 0}, Case{"1200", "1,200.00", 1200}}) {
+         {Case{"abc", "abc", 0}, Case{"-5", "5.00", 5}, Case{"1200", "1,200.00", 1200}}) {
         SCOPED_TRACE(c.typed);
         onCell("MF2", 3, 4);
         keys(QString::fromLatin1(c.typed));
