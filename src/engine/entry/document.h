@@ -21,11 +21,14 @@ struct ShownFigure {
     double value = 0;
     QString text;
     // The text is of another figure than the line's own (a rate less a discount the line's
-    // amount is not worked from): it stands only while the line has no amount.
+    // amount is not worked from): it stands only while the line shows no amount of its own.
     bool onlyWithoutAmount = false;
     // The path left the cell unwritten (a figure too large for its form): empty while the line
     // still holds that figure.
     bool unwritten = false;
+    // Written by a product's fill: it gives way once a figure of the line is typed, even one
+    // that leaves this figure as it was.
+    bool filled = false;
 
     // The written text while the figure is still `current`, else `own`.
     QString textFor(double current, const QString& own) const
