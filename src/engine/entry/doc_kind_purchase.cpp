@@ -97,18 +97,20 @@ const DocKind kPurchaseKind{
               .registerNumber = RegisterNumber::PartyBill},
     .pricing = PricingSide::Purchase,
     .linesEnd = LinesEnd::NoItem,
+    // The product box and list leave the rate to be typed; the cell editor's fill takes the price
+    // and shows it until the line's amount shows.
     .fill = {.pickedRate = FillRate::None,
              .editorRate = FillRate::Price,
              .handBackRate = FillRate::None,
              .alternateUnit = AlternateUnitFills::BoxOnly,
              .editorFillsMrpCell = false,
              .editorShowsHistory = false,
-             .taxCells = FilledTaxCells::AlwaysFromEditor,
+             .taxCells = FilledTaxCells::BySetting,
              .rates = RatesByType::Every,
              .packingNamesUnit = false,
              .rateShown = FilledRateShown::LineRate,
              .handBackRateShown = FilledRateShown::LessDiscount,
-             .editorRateShown = std::nullopt,
+             .editorRateShown = FilledRateShown::PriceUntilAmount,
              .mrpIntoLine = false,
              .unknownHandBack = UnknownHandBack::NameThenNotFound},
     // Goods come in, so no stock test; nothing to recall a price from. A typed quantity is its

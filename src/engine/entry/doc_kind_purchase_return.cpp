@@ -98,6 +98,8 @@ const DocKind kPurchaseReturnKind{
               .registerNumber = RegisterNumber::RemarkAndNumber},
     .pricing = PricingSide::Purchase,
     .linesEnd = LinesEnd::NoItem,
+    // RATE shows the line's rate after the product's discount; the cell editor's fill shows the
+    // price before it until the line's amount shows.
     .fill = {.pickedRate = FillRate::PriceLessDiscount,
              .editorRate = FillRate::PriceLessDiscount,
              .handBackRate = FillRate::PriceLessDiscount,
@@ -109,7 +111,7 @@ const DocKind kPurchaseReturnKind{
              .packingNamesUnit = true,
              .rateShown = FilledRateShown::LineRate,
              .handBackRateShown = FilledRateShown::LineRate,
-             .editorRateShown = std::nullopt,
+             .editorRateShown = FilledRateShown::PriceUntilAmount,
              .mrpIntoLine = false,
              .unknownHandBack = UnknownHandBack::NameThenNotFound},
     // The purchase grid, with the stock test of goods going out on Enter in QTY.; the cell

@@ -100,8 +100,9 @@ const DocKind kSalesReturnKind{
     .linesEnd = LinesEnd::NoItem,
     // The rate cell in the cell editor's form, the price less its discount as worked out (a
     // price of 86.625 shows 86.625, not the line's rate in paise), a typed rate as typed; a
-    // quantity typed leaves it as it stands. Only the product box puts a line in the alternate
-    // unit (D_Sale_un 2).
+    // quantity typed leaves it as it stands; the cell editor's fill shows the price itself until
+    // the line's amount shows. Only the product box puts a line in the alternate unit
+    // (D_Sale_un 2).
     .fill = {.pickedRate = FillRate::PriceLessDiscount,
              .editorRate = FillRate::PriceLessDiscount,
              .handBackRate = FillRate::PriceLessDiscount,
@@ -113,12 +114,12 @@ const DocKind kSalesReturnKind{
              .packingNamesUnit = true,
              .rateShown = FilledRateShown::LessDiscount,
              .handBackRateShown = FilledRateShown::LessDiscount,
-             .editorRateShown = std::nullopt,
+             .editorRateShown = FilledRateShown::PriceUntilAmount,
              .mrpIntoLine = false,
              .unknownHandBack = UnknownHandBack::NotFoundOnly},
-    // The sale's grid with only Enter in QTY. checking the stock shown; its lines keep no minus,
-    // and a unit typed stands in its cell alone. The earlier sales shown on a pick stand beside
-    // the line, which keeps the cursor.
+    // The sale's grid with only Enter in QTY. checking the stock shown; its lines keep no minus:
+    // a quantity typed with one is its digits alone, and a unit typed stands in its cell alone. The
+    // earlier sales shown on a pick stand beside the line, which keeps the cursor.
     .grid = {.lastRow = 104,
              .lastCol = 11,
              .product = 1,
@@ -139,7 +140,7 @@ const DocKind kSalesReturnKind{
              .freeCell = FreeCell::Unheld,
              .upLeavesToHeader = true,
              .editorStartsEmpty = false,
-             .typedMinus = TypedMinus::Refused,
+             .typedMinus = TypedMinus::Dropped,
              .minusQuantity = MinusMark::Before,
              .recalledMinusAmount = MinusMark::After,
              .typedRate = TypedRate::EditorForm,

@@ -101,8 +101,8 @@ const DocKind kStockOutKind{
               .registerNumber = RegisterNumber::RemarkAndNumber},
     .pricing = PricingSide::Sale,
     .linesEnd = LinesEnd::NoItem,
-    // The price and the product's discount, RATE showing the price less it until the line has
-    // an amount; its fixed entry types carry no tax, and the rates an entry type carries show
+    // The price and the product's discount, RATE showing the price less it until the line's
+    // amount shows; its fixed entry types carry no tax, and the rates an entry type carries show
     // whatever D_BL_TX_SHOW says. Its line keeps the product's M R P.
     .fill = {.pickedRate = FillRate::PriceLessDiscount,
              .editorRate = FillRate::PriceLessDiscount,

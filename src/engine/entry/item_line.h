@@ -114,7 +114,8 @@ std::optional<double> availableStock(const db::Books& books, const Document& doc
 
 // A line `product` was just put into: its rate and amount cells as the fill writes them
 // through the cell editor (editorFigure), standing until a figure of the line changes; the
-// rate as `shown` says.
+// rate as `shown` says, the amount 0 whatever quantity the line kept, until a figure of the
+// line is typed (takeItemCell).
 void showFilledFigures(Line& line, const ProductForLine& product,
                        FilledRateShown shown = FilledRateShown::LineRate);
 

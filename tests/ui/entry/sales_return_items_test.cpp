@@ -520,7 +520,7 @@ TEST_F(SalesReturnItems, TheAmountIsBeforeTheDiscountAndTheRateCellStandsAsWritt
     const Case cases[] = {
         {4, "2", "2.00", "240", "500.00", "500.00", 250, 20},      // the rate cell stands
         {6, "230", "2.00", "230", "460.00", "460.00", 230, 18.4},  // its 4 % still off
-        {4, "-3", "-3", "230", "460.00", "460.00", 230, 18.4},     // no minus line: told
+        {4, "-3", "3.00", "230", "690.00", "690.00", 230, 27.6},   // the minus dropped
         {4, "3", "3.00", "230", "690.00", "690.00", 230, 27.6},
     };
     for (const Case& c : cases) {
