@@ -39,6 +39,7 @@
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
 #include "support/payroll_rows.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/stored_orders.h"
 #include "support/students.h"

@@ -6,6 +6,7 @@
 #include "engine/masters/account_entry.h"
 #include "engine/masters/account_lookups.h"
 #include "support/code_masters.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 

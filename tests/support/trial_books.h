@@ -3,6 +3,7 @@
 // The trial balance windows' books: four accounts of three groups and their postings.
 
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/report_windows.h"
 #include "support/test_settings.h"
 

@@ -1,7 +1,7 @@
 #include "engine/db/database.h"
 
-#include "engine/base/session.h"
 #include "engine/db/log_keeper.h"
+#include "engine/db/process_connection.h"
 #include "engine/db/rows.h"
 #include "engine/db/rows_internal.h"
 #include "engine/db/schema.h"
@@ -153,11 +153,6 @@ std::optional<DataMark> dataMark()
     if (!r.next())
         return std::nullopt;
     return DataMark{g_openings, sqlite3_total_changes64(handle), r.integer(0), r.integer(1)};
-}
-
-QString yt(const QString& base)
-{
-    return yt(base, session().YEAR_CODE);
 }
 
 QString yt(const QString& base, int yearCode)

@@ -401,18 +401,18 @@ bool VoucherWindow::dateInYear()
 {
     FocusPaint::paint(m_date, Qt::white);
     takeDate();
-    const auto& g = session();
-    if (!m_kind.dateInWorkingYear || !g.FDATE1.isValid() || !g.FDATE2.isValid())
+    const db::Books year = currentBooks();
+    if (!m_kind.dateInWorkingYear || !year.from().isValid() || !year.to().isValid())
         return true;
     // A text that is no date is the save's to refuse, except where the box refuses it.
     if (!m_voucher.date.isValid() && !m_look.refusesNoDate)
         return true;
-    if (m_voucher.date.isValid() && m_voucher.date >= g.FDATE1 && m_voucher.date <= g.FDATE2) {
+    if (m_voucher.date.isValid() && m_voucher.date >= year.from() && m_voucher.date <= year.to()) {
         m_date->setDateText(dateBoxText(m_voucher.date));
         m_dateChecked = true;
         return true;
     }
-    tell(vouchers::dateOutsideYear(g.FDATE1, g.FDATE2));
+    tell(vouchers::dateOutsideYear(year.from(), year.to()));
     return false;
 }
 

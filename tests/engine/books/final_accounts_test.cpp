@@ -4,6 +4,7 @@
 #include "engine/base/format.h"
 #include "engine/base/money.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/stock_books.h"
 #include "support/working_books.h"
 

@@ -2,6 +2,7 @@
 
 #include "support/changed_masters.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>

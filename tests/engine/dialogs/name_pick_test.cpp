@@ -3,6 +3,7 @@
 
 #include "engine/db/database.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/qt_print.h"
 #include "support/stored_masters.h"
 #include "support/test_data_file.h"

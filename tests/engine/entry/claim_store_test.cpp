@@ -3,6 +3,7 @@
 #include "engine/entry/order_list.h"
 #include "engine/entry/order_store.h"
 #include "support/found.h"
+#include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"

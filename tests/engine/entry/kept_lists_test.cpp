@@ -8,6 +8,7 @@
 #include "engine/masters/product.h"
 #include "support/changed_masters.h"
 #include "support/hidden_table.h"
+#include "support/process_books.h"
 #include "support/products.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"

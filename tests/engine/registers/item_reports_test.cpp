@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/registers/register_kinds.h"
+#include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
 #include "support/test_data_file.h"

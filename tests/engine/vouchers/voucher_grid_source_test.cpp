@@ -6,6 +6,7 @@
 #include "support/code_masters.h"
 #include "support/found.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"

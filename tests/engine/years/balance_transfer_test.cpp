@@ -10,6 +10,7 @@
 #include "support/found.h"
 #include "support/hidden_table.h"
 #include "support/made_masters.h"
+#include "support/process_books.h"
 #include "support/qt_printers.h"
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"

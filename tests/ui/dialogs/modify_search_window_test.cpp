@@ -4,6 +4,7 @@
 #include "support/fake_window.h"
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
+#include "support/process_books.h"
 #include "support/qt_print.h"
 #include "support/stored_masters.h"
 #include "support/test_data_file.h"

@@ -6,6 +6,7 @@
 
 #include "engine/entry/totals.h"
 #include "support/code_masters.h"
+#include "support/process_books.h"
 #include "support/students.h"
 #include "support/working_books.h"
 #include "ui/kit/grid.h"

@@ -10,6 +10,7 @@
 #include "print/engine/paginator.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/pdf_words.h"
+#include "support/process_books.h"
 #include "support/products.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"

@@ -4,6 +4,7 @@
 #include "engine/entry/bill_print_state.h"
 #include "engine/entry/entry_lists.h"
 #include "ui/entry/order_window_fixture.h"
+#include "support/process_books.h"
 
 namespace lekha::test {
 namespace {

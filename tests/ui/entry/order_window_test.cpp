@@ -1,5 +1,6 @@
 // The order window driven by keys: the customer, the staff, the lines, the save with its slip,
 // the recall, the open-orders list, the SMS and the cancel mode.
+#include "support/process_books.h"
 #include "support/working_books.h"
 #include "ui/entry/order_window_fixture.h"
 

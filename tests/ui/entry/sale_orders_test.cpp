@@ -18,6 +18,7 @@
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
 #include "support/fake_gateway.h"
+#include "support/process_books.h"
 #include "support/products.h"
 #include "support/sale_books.h"
 #include "support/stored_orders.h"

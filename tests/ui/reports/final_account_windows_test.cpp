@@ -4,6 +4,7 @@
 #include "support/exports.h"
 #include "support/ledger_fixture.h"
 #include "support/master_windows.h"
+#include "support/process_books.h"
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
 #include "support/test_settings.h"

@@ -1,6 +1,7 @@
 #include "engine/db/database.h"
 #include "engine/shell/backup.h"
 #include "support/hidden_table.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/stored_settings.h"
 #include "support/test_data_file.h"

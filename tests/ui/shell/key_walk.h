@@ -5,6 +5,7 @@
 #include "engine/entry/order_store.h"
 #include "support/code_masters.h"
 #include "support/pick_lists.h"
+#include "support/process_books.h"
 #include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/grid.h"

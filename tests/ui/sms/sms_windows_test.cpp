@@ -8,6 +8,7 @@
 #include "engine/db/data_folder.h"
 #include "support/fake_gateway.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/report_windows.h"
 #include "support/test_settings.h"
 #include "ui/kit/twips.h"

@@ -7,6 +7,7 @@
 #include "engine/vouchers/voucher_totals.h"
 #include "support/ledger_fixture.h"
 #include "support/master_waits.h"
+#include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"

@@ -8,6 +8,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "support/changed_masters.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/recording_output.h"
 #include "support/tab_walk.h"
 #include "support/test_settings.h"

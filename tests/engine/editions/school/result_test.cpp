@@ -5,6 +5,7 @@
 #include "engine/db/database.h"
 #include "engine/editions/school/result_grid_keys.h"
 #include "support/code_masters.h"
+#include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"

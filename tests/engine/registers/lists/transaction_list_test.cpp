@@ -5,6 +5,7 @@
 #include "engine/db/database.h"
 #include "engine/registers/lists/list_kinds.h"
 #include "support/changed_masters.h"
+#include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
 #include "support/test_data_file.h"

@@ -10,6 +10,7 @@
 #include "engine/entry/order_to_bill.h"
 #include "support/code_masters.h"
 #include "support/page_texts.h"
+#include "support/process_books.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
 #include "support/stored_masters.h"

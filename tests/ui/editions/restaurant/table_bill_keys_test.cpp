@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "support/cheap_passwords.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/recording_output.h"
 #include "support/stored_masters.h"
 #include "support/test_settings.h"

@@ -2,6 +2,7 @@
 // through the grid's editor and lists, the total, and SAVE.
 
 #include "ui/editions/school/course_fee_window.h"
+#include "support/process_books.h"
 #include "support/working_books.h"
 #include "ui/kit/pick_list.h"
 

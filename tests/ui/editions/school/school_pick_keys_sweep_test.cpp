@@ -7,6 +7,7 @@
 #include "support/code_masters.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/editions/school/course_fee_window.h"

@@ -2,6 +2,7 @@
 // lists, the save with its warnings and the student's account, a failed save, and delete.
 
 #include "ui/editions/school/student_window.h"
+#include "support/process_books.h"
 #include "support/working_books.h"
 #include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/result_window.h"

@@ -8,6 +8,7 @@
 #include "engine/entry/order_store.h"
 #include "support/ledger_fixture.h"
 #include "support/listed_windows.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"

@@ -5,6 +5,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
 #include "support/listed_windows.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"

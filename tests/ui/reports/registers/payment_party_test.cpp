@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/registers/register_params.h"
+#include "support/process_books.h"
 #include "support/register_hub.h"
 #include "support/report_windows.h"
 #include "support/settled_books.h"

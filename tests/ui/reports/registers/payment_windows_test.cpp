@@ -6,6 +6,7 @@
 #include "engine/registers/register_params.h"
 #include "support/exports.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/register_hub.h"
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
