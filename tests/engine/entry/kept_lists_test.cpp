@@ -7,6 +7,7 @@
 #include "engine/masters/account_entry.h"
 #include "engine/masters/product.h"
 #include "support/changed_masters.h"
+#include "support/deleted_masters.h"
 #include "support/hidden_table.h"
 #include "support/process_books.h"
 #include "support/products.h"
@@ -146,8 +147,7 @@ TEST(KeptLists, AChangedFileIsReadAnewWhoeverChangedIt)
              test::changeProduct(QStringLiteral("RICE"), [](masters::ProductEntry& e) {
                  e.name = QStringLiteral("BASMATI");
              });
-             f.exec(QStringLiteral("DELETE FROM %1 WHERE NAME = 'ALPHA TRADERS'")
-                        .arg(db::yt("ACCOUNT")));
+             test::deleteAccount(QStringLiteral("ALPHA TRADERS"));
              test::moveAccount(QStringLiteral("CANARA BANK"), QStringLiteral("Sundry Debtors"));
          }},
         {"a product and an account another program commits",

@@ -267,8 +267,6 @@ TEST_F(SaleOrders, ADeletedBillsOrderStaysBilledByItAndACancelledBillsOpensAgain
         EXPECT_EQ(queryRows(file.db(), kot), QStringList{QString::fromLatin1(r.blr) + billed});
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("SALES")));
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("DSALE")));
     }
 }
 

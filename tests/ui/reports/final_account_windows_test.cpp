@@ -1,6 +1,7 @@
 #include "ui/reports/final_account_windows.h"
 
 #include "exchange/textprint/grid_report.h"
+#include "support/deleted_masters.h"
 #include "support/exports.h"
 #include "support/ledger_fixture.h"
 #include "support/master_windows.h"
@@ -41,7 +42,7 @@ struct Books {
 
     Books()
     {
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+        test::deleteAccounts();
         test::session().COMP_N = kCompany;
         account("Local Purchase", "Purchase Account", "");
         account("Counter Sales", "Sales Account", "");

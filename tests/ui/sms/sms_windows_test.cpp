@@ -6,6 +6,7 @@
 #include "ui/sms/sms_window.h"
 
 #include "engine/db/data_folder.h"
+#include "support/deleted_masters.h"
 #include "support/fake_gateway.h"
 #include "support/ledger_fixture.h"
 #include "support/process_books.h"
@@ -34,7 +35,7 @@ protected:
         db::installSettings().setValue("sms/authkey", "KEY1");
         test::settings().DMSDR = QStringLiteral("LEKHAS");
         test::session().USER_TYPE = QStringLiteral("SADM");
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+        test::deleteAccounts();
     }
     ~SmsWindows() override
     {

@@ -45,11 +45,9 @@ struct StudentWindowTest : ::testing::Test {
     {
         ASSERT_TRUE(file.ok());
         test::session().USER_TYPE.clear();
-        file.exec("DELETE FROM TBL");
         for (const char* course : {"BCOM", "ARTS", "BCA"})
             test::addCodes(masters::CodeMaster::PaymentType,
                            QStringList{QString::fromLatin1(course)});
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("CCAT")));
         for (const char* caste : {"ST", "GENERAL", "SC", "OBC"})
             test::addCodes(masters::CodeMaster::SaleType, QStringList{QString::fromLatin1(caste)});
         school::Student s;
@@ -406,7 +404,6 @@ TEST_F(StudentWindowTest, ThePhotoIsChosenThroughTheFileChooserAndShownAsItsBoxN
 // offers.
 TEST_F(StudentWindowTest, EnterFromTheAdmissionDateToTheRemarksLandsInEveryBoxInItsOrder)
 {
-    file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("FCAT")));
     for (const char* category : {"HOSTEL", "DAY"})
         test::addCodes(masters::CodeMaster::BrandName, QStringList{QString::fromLatin1(category)});
     open();
