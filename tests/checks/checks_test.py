@@ -130,7 +130,7 @@ def test_writes(tree):
         'void a(F& file) { file.exec("UPDATE \\"4SALES\\" SET QTY = 1"); }',
         'void b(F& file) { file.exec("UPDATE " + db::yt("SALES") + " SET QTY = 1"); }',
         'void c(F& file) { file.exec("REPLACE INTO \\"4SALES\\" (BILL_NO) VALUES (1)"); }',
-        'void d(F& f) { f.exec(QStringLiteral("UPDATE \\"4SALES\\" ") + QStringLiteral("SET X = 1")); }',
+        'void d(F& f) { f.exec(QStringLiteral("UPDATE x ") + QStringLiteral("SET Q = 1")); }',
         'const QString kHead = QStringLiteral("UPDATE \\"4SALES\\"");',
         'void e(F& file) { file.exec(kHead + QStringLiteral(" SET QTY = 1")); }',
         'void g(F& file) { file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT"))); }',
@@ -155,7 +155,7 @@ def test_writes(tree):
     # An entry naming a planted statement allows it, and only it.
     tree.plant("tests/engine/dialogs/name_pick_test.cpp",
                ['void q(F& file) { file.exec("UPDATE RPTSS SET D_FNY_DT = 1"); }'], refused=False)
-    tree.plant(listed, ["tests/engine/dialogs/name_pick_test.cpp [SET D_FNY_DT] no window: planted"],
+    tree.plant(listed, ["tests/engine/dialogs/name_pick_test.cpp [SET D_FNY_DT] no window: x"],
                refused=False)
     return expect_refused(tree, "check-test-writes")
 
@@ -173,7 +173,8 @@ def shared_state(tree):
 
 def read_errors(tree):
     tree.plant("src/engine/registers/register_params.cpp", [
-        "int a(QSqlDatabase& db) { db::Rows r(db, QStringLiteral(\"SELECT 1\")); return r.next(); }",
+        "int a(QSqlDatabase& db) { db::Rows r(db, QStringLiteral(\"SELECT 1\")); "
+        "return r.next(); }",
     ])
     tree.plant("src/engine/registers/register_params.cpp", [
         "int b(QSqlDatabase& db) { db::Rows r(db, QStringLiteral(\"SELECT 1\")); "
