@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/complete_rows.h"
 #include "engine/entry/box_number.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/moved_cells.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/complete_rows.h"
 #include "engine/base/settings_values.h"
 #include "engine/config/settings.h"
 #include "engine/entry/entry_questions.h"

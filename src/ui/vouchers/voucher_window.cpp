@@ -262,8 +262,8 @@ void VoucherWindow::followYear()
 {
     if (m_parties)
         readReceiptLists();
-    const shell::Session& g = session();
-    m_voucher.date = entry::dateInYear(QDate::currentDate(), g.FDATE1, g.FDATE2);
+    const db::Books year = currentBooks();
+    m_voucher.date = entry::dateInYear(QDate::currentDate(), year.from(), year.to());
     m_date->setDateText(dateBoxText(m_voucher.date));
     m_dateChecked = false;
     // A stored voucher stays in its year as stored; a new one keeps its typed lines.
@@ -427,18 +427,18 @@ bool VoucherWindow::dateInYear()
 {
     FocusPaint::paint(m_date, Qt::white);
     takeDate();
-    const auto& g = session();
-    if (!m_kind.dateInWorkingYear || !g.FDATE1.isValid() || !g.FDATE2.isValid())
+    const db::Books year = currentBooks();
+    if (!m_kind.dateInWorkingYear || !year.from().isValid() || !year.to().isValid())
         return true;
     // A text that is no date is the save's to refuse, except where the box refuses it.
     if (!m_voucher.date.isValid() && !m_look.refusesNoDate)
         return true;
-    if (m_voucher.date.isValid() && m_voucher.date >= g.FDATE1 && m_voucher.date <= g.FDATE2) {
+    if (m_voucher.date.isValid() && m_voucher.date >= year.from() && m_voucher.date <= year.to()) {
         m_date->setDateText(dateBoxText(m_voucher.date));
         m_dateChecked = true;
         return true;
     }
-    tell(vouchers::dateOutsideYear(g.FDATE1, g.FDATE2));
+    tell(vouchers::dateOutsideYear(year.from(), year.to()));
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "support/changed_masters.h"
 #include "support/code_masters.h"
 #include "support/found.h"
+#include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/stored_orders.h"
 #include "support/test_data_file.h"

@@ -4,6 +4,7 @@
 // begins with.
 #include "ui/entry/bill_edit_fixture.h"
 
+#include "support/deleted_masters.h"
 #include "ui/kit/focus_paint.h"
 
 #include <QLabel>
@@ -35,7 +36,8 @@ protected:
     // The payment list: its blank first entry and Cash.
     void onlyCash()
     {
-        file.exec("DELETE FROM \"4ACCOUNT\" WHERE AC_GROUP IN ('Cash in Hands', 'Bank Accounts')");
+        test::deleteAccountsOfGroups(
+            {QStringLiteral("Cash in Hands"), QStringLiteral("Bank Accounts")});
         addAccount(QStringLiteral("Cash"), QStringLiteral("Cash in Hands"));
     }
     QVariant storedBank(qint64 number)

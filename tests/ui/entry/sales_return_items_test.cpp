@@ -13,6 +13,7 @@
 #include "support/answered_save.h"
 #include "support/changed_masters.h"
 #include "support/code_masters.h"
+#include "support/deleted_masters.h"
 #include "support/fake_gateway.h"
 #include "support/ledger_fixture.h"
 #include "support/master_waits.h"
@@ -254,7 +255,7 @@ TEST_F(SalesReturnItems, AProductComesInPricedAsTheSaleAndTheLineBoxFormatsItsNu
     find<QRadioButton>("Option1")->setChecked(true);
     onCell("MF2", 2, 1);
     enter();
-    file.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'Pens'");
+    test::deleteProduct(QStringLiteral("Pens"));
     key(Qt::Key_Down);
     ASSERT_EQ(focusName(), "List1");
     ASSERT_EQ(highlighted("List1"), "Pens");
@@ -307,7 +308,7 @@ TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUni
     for (const Case& c : {Case{"PCS/BOX", "PCS"}, Case{"BOX/PCS", "PCS"}, Case{"PCS/BOX", "BOX"},
                           Case{"PCS/BOX", "KG"}}) {
         SCOPED_TRACE(std::string(c.conversion) + " " + c.unit);
-        file.exec("DELETE FROM \"4SCHEEM\"");
+        test::deleteProducts();
         addProduct("1", "Pen", c.conversion);
         openWindow();
         onCell("MF2", 1, 1);

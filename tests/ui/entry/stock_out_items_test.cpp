@@ -8,6 +8,7 @@
 #include "engine/entry/order_store.h"
 #include "print/pdf_words.h"
 #include "support/master_waits.h"
+#include "support/process_books.h"
 #include "support/working_books.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"

@@ -9,7 +9,9 @@
 #include "engine/entry/order_store.h"
 #include "engine/entry/order_to_bill.h"
 #include "support/code_masters.h"
+#include "support/deleted_masters.h"
 #include "support/page_texts.h"
+#include "support/process_books.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
 #include "support/stored_masters.h"
@@ -431,8 +433,8 @@ TEST_F(KotWindowTest, EmptyTableAndWaiterListsSayWhichMasterFillsThem)
 {
     ui::Windows::closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    file.exec(QStringLiteral("DELETE FROM TBL"));
-    file.exec(QStringLiteral("DELETE FROM WTM"));
+    test::deleteCodes(masters::CodeMaster::PaymentType);
+    test::deleteCodes(masters::CodeMaster::District);
     kot = KotWindow::open();
     activate(kot);
     box("txtdt")->setFocus();
@@ -549,7 +551,7 @@ TEST_F(KotWindowTest, AProductNameTypedIntoTheItemPickerPicksNothing)
     pick("tcombo", "5");
     pick("wcombo", "Mysuru");  // the item picker shows
     // VADA leaves the product table after the load: a pick of it says so.
-    file.exec(QStringLiteral("DELETE FROM %1 WHERE SG_NAME = 'VADA'").arg(db::yt("SCHEEM")));
+    test::deleteProduct(QStringLiteral("VADA"));
     QComboBox* items = combo("icombo");
     items->setFocus(Qt::TabFocusReason);
     items->showPopup();
