@@ -14,8 +14,7 @@
 
 namespace lekha::entry {
 
-LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un,
-                            qint16 D_BL_TX_SHOW)
+LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un)
 {
     const KindFill& fill = kind.fill;
     const bool editor = from == ProductFill::Editor;
@@ -31,7 +30,6 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
     rules.showsHistory = !editor || fill.editorShowsHistory;
     rules.taxAlwaysShown = fill.taxCells == FilledTaxCells::Always;
     rules.ratesByEntryType = fill.rates != RatesByType::Every;
-    rules.igstRatesHidden = fill.rates == RatesByType::SgstOrShownIgst && D_BL_TX_SHOW <= 0;
     rules.packingNamesUnit = fill.packingNamesUnit;
     rules.rateShown = from == ProductFill::HandBack ? fill.handBackRateShown
                       : editor                      ? fill.editorRateShown.value_or(fill.rateShown)
@@ -72,9 +70,7 @@ int fillLine(Document& doc, int gridRow, const ProductForLine& product, const Li
     l.d_pd_ty = product.D_PD_TY;
     l.taxAlwaysShown = rules.taxAlwaysShown;
     const QString& type = doc.header.saleType;
-    if (rules.ratesByEntryType &&
-        (!entryTypeCarriesRates(type) ||
-         (rules.igstRatesHidden && type.startsWith(QLatin1String("IGST"))))) {
+    if (rules.ratesByEntryType && !entryTypeCarriesRates(type)) {
         if (rules.masterRatesShown) {
             l.shownIgst = {0, money::plainText(l.IGST_RATE)};
             l.shownCgst = {0, money::plainText(l.CGST_RATE)};

@@ -19,9 +19,8 @@ enum class AlternateUnitFills { Every, BoxAndEditor, BoxOnly };
 enum class FilledTaxCells { BySetting, Always };
 
 // Which entry types give a line the product's tax rates and HSN code; under any other the line
-// takes rates 0 and a blank HSN code: every type; a type beginning "IGST" or "SGST"; or one
-// beginning "SGST", and "IGST" only while D_BL_TX_SHOW is on.
-enum class RatesByType { Every, IgstOrSgst, SgstOrShownIgst };
+// takes rates 0 and a blank HSN code: every type, or a type beginning "IGST" or "SGST".
+enum class RatesByType { Every, IgstOrSgst };
 
 // What the RATE cell shows on a line a product just went into, until the line is priced: the
 // line's own rate; the product's price less its discount, whatever the line's own; or the

@@ -536,7 +536,7 @@ const DocKind kWantStockOut{
              .editorFillsMrpCell = false,
              .editorShowsHistory = true,
              .taxCells = FilledTaxCells::Always,
-             .rates = RatesByType::SgstOrShownIgst,
+             .rates = RatesByType::IgstOrSgst,
              .packingNamesUnit = true,
              .rateShown = FilledRateShown::LessDiscountUntilAmount,
              .handBackRateShown = FilledRateShown::LessDiscountUntilAmount,

@@ -56,7 +56,7 @@ Typed typedInto(const DocKind& kind, int col, const QString& text,
     Typed t;
     t.doc.header.saleType = QStringLiteral("SGST");  // the journals' lines carry their rates
     t.doc.lines.resize(2);
-    fillLine(t.doc, 1, product, lineFillRules(kind, ProductFill::Box, 0, 1));
+    fillLine(t.doc, 1, product, lineFillRules(kind, ProductFill::Box, 0));
     takeItemCell(t.doc, kind, 1, kind.grid.quantity, QStringLiteral("2"), stockOf10);
     recalculate(t.doc, kind, 0);
     t.taken = takeItemCell(t.doc, kind, 1, col, text, stockOf10);

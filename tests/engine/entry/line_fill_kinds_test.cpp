@@ -32,12 +32,12 @@ ProductForLine pen()
 }
 
 // The product into row 1 of a document of the entry type, as the window's fill does it.
-Line filled(const DocKind& kind, ProductFill from, const QString& entryType, qint16 D_BL_TX_SHOW)
+Line filled(const DocKind& kind, ProductFill from, const QString& entryType)
 {
     Document doc;
     doc.header.saleType = entryType;
     doc.lines.resize(1);
-    const LineFillRules rules = lineFillRules(kind, from, 0, D_BL_TX_SHOW);
+    const LineFillRules rules = lineFillRules(kind, from, 0);
     EXPECT_EQ(fillLine(doc, 1, pen(), rules), 0);
     recalculate(doc, kind, 0);
     showFilledFigures(doc.lines[0], pen(), rules.rateShown);
@@ -47,34 +47,25 @@ Line filled(const DocKind& kind, ProductFill from, const QString& entryType, qin
 }  // namespace
 
 // The sale, the purchase and the two returns copy the product's rates and HSN code whatever the
-// entry type. The journals copy them on a type that begins "SGST" or "IGST", exactly so; the
-// breakage window's "IGST" type only while the tax details are shown (D_BL_TX_SHOW above 0).
+// entry type. Both journals copy them on a type that begins "SGST" or "IGST", exactly so,
+// whatever D_BL_TX_SHOW says: the setting shows or hides tax details and never drops a tax.
 // Any other type gives rates 0 and a blank HSN code.
 TEST(LineFillKinds, TheEntryTypeGivesAJournalLineItsRates)
 {
     struct Case {
         const char* type;
-        qint16 D_BL_TX_SHOW;
-        bool stockInRates;
-        bool stockOutRates;
+        bool journalRates;
     };
     const Case cases[] = {
-        {"IGST-TAXINCL.", 0, true, false},
-        {"IGST-TAXINCL.", 1, true, true},
-        {"SGST-TAXINCL.", 0, true, true},
-        {"SGST", 1, true, true},
-        {"STOCK TRANSFER", 1, false, false},
-        {"igst", 1, false, false},
-        {"", 1, false, false},
+        {"IGST-TAXINCL.", true},   {"SGST-TAXINCL.", true}, {"SGST", true},
+        {"STOCK TRANSFER", false}, {"igst", false},         {"", false},
     };
     for (const Kind& k : kKinds)
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(k.name) + " " + c.type + " " + std::to_string(c.D_BL_TX_SHOW));
-            const bool rates = k.kind == &kStockInKind    ? c.stockInRates
-                               : k.kind == &kStockOutKind ? c.stockOutRates
-                                                          : true;
-            const Line l =
-                filled(*k.kind, ProductFill::Box, QString::fromLatin1(c.type), c.D_BL_TX_SHOW);
+            SCOPED_TRACE(std::string(k.name) + " " + c.type);
+            const bool journal = k.kind == &kStockInKind || k.kind == &kStockOutKind;
+            const bool rates = !journal || c.journalRates;
+            const Line l = filled(*k.kind, ProductFill::Box, QString::fromLatin1(c.type));
             EXPECT_EQ(l.IGST_RATE, rates ? 18 : 0);
             EXPECT_EQ(l.TAXP, rates ? 18 : 0);
             EXPECT_EQ(l.CGST_RATE, rates ? 9 : 0);
@@ -90,7 +81,7 @@ TEST(LineFillKinds, TheMastersHandBackShowsThePriceLessItsDiscount)
     for (const Kind& k : kKinds) {
         SCOPED_TRACE(k.name);
         const ItemRowTexts t =
-            itemRowTexts(filled(*k.kind, ProductFill::HandBack, QStringLiteral("SGST"), 1), true);
+            itemRowTexts(filled(*k.kind, ProductFill::HandBack, QStringLiteral("SGST")), true);
         EXPECT_EQ(t[1], "PEN");
         EXPECT_EQ(t[6], "180");
         EXPECT_EQ(t[7], "0");
@@ -127,7 +118,7 @@ TEST(LineFillKinds, AStockJournalInLineTakesNoPriceAndKeepsItsOwnDiscount)
             l.QTY = 2;
             l.BFD_RATE = h.BFD_RATE;
             l.SDISP = h.SDISP;
-            const LineFillRules rules = lineFillRules(kStockInKind, c.from, 0, 1);
+            const LineFillRules rules = lineFillRules(kStockInKind, c.from, 0);
             ASSERT_EQ(fillLine(doc, 1, pen(), rules), 0);
             recalculate(doc, kStockInKind, 0);
             showFilledFigures(l, pen(), rules.rateShown);
@@ -187,11 +178,11 @@ TEST(LineFillKinds, AProductTakenAgainOverAQuantityShowsItsOwnRateAndAmountZero)
         const DocKind& kind = kindNamed(c.kind);
         Document doc;
         doc.lines.resize(1);
-        ASSERT_EQ(fillLine(doc, 1, held, lineFillRules(kind, ProductFill::Box, 0, 0)), 0);
+        ASSERT_EQ(fillLine(doc, 1, held, lineFillRules(kind, ProductFill::Box, 0)), 0);
         ASSERT_FALSE(takeItemCell(doc, kind, 1, kind.grid.quantity, QStringLiteral("3")).refusal);
         recalculate(doc, kind, 0);
 
-        const LineFillRules rules = lineFillRules(kind, c.from, 0, 0);
+        const LineFillRules rules = lineFillRules(kind, c.from, 0);
         ASSERT_EQ(fillLine(doc, 1, pen(), rules), 0);
         recalculate(doc, kind, 0);
         showFilledFigures(doc.lines[0], pen(), rules.rateShown);
