@@ -258,9 +258,9 @@ TEST_F(BillEditCellsAfterAction, EachFigureTypedAndLeftLeavesTheLineAsItsWindowS
     }
 }
 
-// Dal (2 at 80) on row 1 and Rice (3 at 200) on row 2, F7 on row 1: Rice moves up, its figures
-// plain in the purchase and sales-return edit windows and as they stood in the purchase
-// return's, and row 2 is left empty.
+// Dal (2 at 80) on row 1 and Rice (3 at 200) on row 2, F7 on row 1: Rice moves up, each cell as
+// row 2 showed it, its figures plain in the purchase and sales-return edit windows and as they
+// stood in the purchase return's, and row 2 is left empty.
 TEST_F(BillEditCellsAfterAction, ALineDeletedMovesTheNextLineUpInTheFormItsWindowSays)
 {
     CellTable table({}, kModeNames);
@@ -272,15 +272,19 @@ TEST_F(BillEditCellsAfterAction, ALineDeletedMovesTheNextLineUpInTheFormItsWindo
         typeInto(1, 2, "2\n");
         typeInto(2, 1, "ri\n");
         typeInto(2, 2, "3\n");
+        // What row 2 showed, QTY., RATE and AMOUNT in plain numbers where the mode moves them so.
         std::vector<QByteArray> before;
-        for (const QString& t : rowTexts(2))
-            before.push_back(t.toUtf8());
+        const QStringList shownBefore = rowTexts(2);
+        for (int c = 1; c <= 6; ++c) {
+            const bool figure = c >= 2 && c <= 4 && mode != PurchaseReturnEdit;
+            before.push_back(figure ? plainFigure(shownBefore[c - 1])
+                                    : shownBefore[c - 1].toUtf8());
+        }
         onItems(1, 1);
         key(Qt::Key_F7);
-        Cells moved = {"Rice", "3", "200", "600", "18", ""};
-        if (mode == PurchaseReturnEdit)
-            for (int c = 0; c < 6; ++c)
-                moved[c] = before[c].constData();
+        Cells moved;
+        for (int c = 0; c < 6; ++c)
+            moved[size_t(c)] = before[size_t(c)].constData();
         expectRow(table, "F7 on the line above", mode, 1, moved);
         expectRow(table, "F7 on the line above", mode, 2, kEmpty);
         closeAll();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QString>
 
 #include <span>
@@ -37,6 +38,13 @@ inline bool cellAgrees(const char* expected, const QString& shown)
         return !shown.isEmpty() && QString(shown).remove(u',').toDouble() ==
                                        QString::fromLatin1(expected + 1).toDouble();
     return shown == QString::fromLatin1(expected);
+}
+
+// A figure cell's text as a line moved up by F7 carries it: its number, grouping commas aside
+// (an empty cell 0), in plain decimals: "1,250.50" as 1250.5, "2.00" as 2.
+inline QByteArray plainFigure(const QString& text)
+{
+    return QByteArray::number(QString(text).remove(u',').toDouble(), 'g', 15);
 }
 
 class CellTable {

@@ -165,15 +165,13 @@ const KnownCell kKnownTyped[] = {
 };
 
 const char* const kWhyMovedFromLine =
-    "differs: the moved line's RATE and AMOUNT are written from the line's price and amount, "
-    "not from what its cells showed (item_line.cpp deleteGridLine)";
+    "differs: the moved line's RATE is written from the line's price before its discount, not "
+    "from what its cell showed (item_line.cpp deleteGridLine)";
 const KnownCell kKnownMoved[] = {
     {"F7 on the line above", Sale, 6, "200", kWhyMovedFromLine},
-    {"F7 on the line above", Sale, 7, "400", kWhyMovedFromLine},
     {"F7 on the line above", SalesReturn, 6, "200", kWhyMovedFromLine},
-    {"F7 on the line above", StockOut, 6, "200", kWhyMovedFromLine},
-    {"F7 on the line above", StockOut, 7, "400", kWhyMovedFromLine},
 };
+
 // The entry type picked and the tax-details setting for a run of the taking routes.
 struct Variant {
     const char* name;
@@ -527,8 +525,8 @@ TEST_F(ItemCellsAfterAction, EachFigureTypedAndLeftLeavesTheLineAsItsWindowSays)
 }
 
 // Dal on row 1 and Rice (2 at 180, its amount typed as 360) on row 2, F7 on row 1: Rice moves
-// up with its number cells in plain figures (the stock journal in keeps every text as it
-// stood) and row 2 is left empty.
+// up, each cell as row 2 showed it, its figures in plain numbers (the stock journal in keeps
+// every text as it stood), and row 2 is left empty.
 TEST_F(ItemCellsAfterAction, ALineDeletedMovesTheNextLineUpInTheFormItsWindowSays)
 {
     CellTable table(kKnownMoved, kWindowNames);
@@ -543,16 +541,19 @@ TEST_F(ItemCellsAfterAction, ALineDeletedMovesTheNextLineUpInTheFormItsWindowSay
         takeThroughBox(QStringLiteral("ri"));
         typeInto(2, 4, "2\n");
         typeInto(2, 7, "360\n");
+        // What row 2 showed, its figures in plain numbers where the window moves them so.
         std::vector<QByteArray> before;
-        for (const QString& t : rowTexts(2))
-            before.push_back(t.toUtf8());
+        const QStringList shownBefore = rowTexts(2);
+        for (int c = 1; c <= 11; ++c) {
+            const bool figure = c == 4 || c == 6 || c == 7 || c == 8 || c == 10 || c == 11;
+            before.push_back(figure && win != StockIn ? plainFigure(shownBefore[c - 1])
+                                                      : shownBefore[c - 1].toUtf8());
+        }
         onItems(1, 1);
         key(Qt::Key_F7);
-        Cells moved = {"Rice", "250", "", "2", "KG", win == Purchase ? "0" : "180",
-                       "360",  "18",  "", "9", "9"};
-        if (win == StockIn)
-            for (int c = 0; c < 11; ++c)
-                moved[c] = before[c].constData();
+        Cells moved;
+        for (int c = 0; c < 11; ++c)
+            moved[size_t(c)] = before[size_t(c)].constData();
         expectRow(table, "F7 on the line above", win, 1, moved);
         expectRow(table, "F7 on the line above", win, 2, kEmpty);
         closeAll();
