@@ -39,64 +39,43 @@ const Cells kEmpty = {"", "", "", "", "", "", "", "", "", "", ""};
 // The differences the windows show today, by the action, the window and the column (kTold: the
 // messages; kCursor: the cursor), each with what the window writes and why it differs.
 const char* const kWhyEditorAsBox =
-    "differs: the editor's product fills the line as the box does (M R P cell, rate less the "
-    "discount, tax cells by D_BL_TX_SHOW, cursor by D_flex): doc_kind_*.cpp .fill editor* and "
+    "differs: the editor's product writes the M R P cell and, in the two returns, leaves the "
+    "cursor by D_flex, as the box does: doc_kind_*.cpp .fill.editorFillsMrpCell and "
     ".grid.editorFill";
-const char* const kWhyEditorRates =
-    "fault being mended: the editor's product shows no rates where the entry type leaves the "
-    "line none (item_line.cpp fillLine, masterRatesShown only for the hand-back)";
 const char* const kWhyJournalIgst =
     "ruling: a journal of an IGST type carries the product's rates whatever D_BL_TX_SHOW says "
-    "(doc_kind_stock_in.cpp .rates = IgstOrSgst)";
-const char* const kWhyRetaken =
-    "fault being mended: a product taken again over a line keeps its quantity and the line is "
-    "priced (item_grid.cpp ItemGrid::fill, recalculate)";
+    "(doc_kind_stock_in.cpp, doc_kind_stock_out.cpp .rates = IgstOrSgst)";
 const KnownCell kKnownTaken[] = {
     {"the cell editor over the description (*", Sale, 2, "250", kWhyEditorAsBox},
-    {"the cell editor over the description (*", Sale, 8, "0", kWhyEditorAsBox},
-    {"the cell editor over the description (*", Sale, 10, "0", kWhyEditorAsBox},
-    {"the cell editor over the description (*", Sale, 11, "0", kWhyEditorAsBox},
     {"the cell editor over the description (*", SalesReturn, 2, "250", kWhyEditorAsBox},
-    {"the cell editor over the description (*", SalesReturn, 6, "180", kWhyEditorAsBox},
-    {"the cell editor over the description (*", SalesReturn, 8, "0", kWhyEditorAsBox},
-    {"the cell editor over the description (*", SalesReturn, 10, "0", kWhyEditorAsBox},
-    {"the cell editor over the description (*", SalesReturn, 11, "0", kWhyEditorAsBox},
     {"the cell editor over the description (*", SalesReturn, kCursor, "3,4", kWhyEditorAsBox},
     {"the cell editor over the description (*", PurchaseReturn, 2, "250", kWhyEditorAsBox},
-    {"the cell editor over the description (*", PurchaseReturn, 6, "180", kWhyEditorAsBox},
-    {"the cell editor over the description (*", PurchaseReturn, 8, "0", kWhyEditorAsBox},
-    {"the cell editor over the description (*", PurchaseReturn, 10, "0", kWhyEditorAsBox},
-    {"the cell editor over the description (*", PurchaseReturn, 11, "0", kWhyEditorAsBox},
     {"the cell editor over the description (*", PurchaseReturn, kCursor, "3,4", kWhyEditorAsBox},
-    {"the cell editor over the description (*", StockIn, 8, "0", kWhyEditorRates},
-    {"the cell editor over the description (*", StockIn, 10, "0", kWhyEditorRates},
-    {"the cell editor over the description (*", StockIn, 11, "0", kWhyEditorRates},
-    {"the cell editor over the description (*", StockOut, 8, "0", kWhyEditorRates},
-    {"the cell editor over the description (*", StockOut, 10, "0", kWhyEditorRates},
-    {"the cell editor over the description (*", StockOut, 11, "0", kWhyEditorRates},
     {"*(IGST, tax details hidden)", StockIn, 8, "18", kWhyJournalIgst},
     {"*(IGST, tax details hidden)", StockIn, 10, "9", kWhyJournalIgst},
     {"*(IGST, tax details hidden)", StockIn, 11, "9", kWhyJournalIgst},
-    {"taken again over a line holding a quantity (*", Sale, 7, "400", kWhyRetaken},
-    {"taken again over a line holding a quantity (*", SalesReturn, 7, "400", kWhyRetaken},
-    {"taken again over a line holding a quantity (*", PurchaseReturn, 7, "360", kWhyRetaken},
-    {"taken again over a line holding a quantity (*", StockOut, 6, "200.00", kWhyRetaken},
-    {"taken again over a line holding a quantity (*", StockOut, 7, "400", kWhyRetaken},
+    {"*(IGST, tax details hidden)", StockOut, 8, "18", kWhyJournalIgst},
+    {"*(IGST, tax details hidden)", StockOut, 10, "9", kWhyJournalIgst},
+    {"*(IGST, tax details hidden)", StockOut, 11, "9", kWhyJournalIgst},
 };
 
+// A typed quantity reprices the line, where the four descriptions leave AMOUNT as it stood:
+// their AMOUNT beside a new quantity would be saved as the line's amount (2 at 180 for 0).
 const char* const kWhyQuantityPrices =
-    "differs: a typed quantity prices the line and rewrites AMOUNT, where the description leaves "
-    "it as it stood (item_grid.cpp ItemGrid::takeCell, recalculate)";
+    "ruling: a line's rate, quantity and amount agree on screen and on paper, so a typed "
+    "quantity reprices the line as a typed rate does (item_grid.cpp ItemGrid::takeCell, "
+    "recalculate)";
 const char* const kWhyRateAfterAmount =
-    "differs: once the line has an amount the RATE cell shows the price before the discount "
-    "(doc_kind_stock_out.cpp .rateShown = LessDiscountUntilAmount; item_line.cpp itemRowTexts)";
+    "ruling: a line priced from its quantity shows the rate its amount was worked from, the "
+    "price before the discount (doc_kind_stock_out.cpp .rateShown = LessDiscountUntilAmount)";
 const char* const kWhyLetters =
     "ruling: a quantity of letters is refused with a message; the typed text stays and the "
     "cursor with it (item_cell.cpp itemCellRefusal)";
 const char* const kLetters = "The QTY. box holds \"abc\", which is not a number.";
 const char* const kWhyMinus =
-    "differs: a minus quantity is refused, where the description takes it without its sign "
-    "(or, in the stock out, as a minus line): doc_kind_*.cpp .grid.typedMinus = Refused";
+    "sound mend: the description makes a minus line, which the breakage entry's store cannot "
+    "keep (it stores no sign): the minus is refused (doc_kind_stock_out.cpp .grid.typedMinus = "
+    "Refused)";
 const char* const kMinus = "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY";
 const char* const kWhyUnit =
     "differs: the second unit typed over UNIT turns the quantity into that unit "
@@ -119,16 +98,12 @@ const KnownCell kKnownTyped[] = {
     {"AMOUNT typed, Enter", Sale, kCursor, "2,1", kWhyAmountDerived},
     {"AMOUNT typed, Enter", StockOut, 7, "300.00", kWhyAmountDerived},
     {"AMOUNT typed, Enter", StockOut, kCursor, "2,1", kWhyAmountDerived},
-    {"a minus quantity typed, Enter", SalesReturn, 4, "-2", kWhyMinus},
-    {"a minus quantity typed, Enter", SalesReturn, kCursor, "1,4", kWhyMinus},
-    {"a minus quantity typed, Enter", SalesReturn, kTold, kMinus, kWhyMinus},
-    {"a minus quantity typed, Enter", StockIn, 4, "-2", kWhyMinus},
-    {"a minus quantity typed, Enter", StockIn, kCursor, "1,4", kWhyMinus},
-    {"a minus quantity typed, Enter", StockIn, kTold, kMinus, kWhyMinus},
     {"a minus quantity typed, Enter", StockOut, 4, "-2", kWhyMinus},
     {"a minus quantity typed, Enter", StockOut, kCursor, "1,4", kWhyMinus},
     {"a minus quantity typed, Enter", StockOut, kTold, kMinus, kWhyMinus},
+    {"a minus quantity typed, Enter", SalesReturn, 7, "300.00", kWhyQuantityPrices},
     {"a minus quantity typed, Enter", PurchaseReturn, 7, "300.00", kWhyQuantityPrices},
+    {"a minus quantity typed, Enter", StockIn, 7, "0.00", kWhyQuantityPrices},
     {"a quantity of letters typed, Enter", Sale, 4, "abc", kWhyLetters},
     {"a quantity of letters typed, Enter", SalesReturn, 4, "abc", kWhyLetters},
     {"a quantity of letters typed, Enter", PurchaseReturn, 4, "abc", kWhyLetters},
@@ -148,7 +123,6 @@ const KnownCell kKnownTyped[] = {
     {"a quantity of letters typed, Enter", StockOut, kTold, kLetters, kWhyLetters},
     {"the editor Tab left, Enter in it", SalesReturn, 7, "750.00", kWhyQuantityPrices},
     {"the editor Tab left, Enter in it", PurchaseReturn, 7, "750.00", kWhyQuantityPrices},
-    {"the editor Tab left, Enter in it", StockIn, 7, "0.00", kWhyQuantityPrices},
     {"the editor Tab left, Enter in it", StockOut, 7, "750.00", kWhyQuantityPrices},
     {"the editor the click left, Enter in it over QTY.", SalesReturn, 7, "1,050.00",
      kWhyQuantityPrices},
