@@ -138,14 +138,6 @@ const KnownCell kKnownTyped[] = {
     {"UNIT typed, Enter", PurchaseReturn, 4, "0.36", kWhyUnit},
 };
 
-const char* const kWhyMovedFromLine =
-    "differs: the moved line's RATE is written from the line's price before its discount, not "
-    "from what its cell showed (item_line.cpp deleteGridLine)";
-const KnownCell kKnownMoved[] = {
-    {"F7 on the line above", Sale, 6, "200", kWhyMovedFromLine},
-    {"F7 on the line above", SalesReturn, 6, "200", kWhyMovedFromLine},
-};
-
 // The entry type picked and the tax-details setting for a run of the taking routes.
 struct Variant {
     const char* name;
@@ -503,7 +495,7 @@ TEST_F(ItemCellsAfterAction, EachFigureTypedAndLeftLeavesTheLineAsItsWindowSays)
 // every text as it stood), and row 2 is left empty.
 TEST_F(ItemCellsAfterAction, ALineDeletedMovesTheNextLineUpInTheFormItsWindowSays)
 {
-    CellTable table(kKnownMoved, kWindowNames);
+    CellTable table({}, kWindowNames);
     for (int w = 0; w < kWindows; ++w) {
         const Win win = Win(w);
         SCOPED_TRACE(kWindowNames[w]);
