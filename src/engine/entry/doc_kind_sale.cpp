@@ -133,7 +133,7 @@ const DocKind kSaleKind{
              .typedMinus = TypedMinus::MarksLine,
              .minusQuantity = MinusMark::Before,
              .recalledMinusAmount = MinusMark::Before,
-             .typedRate = TypedRate::AmountText,
+             .typedRate = TypedRate::AsTyped,
              .typedRateDiscount = TypedRateDiscount::ComesOff,
              .recalledZeroQuantity = RecalledZeroQuantity::Empty,
              .mrpCell = CellForm::AsTyped,

@@ -241,9 +241,9 @@ TEST(ItemCells, OnlyTheSaleAndBreakageEditorsHoldATypedQuantityToTheStock)
     }
 }
 
-// A rate typed over RATE stands in the form its window writes it: the sale's in its amount text,
-// the purchase's, its return's and the breakage window's as typed, the sales return's through its
-// cell writer (whole rupees grouped from 1,000). The stock journal in keeps it in the cell alone:
+// A rate typed over RATE stands in the form its window writes it: the sale's, the purchase's, its
+// return's and the breakage window's as typed, the sales return's through its cell writer (whole
+// rupees grouped from 1,000). The stock journal in keeps it in the cell alone:
 // the line's price and amount stay as the product gave them.
 TEST(ItemCells, ARateTypedStandsInItsKindsForm)
 {
@@ -254,8 +254,8 @@ TEST(ItemCells, ARateTypedStandsInItsKindsForm)
         bool lineFollows;  // the line's price and amount are worked from the typed rate
     };
     const Case cases[] = {
-        {"sale", "1234.5", "1,234.50", true},
-        {"sale", "90", "90.00", true},
+        {"sale", "1234.5", "1234.5", true},
+        {"sale", "90", "90", true},
         {"purchase", "1234.5", "1234.5", true},
         {"purchase", "90", "90", true},
         {"sales return", "1234.5", "1,235", true},

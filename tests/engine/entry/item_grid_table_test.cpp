@@ -38,7 +38,7 @@ const ItemGridLayout kWantSale{
     .typedMinus = TypedMinus::MarksLine,
     .minusQuantity = MinusMark::Before,
     .recalledMinusAmount = MinusMark::Before,
-    .typedRate = TypedRate::AmountText,
+    .typedRate = TypedRate::AsTyped,
     .typedRateDiscount = TypedRateDiscount::ComesOff,
     .recalledZeroQuantity = RecalledZeroQuantity::Empty,
     .mrpCell = CellForm::AsTyped,

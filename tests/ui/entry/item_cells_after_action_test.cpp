@@ -88,9 +88,6 @@ const KnownCell kKnownTyped[] = {
     {"QTY. typed, Enter", PurchaseReturn, 7, "360.00", kWhyQuantityPrices},
     {"QTY. typed, Enter", StockOut, 6, "200.00", kWhyRateAfterAmount},
     {"QTY. typed, Enter", StockOut, 7, "400.00", kWhyQuantityPrices},
-    {"RATE typed, Enter", Sale, 6, "150.00",
-     "differs: a typed rate is rewritten in the amount text (doc_kind_sale.cpp .typedRate = "
-     "AmountText)"},
     {"RATE typed, Enter", StockIn, 7, "0",
      "ruling not followed: a typed rate stands in its cell alone and the line is not repriced "
      "(doc_kind_stock_in.cpp .typedRate = InCellOnly)"},
