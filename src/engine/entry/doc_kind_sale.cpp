@@ -100,7 +100,7 @@ const DocKind kSaleKind{
              .editorRate = FillRate::PriceLessDiscount,
              .handBackRate = FillRate::PriceLessDiscount,
              .alternateUnit = AlternateUnitFills::BoxAndEditor,
-             .editorFillsMrpCell = true,
+             .editorFillsMrpCell = false,
              .editorShowsHistory = true,
              .taxCells = FilledTaxCells::BySetting,
              .rates = RatesByType::Every,

@@ -38,19 +38,10 @@ const Cells kEmpty = {"", "", "", "", "", "", "", "", "", "", ""};
 
 // The differences the windows show today, by the action, the window and the column (kTold: the
 // messages; kCursor: the cursor), each with what the window writes and why it differs.
-const char* const kWhyEditorAsBox =
-    "differs: the editor's product writes the M R P cell and, in the two returns, leaves the "
-    "cursor by D_flex, as the box does: doc_kind_*.cpp .fill.editorFillsMrpCell and "
-    ".grid.editorFill";
 const char* const kWhyJournalIgst =
     "ruling: a journal of an IGST type carries the product's rates whatever D_BL_TX_SHOW says "
     "(doc_kind_stock_in.cpp, doc_kind_stock_out.cpp .rates = IgstOrSgst)";
 const KnownCell kKnownTaken[] = {
-    {"the cell editor over the description (*", Sale, 2, "250", kWhyEditorAsBox},
-    {"the cell editor over the description (*", SalesReturn, 2, "250", kWhyEditorAsBox},
-    {"the cell editor over the description (*", SalesReturn, kCursor, "3,4", kWhyEditorAsBox},
-    {"the cell editor over the description (*", PurchaseReturn, 2, "250", kWhyEditorAsBox},
-    {"the cell editor over the description (*", PurchaseReturn, kCursor, "3,4", kWhyEditorAsBox},
     {"*(IGST, tax details hidden)", StockIn, 8, "18", kWhyJournalIgst},
     {"*(IGST, tax details hidden)", StockIn, 10, "9", kWhyJournalIgst},
     {"*(IGST, tax details hidden)", StockIn, 11, "9", kWhyJournalIgst},
