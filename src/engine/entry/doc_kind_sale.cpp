@@ -110,6 +110,7 @@ const DocKind kSaleKind{
              .editorRateShown = std::nullopt,
              .mrpIntoLine = false,
              .unknownHandBack = UnknownHandBack::NameThenNotFound},
+    // An amount typed over AMOUNT is the line's amount, as the totals read that cell.
     .grid = {.lastRow = 104,
              .lastCol = 11,
              .product = 1,
@@ -123,7 +124,7 @@ const DocKind kSaleKind{
              .free = 9,
              .cgst = 10,
              .sgst = 11,
-             .amountCell = AmountCell::Derived,
+             .amountCell = AmountCell::Typed,
              .recalledPricedLine = RecalledPricedLine::PriceDialog,
              .quantityStock = QuantityStock::InEditor,
              .typedUnit = TypedUnit::SetsLine,

@@ -71,9 +71,6 @@ const char* const kMinus = "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY";
 const char* const kWhyUnit =
     "differs: the second unit typed over UNIT turns the quantity into that unit "
     "(item_cell.cpp takeUnitCell, .grid.typedUnit = SetsLine)";
-const char* const kWhyAmountDerived =
-    "differs: AMOUNT takes no typing; Enter there finishes the line "
-    "(doc_kind_*.cpp .grid.amountCell = Derived; item_keys.cpp)";
 const KnownCell kKnownTyped[] = {
     {"QTY. typed, Enter", SalesReturn, 7, "400.00", kWhyQuantityPrices},
     {"QTY. typed, Enter", PurchaseReturn, 7, "360.00", kWhyQuantityPrices},
@@ -82,10 +79,6 @@ const KnownCell kKnownTyped[] = {
     {"RATE typed, Enter", StockIn, 7, "0",
      "ruling not followed: a typed rate stands in its cell alone and the line is not repriced "
      "(doc_kind_stock_in.cpp .typedRate = InCellOnly)"},
-    {"AMOUNT typed, Enter", Sale, 7, "300.00", kWhyAmountDerived},
-    {"AMOUNT typed, Enter", Sale, kCursor, "2,1", kWhyAmountDerived},
-    {"AMOUNT typed, Enter", StockOut, 7, "300.00", kWhyAmountDerived},
-    {"AMOUNT typed, Enter", StockOut, kCursor, "2,1", kWhyAmountDerived},
     {"a minus quantity typed, Enter", StockOut, 4, "-2", kWhyMinus},
     {"a minus quantity typed, Enter", StockOut, kCursor, "1,4", kWhyMinus},
     {"a minus quantity typed, Enter", StockOut, kTold, kMinus, kWhyMinus},
