@@ -69,16 +69,19 @@ const char* const kWhyMinus =
     "Refused)";
 const char* const kMinus = "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY";
 const char* const kWhyUnit =
-    "differs: the second unit typed over UNIT turns the quantity into that unit "
-    "(item_cell.cpp takeUnitCell, .grid.typedUnit = SetsLine)";
+    "sound mend: the description leaves 9.00 beside BAG while the line stays 9 KG, so the "
+    "screen would show 9 BAG where the save stores 9 KG; the second unit typed puts the line "
+    "in that unit, its quantity turned into it, so screen and save agree (item_cell.cpp "
+    "takeUnitCell, .grid.typedUnit = SetsLine)";
 const KnownCell kKnownTyped[] = {
     {"QTY. typed, Enter", SalesReturn, 7, "400.00", kWhyQuantityPrices},
     {"QTY. typed, Enter", PurchaseReturn, 7, "360.00", kWhyQuantityPrices},
     {"QTY. typed, Enter", StockOut, 6, "200.00", kWhyRateAfterAmount},
     {"QTY. typed, Enter", StockOut, 7, "400.00", kWhyQuantityPrices},
     {"RATE typed, Enter", StockIn, 7, "0",
-     "ruling not followed: a typed rate stands in its cell alone and the line is not repriced "
-     "(doc_kind_stock_in.cpp .typedRate = InCellOnly)"},
+     "left: the journal follows its description, its amount typed apart from its rate, and "
+     "stores and recalls both as its cells showed them (doc_kind_stock_in.cpp .typedRate = "
+     "InCellOnly); repricing it needs a reading of the rates older journals stored"},
     {"a minus quantity typed, Enter", StockOut, 4, "-2", kWhyMinus},
     {"a minus quantity typed, Enter", StockOut, kCursor, "1,4", kWhyMinus},
     {"a minus quantity typed, Enter", StockOut, kTold, kMinus, kWhyMinus},
