@@ -27,8 +27,9 @@
 namespace lekha::print::places {
 
 // Hidden: stored invisible, and nothing shows it. Open: the description leaves the colour to
-// the implementer.
-enum class Look { Black, Blue, White, Open, Hidden };
+// the implementer. Absent: the layout holds no control of the name, so what a fill writes there
+// prints nowhere.
+enum class Look { Black, Blue, White, Open, Hidden, Absent };
 using enum Look;
 
 inline constexpr SectionRole PH = SectionRole::PageHeader;
@@ -45,8 +46,8 @@ struct LabelPlace {
 
 // A difference known from an earlier sweep: on `layout`, for the kinds whose windows `kind`
 // names, parted by blanks (every kind when null), on print format `format` (every format when 0),
-// the label's `what` ("section", "missing", "left", "top", "width", "height", "shown", "ink", or
-// one of these as drawn on the page) holds `program` where the description says `part`.
+// the label's `what` ("section", "missing", "present", "left", "top", "width", "height", "shown",
+// "ink", or one of these as drawn on the page) holds `program` where the description says `part`.
 struct Known {
     const char* layout;
     const char* kind;
@@ -194,6 +195,11 @@ public:
                     continue;
                 ++m_compared;
                 const QString name = QString::fromLatin1(r.name);
+                if (r.look == Absent) {
+                    if (l.find(name))
+                        differ(layout, who, r.name, "present", 0, 1);
+                    continue;
+                }
                 const auto& controls = l.section(section).controls;
                 const auto c = std::ranges::find_if(controls, [&](const Control& x) {
                     return x.name.compare(name, Qt::CaseInsensitive) == 0;

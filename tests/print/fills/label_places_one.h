@@ -286,6 +286,15 @@ inline constexpr LabelPlace kRPTZORMW[] = {
     {RF, "Label29", 8333, 4500, 2267, 300, Blue},
     {RF, "LBLJUR", 100, 5300, 11050, 250},
     {RF, "Label21", 100, 5500, 11050, 250},
+    {DT, "Text2", 100, 0, 200, 200},
+    {DT, "Text3", 500, 0, 4400, 200},
+    {DT, "Text4", 5070, 0, 1020, 200},
+    {DT, "Text7", 6250, 0, 600, 200},
+    {DT, "Text8", 7000, 0, 400, 200},
+    {DT, "Text9", 7550, 0, 950, 200},
+    {DT, "Text1", 8650, 0, 400, 200},
+    {DT, "Text11", 9325, 0, 400, 200},
+    {DT, "Text6", 9850, 0, 1200, 200},
 };
 
 inline constexpr LabelPlace kRPTZORMDMP[] = {
@@ -377,6 +386,14 @@ inline constexpr LabelPlace kRPTZORMDMP[] = {
     {DT, "Text11", 9250, 0, 400, 200},
     {DT, "Text13", 9725, 0, 300, 200},
     {DT, "Text6", 10150, 0, 850, 200},
+    {RF, "LBLSBC", 5433, 0, 732, -1, Hidden},
+    {RF, "Label22", 5433, 0, 732, 240, Hidden},
+    {RF, "LBL_DIS_TOT", 6198, 0, 833, -1, Hidden},
+    {RF, "LBL_G_TOT", 7131, 0, 700, -1, Hidden},
+    {RF, "LBLSBV", 7931, 0, 1400, -1, Hidden},
+    {RF, "Label23", 7931, 0, 1400, -1, Hidden},
+    {RF, "LBL_SGST_TOT", 10065, 0, 600, -1, Hidden},
+    {RF, "Label28", 10065, 0, 600, -1, Hidden},
 };
 
 inline constexpr LabelPlace kRPTZORA5[] = {

@@ -296,6 +296,15 @@ inline constexpr LabelPlace kRPTZORMWDIS[] = {
     {DT, "Text1", 8650, 0, 400, 200},
     {DT, "Text11", 9325, 0, 400, 200},
     {DT, "Text6", 9850, 0, 1200, 200},
+    {PH, "LBL_P_GSTN", -1, -1, -1, -1, Absent},
+    {PH, "LBL_P_DL", -1, -1, -1, -1, Absent},
+    {PH, "LBL_P_MOB", -1, -1, -1, -1, Absent},
+    {PH, "LBL_PAY_MOD", -1, -1, -1, -1, Absent},
+    {PH, "LBL_DL", -1, -1, -1, -1, Absent},
+    {PH, "LBL_PACK", -1, -1, -1, -1, Absent},
+    {PH, "LBL_BATCH", -1, -1, -1, -1, Absent},
+    {PH, "LBL_EXP", -1, -1, -1, -1, Absent},
+    {PH, "LBL_CGST_TOT", -1, -1, -1, -1, Absent},
 };
 
 inline constexpr LabelPlace kRPTZORMWDISD[] = {
@@ -398,6 +407,15 @@ inline constexpr LabelPlace kRPTZORMWDISD[] = {
     {DT, "Text6", 9850, 0, 1200, 200},
     {PH, "Label1", 3750, 5500, 1100, 300},
     {DT, "Text5", 3750, 0, 950, 200},
+    {PH, "LBL_P_GSTN", -1, -1, -1, -1, Absent},
+    {PH, "LBL_P_DL", -1, -1, -1, -1, Absent},
+    {PH, "LBL_P_MOB", -1, -1, -1, -1, Absent},
+    {PH, "LBL_PAY_MOD", -1, -1, -1, -1, Absent},
+    {PH, "LBL_DL", -1, -1, -1, -1, Absent},
+    {PH, "LBL_PACK", -1, -1, -1, -1, Absent},
+    {PH, "LBL_BATCH", -1, -1, -1, -1, Absent},
+    {PH, "LBL_EXP", -1, -1, -1, -1, Absent},
+    {PH, "LBL_CGST_TOT", -1, -1, -1, -1, Absent},
 };
 
 inline constexpr LabelPlace kRPTZORMDMPDIS[] = {
@@ -492,6 +510,27 @@ inline constexpr LabelPlace kRPTZORMDMPDIS[] = {
     {DT, "Text13", 9725, 0, 300, 200},
     {PH, "Label14", 10150, 3884, 850, 315},
     {DT, "Text6", 10150, 0, 850, 200},
+    {PH, "LBL_PAY_MOD", -1, -1, -1, -1, Absent},
+    {PH, "LBL_BL_HD1_C", -1, -1, -1, -1, Absent},
+    {PH, "LBL_BL_HD2_C", -1, -1, -1, -1, Absent},
+    {PH, "LBL_BL_HD3_C", -1, -1, -1, -1, Absent},
+    {PH, "LBL_BL_HD4_C", -1, -1, -1, -1, Absent},
+    {PH, "LBL_BL_HD5_C", -1, -1, -1, -1, Absent},
+    {PH, "LBL_BL_HD6_C", -1, -1, -1, -1, Absent},
+    {PH, "LBL_BL_HD7_C", -1, -1, -1, -1, Absent},
+    {PH, "LBL_BL_HD8_C", -1, -1, -1, -1, Absent},
+    {PH, "LBL_BL_HD9_C", -1, -1, -1, -1, Absent},
+    {PH, "LBL_BL_HD10_C", -1, -1, -1, -1, Absent},
+    {PH, "LBLBHD1", -1, -1, -1, -1, Absent},
+    {PH, "LBLBHD2", -1, -1, -1, -1, Absent},
+    {PH, "LBLBHD3", -1, -1, -1, -1, Absent},
+    {PH, "LBLBHD4", -1, -1, -1, -1, Absent},
+    {PH, "LBLBHD5", -1, -1, -1, -1, Absent},
+    {PH, "LBLBHD6", -1, -1, -1, -1, Absent},
+    {PH, "LBLBHD7", -1, -1, -1, -1, Absent},
+    {PH, "LBLBHD8", -1, -1, -1, -1, Absent},
+    {PH, "LBLBHD9", -1, -1, -1, -1, Absent},
+    {PH, "LBLBHD10", -1, -1, -1, -1, Absent},
 };
 
 }  // namespace lekha::print::places

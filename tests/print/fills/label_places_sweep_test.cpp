@@ -142,7 +142,11 @@ constexpr Known kLayoutDKnown[] = {
     {"RPTIGST_D", nullptr, 8, "LBLSUND4", "width", 1833, 2067},
     {"RPTIGST_D", nullptr, 8, "LBL_TOT_AD_C", "width", 1833, 2067},
 };
+// The dot-matrix pages of layout 1 hold a payment-mode label, which prints "CASH" or "CREDIT"
+// beside "Payment Mode", where their layout is described without one.
 constexpr Known kPagesKnown[] = {
+    {"RPTZORM_DMP_DIS", nullptr, 4, "LBL_PAY_MOD", "present", 0, 1},
+    // Layout D's IGST pages: the captions' widths as on its one page.
     {"RPTIGST_D", nullptr, 8, "LBL_G_TOT_C", "width", 1833, 2067},
     {"RPTIGST_D", nullptr, 8, "LBL_DIS_C", "width", 1833, 2067},
     {"RPTIGST_D", nullptr, 8, "LBLSUND1", "width", 1833, 2067},
