@@ -128,35 +128,10 @@ constexpr Known kLayoutGKnown[] = {
     // on paper: a foot line past the fourth still prints.
     {"RPTZORA5", nullptr, 2, "LBLSUND6", "ink", 16777215, 0},
 };
-// Layout D's IGST footer: each caption of its right-hand column is 2067 wide, up to its value's
-// left, where the layout's description gives 1833.
-constexpr Known kLayoutDKnown[] = {
-    {"RPTIGST_D", nullptr, 8, "LBL_G_TOT_C", "width", 1833, 2067},
-    {"RPTIGST_D", nullptr, 8, "LBL_DIS_C", "width", 1833, 2067},
-    {"RPTIGST_D", nullptr, 8, "LBLSUND1", "width", 1833, 2067},
-    {"RPTIGST_D", nullptr, 8, "LBL_TX_CGST_C", "width", 1833, 2067},
-    {"RPTIGST_D", nullptr, 8, "LBL_TX_SGST_C", "width", 1833, 2067},
-    {"RPTIGST_D", nullptr, 8, "LBLTOT_ATXC", "width", 1833, 2067},
-    {"RPTIGST_D", nullptr, 8, "LBLSUND2", "width", 1833, 2067},
-    {"RPTIGST_D", nullptr, 8, "LBLSUND3", "width", 1833, 2067},
-    {"RPTIGST_D", nullptr, 8, "LBLSUND4", "width", 1833, 2067},
-    {"RPTIGST_D", nullptr, 8, "LBL_TOT_AD_C", "width", 1833, 2067},
-};
 // The dot-matrix pages of layout 1 hold a payment-mode label, which prints "CASH" or "CREDIT"
 // beside "Payment Mode", where their layout is described without one.
 constexpr Known kPagesKnown[] = {
     {"RPTZORM_DMP_DIS", nullptr, 4, "LBL_PAY_MOD", "present", 0, 1},
-    // Layout D's IGST pages: the captions' widths as on its one page.
-    {"RPTIGST_D", nullptr, 8, "LBL_G_TOT_C", "width", 1833, 2067},
-    {"RPTIGST_D", nullptr, 8, "LBL_DIS_C", "width", 1833, 2067},
-    {"RPTIGST_D", nullptr, 8, "LBLSUND1", "width", 1833, 2067},
-    {"RPTIGST_D", nullptr, 8, "LBL_TX_CGST_C", "width", 1833, 2067},
-    {"RPTIGST_D", nullptr, 8, "LBL_TX_SGST_C", "width", 1833, 2067},
-    {"RPTIGST_D", nullptr, 8, "LBLTOT_ATXC", "width", 1833, 2067},
-    {"RPTIGST_D", nullptr, 8, "LBLSUND2", "width", 1833, 2067},
-    {"RPTIGST_D", nullptr, 8, "LBLSUND3", "width", 1833, 2067},
-    {"RPTIGST_D", nullptr, 8, "LBLSUND4", "width", 1833, 2067},
-    {"RPTIGST_D", nullptr, 8, "LBL_TOT_AD_C", "width", 1833, 2067},
 };
 constexpr Known kSmallBillsKnown[] = {
     // Format 5 without tax hides the tax lines and the net line (moved to 300), where its print is
@@ -247,7 +222,7 @@ TEST_F(LabelPlacesSweep, LayoutDPlacesEveryLabelAsItsLayoutIsDescribed)
     }
     rows.push_back({kStockOut, 8, false, true, false, "RPTIGST_D", kRPTIGSTD});
     rows.push_back({kStockOut, 8, false, false, false, "RPTEST", kRPTEST});
-    checkAll(rows, kLayoutDKnown, {"RPTIGST_D", "RPTZORMW_D", "RPTEST"});
+    checkAll(rows, {}, {"RPTIGST_D", "RPTZORMW_D", "RPTEST"});
 }
 
 TEST_F(LabelPlacesSweep, PageByPagePrintsPlaceEveryLabelAsTheirLayoutsAreDescribed)
