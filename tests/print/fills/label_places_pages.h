@@ -510,7 +510,9 @@ inline constexpr LabelPlace kRPTZORMDMPDIS[] = {
     {DT, "Text13", 9725, 0, 300, 200},
     {PH, "Label14", 10150, 3884, 850, 315},
     {DT, "Text6", 10150, 0, 850, 200},
-    {PH, "LBL_PAY_MOD", -1, -1, -1, -1, Absent},
+    // The pages' own layout carries the payment mode beside its heading, the word the purchase
+    // return's dot-matrix pages print there.
+    {PH, "LBL_PAY_MOD", 9432, 3424, 1300, 285},
     {PH, "LBL_BL_HD1_C", -1, -1, -1, -1, Absent},
     {PH, "LBL_BL_HD2_C", -1, -1, -1, -1, Absent},
     {PH, "LBL_BL_HD3_C", -1, -1, -1, -1, Absent},

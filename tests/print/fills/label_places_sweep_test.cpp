@@ -128,11 +128,6 @@ constexpr Known kLayoutGKnown[] = {
     // on paper: a foot line past the fourth still prints.
     {"RPTZORA5", nullptr, 2, "LBLSUND6", "ink", 16777215, 0},
 };
-// The dot-matrix pages of layout 1 hold a payment-mode label, which prints "CASH" or "CREDIT"
-// beside "Payment Mode", where their layout is described without one.
-constexpr Known kPagesKnown[] = {
-    {"RPTZORM_DMP_DIS", nullptr, 4, "LBL_PAY_MOD", "present", 0, 1},
-};
 constexpr Known kSmallBillsKnown[] = {
     // Format 5 without tax hides the tax lines and the net line (moved to 300), where its print is
     // described leaving them shown and empty at the layout's places: nothing of them prints either
@@ -239,7 +234,7 @@ TEST_F(LabelPlacesSweep, PageByPagePrintsPlaceEveryLabelAsTheirLayoutsAreDescrib
         rows.push_back(
             {kind, 8, false, false, true, "RPTZORMW_DIS_D", kRPTZORMWDISD, {}, Via::PagesSgstD});
     }
-    checkAll(rows, kPagesKnown,
+    checkAll(rows, {},
              {"RPTIGST_G", "RPTIGST_DMP", "RPTZORMW_DIS", "RPTZORM_DMP_DIS", "RPTIGST_D",
               "RPTZORMW_DIS_D"});
 }
