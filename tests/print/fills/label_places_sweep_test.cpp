@@ -57,6 +57,14 @@ constexpr LabelPlace kCompactUntaxed[] = {
     {RF, "LBL_TOT_AD_C", 100, 1550, 1667, 255, Hidden},
     {RF, "LBL_TOT_AD_V", 2450, 1530, 1100, 255, Hidden},
 };
+// Format 3 shows its paid and dues lines at the layout's places: the bill is described printing
+// "the paid amount and dues", and an empty one keeps or empties its caption.
+constexpr LabelPlace kCompactPaidAndDues[] = {
+    {RF, "LBL_PAY_C", 100, 1825, 1967, 216},
+    {RF, "LBL_PAYMENT", 2450, 1825, 1100, 240},
+    {RF, "LBL_DUES_C", 100, 2100, 1967, 216},
+    {RF, "LBL_DUES", 2450, 2100, 1100, 240},
+};
 // The counter bill with tax and no discount: CGST at 350, SGST at 650, the net at 925.
 constexpr LabelPlace kCounterTaxed[] = {
     {RF, "LBL_CGST_P", 850, 350, 1500, 228}, {RF, "LBL_CGST_AMT", 2450, 350, 1100, 282},
@@ -140,13 +148,6 @@ constexpr Known kSmallBillsKnown[] = {
     {"RPTSALES", nullptr, 5, "LBL_NET_C", "top", 1300, 300},
     {"RPTSALES", nullptr, 5, "LBL_NET_AMT", "shown", 1, 0},
     {"RPTSALES", nullptr, 5, "LBL_NET_AMT", "top", 1300, 300},
-    // Format 3 shows the paid and dues lines, which the layout stores hidden and its print is
-    // never described showing (though its case of no payment has "the layout's caption for it
-    // stays").
-    {"RPTSALES", nullptr, 3, "LBL_PAY_C", "shown", 0, 1},
-    {"RPTSALES", nullptr, 3, "LBL_PAYMENT", "shown", 0, 1},
-    {"RPTSALES", nullptr, 3, "LBL_DUES_C", "shown", 0, 1},
-    {"RPTSALES", nullptr, 3, "LBL_DUES", "shown", 0, 1},
 };
 
 }  // namespace
@@ -250,7 +251,7 @@ TEST_F(LabelPlacesSweep, SmallBillsPlaceEveryLabelAsTheirLayoutsAreDescribed)
         rows.push_back({kind, 5, false, false, false, "RPTSALES", kRPTSALES, kCompactUntaxed,
                         Via::Window, 0, routes});
     }
-    rows.push_back({kSale, 3, false, false, false, "RPTSALES", kRPTSALES});
+    rows.push_back({kSale, 3, false, false, false, "RPTSALES", kRPTSALES, kCompactPaidAndDues});
     for (const auto* kind : {kSale, kSalesReturn, kStockOut})
         rows.push_back({kind, 6, false, false, false, "RPTSALES_CU_GST", kRPTSALESCUGST,
                         kCounterTaxed, Via::Window, 5,
