@@ -136,19 +136,6 @@ constexpr Known kLayoutGKnown[] = {
     // on paper: a foot line past the fourth still prints.
     {"RPTZORA5", nullptr, 2, "LBLSUND6", "ink", 16777215, 0},
 };
-constexpr Known kSmallBillsKnown[] = {
-    // Format 5 without tax hides the tax lines and the net line (moved to 300), where its print is
-    // described leaving them shown and empty at the layout's places: nothing of them prints either
-    // way.
-    {"RPTSALES", nullptr, 5, "LBL_TX_CGST_C", "shown", 1, 0},
-    {"RPTSALES", nullptr, 5, "LBL_TX_CGST_V", "shown", 1, 0},
-    {"RPTSALES", nullptr, 5, "LBL_TX_SGST_C", "shown", 1, 0},
-    {"RPTSALES", nullptr, 5, "LBL_TX_SGST_V", "shown", 1, 0},
-    {"RPTSALES", nullptr, 5, "LBL_NET_C", "shown", 1, 0},
-    {"RPTSALES", nullptr, 5, "LBL_NET_C", "top", 1300, 300},
-    {"RPTSALES", nullptr, 5, "LBL_NET_AMT", "shown", 1, 0},
-    {"RPTSALES", nullptr, 5, "LBL_NET_AMT", "top", 1300, 300},
-};
 
 }  // namespace
 
@@ -256,5 +243,5 @@ TEST_F(LabelPlacesSweep, SmallBillsPlaceEveryLabelAsTheirLayoutsAreDescribed)
         rows.push_back({kind, 6, false, false, false, "RPTSALES_CU_GST", kRPTSALESCUGST,
                         kCounterTaxed, Via::Window, 5,
                         kind == kSalesReturn ? Routes::Save : Routes::Both});
-    checkAll(rows, kSmallBillsKnown, {"RPTSALES", "RPTSALES_CU_GST"});
+    checkAll(rows, {}, {"RPTSALES", "RPTSALES_CU_GST"});
 }
