@@ -165,8 +165,8 @@ const auto* const kStockOut = &entry::kStockOutKind;
 // The differences this sweep found, each with its described value and the program's.
 constexpr Known kKnown[] = {
     // The sales return and the breakage entry move RPTZOR's ninth foot line with the eight above
-    // it, where their prints are described keeping it at the layout's 2350 (over the moved fifth or
-    // sixth line).
+    // it, where their prints are described keeping it at the layout's 2350, over the moved fifth or
+    // sixth line: two lines printed one over the other lose a figure, so the ninth moves on.
     {"RPTZOR", "FRMSRR2 FRMST_J_OUT", 1, "LBLSUND9", "top", 2350, 3300},
     {"RPTZOR", "FRMSRR2 FRMST_J_OUT", 1, "LBLSUND9", "top", 2350, 3600},
     {"RPTZOR", "FRMSRR2 FRMST_J_OUT", 1, "LBLSUND99", "top", 2350, 3300},
