@@ -17,6 +17,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <span>
@@ -94,6 +95,15 @@ inline int lookCode(Look look)
                            : 0;
 }
 
+// The control of the name in the section (a layout may name controls of two sections alike).
+inline const Control* inSection(const Layout& l, SectionRole section, const QString& name)
+{
+    const auto& controls = l.section(section).controls;
+    const auto c = std::ranges::find_if(
+        controls, [&](const Control& x) { return !x.name.compare(name, Qt::CaseInsensitive); });
+    return c == controls.end() ? nullptr : &*c;
+}
+
 // The first text each label drew: the page header's and a detail row's on the first page, the
 // report footer's where it printed.
 inline std::map<QString, TextOp> firstDrawn(const PageDocument& doc, SectionRole section)
@@ -132,7 +142,7 @@ inline std::map<QString, double> growths(const PageDocument& doc, const Layout& 
     }
     std::map<QString, double> grown;
     for (const auto& [name, span] : spans) {
-        const Control* c = l.find(name);
+        const Control* c = inSection(l, section, name);
         const double drawnHeight = span.second - span.first + lineHeight[name];
         if (c && span.second > span.first && drawnHeight > c->height)
             grown[name] = drawnHeight - c->height;
@@ -165,6 +175,41 @@ inline std::map<QString, double> pushes(const Layout& l, SectionRole section,
     return shift;
 }
 
+// The name of the control a row of a description means where the description names it by what it
+// shows: "=NAME" the control of that name; "#field" the text box bound to the field; "+field" the
+// sum of it; "^text" the label whose caption begins with the text; "@" a label whose words the
+// installation gives, at the row's top; else the label of that caption. Of several, the one
+// nearest the row's place; a name no control has when none is.
+inline QString describedName(const Layout& l, SectionRole section, const char* what, int left,
+                             int top)
+{
+    const QString text = QString::fromLatin1(what);
+    const QChar mark = text.isEmpty() ? QChar() : text.front();
+    const QString rest = text.mid(1);
+    const auto means = [&](const Control& c) {
+        if (mark == u'=')
+            return !c.name.compare(rest, Qt::CaseInsensitive);
+        if (mark == u'#' || mark == u'+')
+            return c.kind == (mark == u'#' ? ControlKind::TextBox : ControlKind::Sum) &&
+                   !c.field.compare(rest, Qt::CaseInsensitive);
+        if (c.kind != ControlKind::Label)
+            return false;
+        if (mark == u'^')
+            return c.caption.startsWith(rest);
+        if (mark == u'@')
+            return c.top == top;
+        return c.caption == text;
+    };
+    const Control* best = nullptr;
+    const auto distance = [&](const Control& c) {
+        return std::abs(left < 0 ? 0 : c.left - left) + std::abs(top < 0 ? 0 : c.top - top);
+    };
+    for (const Control& c : l.section(section).controls)
+        if (means(c) && (!best || distance(c) < distance(*best)))
+            best = &c;
+    return best ? best->name : QStringLiteral("(none: ") + text + u')';
+}
+
 class PlaceCheck {
 public:
     PlaceCheck(std::span<const Known> known) : m_known(known.begin(), known.end()) {}
@@ -187,7 +232,7 @@ public:
             // ever moves down, pushed by one that grew above it.
             std::map<int, int> offsets;
             for (const auto& [name, op] : drawn)
-                if (const Control* c = l.find(name))
+                if (const Control* c = inSection(l, section, name))
                     ++offsets[int(op.rect.top()) - c->top];
             const auto band = offsets.begin();
             for (const LabelPlace& r : rows) {
@@ -200,11 +245,8 @@ public:
                         differ(layout, who, r.name, "present", 0, 1);
                     continue;
                 }
-                const auto& controls = l.section(section).controls;
-                const auto c = std::ranges::find_if(controls, [&](const Control& x) {
-                    return x.name.compare(name, Qt::CaseInsensitive) == 0;
-                });
-                if (c == controls.end()) {
+                const Control* c = inSection(l, section, name);
+                if (!c) {
                     const Control* elsewhere = l.find(name);
                     differ(layout, who, r.name, elsewhere ? "section" : "missing", int(section),
                            elsewhere ? -2 : -1);

@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <deque>
+#include <string>
 
 using namespace lekha;
 using namespace lekha::print;
@@ -103,76 +104,10 @@ constexpr Fixed kPayrptEsFixed[] = {
     {RF, "Total Rs =", 3312, 288, 2025, 285},
 };
 
-// The controls of a section in the order of their lefts.
-std::vector<const Control*> byLeft(const Layout& l, SectionRole section)
-{
-    std::vector<const Control*> out;
-    for (const Control& c : l.section(section).controls)
-        out.push_back(&c);
-    std::ranges::stable_sort(out, {}, &Control::left);
-    return out;
-}
-
-// The name of the control the description's row means: the n-th label of the section with the
-// text, the text box or sum bound to the field; a name no control has when none is.
-std::string resolved(const Layout& l, SectionRole section, const QString& text, int nth,
-                     bool byField, ControlKind kind)
-{
-    int seen = 0;
-    for (const Control* c : byLeft(l, section)) {
-        const bool same = byField ? c->kind == kind && !c->field.compare(text, Qt::CaseInsensitive)
-                                  : c->kind == ControlKind::Label && c->caption == text;
-        if (same && seen++ == nth)
-            return c->name.toStdString();
-    }
-    return (QStringLiteral("(none: ") + text + u')').toStdString();
-}
-
-// Every heading of both layouts is 288 high where the description gives 285, or 300 for the PF
-// employer's share and the first ESI employer's share (headings that grow anyway): a box three
-// twips taller, which nothing on paper shows.
-constexpr Known kKnown[] = {
-    {"PAYRPTES", nullptr, 0, "Label10", "height", 285, 288},
-    {"PAYRPTES", nullptr, 0, "Label11", "height", 285, 288},
-    {"PAYRPTES", nullptr, 0, "Label12", "height", 285, 288},
-    {"PAYRPTES", nullptr, 0, "Label14", "height", 285, 288},
-    {"PAYRPTES", nullptr, 0, "Label15", "height", 285, 288},
-    {"PAYRPTES", nullptr, 0, "Label16", "height", 285, 288},
-    {"PAYRPTES", nullptr, 0, "Label17", "height", 300, 288},
-    {"PAYRPTES", nullptr, 0, "Label18", "height", 300, 288},
-    {"PAYRPTES", nullptr, 0, "Label19", "height", 285, 288},
-    {"PAYRPTES", nullptr, 0, "Label21", "height", 285, 288},
-    {"PAYRPTES", nullptr, 0, "Label22", "height", 285, 288},
-    {"PAYRPTES", nullptr, 0, "Label26", "height", 285, 288},
-    {"PAYRPTES", nullptr, 0, "Label27", "height", 285, 288},
-    {"PAYRPTES", nullptr, 0, "Label28", "height", 285, 288},
-    {"PAYRPTES", nullptr, 0, "Label29", "height", 285, 288},
-    {"PAYRPTES", nullptr, 0, "Label5", "height", 285, 288},
-    {"PAYRPTES", nullptr, 0, "Label6", "height", 285, 288},
-    {"PAYRPTES", nullptr, 0, "Label7", "height", 285, 288},
-    {"payrpt", nullptr, 0, "Label10", "height", 285, 288},
-    {"payrpt", nullptr, 0, "Label11", "height", 285, 288},
-    {"payrpt", nullptr, 0, "Label13", "height", 285, 288},
-    {"payrpt", nullptr, 0, "Label14", "height", 285, 288},
-    {"payrpt", nullptr, 0, "Label15", "height", 285, 288},
-    {"payrpt", nullptr, 0, "Label16", "height", 300, 288},
-    {"payrpt", nullptr, 0, "Label17", "height", 285, 288},
-    {"payrpt", nullptr, 0, "Label19", "height", 285, 288},
-    {"payrpt", nullptr, 0, "Label20", "height", 285, 288},
-    {"payrpt", nullptr, 0, "Label21", "height", 285, 288},
-    {"payrpt", nullptr, 0, "Label22", "height", 285, 288},
-    {"payrpt", nullptr, 0, "Label23", "height", 285, 288},
-    {"payrpt", nullptr, 0, "Label24", "height", 285, 288},
-    {"payrpt", nullptr, 0, "Label4", "height", 285, 288},
-    {"payrpt", nullptr, 0, "Label5", "height", 285, 288},
-    {"payrpt", nullptr, 0, "Label6", "height", 285, 288},
-    {"payrpt", nullptr, 0, "Label9", "height", 285, 288},
-};
-
 class LabelPlacesPayroll : public ::testing::Test {
 protected:
     test::TestDataFile file;
-    std::vector<std::string> names;  // keeps the resolved names alive for the rows
+    std::deque<std::string> names;  // keeps the resolved names alive for the rows
 
     void SetUp() override
     {
@@ -186,32 +121,26 @@ protected:
                std::span<const Fixed> fixed, PlaceCheck& places, const char* who)
     {
         const Layout& l = p.layout.layout();
-        names.clear();
-        names.reserve(columns.size() * 3 + fixed.size());
         std::vector<LabelPlace> rows;
-        std::map<QString, int> headings;
+        const auto name = [&](SectionRole section, const std::string& what, int left, int top) {
+            names.push_back(describedName(l, section, what.c_str(), left, top).toStdString());
+            return names.back().c_str();
+        };
         for (const Column& c : columns) {
-            const QString heading = QString::fromLatin1(c.heading);
-            names.push_back(resolved(l, PH, heading, headings[heading]++, false, {}));
-            rows.push_back({PH, names.back().c_str(), c.headingLeft, headingTop, c.headingWidth,
-                            c.headingHeight});
+            rows.push_back({PH, name(PH, c.heading, c.headingLeft, headingTop), c.headingLeft,
+                            headingTop, c.headingWidth, c.headingHeight});
             if (!*c.field)
                 continue;
-            names.push_back(
-                resolved(l, DT, QString::fromLatin1(c.field), 0, true, ControlKind::TextBox));
-            rows.push_back({DT, names.back().c_str(), c.left, 0, c.width, -1});
+            rows.push_back(
+                {DT, name(DT, std::string("#") + c.field, c.left, 0), c.left, 0, c.width, -1});
             if (c.sumLeft < 0)
                 continue;
-            names.push_back(
-                resolved(l, RF, QString::fromLatin1(c.field), 0, true, ControlKind::Sum));
-            rows.push_back({RF, names.back().c_str(), c.sumLeft, 288, c.sumWidth, -1});
+            rows.push_back({RF, name(RF, std::string("+") + c.field, c.sumLeft, 288), c.sumLeft,
+                            288, c.sumWidth, -1});
         }
-        for (const Fixed& f : fixed) {
-            const QString text = QString::fromLatin1(f.text);
-            names.push_back(text.startsWith(u'=') ? text.mid(1).toStdString()
-                                                  : resolved(l, f.section, text, 0, false, {}));
-            rows.push_back({f.section, names.back().c_str(), f.left, f.top, f.width, f.height});
-        }
+        for (const Fixed& f : fixed)
+            rows.push_back({f.section, name(f.section, f.text, f.left, f.top), f.left, f.top,
+                            f.width, f.height});
         places.check(p.layout, p.records, rows, {who, 0, "print"});
     }
 };
@@ -222,12 +151,11 @@ TEST_F(LabelPlacesPayroll, TheSalaryStatementPlacesEveryColumnAsItsLayoutsAreDes
 {
     const PayRecords january =
         payRows(test::workingBooks(), {"2024", "January", {}, " ", std::nullopt});
-    PlaceCheck places(kKnown);
+    PlaceCheck places({});
     check(fillForm3a(january, false, "H", "January", "2024"), kPayrpt, 1728, kPayrptFixed, places,
           "salary statement");
     check(fillForm3a(january, true, "H", "January", "2024"), kPayrptEs, 1872, kPayrptEsFixed,
           places, "salary statement with ESI");
-    places.expectEveryKnownMet({"payrpt", "PAYRPTES"});
     RecordProperty("compared", places.compared());
     RecordProperty("differing", places.differing());
 }
