@@ -210,6 +210,7 @@ BillPrint compactBill3(const PrintInput& in)
     l.setCaption(QStringLiteral("LBL_DUES"), dues > 0 ? format::threesMaskText(dues) : QString());
     if (dues <= 0)
         l.setCaption(QStringLiteral("LBL_DUES_C"), QString());
+    // The layout keeps these lines hidden for format 5; this bill always prints them.
     for (const char* name : {"LBL_PAY_C", "LBL_PAYMENT", "LBL_DUES_C", "LBL_DUES"})
         l.setVisible(QString::fromLatin1(name), true);
     if (addressAndFor) {
