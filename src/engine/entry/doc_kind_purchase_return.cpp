@@ -379,7 +379,7 @@ const EditMode kPurchaseReturnEdit{
             .bank = QRect(1800, 5760, 2895, 375),
             .bankDateCaption = QRect(120, 7020, 1600, 255),
             .bankDate = QRect(1800, 6960, 2895, 375),
-            .payModeCaption = QRect(4800, 5820, 1400, 255),
+            .payModeCaption = QRect(4740, 5820, 1460, 255),
             .payMode = QRect(6240, 5760, 2175, 372),
             .payModes = QRect(6240, 6240, 2175, 1020),
             .paidCaption = QRect(),

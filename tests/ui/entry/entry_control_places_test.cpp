@@ -2,6 +2,7 @@
 // with (twips read back through the program's rule), its colours after the activation, shown or
 // hidden, its caption whole inside it, and each grid of the shape its window builds.
 
+#include "support/code_masters.h"
 #include "support/window_places.h"
 #include "ui/entry/control_places_fixture.h"
 #include "ui/entry/entry_windows.h"
@@ -713,6 +714,8 @@ TEST_F(ControlPlacesTest, ThePaymentListOpensUnderThePaymentBox)
 // edge; a letter typed moves it to 550 under the top.
 TEST_F(ControlPlacesTest, TheTypeListOpensUnderTheTypeBoxWhereEachWindowPlacesIt)
 {
+    // A shop without sale types is told where to make one instead of shown an empty list.
+    addCodes(masters::CodeMaster::SaleType, {"GST LOCAL"});
     struct Row {
         const char* window;
         int width;  // the list's width where the window's design gives it
