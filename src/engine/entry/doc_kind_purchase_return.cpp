@@ -225,7 +225,7 @@ const OneBoxFrame kPurchaseReturnFrame{
     .firstEnterMark = FirstEnterMark::SharedTillTypedType,
     .matchedRow = MatchedRow::SharedByWindow,
     .typeAtOpen = TypeAtOpen::LastLeft,
-    .serialHint = "Label17",
+    .serialHint = "Label10",
     .tabOrder = kPurchaseReturnTabOrder,
 };
 
