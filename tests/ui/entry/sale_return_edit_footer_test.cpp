@@ -5,7 +5,6 @@
 #include "ui/entry/bill_edit_fixture.h"
 
 #include "support/deleted_masters.h"
-#include "ui/kit/focus_paint.h"
 
 #include <QLabel>
 
