@@ -433,6 +433,31 @@ public:
         }
     }
 
+    // `list` under `box`: its left edge at the box's, `topTwips` below the box's top (kAny:
+    // right under the box), and as wide as the box when `sameWidth`.
+    void under(const char* list, const char* box, int topTwips, bool sameWidth)
+    {
+        QWidget* l = control(list);
+        QWidget* b = control(box);
+        if (!l || !b)
+            return;
+        const QRect lr = placeInWindow(l), br = placeInWindow(b);
+        compare(list, QStringLiteral("left at %1").arg(box), std::abs(lr.left() - br.left()) <= 1,
+                pixelsText(br.left()), pixelsText(lr.left()));
+        if (topTwips != kAny)
+            compare(list, QStringLiteral("top from %1").arg(box),
+                    nearTwips(lr.top() - br.top(), topTwips), twipsText(topTwips),
+                    pixelsText(lr.top() - br.top()));
+        else
+            compare(list, QStringLiteral("right under %1").arg(box),
+                    std::abs(lr.top() - br.bottom() - 1) <= 1, pixelsText(br.bottom() + 1),
+                    pixelsText(lr.top()));
+        if (sameWidth)
+            compare(list, QStringLiteral("width of %1").arg(box),
+                    std::abs(lr.width() - br.width()) <= 1, pixelsText(br.width()),
+                    pixelsText(lr.width()));
+    }
+
     // Controls the design sets in a line from left to right (`across`) or from top to bottom:
     // each begins past the one before it.
     void inOrder(const char* what, std::initializer_list<const char*> names, bool across)
@@ -506,8 +531,9 @@ public:
     }
 
     // A label reading `text` (its name not given): shown or hidden as the window opens, at the
-    // place given, its caption whole.
-    void labelled(const char* text, int shown, const Twips& t = {})
+    // place given, its caption whole, in the colours given.
+    void labelled(const char* text, int shown, const Twips& t = {}, int back = kAny,
+                  int fore = kAny)
     {
         QLabel* found = nullptr;
         for (QLabel* l : m_window->findChildren<QLabel*>())
@@ -529,6 +555,16 @@ public:
                     is ? QStringLiteral("shown") : QStringLiteral("hidden"));
         }
         place(text, found, t);
+        if (back != kAny) {
+            const QColor seen = seenBack(found);
+            compare(text, QStringLiteral("back"), sameColour(seen, back), rgbText(back),
+                    rgbText(seen));
+        }
+        if (fore != kAny) {
+            const QColor c = found->palette().color(found->foregroundRole());
+            compare(text, QStringLiteral("fore"), rgb(c.red(), c.green(), c.blue()) == fore,
+                    rgbText(fore), rgbText(c));
+        }
         if (shown == 0)
             return;
         QString need;
