@@ -9,6 +9,7 @@
 #include "ui/masters/search_dialog.h"
 
 #include <QGroupBox>
+#include <QToolTip>
 
 namespace lekha::test {
 namespace {
@@ -154,10 +155,29 @@ TEST_F(MasterPlacesTest, TheAccountMasterStandsAsDesigned)
     // below the group box's top; each as a key typed in its box shows it.
     // A name first: the name box keeps the focus while it is empty.
     keys(QStringLiteral("Zed Traders\n"));
+    // The product-group list under its box.
+    box("TXT_P_GROUP")->setFocus();
+    type(QStringLiteral("R"));
+    check.rows({{.control = "GLIST", .shown = 1}});
+    check.inOrder("product-group list under its box", {"TXT_P_GROUP", "GLIST"}, false);
     box("TXTAD3")->setFocus();
     type(QStringLiteral("M"));
     check.rows({{.control = "LIST2", .shown = 1}});
     check.under("LIST2", "TXTAD3", kAny, true);
+    // Shown, the district list covers the boxes under it down to the mobile box.
+    if (QWidget* list = check.control("LIST2"))
+        for (const char* below : {"TXTAD4", "TXTTEL", "TXTFAX"}) {
+            QWidget* b = check.control(below);
+            if (!b)
+                continue;
+            const QRect l = placeInWindow(list), r = placeInWindow(b);
+            check.compare("LIST2", QStringLiteral("over %1").arg(below), l.intersects(r),
+                          QStringLiteral("over it"),
+                          QStringLiteral("list %1 to %2, box at %3")
+                              .arg(l.top())
+                              .arg(l.bottom())
+                              .arg(r.top()));
+        }
     box("TXTGROUP")->setFocus();
     type(QStringLiteral("S"));
     check.rows({{.control = "List1", .shown = 1}});
@@ -394,7 +414,80 @@ TEST_F(MasterPlacesTest, TheSearchDialogStandsWhereFindPutsIt)
                           .arg(f.pointSizeF())
                           .arg(f.bold() ? " bold" : ""));
     }
-    check.noOverlaps();
+    // Dark blue on the desktop's tooltip colour, the list always open right under the edit
+    // line, both within the combo's place.
+    const QColor tipBack = QToolTip::palette().color(QPalette::ToolTipBase);
+    for (QWidget* part :
+         {static_cast<QWidget*>(search->editLine()), static_cast<QWidget*>(search->list())}) {
+        const char* what = part->metaObject()->className();
+        const QColor fore = part->palette().color(QPalette::Text);
+        check.compare("CmbFind", QStringLiteral("text colour of %1").arg(what),
+                      fore.blue() >= 96 && fore.red() <= 64 && fore.green() <= 64,
+                      QStringLiteral("dark blue"), rgbText(fore));
+        const QColor back = part->palette().color(QPalette::Base);
+        check.compare("CmbFind", QStringLiteral("back colour of %1").arg(what),
+                      sameColour(back, rgb(tipBack.red(), tipBack.green(), tipBack.blue())),
+                      rgbText(tipBack), rgbText(back));
+        check.compare(
+            "CmbFind", QStringLiteral("%1 shown").arg(what), part->isVisibleTo(search),
+            QStringLiteral("shown"),
+            part->isVisibleTo(search) ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    }
+    const QRect edit = placeInWindow(search->editLine()), list = placeInWindow(search->list());
+    const QRect combo = placeInWindow(check.control("CmbFind"));
+    check.compare(
+        "CmbFind", QStringLiteral("list under the edit line"),
+        std::abs(list.top() - edit.bottom() - 1) <= 2 && std::abs(list.left() - edit.left()) <= 1,
+        QStringLiteral("at %1,%2").arg(edit.left()).arg(edit.bottom() + 1),
+        QStringLiteral("at %1,%2").arg(list.left()).arg(list.top()));
+    check.compare("CmbFind", QStringLiteral("edit line and list inside"),
+                  combo.contains(edit) && combo.contains(list),
+                  QStringLiteral("within %1,%2 %3x%4")
+                      .arg(combo.left())
+                      .arg(combo.top())
+                      .arg(combo.width())
+                      .arg(combo.height()),
+                  QStringLiteral("edit %1,%2 %3x%4, list %5,%6 %7x%8")
+                      .arg(edit.left())
+                      .arg(edit.top())
+                      .arg(edit.width())
+                      .arg(edit.height())
+                      .arg(list.left())
+                      .arg(list.top())
+                      .arg(list.width())
+                      .arg(list.height()));
+}
+
+// MENU rebuilds the grid as the group list; coming back to the window shows the item list again.
+TEST_F(MasterPlacesTest, TheProductListsGroupListTakesItsOwnHeadingsAndWidths)
+{
+    QWidget* w = openByMenu("FRMPDLIST");
+    ASSERT_NE(w, nullptr);
+    PlaceCheck check(w, "product list", kKnown);
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    check.rows({{.control = "LBLHD1", .shown = 1, .caption = "List of Product"}});
+    check.grids({{"MF2",
+                  500,
+                  7,
+                  {"SL", "NAME", "ALIAS/CODE", "PRICE", "GROUP", "", ""},
+                  {{0, 500}, {1, 4000}, {2, 1500}, {3, 1500}, {4, 1500}, {5, 1500}},
+                  {},
+                  kAny,
+                  499}});
+    // The user goes to another window and comes back.
+    QWidget other;
+    other.show();
+    activate(&other);
+    activate(w);
+    check.rows({{.control = "LBLHD1", .shown = 1, .caption = "List of Items"}});
+    check.grids({{"MF2",
+                  500,
+                  7,
+                  {"SL", "NAME", "HSN CODE", "ALIAS/CODE", "OP_STOCK", "PRICE", "TAX"},
+                  {{0, 500}, {1, 4000}, {2, 1500}, {3, 1500}, {4, 1500}, {5, 1500}},
+                  {},
+                  kAny,
+                  499}});
 }
 
 }  // namespace

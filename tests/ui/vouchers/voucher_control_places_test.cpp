@@ -60,6 +60,8 @@ constexpr KnownDifference kKnown[] = {
     {"credit note", "tlist", "top", "a"},
     {"credit note", "tlist", "height", "a"},
     {"payment", "List1", "top from the cell after a key in the editor", "a"},
+    {"payment", "MF3", "shown",
+     "a: kept hidden on a handed number; shown, the empty grid would cover the lines' narration"},
     {"journal", "List1", "top from the cell after a key in the editor", "a"},
     {"contra", "List1", "top from the cell after a key in the editor", "a"},
 };
@@ -423,6 +425,40 @@ TEST_F(VoucherPlacesTest, TheReceiptWindowStandsAsDesigned)
     enter();
     check.rows({{.control = "tlist", .shown = 1}});
     check.under("tlist", "TXTPAYMOD", kAny, false);
+}
+
+// Opened on a handed number: the payment's dues grid stays shown where its design stores it,
+// empty; the journal's number drawing hides it whatever the number.
+TEST_F(VoucherPlacesTest, AHandedNumberLeavesTheDuesGridAsEachKindsDrawingDoes)
+{
+    struct Case {
+        vouchers::VoucherKindId kind;
+        const char* name;
+        int shown;
+        Twips place;
+    };
+    const Case cases[] = {
+        {vouchers::VoucherKindId::Payment, "payment", 1, {12840, 1080, 7215, 5775}},
+        {vouchers::VoucherKindId::Journal, "journal", 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::openVoucher(c.kind, 12);
+        ui::VoucherWindow* w = ui::VoucherWindow::find(c.kind);
+        ASSERT_NE(w, nullptr);
+        activate(w);
+        PlaceCheck check(w, c.name, kKnown);
+        check.rows({{.control = "txtkot", .shown = 1}});
+        check.grids({{.grid = "MF3",
+                      .rows = 16,
+                      .cols = 5,
+                      .headings = {},
+                      .widths = {},
+                      .place = c.place,
+                      .shown = c.shown}});
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The two notes share the receipt's controls and place them each in its own way.
