@@ -34,6 +34,7 @@ constexpr KnownDifference kKnown[] = {
     {"receipt", "txtnet", "below the window", "a"},
     {"receipt", "Label8", "below the window", "a"},
     {"receipt", "MF3", "rows", "a"},
+    {"receipt", "tlist", "back", "a"},
     {"debit note", "List1", "left",
      "unseen: the hidden list's stored place; it shows beside a cell"},
     {"debit note", "List1", "top",
@@ -382,6 +383,11 @@ TEST_F(VoucherPlacesTest, TheReceiptWindowStandsAsDesigned)
              "Label6",    "TXTFREIGHT", "TXTFRPM", "Label13", "TXTTOT",  "LBLDISAMT", "LBLSVAMT",
              "LBLNETAMT", "Label9",     "Label12", "txtclp",  "Label22", "TEXTA",     "TXTRDTW"},
             false),
+        // The payment and bank boxes in their opening colour, the mobile box white; the date
+        // box holds the focus.
+        painted({"TXTBANK", "TXTCHQDD", "TXTBKDT", "TXTPAYMOD", "TXTPAYMENT", "TXTDUES"},
+                rgb(255, 224, 192)),
+        painted({"TXTCODE"}, rgb(255, 255, 255)),
         // The activation's colours on the labels the user sees.
         painted({"Label1", "Label2", "Label4(0)", "Label4(2)", "Label5", "Label10", "Label11",
                  "Label18", "Label20", "Label21", "Label23", "lbltot"},
@@ -423,7 +429,7 @@ TEST_F(VoucherPlacesTest, TheReceiptWindowStandsAsDesigned)
     check.grids({{"MF3", 105, 5, kDuesHeadings, kDuesWidths, {}, kAny, 15, kAny, 1}});
     box("TXTPAYMOD")->setFocus();
     enter();
-    check.rows({{.control = "tlist", .shown = 1}});
+    check.rows({{.control = "tlist", .back = rgb(255, 192, 255), .shown = 1}});
     check.under("tlist", "TXTPAYMOD", kAny, false);
 }
 
@@ -657,6 +663,7 @@ TEST_P(NotePlacesTest, EachNoteWindowStandsAsDesigned)
     enter();
     check.rows({{.control = "tlist",
                  .place = {credit ? 6240 : 6480, credit ? 7560 : 7680, 2175, 1740},
+                 .back = credit ? rgb(255, 192, 255) : kAny,
                  .shown = 1}});
 }
 
@@ -672,7 +679,9 @@ struct ListCase {
     const char* before;  // keys on row 1 before the cell is typed on
     const char* typed;
     int col;
-    int editorTop;  // the list's top from the cell once a key in the editor places it again
+    int editorTop;   // the list's top from the cell once a key in the editor places it again
+    int listHeight;  // twips, as the design stores it and the placing keeps it (kAny: not stated)
+    int listBack;
 };
 
 void PrintTo(const ListCase& c, std::ostream* os)
@@ -684,12 +693,15 @@ class GridListPlacesTest : public VoucherPlacesTest,
                            public ::testing::WithParamInterface<ListCase> {};
 
 const ListCase kLists[] = {
-    {"FRMPAY", vouchers::VoucherKindId::Payment, "payment", "D\n", "m", 2, 300},
-    {"FRMJVNAD", vouchers::VoucherKindId::Journal, "journal", "D\n", "m", 2, 300},
-    {"FRMCNAD", vouchers::VoucherKindId::Contra, "contra", "D\n", "c", 2, 300},
-    {"FRMNKOTR", vouchers::VoucherKindId::Receipt, "receipt", "", "\n", 1, 350},
-    {"FRMNKOT_DR", vouchers::VoucherKindId::DebitNote, "debit note", "", "\n", 1, 350},
-    {"FRMNKOT_CR", vouchers::VoucherKindId::CreditNote, "credit note", "", "\n", 1, 350},
+    {"FRMPAY", vouchers::VoucherKindId::Payment, "payment", "D\n", "m", 2, 300, kAny,
+     rgb(255, 192, 255)},
+    {"FRMJVNAD", vouchers::VoucherKindId::Journal, "journal", "D\n", "m", 2, 300, 2940, kAny},
+    {"FRMCNAD", vouchers::VoucherKindId::Contra, "contra", "D\n", "c", 2, 300, 2940,
+     rgb(255, 192, 255)},
+    {"FRMNKOTR", vouchers::VoucherKindId::Receipt, "receipt", "", "\n", 1, 350, kAny, kAny},
+    {"FRMNKOT_DR", vouchers::VoucherKindId::DebitNote, "debit note", "", "\n", 1, 350, 3180, kAny},
+    {"FRMNKOT_CR", vouchers::VoucherKindId::CreditNote, "credit note", "", "\n", 1, 350, 3180,
+     rgb(255, 192, 255)},
 };
 
 TEST_P(GridListPlacesTest, TheGridsListOpensUnderTheCellAndTheEditorOverIt)
@@ -702,6 +714,7 @@ TEST_P(GridListPlacesTest, TheGridsListOpensUnderTheCellAndTheEditorOverIt)
     g->setFocus();
     keys(QString::fromLatin1(c.before));
     productListUnderTheCell(check, window, 350, QString::fromLatin1(c.typed), c.col);
+    check.rows({{.control = "List1", .place = {.height = c.listHeight}, .back = c.listBack}});
     QWidget* editor = check.control("Text2");
     if (!editor)
         return;
