@@ -458,6 +458,32 @@ public:
                     pixelsText(lr.width()));
     }
 
+    // Controls the design sets inside a frame: each lies whole within the frame's place.
+    void within(const char* frame, std::initializer_list<const char*> names)
+    {
+        QWidget* f = control(frame);
+        if (!f)
+            return;
+        const QRect fr = placeInWindow(f);
+        for (const char* name : names) {
+            QWidget* w = control(name);
+            if (!w)
+                continue;
+            const QRect r = placeInWindow(w);
+            compare(name, QStringLiteral("inside %1").arg(frame), fr.contains(r),
+                    QStringLiteral("within %1,%2 %3x%4")
+                        .arg(fr.left())
+                        .arg(fr.top())
+                        .arg(fr.width())
+                        .arg(fr.height()),
+                    QStringLiteral("at %1,%2 %3x%4")
+                        .arg(r.left())
+                        .arg(r.top())
+                        .arg(r.width())
+                        .arg(r.height()));
+        }
+    }
+
     // Controls the design sets in a line from left to right (`across`) or from top to bottom:
     // each begins past the one before it.
     void inOrder(const char* what, std::initializer_list<const char*> names, bool across)

@@ -214,6 +214,7 @@ TEST_P(CodeMasterPlacesTest, EachCodeMasterStandsAsDesigned)
     }
     check.inOrder("buttons below the boxes", {previous, "Command1"}, false);
     check.inOrder("button row", {"Command1", "Command2", "Command5", "Command4", "Command3"}, true);
+    check.within("Frame1", {"Command1", "Command2", "Command3", "Command4", "Command5"});
     check.noOverlaps();
     const QString name = QString::fromLatin1(c.window);
     if (name == QLatin1String("FRMFNA")) {

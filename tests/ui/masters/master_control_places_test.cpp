@@ -382,6 +382,16 @@ TEST_F(MasterPlacesTest, TheProductMasterStandsAsDesigned)
             {{.control = l.list, .place = {.width = l.width, .height = l.height}, .shown = 1}});
         check.under(l.list, l.box, 350, false);
     }
+    // The second-unit frame holds its boxes and both its lists; the tax frame its three rates;
+    // the buttons' frame all but LIST, which stands beside it.
+    check.within("Frame2", {"TXTAUN", "TXTCNVF", "TXTCNV_TY", "TXTALT_OP", "AULIST", "CON_TY"});
+    check.within("Frame3", {"LBLCGSTP", "LBLSGSTP", "LBLIGSTP"});
+    check.within("Frame1", {"Command1", "Command2", "Command3", "Command4", "Command5"});
+    if (QWidget* list = check.control("Command6"))
+        if (QWidget* frame = check.control("Frame1"))
+            check.compare("Command6", QStringLiteral("beside Frame1"),
+                          !placeInWindow(frame).intersects(placeInWindow(list)),
+                          QStringLiteral("outside the frame"), QStringLiteral("inside it"));
 }
 
 TEST_F(MasterPlacesTest, TheSearchDialogStandsWhereFindPutsIt)
