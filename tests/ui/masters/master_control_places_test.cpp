@@ -4,6 +4,7 @@
 // whole, in the arrangement the design gives, and each grid of the shape its window builds.
 
 #include "support/control_places.h"
+#include "support/window_places.h"
 #include "ui/entry/control_places_fixture.h"
 #include "ui/kit/window_openers.h"
 #include "ui/masters/search_dialog.h"
@@ -498,6 +499,42 @@ TEST_F(MasterPlacesTest, TheProductListsGroupListTakesItsOwnHeadingsAndWidths)
                   {},
                   kAny,
                   499}});
+}
+
+// Each master and list, moved and shrunk by the user, stands at its own place and size again
+// when the user comes back to it from another window.
+TEST_F(MasterPlacesTest, EachMasterTakesItsPlaceAgainWhenTheUserComesBack)
+{
+    struct Row {
+        const char* window;
+        Twips place;
+    };
+    const Row rows[] = {
+        {"FRMACN", {100, 600, 14500, 9500}},     {"FRMACLISTN", {100, 600, 15000, 10000}},
+        {"FRMPDLIST", {100, 600, 19000, 10000}}, {"FRMSC", {1, 1, 13500, 10000}},
+        {"FRMCC", {1, 1, 7000, 4000}},           {"FRMCLA", {1, 1, 7000, 4000}},
+        {"FRMGM", {1, 1, 6000, 4000}},           {"FRMFC", {1, 1, 7000, 4000}},
+        {"frmuna", {1, 1, 7000, 4000}},          {"FRMFNA", {1, 1, 7000, 7000}},
+        {"FRMSUBA", {1, 1, 7000, 6000}},         {"FRMWTM", {1, 1, 8000, 4000}},
+        {"FRMWR", {1, 1, 8500, 4000}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.window);
+        QWidget* w = openByMenu(row.window);
+        ASSERT_NE(w, nullptr);
+        PlaceCheck check(w, row.window, kKnown);
+        const QRect back = placeAfterReturn(*w);
+        const std::pair<int, int> sides[] = {{row.place.left, back.left()},
+                                             {row.place.top, back.top()},
+                                             {row.place.width, back.width()},
+                                             {row.place.height, back.height()}};
+        const char* names[] = {"left", "top", "width", "height"};
+        for (int i = 0; i < 4; ++i)
+            check.compare("window", QStringLiteral("%1 after a return").arg(names[i]),
+                          nearTwips(sides[i].second, sides[i].first), twipsText(sides[i].first),
+                          pixelsText(sides[i].second));
+        ui::Windows::closeAll();
+    }
 }
 
 }  // namespace

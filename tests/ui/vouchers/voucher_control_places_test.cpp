@@ -5,6 +5,7 @@
 
 #include "support/ledger_fixture.h"
 #include "support/saved_bills.h"
+#include "support/window_places.h"
 #include "ui/entry/control_places_fixture.h"
 #include "ui/kit/window_openers.h"
 #include "ui/vouchers/voucher_window.h"
@@ -464,6 +465,42 @@ TEST_F(VoucherPlacesTest, AHandedNumberLeavesTheDuesGridAsEachKindsDrawingDoes)
                       .shown = c.shown}});
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Each voucher and note window, moved and shrunk by the user, stands at its own place and size
+// again when the user comes back to it from another window.
+TEST_F(VoucherPlacesTest, EachVoucherWindowTakesItsPlaceAgainWhenTheUserComesBack)
+{
+    struct Row {
+        const char* menu;
+        vouchers::VoucherKindId kind;
+        const char* name;
+        int width;
+    };
+    const Row rows[] = {
+        {"FRMPAY", vouchers::VoucherKindId::Payment, "payment", 20500},
+        {"FRMJVNAD", vouchers::VoucherKindId::Journal, "journal", 19500},
+        {"FRMCNAD", vouchers::VoucherKindId::Contra, "contra", 17000},
+        {"FRMNKOTR", vouchers::VoucherKindId::Receipt, "receipt", 20500},
+        {"FRMNKOT_DR", vouchers::VoucherKindId::DebitNote, "debit note", 19500},
+        {"FRMNKOT_CR", vouchers::VoucherKindId::CreditNote, "credit note", 19500},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PlaceCheck check = opened(row.menu, row.kind, row.name);
+        const QRect back = placeAfterReturn(*window);
+        const Twips t{1, 1, row.width, 9000};
+        const std::pair<int, int> sides[] = {{t.left, back.left()},
+                                             {t.top, back.top()},
+                                             {t.width, back.width()},
+                                             {t.height, back.height()}};
+        const char* names[] = {"left", "top", "width", "height"};
+        for (int i = 0; i < 4; ++i)
+            check.compare("window", QStringLiteral("%1 after a return").arg(names[i]),
+                          nearTwips(sides[i].second, sides[i].first), twipsText(sides[i].first),
+                          pixelsText(sides[i].second));
+        ui::Windows::closeAll();
     }
 }
 
