@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
@@ -456,6 +457,37 @@ public:
             compare(list, QStringLiteral("width of %1").arg(box),
                     std::abs(lr.width() - br.width()) <= 1, pixelsText(br.width()),
                     pixelsText(lr.width()));
+    }
+
+    // Each button as the focus comes to it and then goes on to `away`: its back colour
+    // `onFocus` while it holds the focus and `onLeave` after (kAny: the colour it had before).
+    void focusColours(std::initializer_list<const char*> names, const char* away, int onFocus,
+                      int onLeave)
+    {
+        QWidget* rest = control(away);
+        if (!rest)
+            return;
+        for (const char* name : names) {
+            auto* b = qobject_cast<QPushButton*>(control(name));
+            if (!b)
+                continue;
+            const QColor before = seenBack(b);
+            const int wantFocus =
+                onFocus == kAny ? rgb(before.red(), before.green(), before.blue()) : onFocus;
+            const int wantLeave =
+                onLeave == kAny ? rgb(before.red(), before.green(), before.blue()) : onLeave;
+            b->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            const QColor held = seenBack(b);
+            compare(name, QStringLiteral("back with the focus"),
+                    b->hasFocus() && sameColour(held, wantFocus), rgbText(wantFocus),
+                    (b->hasFocus() ? QString() : QStringLiteral("no focus, ")) + rgbText(held));
+            rest->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            const QColor left = seenBack(b);
+            compare(name, QStringLiteral("back after the focus left"), sameColour(left, wantLeave),
+                    rgbText(wantLeave), rgbText(left));
+        }
     }
 
     // Controls the design sets inside a frame: each lies whole within the frame's place.

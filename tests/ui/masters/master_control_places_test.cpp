@@ -501,6 +501,44 @@ TEST_F(MasterPlacesTest, TheProductListsGroupListTakesItsOwnHeadingsAndWidths)
                   499}});
 }
 
+// The buttons that the masters colour by the focus turn RGB(255,204,204) while they hold it and
+// RGB(240,240,240) once it leaves them; the others keep their colour.
+TEST_F(MasterPlacesTest, EachMastersButtonsTakeTheFocusColoursTheirDesignGives)
+{
+    struct Row {
+        const char* window;
+        const char* away;
+        std::initializer_list<const char*> coloured;
+        std::initializer_list<const char*> plain;
+    };
+    const Row rows[] = {
+        {"FRMACN", "TXTCNAME", {"Command1", "Command3", "Command7"}, {"Command6"}},
+        {"FRMSC",
+         "TXTNAME",
+         {"Command1", "Command2", "Command3", "Command4", "Command5"},
+         {"Command6"}},
+        {"FRMCC", "TXTNAME", {"Command1", "Command2", "Command3", "Command4", "Command5"}, {}},
+        {"FRMCLA", "TXTNAME", {"Command1", "Command2", "Command3", "Command4", "Command5"}, {}},
+        {"FRMGM", "TXTNAME", {}, {"Command1", "Command2", "Command3", "Command4", "Command5"}},
+        {"FRMFC", "TXTNAME", {"Command1", "Command2", "Command3", "Command4", "Command5"}, {}},
+        {"frmuna", "TXTNAME", {"Command1", "Command2", "Command3", "Command4", "Command5"}, {}},
+        {"FRMFNA", "TXTNAME", {"Command1", "Command2", "Command3", "Command4", "Command5"}, {}},
+        {"FRMSUBA", "TXTNAME", {"Command1", "Command2", "Command3", "Command4", "Command5"}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.window);
+        QWidget* w = openByMenu(row.window);
+        ASSERT_NE(w, nullptr);
+        PlaceCheck check(w, row.window, kKnown);
+        // The account master keeps the focus in its name box while the box is empty.
+        if (QLatin1String(row.window) == QLatin1String("FRMACN"))
+            type(QStringLiteral("Zed Traders"));
+        check.focusColours(row.coloured, row.away, rgb(255, 204, 204), rgb(240, 240, 240));
+        check.focusColours(row.plain, row.away, kAny, kAny);
+        ui::Windows::closeAll();
+    }
+}
+
 // Each master and list, moved and shrunk by the user, stands at its own place and size again
 // when the user comes back to it from another window.
 TEST_F(MasterPlacesTest, EachMasterTakesItsPlaceAgainWhenTheUserComesBack)

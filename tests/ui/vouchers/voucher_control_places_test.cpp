@@ -504,6 +504,29 @@ TEST_F(VoucherPlacesTest, EachVoucherWindowTakesItsPlaceAgainWhenTheUserComesBac
     }
 }
 
+// The five buttons of the payment, journal and contra windows turn RGB(255,204,204) while they
+// hold the focus and RGB(240,240,240) once it leaves them.
+TEST_F(VoucherPlacesTest, EachVoucherButtonTakesTheFocusColours)
+{
+    struct Row {
+        const char* menu;
+        vouchers::VoucherKindId kind;
+        const char* name;
+    };
+    const Row rows[] = {
+        {"FRMPAY", vouchers::VoucherKindId::Payment, "payment"},
+        {"FRMJVNAD", vouchers::VoucherKindId::Journal, "journal"},
+        {"FRMCNAD", vouchers::VoucherKindId::Contra, "contra"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PlaceCheck check = opened(row.menu, row.kind, row.name);
+        check.focusColours({"Command1", "Command3", "Command7", "Command8", "Command9"}, "MF2",
+                           rgb(255, 204, 204), rgb(240, 240, 240));
+        ui::Windows::closeAll();
+    }
+}
+
 // The two notes share the receipt's controls and place them each in its own way.
 struct NoteCase {
     const char* menu;
