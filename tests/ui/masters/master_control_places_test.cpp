@@ -137,10 +137,18 @@ TEST_F(MasterPlacesTest, TheAccountMasterStandsAsDesigned)
     }
     for (const char* caption : kAccountCaptions)
         check.labelled(caption, 1, {}, back, kBlack);
-    check.labelLeftOf("Name", "TXTCNAME");
-    check.labelLeftOf("Group", "TXTGROUP");
-    check.labelLeftOf("District", "TXTAD3");
-    check.labelLeftOf("STATE CODE", "TXTTIN");
+    // Each caption on its box's line, left of it.
+    for (const auto& [caption, box] :
+         {std::pair{"Name", "TXTCNAME"}, std::pair{"Code", "TXTCODE"},
+          std::pair{"Group", "TXTGROUP"}, std::pair{"Op. Bal", "TXTOPBAL"},
+          std::pair{"Dr/Cr", "TXTDC"}, std::pair{"PRODUCT GROUP", "TXT_P_GROUP"},
+          std::pair{"Address", "TXTAD1"}, std::pair{"District", "TXTAD3"},
+          std::pair{"State", "TXTAD4"}, std::pair{"Tel. No.", "TXTTEL"},
+          std::pair{"PRINT NAME", "TXTFAX"}, std::pair{"Mobile No", "TXTMOBILE"},
+          std::pair{"E-Mail", "TXTEMAIL"}, std::pair{"Contact person", "TXTCP"},
+          std::pair{"IT PAN", "TXTIT"}, std::pair{"GSTIN NO", "TXTLST"},
+          std::pair{"DL NO", "TXTCST"}, std::pair{"STATE CODE", "TXTTIN"}})
+        check.labelLeftOf(caption, box);
     check.inOrder("general rows", {"TXTCNAME", "TXTCODE", "TXTGROUP", "TXTOPBAL", "TXT_P_GROUP"},
                   false);
     check.inOrder("side on the balance's row", {"TXTOPBAL", "TXTDC"}, true);
