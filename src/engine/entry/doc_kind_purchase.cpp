@@ -350,6 +350,7 @@ const EditMode kPurchaseEdit{
     .dateKeysEndInCode = false,
     .saleReloadNotFound = nullptr,
     .commandsShown = false,
+    .selectionShown = false,
     .recallTakesPartyAsPicked = false,
     .recallOnLastSerial = true,
     .courseBoxShown = false,

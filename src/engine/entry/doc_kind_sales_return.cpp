@@ -221,7 +221,7 @@ const OneBoxFrame kSalesReturnFrame{
     .firstEnterMark = FirstEnterMark::SharedTillTypedType,
     .matchedRow = MatchedRow::EachBoxOwn,
     .typeAtOpen = TypeAtOpen::LastLeft,
-    .serialHint = "Label17",
+    .serialHint = "Label10",
     .tabOrder = {},
     .typeListKeptOnLeave = true,
 };
@@ -343,7 +343,7 @@ const EditMode kSalesReturnEdit{
     .firstEntryNotFound = "OTHER CHARGES NOT FOUND HEAR",
     .heading = "SALES RETURN",
     .chequeCaption = "CHQ/DD NO",
-    .bankBox = true,
+    .bankBox = false,
     .paymentCaption = nullptr,
     .taxLinesShown = false,
     .quantityDecimalsAfterRate = false,
@@ -356,6 +356,7 @@ const EditMode kSalesReturnEdit{
     .dateKeysEndInCode = false,
     .saleReloadNotFound = "OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION ",
     .commandsShown = true,
+    .selectionShown = true,
     .recallTakesPartyAsPicked = false,
     .recallOnLastSerial = true,
     .courseBoxShown = true,
@@ -366,6 +367,7 @@ const EditMode kSalesReturnEdit{
     .places =
         {
             .grid = QRect(100, 2150, 15700, 3500),
+            .deleteHint = QRect(120, 1800, 3500, 300),
             .totalCaption = QRect(8400, 5750, 1000, 300),
             .total = QRect(9500, 5750, 1800, 300),
             .discountCaption = QRect(120, 5750, 1200, 300),

@@ -222,8 +222,11 @@ const OneBoxFrame kStockJournalInFrame{
     .firstEnterMark = FirstEnterMark::SharedTillTypedType,
     .matchedRow = MatchedRow::EachBoxOwn,
     .typeAtOpen = TypeAtOpen::LastLeft,
-    .serialHint = "Label17",
+    .serialHint = "Label20",
     .tabOrder = {},
+    .typeCaptionPlace = QRect(9600, 120, 1575, 300),
+    .typePlace = QRect(11280, 120, 3000, 360),
+    .paymentColumn = PaymentColumn::LeftOfSundries,
 };
 
 // The stock journal in: the sale's line set (free quantity, scheme, serial and continuation

@@ -228,7 +228,7 @@ const OneBoxFrame kStockOutFrame{
     .firstEnterMark = FirstEnterMark::EachBoxOwn,
     .matchedRow = MatchedRow::EachBoxOwn,
     .typeAtOpen = TypeAtOpen::LastLeft,
-    .serialHint = "Label17",
+    .serialHint = "Label20",
     .tabOrder = {},
     .typeListKeptOnLeave = true,
 };
