@@ -62,7 +62,7 @@ constexpr KnownDifference kKnown[] = {
     {"credit note", "tlist", "top", "a"},
     {"credit note", "tlist", "height", "a"},
     {"payment", "List1", "top from the cell after a key in the editor", "a"},
-    {"payment", "MF3", "shown",
+    {"payment on a handed number", "MF3", "shown",
      "a: kept hidden on a handed number; shown, the empty grid would cover the lines' narration"},
     {"journal", "List1", "top from the cell after a key in the editor", "a"},
     {"contra", "List1", "top from the cell after a key in the editor", "a"},
@@ -445,8 +445,11 @@ TEST_F(VoucherPlacesTest, AHandedNumberLeavesTheDuesGridAsEachKindsDrawingDoes)
         Twips place;
     };
     const Case cases[] = {
-        {vouchers::VoucherKindId::Payment, "payment", 1, {12840, 1080, 7215, 5775}},
-        {vouchers::VoucherKindId::Journal, "journal", 0, {}},
+        {vouchers::VoucherKindId::Payment,
+         "payment on a handed number",
+         1,
+         {12840, 1080, 7215, 5775}},
+        {vouchers::VoucherKindId::Journal, "journal on a handed number", 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
