@@ -7,6 +7,7 @@
 #include "ui/entry/control_places_fixture.h"
 #include "ui/kit/window_openers.h"
 #include "ui/masters/code_master_window.h"
+#include "ui/masters/search_dialog.h"
 
 #include <QGroupBox>
 
@@ -17,6 +18,9 @@ namespace {
 // tables of places: "a" a user meets it; "unseen", "b ...", "c ...", "name ...".
 constexpr KnownDifference kKnown[] = {
     {"FRMFNA", "TXTEXUND", "width", "a"},
+    {"FRMFNA", "TXTPRY", "one letter wide", "unseen: the box is never shown"},
+    {"FRMFNA", "List2", "right under TXTEXUND", "a"},
+    {"FRMFNA", "List2", "width of TXTEXUND", "a: the list is 3375 wide, the box is not"},
     {"FRMSUBA", "CODE", "bold", "a"},
     {"FRMSUBA", "SUNDRY NAME", "bold", "a"},
     {"FRMWTM", "ST_LIST", "right under TXT_STATE", "a"},
@@ -225,6 +229,26 @@ TEST_P(CodeMasterPlacesTest, EachCodeMasterStandsAsDesigned)
                       {.control = "TXTEXUND", .anchor = "TXTNAME", .left = 0},
                       {.control = "TXTCODE", .anchor = "TXTNAME", .left = 0}});
         check.rows({{.control = "TXTEXUND", .place = {.width = 3375}}});
+        // The primary-group box one letter wide.
+        if (QWidget* primary = check.control("TXTPRY")) {
+            const int letter = QFontMetrics(primary->font()).horizontalAdvance(QLatin1Char('W'));
+            check.compare(
+                "TXTPRY", QStringLiteral("one letter wide"), primary->width() <= 2 * letter + 16,
+                QStringLiteral("at most %1 px").arg(2 * letter + 16), pixelsText(primary->width()));
+        }
+        // A group picked by FIND shows the under-group box, its caption still hidden; a key in
+        // it shows the group list directly below it, as wide as it.
+        QTest::mouseClick(button("Command5"), Qt::LeftButton);
+        if (ui::SearchDialog* search = ui::SearchDialog::find()) {
+            activate(search);
+            search->list()->setCurrentRow(0);
+        }
+        activate(w);
+        check.rows({{.control = "TXTEXUND", .shown = 1}, {.control = "LBLUGP", .shown = 0}});
+        box("TXTEXUND")->setFocus();
+        type(QStringLiteral("R"));
+        check.rows({{.control = "List2", .shown = 1}});
+        check.under("List2", "TXTEXUND", kAny, true);
     } else if (name == QLatin1String("FRMSUBA")) {
         // The labels in bold, the type list in 12-point type; the effect options side by side
         // in their frame.
