@@ -432,6 +432,13 @@ TEST_F(VoucherPlacesTest, TheReceiptWindowStandsAsDesigned)
     enter();
     check.rows({{.control = "tlist", .back = rgb(255, 192, 255), .shown = 1}});
     check.under("tlist", "TXTPAYMOD", kAny, false);
+    // Another party taken: the bills grid filled again keeps its shape and widths.
+    box("TXTNAME")->setFocus();
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    keys(QStringLiteral("ra\n"));
+    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+    check.grids({{"MF3", 105, 5, kDuesHeadings, kDuesWidths, {}, kAny, 15, kAny, 1}});
 }
 
 // Opened on a handed number: the payment's dues grid stays shown where its design stores it,
