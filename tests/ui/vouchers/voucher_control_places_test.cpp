@@ -302,6 +302,19 @@ TEST_F(VoucherPlacesTest, TheReceiptWindowStandsAsDesigned)
     keys(QStringLiteral("m"));
     check.rows({{.control = "wlist", .shown = 1}});
     check.under("wlist", "TXTNAME", kAny, true);
+    // Open, it covers the three address boxes.
+    if (QWidget* list = check.control("wlist"))
+        for (const char* address : {"TXTAD1", "TXtad2", "Txtad3"})
+            if (QWidget* b = check.control(address)) {
+                const QRect l = placeInWindow(list), r = placeInWindow(b);
+                check.compare("wlist", QStringLiteral("over %1").arg(address), l.contains(r),
+                              QStringLiteral("over it"),
+                              QStringLiteral("list %1 to %2, box %3 to %4")
+                                  .arg(l.top())
+                                  .arg(l.bottom())
+                                  .arg(r.top())
+                                  .arg(r.bottom()));
+            }
     keys(QStringLiteral("o\n"));
     check.grids({{"MF3", 105, 5, kDuesHeadings, kDuesWidths, {}, kAny, 15, kAny, 1}});
     box("TXTPAYMOD")->setFocus();
