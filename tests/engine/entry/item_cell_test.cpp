@@ -246,27 +246,26 @@ TEST(ItemCells, OnlyTheSaleAndBreakageEditorsHoldATypedQuantityToTheStock)
 // return's and the breakage window's as typed, the sales return's through its cell writer (whole
 // rupees grouped from 1,000). The stock journal in keeps it in the cell alone:
 // the line's price and amount stay as the product gave them.
-TEST(ItemCells, ARateTypedStandsInItsKindsForm)
+TEST(ItemCells, ARateTypedStandsInItsKindsFormAndRepricesTheLine)
 {
     struct Case {
         const char* kind;
         const char* typed;
         const char* cell;
-        bool lineFollows;  // the line's price and amount are worked from the typed rate
     };
     const Case cases[] = {
-        {"sale", "1234.5", "1234.5", true},
-        {"sale", "90", "90", true},
-        {"purchase", "1234.5", "1234.5", true},
-        {"purchase", "90", "90", true},
-        {"sales return", "1234.5", "1,235", true},
-        {"sales return", "90", "90", true},
-        {"purchase return", "1234.5", "1234.5", true},
-        {"purchase return", "90", "90", true},
-        {"stock journal in", "1234.5", "1234.5", false},
-        {"stock journal in", "90", "90", false},
-        {"breakage and expiry", "1234.5", "1234.5", true},
-        {"breakage and expiry", "90", "90", true},
+        {"sale", "1234.5", "1234.5"},
+        {"sale", "90", "90"},
+        {"purchase", "1234.5", "1234.5"},
+        {"purchase", "90", "90"},
+        {"sales return", "1234.5", "1,235"},
+        {"sales return", "90", "90"},
+        {"purchase return", "1234.5", "1234.5"},
+        {"purchase return", "90", "90"},
+        {"stock journal in", "1234.5", "1234.5"},
+        {"stock journal in", "90", "90"},
+        {"breakage and expiry", "1234.5", "1234.5"},
+        {"breakage and expiry", "90", "90"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + c.typed);
@@ -276,8 +275,9 @@ TEST(ItemCells, ARateTypedStandsInItsKindsForm)
         EXPECT_FALSE(t.taken.refusal);
         EXPECT_TRUE(t.taken.reprice);
         EXPECT_EQ(t.cell, QString::fromLatin1(c.cell));
-        EXPECT_EQ(t.line().AMOUNT != before.line().AMOUNT, c.lineFollows);
-        EXPECT_EQ(t.line().BFD_RATE != before.line().BFD_RATE, c.lineFollows);
+        // the line's price and amount are worked from the typed rate
+        EXPECT_NE(t.line().AMOUNT, before.line().AMOUNT);
+        EXPECT_NE(t.line().BFD_RATE, before.line().BFD_RATE);
     }
 }
 
