@@ -292,10 +292,7 @@ bool OneBoxWindow::headerKey(QWidget* w, QKeyEvent* key)
 {
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (w == m_billNo && enter) {
-        // Enter leaves the number for the date, whatever the number brought back.
-        m_flow->recall(m_billNo->text());
-        if (!m_closing)
-            m_date->setFocus(Qt::OtherFocusReason);
+        m_flow->entry().key(entry::EntryField::Number, {entry::EntryKey::Enter});
         return true;
     }
     if (w == m_code && enter) {

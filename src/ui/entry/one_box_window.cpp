@@ -107,10 +107,13 @@ OneBoxWindow::OneBoxWindow(const entry::OneBoxFrame& frame, QWidget* parent)
     DocumentFlow::Controls controls{*m_billNo, *m_date, *m_name, *m_items, m_reprint, m_delete};
     if (m_message)
         controls.message.emplace(*m_message, *m_mobile, *m_send, *m_clearSms);
-    m_flow =
-        new DocumentFlow(this, std::move(controls), m_doc, m_kind, m_frame.questions,
-                         {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); },
-                          [this](int loaded) { m_itemGrid->orderTaken(loaded); }});
+    m_flow = new DocumentFlow(
+        this, std::move(controls), m_doc, m_kind,
+        *entry::entryChoicesNamed(m_kind.texts.windowName),
+        {.showDocument = [this](bool stored) { showDocument(stored); },
+         .clearForNext = [this](std::span<const entry::EntryField> keeps) { clearFields(keeps); },
+         .orderTaken = [this](int loaded) { m_itemGrid->orderTaken(loaded); },
+         .hideOpenList = [this] { hideOpenList(); }});
     load();
     followTabOrder();
     onActivation(this, [this] { activated(); });
@@ -120,15 +123,13 @@ OneBoxWindow::~OneBoxWindow() = default;
 
 void OneBoxWindow::takeHandedOver(qint64 number)
 {
-    m_flow->openHandedOver(number);
     // A window opened for a stored document starts in the box that names it.
-    if (m_doc.state != entry::DocState::New && m_doc.header.number == number)
-        m_billNo->setFocus(Qt::OtherFocusReason);
+    m_flow->entry().open(number);
 }
 
 void OneBoxWindow::endHandOver()
 {
-    m_flow->endHandOver();
+    m_flow->entry().endHandOver();
 }
 
 void OneBoxWindow::reloadOnFocus()
@@ -136,7 +137,7 @@ void OneBoxWindow::reloadOnFocus()
     if (!active())
         return;
     FocusPaint::paint(m_billNo, Qt::white);
-    m_flow->reload(m_billNo->text());
+    m_flow->entry().reload();
     if (m_kind.focusReload == entry::FocusReload::PaidWithDecimals && m_doc.stored)
         showStoredPaid(format::GroupedForm::Grid);
     if (m_kind.focusReload == entry::FocusReload::OwnCellForms &&
@@ -289,7 +290,7 @@ void OneBoxWindow::load()
 
     if (m_frame.typeAtOpen == entry::TypeAtOpen::LastLeft)
         m_typeBox->pick()->setText(entry::entryTypeLeft());
-    startNewBill();
+    newDocument();
     // The window opens with the fixed party, where the kind has such a setting: its name
     // alone, its address and values coming with a pick; the save posts the dues to the account
     // of that name. The clearing after a save or a delete empties it.
@@ -361,24 +362,18 @@ void OneBoxWindow::activated()
     m_sundries->listHidden();
 }
 
-void OneBoxWindow::startNewBill()
+void OneBoxWindow::newDocument()
 {
-    clearFields();
-    m_flow->drawNextNumber();
-    m_flow->entriesShown();
-    if (isVisible())
-        m_date->setFocus(Qt::OtherFocusReason);
+    m_flow->entry().newDocument();
 }
 
-void OneBoxWindow::clearFields()
+void OneBoxWindow::clearFields(std::span<const entry::EntryField> keeps)
 {
     // The date and the purchase type stay for the next bill; a new bill is never cancelled.
-    const QDate date = m_doc.header.date;
-    m_doc.clearForNext();
-    m_doc.header.date = date;
-    m_billNo->setText(QStringLiteral("0"));
     clearParty();
-    if (!m_frame.clearingKeepsCode)
+    const entry::EntryField code =
+        takesOrders() ? entry::EntryField::Order : entry::EntryField::Code;
+    if (std::find(keeps.begin(), keeps.end(), code) == keeps.end())
         m_code->clear();
     shell::pickListOpen() = false;
     m_typeBox->clear();
@@ -429,12 +424,7 @@ void OneBoxWindow::hideOpenList()
 
 bool OneBoxWindow::quit()
 {
-    hideOpenList();
-    if (askToQuit(this, active()))
-        return true;
-    // The window stays as it was: its number box, typed over, names no other stored document.
-    m_flow->nameShownAgain();
-    return false;
+    return m_flow->entry().quit();
 }
 
 void OneBoxWindow::closeEvent(QCloseEvent* event)
@@ -496,7 +486,7 @@ bool OneBoxWindow::escape(QWidget* w)
     const bool fromPartyList = w == m_suppliers->list();
     if (w == m_typeBox->pick()->list()) {
         m_typeBox->pick()->hideList();
-        askToQuit(this, active());
+        m_flow->entry().askToQuit();
         return true;
     }
     if (quit())
@@ -530,7 +520,7 @@ bool OneBoxWindow::eventFilter(QObject* watched, QEvent* event)
     }
     // Leaving the number box by Tab or a click brings its document back, as Enter does.
     if (event->type() == QEvent::FocusOut && w == m_billNo && userMovedFocus(event)) {
-        m_flow->recall(m_billNo->text(), true);
+        m_flow->entry().left(entry::EntryField::Number);
         return false;
     }
     if (event->type() != QEvent::KeyPress)

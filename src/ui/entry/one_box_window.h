@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
+#include "engine/entry/entry_choices.h"
 #include "engine/entry/one_box_frame.h"
 #include "ui/entry/standing_refusal.h"
 #include "ui/entry_parts/entry_layout.h"
@@ -11,6 +12,8 @@
 #include "ui/kit/year_follower.h"
 
 #include <QWidget>
+
+#include <span>
 
 class QCloseEvent;
 class QFocusEvent;
@@ -56,7 +59,7 @@ public:
 
     // The next bill: everything emptied but the date and the purchase type, the next number
     // drawn, the focus in the date box.
-    void startNewBill();
+    void newDocument();
 
     // The reload on the window's own focus, which nothing runs (the window gets the focus on
     // every activation, and a reload there would replace the bill at each switch): while the
@@ -104,7 +107,9 @@ private:
     // sundries.
     void fillLists();
     void activated();
-    void clearFields();
+    // What the clearing for the next document empties of the window but for `keeps`; the
+    // document is cleared.
+    void clearFields(std::span<const entry::EntryField> keeps);
     bool quit();
     void hideOpenList();
     void goItems();

@@ -245,8 +245,7 @@ bool SaleWindow::addressKey(QLineEdit* box, QKeyEvent* key)
 
 void SaleWindow::billNoLeft()
 {
-    if (entry::parseNumber(m_billNo->text()) != m_doc.header.number)
-        m_flow->recall(m_billNo->text());
+    m_flow->entry().left(entry::EntryField::Number);
 }
 
 bool SaleWindow::headerKey(QWidget* w, QKeyEvent* key)
@@ -254,8 +253,8 @@ bool SaleWindow::headerKey(QWidget* w, QKeyEvent* key)
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     QWidget* to = nullptr;
     if (w == m_billNo && enter) {
-        m_flow->recall(m_billNo->text());
-        to = m_date;
+        m_flow->entry().key(entry::EntryField::Number, {entry::EntryKey::Enter});
+        return true;
     } else if (w == m_orderNo && enter) {
         m_flow->takeOrder(m_orderNo->text());
         return true;

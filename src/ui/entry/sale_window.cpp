@@ -42,17 +42,6 @@ namespace {
 
 const QColor kWindowColour(220, 255, 255);
 const QColor kRecallColour(255, 255, 200);
-// The customer's message is answered before the print question; a failed send ends the save
-// with the saved bill on the screen. The number goes out as the mobile box holds it.
-const entry::EntryQuestions kSaleQuestions{
-    .save = "SAVE INVOICE",
-    .remove = "ARE YOU SURE TO DELETE INVOICE",
-    .print = "PRINT INVOICE",
-    .post = nullptr,
-    .handedOverNotFound = nullptr,
-    .smsAnsweredBeforePrint = true,
-    .smsNumberAsItStands = true,
-};
 // F7 in the sundry grid moves the rows below up with their cells' texts as they stood.
 constexpr bool kSundryDeleteMovesTexts = true;
 
@@ -106,9 +95,12 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
         this,
         {*m_billNo, *m_date, *m_name, *m_items, m_reprint, m_delete,
          DocumentFlow::Controls::MessageBox{*m_message, *m_mobile, *m_send, *m_clearSms}},
-        m_doc, entry::kSaleKind, kSaleQuestions,
-        {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); },
-         [this](int loaded) { m_itemGrid->orderTaken(loaded); }, [this] { clearForRecall(); }});
+        m_doc, entry::kSaleKind, entry::kSaleChoices,
+        {.showDocument = [this](bool stored) { showDocument(stored); },
+         .clearForNext = [this](std::span<const entry::EntryField>) { clearFields(); },
+         .orderTaken = [this](int loaded) { m_itemGrid->orderTaken(loaded); },
+         .clearForRecall = [this] { clearForRecall(); },
+         .hideOpenList = [this] { hideOpenList(); }});
     m_serials = new SerialFrame(this, {[this] { return m_itemArea.later->serialFrame(); }, m_items},
                                 m_doc, entry::kSaleKind,
                                 {[this] {
@@ -131,7 +123,7 @@ SaleWindow* SaleWindow::open(qint64 number)
 {
     SaleWindow* w = open();
     // The bill's load leaves the focus in the date box, as a recall does.
-    w->m_flow->openHandedOver(number);
+    w->m_flow->entry().open(number);
     return w;
 }
 
@@ -166,7 +158,7 @@ void SaleWindow::load()
     m_payments->numberRows();
     layOut(m_payments, {"SL", "PAYMENT MODE", "AMOUNT"}, {400, 2000, 1500});
 
-    startNewBill();
+    newDocument();
 
     if (m_flow->storedShown())
         m_billNo->setEnabled(true);
@@ -212,21 +204,13 @@ void SaleWindow::activated()
     m_paymentKeys.listHidden();
 }
 
-void SaleWindow::startNewBill()
+void SaleWindow::newDocument()
 {
-    clearFields();
-    m_flow->drawNextNumber();
-    m_flow->entriesShown();
-    if (isVisible())
-        m_date->setFocus(Qt::OtherFocusReason);
+    m_flow->entry().newDocument();
 }
 
 void SaleWindow::clearFields()
 {
-    const QDate date = m_doc.header.date;
-    m_doc.clearForNext();
-    m_doc.header.date = date;
-    m_billNo->setText(QStringLiteral("0"));
     m_orderNo->clear();
     m_message->clear();
     clearTaxSummary(m_summary);
@@ -297,12 +281,7 @@ void SaleWindow::hideOpenList()
 
 bool SaleWindow::quit()
 {
-    hideOpenList();
-    if (askToQuit(this, m_flow->storedShown()))
-        return true;
-    // The window stays as it was: its number box, typed over, names no other stored document.
-    m_flow->nameShownAgain();
-    return false;
+    return m_flow->entry().quit();
 }
 
 void SaleWindow::closeEvent(QCloseEvent* event)
@@ -365,7 +344,7 @@ bool SaleWindow::windowKey(QWidget* w, QKeyEvent* key)
     // The sale-type list is none of the four the Esc routine looks at: it hides itself.
     if (w == m_saleTypes->list()) {
         m_saleTypes->hideList();
-        askToQuit(this, m_flow->storedShown());
+        m_flow->entry().askToQuit();
         return true;
     }
     const bool fromCustomerList = w == m_customers->list();

@@ -60,7 +60,7 @@ public:
 
     // The next bill: the window cleared (the date and the bill information stay), the next
     // number drawn, the focus in the date box.
-    void startNewBill();
+    void newDocument();
     // Before a saved bill is loaded back: the entry part emptied, the number kept.
     void clearForRecall();
     // F2 from the item grid: on to the bill sundries, or to the payment modes when the
@@ -106,6 +106,7 @@ private:
     // bill sundries.
     void fillLists();
     void activated();
+    // What the clearing for the next bill empties of the window; the bill is cleared.
     void clearFields();
     void clearEntry(const QColor& firstEmptyItem);  // what both clearings empty
     void clearItemGrid(const QColor& firstEmpty);
