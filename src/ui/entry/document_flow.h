@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -62,6 +63,18 @@ public:
             QPushButton& clear;  // cmd_clear
         };
         std::optional<MessageBox> message = std::nullopt;
+        // The number and date boxes' keys and leaving go to the flow (else the window keeps
+        // them), with those of the header's other boxes: each by what it holds, the address
+        // lines each with its line.
+        bool headerKeys = false;
+        struct HeaderBox {
+            QWidget* box;
+            entry::EntryField field;
+            int line = 0;
+        };
+        std::vector<HeaderBox> header = {};
+        // A box that whitens only on change: a key of the flow that leaves it whitens it too.
+        QWidget* whitenedOnKeys = nullptr;
     };
     struct WindowSide {
         // Every box and grid drawn again from the document: a stored one, or an order taken in.
@@ -107,6 +120,10 @@ public:
     // Where prints go; the program's printer and preview unless a test says otherwise.
     void setPrintOutput(print::PrintOutput* output) { m_output = output; }
     print::PrintOutput* printOutput() const { return m_output; }
+
+protected:
+    // The header's keys into the flow; the date box's leaving.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // entry::EntryHost

@@ -29,7 +29,6 @@ class PrintOutput;
 namespace lekha::ui {
 
 class DateBox;
-class DateFlow;
 class DocumentFlow;
 class Grid;
 class ItemGrid;
@@ -132,10 +131,14 @@ private:
     // read (told).
     bool takeShownSupplier();
     void othersChosen();
-    void clearParty();
+    // What TXTCODE holds by the kind: an order's number, else a party's code.
+    entry::EntryField codeField() const;
+    // A box of the header emptied: the party with its address lines and mobile number.
+    void clearBox(entry::EntryField box);
+    // The focus into a header box, as the entry flow leads.
+    void focusBox(entry::EntryField box, int line);
     void codeEnter();
     void codeEnterManual();  // TXTCODE with "Manual": a student's admission number
-    bool headerKey(QWidget* w, QKeyEvent* key);
     void openAccountMaster();
 
     // one_box_payment.cpp: party bill number, payment mode, payment, dues
@@ -161,7 +164,6 @@ private:
     const char* m_caller;
     entry::Document m_doc;
     DocumentFlow* m_flow = nullptr;
-    DateFlow* m_dateFlow = nullptr;
     ItemGrid* m_itemGrid = nullptr;
     SundryPanel* m_sundries = nullptr;
     SerialFrame* m_serials = nullptr;

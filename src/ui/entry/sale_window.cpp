@@ -7,7 +7,6 @@
 #include "engine/entry/entry_type_left.h"
 #include "engine/entry/header_flow.h"
 #include "engine/entry/totals.h"
-#include "ui/entry/date_flow.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/party_box.h"
@@ -36,6 +35,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace lekha::ui {
 
 namespace {
@@ -55,20 +56,6 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
     sizeFrame(this, pxSize(20000, 11000));
     build();
     wireHeader();
-    m_dateFlow = new DateFlow(m_date, m_billNo,
-                              {[] { return entry::saleHeaderFixes(); },
-                               [this](entry::HeaderField field) {
-                                   if (m_flagbk) {
-                                       m_billNo->setEnabled(true);
-                                       m_billNo->setFocus(Qt::OtherFocusReason);
-                                   } else if (field == entry::HeaderField::Type)
-                                       m_saleType->setFocus(Qt::OtherFocusReason);
-                                   else if (field == entry::HeaderField::Party)
-                                       m_name->setFocus(Qt::OtherFocusReason);
-                                   else
-                                       goItems();
-                               },
-                               [this](const QDate& date) { m_doc.header.date = date; }});
     SundryPanel::WindowSide sundrySide{[this] { recalculate(); },
                                        [this] {
                                            m_paymentKeys.setCell(1, 1);
@@ -91,16 +78,33 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
                      {[this] { recalculate(); }, [this] { leaveItems(); },
                       [this] { return quit(); }, [this](int row, QChar c) { openSerials(row, c); },
                       [this] { m_address[2]->setFocus(Qt::OtherFocusReason); }});
+    using entry::EntryField;
+    DocumentFlow::Controls controls{
+        *m_billNo,
+        *m_date,
+        *m_name,
+        *m_items,
+        m_reprint,
+        m_delete,
+        DocumentFlow::Controls::MessageBox{*m_message, *m_mobile, *m_send, *m_clearSms}};
+    controls.headerKeys = true;
+    controls.header = {{m_orderNo, EntryField::Order},
+                       {m_saleType, EntryField::Type},
+                       {m_name, EntryField::Party},
+                       {m_address[0], EntryField::Addresses, 0},
+                       {m_address[1], EntryField::Addresses, 1},
+                       {m_address[2], EntryField::Addresses, 2}};
     m_flow = new DocumentFlow(
-        this,
-        {*m_billNo, *m_date, *m_name, *m_items, m_reprint, m_delete,
-         DocumentFlow::Controls::MessageBox{*m_message, *m_mobile, *m_send, *m_clearSms}},
-        m_doc, entry::kSaleKind, entry::kSaleChoices,
+        this, std::move(controls), m_doc, entry::kSaleKind, entry::kSaleChoices,
         {.showDocument = [this](bool stored) { showDocument(stored); },
-         .clearForNext = [this](std::span<const entry::EntryField>) { clearFields(); },
+         .clearForNext = [this](std::span<const EntryField> keeps) { clearFields(keeps); },
          .orderTaken = [this](int loaded) { m_itemGrid->orderTaken(loaded); },
          .clearForRecall = [this] { clearForRecall(); },
-         .hideOpenList = [this] { hideOpenList(); }});
+         .focus = [this](EntryField box, int line) { focusBox(box, line); },
+         .hideOpenList = [this] { hideOpenList(); },
+         .lookUp = [this](EntryField) { m_flow->takeOrder(m_orderNo->text()); },
+         .openMaster = [this](EntryField) { openAccountMaster(AccountFor::Customer); },
+         .opensBillInformation = [this] { return opensBillInformation(); }});
     m_serials = new SerialFrame(this, {[this] { return m_itemArea.later->serialFrame(); }, m_items},
                                 m_doc, entry::kSaleKind,
                                 {[this] {
@@ -129,7 +133,7 @@ SaleWindow* SaleWindow::open(qint64 number)
 
 void SaleWindow::BILL_NO_UNLOCK()
 {
-    m_flagbk = true;
+    m_flow->entry().unlockNumber();
     m_billNo->setEnabled(true);
     m_billNo->setFocus(Qt::OtherFocusReason);
 }
@@ -148,7 +152,7 @@ void SaleWindow::load()
 {
     m_date->clearDate();
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    m_dateFlow->takeDate();
+    m_flow->entry().takeDate();
 
     fillLists();
     // The sale type the last entry window took, which the box shows; a fixed one replaces it.
@@ -209,10 +213,12 @@ void SaleWindow::newDocument()
     m_flow->entry().newDocument();
 }
 
-void SaleWindow::clearFields()
+void SaleWindow::clearFields(std::span<const entry::EntryField> keeps)
 {
-    m_orderNo->clear();
-    m_message->clear();
+    // The customer goes with the rest of the entry below.
+    for (const entry::EntryField box : {entry::EntryField::Order, entry::EntryField::Message})
+        if (std::find(keeps.begin(), keeps.end(), box) == keeps.end())
+            clearBox(box);
     clearTaxSummary(m_summary);
     clearEntry(Qt::white);
 
@@ -242,7 +248,7 @@ void SaleWindow::clearForRecall()
 
 void SaleWindow::clearEntry(const QColor& firstEmptyItem)
 {
-    clearParty();
+    clearBox(entry::EntryField::Party);
     shell::pickListOpen() = false;
     m_typeBox->clear();
     m_paymentKeys.clear();
@@ -331,6 +337,11 @@ void SaleWindow::billSundrySaved(const QString& name)
 
 bool SaleWindow::windowKey(QWidget* w, QKeyEvent* key)
 {
+    // Up leads back from the dues to the paid amount and on to the payment modes.
+    if (key->key() == Qt::Key_Up && (w == m_paid || w == m_dues)) {
+        (w == m_paid ? m_payModes : m_paid)->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     if (key->key() != Qt::Key_Escape)
         return false;
     // No quitting from these two: the paid box takes only Up, and in the sale-type box Esc is
@@ -350,9 +361,7 @@ bool SaleWindow::windowKey(QWidget* w, QKeyEvent* key)
     const bool fromCustomerList = w == m_customers->list();
     if (quit())
         return true;
-    if (w == m_date)
-        hideOpenList();  // the date box's second Esc routine: lists only, nothing asked
-    else if (fromCustomerList)
+    if (fromCustomerList)
         goItems();  // Esc then counts as any other key in the customer list
     return true;
 }
@@ -386,11 +395,6 @@ bool SaleWindow::eventFilter(QObject* watched, QEvent* event)
                                               : entry::EditPlace::List,
                           key);
     if (w == m_name && customerKey(key))
-        return true;
-    for (QLineEdit* box : m_address)
-        if (w == box && addressKey(box, key))
-            return true;
-    if (headerKey(w, key))
         return true;
     return windowKey(w, key);
 }

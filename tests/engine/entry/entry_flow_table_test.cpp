@@ -298,3 +298,71 @@ TEST_F(EntryFlowTable, TheDateBoxLeadsPastWhatTheSettingsFixAndUpOpensTheNumberB
     auto& g = test::settings();
     g.d_SALE_FIX = g.d_SALE_TY_FIX = g.d_PUR_FIX = g.d_PUR_TY_FIX = 0;
 }
+
+TEST_F(EntryFlowTable, TheHeaderKeysMoveAsEachWindowLeadsAndLeaveTheRestToTheBoxes)
+{
+    // Where a key in a box leaves the focus; None: the key is the box's own (a pick list's).
+    struct Case {
+        const char* window;
+        Field box;
+        int line;
+        EntryKey::Kind key;
+        Field to;
+        int toLine;
+    };
+    const Case cases[] = {
+        {"sale", Field::Type, 0, EntryKey::Up, Field::Order, 0},
+        {"sale", Field::Order, 0, EntryKey::Up, Field::Number, 0},
+        {"sale", Field::Order, 0, EntryKey::Down, Field::Type, 0},
+        {"sale", Field::Party, 0, EntryKey::Up, Field::Type, 0},
+        {"sale", Field::Addresses, 0, EntryKey::Up, Field::Party, 0},
+        {"sale", Field::Addresses, 2, EntryKey::Up, Field::Addresses, 1},
+        {"sale", Field::Addresses, 0, EntryKey::Enter, Field::Addresses, 1},
+        {"sale", Field::Addresses, 2, EntryKey::Enter, Field::Items, 0},
+        {"sale", Field::Party, 0, EntryKey::F2, Field::Items, 0},
+        {"purchase", Field::Type, 0, EntryKey::Up, Field::Party, 0},
+        {"purchase", Field::Code, 0, EntryKey::Up, Field::Number, 0},
+        {"purchase", Field::Party, 0, EntryKey::Up, Field::None, 0},
+        {"purchase", Field::Addresses, 1, EntryKey::Up, Field::None, 0},
+        {"purchase", Field::Addresses, 1, EntryKey::Enter, Field::Addresses, 2},
+        {"purchase", Field::Addresses, 2, EntryKey::Enter, Field::Items, 0},
+        {"purchase", Field::Party, 0, EntryKey::F2, Field::Items, 0},
+        {"sales return", Field::Code, 0, EntryKey::Up, Field::Number, 0},
+        {"sales return", Field::Type, 0, EntryKey::Up, Field::Party, 0},
+        {"purchase return", Field::Code, 0, EntryKey::Up, Field::Number, 0},
+        {"stock journal in", Field::Type, 0, EntryKey::Up, Field::Party, 0},
+        {"breakage and expiry", Field::Order, 0, EntryKey::Up, Field::Number, 0},
+        {"breakage and expiry", Field::Type, 0, EntryKey::Up, Field::Party, 0},
+        {"breakage and expiry", Field::Order, 0, EntryKey::Down, Field::None, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window << " box " << int(c.box) << " line " << c.line
+                                        << " key " << int(c.key));
+        const Window* w = nullptr;
+        for (const Window& each : kWindows)
+            if (QLatin1String(each.name) == QLatin1String(c.window))
+                w = &each;
+        ASSERT_TRUE(w);
+        Flow f(*w);
+        f.host.focused = c.box;
+        f.host.focusedLine = c.line;
+        EXPECT_EQ(f.flow.key(c.box, {c.key}, c.line), c.to != Field::None);
+        if (c.to == Field::None) {
+            EXPECT_EQ(f.host.focused, c.box);
+            continue;
+        }
+        EXPECT_EQ(f.host.focused, c.to);
+        EXPECT_EQ(f.host.focusedLine, c.toLine);
+        if (c.to == Field::Number) {
+            EXPECT_TRUE(f.host.numberEnabled) << "the way back to a stored document's number";
+        }
+    }
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        Flow f(w);
+        const Field code =
+            &w.kind == &kStockOutKind || &w.kind == &kSaleKind ? Field::Order : Field::Code;
+        EXPECT_TRUE(f.flow.key(code, {EntryKey::Enter}));
+        EXPECT_EQ(f.host.lookedUp, QList<Field>({code})) << "the window's own look-up";
+    }
+}
