@@ -4,8 +4,8 @@
 // program's own rule (ui::px), their colours as the window paints them, shown or hidden, and
 // whether a caption fits its control; each compared with a table of the window's designed
 // values. A difference already found and left for a mend is listed by window, control and
-// aspect: it is printed, not failed, and printed again once it agrees, so that its mark comes
-// off.
+// aspect: it is printed, not failed, while it differs; once it agrees the row fails, so that its
+// mark comes off and no stale mark stays.
 
 #include "ui/kit/grid.h"
 #include "ui/kit/twips.h"
@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -159,15 +160,14 @@ public:
                     m_marked);
     }
 
-    // The control named as the design names it ("Label4(1)" is the program's "Label4_1");
-    // "window" is the window. A missing control is a failed row of its own.
+    // The control named as the design names it ("Label4(1)" is the program's "Label4_1"), or
+    // in other letters; "window" is the window. A missing control is a failed row of its own.
     QWidget* control(const char* name)
     {
         bool exact = true;
         QWidget* w = lookUp(name, &exact);
-        if (!w || !exact)
-            compare(name, QStringLiteral("exists"), w != nullptr, QStringLiteral("a control"),
-                    w ? QStringLiteral("named ") + w->objectName() : QStringLiteral("none"));
+        compare(name, QStringLiteral("exists"), w != nullptr, QStringLiteral("a control"),
+                w ? QStringLiteral("named ") + w->objectName() : QStringLiteral("none"));
         return w;
     }
 
@@ -201,8 +201,8 @@ public:
         ++m_rows;
         m_marked += known != nullptr;
         if (known && agrees) {
-            std::printf("[ AGREES   ] %s: agrees now (%s): take its mark off\n", row.c_str(),
-                        program.toUtf8().constData());
+            ADD_FAILURE() << row << ": marked as differing, agrees now (" << program.toStdString()
+                          << "): take its mark off";
         } else if (known) {
             std::printf("[ DIFFERS  ] (%s) %s: designed %s, shown %s\n", known->kind, row.c_str(),
                         designed.toUtf8().constData(), program.toUtf8().constData());
@@ -320,8 +320,7 @@ public:
                         QStringLiteral("not built"));
                 continue;
             }
-            if (!w || !exact)
-                w = control(row.control);
+            w = control(row.control);
             if (!w)
                 continue;
             place(row.control, w, row.place);
@@ -463,6 +462,7 @@ public:
     // against each shown control it is not part of: two that overlap hide each other.
     void noOverlaps()
     {
+        std::set<std::string> overlapping;
         std::vector<QWidget*> named;
         for (QWidget* w : m_window->findChildren<QWidget*>())
             if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")) &&
@@ -483,13 +483,20 @@ public:
                     continue;
                 if (qobject_cast<QLabel*>(o) && captionOf(o).trimmed().isEmpty())
                     continue;
-                if (r.intersects(drawnArea(o)))
-                    compare(qPrintable(w->objectName()),
-                            QStringLiteral("overlap %1").arg(o->objectName()), false,
-                            QStringLiteral("apart"),
+                if (r.intersects(drawnArea(o))) {
+                    const QString aspect = QStringLiteral("overlap %1").arg(o->objectName());
+                    overlapping.insert(key(qPrintable(w->objectName()), aspect));
+                    compare(qPrintable(w->objectName()), aspect, false, QStringLiteral("apart"),
                             QStringLiteral("%1 over %2").arg(o->objectName(), w->objectName()));
+                }
             }
         }
+        // A marked overlap that no longer happens is never compared above: it agrees now.
+        for (const KnownDifference& k : m_known)
+            if (QByteArray(k.aspect).startsWith("overlap ") &&
+                !overlapping.contains(key(k.control, QString::fromLatin1(k.aspect))))
+                compare(k.control, QString::fromLatin1(k.aspect), true, QStringLiteral("apart"),
+                        QStringLiteral("apart"));
     }
 
     // Where a control draws in its window: a label's text as its alignment sets it, any other

@@ -2,6 +2,7 @@
 // with (twips read back through the program's rule), its colours after the activation, shown or
 // hidden, its caption whole inside it, and each grid of the shape its window builds.
 
+#include "support/code_masters.h"
 #include "support/window_places.h"
 #include "ui/entry/control_places_fixture.h"
 #include "ui/entry/entry_windows.h"
@@ -22,62 +23,9 @@ namespace {
 // open, and the program follows the one given; "c" not driven; "name" only the control's name
 // differs. A mend takes its row off.
 constexpr KnownDifference kKnown[] = {
-    {"sale", "LABEL51(2)", "fits", "a"},
-    {"sale", "cmd_clear", "fits", "a"},
     {"sale", "Label11", "exists", "c: no control of the window is known by this name"},
     {"sale", "Label22", "exists", "c: no control of the window is known by this name"},
-    {"purchase", "Label4(2)", "fits", "a"},
     {"purchase", "Frame2", "shown", "b: the frame's own handlers keep it hidden and never shown"},
-    {"purchase", "Label10", "overlap MF6", "a"},
-    {"sales return", "cmd_clear", "fits", "a"},
-    {"sales return", "Label22", "fits", "a"},
-    {"sales return", "Label4(2)", "fits", "a"},
-    {"sales return", "SEND", "overlap Label8", "a"},
-    {"sales return", "Label8", "overlap SEND", "a"},
-    {"purchase return", "txtclp", "width", "a"},
-    {"purchase return", "Label4(2)", "fits", "a"},
-    {"purchase return", "Label22", "fits", "a"},
-    {"stock in", "Label22", "left", "a"},
-    {"stock in", "Label22", "top", "a"},
-    {"stock in", "Label22", "width", "a"},
-    {"stock in", "txtclp", "left", "a"},
-    {"stock in", "txtclp", "top", "a"},
-    {"stock in", "txtclp", "width", "a"},
-    {"stock in", "txtclp", "height", "a"},
-    {"stock in", "Label4(2)", "fits", "a"},
-    {"stock in", "MF6", "sundries right of it", "a"},
-    {"stock in", "Label10", "overlap MF6", "a"},
-    {"stock out", "Label1", "fits", "a"},
-    {"stock out", "Label4(2)", "fits", "a"},
-    {"stock out", "Label11", "fits", "a"},
-    {"stock out", "Label10", "overlap MF6", "a"},
-    {"purchase return", "List2", "width", "a"},
-    {"sale", "FRAME15", "back", "a"},
-    {"sale", "Label17", "back", "a"},
-    {"sale", "MF3", "width", "a"},
-    {"sale", "MF15", "fixed colour", "a"},
-    {"sale", "FRAME15", "back after a return", "a"},
-    {"purchase", "FRAME15", "back", "a"},
-    {"purchase", "LBL_CL_MF15", "back", "a"},
-    {"purchase", "MF15", "fixed colour", "a"},
-    {"purchase", "FRAME15", "back after a return", "a"},
-    {"sales return", "FRAME15", "back", "a"},
-    {"sales return", "Label10", "exists", "name: the hint is named Label17, as a help line is"},
-    {"sales return", "FRAME15", "back after a return", "a"},
-    {"purchase return", "FRAME15", "back", "a"},
-    {"purchase return", "Label10", "exists", "name: the hint is named Label17, as a help line is"},
-    {"purchase return", "MF15", "fixed colour", "a"},
-    {"purchase return", "FRAME15", "back after a return", "a"},
-    {"stock in", "FRAME15", "back",
-     "b: the window's colours are left open but for the cell editors"},
-    {"stock in", "Label20", "exists", "name: the hint is named Label17, as a help line is"},
-    {"stock in", "MF15", "fixed colour",
-     "b: the window's colours are left open but for the cell editors"},
-    {"stock in", "FRAME15", "back after a return",
-     "b: the window's colours are left open but for the cell editors"},
-    {"stock out", "FRAME15", "back", "a"},
-    {"stock out", "Label20", "exists", "name: the hint is named Label17, as a help line is"},
-    {"stock out", "FRAME15", "back after a return", "a"},
 };
 
 constexpr std::initializer_list<const char*> kItemHeadings = {
@@ -713,6 +661,8 @@ TEST_F(ControlPlacesTest, ThePaymentListOpensUnderThePaymentBox)
 // edge; a letter typed moves it to 550 under the top.
 TEST_F(ControlPlacesTest, TheTypeListOpensUnderTheTypeBoxWhereEachWindowPlacesIt)
 {
+    // A shop without sale types is told where to make one instead of shown an empty list.
+    addCodes(masters::CodeMaster::SaleType, {"GST LOCAL"});
     struct Row {
         const char* window;
         int width;  // the list's width where the window's design gives it

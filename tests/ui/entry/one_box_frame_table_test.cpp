@@ -141,7 +141,7 @@ const OneBoxFrame kWantSalesReturn{
     .firstEnterMark = FirstEnterMark::SharedTillTypedType,
     .matchedRow = MatchedRow::EachBoxOwn,
     .typeAtOpen = TypeAtOpen::LastLeft,
-    .serialHint = "Label17",
+    .serialHint = "Label10",
     .tabOrder = {},
 };
 
@@ -196,7 +196,7 @@ const OneBoxFrame kWantPurchaseReturn{
     .firstEnterMark = FirstEnterMark::SharedTillTypedType,
     .matchedRow = MatchedRow::SharedByWindow,
     .typeAtOpen = TypeAtOpen::LastLeft,
-    .serialHint = "Label17",
+    .serialHint = "Label10",
     .tabOrder = kPurchaseReturnTabOrder,
 };
 
@@ -251,8 +251,11 @@ const OneBoxFrame kWantStockIn{
     .firstEnterMark = FirstEnterMark::SharedTillTypedType,
     .matchedRow = MatchedRow::EachBoxOwn,
     .typeAtOpen = TypeAtOpen::LastLeft,
-    .serialHint = "Label17",
+    .serialHint = "Label20",
     .tabOrder = {},
+    .typeCaptionPlace = QRect(9600, 120, 1575, 300),
+    .typePlace = QRect(11280, 120, 3000, 360),
+    .paymentColumn = PaymentColumn::LeftOfSundries,
 };
 
 const OneBoxFrame kWantStockOut{
@@ -306,7 +309,7 @@ const OneBoxFrame kWantStockOut{
     .firstEnterMark = FirstEnterMark::EachBoxOwn,
     .matchedRow = MatchedRow::EachBoxOwn,
     .typeAtOpen = TypeAtOpen::LastLeft,
-    .serialHint = "Label17",
+    .serialHint = "Label20",
     .tabOrder = {},
 };
 
@@ -367,6 +370,9 @@ void expectRow(const std::string& kindName, const OneBoxFrame& want, const OneBo
     EXPECT_ROW_FIELD(typeAtOpen);
     EXPECT_ROW_FIELD(serialHint);
     EXPECT_ROW_FIELD(tabOrder);
+    EXPECT_ROW_FIELD(typeCaptionPlace);
+    EXPECT_ROW_FIELD(typePlace);
+    EXPECT_ROW_FIELD(paymentColumn);
 }
 
 // The window each kind's frame makes, opened as the menu opens it.

@@ -15,29 +15,8 @@ namespace {
 // open, and the program follows the one given; "c" not driven; "name" only the control's name
 // differs. A mend takes its row off.
 constexpr KnownDifference kKnown[] = {
-    {"order", "txtkot", "back", "a"},
-    {"order cancel", "Label1", "height", "unseen: the caption stands whole"},
-    {"order cancel", "txtkot", "back", "a"},
-    {"order cancel", "Label2", "height", "unseen: the caption stands whole"},
-    {"order cancel", "Label4", "height", "unseen: the caption stands whole"},
-    {"order cancel", "Label12", "height", "unseen: the caption stands whole"},
-    {"order cancel", "Label11", "height", "unseen: the caption stands whole"},
-    {"order cancel", "Label13", "height", "unseen: the caption stands whole"},
-    {"order cancel", "Label14", "height", "unseen: the caption stands whole"},
-    {"order cancel", "SEND", "height", "a"},
-    {"order cancel", "cmd_clear", "height", "a"},
     {"order cancel", "Label8", "exists", "b: placed under the open-orders grid, which covers it"},
-    {"order cancel", "List1", "font", "a"},
-    {"order cancel", "List2", "font", "a"},
-    {"order cancel", "wlist", "font", "a"},
-    {"order cancel", "wlist", "top", "a"},
-    {"order cancel", "wlist", "height", "a"},
-    {"order cancel", "List2", "top", "a"},
-    {"order cancel", "List2", "height", "a"},
     {"order cancel", "List1", "width", "b: the list takes the cell's width where it opens"},
-    {"order cancel", "List1", "back", "a"},
-    {"claim", "txtkot", "back", "a"},
-    {"cancellation", "PAYMENT MODE", "fits", "a"},
 };
 
 constexpr int kPink = rgb(255, 192, 255);
