@@ -540,8 +540,8 @@ void EntryFlow::takeDate()
 bool EntryFlow::dateStands()
 {
     takeDate();
-    const shell::Session& g = session();
-    const QString refusal = dateRefusal(m_doc.header.date, g.FDATE1, g.FDATE2);
+    const db::Books year = m_store.books();
+    const QString refusal = dateRefusal(m_doc.header.date, year.from(), year.to());
     if (refusal.isEmpty())
         return true;
     m_questions.tell(refusal);

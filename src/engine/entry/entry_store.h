@@ -24,6 +24,8 @@ struct NextNumber {
 class EntryStore {
 public:
     virtual ~EntryStore() = default;
+    // The books worked on now: their year's dates bound the date box.
+    virtual db::Books books() = 0;
     virtual NextNumber nextNumber() = 0;
     // A read that fails says no.
     virtual bool exists(qint64 number) = 0;
@@ -40,6 +42,7 @@ public:
     using Books = db::Books (*)();
     KindEntryStore(const DocKind& kind, Books books) : m_kind(kind), m_books(books) {}
 
+    db::Books books() override { return m_books(); }
     NextNumber nextNumber() override;
     bool exists(qint64 number) override;
     LoadResult load(qint64 number) override;
@@ -58,6 +61,7 @@ public:
     using Books = db::Books (*)();
     EditEntryStore(const EditMode& mode, Books books) : m_mode(mode), m_books(books) {}
 
+    db::Books books() override { return m_books(); }
     NextNumber nextNumber() override;
     bool exists(qint64 number) override;
     LoadResult load(qint64 number) override;

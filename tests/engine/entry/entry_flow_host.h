@@ -150,9 +150,8 @@ struct Flow {
     KindEntryStore store;
     EntryFlow flow;
 
-    explicit Flow(const Window& w)
-        : store(w.kind, test::workingBooks),
-          flow(w.choices, &w.kind, doc, host, questions, store, printer)
+    explicit Flow(const Window& w, KindEntryStore::Books books = test::workingBooks)
+        : store(w.kind, books), flow(w.choices, &w.kind, doc, host, questions, store, printer)
     {
         doc.header.date = QDate(2024, 6, 15);
         flow.newDocument();

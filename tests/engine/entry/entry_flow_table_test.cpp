@@ -366,3 +366,31 @@ TEST_F(EntryFlowTable, TheHeaderKeysMoveAsEachWindowLeadsAndLeaveTheRestToTheBox
         EXPECT_EQ(f.host.lookedUp, QList<Field>({code})) << "the window's own look-up";
     }
 }
+
+// The date box takes only a date of the year whose books the window works on, whatever year the
+// session opened with; Enter and leaving the box both refuse another.
+TEST_F(EntryFlowTable, TheDateBoxRefusesADateOutsideTheBooksYear)
+{
+    const KindEntryStore::Books books = [] {
+        const db::Books working = test::workingBooks();
+        return working.inYear(working.yearCode(), QDate(2024, 4, 1), QDate(2025, 3, 31));
+    };
+    const QString refusal = QStringLiteral("! YOUR DATE MUST BE >01-04-2024 AND  < 31-03-2025");
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        Flow f(w, books);
+        f.host.date = QStringLiteral("15/06/2023");
+        f.host.focused = Field::Date;
+        EXPECT_TRUE(f.flow.key(Field::Date, {EntryKey::Enter}));
+        EXPECT_EQ(f.questions.said, says({refusal}));
+        EXPECT_EQ(f.host.focused, Field::Date) << "the box keeps the focus";
+        f.flow.left(Field::Date);
+        EXPECT_EQ(f.questions.said, says({refusal, refusal}));
+        EXPECT_EQ(f.host.focused, Field::Date) << "the focus comes back to the box";
+        f.questions.said.clear();
+        f.host.date = QStringLiteral("31/03/2025");
+        EXPECT_TRUE(f.flow.key(Field::Date, {EntryKey::Enter}));
+        EXPECT_TRUE(f.questions.said.isEmpty());
+        EXPECT_NE(f.host.focused, Field::Date);
+    }
+}
