@@ -52,8 +52,20 @@ QString plainTotal(const std::optional<double>& v)
     return v ? money::plainText(*v) : QString();
 }
 
-// The list's rows: a line's row keeps the line and makes its texts when read; the closing and
-// summary rows hold their texts.
+// A product's row of the summary.
+struct ProductRow {
+    QString hsn;
+    QString item;
+    double qty = 0;  // the free quantity with it
+    QString unit;
+    double tax = 0;
+    std::optional<double> taxPercent;  // the master's
+    double amount = 0;
+};
+
+// The list's rows: a line's row and a product's row of the summary keep their values and make
+// their texts when read (a year's lines and a wholesaler's products are many); the closing rows
+// hold their texts.
 class ListRows : public books::RowSource {
 public:
     size_t size() const override { return m_rows.size(); }
@@ -65,6 +77,8 @@ public:
         if (row >= m_rows.size() || col < 0 || col >= kCells)
             return {};
         const Row& r = m_rows[row];
+        if (r.product >= 0)
+            return productCell(m_products[size_t(r.product)], col);
         if (r.line < 0)
             return r.texts.value(col);
         const ListLine& l = m_lines[size_t(r.line)];
@@ -105,21 +119,53 @@ public:
             t << QString();
         return t;
     }
-    void line(int r, ListLine l, bool first)
+    // The lines as read, kept whole: a row names its line by its place among them.
+    const std::vector<ListLine>& adopt(std::vector<ListLine> lines)
     {
-        m_rows[size_t(r - 1)].line = qint32(m_lines.size());
+        m_lines = std::move(lines);
+        return m_lines;
+    }
+    void line(int r, size_t line, bool first)
+    {
+        m_rows[size_t(r - 1)].line = qint32(line);
         m_rows[size_t(r - 1)].first = first;
-        m_lines.push_back(std::move(l));
+    }
+    void product(int r, const ProductRow& p)
+    {
+        m_rows[size_t(r - 1)].product = qint32(m_products.size());
+        m_products.push_back(p);
     }
 
 private:
+    static QString productCell(const ProductRow& p, int col)
+    {
+        switch (ListColumn(col + 1)) {
+            case Particulars:
+                return p.hsn;
+            case ItemDetails:
+                return p.item;
+            case Unit:
+                return plain(p.qty) + QStringLiteral("  ") + p.unit;
+            case TaxAmount:
+                return plain(p.tax);
+            case UnitRate:
+                return p.taxPercent ? plain(*p.taxPercent) : QString();
+            case Amount:
+                return plain(p.amount);
+            default:
+                return {};
+        }
+    }
+
     struct Row {
-        qint32 line = -1;  // else a closing or summary row
+        qint32 line = -1;     // else a closing or summary row
+        qint32 product = -1;  // a product's row of the summary
         bool first = false;
         QStringList texts;
     };
     std::vector<Row> m_rows;
     std::vector<ListLine> m_lines;
+    std::vector<ProductRow> m_products;
 };
 
 class Builder {
@@ -131,10 +177,19 @@ public:
         grow(r);
         m_rows->texts(r)[col - 1] = text;
     }
-    void line(int r, ListLine l, bool first)
+    const std::vector<ListLine>& adopt(std::vector<ListLine> lines)
+    {
+        return m_rows->adopt(std::move(lines));
+    }
+    void line(int r, size_t line, bool first)
     {
         grow(r);
-        m_rows->line(r, std::move(l), first);
+        m_rows->line(r, line, first);
+    }
+    void product(int r, const ProductRow& p)
+    {
+        grow(r);
+        m_rows->product(r, p);
     }
     void opens(int r, qint64 number)
     {
@@ -170,7 +225,8 @@ struct ReadLines {
     std::vector<quint32> order;
 
     size_t size() const { return order.empty() ? lines.size() : order.size(); }
-    ListLine& operator[](size_t i) { return lines[order.empty() ? i : order[i]]; }
+    // The place among `lines` of the statement's row `i`.
+    size_t at(size_t i) const { return order.empty() ? i : order[i]; }
 };
 
 // A minus line shows and counts negative; a document's net is the one its header stores.
@@ -273,19 +329,8 @@ std::optional<std::vector<ListSundry>> sundriesOf(const db::Books& books,
     return rows;
 }
 
-// A product's row of the summary.
-struct ProductRow {
-    QString hsn;
-    QString item;
-    double qty = 0;  // the free quantity with it
-    QString unit;
-    double tax = 0;
-    std::optional<double> taxPercent;  // the master's
-    double amount = 0;
-};
-
-// The summary by product: one grouped statement over the lines; a name the product master no
-// longer holds keeps its row.
+// The summary by product: one grouped statement over the lines, each product's master row (the
+// first of its name) found once; a name the product master no longer holds keeps its row.
 std::optional<std::vector<ProductRow>> readProductSummary(const db::Books& books,
                                                           const entry::DocKind& kind,
                                                           const books::Period& period,
@@ -294,14 +339,13 @@ std::optional<std::vector<ProductRow>> readProductSummary(const db::Books& books
     enum SummaryColumn : int { Item, Qty, Free, Amount, Tax, Hsn, TaxPercent, Unit };
     const QString summary =
         QStringLiteral(
-            "SELECT s.ITEM, s.q, s.f, s.a, s.t, "
-            "(SELECT DHSN FROM %1 m WHERE m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1), "
-            "(SELECT TAX FROM %1 m WHERE m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1), "
-            "(SELECT DUN FROM %1 m WHERE m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1) "
+            "SELECT s.ITEM, s.q, s.f, s.a, s.t, m.DHSN, m.TAX, m.DUN "
             "FROM (SELECT ITEM, SUM(SIGNED_QTY) AS q, SUM(SIGNED_FREE) AS f, "
             "SUM(SIGNED_RATE_AMOUNT) AS a, SUM(SIGNED_TAX) AS t FROM %2 "
             "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) GROUP BY "
             "ITEM) s "
+            "LEFT JOIN %1 m ON m.rowid = "
+            "(SELECT rowid FROM %1 f WHERE f.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1) "
             "WHERE s.q > 0 ORDER BY s.ITEM")
             .arg(books.table(QStringLiteral("SCHEEM")), books::signedLines(books, kind));
     QSqlQuery p(books.db());
@@ -397,12 +441,7 @@ void layProductSummary(Builder& b, int& r, const std::vector<ProductRow>& produc
     b.set(r, Amount, QStringLiteral("AMOUNT"));
     r += rebuilt ? 4 : 2;
     for (const ProductRow& p : products) {
-        b.set(r, Particulars, p.hsn);
-        b.set(r, ItemDetails, p.item);
-        b.set(r, Unit, plain(p.qty) + QStringLiteral("  ") + p.unit);
-        b.set(r, TaxAmount, plain(p.tax));
-        b.set(r, UnitRate, p.taxPercent ? plain(*p.taxPercent) : QString());
-        b.set(r, Amount, plain(p.amount));
+        b.product(r, p);
         ++r;
     }
     ++r;
@@ -475,8 +514,12 @@ ListSheet transactionList(const db::Books& books, const entry::DocKind* kind,
         document.tax = 0;
         return true;
     };
-    for (size_t i = 0; i < read.size(); ++i) {
-        ListLine& l = read[i];
+    // The rows keep the lines as read, not a copy of each: a year's lines are many.
+    const size_t count = read.size();
+    const std::vector<ListLine>& lines = b.adopt(std::move(read.lines));
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = read.at(i);
+        const ListLine& l = lines[at];
         bool first = false;
         if (document.lines == 0 || l.number != current) {
             if (document.lines > 0 && !close(false))
@@ -487,7 +530,7 @@ ListSheet transactionList(const db::Books& books, const entry::DocKind* kind,
                 b.opens(r, l.number);
         }
         document.add(l);
-        b.line(r, std::move(l), first);
+        b.line(r, at, first);
         ++r;
     }
     ++r;
