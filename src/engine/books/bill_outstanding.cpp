@@ -7,7 +7,8 @@
 
 #include "engine/db/rows.h"
 
-#include <map>
+#include <QHash>
+
 #include <memory>
 #include <unordered_map>
 
@@ -23,8 +24,9 @@ OwingParties readOwingParties(const db::Books& books, const Period& period, cons
     if (!party.isEmpty())
         values << format::trimBlanks(party);
     // A bill goes to the first party of its name, letters' case aside: each account's rowid
-    // leads to that party, so that a bill needs no name of its own.
-    std::map<QString, size_t> at;
+    // leads to that party, so that a bill needs no name of its own. The names are hashed: a
+    // wholesaler's debtors are thousands, and a name only needs finding.
+    QHash<QString, size_t> at;
     std::unordered_map<qint64, size_t> ofAccount;
     {
         db::Rows r(
@@ -38,8 +40,11 @@ OwingParties readOwingParties(const db::Books& books, const Period& period, cons
             values);
         while (r.next()) {
             const QString account = r.valueText(0);
-            const auto first = at.emplace(account.toCaseFolded(), result.parties.size()).first;
-            ofAccount.emplace(r.integer(3), first->second);
+            const QString folded = account.toCaseFolded();
+            auto first = at.constFind(folded);
+            if (first == at.constEnd())
+                first = at.insert(folded, result.parties.size());
+            ofAccount.emplace(r.integer(3), *first);
             result.parties.push_back({account, r.valueReal(1), r.valueReal(2), {}});
         }
         if (!r.ok()) {
