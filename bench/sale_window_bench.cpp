@@ -440,12 +440,8 @@ BENCHMARK_CAPTURE(voucherWindowBesideBare, DebitNote, vouchers::VoucherKindId::D
 BENCHMARK_CAPTURE(voucherWindowBesideBare, CreditNote, vouchers::VoucherKindId::CreditNote)
     ->Unit(benchmark::kMillisecond);
 
-#define ON_SHOP_YEAR(name, ...)          \
-    __VA_ARGS__->Name(name "OnShopYear") \
-        ->Arg(100000)                    \
-        ->Arg(1000000)                   \
-        ->Iterations(3)                  \
-        ->Unit(benchmark::kMillisecond)
+#define ON_SHOP_YEAR(name, ...) \
+    __VA_ARGS__->Name(name "OnShopYear")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
 
 ON_SHOP_YEAR("SaleWindowOpenBesideRawLists",
              BENCHMARK_TEMPLATE(entryWindowOnShopYear, ui::SaleWindow));

@@ -466,7 +466,7 @@ void BillOutstanding(benchmark::State& state)
                      "(SELECT D_SALE_BILL AS bill, SUM(AMOUNT) AS settled FROM %2 WHERE AMOUNT > "
                      "0 GROUP BY D_SALE_BILL) R ON R.bill = D.BILL_NO JOIN %3 A ON A.NAME = "
                      "D.WT_NAME WHERE D.BILL_DT <= '2025-03-31' AND A.AC_GROUP = 'Sundry "
-                     "Debtors' ORDER BY D.BILL_NO")
+                     "Debtors' AND COALESCE(D.BREMARK, '') <> 'CANCEL' ORDER BY D.BILL_NO")
                      .arg(yt("DSALE"), yt("RECEIVE"), yt("ACCOUNT"))});
         });
 }

@@ -3,7 +3,7 @@
 // WindowMemory benchmarks, each window in a process of its own, so that one window's peak is not
 // another's.
 //
-//     lekha_window_memory FOLDER ledger ACCOUNT | daybook | none
+//     lekha_window_memory FOLDER ledger ACCOUNT | daybook | salelist | none
 //
 // prints "rows N peak_kb K": the rows the window's grid holds and the process's peak resident
 // set (VmHWM). "none" shows a bare window on the same file: the program's own share.
@@ -11,6 +11,7 @@
 #include "ui/kit/app_style.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/report_window.h"
+#include "ui/reports/lists/list_windows.h"
 #include "ui/reports/ledger_windows.h"
 #include "ui/reports/trial_windows.h"
 
@@ -65,7 +66,7 @@ int main(int argc, char** argv)
     ui::useAppStyle();
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: lekha_window_memory FOLDER ledger ACCOUNT | daybook | none\n");
+        std::fprintf(stderr, "usage: lekha_window_memory FOLDER ledger ACCOUNT | daybook | salelist | none\n");
         return 2;
     }
     bench::KeptFile file(args[1]);
@@ -79,6 +80,9 @@ int main(int argc, char** argv)
     } else if (what == QLatin1String("daybook")) {
         ui::openDayBook();
         rows = readToEnd(QStringLiteral("FRMDB"));
+    } else if (what == QLatin1String("salelist")) {
+        ui::openTransactionList(dialogs::ReportCaller::SaleList);
+        rows = readToEnd(QStringLiteral("FRMSLLIST"));
     } else if (what == QLatin1String("none")) {
         QWidget bare;
         bare.show();

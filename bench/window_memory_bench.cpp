@@ -1,5 +1,6 @@
 // The program's peak resident memory showing the ledger of the account that holds every posting
-// of a year, and the day book of the shop's year, each measured in a process of its own
+// of a year, the day book and the sale list of the shop's year, each measured in a process of its
+// own
 // (lekha_window_memory) on the kept files of ShopYear; beside it the same program showing a bare
 // window on the same file. `peak_mb` is the window's process, `bare_mb` the bare one's.
 #include "shop_year.h"
@@ -69,8 +70,15 @@ void WindowMemoryDayBook(benchmark::State& state)
     peakOf(state, false, {QStringLiteral("daybook")});
 }
 
+// A year's sale lines, a row each, with every bill's closing rows and the products' summary.
+void WindowMemorySaleList(benchmark::State& state)
+{
+    peakOf(state, false, {QStringLiteral("salelist")});
+}
+
 }  // namespace
 
+BENCHMARK(WindowMemorySaleList)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowMemoryLedgerHoldsAll)
     ->Arg(100000)
     ->Arg(1000000)
