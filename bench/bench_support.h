@@ -7,6 +7,7 @@
 #include "engine/db/database.h"
 #include "engine/masters/account.h"
 #include "engine/masters/account_entry.h"
+#include "support/process_books.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -155,7 +155,9 @@ TEST(UnreadableMasterWindows, TheEmployeeUpdateSavesNothingOverEmployeesItCouldN
     EXPECT_EQ(test::everyTableRows(file), before);
 
     messages->clear();
-    file.exec("DELETE FROM EMPMAST");
+    bool deleted = false;
+    const QString said = payroll::deleteEmployee(test::workingBooks(), 4, &deleted);
+    ASSERT_TRUE(deleted) << said.toStdString();
     ui::EmployeeUpdateWindow empty;
     EXPECT_EQ(messages->texts(), QStringList{QString::fromLatin1(payroll::kNoRecords)});
 }

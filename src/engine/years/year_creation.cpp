@@ -191,14 +191,22 @@ CreateYearResult createYear(const db::Books& source, const NewYear& year,
 
     const QString from = QString::number(sourceCode);
     const QString to = QString::number(code);
-    for (const db::YearTable& table : db::yearTables()) {
+    const auto copyYearTable = [&](const db::YearTable& table) {
         const QString base = QString::fromLatin1(table.base);
         if (db::tableExists(books.db(), to + base))
-            continue;
+            return QString();
         QString error = db::copyTable(books.db(), from + base, to + base, table.copiesRows);
         if (error.isEmpty())
             error = copyIndexes(books, from + base, to + base);
-        if (!error.isEmpty())
+        return error;
+    };
+    for (const db::YearTable& table : db::yearTables())
+        if (const QString error = copyYearTable(table); !error.isEmpty())
+            return {false, 0, error};
+    for (const db::YearTable& table : db::schoolYearTables()) {
+        if (!db::tableExists(books.db(), from + QString::fromLatin1(table.base)))
+            continue;
+        if (const QString error = copyYearTable(table); !error.isEmpty())
             return {false, 0, error};
     }
     const QString error = insertYearRow(books, code, year, *first, *last, company);

@@ -4,6 +4,7 @@
 
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
 #include "support/store_rows.h"

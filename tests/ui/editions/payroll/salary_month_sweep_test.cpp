@@ -4,6 +4,7 @@
 #include "ui/editions/payroll/salary_month_window.h"
 
 #include "engine/db/database.h"
+#include "engine/shell/administration.h"
 #include "support/payroll_rows.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
@@ -81,7 +82,8 @@ TEST_F(SalaryMonthSweep, SaveReplacesTheWholeMonthOrOnlyTheCodedEmployee)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        file.exec("DELETE FROM PAY");
+        ASSERT_EQ(shell::deletePay(test::workingBooks(), "2024", "January"), QString());
+        ASSERT_EQ(workDaysSaved(), "");
         edit("TXT_ECODE")->setText(QString());
         choose("2024", "January");
         confirmEvery("20");
