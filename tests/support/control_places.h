@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
@@ -432,6 +433,88 @@ public:
         }
     }
 
+    // `list` under `box`: its left edge at the box's, `topTwips` below the box's top (kAny:
+    // right under the box), and as wide as the box when `sameWidth`.
+    void under(const char* list, const char* box, int topTwips, bool sameWidth)
+    {
+        QWidget* l = control(list);
+        QWidget* b = control(box);
+        if (!l || !b)
+            return;
+        const QRect lr = placeInWindow(l), br = placeInWindow(b);
+        compare(list, QStringLiteral("left at %1").arg(box), std::abs(lr.left() - br.left()) <= 1,
+                pixelsText(br.left()), pixelsText(lr.left()));
+        if (topTwips != kAny)
+            compare(list, QStringLiteral("top from %1").arg(box),
+                    nearTwips(lr.top() - br.top(), topTwips), twipsText(topTwips),
+                    pixelsText(lr.top() - br.top()));
+        else
+            compare(list, QStringLiteral("right under %1").arg(box),
+                    std::abs(lr.top() - br.bottom() - 1) <= 1, pixelsText(br.bottom() + 1),
+                    pixelsText(lr.top()));
+        if (sameWidth)
+            compare(list, QStringLiteral("width of %1").arg(box),
+                    std::abs(lr.width() - br.width()) <= 1, pixelsText(br.width()),
+                    pixelsText(lr.width()));
+    }
+
+    // Each button as the focus comes to it and then goes on to `away`: its back colour
+    // `onFocus` while it holds the focus and `onLeave` after (kAny: the colour it had before).
+    void focusColours(std::initializer_list<const char*> names, const char* away, int onFocus,
+                      int onLeave)
+    {
+        QWidget* rest = control(away);
+        if (!rest)
+            return;
+        for (const char* name : names) {
+            auto* b = qobject_cast<QPushButton*>(control(name));
+            if (!b)
+                continue;
+            const QColor before = seenBack(b);
+            const int wantFocus =
+                onFocus == kAny ? rgb(before.red(), before.green(), before.blue()) : onFocus;
+            const int wantLeave =
+                onLeave == kAny ? rgb(before.red(), before.green(), before.blue()) : onLeave;
+            b->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            const QColor held = seenBack(b);
+            compare(name, QStringLiteral("back with the focus"),
+                    b->hasFocus() && sameColour(held, wantFocus), rgbText(wantFocus),
+                    (b->hasFocus() ? QString() : QStringLiteral("no focus, ")) + rgbText(held));
+            rest->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            const QColor left = seenBack(b);
+            compare(name, QStringLiteral("back after the focus left"), sameColour(left, wantLeave),
+                    rgbText(wantLeave), rgbText(left));
+        }
+    }
+
+    // Controls the design sets inside a frame: each lies whole within the frame's place.
+    void within(const char* frame, std::initializer_list<const char*> names)
+    {
+        QWidget* f = control(frame);
+        if (!f)
+            return;
+        const QRect fr = placeInWindow(f);
+        for (const char* name : names) {
+            QWidget* w = control(name);
+            if (!w)
+                continue;
+            const QRect r = placeInWindow(w);
+            compare(name, QStringLiteral("inside %1").arg(frame), fr.contains(r),
+                    QStringLiteral("within %1,%2 %3x%4")
+                        .arg(fr.left())
+                        .arg(fr.top())
+                        .arg(fr.width())
+                        .arg(fr.height()),
+                    QStringLiteral("at %1,%2 %3x%4")
+                        .arg(r.left())
+                        .arg(r.top())
+                        .arg(r.width())
+                        .arg(r.height()));
+        }
+    }
+
     // Controls the design sets in a line from left to right (`across`) or from top to bottom:
     // each begins past the one before it.
     void inOrder(const char* what, std::initializer_list<const char*> names, bool across)
@@ -513,8 +596,9 @@ public:
     }
 
     // A label reading `text` (its name not given): shown or hidden as the window opens, at the
-    // place given, its caption whole.
-    void labelled(const char* text, int shown, const Twips& t = {})
+    // place given, its caption whole, in the colours given.
+    void labelled(const char* text, int shown, const Twips& t = {}, int back = kAny,
+                  int fore = kAny)
     {
         QLabel* found = nullptr;
         for (QLabel* l : m_window->findChildren<QLabel*>())
@@ -536,6 +620,16 @@ public:
                     is ? QStringLiteral("shown") : QStringLiteral("hidden"));
         }
         place(text, found, t);
+        if (back != kAny) {
+            const QColor seen = seenBack(found);
+            compare(text, QStringLiteral("back"), sameColour(seen, back), rgbText(back),
+                    rgbText(seen));
+        }
+        if (fore != kAny) {
+            const QColor c = found->palette().color(found->foregroundRole());
+            compare(text, QStringLiteral("fore"), rgb(c.red(), c.green(), c.blue()) == fore,
+                    rgbText(fore), rgbText(c));
+        }
         if (shown == 0)
             return;
         QString need;

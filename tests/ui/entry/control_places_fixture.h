@@ -31,6 +31,15 @@ inline std::vector<ControlRow> shownRows(std::initializer_list<const char*> name
     return rows;
 }
 
+// One table made of several.
+inline std::vector<ControlRow> joined(std::initializer_list<std::vector<ControlRow>> parts)
+{
+    std::vector<ControlRow> all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
 // The sixteen value labels of the tax summary and its totals row, and the total labels.
 inline constexpr std::initializer_list<const char*> kSummaryValues = {"LBLTXP1",
                                                                       "LBLTXP2",
@@ -58,16 +67,17 @@ struct HelpLine {
     const char* text;
 };
 
-// `typed` on the item grid's first description cell (Enter for "\n"): the product list opens
-// under the cell, `topTwips` below the cell's top, as wide as the cell.
+// `typed` on the grid's cell of row 1 and column `col` (Enter for "\n"), the item grid's
+// description cell unless told: its pick list opens under the cell, `topTwips` below the cell's
+// top, as wide as the cell.
 inline void productListUnderTheCell(PlaceCheck& check, QWidget* window, int topTwips,
-                                    const QString& typed = QStringLiteral("C"))
+                                    const QString& typed = QStringLiteral("C"), int col = 1)
 {
     auto* grid = qobject_cast<ui::Grid*>(check.control("MF2"));
     QWidget* list = check.control("List1");
     if (!grid || !list)
         return;
-    grid->setCurrentCell(1, 1);
+    grid->setCurrentCell(1, col);
     grid->setFocus();
     if (typed == QLatin1String("\n"))
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -80,8 +90,8 @@ inline void productListUnderTheCell(PlaceCheck& check, QWidget* window, int topT
         return;
     check.insideWindow("List1");
     const QRect cell(
-        grid->viewport()->mapTo(window, grid->visualRect(grid->model()->index(0, 1)).topLeft()),
-        grid->visualRect(grid->model()->index(0, 1)).size());
+        grid->viewport()->mapTo(window, grid->visualRect(grid->model()->index(0, col)).topLeft()),
+        grid->visualRect(grid->model()->index(0, col)).size());
     const QRect l = placeInWindow(list);
     check.compare("List1", QStringLiteral("left at the cell"),
                   std::abs(l.left() - cell.left()) <= 1, pixelsText(cell.left()),

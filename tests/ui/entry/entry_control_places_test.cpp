@@ -36,14 +36,6 @@ constexpr std::initializer_list<const char*> kSundryHeadings = {"SL", "BILL SUND
 constexpr std::initializer_list<const char*> kEarlierHeadings = {"SL",    "BILL N0",   "DATE",
                                                                  "PRICE", "DIS/BONUS", "SCHEME"};
 
-std::vector<ControlRow> joined(std::initializer_list<std::vector<ControlRow>> parts)
-{
-    std::vector<ControlRow> all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // The help frame's six lines and the captions every entry window writes alike.
 std::vector<ControlRow> helpLines(std::initializer_list<HelpLine> lines)
 {
