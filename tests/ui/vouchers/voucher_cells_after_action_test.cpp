@@ -5,8 +5,6 @@
 // over a typed amount, texts in the amount cells, F7, Esc answered No, a stored voucher
 // recalled. The cells the windows write otherwise today are named in the list of known
 // differences (cell_table.h), so the table stays green and a mend turns its rows on.
-#include "ui/vouchers/voucher_window.h"
-
 #include "engine/vouchers/voucher_store.h"
 #include "support/changed_masters.h"
 #include "support/deleted_masters.h"
@@ -15,10 +13,7 @@
 #include "support/vouchers.h"
 #include "support/working_books.h"
 #include "ui/entry/cell_table.h"
-#include "ui/kit/grid.h"
-#include "ui/masters/master_window_fixture.h"
-
-#include <QLabel>
+#include "ui/vouchers/voucher_cells_fixture.h"
 
 #include <array>
 #include <string_view>
@@ -41,9 +36,8 @@ const char* const kRentNarration = "GSTIN: 29AAACR1234A1Z5";
 // leaves the cell open (a journal narration that an account without a GSTIN decides).
 using Cells = std::array<const char*, 7>;
 
-// One action: its keys in each window ("\n" Enter, "<" Left, "^" Up, "v" Down, "!" F7, "~" Esc
-// answered No, "@rc" the cell at row r, column c made current as a click makes it), then the line
-// checked, its cells, the cursor and the totals' captions.
+// One action: its keys in each window (VoucherCellsTest::press), then the line checked, its
+// cells, the cursor and the totals' captions.
 struct Step {
     const char* action;
     std::array<const char*, kWindows> keys;
@@ -348,7 +342,7 @@ const KnownCell kEscKnown[] = {
     {"Esc answered No on an amount", Journal, 10, "hidden", kEscDropped},
 };
 
-class VoucherCellsAfterAction : public MasterWindowTest {
+class VoucherCellsAfterAction : public VoucherCellsTest {
 protected:
     VoucherCellsAfterAction()
     {
@@ -366,58 +360,7 @@ protected:
         test::session().FDATE2 = QDate::currentDate().addMonths(6);
     }
 
-    VoucherWindow* open(int w)
-    {
-        VoucherWindow* v = VoucherWindow::open(kIds[w]);
-        activate(v);
-        messages->clear();
-        return v;
-    }
-    void closeAll()
-    {
-        ui::Windows::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        messages->clear();
-    }
-    ui::Grid* grid() const { return find<ui::Grid>("MF2"); }
-    QString current() const
-    {
-        return QStringLiteral("%1,%2").arg(grid()->row()).arg(grid()->col());
-    }
-    QString label(const char* name) const { return find<QLabel>(name)->text(); }
-
-    void press(const char* keys)
-    {
-        for (const char* k = keys; *k; ++k) {
-            switch (*k) {
-                case '\n':
-                    enter();
-                    break;
-                case '<':
-                    key(Qt::Key_Left);
-                    break;
-                case '^':
-                    key(Qt::Key_Up);
-                    break;
-                case 'v':
-                    key(Qt::Key_Down);
-                    break;
-                case '!':
-                    key(Qt::Key_F7);
-                    break;
-                case '@':
-                    grid()->setCurrentCell(k[1] - '0', k[2] - '0');
-                    k += 2;
-                    break;
-                case '~':
-                    messages->answer(false);
-                    key(Qt::Key_Escape);
-                    break;
-                default:
-                    type(QString(QChar::fromLatin1(*k)));
-            }
-        }
-    }
+    VoucherWindow* open(int w) { return openVoucher(kIds[w]); }
 
     // Runs the steps in each window from an empty voucher, the grid's cursor on line 1.
     void drive(std::span<const Step> steps, CellTable& table)
