@@ -1,5 +1,6 @@
 // Every cell of an order line (DESCRIPTION, M R P, SERIAL NO, the quantity, RATE, AMOUNT, TAX,
-// UNIT, the HSN code, the product type) after each thing done to it in the order window: a
+// UNIT, the HSN code, the product type) and of a claim line after each thing done to it in the
+// order and the claim window: a
 // product taken by type-ahead, each cell left by Enter, the quantity and the rate typed, a
 // product taken again over a filled line, F7, Esc answered No. The cells the window writes
 // otherwise today are named in the list of known differences (cell_table.h).
@@ -109,59 +110,174 @@ const char* const kTotalOnPick =
     "takeProduct, m_side.changed), where the description leaves it until the quantity or the "
     "rate is entered";
 const KnownCell kKnown[] = {
-    {"quantity typed", 0, 11, "38.00", kTotalMask},
-    {"rate typed", 0, 11, "30.00", kTotalMask},
-    {"product taken again over the filled line", 0, 11, "150.00", kTotalOnPick},
-    {"F7 on the first line: the line moved up", 0, 11, "12.50", kTotalMask},
-    {"Esc answered No on a rate", 0, 11, "12.50", kTotalMask},
+    {"quantity typed", 0, 21, "38.00", kTotalMask},
+    {"rate typed", 0, 21, "30.00", kTotalMask},
+    {"product taken again over the filled line", 0, 21, "150.00", kTotalOnPick},
+    {"F7 on the first line: the line moved up", 0, 21, "12.50", kTotalMask},
+    {"Esc answered No on a rate", 0, 21, "12.50", kTotalMask},
 };
 
-class OrderCellsAfterAction : public OrderWindowTest {
+// The claim's thirteen cells: DESCRIPTION, TOOTH NO., SHADE, the quantity, RATE, AMOUNT, TAX,
+// UNIT, HSN CODE, LAB, WARRANTY NO, VERFICATION CODE, the product type.
+using ClaimCells = std::array<const char*, 13>;
+const ClaimCells kClaimEmpty = {"", "", "", "", "", "", "", "", "", "", "", "", ""};
+const char* const kClaimNames[] = {"claim"};
+struct ClaimStep {
+    const char* action;
+    const char* keys;
+    int row;
+    ClaimCells cells;
+    const char* cursor;
+    const char* total;
+    const char* message;
+};
+
+// A product taken writes its name, a quantity of 1, its price, the amount unrounded, its tax,
+// unit, HSN code and type, keeps the tooth, shade, lab and numbers, and the cursor goes on to
+// TOOTH NO.; the quantity reworks the amount to the whole rupee and adds the line's piece to the
+// message, the rate reworks it and stops on AMOUNT; F7 moves every data column up.
+const ClaimStep kClaimSteps[] = {
+    {"product by type-ahead",
+     "cr\n",
+     1,
+     {"CROWN", "", "", "1", "12.5", "12.5", "5", "NOS", "9021", "", "", "", "Y"},
+     "1,2",
+     nullptr,
+     ""},
+    {"tooth number typed",
+     "11\n",
+     1,
+     {"CROWN", "11", "", "1", "12.5", "12.5", "5", "NOS", "9021", "", "", "", "Y"},
+     "1,3",
+     nullptr,
+     ""},
+    {"shade typed",
+     "A2\n",
+     1,
+     {"CROWN", "11", "A2", "1", "12.5", "12.5", "5", "NOS", "9021", "", "", "", "Y"},
+     "1,4",
+     nullptr,
+     ""},
+    {"quantity typed",
+     "3\n",
+     1,
+     {"CROWN", "11", "A2", "3", "12.5", "38", "5", "NOS", "9021", "", "", "", "Y"},
+     "2,1",
+     "38",
+     "CROWN-3 NOS SHADE A2"},
+    {"rate typed",
+     "@1510\n",
+     1,
+     {"CROWN", "11", "A2", "3", "10", "30", "5", "NOS", "9021", "", "", "", "Y"},
+     "1,6",
+     "30",
+     "CROWN-3 NOS SHADE A2"},
+    // Enter walks AMOUNT, TAX, UNIT and HSN CODE writing nothing.
+    {"lab typed after Enter over four cells",
+     "\n\n\n\nSmile Lab\n",
+     1,
+     {"CROWN", "11", "A2", "3", "10", "30", "5", "NOS", "9021", "Smile Lab", "", "", "Y"},
+     "1,11",
+     "30",
+     nullptr},
+    {"product taken again over the filled line",
+     "@11br\n",
+     1,
+     {"BRIDGE", "11", "A2", "1", "150", "150", "5", "NOS", "9021", "Smile Lab", "", "", "Y"},
+     "1,2",
+     "30",
+     nullptr},
+    {"a second line's product",
+     "@21cr\n",
+     2,
+     {"CROWN", "", "", "1", "12.5", "12.5", "5", "NOS", "9021", "", "", "", "Y"},
+     "2,2",
+     nullptr,
+     nullptr},
+    {"F7 on the first line: the line moved up",
+     "@11!",
+     1,
+     {"CROWN", "", "", "1", "12.5", "12.5", "5", "NOS", "9021", "", "", "", "Y"},
+     nullptr,
+     "12.5",
+     nullptr},
+    {"F7 on the first line: the line left over", "", 2, kClaimEmpty, nullptr, nullptr, nullptr},
+};
+
+// What the claim window shows today where its description says otherwise.
+const KnownCell kClaimKnown[] = {
+    {"quantity typed", 0, 21, "38.00", kTotalMask},
+    {"rate typed", 0, 21, "30.00", kTotalMask},
+    {"lab typed after Enter over four cells", 0, 21, "30.00", kTotalMask},
+    {"product taken again over the filled line", 0, 21, "150.00", kTotalOnPick},
+    {"F7 on the first line: the line moved up", 0, 21, "12.50", kTotalMask},
+};
+
+// The order or claim window's grid driven by a short script of keys.
+template <class Window>
+class GridCells : public Window {
 protected:
     QString current() const
     {
-        return QStringLiteral("%1,%2").arg(grid()->row()).arg(grid()->col());
+        return QStringLiteral("%1,%2").arg(this->grid()->row()).arg(this->grid()->col());
     }
     void press(const char* keys)
     {
         for (const char* k = keys; *k; ++k) {
             if (*k == '\n') {
-                enter();
+                this->enter();
             } else if (*k == '!') {
-                key(Qt::Key_F7);
+                this->key(Qt::Key_F7);
             } else if (*k == '~') {
-                messages->answer(false);
-                key(Qt::Key_Escape);
+                this->messages->answer(false);
+                this->key(Qt::Key_Escape);
             } else if (*k == '@') {
-                grid()->setFocus();
-                grid()->setCurrentCell(k[1] - '0', k[2] - '0');
+                this->grid()->setFocus();
+                this->grid()->setCurrentCell(k[1] - '0', k[2] - '0');
                 k += 2;
             } else {
-                type(QString(QChar::fromLatin1(*k)));
+                this->type(QString(QChar::fromLatin1(*k)));
             }
         }
     }
+    // Each step's keys, then its row's `cols` cells, the cursor, the total and the message.
+    template <class Steps>
+    void drive(const Steps& steps, int cols, CellTable& table)
+    {
+        this->grid()->setFocus();
+        this->grid()->setCurrentCell(1, 1);
+        this->messages->clear();
+        for (const auto& s : steps) {
+            press(s.keys);
+            for (int c = 1; c <= cols; ++c)
+                table.expect(s.action, 0,
+                             "row " + std::to_string(s.row) + " col " + std::to_string(c), c,
+                             s.cells[size_t(c - 1)], this->cell(s.row, c));
+            table.expect(s.action, 0, "cursor", kCursor, s.cursor, current());
+            table.expect(s.action, 0, "lbltot", 21, s.total,
+                         this->template find<QLabel>("lbltot")->text());
+            table.expect(s.action, 0, "TXT_MSG", 22, s.message, this->box("TXT_MSG")->text());
+            // Esc on the grid asks nothing: the grid takes it as a key of the column.
+            table.expect(s.action, 0, "told", kTold, "", QStringList(this->shown()).join(u'|'));
+            this->messages->clear();
+        }
+    }
 };
+using OrderCellsAfterAction = GridCells<OrderWindowTest>;
+using ClaimCellsAfterAction = GridCells<ClaimWindowTest>;
 
 TEST_F(OrderCellsAfterAction, EachCellOfAnOrderLineAfterEachAction)
 {
     CellTable table(kKnown, kWindowNames);
     open();
-    grid()->setFocus();
-    grid()->setCurrentCell(1, 1);
-    messages->clear();
-    for (const Step& s : kSteps) {
-        press(s.keys);
-        for (int c = 1; c <= 10; ++c)
-            table.expect(s.action, 0, "row " + std::to_string(s.row) + " col " + std::to_string(c),
-                         c, s.cells[size_t(c - 1)], cell(s.row, c));
-        table.expect(s.action, 0, "cursor", kCursor, s.cursor, current());
-        table.expect(s.action, 0, "lbltot", 11, s.total, find<QLabel>("lbltot")->text());
-        table.expect(s.action, 0, "TXT_MSG", 12, s.message, box("TXT_MSG")->text());
-        // Esc on the grid asks nothing: the grid takes it as a key of the column.
-        table.expect(s.action, 0, "told", kTold, "", QStringList(shown()).join(u'|'));
-        messages->clear();
-    }
+    drive(kSteps, 10, table);
+}
+
+TEST_F(ClaimCellsAfterAction, EachCellOfAClaimLineAfterEachAction)
+{
+    CellTable table(kClaimKnown, kClaimNames);
+    openClaims();
+    drive(kClaimSteps, 13, table);
 }
 
 }  // namespace
