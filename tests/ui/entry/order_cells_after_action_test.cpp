@@ -280,5 +280,72 @@ TEST_F(ClaimCellsAfterAction, EachCellOfAClaimLineAfterEachAction)
     drive(kClaimSteps, 13, table);
 }
 
+// The order cancel window's grid after each recall: the lines of the order typed in the number
+// box in rows 1 on, the quantity, rate and amount as plain numbers, the other cells as stored;
+// a row below the recalled lines keeps what it showed. Cancelling leaves the grid as it was; the
+// next recall of the order shows its lines at 0 and tells that it is cancelled.
+TEST_F(OrderCellsAfterAction, EachCellOfTheCancelWindowsGridAfterEachRecall)
+{
+    using CancelCells = std::array<const char*, 9>;
+    const char* const names[] = {"order cancel"};
+    // The window empties the grid before it shows the recalled order (order_window_store.cpp
+    // recall, clearForNext), so no line of another order stands beside the one being cancelled.
+    const char* const why =
+        "differs, a sound departure: the description fills the rows the order holds and leaves "
+        "the rows below showing the order recalled before";
+    const KnownCell known[] = {
+        {"the*", 0, 1, "", why}, {"the*", 0, 2, "", why}, {"the*", 0, 4, "", why},
+        {"the*", 0, 5, "", why}, {"the*", 0, 6, "", why}, {"the*", 0, 7, "", why},
+        {"the*", 0, 8, "", why},
+    };
+    CellTable table(known, names);
+    storeOrder(5, {1, 2, 3});
+    storeOrder(4, {1, 2});
+    struct Recall {
+        const char* action;
+        const char* number;
+        bool cancel;  // the answer to "CANCEL ORDER"
+        std::array<CancelCells, 3> rows;
+        const char* told;
+    };
+    const Recall recalls[] = {
+        {"the longer order recalled, not cancelled",
+         "5",
+         false,
+         {CancelCells{"L1", "11", "", "1", "10", "10", "0", "PCS", ""},
+          CancelCells{"L2", "12", "", "1", "10", "10", "0", "PCS", ""},
+          CancelCells{"L3", "13", "", "1", "10", "10", "0", "PCS", ""}},
+         "CANCEL ORDER"},
+        {"the shorter order recalled over it and cancelled",
+         "4",
+         true,
+         {CancelCells{"L1", "11", "", "1", "10", "10", "0", "PCS", ""},
+          CancelCells{"L2", "12", "", "1", "10", "10", "0", "PCS", ""},
+          CancelCells{"L3", "13", "", "1", "10", "10", "0", "PCS", ""}},
+         "CANCEL ORDER"},
+        {"the cancelled order recalled again",
+         "4",
+         false,
+         {CancelCells{"L1", "11", "", "0", "0", "0", "0", "PCS", ""},
+          CancelCells{"L2", "12", "", "0", "0", "0", "0", "PCS", ""},
+          CancelCells{"L3", "13", "", "1", "10", "10", "0", "PCS", ""}},
+         entry::kOrderCancelled},
+    };
+    open(OrderWindow::Mode::Cancel);
+    for (const Recall& r : recalls) {
+        messages->clear();
+        box("txtkot")->setFocus();
+        retype(QString::fromLatin1(r.number));
+        messages->answer(r.cancel);
+        enter();
+        for (int row = 1; row <= 3; ++row)
+            for (int c = 1; c <= 9; ++c)
+                table.expect(r.action, 0,
+                             "row " + std::to_string(row) + " col " + std::to_string(c), c,
+                             r.rows[size_t(row - 1)][size_t(c - 1)], cell(row, c));
+        table.expect(r.action, 0, "told", kTold, r.told, QStringList(shown()).join(u'|'));
+    }
+}
+
 }  // namespace
 }  // namespace lekha::test
