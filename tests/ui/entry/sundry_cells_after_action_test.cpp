@@ -1,5 +1,5 @@
 // Every cell of a bill-sundry row (BILL SUNDRY, "@", the "%" mark, AMOUNT) after each thing done
-// to it, in the sale, the sales return, the purchase return and the purchase, on a recalled
+// to it, in the six entry windows, on a recalled
 // document whose items come to 1000: an absolute and a percentage sundry taken by type-ahead, a
 // rate and an amount typed, F7 over the first row, Esc answered No. The cells the windows write
 // otherwise today are named in the list of known differences (cell_table.h).
@@ -13,8 +13,9 @@
 namespace lekha::test {
 namespace {
 
-enum Window { Sale, SalesReturn, PurchaseReturn, Purchase, kWindows };
-const char* const kWindowNames[] = {"sale", "sales return", "purchase return", "purchase"};
+enum Window { Sale, SalesReturn, PurchaseReturn, Purchase, StockIn, StockOut, kWindows };
+const char* const kWindowNames[] = {"sale",     "sales return", "purchase return",
+                                    "purchase", "stock in",     "stock out"};
 
 using Cells = std::array<const char*, 4>;  // nullptr: the description leaves the cell open
 const Cells kEmpty = {"", "", "", ""};
@@ -41,16 +42,18 @@ const Step kSteps[] = {
      "pa\n",
      1,
      {Cells{"PACKING", "", "", "50"}, Cells{"PACKING", "", "", "50"},
-      Cells{"PACKING", "", "", "50"}, Cells{"PACKING", "", "", ""}},
-     {"1,1", "1,1", "1,1", "1,1"}},
+      Cells{"PACKING", "", "", "50"}, Cells{"PACKING", "", "", ""}, Cells{"PACKING", "", "", ""},
+      Cells{"PACKING", "", "", "50"}},
+     {"1,1", "1,1", "1,1", "1,1", "1,1", "1,1"}},
     {"percentage sundry by type-ahead",
      2,
      1,
      "di\n",
      2,
      {Cells{"DISC", "10", "%", "100.00"}, Cells{"DISC", "10", "%", "100.00"},
+      Cells{"DISC", "10", "%", "100.00"}, Cells{"DISC", "10", "%", "100.00"},
       Cells{"DISC", "10", "%", "100.00"}, Cells{"DISC", "10", "%", "100.00"}},
-     {"2,1", "2,1", "2,1", "2,1"}},
+     {"2,1", "2,1", "2,1", "2,1", "2,1", "2,1"}},
     // The sale's rate commit writes the amount through the grouped form and keeps the cursor
     // on it, the purchase return's leaves the cursor on the first row without a name; the
     // sales return's description leaves the commit to its box's routine.
@@ -60,8 +63,9 @@ const Step kSteps[] = {
      "5\n",
      2,
      {Cells{"DISC", "5", "%", "50.00"}, Cells{"DISC", "5", "%", nullptr},
+      Cells{"DISC", "5", "%", "50.00"}, Cells{"DISC", "5", "%", "50.00"},
       Cells{"DISC", "5", "%", "50.00"}, Cells{"DISC", "5", "%", "50.00"}},
-     {"2,4", nullptr, "3,1", nullptr}},
+     {"2,4", nullptr, "3,1", nullptr, "3,1", "3,1"}},
     // An amount typed stands as typed; Enter goes on to the next row's name (the purchase
     // return's to the first row without a name).
     {"amount typed over the absolute sundry",
@@ -70,8 +74,9 @@ const Step kSteps[] = {
      "75\n",
      1,
      {Cells{"PACKING", "", "", "75"}, Cells{"PACKING", "", "", "75"},
+      Cells{"PACKING", "", "", "75"}, Cells{"PACKING", "", "", "75"},
       Cells{"PACKING", "", "", "75"}, Cells{"PACKING", "", "", "75"}},
-     {"2,1", "2,1", "3,1", "2,1"}},
+     {"2,1", "2,1", "3,1", "2,1", "3,1", "2,1"}},
     // The sale and the purchase return move the texts up unchanged; the sales return writes the
     // rate and the amount as plain numbers, an empty rate as 0, and its calculation then writes
     // a percentage row's amount grouped again and leaves the cursor on the first empty row's
@@ -82,23 +87,25 @@ const Step kSteps[] = {
      "!",
      1,
      {Cells{"DISC", "5", "%", "50.00"}, Cells{"DISC", "5", "%", "50.00"},
+      Cells{"DISC", "5", "%", "50.00"}, Cells{"DISC", "5", "%", "50.00"},
       Cells{"DISC", "5", "%", "50.00"}, Cells{"DISC", "5", "%", "50.00"}},
-     {nullptr, "2,1", nullptr, nullptr}},
+     {nullptr, "2,1", nullptr, nullptr, nullptr, "2,1"}},
     {"F7 on the first row: the row left over",
      0,
      0,
      "",
      2,
-     {kEmpty, kEmpty, kEmpty, kEmpty},
-     {nullptr, nullptr, nullptr, nullptr}},
+     {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty},
+     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
     {"Esc answered No on a rate",
      1,
      2,
      "~",
      1,
      {Cells{"DISC", "5", "%", "50.00"}, Cells{"DISC", "5", "%", "50.00"},
+      Cells{"DISC", "5", "%", "50.00"}, Cells{"DISC", "5", "%", "50.00"},
       Cells{"DISC", "5", "%", "50.00"}, Cells{"DISC", "5", "%", "50.00"}},
-     {"1,2", "1,2", "1,2", "1,2"}},
+     {"1,2", "1,2", "1,2", "1,2", "1,2", "1,2"}},
 };
 
 // What the windows show today where their descriptions say otherwise.
@@ -120,6 +127,10 @@ protected:
                       todays(1, QStringLiteral("RAVI STORES"), {typedLine("Rice", 1, 1000)}));
         storeDocument(entry::kSalesReturnKind,
                       todays(1, QStringLiteral("RAVI STORES"), {typedLine("Rice", 1, 1000)}));
+        storeDocument(entry::kStockInKind,
+                      todays(1, QStringLiteral("AAA SUPPLIERS"), {typedLine("Rice", 1, 1000)}));
+        storeDocument(entry::kStockOutKind,
+                      todays(1, QStringLiteral("AAA SUPPLIERS"), {typedLine("Rice", 1, 1000)}));
         storeDocument(entry::kPurchaseKind,
                       todays(1, QStringLiteral("AAA SUPPLIERS"), {typedLine("Rice", 1, 1000)}));
         storeDocument(entry::kPurchaseReturnKind,
@@ -157,9 +168,18 @@ TEST_F(SundryCellsAfterAction, EachCellOfASundryRowAfterEachAction)
             recallEntry<ui::SalesReturnWindow>(1);
         else if (w == PurchaseReturn)
             recallEntry<ui::PurchaseReturnWindow>(1);
-        else
+        else if (w == Purchase)
             recallEntry<ui::PurchaseWindow>(1);
+        else if (w == StockIn)
+            recallEntry<ui::StockJournalInWindow>(1);
+        else
+            recallEntry<ui::StockOutWindow>(1);
         ASSERT_EQ(cell(1, 1), "Rice") << "the recalled document";
+        if (w == StockOut) {
+            // The breakage window's sundry names take keys once F2 has left the items.
+            onItems(1, 1);
+            key(Qt::Key_F2);
+        }
         messages->clear();
         for (const Step& s : kSteps) {
             if (s.row)
@@ -171,7 +191,8 @@ TEST_F(SundryCellsAfterAction, EachCellOfASundryRowAfterEachAction)
                              s.cells[size_t(w)][size_t(c - 1)], cell("MF6", s.checked, c));
             table.expect(s.action, w, "cursor", kCursor, s.cursor[size_t(w)], current());
             // The purchase return's Esc answered No goes on as a key typed in the column.
-            // The purchase's description leaves what its Esc does after No to the implementer.
+            // The purchase's, the stock journals' descriptions leave what Esc does on the grid
+            // after No open.
             const bool esc = *s.keys == '~';
             const char* editor = esc && w == PurchaseReturn ? "shown"
                                  : esc && w == Purchase     ? nullptr
