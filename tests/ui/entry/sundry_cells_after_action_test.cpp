@@ -1,8 +1,8 @@
 // Every cell of a bill-sundry row (BILL SUNDRY, "@", the "%" mark, AMOUNT) after each thing done
-// to it, in the six entry windows, on a recalled
-// document whose items come to 1000: an absolute and a percentage sundry taken by type-ahead, a
-// rate and an amount typed, F7 over the first row, Esc answered No. The cells the windows write
-// otherwise today are named in the list of known differences (cell_table.h).
+// to it, in the six entry windows, on a recalled document whose items come to 1000: an absolute
+// and a percentage sundry taken by type-ahead, a rate and an amount typed, F7 over the first
+// row, Esc answered No. The cells the windows write otherwise today are named in the list of
+// known differences (cell_table.h).
 #include "engine/entry/doc_kinds.h"
 #include "ui/entry/cell_table.h"
 #include "ui/entry/entry_window_fixture.h"
