@@ -1,8 +1,8 @@
 // Every cell of a receipt, debit note or credit note line (DESCRIPTION, AMOUNT, BILL NO) after
 // each thing done to it: a payment type taken by Enter on an empty cell, by type-ahead and from
 // the list by Down; amounts typed whole, with a fraction and with a minus; a bill number typed
-// and left by Enter on the grid; F7; Esc answered No. The cells the windows write otherwise today
-// are named in the list of known differences (cell_table.h).
+// and left by Enter on the grid; F7; Esc answered No; an amount left by a click. The cells the
+// windows write otherwise today are named in the list of known differences (cell_table.h).
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
 #include "support/test_settings.h"
@@ -138,6 +138,14 @@ const Step kSteps[] = {
      {"1,2", "1,2", "1,2"},
      "290.00",
      "290"},
+    // Text typed into the editor and left by a click on another cell: nothing is written.
+    {"an amount typed and left by a click",
+     {"@12999#31", "@12999#31", "@12999#31"},
+     1,
+     {Cells{"SHORTAGE", "250.00", ""}, Cells{"CASH", "250.00", ""}, Cells{"CASH", "250", "0"}},
+     {"3,1", "3,1", "3,1"},
+     "290.00",
+     "290"},
 };
 
 // What the windows show today where their descriptions say otherwise.
@@ -156,6 +164,8 @@ const KnownCell kKnown[] = {
     {"F7 on the first line: the line moved up", Receipt, kCursor, "2,2", kMinusCounted},
     {"Esc answered No on an amount", Receipt, 4, "250.00", kMinusCounted},
     {"Esc answered No on an amount", Receipt, 5, "250", kMinusCounted},
+    {"an amount typed and left by a click", Receipt, 4, "250.00", kMinusCounted},
+    {"an amount typed and left by a click", Receipt, 5, "250", kMinusCounted},
     {"F7 on the first line: the line moved up", DebitNote, kCursor, "2,2", kMinusCounted},
     {"F7 on the first line: the second line moved up", CreditNote, 2, "-40", kMinusMoved},
 };

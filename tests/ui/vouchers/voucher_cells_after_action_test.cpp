@@ -266,6 +266,16 @@ const Step kSides[] = {
      {"1,5", "1,5", "1,5"},
      "0",
      "0"},
+    // Text typed into the editor and left by a click on another cell: nothing is written.
+    {"a debit typed and left by a click",
+     {"@13777#15", "@13777#15", "@13777#15"},
+     1,
+     {Cells{"D", "State Bank", "-50", "", "", "", ""},
+      Cells{"D", "State Bank", "-50", "", "", nullptr, "Bank Accounts"},
+      Cells{"D", "State Bank", "-50", "", "", "", ""}},
+     {"1,5", "1,5", "1,5"},
+     "0",
+     "0"},
 };
 
 // Esc answered No on a line's amount: the line stays; the payment and the journal then take the

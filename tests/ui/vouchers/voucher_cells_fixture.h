@@ -8,6 +8,7 @@
 #include "ui/vouchers/voucher_window.h"
 
 #include <QLabel>
+#include <QTest>
 
 namespace lekha::test {
 
@@ -35,8 +36,15 @@ protected:
 
     bool editorShown() const { return find<QWidget>("Text2")->isVisible(); }
 
-    // "\n" Enter, "<" Left, "^" Up, "v" Down, "!" F7, "~" Esc answered No, "@rc" the cell at
-    // row r, column c made current as a click makes it; any other character typed.
+    // The mouse pressed on cell (row, col) of the grid.
+    void click(int row, int col) const
+    {
+        const QRect r = grid()->visualRect(grid()->model()->index(row - 1, col));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    }
+    // "\n" Enter, "<" Left, "^" Up, "v" Down, "!" F7, "~" Esc answered No, "#rc" a click on the
+    // cell at row r, column c, "@rc" that cell made current without a click; any other character
+    // typed.
     void press(const char* keys)
     {
         for (const char* k = keys; *k; ++k) {
@@ -58,6 +66,10 @@ protected:
                     break;
                 case '@':
                     grid()->setCurrentCell(k[1] - '0', k[2] - '0');
+                    k += 2;
+                    break;
+                case '#':
+                    click(k[1] - '0', k[2] - '0');
                     k += 2;
                     break;
                 case '~':
