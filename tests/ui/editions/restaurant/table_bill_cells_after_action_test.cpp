@@ -1,6 +1,7 @@
 // Every cell of a table bill's line (DESCRIPTION, QTY., RATE, AMOUNT and the tax) after each
 // thing done to it: a product taken by type-ahead, the quantity, rate, amount and tax typed,
-// another product taken over the filled line, a product taken by Enter on an empty line.
+// another product taken over the filled line, a product taken by Enter on an empty line, a rate
+// left by a click.
 #include "engine/registers/register_admin.h"
 #include "support/code_masters.h"
 #include "support/ledger_fixture.h"
@@ -11,6 +12,8 @@
 #include "ui/entry/cell_table.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
+
+#include <QTest>
 
 #include <array>
 
@@ -24,7 +27,7 @@ struct Step {
     const char* action;
     int row;  // the cell the keys start on; 0: where the last step left the cursor
     int col;
-    const char* keys;  // "\n" Enter
+    const char* keys;  // "\n" Enter, "#" a click on line 2's item cell
     int checked;
     Cells cells;
     const char* cursor;
@@ -54,6 +57,8 @@ const Step kSteps[] = {
      2,
      {"TEA", "1", "10", "10", "5"},
      "2,2"},
+    // A rate typed and left by a click on another cell: the box keeps it, the cell does not.
+    {"a rate typed and left by a click", 1, 3, "99#", 1, {"VADA", "1", "20", "20", "0"}, "2,1"},
 };
 
 class TableBillCellsAfterAction : public MasterWindowTest {
@@ -83,7 +88,14 @@ TEST_F(TableBillCellsAfterAction, EachCellOfABillLineAfterEachAction)
             grid()->setFocus();
             grid()->setCurrentCell(s.row, s.col);
         }
-        keys(QString::fromLatin1(s.keys));
+        for (const char* k = s.keys; *k; ++k) {
+            if (*k == '#') {
+                const QRect r = grid()->visualRect(grid()->model()->index(1, 1));
+                QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+            } else {
+                keys(QString(QChar::fromLatin1(*k)));
+            }
+        }
         for (int c = 1; c <= 5; ++c)
             table.expect(s.action, 0,
                          "row " + std::to_string(s.checked) + " col " + std::to_string(c), c,
