@@ -1,8 +1,8 @@
 // Every cell of a bill-sundry row (BILL SUNDRY, "@", the "%" mark, AMOUNT) after each thing done
 // to it, in the six entry windows, on a recalled document whose items come to 1000: an absolute
 // and a percentage sundry taken by type-ahead, a rate and an amount typed, F7 over the first
-// row, Esc answered No. The cells the windows write otherwise today are named in the list of
-// known differences (cell_table.h).
+// row, Esc answered No, an absolute sundry taken over the percentage row. The cells the windows
+// write otherwise today are named in the list of known differences (cell_table.h).
 #include "engine/entry/doc_kinds.h"
 #include "ui/entry/cell_table.h"
 #include "ui/entry/entry_window_fixture.h"
@@ -106,10 +106,32 @@ const Step kSteps[] = {
       Cells{"DISC", "5", "%", "50.00"}, Cells{"DISC", "5", "%", "50.00"},
       Cells{"DISC", "5", "%", "50.00"}, Cells{"DISC", "5", "%", "50.00"}},
      {"1,2", "1,2", "1,2", "1,2", "1,2", "1,2"}},
+    // An absolute sundry taken over the percentage row: the sale, the returns and the breakage
+    // empty the rate (the breakage's description leaves the mark open), the purchase and the
+    // stock journal in leave the rate and mark, which the calculation then works on.
+    {"absolute sundry taken over the percentage row",
+     1,
+     1,
+     "pa\n",
+     1,
+     {Cells{"PACKING", "", "%", "50"}, Cells{"PACKING", "", "%", "50"},
+      Cells{"PACKING", "", "%", "50"}, Cells{"PACKING", "5", "%", "50.00"},
+      Cells{"PACKING", "5", "%", "50.00"}, Cells{"PACKING", "", nullptr, "50"}},
+     {"1,1", "1,1", "1,1", "1,1", "1,1", "1,1"}},
 };
 
 // What the windows show today where their descriptions say otherwise.
+const char* const kRateDropped =
+    "differs, likely a sound departure: one routine takes every window's sundry "
+    "(bill_rows.cpp takeSundry, sun_per = 0 for an absolute sundry) and empties the rate of the "
+    "row, where the purchase's and the stock journal in's descriptions leave the old rate, which "
+    "their calculation would then work as a percentage of the items (the absolute sundry "
+    "charged at the replaced sundry's rate); the amount cell then waits to be typed";
 const KnownCell kKnown[] = {
+    {"absolute sundry taken over the percentage row", Purchase, 2, "", kRateDropped},
+    {"absolute sundry taken over the percentage row", Purchase, 4, "", kRateDropped},
+    {"absolute sundry taken over the percentage row", StockIn, 2, "", kRateDropped},
+    {"absolute sundry taken over the percentage row", StockIn, 4, "", kRateDropped},
     {"Esc answered No on a rate", PurchaseReturn, 10, "hidden",
      "ruling: Esc answered No, which the description types into the box, may be dropped"},
 };

@@ -1,8 +1,9 @@
 // Every cell of a receipt, debit note or credit note line (DESCRIPTION, AMOUNT, BILL NO) after
-// each thing done to it: a payment type taken by Enter on an empty cell, by type-ahead and from
-// the list by Down; amounts typed whole, with a fraction and with a minus; a bill number typed
-// and left by Enter on the grid; F7; Esc answered No; an amount left by a click. The cells the
-// windows write otherwise today are named in the list of known differences (cell_table.h).
+// each thing done to it: a payment type taken by Enter on an empty cell, by type-ahead, from the
+// list by Down and again over a filled line; amounts typed whole, with a fraction and with a minus;
+// a bill number typed and left by Enter on the grid; F7; Esc answered No; an amount left by a
+// click. The cells the windows write otherwise today are named in the list of known differences
+// (cell_table.h).
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
 #include "support/test_settings.h"
