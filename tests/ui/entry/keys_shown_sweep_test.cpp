@@ -1,0 +1,215 @@
+// Which pick lists, grids and frames each key of an entry window's Tab walk leaves on screen:
+// each box of the walk left by Enter, Tab, Shift+Tab, a click on another box, Up, Down and Esc
+// answered No, on a new bill, and again with a list the box's typing has opened.
+#include "engine/masters/code_master.h"
+#include "support/tab_walk.h"
+#include "support/working_books.h"
+#include "ui/entry/entry_window_fixture.h"
+#include "ui/entry/entry_windows.h"
+#include "ui/entry/shown_table.h"
+#include "ui/kit/grid.h"
+
+#include <QTest>
+
+#include <array>
+#include <vector>
+
+namespace lekha::test {
+namespace {
+
+constexpr std::array kPresses = {Press::Enter, Press::Tab,  Press::BackTab, Press::Click,
+                                 Press::Up,    Press::Down, Press::EscNo};
+
+// A box of the walk with what each key of kPresses leaves shown, in that order.
+struct BoxKeys {
+    const char* box;
+    const char* typed;
+    std::array<const char*, 7> after;
+};
+
+std::vector<ShownRow> rowsOf(std::initializer_list<BoxKeys> boxes)
+{
+    std::vector<ShownRow> rows;
+    for (const BoxKeys& b : boxes)
+        for (size_t i = 0; i < kPresses.size(); ++i)
+            rows.push_back({b.box, b.typed, kPresses[i], b.after[i]});
+    return rows;
+}
+
+// Nothing shown whichever key leaves the box.
+constexpr std::array<const char*, 7> kNone = {"", "", "", "", "", "", ""};
+
+struct WalkedWindow {
+    const char* window;
+    std::vector<const char*> watched;
+    // The box a click away lands on, and the one for a row whose own box is that one.
+    const char* clickOn;
+    const char* clickElse;
+    std::vector<ShownRow> rows;
+};
+
+// The earlier-rates grid and the serial frame are made the first time they are shown.
+bool madeWhenShown(const char* name)
+{
+    return std::string(name) == "MF3" || std::string(name) == "FRAME15";
+}
+
+class KeysShownSweep : public EntryWindowTest {
+protected:
+    KeysShownSweep()
+    {
+        startAsNewShop();
+        int code = 0;
+        for (const char* name : {"IGST-TAXINCL.", "SGST-TAXINCL.", "STOCK TRANSFER"}) {
+            masters::CodeEntry e;
+            e.code = QString::number(++code);
+            e.name = QString::fromLatin1(name);
+            const masters::Result saved =
+                masters::save(test::workingBooks(), masters::CodeMaster::SaleType, e);
+            EXPECT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
+        }
+        addSundry("PACKING", "Additive", "Absolute", 0);
+    }
+
+    QWidget* openWindow(const char* name)
+    {
+        masterOpeningsInBatchRows();
+        QWidget* w = openEntryWindow(name);
+        activate(w);
+        return w;
+    }
+    void putFocus(const char* name)
+    {
+        auto* w = find<QWidget>(name);
+        ASSERT_NE(w, nullptr) << name;
+        if (auto* g = qobject_cast<ui::Grid*>(w)) {
+            g->setFocus();
+            g->setCurrentCell(1, 1);
+        } else {
+            w->setFocus(Qt::OtherFocusReason);
+        }
+        QApplication::processEvents();
+    }
+    void press(Press p, const char* clickOn)
+    {
+        switch (p) {
+        case Press::Enter: enter(); break;
+        case Press::Tab: key(Qt::Key_Tab); break;
+        case Press::BackTab: key(Qt::Key_Backtab, Qt::ShiftModifier); break;
+        case Press::Up: key(Qt::Key_Up); break;
+        case Press::Down: key(Qt::Key_Down); break;
+        case Press::EscNo: key(Qt::Key_Escape); break;
+        case Press::Click: {
+            auto* to = find<QWidget>(clickOn);
+            ASSERT_NE(to, nullptr) << clickOn;
+            QTest::mouseClick(to, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+            break;
+        }
+        }
+        QApplication::processEvents();
+    }
+    void drive(const WalkedWindow& w, std::span<const KnownShown> known)
+    {
+        ShownTable table(known, w.window);
+        messages->setDefaultAnswer(false);
+        for (const ShownRow& r : w.rows) {
+            SCOPED_TRACE(std::string(w.window) + " | " + r.box + " | " + pressName(r.press));
+            openWindow(w.window);
+            for (const char* name : w.watched) {
+                if (!madeWhenShown(name)) {
+                    EXPECT_NE(find<QWidget>(name), nullptr) << name;
+                }
+            }
+            putFocus(r.box);
+            if (r.typed)
+                keys(QString::fromLatin1(r.typed));
+            const QString before = shownOf(*window, w.watched);
+            const QString from = focusName();
+            press(r.press, std::string(r.box) == w.clickOn ? w.clickElse : w.clickOn);
+            SCOPED_TRACE(QStringLiteral("shown before \"%1\", focus from %2 to %3")
+                             .arg(before, from, focusName())
+                             .toStdString());
+            table.expect(w.window, r, shownOf(*window, w.watched));
+            closeWindows();
+            messages->clear();
+        }
+    }
+};
+
+// The sale window: the date (its leaving runs the next-field rule), the sale type (typing and
+// Down show its list; Esc is typed ahead like any other key), the order number, the customer
+// (Enter on the empty box and Down show its list, Esc hides it) and the address lines. No
+// handler of these boxes hides a list that another key opened, but Esc and taking an entry.
+const WalkedWindow kSale = {
+    "sale",
+    {"List2", "wlist", "List1", "Frame4", "SUNDLIST", "tlist", "MF3", "FRAME15", "Text2", "TEXT6",
+     "TEXT10"},
+    "TXT_MOB",
+    "TXTAD1",
+    rowsOf({
+        {"txtdt", nullptr, kNone},
+        {"txtclp", nullptr, {"List2", "", "", "", "", "List2", "List2"}},
+        {"txtclp", "s", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
+        {"TXTCODE", nullptr, kNone},
+        {"TXTNAME", nullptr, {"wlist", "", "", "", "", "wlist", ""}},
+        {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
+        {"TXTAD1", nullptr, kNone},
+        {"TXtad2", nullptr, kNone},
+        {"Txtad3", nullptr, kNone},
+    }),
+};
+
+// The purchase window: the date, the code box, the type (typing, Esc among the keys, shows its
+// list; Up and Down have no handler), the supplier (Down moves a hidden list's selection without
+// showing it; Esc answered No goes on as a typed key and shows the list; the item grid's focus
+// hides it), the address lines, the item grid's first cell (Enter, and Esc answered No as a key
+// with "Barcode" chosen, open the product box), the party bill number, the payment mode (its
+// list hides when the list itself loses the focus), the paid amount and the dues.
+const WalkedWindow kPurchase = {
+    "purchase",
+    {"List2", "wlist", "List1", "Frame4", "SUNDLIST", "tlist", "MF3", "FRAME15", "Text2", "TEXT6"},
+    "TXTCHQDD",
+    "TXTDUES",
+    rowsOf({
+        {"txtdt", nullptr, kNone},
+        {"TXTCODE", nullptr, kNone},
+        {"txtclp", nullptr, {"List2", "", "", "", "", "", "List2"}},
+        {"txtclp", "s", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
+        {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", "wlist"}},
+        {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", "wlist"}},
+        {"TXTAD1", nullptr, kNone},
+        {"TXtad2", nullptr, kNone},
+        {"Txtad3", nullptr, kNone},
+        {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", "List1 Frame4"}},
+        {"TXTCHQDD", nullptr, kNone},
+        {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", "tlist"}},
+        {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", "tlist"}},
+        {"TXTPAYMENT", nullptr, kNone},
+        {"TXTDUES", nullptr, kNone},
+    }),
+};
+
+const KnownShown kKnown[] = {
+    // The type box's loss of the focus only turns it white: the list its typing opened stays.
+    {"sale", "txtclp", "s", Press::Tab, "", "leaving the type box hides its list"},
+    {"sale", "txtclp", "s", Press::BackTab, "", "leaving the type box hides its list"},
+    {"sale", "txtclp", "s", Press::Click, "", "leaving the type box hides its list"},
+    {"purchase", "txtclp", "s", Press::Tab, "", "leaving the type box hides its list"},
+    {"purchase", "txtclp", "s", Press::BackTab, "", "leaving the type box hides its list"},
+    {"purchase", "txtclp", "s", Press::Click, "", "leaving the type box hides its list"},
+    // The payment-mode box's loss of the focus only turns it white; its list hides only when
+    // the list itself loses the focus.
+    {"purchase", "TXTPAYMOD", "c", Press::Tab, "", "leaving the box hides the payment list"},
+    {"purchase", "TXTPAYMOD", "c", Press::BackTab, "", "leaving the box hides the payment list"},
+    {"purchase", "TXTPAYMOD", "c", Press::Click, "", "leaving the box hides the payment list"},
+    // Esc answered No goes on as a key typed in the description cell, which with "Barcode"
+    // opens the product box: the ruling lets a typed Esc be dropped.
+    {"purchase", "MF2", nullptr, Press::EscNo, "", "ruling: a typed Esc answered No dropped"},
+};
+
+TEST_F(KeysShownSweep, SaleWindow) { drive(kSale, kKnown); }
+
+TEST_F(KeysShownSweep, PurchaseWindow) { drive(kPurchase, kKnown); }
+
+}  // namespace
+}  // namespace lekha::test
