@@ -189,6 +189,110 @@ const WalkedWindow kPurchase = {
     }),
 };
 
+// The watched controls of the one-box windows.
+const std::vector<const char*> kOneBoxWatched = {"List2", "wlist",   "List1", "Frame4", "SUNDLIST",
+                                                 "tlist", "MF3",     "FRAME15", "Text2", "TEXT6"};
+
+// The sales return: leaving the date goes on to the code box; the type list is shown by typing
+// (Esc among the keys) and stays when the box is left; Down steps into a shown list only; Esc
+// answered No in the name box leaves its list hidden; Esc answered No in the payment-mode box
+// goes on as a typed key and shows the list again.
+const WalkedWindow kSalesReturn = {
+    "sales return",
+    kOneBoxWatched,
+    "TXTDUES",
+    "TXTAD1",
+    rowsOf({
+        {"txtdt", nullptr, kNone},
+        {"TXTCODE", nullptr, kNone},
+        {"txtclp", nullptr, {"List2", "", "", "", "", "", "List2"}},
+        {"txtclp", "s", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
+        {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", ""}},
+        {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
+        {"TXTAD1", nullptr, kNone},
+        {"TXtad2", nullptr, kNone},
+        {"Txtad3", nullptr, kNone},
+        {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", "tlist"}},
+        {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", "tlist"}},
+        {"TXTPAYMENT", nullptr, kNone},
+        {"TXTDUES", nullptr, kNone},
+    }),
+};
+
+// The purchase return: the type box as the sales return's; the name box is the purchase
+// window's (Esc answered No goes on as a typed key and shows the list); Esc in the payment-mode
+// box only runs the quit routine, which hides its open list.
+const WalkedWindow kPurchaseReturn = {
+    "purchase return",
+    kOneBoxWatched,
+    "TXTDUES",
+    "TXTAD1",
+    rowsOf({
+        {"txtdt", nullptr, kNone},
+        {"TXTCODE", nullptr, kNone},
+        {"txtclp", nullptr, {"List2", "", "", "", "", "", "List2"}},
+        {"txtclp", "s", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
+        {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", "wlist"}},
+        {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", "wlist"}},
+        {"TXTAD1", nullptr, kNone},
+        {"TXtad2", nullptr, kNone},
+        {"Txtad3", nullptr, kNone},
+        {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", ""}},
+        {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", ""}},
+        {"TXTPAYMENT", nullptr, kNone},
+        {"TXTDUES", nullptr, kNone},
+    }),
+};
+
+// The stock journal in: Esc in the name and payment-mode boxes only runs the quit routine.
+const WalkedWindow kStockIn = {
+    "stock in",
+    kOneBoxWatched,
+    "TXTDUES",
+    "TXTAD1",
+    rowsOf({
+        {"txtdt", nullptr, kNone},
+        {"TXTCODE", nullptr, kNone},
+        {"txtclp", nullptr, {"List2", "", "", "", "", "", "List2"}},
+        {"txtclp", "s", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
+        {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", ""}},
+        {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
+        {"TXTAD1", nullptr, kNone},
+        {"TXtad2", nullptr, kNone},
+        {"Txtad3", nullptr, kNone},
+        {"TXTCHQDD", nullptr, kNone},
+        {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", ""}},
+        {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", ""}},
+        {"TXTPAYMENT", nullptr, kNone},
+        {"TXTDUES", nullptr, kNone},
+    }),
+};
+
+// The breakage and expiry entry: Esc in the name box ends with the quit routine; Esc answered No
+// in the payment-mode box goes on as a typed key.
+const WalkedWindow kStockOut = {
+    "stock out",
+    kOneBoxWatched,
+    "TXTDUES",
+    "TXTAD1",
+    rowsOf({
+        {"txtdt", nullptr, kNone},
+        {"TXTCODE", nullptr, kNone},
+        {"txtclp", nullptr, {"List2", "", "", "", "", "", "List2"}},
+        {"txtclp", "s", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
+        {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", ""}},
+        {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
+        {"TXTAD1", nullptr, kNone},
+        {"TXtad2", nullptr, kNone},
+        {"Txtad3", nullptr, kNone},
+        {"TXTCHQDD", nullptr, kNone},
+        {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", "tlist"}},
+        {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", "tlist"}},
+        {"TXTPAYMENT", nullptr, kNone},
+        {"TXTDUES", nullptr, kNone},
+    }),
+};
+
 const KnownShown kKnown[] = {
     // The type box's loss of the focus only turns it white: the list its typing opened stays.
     {"sale", "txtclp", "s", Press::Tab, "", "leaving the type box hides its list"},
@@ -202,6 +306,34 @@ const KnownShown kKnown[] = {
     {"purchase", "TXTPAYMOD", "c", Press::Tab, "", "leaving the box hides the payment list"},
     {"purchase", "TXTPAYMOD", "c", Press::BackTab, "", "leaving the box hides the payment list"},
     {"purchase", "TXTPAYMOD", "c", Press::Click, "", "leaving the box hides the payment list"},
+    {"sales return", "TXTPAYMOD", "c", Press::Tab, "", "leaving the box hides the payment list"},
+    {"sales return", "TXTPAYMOD", "c", Press::BackTab, "", "leaving the box hides the payment list"},
+    {"sales return", "TXTPAYMOD", "c", Press::Click, "", "leaving the box hides the payment list"},
+    {"purchase return", "TXTPAYMOD", "c", Press::Tab, "", "leaving the box hides the payment list"},
+    {"purchase return", "TXTPAYMOD", "c", Press::BackTab, "",
+     "leaving the box hides the payment list"},
+    {"purchase return", "TXTPAYMOD", "c", Press::Click, "", "leaving the box hides the payment list"},
+    {"stock in", "TXTPAYMOD", "c", Press::Tab, "", "leaving the box hides the payment list"},
+    {"stock in", "TXTPAYMOD", "c", Press::BackTab, "", "leaving the box hides the payment list"},
+    {"stock in", "TXTPAYMOD", "c", Press::Click, "", "leaving the box hides the payment list"},
+    {"stock out", "TXTPAYMOD", "c", Press::Tab, "", "leaving the box hides the payment list"},
+    {"stock out", "TXTPAYMOD", "c", Press::BackTab, "", "leaving the box hides the payment list"},
+    {"stock out", "TXTPAYMOD", "c", Press::Click, "", "leaving the box hides the payment list"},
+    {"purchase return", "txtclp", "s", Press::Tab, "", "leaving the type box hides its list"},
+    {"purchase return", "txtclp", "s", Press::BackTab, "", "leaving the type box hides its list"},
+    {"purchase return", "txtclp", "s", Press::Click, "", "leaving the type box hides its list"},
+    // The stock journal's type box, whichever way it is left (Up to the name box among them),
+    // puts back the type in force and hides its list.
+    {"stock in", "txtclp", "s", Press::Tab, "", "leaving the type box hides its list"},
+    {"stock in", "txtclp", "s", Press::BackTab, "", "leaving the type box hides its list"},
+    {"stock in", "txtclp", "s", Press::Click, "", "leaving the type box hides its list"},
+    {"stock in", "txtclp", "s", Press::Up, "", "Up to the name box hides the type list"},
+    // Esc in the purchase return's payment-mode box only runs the quit routine, which hides the
+    // list; the window types the Esc as well, as the purchase does, and shows the list.
+    {"purchase return", "TXTPAYMOD", nullptr, Press::EscNo, "tlist",
+     "Esc answered No typed into the box"},
+    {"purchase return", "TXTPAYMOD", "c", Press::EscNo, "tlist",
+     "Esc answered No typed into the box"},
     // Esc answered No goes on as a key typed in the description cell, which with "Barcode"
     // opens the product box: the ruling lets a typed Esc be dropped.
     {"purchase", "MF2", nullptr, Press::EscNo, "", "ruling: a typed Esc answered No dropped"},
@@ -210,6 +342,14 @@ const KnownShown kKnown[] = {
 TEST_F(KeysShownSweep, SaleWindow) { drive(kSale, kKnown); }
 
 TEST_F(KeysShownSweep, PurchaseWindow) { drive(kPurchase, kKnown); }
+
+TEST_F(KeysShownSweep, SalesReturnWindow) { drive(kSalesReturn, kKnown); }
+
+TEST_F(KeysShownSweep, PurchaseReturnWindow) { drive(kPurchaseReturn, kKnown); }
+
+TEST_F(KeysShownSweep, StockJournalInWindow) { drive(kStockIn, kKnown); }
+
+TEST_F(KeysShownSweep, BreakageAndExpiryWindow) { drive(kStockOut, kKnown); }
 
 }  // namespace
 }  // namespace lekha::test
