@@ -1,6 +1,7 @@
 // Which pick lists, grids and frames each key of an entry window's Tab walk leaves on screen:
 // each box of the walk left by Enter, Tab, Shift+Tab, a click on another box, Up, Down and Esc
-// answered No, on a new bill, and again with a list the box's typing has opened.
+// answered No, on a new bill, again with a list the box's typing has opened, and from inside
+// that list; the item grid from its first cell.
 #include "engine/masters/code_master.h"
 #include "support/tab_walk.h"
 #include "support/working_books.h"
@@ -113,6 +114,8 @@ protected:
         ShownTable table(known, w.window);
         messages->setDefaultAnswer(false);
         for (const ShownRow& r : w.rows) {
+            if (!r.shown)
+                continue;  // the handlers leave it open
             SCOPED_TRACE(std::string(w.window) + " | " + r.box + " | " + pressName(r.press));
             openWindow(w.window);
             for (const char* name : w.watched) {
@@ -121,13 +124,18 @@ protected:
                 }
             }
             putFocus(r.box);
-            if (r.typed)
-                keys(QString::fromLatin1(r.typed));
+            // ">" in the typed keys is Down, into the list the typing opened.
+            for (const char* c = r.typed; c && *c; ++c) {
+                if (*c == '>')
+                    key(Qt::Key_Down);
+                else
+                    keys(QString(QChar::fromLatin1(*c)));
+            }
             const QString before = shownOf(*window, w.watched);
             const QString from = focusName();
             press(r.press, std::string(r.box) == w.clickOn ? w.clickElse : w.clickOn);
-            SCOPED_TRACE(QStringLiteral("shown before \"%1\", focus from %2 to %3")
-                             .arg(before, from, focusName())
+            SCOPED_TRACE(QStringLiteral("shown before \"%1\", focus from %2 to %3, told \"%4\"")
+                             .arg(before, from, focusName(), shown().join(u'|'))
                              .toStdString());
             table.expect(w.window, r, shownOf(*window, w.watched));
             closeWindows();
@@ -153,9 +161,17 @@ const WalkedWindow kSale = {
         {"TXTCODE", nullptr, kNone},
         {"TXTNAME", nullptr, {"wlist", "", "", "", "", "wlist", ""}},
         {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
+        // In the customer list (on its second name): it has no handler for the loss of the
+        // focus; Esc answered No hides it and then, as any other key there, goes to the items.
+        {"TXTNAME", "r>", {"", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
+        // In the type list: nothing hides it but a pick.
+        {"txtclp", "s>", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
         {"TXTAD1", nullptr, kNone},
         {"TXtad2", nullptr, kNone},
         {"Txtad3", nullptr, kNone},
+        // The first cell of the items: Enter on it empty opens the product box; what Esc
+        // answered No does is left open.
+        {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", nullptr}},
     }),
 };
 
@@ -184,6 +200,12 @@ const WalkedWindow kPurchase = {
         {"TXTCHQDD", nullptr, kNone},
         {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", "tlist"}},
         {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", "tlist"}},
+        // In the payment list: its loss of the focus hides it; Esc answered No only asks.
+        {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
+        // In the supplier list: its loss of the focus leaves it shown, where Tab leads is not
+        // told (the items' focus would hide it); Esc answered No hides it and then, as any other
+        // key there, goes to the items.
+        {"TXTNAME", "r>", {"", nullptr, nullptr, "wlist", "wlist", "wlist", ""}},
         {"TXTPAYMENT", nullptr, kNone},
         {"TXTDUES", nullptr, kNone},
     }),
@@ -214,6 +236,9 @@ const WalkedWindow kSalesReturn = {
         {"Txtad3", nullptr, kNone},
         {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", "tlist"}},
         {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", "tlist"}},
+        // In the payment list: its loss of the focus hides it; Esc answered No only asks.
+        {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
+        {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", nullptr}},
         {"TXTPAYMENT", nullptr, kNone},
         {"TXTDUES", nullptr, kNone},
     }),
@@ -239,6 +264,9 @@ const WalkedWindow kPurchaseReturn = {
         {"Txtad3", nullptr, kNone},
         {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", ""}},
         {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", ""}},
+        // In the payment list: its loss of the focus hides it; Esc answered No only asks.
+        {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
+        {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", ""}},
         {"TXTPAYMENT", nullptr, kNone},
         {"TXTDUES", nullptr, kNone},
     }),
@@ -263,6 +291,9 @@ const WalkedWindow kStockIn = {
         {"TXTCHQDD", nullptr, kNone},
         {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", ""}},
         {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", ""}},
+        // In the payment list: its loss of the focus hides it; Esc answered No only asks.
+        {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
+        {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", ""}},
         {"TXTPAYMENT", nullptr, kNone},
         {"TXTDUES", nullptr, kNone},
     }),
@@ -288,6 +319,9 @@ const WalkedWindow kStockOut = {
         {"TXTCHQDD", nullptr, kNone},
         {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", "tlist"}},
         {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", "tlist"}},
+        // In the payment list: its loss of the focus hides it; Esc answered No only asks.
+        {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
+        {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", nullptr}},
         {"TXTPAYMENT", nullptr, kNone},
         {"TXTDUES", nullptr, kNone},
     }),
@@ -334,6 +368,14 @@ const KnownShown kKnown[] = {
      "Esc answered No typed into the box"},
     {"purchase return", "TXTPAYMOD", "c", Press::EscNo, "tlist",
      "Esc answered No typed into the box"},
+    {"sale", "txtclp", "s>", Press::Tab, "", "leaving the type list hides it"},
+    {"sale", "txtclp", "s>", Press::Click, "", "leaving the type list hides it"},
+    {"sale", "txtclp", "s>", Press::EscNo, "", "ruling: Esc on a list hides it and asks"},
+    // The payment list's loss of the focus hides it, also to its own box (Shift+Tab).
+    {"sales return", "TXTPAYMOD", "c>", Press::BackTab, "tlist", "kept when back in its box"},
+    {"purchase return", "TXTPAYMOD", "c>", Press::BackTab, "tlist", "kept when back in its box"},
+    {"stock in", "TXTPAYMOD", "c>", Press::BackTab, "tlist", "kept when back in its box"},
+    {"stock out", "TXTPAYMOD", "c>", Press::BackTab, "tlist", "kept when back in its box"},
     // Esc answered No goes on as a key typed in the description cell, which with "Barcode"
     // opens the product box: the ruling lets a typed Esc be dropped.
     {"purchase", "MF2", nullptr, Press::EscNo, "", "ruling: a typed Esc answered No dropped"},
