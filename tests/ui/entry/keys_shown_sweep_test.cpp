@@ -94,18 +94,30 @@ protected:
     void press(Press p, const char* clickOn)
     {
         switch (p) {
-        case Press::Enter: enter(); break;
-        case Press::Tab: key(Qt::Key_Tab); break;
-        case Press::BackTab: key(Qt::Key_Backtab, Qt::ShiftModifier); break;
-        case Press::Up: key(Qt::Key_Up); break;
-        case Press::Down: key(Qt::Key_Down); break;
-        case Press::EscNo: key(Qt::Key_Escape); break;
-        case Press::Click: {
-            auto* to = find<QWidget>(clickOn);
-            ASSERT_NE(to, nullptr) << clickOn;
-            QTest::mouseClick(to, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
-            break;
-        }
+            case Press::Enter:
+                enter();
+                break;
+            case Press::Tab:
+                key(Qt::Key_Tab);
+                break;
+            case Press::BackTab:
+                key(Qt::Key_Backtab, Qt::ShiftModifier);
+                break;
+            case Press::Up:
+                key(Qt::Key_Up);
+                break;
+            case Press::Down:
+                key(Qt::Key_Down);
+                break;
+            case Press::EscNo:
+                key(Qt::Key_Escape);
+                break;
+            case Press::Click: {
+                auto* to = find<QWidget>(clickOn);
+                ASSERT_NE(to, nullptr) << clickOn;
+                QTest::mouseClick(to, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+                break;
+            }
         }
         QApplication::processEvents();
     }
@@ -124,10 +136,12 @@ protected:
                 }
             }
             putFocus(r.box);
-            // ">" in the typed keys is Down, into the list the typing opened.
+            // ">" in the typed keys is Down, into the list the typing opened; "#" is F2.
             for (const char* c = r.typed; c && *c; ++c) {
                 if (*c == '>')
                     key(Qt::Key_Down);
+                else if (*c == '#')
+                    key(Qt::Key_F2);
                 else
                     keys(QString(QChar::fromLatin1(*c)));
             }
@@ -172,6 +186,12 @@ const WalkedWindow kSale = {
         // The first cell of the items: Enter on it empty opens the product box; what Esc
         // answered No does is left open.
         {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", nullptr}},
+        // F2 from the items, with no sundries asked for, leads to the payment modes' first cell:
+        // Enter on it empty opens the account box and the list under it.
+        {"MF2", "#", {"tlist TEXT10", "", "", "", "", "", ""}},
+        // The sundries' first cell: Enter on it empty opens the name box and the list under it;
+        // Esc answered No runs only the quit routine.
+        {"MF6", nullptr, {"SUNDLIST TEXT6", "", "", "", "", "", ""}},
     }),
 };
 
@@ -208,12 +228,15 @@ const WalkedWindow kPurchase = {
         {"TXTNAME", "r>", {"", nullptr, nullptr, "wlist", "wlist", "wlist", ""}},
         {"TXTPAYMENT", nullptr, kNone},
         {"TXTDUES", nullptr, kNone},
+        // The sundries' first cell, reached by F2 from the items: Enter on it empty opens the name
+        // box and the list under it; what Esc answered No does there is left open.
+        {"MF2", "#", {"SUNDLIST TEXT6", "", "", "", "", "", nullptr}},
     }),
 };
 
 // The watched controls of the one-box windows.
-const std::vector<const char*> kOneBoxWatched = {"List2", "wlist",   "List1", "Frame4", "SUNDLIST",
-                                                 "tlist", "MF3",     "FRAME15", "Text2", "TEXT6"};
+const std::vector<const char*> kOneBoxWatched = {"List2", "wlist", "List1",   "Frame4", "SUNDLIST",
+                                                 "tlist", "MF3",   "FRAME15", "Text2",  "TEXT6"};
 
 // The sales return: leaving the date goes on to the code box; the type list is shown by typing
 // (Esc among the keys) and stays when the box is left; Down steps into a shown list only; Esc
@@ -241,6 +264,9 @@ const WalkedWindow kSalesReturn = {
         {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", nullptr}},
         {"TXTPAYMENT", nullptr, kNone},
         {"TXTDUES", nullptr, kNone},
+        // The sundries' first cell, reached by F2 from the items: Enter on it empty opens the name
+        // box and the list under it; Esc answered No runs only the quit routine.
+        {"MF2", "#", {"SUNDLIST TEXT6", "", "", "", "", "", ""}},
     }),
 };
 
@@ -269,6 +295,10 @@ const WalkedWindow kPurchaseReturn = {
         {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", ""}},
         {"TXTPAYMENT", nullptr, kNone},
         {"TXTDUES", nullptr, kNone},
+        // The sundries' first cell, reached by F2 from the items: Enter on it empty opens the name
+        // box and the list under it; Esc answered No goes on as a key typed with "Barcode": the box
+        // opens, the list does not.
+        {"MF2", "#", {"SUNDLIST TEXT6", "", "", "", "", "", "TEXT6"}},
     }),
 };
 
@@ -296,6 +326,10 @@ const WalkedWindow kStockIn = {
         {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", ""}},
         {"TXTPAYMENT", nullptr, kNone},
         {"TXTDUES", nullptr, kNone},
+        // The sundries' first cell, reached by F2 from the items: Enter on it empty opens the name
+        // box and the list under it; Esc answered No goes on as a key typed with "Barcode": the box
+        // opens, the list does not.
+        {"MF2", "#", {"SUNDLIST TEXT6", "", "", "", "", "", "TEXT6"}},
     }),
 };
 
@@ -324,6 +358,9 @@ const WalkedWindow kStockOut = {
         {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", nullptr}},
         {"TXTPAYMENT", nullptr, kNone},
         {"TXTDUES", nullptr, kNone},
+        // The sundries' first cell, reached by F2 from the items: Enter on it empty opens the name
+        // box and the list under it; what Esc answered No shows of the list is left open.
+        {"MF2", "#", {"SUNDLIST TEXT6", "", "", "", "", "", nullptr}},
     }),
 };
 
@@ -341,12 +378,14 @@ const KnownShown kKnown[] = {
     {"purchase", "TXTPAYMOD", "c", Press::BackTab, "", "leaving the box hides the payment list"},
     {"purchase", "TXTPAYMOD", "c", Press::Click, "", "leaving the box hides the payment list"},
     {"sales return", "TXTPAYMOD", "c", Press::Tab, "", "leaving the box hides the payment list"},
-    {"sales return", "TXTPAYMOD", "c", Press::BackTab, "", "leaving the box hides the payment list"},
+    {"sales return", "TXTPAYMOD", "c", Press::BackTab, "",
+     "leaving the box hides the payment list"},
     {"sales return", "TXTPAYMOD", "c", Press::Click, "", "leaving the box hides the payment list"},
     {"purchase return", "TXTPAYMOD", "c", Press::Tab, "", "leaving the box hides the payment list"},
     {"purchase return", "TXTPAYMOD", "c", Press::BackTab, "",
      "leaving the box hides the payment list"},
-    {"purchase return", "TXTPAYMOD", "c", Press::Click, "", "leaving the box hides the payment list"},
+    {"purchase return", "TXTPAYMOD", "c", Press::Click, "",
+     "leaving the box hides the payment list"},
     {"stock in", "TXTPAYMOD", "c", Press::Tab, "", "leaving the box hides the payment list"},
     {"stock in", "TXTPAYMOD", "c", Press::BackTab, "", "leaving the box hides the payment list"},
     {"stock in", "TXTPAYMOD", "c", Press::Click, "", "leaving the box hides the payment list"},
@@ -376,22 +415,44 @@ const KnownShown kKnown[] = {
     {"purchase return", "TXTPAYMOD", "c>", Press::BackTab, "tlist", "kept when back in its box"},
     {"stock in", "TXTPAYMOD", "c>", Press::BackTab, "tlist", "kept when back in its box"},
     {"stock out", "TXTPAYMOD", "c>", Press::BackTab, "tlist", "kept when back in its box"},
+    // Esc answered No in the sundries' name column goes on as a typed key and opens the name
+    // box: the ruling lets a typed Esc be dropped.
+    {"purchase return", "MF2", "#", Press::EscNo, "", "ruling: a typed Esc answered No dropped"},
+    {"stock in", "MF2", "#", Press::EscNo, "", "ruling: a typed Esc answered No dropped"},
     // Esc answered No goes on as a key typed in the description cell, which with "Barcode"
     // opens the product box: the ruling lets a typed Esc be dropped.
     {"purchase", "MF2", nullptr, Press::EscNo, "", "ruling: a typed Esc answered No dropped"},
 };
 
-TEST_F(KeysShownSweep, SaleWindow) { drive(kSale, kKnown); }
+TEST_F(KeysShownSweep, SaleWindow)
+{
+    drive(kSale, kKnown);
+}
 
-TEST_F(KeysShownSweep, PurchaseWindow) { drive(kPurchase, kKnown); }
+TEST_F(KeysShownSweep, PurchaseWindow)
+{
+    drive(kPurchase, kKnown);
+}
 
-TEST_F(KeysShownSweep, SalesReturnWindow) { drive(kSalesReturn, kKnown); }
+TEST_F(KeysShownSweep, SalesReturnWindow)
+{
+    drive(kSalesReturn, kKnown);
+}
 
-TEST_F(KeysShownSweep, PurchaseReturnWindow) { drive(kPurchaseReturn, kKnown); }
+TEST_F(KeysShownSweep, PurchaseReturnWindow)
+{
+    drive(kPurchaseReturn, kKnown);
+}
 
-TEST_F(KeysShownSweep, StockJournalInWindow) { drive(kStockIn, kKnown); }
+TEST_F(KeysShownSweep, StockJournalInWindow)
+{
+    drive(kStockIn, kKnown);
+}
 
-TEST_F(KeysShownSweep, BreakageAndExpiryWindow) { drive(kStockOut, kKnown); }
+TEST_F(KeysShownSweep, BreakageAndExpiryWindow)
+{
+    drive(kStockOut, kKnown);
+}
 
 }  // namespace
 }  // namespace lekha::test

@@ -24,13 +24,20 @@ enum class Press { Enter, Tab, BackTab, Click, Up, Down, EscNo };
 inline const char* pressName(Press p)
 {
     switch (p) {
-    case Press::Enter: return "Enter";
-    case Press::Tab: return "Tab";
-    case Press::BackTab: return "Shift+Tab";
-    case Press::Click: return "click away";
-    case Press::Up: return "Up";
-    case Press::Down: return "Down";
-    case Press::EscNo: return "Esc, No";
+        case Press::Enter:
+            return "Enter";
+        case Press::Tab:
+            return "Tab";
+        case Press::BackTab:
+            return "Shift+Tab";
+        case Press::Click:
+            return "click away";
+        case Press::Up:
+            return "Up";
+        case Press::Down:
+            return "Down";
+        case Press::EscNo:
+            return "Esc, No";
     }
     return "?";
 }
@@ -81,9 +88,9 @@ public:
     {
         for (size_t i = 0; i < m_known.size(); ++i)
             EXPECT_TRUE(m_met[i]) << "no longer shown: " << m_known[i].window << " | "
-                                  << m_known[i].box << " | " << typedText(m_known[i].typed)
-                                  << " | " << pressName(m_known[i].press) << " \""
-                                  << m_known[i].shows << "\": take the entry out";
+                                  << m_known[i].box << " | " << typedText(m_known[i].typed) << " | "
+                                  << pressName(m_known[i].press) << " \"" << m_known[i].shows
+                                  << "\": take the entry out";
     }
     ShownTable(const ShownTable&) = delete;
     ShownTable& operator=(const ShownTable&) = delete;
