@@ -10,9 +10,11 @@
 #include "ui/entry/shown_table.h"
 #include "ui/kit/grid.h"
 
+#include <QPointer>
 #include <QTest>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace lekha::test {
@@ -55,7 +57,97 @@ bool madeWhenShown(const char* name)
     return std::string(name) == "MF3" || std::string(name) == "FRAME15";
 }
 
-class KeysShownSweep : public EntryWindowTest {
+// Drives a table's rows by keys in windows of the fixture `Base`.
+template <class Base>
+class ShownSweep : public Base {
+protected:
+    void putFocus(const char* name)
+    {
+        auto* w = this->template find<QWidget>(name);
+        ASSERT_NE(w, nullptr) << name;
+        if (auto* g = qobject_cast<ui::Grid*>(w)) {
+            g->setFocus();
+            g->setCurrentCell(1, 1);
+        } else {
+            w->setFocus(Qt::OtherFocusReason);
+        }
+        QApplication::processEvents();
+    }
+    void press(Press p, const char* clickOn)
+    {
+        switch (p) {
+            case Press::Enter:
+                this->enter();
+                break;
+            case Press::Tab:
+                this->key(Qt::Key_Tab);
+                break;
+            case Press::BackTab:
+                this->key(Qt::Key_Backtab, Qt::ShiftModifier);
+                break;
+            case Press::Up:
+                this->key(Qt::Key_Up);
+                break;
+            case Press::Down:
+                this->key(Qt::Key_Down);
+                break;
+            case Press::EscNo:
+                this->key(Qt::Key_Escape);
+                break;
+            case Press::Click: {
+                auto* to = this->template find<QWidget>(clickOn);
+                ASSERT_NE(to, nullptr) << clickOn;
+                QTest::mouseClick(to, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+                break;
+            }
+        }
+        QApplication::processEvents();
+    }
+    // Each row of `w` in a window `open` makes afresh, against the handlers' table and the
+    // `known` differences.
+    void drive(const WalkedWindow& w, std::span<const KnownShown> known,
+               const std::function<QWidget*()>& open)
+    {
+        ShownTable table(known, w.window);
+        this->messages->setDefaultAnswer(false);
+        for (const ShownRow& r : w.rows) {
+            if (!r.shown)
+                continue;  // the handlers leave it open
+            SCOPED_TRACE(std::string(w.window) + " | " + r.box + " | " + pressName(r.press));
+            QPointer<QWidget> shownIn = open();
+            this->activate(shownIn);
+            for (const char* name : w.watched) {
+                if (!madeWhenShown(name)) {
+                    EXPECT_NE(this->template find<QWidget>(name), nullptr) << name;
+                }
+            }
+            putFocus(r.box);
+            // ">" in the typed keys is Down, into the list the typing opened; "#" is F2.
+            for (const char* c = r.typed; c && *c; ++c) {
+                if (*c == '>')
+                    this->key(Qt::Key_Down);
+                else if (*c == '#')
+                    this->key(Qt::Key_F2);
+                else
+                    this->keys(QString(QChar::fromLatin1(*c)));
+            }
+            const QString before = shownOf(*shownIn, w.watched);
+            const QString from = this->focusName();
+            press(r.press, std::string(r.box) == w.clickOn ? w.clickElse : w.clickOn);
+            SCOPED_TRACE(QStringLiteral("shown before \"%1\", focus from %2 to %3, told \"%4\"")
+                             .arg(before, from, this->focusName(), this->shown().join(u'|'))
+                             .toStdString());
+            // Esc closes some windows at once.
+            table.expect(w.window, r,
+                         shownIn && shownIn->isVisible() ? shownOf(*shownIn, w.watched)
+                                                         : QStringLiteral("(closed)"));
+            closeWindows();
+            this->messages->clear();
+        }
+    }
+};
+
+class KeysShownSweep : public ShownSweep<EntryWindowTest> {
 protected:
     KeysShownSweep()
     {
@@ -72,89 +164,12 @@ protected:
         addSundry("PACKING", "Additive", "Absolute", 0);
     }
 
-    QWidget* openWindow(const char* name)
-    {
-        masterOpeningsInBatchRows();
-        QWidget* w = openEntryWindow(name);
-        activate(w);
-        return w;
-    }
-    void putFocus(const char* name)
-    {
-        auto* w = find<QWidget>(name);
-        ASSERT_NE(w, nullptr) << name;
-        if (auto* g = qobject_cast<ui::Grid*>(w)) {
-            g->setFocus();
-            g->setCurrentCell(1, 1);
-        } else {
-            w->setFocus(Qt::OtherFocusReason);
-        }
-        QApplication::processEvents();
-    }
-    void press(Press p, const char* clickOn)
-    {
-        switch (p) {
-            case Press::Enter:
-                enter();
-                break;
-            case Press::Tab:
-                key(Qt::Key_Tab);
-                break;
-            case Press::BackTab:
-                key(Qt::Key_Backtab, Qt::ShiftModifier);
-                break;
-            case Press::Up:
-                key(Qt::Key_Up);
-                break;
-            case Press::Down:
-                key(Qt::Key_Down);
-                break;
-            case Press::EscNo:
-                key(Qt::Key_Escape);
-                break;
-            case Press::Click: {
-                auto* to = find<QWidget>(clickOn);
-                ASSERT_NE(to, nullptr) << clickOn;
-                QTest::mouseClick(to, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
-                break;
-            }
-        }
-        QApplication::processEvents();
-    }
     void drive(const WalkedWindow& w, std::span<const KnownShown> known)
     {
-        ShownTable table(known, w.window);
-        messages->setDefaultAnswer(false);
-        for (const ShownRow& r : w.rows) {
-            if (!r.shown)
-                continue;  // the handlers leave it open
-            SCOPED_TRACE(std::string(w.window) + " | " + r.box + " | " + pressName(r.press));
-            openWindow(w.window);
-            for (const char* name : w.watched) {
-                if (!madeWhenShown(name)) {
-                    EXPECT_NE(find<QWidget>(name), nullptr) << name;
-                }
-            }
-            putFocus(r.box);
-            // ">" in the typed keys is Down, into the list the typing opened; "#" is F2.
-            for (const char* c = r.typed; c && *c; ++c) {
-                if (*c == '>')
-                    key(Qt::Key_Down);
-                else if (*c == '#')
-                    key(Qt::Key_F2);
-                else
-                    keys(QString(QChar::fromLatin1(*c)));
-            }
-            const QString before = shownOf(*window, w.watched);
-            const QString from = focusName();
-            press(r.press, std::string(r.box) == w.clickOn ? w.clickElse : w.clickOn);
-            SCOPED_TRACE(QStringLiteral("shown before \"%1\", focus from %2 to %3, told \"%4\"")
-                             .arg(before, from, focusName(), shown().join(u'|'))
-                             .toStdString());
-            table.expect(w.window, r, shownOf(*window, w.watched));
-            closeWindows();
-            messages->clear();
-        }
+        ShownSweep::drive(w, known, [this, &w] {
+            masterOpeningsInBatchRows();
+            return openEntryWindow(w.window);
+        });
     }
 };
 
