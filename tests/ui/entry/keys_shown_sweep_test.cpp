@@ -5,6 +5,7 @@
 #include "engine/masters/code_master.h"
 #include "support/tab_walk.h"
 #include "support/working_books.h"
+#include "ui/entry/bill_edit_fixture.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
 #include "ui/entry/shown_table.h"
@@ -434,6 +435,25 @@ const KnownShown kKnown[] = {
     // box: the ruling lets a typed Esc be dropped.
     {"purchase return", "MF2", "#", Press::EscNo, "", "ruling: a typed Esc answered No dropped"},
     {"stock in", "MF2", "#", Press::EscNo, "", "ruling: a typed Esc answered No dropped"},
+    {"purchase edit", "TXTPAYMOD", "c", Press::Tab, "", "leaving the box hides the payment list"},
+    {"purchase edit", "TXTPAYMOD", "c", Press::BackTab, "",
+     "leaving the box hides the payment list"},
+    {"purchase edit", "TXTPAYMOD", "c", Press::Click, "", "leaving the box hides the payment list"},
+    {"sales return edit", "TXTPAYMOD", "c", Press::Tab, "",
+     "leaving the box hides the payment list"},
+    {"sales return edit", "TXTPAYMOD", "c", Press::BackTab, "",
+     "leaving the box hides the payment list"},
+    {"sales return edit", "TXTPAYMOD", "c", Press::Click, "",
+     "leaving the box hides the payment list"},
+    {"purchase return edit", "TXTPAYMOD", "c", Press::Tab, "",
+     "leaving the box hides the payment list"},
+    {"purchase return edit", "TXTPAYMOD", "c", Press::BackTab, "",
+     "leaving the box hides the payment list"},
+    {"purchase return edit", "TXTPAYMOD", "c", Press::Click, "",
+     "leaving the box hides the payment list"},
+    {"purchase edit", "TXTPAYMOD", "c>", Press::BackTab, "tlist", "kept when back in its box"},
+    {"purchase return edit", "TXTPAYMOD", "c>", Press::BackTab, "tlist",
+     "kept when back in its box"},
     // Esc answered No goes on as a key typed in the description cell, which with "Barcode"
     // opens the product box: the ruling lets a typed Esc be dropped.
     {"purchase", "MF2", nullptr, Press::EscNo, "", "ruling: a typed Esc answered No dropped"},
@@ -467,6 +487,145 @@ TEST_F(KeysShownSweep, StockJournalInWindow)
 TEST_F(KeysShownSweep, BreakageAndExpiryWindow)
 {
     drive(kStockOut, kKnown);
+}
+
+// The bill edit windows. Esc closes them at once in the boxes whose handlers run the window's
+// closing; where a box's own Part does not say what Esc does, the row is left out. Leaving the
+// payment list hides it; the name and payment-mode boxes' loss of the focus only turns them
+// white; the grid's focus hides the party list.
+constexpr const char* kClosed = "(closed)";
+
+const std::vector<const char*> kEditWatched = {"wlist", "LIST2", "tlist", "List1", "Text2"};
+
+const WalkedWindow kPurchaseEdit = {
+    "purchase edit",
+    kEditWatched,
+    "TXTDUES",
+    "TXTAD1",
+    rowsOf({
+        {"txtdt", nullptr, {"", "", "", "", "", "", kClosed}},
+        {"TXTCODE", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", nullptr}},
+        {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", nullptr}},
+        {"TXTAD1", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"TXtad2", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"Txtad3", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"MF2", nullptr, {"List1 Text2", "", "", "", "", "", nullptr}},
+        {"TXTDISP", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"TXTTXP", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"TXTFRPM", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"TXTFREIGHT", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"TXTCHQDD", nullptr, {"", "", "", "", "", "", kClosed}},
+        {"TXTBKDT", nullptr, {"", "", "", "", "", "", kClosed}},
+        {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", kClosed}},
+        {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", kClosed}},
+        {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", nullptr}},
+        {"TXTPAYMENT", nullptr, {"", "", "", "", "", "", kClosed}},
+        {"TXTDUES", nullptr, {"", "", "", "", "", "", kClosed}},
+    }),
+};
+
+// The sale return's: the course box opens its list on Enter when empty; the discount box takes
+// no Esc; the party list's loss of the focus does nothing.
+const WalkedWindow kSalesReturnEdit = {
+    "sales return edit",
+    kEditWatched,
+    "TXTDUES",
+    "TXTAD1",
+    rowsOf({
+        {"txtdt", nullptr, {"", "", "", "", "", "", kClosed}},
+        {"TXTCODE", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", nullptr}},
+        {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", nullptr}},
+        {"TXTNAME", "r>", {"", nullptr, nullptr, "wlist", "wlist", "wlist", nullptr}},
+        {"TXTAD1", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"TXtad2", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"Txtad3", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"MF2", nullptr, {"List1 Text2", "", "", "", "", "", kClosed}},
+        {"txtclp", nullptr, {"LIST2", "", "", "", "", "", nullptr}},
+        {"txtclp", "b", {"", "LIST2", "LIST2", "LIST2", "LIST2", "LIST2", nullptr}},
+        {"TXTDISP", nullptr, {"", "", "", "", "", "", ""}},
+        {"TXTTXP", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"TXTFRPM", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"TXTFREIGHT", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"TXTCHQDD", nullptr, {"", "", "", "", "", "", kClosed}},
+        {"TXTBKDT", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", nullptr}},
+        {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", nullptr}},
+        {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", nullptr}},
+        {"TXTPAYMENT", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"TXTDUES", nullptr, {"", "", "", "", "", "", nullptr}},
+    }),
+};
+
+// The purchase return's: Esc closes the window from the name box, the payment boxes, the party
+// bill number and the grid, and does nothing in the tax-percent box.
+const WalkedWindow kPurchaseReturnEdit = {
+    "purchase return edit",
+    kEditWatched,
+    "TXTDUES",
+    "TXTAD1",
+    rowsOf({
+        {"txtdt", nullptr, {"", "", "", "", "", "", kClosed}},
+        {"TXTCODE", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", kClosed}},
+        {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", kClosed}},
+        {"TXTNAME", "r>", {"", nullptr, nullptr, "wlist", "wlist", "wlist", nullptr}},
+        {"TXTAD1", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"TXtad2", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"Txtad3", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"MF2", nullptr, {nullptr, "", "", "", "", "", kClosed}},
+        {"TXTDISP", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"TXTTXP", nullptr, {"", "", "", "", "", "", ""}},
+        {"TXTFRPM", nullptr, {"", "", "", "", "", "", nullptr}},
+        {"TXTCHQDD", nullptr, {"", "", "", "", "", "", kClosed}},
+        {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", kClosed}},
+        {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", kClosed}},
+        {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", nullptr}},
+        {"TXTPAYMENT", nullptr, {"", "", "", "", "", "", kClosed}},
+        {"TXTDUES", nullptr, {"", "", "", "", "", "", kClosed}},
+    }),
+};
+
+class EditKeysShownSweep : public ShownSweep<BillEditEntry> {
+protected:
+    EditKeysShownSweep()
+    {
+        addAccount(QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
+        // Courses for the sale return's course box, whose typing searches from the second.
+        int code = 0;
+        for (const char* name : {"ARTS", "BSC"}) {
+            masters::CodeEntry course;
+            course.code = QString::number(++code);
+            course.name = QString::fromLatin1(name);
+            const masters::Result saved =
+                masters::save(test::workingBooks(), masters::CodeMaster::PaymentType, course);
+            EXPECT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
+        }
+    }
+
+    void drive(const WalkedWindow& w, const entry::EditMode& mode)
+    {
+        ShownSweep::drive(w, kKnown, [this, &mode] {
+            openEdit(mode);
+            return static_cast<QWidget*>(edit);
+        });
+    }
+};
+
+TEST_F(EditKeysShownSweep, PurchaseEditWindow)
+{
+    drive(kPurchaseEdit, entry::kPurchaseEdit);
+}
+
+TEST_F(EditKeysShownSweep, SalesReturnEditWindow)
+{
+    drive(kSalesReturnEdit, entry::kSalesReturnEdit);
+}
+
+TEST_F(EditKeysShownSweep, PurchaseReturnEditWindow)
+{
+    drive(kPurchaseReturnEdit, entry::kPurchaseReturnEdit);
 }
 
 }  // namespace
