@@ -5,6 +5,7 @@
 #include "engine/masters/code_master.h"
 #include "support/tab_walk.h"
 #include "support/working_books.h"
+#include "ui/dialogs/bill_information_dialog.h"
 #include "ui/entry/bill_edit_fixture.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
@@ -487,6 +488,32 @@ TEST_F(KeysShownSweep, StockJournalInWindow)
 TEST_F(KeysShownSweep, BreakageAndExpiryWindow)
 {
     drive(kStockOut, kKnown);
+}
+
+// With the bill information asked for, the sale's customer, taken or typed past its last
+// address line, opens the bill information window; the other entry windows' customer and address
+// boxes go on to the items whatever the setting.
+TEST_F(KeysShownSweep, TheBillInformationOpensFromTheSalesCustomerAlone)
+{
+    test::settings().D_BILL_INFO_SHOW = 1;
+    const struct {
+        const char* box;
+        const char* typed;
+    } ways[] = {{"Txtad3", ""}, {"TXTNAME", "r"}, {"TXTNAME", "\n"}};
+    for (const EntryWindow& w : kEntryWindows) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(w.window) + " | " + way.box + " | \"" + way.typed + "\"");
+            masterOpeningsInBatchRows();
+            activate(w.open());
+            putFocus(way.box);
+            keys(QString::fromLatin1(way.typed));
+            enter();
+            auto* info = ui::Windows::find<ui::BillInformationDialog>();
+            EXPECT_EQ(info && info->isVisible(), std::string(w.window) == "sale");
+            closeWindows();
+            messages->clear();
+        }
+    }
 }
 
 // The bill edit windows. Esc closes them at once in the boxes whose handlers run the window's
