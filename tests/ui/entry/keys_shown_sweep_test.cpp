@@ -32,9 +32,11 @@ struct BoxKeys {
     std::array<const char*, 7> after;
 };
 
-std::vector<ShownRow> rowsOf(std::initializer_list<BoxKeys> boxes)
+// The rows of `boxes`, then the single rows `more`.
+std::vector<ShownRow> rowsOf(std::initializer_list<BoxKeys> boxes,
+                             std::initializer_list<ShownRow> more = {})
 {
-    std::vector<ShownRow> rows;
+    std::vector<ShownRow> rows(more);
     for (const BoxKeys& b : boxes)
         for (size_t i = 0; i < kPresses.size(); ++i)
             rows.push_back({b.box, b.typed, kPresses[i], b.after[i]});
@@ -96,6 +98,13 @@ protected:
             case Press::EscNo:
                 this->key(Qt::Key_Escape);
                 break;
+            case Press::ClickItems: {
+                auto* items = this->template find<ui::Grid>("MF2");
+                ASSERT_NE(items, nullptr);
+                QTest::mouseClick(items->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  items->visualRect(items->model()->index(1, 1)).center());
+                break;
+            }
             case Press::Click: {
                 auto* to = this->template find<QWidget>(clickOn);
                 ASSERT_NE(to, nullptr) << clickOn;
@@ -185,31 +194,37 @@ const WalkedWindow kSale = {
      "TEXT10"},
     "TXT_MOB",
     "TXTAD1",
-    rowsOf({
-        {"txtdt", nullptr, kNone},
-        {"txtclp", nullptr, {"List2", "", "", "", "", "List2", "List2"}},
-        {"txtclp", "s", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
-        {"TXTCODE", nullptr, kNone},
-        {"TXTNAME", nullptr, {"wlist", "", "", "", "", "wlist", ""}},
-        {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
-        // In the customer list (on its second name): it has no handler for the loss of the
-        // focus; Esc answered No hides it and then, as any other key there, goes to the items.
-        {"TXTNAME", "r>", {"", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
-        // In the type list: nothing hides it but a pick.
-        {"txtclp", "s>", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
-        {"TXTAD1", nullptr, kNone},
-        {"TXtad2", nullptr, kNone},
-        {"Txtad3", nullptr, kNone},
-        // The first cell of the items: Enter on it empty opens the product box; what Esc
-        // answered No does is left open.
-        {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", nullptr}},
-        // F2 from the items, with no sundries asked for, leads to the payment modes' first cell:
-        // Enter on it empty opens the account box and the list under it.
-        {"MF2", "#", {"tlist TEXT10", "", "", "", "", "", ""}},
-        // The sundries' first cell: Enter on it empty opens the name box and the list under it;
-        // Esc answered No runs only the quit routine.
-        {"MF6", nullptr, {"SUNDLIST TEXT6", "", "", "", "", "", ""}},
-    }),
+    rowsOf(
+        {
+            {"txtdt", nullptr, kNone},
+            {"txtclp", nullptr, {"List2", "", "", "", "", "List2", "List2"}},
+            {"txtclp", "s", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
+            {"TXTCODE", nullptr, kNone},
+            {"TXTNAME", nullptr, {"wlist", "", "", "", "", "wlist", ""}},
+            {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
+            // In the customer list (on its second name): it has no handler for the loss of the
+            // focus; Esc answered No hides it and then, as any other key there, goes to the items.
+            {"TXTNAME", "r>", {"", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
+            // In the type list: nothing hides it but a pick.
+            {"txtclp", "s>", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
+            {"TXTAD1", nullptr, kNone},
+            {"TXtad2", nullptr, kNone},
+            {"Txtad3", nullptr, kNone},
+            // The first cell of the items: Enter on it empty opens the product box; what Esc
+            // answered No does is left open.
+            {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", nullptr}},
+            // F2 from the items, with no sundries asked for, leads to the payment modes' first
+            // cell: Enter on it empty opens the account box and the list under it.
+            {"MF2", "#", {"tlist TEXT10", "", "", "", "", "", ""}},
+            // The sundries' first cell: Enter on it empty opens the name box and the list under it;
+            // Esc answered No runs only the quit routine.
+            {"MF6", nullptr, {"SUNDLIST TEXT6", "", "", "", "", "", ""}},
+        },
+        {
+            // A click on the items: their focus hides the customer list, not the type list.
+            {"TXTNAME", "r", Press::ClickItems, ""},
+            {"txtclp", "s", Press::ClickItems, "List2"},
+        }),
 };
 
 // The purchase window: the date, the code box, the type (typing, Esc among the keys, shows its
@@ -223,32 +238,39 @@ const WalkedWindow kPurchase = {
     {"List2", "wlist", "List1", "Frame4", "SUNDLIST", "tlist", "MF3", "FRAME15", "Text2", "TEXT6"},
     "TXTCHQDD",
     "TXTDUES",
-    rowsOf({
-        {"txtdt", nullptr, kNone},
-        {"TXTCODE", nullptr, kNone},
-        {"txtclp", nullptr, {"List2", "", "", "", "", "", "List2"}},
-        {"txtclp", "s", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
-        {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", "wlist"}},
-        {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", "wlist"}},
-        {"TXTAD1", nullptr, kNone},
-        {"TXtad2", nullptr, kNone},
-        {"Txtad3", nullptr, kNone},
-        {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", "List1 Frame4"}},
-        {"TXTCHQDD", nullptr, kNone},
-        {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", "tlist"}},
-        {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", "tlist"}},
-        // In the payment list: its loss of the focus hides it; Esc answered No only asks.
-        {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
-        // In the supplier list: its loss of the focus leaves it shown, where Tab leads is not
-        // told (the items' focus would hide it); Esc answered No hides it and then, as any other
-        // key there, goes to the items.
-        {"TXTNAME", "r>", {"", nullptr, nullptr, "wlist", "wlist", "wlist", ""}},
-        {"TXTPAYMENT", nullptr, kNone},
-        {"TXTDUES", nullptr, kNone},
-        // The sundries' first cell, reached by F2 from the items: Enter on it empty opens the name
-        // box and the list under it; what Esc answered No does there is left open.
-        {"MF2", "#", {"SUNDLIST TEXT6", "", "", "", "", "", nullptr}},
-    }),
+    rowsOf(
+        {
+            {"txtdt", nullptr, kNone},
+            {"TXTCODE", nullptr, kNone},
+            {"txtclp", nullptr, {"List2", "", "", "", "", "", "List2"}},
+            {"txtclp", "s", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
+            {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", "wlist"}},
+            {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", "wlist"}},
+            {"TXTAD1", nullptr, kNone},
+            {"TXtad2", nullptr, kNone},
+            {"Txtad3", nullptr, kNone},
+            {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", "List1 Frame4"}},
+            {"TXTCHQDD", nullptr, kNone},
+            {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", "tlist"}},
+            {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", "tlist"}},
+            // In the payment list: its loss of the focus hides it; Esc answered No only asks.
+            {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
+            // In the supplier list: its loss of the focus leaves it shown, where Tab leads is not
+            // told (the items' focus would hide it); Esc answered No hides it and then, as any
+            // other key there, goes to the items.
+            {"TXTNAME", "r>", {"", nullptr, nullptr, "wlist", "wlist", "wlist", ""}},
+            {"TXTPAYMENT", nullptr, kNone},
+            {"TXTDUES", nullptr, kNone},
+            // The sundries' first cell, reached by F2 from the items: Enter on it empty opens the
+            // name box and the list under it; what Esc answered No does there is left open.
+            {"MF2", "#", {"SUNDLIST TEXT6", "", "", "", "", "", nullptr}},
+        },
+        {
+            // A click on the items: their focus hides the party and payment lists.
+            {"TXTNAME", "r", Press::ClickItems, ""},
+            {"TXTPAYMOD", "c", Press::ClickItems, ""},
+            {"txtclp", "s", Press::ClickItems, "List2"},
+        }),
 };
 
 // The watched controls of the one-box windows.
@@ -264,27 +286,34 @@ const WalkedWindow kSalesReturn = {
     kOneBoxWatched,
     "TXTDUES",
     "TXTAD1",
-    rowsOf({
-        {"txtdt", nullptr, kNone},
-        {"TXTCODE", nullptr, kNone},
-        {"txtclp", nullptr, {"List2", "", "", "", "", "", "List2"}},
-        {"txtclp", "s", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
-        {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", ""}},
-        {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
-        {"TXTAD1", nullptr, kNone},
-        {"TXtad2", nullptr, kNone},
-        {"Txtad3", nullptr, kNone},
-        {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", "tlist"}},
-        {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", "tlist"}},
-        // In the payment list: its loss of the focus hides it; Esc answered No only asks.
-        {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
-        {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", nullptr}},
-        {"TXTPAYMENT", nullptr, kNone},
-        {"TXTDUES", nullptr, kNone},
-        // The sundries' first cell, reached by F2 from the items: Enter on it empty opens the name
-        // box and the list under it; Esc answered No runs only the quit routine.
-        {"MF2", "#", {"SUNDLIST TEXT6", "", "", "", "", "", ""}},
-    }),
+    rowsOf(
+        {
+            {"txtdt", nullptr, kNone},
+            {"TXTCODE", nullptr, kNone},
+            {"txtclp", nullptr, {"List2", "", "", "", "", "", "List2"}},
+            {"txtclp", "s", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
+            {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", ""}},
+            {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
+            {"TXTAD1", nullptr, kNone},
+            {"TXtad2", nullptr, kNone},
+            {"Txtad3", nullptr, kNone},
+            {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", "tlist"}},
+            {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", "tlist"}},
+            // In the payment list: its loss of the focus hides it; Esc answered No only asks.
+            {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
+            {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", nullptr}},
+            {"TXTPAYMENT", nullptr, kNone},
+            {"TXTDUES", nullptr, kNone},
+            // The sundries' first cell, reached by F2 from the items: Enter on it empty opens the
+            // name box and the list under it; Esc answered No runs only the quit routine.
+            {"MF2", "#", {"SUNDLIST TEXT6", "", "", "", "", "", ""}},
+        },
+        {
+            // A click on the items: their focus hides the party and payment lists.
+            {"TXTNAME", "r", Press::ClickItems, ""},
+            {"TXTPAYMOD", "c", Press::ClickItems, ""},
+            {"txtclp", "s", Press::ClickItems, "List2"},
+        }),
 };
 
 // The purchase return: the type box as the sales return's; the name box is the purchase
@@ -295,28 +324,35 @@ const WalkedWindow kPurchaseReturn = {
     kOneBoxWatched,
     "TXTDUES",
     "TXTAD1",
-    rowsOf({
-        {"txtdt", nullptr, kNone},
-        {"TXTCODE", nullptr, kNone},
-        {"txtclp", nullptr, {"List2", "", "", "", "", "", "List2"}},
-        {"txtclp", "s", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
-        {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", "wlist"}},
-        {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", "wlist"}},
-        {"TXTAD1", nullptr, kNone},
-        {"TXtad2", nullptr, kNone},
-        {"Txtad3", nullptr, kNone},
-        {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", ""}},
-        {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", ""}},
-        // In the payment list: its loss of the focus hides it; Esc answered No only asks.
-        {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
-        {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", ""}},
-        {"TXTPAYMENT", nullptr, kNone},
-        {"TXTDUES", nullptr, kNone},
-        // The sundries' first cell, reached by F2 from the items: Enter on it empty opens the name
-        // box and the list under it; Esc answered No goes on as a key typed with "Barcode": the box
-        // opens, the list does not.
-        {"MF2", "#", {"SUNDLIST TEXT6", "", "", "", "", "", "TEXT6"}},
-    }),
+    rowsOf(
+        {
+            {"txtdt", nullptr, kNone},
+            {"TXTCODE", nullptr, kNone},
+            {"txtclp", nullptr, {"List2", "", "", "", "", "", "List2"}},
+            {"txtclp", "s", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
+            {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", "wlist"}},
+            {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", "wlist"}},
+            {"TXTAD1", nullptr, kNone},
+            {"TXtad2", nullptr, kNone},
+            {"Txtad3", nullptr, kNone},
+            {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", ""}},
+            {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", ""}},
+            // In the payment list: its loss of the focus hides it; Esc answered No only asks.
+            {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
+            {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", ""}},
+            {"TXTPAYMENT", nullptr, kNone},
+            {"TXTDUES", nullptr, kNone},
+            // The sundries' first cell, reached by F2 from the items: Enter on it empty opens the
+            // name box and the list under it; Esc answered No goes on as a key typed with
+            // "Barcode": the box opens, the list does not.
+            {"MF2", "#", {"SUNDLIST TEXT6", "", "", "", "", "", "TEXT6"}},
+        },
+        {
+            // A click on the items: their focus hides the party and payment lists.
+            {"TXTNAME", "r", Press::ClickItems, ""},
+            {"TXTPAYMOD", "c", Press::ClickItems, ""},
+            {"txtclp", "s", Press::ClickItems, "List2"},
+        }),
 };
 
 // The stock journal in: Esc in the name and payment-mode boxes only runs the quit routine.
@@ -325,29 +361,36 @@ const WalkedWindow kStockIn = {
     kOneBoxWatched,
     "TXTDUES",
     "TXTAD1",
-    rowsOf({
-        {"txtdt", nullptr, kNone},
-        {"TXTCODE", nullptr, kNone},
-        {"txtclp", nullptr, {"List2", "", "", "", "", "", "List2"}},
-        {"txtclp", "s", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
-        {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", ""}},
-        {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
-        {"TXTAD1", nullptr, kNone},
-        {"TXtad2", nullptr, kNone},
-        {"Txtad3", nullptr, kNone},
-        {"TXTCHQDD", nullptr, kNone},
-        {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", ""}},
-        {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", ""}},
-        // In the payment list: its loss of the focus hides it; Esc answered No only asks.
-        {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
-        {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", ""}},
-        {"TXTPAYMENT", nullptr, kNone},
-        {"TXTDUES", nullptr, kNone},
-        // The sundries' first cell, reached by F2 from the items: Enter on it empty opens the name
-        // box and the list under it; Esc answered No goes on as a key typed with "Barcode": the box
-        // opens, the list does not.
-        {"MF2", "#", {"SUNDLIST TEXT6", "", "", "", "", "", "TEXT6"}},
-    }),
+    rowsOf(
+        {
+            {"txtdt", nullptr, kNone},
+            {"TXTCODE", nullptr, kNone},
+            {"txtclp", nullptr, {"List2", "", "", "", "", "", "List2"}},
+            {"txtclp", "s", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
+            {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", ""}},
+            {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
+            {"TXTAD1", nullptr, kNone},
+            {"TXtad2", nullptr, kNone},
+            {"Txtad3", nullptr, kNone},
+            {"TXTCHQDD", nullptr, kNone},
+            {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", ""}},
+            {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", ""}},
+            // In the payment list: its loss of the focus hides it; Esc answered No only asks.
+            {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
+            {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", ""}},
+            {"TXTPAYMENT", nullptr, kNone},
+            {"TXTDUES", nullptr, kNone},
+            // The sundries' first cell, reached by F2 from the items: Enter on it empty opens the
+            // name box and the list under it; Esc answered No goes on as a key typed with
+            // "Barcode": the box opens, the list does not.
+            {"MF2", "#", {"SUNDLIST TEXT6", "", "", "", "", "", "TEXT6"}},
+        },
+        {
+            // A click on the items: their focus hides the party and payment lists.
+            {"TXTNAME", "r", Press::ClickItems, ""},
+            {"TXTPAYMOD", "c", Press::ClickItems, ""},
+            {"txtclp", "s", Press::ClickItems, "List2"},
+        }),
 };
 
 // The breakage and expiry entry: Esc in the name box ends with the quit routine; Esc answered No
@@ -357,28 +400,35 @@ const WalkedWindow kStockOut = {
     kOneBoxWatched,
     "TXTDUES",
     "TXTAD1",
-    rowsOf({
-        {"txtdt", nullptr, kNone},
-        {"TXTCODE", nullptr, kNone},
-        {"txtclp", nullptr, {"List2", "", "", "", "", "", "List2"}},
-        {"txtclp", "s", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
-        {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", ""}},
-        {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
-        {"TXTAD1", nullptr, kNone},
-        {"TXtad2", nullptr, kNone},
-        {"Txtad3", nullptr, kNone},
-        {"TXTCHQDD", nullptr, kNone},
-        {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", "tlist"}},
-        {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", "tlist"}},
-        // In the payment list: its loss of the focus hides it; Esc answered No only asks.
-        {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
-        {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", nullptr}},
-        {"TXTPAYMENT", nullptr, kNone},
-        {"TXTDUES", nullptr, kNone},
-        // The sundries' first cell, reached by F2 from the items: Enter on it empty opens the name
-        // box and the list under it; what Esc answered No shows of the list is left open.
-        {"MF2", "#", {"SUNDLIST TEXT6", "", "", "", "", "", nullptr}},
-    }),
+    rowsOf(
+        {
+            {"txtdt", nullptr, kNone},
+            {"TXTCODE", nullptr, kNone},
+            {"txtclp", nullptr, {"List2", "", "", "", "", "", "List2"}},
+            {"txtclp", "s", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
+            {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", ""}},
+            {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
+            {"TXTAD1", nullptr, kNone},
+            {"TXtad2", nullptr, kNone},
+            {"Txtad3", nullptr, kNone},
+            {"TXTCHQDD", nullptr, kNone},
+            {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", "tlist"}},
+            {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", "tlist"}},
+            // In the payment list: its loss of the focus hides it; Esc answered No only asks.
+            {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
+            {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", nullptr}},
+            {"TXTPAYMENT", nullptr, kNone},
+            {"TXTDUES", nullptr, kNone},
+            // The sundries' first cell, reached by F2 from the items: Enter on it empty opens the
+            // name box and the list under it; what Esc answered No shows of the list is left open.
+            {"MF2", "#", {"SUNDLIST TEXT6", "", "", "", "", "", nullptr}},
+        },
+        {
+            // A click on the items: their focus hides the party and payment lists.
+            {"TXTNAME", "r", Press::ClickItems, ""},
+            {"TXTPAYMOD", "c", Press::ClickItems, ""},
+            {"txtclp", "s", Press::ClickItems, "List2"},
+        }),
 };
 
 const KnownShown kKnown[] = {
@@ -424,6 +474,11 @@ const KnownShown kKnown[] = {
      "Esc answered No typed into the box"},
     {"purchase return", "TXTPAYMOD", "c", Press::EscNo, "tlist",
      "Esc answered No typed into the box"},
+    {"sale", "txtclp", "s", Press::ClickItems, "", "leaving the type box hides its list"},
+    {"purchase", "txtclp", "s", Press::ClickItems, "", "leaving the type box hides its list"},
+    {"purchase return", "txtclp", "s", Press::ClickItems, "",
+     "leaving the type box hides its list"},
+    {"stock in", "txtclp", "s", Press::ClickItems, "", "leaving the type box hides its list"},
     {"sale", "txtclp", "s>", Press::Tab, "", "leaving the type list hides it"},
     {"sale", "txtclp", "s>", Press::Click, "", "leaving the type list hides it"},
     {"sale", "txtclp", "s>", Press::EscNo, "", "ruling: Esc on a list hides it and asks"},
@@ -592,26 +647,31 @@ const WalkedWindow kPurchaseReturnEdit = {
     kEditWatched,
     "TXTDUES",
     "TXTAD1",
-    rowsOf({
-        {"txtdt", nullptr, {"", "", "", "", "", "", kClosed}},
-        {"TXTCODE", nullptr, {"", "", "", "", "", "", nullptr}},
-        {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", kClosed}},
-        {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", kClosed}},
-        {"TXTNAME", "r>", {"", nullptr, nullptr, "wlist", "wlist", "wlist", nullptr}},
-        {"TXTAD1", nullptr, {"", "", "", "", "", "", nullptr}},
-        {"TXtad2", nullptr, {"", "", "", "", "", "", nullptr}},
-        {"Txtad3", nullptr, {"", "", "", "", "", "", nullptr}},
-        {"MF2", nullptr, {nullptr, "", "", "", "", "", kClosed}},
-        {"TXTDISP", nullptr, {"", "", "", "", "", "", nullptr}},
-        {"TXTTXP", nullptr, {"", "", "", "", "", "", ""}},
-        {"TXTFRPM", nullptr, {"", "", "", "", "", "", nullptr}},
-        {"TXTCHQDD", nullptr, {"", "", "", "", "", "", kClosed}},
-        {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", kClosed}},
-        {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", kClosed}},
-        {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", nullptr}},
-        {"TXTPAYMENT", nullptr, {"", "", "", "", "", "", kClosed}},
-        {"TXTDUES", nullptr, {"", "", "", "", "", "", kClosed}},
-    }),
+    rowsOf(
+        {
+            {"txtdt", nullptr, {"", "", "", "", "", "", kClosed}},
+            {"TXTCODE", nullptr, {"", "", "", "", "", "", nullptr}},
+            {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", kClosed}},
+            {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", kClosed}},
+            {"TXTNAME", "r>", {"", nullptr, nullptr, "wlist", "wlist", "wlist", nullptr}},
+            {"TXTAD1", nullptr, {"", "", "", "", "", "", nullptr}},
+            {"TXtad2", nullptr, {"", "", "", "", "", "", nullptr}},
+            {"Txtad3", nullptr, {"", "", "", "", "", "", nullptr}},
+            {"MF2", nullptr, {nullptr, "", "", "", "", "", kClosed}},
+            {"TXTDISP", nullptr, {"", "", "", "", "", "", nullptr}},
+            {"TXTTXP", nullptr, {"", "", "", "", "", "", ""}},
+            {"TXTFRPM", nullptr, {"", "", "", "", "", "", nullptr}},
+            {"TXTCHQDD", nullptr, {"", "", "", "", "", "", kClosed}},
+            {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", kClosed}},
+            {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", kClosed}},
+            {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", nullptr}},
+            {"TXTPAYMENT", nullptr, {"", "", "", "", "", "", kClosed}},
+            {"TXTDUES", nullptr, {"", "", "", "", "", "", kClosed}},
+        },
+        {
+            // A click on the items: their focus hides the party list.
+            {"TXTNAME", "r", Press::ClickItems, ""},
+        }),
 };
 
 class EditKeysShownSweep : public ShownSweep<BillEditEntry> {

@@ -18,8 +18,8 @@
 namespace lekha::test {
 
 // The keys a Tab walk's box is left by; EscNo is Esc with the quit question answered No, Click a
-// mouse click on another box of the window.
-enum class Press { Enter, Tab, BackTab, Click, Up, Down, EscNo };
+// mouse click on another box of the window, ClickItems one on the item grid's first cell.
+enum class Press { Enter, Tab, BackTab, Click, Up, Down, EscNo, ClickItems };
 
 inline const char* pressName(Press p)
 {
@@ -38,6 +38,8 @@ inline const char* pressName(Press p)
             return "Down";
         case Press::EscNo:
             return "Esc, No";
+        case Press::ClickItems:
+            return "click on the items";
     }
     return "?";
 }
