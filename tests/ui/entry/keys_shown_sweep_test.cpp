@@ -133,9 +133,13 @@ protected:
                 }
             }
             putFocus(r.box);
-            // ">" in the typed keys is Down, into the list the typing opened; "#" is F2.
+            // ">" in the typed keys is Down, into the list the typing opened; "#" is F2; "@" a
+            // click on the option "Others", the focus then back in the row's box.
             for (const char* c = r.typed; c && *c; ++c) {
-                if (*c == '>')
+                if (*c == '@') {
+                    QTest::mouseClick(this->template find<QWidget>("Option4"), Qt::LeftButton);
+                    putFocus(r.box);
+                } else if (*c == '>')
                     this->key(Qt::Key_Down);
                 else if (*c == '#')
                     this->key(Qt::Key_F2);
@@ -294,6 +298,8 @@ const WalkedWindow kSalesReturn = {
             {"txtclp", "s", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
             {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", ""}},
             {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
+            // With "Others" a typed name shows no list; Enter goes on to the address.
+            {"TXTNAME", "@x", {"", "", "", "", "", "", ""}},
             {"TXTAD1", nullptr, kNone},
             {"TXtad2", nullptr, kNone},
             {"Txtad3", nullptr, kNone},
@@ -408,6 +414,8 @@ const WalkedWindow kStockOut = {
             {"txtclp", "s", {"", "List2", "List2", "List2", "List2", "List2", "List2"}},
             {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", ""}},
             {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
+            // With "Others" a typed name shows no list; Enter goes on to the address.
+            {"TXTNAME", "@x", {"", "", "", "", "", "", ""}},
             {"TXTAD1", nullptr, kNone},
             {"TXtad2", nullptr, kNone},
             {"Txtad3", nullptr, kNone},
