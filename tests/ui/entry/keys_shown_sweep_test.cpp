@@ -206,6 +206,9 @@ const WalkedWindow kSale = {
             {"TXTCODE", nullptr, kNone},
             {"TXTNAME", nullptr, {"wlist", "", "", "", "", "wlist", ""}},
             {"TXTNAME", "r", {"", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
+            // With "Others" a typed name shows no list and Enter goes on to the address; Down
+            // still opens the list.
+            {"TXTNAME", "@x", {"", "", "", "", "", "wlist", ""}},
             // In the customer list (on its second name): it has no handler for the loss of the
             // focus; Esc answered No hides it and then, as any other key there, goes to the items.
             {"TXTNAME", "r>", {"", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
