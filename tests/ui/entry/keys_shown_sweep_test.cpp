@@ -226,6 +226,12 @@ const WalkedWindow kSale = {
             // The sundries' first cell: Enter on it empty opens the name box and the list under it;
             // Esc answered No runs only the quit routine.
             {"MF6", nullptr, {"SUNDLIST TEXT6", "", "", "", "", "", ""}},
+            // The payment boxes below the payment modes: the mode box handles no key, so typing
+            // there shows no list; the paid amount and the dues only move on Up.
+            {"TXTPAYMOD", nullptr, kNone},
+            {"TXTPAYMOD", "c", kNone},
+            {"TXTPAYMENT", nullptr, kNone},
+            {"TXTDUES", nullptr, kNone},
         },
         {
             // A click on the items: their focus hides the customer list, not the type list.
