@@ -133,12 +133,14 @@ protected:
                 }
             }
             putFocus(r.box);
-            // ">" in the typed keys is Down, into the list the typing opened; "#" is F2; "@" a
-            // click on the option "Others", the focus then back in the row's box.
+            // ">" in the typed keys is Down, into the list the typing opened; "#" is F2; "}" is
+            // Right; "@" a click on the option "Others", the focus then back in the row's box.
             for (const char* c = r.typed; c && *c; ++c) {
                 if (*c == '@') {
                     QTest::mouseClick(this->template find<QWidget>("Option4"), Qt::LeftButton);
                     putFocus(r.box);
+                } else if (*c == '}') {
+                    this->key(Qt::Key_Right);
                 } else if (*c == '>')
                     this->key(Qt::Key_Down);
                 else if (*c == '#')
@@ -219,6 +221,9 @@ const WalkedWindow kSale = {
             {"Txtad3", nullptr, kNone},
             // The first cell of the items: Enter on it empty opens the product box; what Esc
             // answered No does is left open.
+            // A digit on the first line's quantity opens the cell editor over it; the editor has
+            // no handler for the loss of the focus, and Enter takes the figure and hides it.
+            {"MF2", "}}}5", {"", "Text2", "Text2", "Text2", nullptr, nullptr, nullptr}},
             {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", nullptr}},
             // F2 from the items, with no sundries asked for, leads to the payment modes' first
             // cell: Enter on it empty opens the account box and the list under it.
@@ -262,6 +267,9 @@ const WalkedWindow kPurchase = {
             {"TXTAD1", nullptr, kNone},
             {"TXtad2", nullptr, kNone},
             {"Txtad3", nullptr, kNone},
+            // A digit on the first line's quantity opens the cell editor over it; the editor has
+            // no handler for the loss of the focus, and Enter takes the figure and hides it.
+            {"MF2", "}}}5", {"", "Text2", "Text2", "Text2", nullptr, nullptr, nullptr}},
             {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", "List1 Frame4"}},
             {"TXTCHQDD", nullptr, kNone},
             {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", "tlist"}},
@@ -316,6 +324,9 @@ const WalkedWindow kSalesReturn = {
             {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", "tlist"}},
             // In the payment list: its loss of the focus hides it; Esc answered No only asks.
             {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
+            // A digit on the first line's quantity opens the cell editor over it; the editor has
+            // no handler for the loss of the focus, and Enter takes the figure and hides it.
+            {"MF2", "}}}5", {"", "Text2", "Text2", "Text2", nullptr, nullptr, nullptr}},
             {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", nullptr}},
             {"TXTPAYMENT", nullptr, kNone},
             {"TXTDUES", nullptr, kNone},
@@ -354,6 +365,9 @@ const WalkedWindow kPurchaseReturn = {
             {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", ""}},
             // In the payment list: its loss of the focus hides it; Esc answered No only asks.
             {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
+            // A digit on the first line's quantity opens the cell editor over it; the editor has
+            // no handler for the loss of the focus, and Enter takes the figure and hides it.
+            {"MF2", "}}}5", {"", "Text2", "Text2", "Text2", nullptr, nullptr, nullptr}},
             {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", ""}},
             {"TXTPAYMENT", nullptr, kNone},
             {"TXTDUES", nullptr, kNone},
@@ -392,6 +406,9 @@ const WalkedWindow kStockIn = {
             {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", ""}},
             // In the payment list: its loss of the focus hides it; Esc answered No only asks.
             {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
+            // A digit on the first line's quantity opens the cell editor over it; the editor has
+            // no handler for the loss of the focus, and Enter takes the figure and hides it.
+            {"MF2", "}}}5", {"", "Text2", "Text2", "Text2", nullptr, nullptr, "Text2"}},
             {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", ""}},
             {"TXTPAYMENT", nullptr, kNone},
             {"TXTDUES", nullptr, kNone},
@@ -433,6 +450,9 @@ const WalkedWindow kStockOut = {
             {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", "tlist"}},
             // In the payment list: its loss of the focus hides it; Esc answered No only asks.
             {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
+            // A digit on the first line's quantity opens the cell editor over it; the editor has
+            // no handler for the loss of the focus, and Enter takes the figure and hides it.
+            {"MF2", "}}}5", {"", "Text2", "Text2", "Text2", "Text2", "Text2", "Text2"}},
             {"MF2", nullptr, {"List1 Frame4", "", "", "", "", "", nullptr}},
             {"TXTPAYMENT", nullptr, kNone},
             {"TXTDUES", nullptr, kNone},
