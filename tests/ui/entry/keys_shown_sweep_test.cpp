@@ -1,7 +1,7 @@
-// Which pick lists, grids and frames each key of an entry window's Tab walk leaves on screen:
-// each box of the walk left by Enter, Tab, Shift+Tab, a click on another box, Up, Down and Esc
-// answered No, on a new bill, again with a list the box's typing has opened, and from inside
-// that list; the item grid from its first cell.
+// Which pick lists, grids and frames each key of an entry or bill edit window's Tab walk leaves
+// on screen: each box of the walk left by Enter, Tab, Shift+Tab, a click on another box, Up, Down
+// and Esc answered No, on a new bill, again with a list the box's typing has opened, and from
+// inside that list; the item, sundry and payment grids from their first cells.
 #include "engine/masters/code_master.h"
 #include "support/tab_walk.h"
 #include "support/working_books.h"
