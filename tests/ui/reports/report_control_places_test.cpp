@@ -15,6 +15,8 @@
 #include "ui/kit/window_openers.h"
 #include "ui/reports/ledger_options_window.h"
 #include "ui/reports/ledger_windows.h"
+#include "ui/reports/registers/register_windows.h"
+#include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
 
 #include <QApplication>
@@ -357,6 +359,103 @@ TEST_F(ReportPlaces, TheTrialBalanceStandsAsDesigned)
                   1999}});
     sameAsTyped(check, "MF2", w->grid());
     settings().s_TOP = settings().s_LEFT = settings().s_height = 0;
+}
+
+TEST_F(ReportPlaces, TheStockStatementStandsAsDesigned)
+{
+    ui::openStockStatement();
+    ui::ReportWindow* w = active(report("FRMSTOCK"));
+    ASSERT_NE(w, nullptr);
+    PlaceCheck check(w, "stock statement", kKnown);
+    check.rows({
+        {.control = "window", .place = {100, 600, 19500, 10000}, .back = kLists, .shown = 1},
+        {.control = "LBLHD1", .back = kLists, .shown = 1, .caption = "STOCK STATUS"},
+        {.control = "LBLHD2", .back = kLists, .shown = 1},
+        {.control = "LBLHD3", .back = kLists, .caption = ""},
+        {.control = "LBLHD4", .back = kLists, .caption = ""},
+        {.control = "LBLDBTOT", .place = {9400, kAny, kAny, kAny}, .caption = ""},
+        {.control = "LBLCBTOT", .place = {10900, kAny, kAny, kAny}, .caption = ""},
+        {.control = "Command1", .shown = 1, .caption = "PRINT"},
+        {.control = "Command2", .shown = 1, .caption = "EXPORT TO EXCEL"},
+        {.control = "TEXTA", .shown = 0},
+    });
+    for (const char* name : {"LBLHD1", "LBLHD2", "LBLHD3", "LBLHD4", "LBLDBTOT", "LBLCBTOT"})
+        sameAsTyped(check, name, w->label(QString::fromLatin1(name)));
+    for (const char* name : {"Command1", "Command2"})
+        sameAsTyped(check, name, w->button(QString::fromLatin1(name)));
+    check.grids({{"MF2",
+                  1000,
+                  9,
+                  {"SL", "ITEM DETAILS", "MAIN UNIT", "OP_STOCK", "RECEIPT QTY", "TOTAL QTY",
+                   "SALE QTY", "BRKG/EXP", "CLOSING BALANCE"},
+                  {{0, 500},
+                   {1, 6000},
+                   {2, 1500},
+                   {3, 1500},
+                   {4, 1600},
+                   {5, 1600},
+                   {6, 1600},
+                   {7, 1300},
+                   {8, 2500}},
+                  {kAny, kAny, 19000, kAny},
+                  kAny,
+                  999}});
+    sameAsTyped(check, "MF2", w->grid());
+    check.noOverlaps();
+}
+
+TEST_F(ReportPlaces, TheBillWiseGstRegisterStandsAsDesigned)
+{
+    ui::openGstRegister();
+    ui::ReportWindow* w = active(report("FRMSLR4"));
+    ASSERT_NE(w, nullptr);
+    PlaceCheck check(w, "gst register", kKnown);
+    check.rows({
+        {.control = "window", .back = kLists, .shown = 1, .caption = "SALE REGISTER"},
+        {.control = "LBLHD1", .place = {0, 0, 15135, 375}, .back = kLists, .fore = kDarkGreen},
+        {.control = "LBLHD2", .place = {0, 480, 15135, 375}, .back = kLists, .shown = 1},
+        {.control = "LBLHD3", .place = {0, 960, 15135, 375}, .back = kLists, .shown = 1},
+        {.control = "LBLDBTOT", .place = {9400, 7300, 1500, kAny}, .caption = ""},
+        {.control = "LBLCBTOT", .place = {10700, 7300, 1500, kAny}, .caption = ""},
+        {.control = "Command1", .place = {1920, 7800, kAny, kAny}, .shown = 1, .caption = "PRINT"},
+        {.control = "TEXTA", .shown = 0},
+    });
+    const std::pair<const char*, double> fonts[] = {{"LBLHD1", 9.75},   {"LBLHD2", 8.25},
+                                                    {"LBLHD3", 8.25},   {"LBLDBTOT", 9.75},
+                                                    {"LBLCBTOT", 9.75}, {"MF2", 9.75}};
+    for (auto [name, points] : fonts)
+        check.font(name, points, true);
+    for (const char* name : {"LBLHD1", "LBLHD2", "LBLHD3"})
+        aligned(check, name, Qt::AlignHCenter);
+    aligned(check, "LBLDBTOT", Qt::AlignRight);
+    aligned(check, "LBLCBTOT", Qt::AlignRight);
+    // First in the tab order, PRINT has the focus as the window opens.
+    check.compare("Command1", QStringLiteral("focus"),
+                  QApplication::focusWidget() == check.control("Command1"),
+                  QStringLiteral("the focus"),
+                  QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                              : QStringLiteral("none"));
+    auto* grid = w->grid();
+    sameAsTyped(check, "MF2", grid);
+    // The rate columns follow the rates in use: the grid's columns are checked up to its last.
+    const int cols = grid->cols();
+    check.grids({{"MF2",
+                  5000,
+                  cols,
+                  {"SL", "DATE", "BILL_NO ", "PARTY NAMEE", "GSTIN", "BILL AMOUNT"},
+                  {{0, 500}, {1, 1500}, {2, 1500}, {3, 3500}, {4, 1500}, {5, 1500}},
+                  {120, 1560, 18735, 5295},
+                  rgb(192, 255, 192),
+                  4999,
+                  300}});
+    check.compare("MF2", QStringLiteral("last heading"),
+                  cols > 6 && grid->text(0, cols - 1) == QLatin1String("OTHER CHARGES"),
+                  QStringLiteral("\"OTHER CHARGES\" after column 5"),
+                  QStringLiteral("\"%1\" in column %2").arg(grid->text(0, cols - 1)).arg(cols - 1));
+    for (int c = 6; c < cols; ++c)
+        check.compare("MF2", QStringLiteral("width %1").arg(c),
+                      nearTwips(grid->columnWidth(c), 2400), twipsText(2400),
+                      pixelsText(grid->columnWidth(c)));
 }
 
 }  // namespace
