@@ -5,23 +5,18 @@
 // builds. The report windows' labels, buttons and grid are reached through the window's own
 // accessors; the dialogs' date boxes through theirs, their labels and buttons by name.
 
-#include "support/control_places.h"
 #include "support/ledger_fixture.h"
-#include "support/report_windows.h"
 #include "ui/dialogs/date_range_dialog.h"
 #include "ui/dialogs/single_date_dialog.h"
 #include "ui/kit/date_box.h"
-#include "ui/kit/opening.h"
-#include "ui/kit/window_openers.h"
 #include "ui/reports/ledger_options_window.h"
 #include "ui/reports/ledger_windows.h"
 #include "ui/reports/registers/register_windows.h"
+#include "ui/reports/report_places_fixture.h"
 #include "ui/reports/stock/stock_windows.h"
 #include "ui/reports/trial_windows.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QPushButton>
 
 namespace lekha::test {
 namespace {
@@ -39,77 +34,8 @@ constexpr KnownDifference kKnown[] = {
 };
 
 constexpr int kBlue = rgb(128, 128, 255);
-constexpr int kLists = rgb(230, 230, 249);
 constexpr int kDarkGreen = rgb(0, 64, 0);
 constexpr int kOrangeFace = rgb(255, 128, 0);
-
-// The inside of a dialog, where its design gives the inner area.
-void innerArea(PlaceCheck& check, QWidget* w, int width, int height)
-{
-    check.compare("window", QStringLiteral("inner width"), nearTwips(w->width(), width),
-                  twipsText(width), pixelsText(w->width()));
-    check.compare("window", QStringLiteral("inner height"), nearTwips(w->height(), height),
-                  twipsText(height), pixelsText(w->height()));
-}
-
-void bold(PlaceCheck& check, const char* name, bool isBold)
-{
-    if (QWidget* w = check.control(name))
-        check.compare(name, QStringLiteral("bold"), w->font().bold() == isBold,
-                      isBold ? QStringLiteral("bold") : QStringLiteral("regular"),
-                      w->font().bold() ? QStringLiteral("bold") : QStringLiteral("regular"));
-}
-
-// The control found by its name is the one the window's own accessor gives.
-void sameAsTyped(PlaceCheck& check, const char* name, const QWidget* typed)
-{
-    bool exact = true;
-    QWidget* named = check.lookUp(name, &exact);
-    check.compare(name, QStringLiteral("the window's own"), named == typed && typed,
-                  QStringLiteral("the accessor's control"),
-                  typed ? QStringLiteral("another control") : QStringLiteral("no accessor"));
-}
-
-void aligned(PlaceCheck& check, const char* name, Qt::Alignment side)
-{
-    auto* l = qobject_cast<QLabel*>(check.control(name));
-    if (!l)
-        return;
-    check.compare(name, QStringLiteral("aligned"), (l->alignment() & side) == side,
-                  side == Qt::AlignRight     ? QStringLiteral("right")
-                  : side == Qt::AlignHCenter ? QStringLiteral("centred")
-                                             : QStringLiteral("left"),
-                  QStringLiteral("alignment 0x%1").arg(int(l->alignment()), 0, 16));
-}
-
-struct ReportPlaces : ::testing::Test {
-    ReportYear year;
-
-    // The report window made active, as its opener leaves it.
-    static ui::ReportWindow* active(ui::ReportWindow* w)
-    {
-        if (w) {
-            w->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-        }
-        return w;
-    }
-
-    template <class W>
-    W* dialog(const char* name, std::optional<dialogs::ReportCaller> caller = std::nullopt)
-    {
-        ui::Opening opening;
-        opening.report = caller;
-        ui::WindowOpeners::open(name, opening);
-        W* w = ui::Windows::find<W>();
-        EXPECT_NE(w, nullptr) << name;
-        if (w) {
-            w->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-        }
-        return w;
-    }
-};
 
 TEST_F(ReportPlaces, TheDateRangeDialogStandsAsDesigned)
 {
