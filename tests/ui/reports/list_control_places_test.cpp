@@ -3,8 +3,10 @@
 // rule, its colours, shown or hidden, its caption whole, and the grid of the shape its list
 // builds. Labels, buttons and the grid are reached through the report window's own accessors.
 
+#include "support/made_masters.h"
 #include "ui/reports/lists/list_windows.h"
 #include "ui/reports/registers/payment_windows.h"
+#include "ui/reports/registers/register_hub_window.h"
 #include "ui/reports/report_places_fixture.h"
 
 #include <QLineEdit>
@@ -21,6 +23,13 @@ constexpr KnownDifference kKnown[] = {
      "in from each side"},
     {"bill outstanding", "LBLHD1", "exists",
      "unseen: the heading band has no text and the window's colour; it is not built"},
+    {"register hub", "Command5", "fits", "a: \"BILL WISE DETAILS WITH TAX\" cut at both ends"},
+    {"register hub", "Command6", "fits", "a: \"BILL WISE OUTSTANDING\" cut at both ends"},
+    {"register hub", "Command9", "fits", "a: \"PARTY WISE ITEM WISE\" touches both edges"},
+    {"register hub", "Command1", "fits",
+     "unseen: by the rule's margins 1 px short; the text is drawn whole"},
+    {"register hub", "Label5", "overlap RLIST",
+     "a: the party list shown as the hub opens covers the ITEM label and the item box"},
 };
 
 struct ListPlaces : ::testing::Test {
@@ -127,6 +136,69 @@ TEST_F(ListPlaces, TheBillWiseOutstandingStandsAsDesigned)
                   kAny,
                   4999}});
     sameAsTyped(check, "MF2", w->grid());
+    check.noOverlaps();
+}
+
+// The SALE REGISTER hub: its boxes and options shown as the load leaves them, the buttons in one
+// row from left to right, the administration controls hidden.
+TEST_F(ListPlaces, TheRegisterHubStandsAsDesigned)
+{
+    // A product to list: an empty item list stays closed until the item box is used.
+    addProduct(madeProduct(QStringLiteral("1"), QStringLiteral("PEN")));
+    ui::RegisterHubWindow* w = ui::RegisterHubWindow::open();
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    PlaceCheck check(w, "register hub", kKnown);
+    check.rows({
+        {.control = "window", .place = {1, 1, 19500, 10000}, .shown = 1},
+        {.control = "txtdt1", .shown = 1},
+        {.control = "Label1", .shown = 1, .caption = "From"},
+        {.control = "TXTDT2", .shown = 1},
+        {.control = "Label2", .shown = 1, .caption = "To"},
+        {.control = "TXT_DAYS", .shown = 1},
+        {.control = "Label3", .shown = 1, .caption = "DAYS"},
+        {.control = "Option1", .shown = 1, .caption = "SALE"},
+        {.control = "Option7", .shown = 1, .caption = "PURCHASE"},
+        {.control = "Option5", .shown = 1, .caption = "SALE RETURN"},
+        {.control = "Option6", .shown = 1, .caption = "PURCHASE RETURN"},
+        {.control = "Option3", .shown = 1, .caption = "STOCK JOURNAL IN"},
+        {.control = "Option4", .shown = 1, .caption = "STOCK JOURNAL OUT"},
+        {.control = "Option2", .shown = 0, .caption = "PARTY WISE SALE"},
+        {.control = "Rtxtname", .shown = 1},
+        {.control = "ITNAME", .shown = 1},
+        // Both lists show under their boxes as the hub opens.
+        {.control = "RLIST", .shown = 1},
+        {.control = "ITLIST", .shown = 1},
+        {.control = "Command5", .shown = 1, .caption = "BILL WISE DETAILS WITH TAX"},
+        {.control = "CMD_HSN", .shown = 1, .caption = "HSN CODE WISE"},
+        {.control = "Command1", .shown = 1, .caption = "ITEM WISE SUMMERY"},
+        {.control = "Command6", .shown = 1, .caption = "BILL WISE OUTSTANDING"},
+        {.control = "Command8", .shown = 1, .caption = "PAYMENT DETAILS"},
+        {.control = "Command9", .shown = 1, .caption = "PARTY WISE ITEM WISE"},
+        {.control = "Command2", .shown = 1, .caption = "EXIT"},
+        {.control = "Command7", .shown = 1, .caption = "GRAPH"},
+        {.control = "Frame3", .shown = 0},
+        {.control = "TXTPASS", .shown = 0},
+        {.control = "TXTDIS", .shown = 0},
+        {.control = "TXTVAT", .shown = 0},
+        {.control = "lblvat", .shown = 0, .caption = "VAT %"},
+        {.control = "Command3", .shown = 0, .caption = "UPDATE"},
+        {.control = "Command4", .shown = 0, .caption = "CLEAR DATA"},
+        {.control = "TXTRDTW", .shown = 0},
+        {.control = "TEXTA", .shown = 0},
+    });
+    check.inOrder("in the row of buttons",
+                  {"Command5", "CMD_HSN", "Command1", "Command6", "Command8", "Command9",
+                   "Command2", "Command7"},
+                  true);
+    const char* buttons[] = {"CMD_HSN",  "Command1", "Command6", "Command8",
+                             "Command9", "Command2", "Command7"};
+    for (const char* b : buttons)
+        check.beside({{.control = b, .anchor = "Command5", .top = 0}});
+    for (auto [label, box] :
+         {std::pair{"From", "txtdt1"}, std::pair{"To", "TXTDT2"}, std::pair{"DAYS", "TXT_DAYS"}})
+        check.labelLeftOf(label, box);
     check.noOverlaps();
 }
 
