@@ -1,17 +1,24 @@
 // The second-level books as they open (the trial balance by account, the group balance, the day
-// book by accounts and of one group): each label, button and grid at the place and size, font,
-// colour and shape its window is designed with, read back through the report window's own
-// accessors and checked that they are the controls of those names.
+// book by accounts and of one group, the bank book, the HSN register, the payment list): each
+// label, button and grid at the place and size, font, colour and shape its window is designed with,
+// read back through the report window's own accessors and checked that they are the controls of
+// those names.
 
+#include "ui/reports/ledger_windows.h"
+#include "ui/reports/lists/list_windows.h"
+#include "ui/reports/registers/register_windows.h"
 #include "ui/reports/report_places_fixture.h"
 #include "ui/reports/trial_windows.h"
 
 namespace lekha::test {
 namespace {
 
-// The differences found and left for a mend (window, control, aspect, kind), as in the other
-// tables of places.
-constexpr std::span<const KnownDifference> kKnown{};
+// The differences found and left for a mend (window, control, aspect, kind): "a" a user meets
+// it. A mend takes its row off.
+constexpr KnownDifference kKnown[] = {
+    {"bank book", "LIST2", "exists",
+     "a: the list box at the top right (12960, 0, 2775 x 1035), never filled, is not built"},
+};
 
 constexpr int kDarkGreen = rgb(0, 64, 0);
 constexpr int kOrangeFace = rgb(255, 128, 0);
@@ -202,6 +209,123 @@ TEST_F(BookPlaces, TheDayBookOfOneGroupStandsAsDesigned)
            {"LBLDBTOT", 0, true, Qt::AlignRight},
            {"LBLCBTOT", 0, true, Qt::AlignRight}});
     check.grids({groupGrid({0, 1200, 13935, 5775})});
+    sameAsTyped(check, "MF2", w->grid());
+}
+
+TEST_F(BookPlaces, TheBankBookStandsAsDesigned)
+{
+    ui::openBankBook();
+    ui::ReportWindow* w = active(report("FRMBK"));
+    ASSERT_NE(w, nullptr);
+    PlaceCheck check(w, "bank book", kKnown);
+    check.rows({
+        {.control = "window", .place = {100, 600, 19000, 10000}, .shown = 1, .caption = "LEDGER"},
+        {.control = "LBLHD7", .place = {0, 0, 15135, 375}, .shown = 1},
+        {.control = "LBLHD1", .place = {0, 360, 15135, 375}, .shown = 1},
+        {.control = "LBLHD2", .place = {0, 720, 15135, 375}, .shown = 1},
+        {.control = "LBLHD3", .place = {0, 1080, 15135, 375}, .shown = 1},
+        {.control = "LBLDBTOT", .place = {9400, 7300, 1500, 372}},
+        {.control = "LBLCBTOT", .place = {10900, 7300, 1500, 372}},
+        {.control = "Command1", .place = {2760, 7800, 1455, 375}, .shown = 1, .caption = "PRINT"},
+        {.control = "LBLHD4", .place = {0, 8760, kAny, kAny}},
+        {.control = "LIST2", .place = {12960, 0, 2775, 1035}},
+    });
+    looks(check, w,
+          {{"LBLHD7", 9.75, true, {}},
+           {"LBLHD1", 9.75, true, {}},
+           {"LBLHD2", 8.25, true, {}},
+           {"LBLHD3", 8.25, true, {}}});
+    check.grids({{"MF2",
+                  5000,
+                  9,
+                  {"SL", "DATE", "TYPE", "VCH/BILL", "PARTICULARS", "DEBIT (Rs.)", "CREDIT (Rs.)",
+                   "BALANCE", "NARRATION"},
+                  {{0, 500},
+                   {1, 1500},
+                   {2, 1500},
+                   {3, 1500},
+                   {4, 4300},
+                   {5, 1500},
+                   {6, 1500},
+                   {7, 1500},
+                   {8, 2500}},
+                  {240, 1560, 17535, 5295},
+                  kAny,
+                  4999}});
+    sameAsTyped(check, "MF2", w->grid());
+}
+
+TEST_F(BookPlaces, TheHsnRegisterStandsAsDesigned)
+{
+    ui::openHsnRegister();
+    ui::ReportWindow* w = active(report("FRMSLR15"));
+    ASSERT_NE(w, nullptr);
+    PlaceCheck check(w, "hsn register", kKnown);
+    check.rows({
+        {.control = "window", .back = kLists, .shown = 1, .caption = "HSN CODE WISE SALE REGISTER"},
+        {.control = "LBLHD1", .back = kLists, .caption = ""},
+        {.control = "LBLHD2", .back = kLists, .caption = ""},
+        {.control = "LBLHD3", .back = kLists, .caption = ""},
+        {.control = "LBLDBTOT", .back = kLists, .caption = ""},
+        {.control = "LBLCBTOT", .back = kLists, .caption = ""},
+        {.control = "Command1", .shown = 1, .caption = "PRINT"},
+        {.control = "TEXTA", .shown = 0},
+    });
+    check.grids(
+        {{"MF2",
+          5000,
+          10,
+          {" SL", "HSN", "Description", "Total Quantity", "Total Value", "Rate", "Taxable Value",
+           "Integrated Tax Amount", "Central Tax Amount", "State Tax Amount"},
+          {{0, 600},
+           {1, 1500},
+           {2, 3500},
+           {3, 1600},
+           {4, 1800},
+           {5, 1000},
+           {6, 2400},
+           {7, 2500},
+           {8, 2400},
+           {9, 2200}},
+          {},
+          kAny,
+          4999}});
+    sameAsTyped(check, "MF2", w->grid());
+}
+
+TEST_F(BookPlaces, ThePaymentListStandsAsDesigned)
+{
+    ui::openAccountVoucherList(dialogs::ReportCaller::PaymentList);
+    ui::ReportWindow* w = active(report("FRMPAYLIST"));
+    ASSERT_NE(w, nullptr);
+    PlaceCheck check(w, "payment list", kKnown);
+    check.rows({
+        {.control = "window",
+         .place = {100, 600, 15000, 10000},
+         .back = kLists,
+         .shown = 1,
+         .caption = "REPORT"},
+        {.control = "LBLHD1", .place = {0, 120, 15135, 615}, .back = kLists, .fore = kDarkGreen},
+        {.control = "LBLHD2", .place = {0, 720, 15135, 495}, .back = kLists},
+        {.control = "LBLDBTOT", .place = {7900, 8400, 1500, 375}, .back = kLists},
+        {.control = "LBLCBTOT", .place = {9400, 8400, 1500, 375}, .back = kLists},
+        {.control = "TEXTA", .shown = 0},
+    });
+    looks(check, w,
+          {{"LBLHD1", 9.75, true, Qt::AlignHCenter},
+           {"LBLHD2", 9.75, false, Qt::AlignHCenter},
+           {"LBLDBTOT", 0, true, Qt::AlignRight},
+           {"LBLCBTOT", 0, true, Qt::AlignRight}});
+    check.grids({{"MF2",
+                  5000,
+                  8,
+                  {"SL", "DATE", "VCH/BILL NO", "ACCOUNT", "DEBIT (Rs.)", "CREDIT (Rs.)",
+                   "VOUCHER NO", "SHORT NARRATION"},
+                  {{0, 500}, {1, 1500}, {2, 1500}, {3, 4300}, {4, 1500}, {5, 1500}, {7, 2500}},
+                  {240, 1200, 13935, 6975},
+                  kLightGreen,
+                  4999}});
+    check.font("MF2", 9.75, true);
     sameAsTyped(check, "MF2", w->grid());
 }
 
