@@ -17,10 +17,13 @@
 #include "ui/shell/administration_window.h"
 #include "ui/shell/backup_window.h"
 #include "ui/shell/main_window.h"
+#include "ui/sms/message_panel.h"
+#include "ui/sms/sms_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 #include <memory>
@@ -43,6 +46,10 @@ constexpr KnownDifference kKnown[] = {
     {"desktop", "LBLFY", "width in FRMD", "unseen: as Label1"},
     {"desktop", "Label2", "fits",
      "b: the design's 495 twips (33 px) hold less than a 24 pt line; the capitals show whole"},
+    {"send sms", "TXT_FNT", "font", "a: the application's 9 pt regular, not 9.75 pt bold"},
+    {"send sms", "TXT_MSG", "font", "a: as TXT_FNT (its face follows the language)"},
+    {"send sms", "FN_LIST", "font", "a: as TXT_FNT"},
+    {"send sms", "List1", "font", "a: as TXT_FNT"},
 };
 
 constexpr int kFocusRed = rgb(255, 100, 100);
@@ -439,6 +446,71 @@ TEST_F(ShellControlPlaces, TheDesktopStandsAsDesigned)
         placeFrom(check, b.name, w, desktop, {b.right ? 16800 : 0, b.top, 3135, 495});
         check.rows({{.control = b.name, .shown = 1, .caption = b.face}});
     }
+    check.noOverlaps();
+}
+
+// SEND SMS: the message panel's controls at the window's own places, the lists pink, the boxes
+// and lists in bold 9.75 pt, the message box holding the focus and its colour.
+TEST_F(ShellControlPlaces, TheSendSmsWindowStandsAsDesigned)
+{
+    ui::ScriptedMessagesScope messages;
+    auto* w = opened<ui::SmsWindow>();
+    PlaceCheck check(w, "send sms", kKnown);
+    constexpr int kViolet = rgb(128, 128, 255);
+    constexpr int kPink = rgb(255, 192, 255);
+    constexpr int kFace = rgb(224, 224, 224);
+    check.rows({
+        {.control = "window", .place = {200, 100, 20500, 9000}, .shown = 1, .caption = "SEND SMS"},
+        {.control = "TXT_FNT", .place = {3360, 2400, 2415, 495}, .shown = 1},
+        {.control = "FN_LIST", .shown = 0},
+        {.control = "TXT_MSG", .place = {3360, 3120, 4455, 2535}, .back = kFocusRed, .shown = 1},
+        {.control = "Command3",
+         .place = {1440, 6480, 2295, 495},
+         .back = kFace,
+         .shown = 1,
+         .caption = "CLEAR MESSAGE BOX"},
+        {.control = "Command1",
+         .place = {4080, 6480, 1215, 495},
+         .back = kFace,
+         .shown = 1,
+         .caption = "SEND"},
+        {.control = "List1", .place = {8040, 960, 4815, 6810}, .back = kPink, .shown = 1},
+        {.control = "Command4",
+         .place = {12120, 120, 1575, 495},
+         .back = kFace,
+         .shown = 1,
+         .caption = "SELECT ALL"},
+    });
+    // The panel that holds the controls covers the window: its colour is read where no
+    // control stands, left of the message box and under the buttons.
+    const QImage shot = w->grab().toImage();
+    for (const QPoint& at :
+         {QPoint(ui::px(300), ui::px(1200)), QPoint(ui::px(900), ui::px(7500))}) {
+        const QColor seen(shot.pixel(at));
+        check.compare("window", QStringLiteral("back at %1,%2").arg(at.x()).arg(at.y()),
+                      sameColour(seen, kViolet), rgbText(kViolet), rgbText(seen));
+    }
+    check.labelled("LANGWAGE", 1, {600, 2520, 2535, 375});
+    check.labelled("MESSAGE", 1, {600, 3240, 2535, 495});
+    for (const char* text : {"LANGWAGE", "MESSAGE"})
+        if (QLabel* l = labelReading(w, text)) {
+            const QColor seen = check.seenBack(l);
+            check.compare(text, QStringLiteral("back"), sameColour(seen, kViolet), rgbText(kViolet),
+                          rgbText(seen));
+        }
+    for (const char* name : {"TXT_FNT", "TXT_MSG", "FN_LIST", "List1"})
+        check.font(name, 9.75, true);
+    check.compare("TXT_MSG", QStringLiteral("the window's own"),
+                  check.control("TXT_MSG") == static_cast<QWidget*>(w->panel()->message()),
+                  QStringLiteral("the panel's message box"), QStringLiteral("another control"));
+    check.compare("List1", QStringLiteral("the window's own"),
+                  check.control("List1") == static_cast<QWidget*>(w->panel()->recipients()),
+                  QStringLiteral("the panel's list"), QStringLiteral("another control"));
+    check.compare("TXT_MSG", QStringLiteral("focus"),
+                  QApplication::focusWidget() == check.control("TXT_MSG"),
+                  QStringLiteral("the focus"),
+                  QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                              : QStringLiteral("none"));
     check.noOverlaps();
 }
 
