@@ -1,11 +1,12 @@
-// The CONFIGURATION window as it opens: its settings boxes in their three columns at the lefts,
-// tops and sizes the window is designed with, each caption on its box's row and whole, the POS
-// frame and its pick lists where they stand, and the window's and the frames' colours. The
-// window exposes no struct of its controls: they are reached by their names.
+// The CONFIGURATION and COMPANY DETAILS windows as they open. CONFIGURATION: its settings boxes in
+// their three columns at the lefts, tops and sizes the window is designed with, each caption on its
+// box's row and whole, the POS frame and its pick lists where they stand, and the window's and the
+// frames' colours. The window exposes no struct of its controls: they are reached by their names.
 
 #include "support/code_masters.h"
 #include "support/control_places.h"
 #include "support/test_data_file.h"
+#include "ui/config/company_details_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/kit/messages.h"
 
@@ -392,6 +393,104 @@ TEST_F(ConfigurationControlPlaces, ThePosFrameItsDefaultsAndTheirListsStandAsDes
         check.compare(opened.c_str(), QStringLiteral("back"), sameColour(seen, kPink),
                       rgbText(kPink), rgbText(seen));
         list->hide();
+    }
+    check.noOverlaps();
+}
+
+// The COMPANY DETAILS window: its two panels, each box at its row and width inside its panel
+// with its label on the row at the panel's left, SAVE below the left panel.
+TEST(CompanyDetailsPlaces, TheWindowAndItsTwoPanelsStandAsDesigned)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    ui::CompanyDetailsWindow window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    PlaceCheck check(&window, "company details", kKnown);
+    check.rows({
+        {.control = "window", .place = {100, 600, 19500, 9500}, .back = kBlue, .shown = 1},
+        {.control = "Frame2",
+         .place = {360, 240, 9135, 6975},
+         .shown = 1,
+         .caption = "Address Info"},
+        {.control = "Frame1",
+         .place = {9840, 240, 9135, 6975},
+         .shown = 1,
+         .caption = "Address Info"},
+        {.control = "Command1", .place = {4320, 7440, 975, 495}, .shown = 1, .caption = "SAVE"},
+    });
+    struct Row {
+        const char* frame;
+        int top;
+        const char* caption;  // nullptr: no label
+        const char* box;
+        int width;
+        int labelLeft = 240;
+        int boxLeft = 2400;
+    };
+    const Row rows[] = {
+        {"Frame2", 480, "COMPANY NAME", "TXT_COMP", 5175},
+        {"Frame2", 960, "FINANCIAL YEAR", "TXTAD1", 5175},
+        {"Frame2", 1440, "Address", "TXTAD2", 5175},
+        {"Frame2", 1920, nullptr, "TXTAD3", 5175},
+        {"Frame2", 2400, "D.L.NO/FASI NO", "TXTAD4", 5175},
+        {"Frame2", 2880, "District/State", "txt_dist_state", 3735},
+        {"Frame2", 3360, "Mobile No", "TXTMOBILE", 3735},
+        {"Frame2", 3840, "E-Mail", "TXTEMAIL", 5175},
+        {"Frame2", 4335, "IT PAN", "TXTIT", 3735},
+        {"Frame2", 4830, "GSTIN NO", "TXTLST", 3735},
+        {"Frame2", 5325, "BANK DETAILS", "TXTCST", 3735},
+        {"Frame2", 5835, "TIN NO", "TXTTIN", 3735},
+        {"Frame2", 6330, "LOGO FILE", "TXT_LOGO", 2415},
+        {"Frame2", 6360, "INVOICE SERIES", "TXT_INV_SER", 1935, 5040, 6960},
+        {"Frame1", 480, "TM1", "TXT_TM1", 6255},
+        {"Frame1", 960, "TM2", "TXT_TM2", 6255},
+        {"Frame1", 1440, "TM3", "TXT_TM3", 6255},
+        {"Frame1", 1920, "TM4", "TXT_TM4", 6255},
+    };
+    for (const Row& r : rows) {
+        QWidget* frame = check.control(r.frame);
+        QWidget* box = check.control(r.box);
+        if (!frame || !box)
+            continue;
+        const QPoint corner = placeInWindow(frame).topLeft();
+        const QRect b = placeInWindow(box).translated(-corner);
+        sideAt(check, r.box, "left in panel", b.left(), r.boxLeft);
+        sideAt(check, r.box, "top in panel", b.top(), r.top);
+        sideAt(check, r.box, "width", b.width(), r.width);
+        sideAt(check, r.box, "height", b.height(), 300);
+        check.compare(r.box, QStringLiteral("in %1").arg(r.frame), frame->isAncestorOf(box),
+                      QStringLiteral("inside"), QStringLiteral("outside"));
+        if (!r.caption)
+            continue;
+        QLabel* label = nullptr;
+        for (QLabel* l : frame->findChildren<QLabel*>())
+            if (l->text() == QString::fromUtf8(r.caption))
+                label = l;
+        check.compare(r.caption, QStringLiteral("label"), label != nullptr,
+                      QStringLiteral("a label in the panel"), QStringLiteral("none"));
+        if (!label)
+            continue;
+        const QRect l = placeInWindow(label).translated(-corner);
+        sideAt(check, r.caption, "left in panel", l.left(), r.labelLeft);
+        check.compare(r.caption, QStringLiteral("on the box's row"),
+                      l.top() < b.bottom() && l.bottom() > b.top(), QStringLiteral("on the row"),
+                      QStringLiteral("label %1..%2, box %3..%4")
+                          .arg(l.top())
+                          .arg(l.bottom())
+                          .arg(b.top())
+                          .arg(b.bottom()));
+        const QFont f = label->font();
+        check.compare(r.caption, QStringLiteral("font"),
+                      std::abs(f.pointSizeF() - 9.75) < 0.3 && f.bold(),
+                      QStringLiteral("9.75 pt bold"),
+                      QStringLiteral("%1 pt%2").arg(f.pointSizeF()).arg(f.bold() ? " bold" : ""));
+        QString need;
+        check.compare(r.caption, QStringLiteral("fits"),
+                      PlaceCheck::captionFits(label, label->text(), &need),
+                      QStringLiteral("the caption whole"), need);
     }
     check.noOverlaps();
 }
