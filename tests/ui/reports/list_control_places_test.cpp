@@ -1,4 +1,5 @@
-// The list windows as they open (the transaction list, the bill-wise outstanding): each control
+// The list windows as they open (the transaction list, the bill-wise outstanding, the register
+// hub, the stock ledger, the reorder list): each control
 // at the place and size its window is designed with, read back in twips through the program's
 // rule, its colours, shown or hidden, its caption whole, and the grid of the shape its list
 // builds. Labels, buttons and the grid are reached through the report window's own accessors.
@@ -8,6 +9,7 @@
 #include "ui/reports/registers/payment_windows.h"
 #include "ui/reports/registers/register_hub_window.h"
 #include "ui/reports/report_places_fixture.h"
+#include "ui/reports/stock/stock_windows.h"
 
 #include <QLineEdit>
 
@@ -199,6 +201,81 @@ TEST_F(ListPlaces, TheRegisterHubStandsAsDesigned)
     for (auto [label, box] :
          {std::pair{"From", "txtdt1"}, std::pair{"To", "TXTDT2"}, std::pair{"DAYS", "TXT_DAYS"}})
         check.labelLeftOf(label, box);
+    check.noOverlaps();
+}
+
+TEST_F(ListPlaces, TheStockLedgerStandsAsDesigned)
+{
+    ui::openStockLedgerOf(QStringLiteral("PEN"), QStringLiteral("PCS"));
+    ui::ReportWindow* w = active(report("FRMSTLED"));
+    ASSERT_NE(w, nullptr);
+    PlaceCheck check(w, "stock ledger", kKnown);
+    check.rows({
+        {.control = "window", .place = {100, 600, 19000, 10000}, .back = kLists, .shown = 1},
+        {.control = "LBLHD1",
+         .place = {0, 0, 15135, 375},
+         .back = kLists,
+         .caption = "STOCK LEDGER"},
+        {.control = "LBLHD2", .place = {0, 360, 15135, 375}, .back = kLists},
+        {.control = "LBLHD3", .place = {0, 720, 15135, 375}, .back = kLists},
+        {.control = "Command2",
+         .place = {2160, 7800, 1935, 375},
+         .shown = 1,
+         .caption = "EXPORT TO EXCEL"},
+        {.control = "LBLDBTOT", .place = {9400, 8280, 1500, 375}, .back = kLists},
+        {.control = "LBLCBTOT", .place = {10900, 8280, 1500, 375}, .back = kLists},
+        {.control = "LBLHD4", .place = {0, 8760, 15135, 375}, .back = kLists},
+        {.control = "TEXTA", .shown = 0},
+    });
+    const std::pair<const char*, double> fonts[] = {{"LBLHD1", 12},     {"LBLHD2", 8.25},
+                                                    {"LBLHD3", 8.25},   {"LBLDBTOT", 9.75},
+                                                    {"LBLCBTOT", 9.75}, {"LBLHD4", 8.25}};
+    for (auto [name, points] : fonts) {
+        check.font(name, points, true);
+        sameAsTyped(check, name, w->label(QString::fromLatin1(name)));
+    }
+    check.grids(
+        {{"MF2",
+          105,
+          8,
+          {"SL", "DATE", "TYPE", "VCH/BILL NO", "PARTICULAR", "QTY. IN ( PCS ) ",
+           "QTY OUT ( PCS ) ", "DAILY BALANCE ( PCS ) "},
+          {{0, 500}, {1, 1500}, {2, 1500}, {3, 1900}, {4, 4300}, {5, 1900}, {6, 1900}, {7, 2800}},
+          {240, 1080, 18000, 6615},
+          kAny,
+          104}});
+    sameAsTyped(check, "MF2", w->grid());
+}
+
+TEST_F(ListPlaces, TheReorderListStandsAsDesigned)
+{
+    ui::openReorderList();
+    ui::ReportWindow* w = active(report("FRM_OD_L"));
+    ASSERT_NE(w, nullptr);
+    PlaceCheck check(w, "reorder list", kKnown);
+    check.rows({
+        {.control = "window", .place = {100, 600, 18000, 10000}, .back = kLists, .shown = 1},
+        {.control = "LBLHD1", .back = kLists, .caption = "ORDER LIST"},
+        {.control = "LBLHD2", .back = kLists},
+        {.control = "LBLHD3", .back = kLists, .caption = ""},
+        {.control = "LBLHD4", .back = kLists, .caption = ""},
+        {.control = "LBLDBTOT", .place = {9400, kAny, kAny, kAny}, .back = kLists, .caption = ""},
+        {.control = "LBLCBTOT", .place = {10900, kAny, kAny, kAny}, .back = kLists, .caption = ""},
+        {.control = "Command1", .shown = 1, .caption = "PRINT"},
+        {.control = "Command2", .shown = 1, .caption = "EXPORT TO EXCEL"},
+        {.control = "TEXTA", .shown = 0},
+    });
+    // The unit column's heading is the stock options' unit box, empty while that window has not
+    // been shown.
+    check.grids({{"MF2",
+                  1000,
+                  7,
+                  {"SL", "ITEM DETAILS", nullptr, "OP_QTY.", "QTY IN", "QTY OUT", "CL. QTY"},
+                  {{0, 500}, {1, 7000}, {2, 1500}, {3, 1500}, {4, 1500}, {5, 1500}, {6, 1500}},
+                  {kAny, kAny, 17000, kAny},
+                  kAny,
+                  999}});
+    sameAsTyped(check, "MF2", w->grid());
     check.noOverlaps();
 }
 
