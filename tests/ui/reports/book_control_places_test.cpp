@@ -4,6 +4,7 @@
 // read back through the report window's own accessors and checked that they are the controls of
 // those names.
 
+#include "support/ledger_fixture.h"
 #include "ui/reports/ledger_windows.h"
 #include "ui/reports/lists/list_windows.h"
 #include "ui/reports/registers/register_windows.h"
@@ -16,6 +17,8 @@ namespace {
 // The differences found and left for a mend (window, control, aspect, kind): "a" a user meets
 // it. A mend takes its row off.
 constexpr KnownDifference kKnown[] = {
+    {"payment list", "MF2", "fixed colour",
+     "a: a green heading over grey numbers, not light green RGB(192,255,192)"},
     {"bank book", "LIST2", "exists",
      "a: the list box at the top right (12960, 0, 2775 x 1035), never filled, is not built"},
 };
@@ -326,6 +329,39 @@ TEST_F(BookPlaces, ThePaymentListStandsAsDesigned)
                   kLightGreen,
                   4999}});
     check.font("MF2", 9.75, true);
+    sameAsTyped(check, "MF2", w->grid());
+}
+
+TEST_F(BookPlaces, TheLedgerWithItemsStandsAsDesigned)
+{
+    addAccount(year.file, QStringLiteral("Ravi Traders"), 1000, 0);
+    ui::openLedgerWithItems(QStringLiteral("Ravi Traders"), QStringLiteral("01/04/2024"),
+                            QStringLiteral("31/03/2025"));
+    ui::ReportWindow* w = active(report("FRMLEDGER"));
+    ASSERT_NE(w, nullptr);
+    PlaceCheck check(w, "ledger with items", kKnown);
+    check.rows({
+        {.control = "window", .shown = 1, .caption = "LEDGER WITH  ITEM"},
+        {.control = "LBLHD1", .shown = 1, .caption = "ACCOUNT LEDGER"},
+        {.control = "LBLDBTOT", .place = {9800, kAny, kAny, kAny}},
+        {.control = "LBLCBTOT", .place = {10900, kAny, kAny, kAny}},
+    });
+    check.grids({{"MF2",
+                  105,
+                  13,
+                  {"SL", "DATE", "TYPE", "VCH/BILL NO", "ACCOUNT/ITEM", "RATE", "QTY.", "AMOUNT",
+                   "SITE/LOCATION", "DEBIT (Rs.)", "CREDIT (Rs.)", "BALANCE", "NARRATION"},
+                  {{0, 500},
+                   {1, 1100},
+                   {2, 1000},
+                   {3, 600},
+                   {4, 1400},
+                   {5, 800},
+                   {6, 1000},
+                   {7, 1000},
+                   {8, 2500},
+                   {11, 1500},
+                   {12, 2500}}}});
     sameAsTyped(check, "MF2", w->grid());
 }
 
