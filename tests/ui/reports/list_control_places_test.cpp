@@ -10,6 +10,7 @@
 #include "ui/reports/registers/register_hub_window.h"
 #include "ui/reports/report_places_fixture.h"
 #include "ui/reports/stock/stock_windows.h"
+#include "ui/sms/party_list_windows.h"
 
 #include <QLineEdit>
 
@@ -25,6 +26,14 @@ constexpr KnownDifference kKnown[] = {
      "in from each side"},
     {"bill outstanding", "LBLHD1", "exists",
      "unseen: the heading band has no text and the window's colour; it is not built"},
+    {"debtor list", "Command3", "fits",
+     "unseen: by the rule's margins 2 px short; its text, 130 px, is drawn whole in 138"},
+    {"debtor list", "Command4", "fits",
+     "unseen: by the rule's margins 1 px short; its text, 71 px, is drawn whole in 80"},
+    {"debtor list", "TXT_FNT", "font", "a: the application's 9 pt regular, not 9.75 pt bold"},
+    {"debtor list", "TXT_MSG", "font", "a: as TXT_FNT"},
+    {"debtor list", "FN_LIST", "font", "a: as TXT_FNT"},
+    {"debtor list", "List1", "font", "a: as TXT_FNT"},
     {"register hub", "Command5", "fits", "a: \"BILL WISE DETAILS WITH TAX\" cut at both ends"},
     {"register hub", "Command6", "fits", "a: \"BILL WISE OUTSTANDING\" cut at both ends"},
     {"register hub", "Command9", "fits", "a: \"PARTY WISE ITEM WISE\" touches both edges"},
@@ -276,6 +285,50 @@ TEST_F(ListPlaces, TheReorderListStandsAsDesigned)
                   kAny,
                   999}});
     sameAsTyped(check, "MF2", w->grid());
+    check.noOverlaps();
+}
+
+// The debtor list: the message panel's controls arranged at the top, the name list down the left
+// edge and the grid right of it.
+TEST_F(ListPlaces, TheDebtorListStandsAsDesigned)
+{
+    session().USER_TYPE = QStringLiteral("SADM");
+    ui::openDebtorList();
+    ui::ReportWindow* w = active(report("FRMDBT_LIST"));
+    ASSERT_NE(w, nullptr);
+    PlaceCheck check(w, "debtor list", kKnown);
+    check.rows({
+        {.control = "window", .place = {200, 100, 20500, 11000}, .shown = 1, .caption = "Form2"},
+        {.control = "TXT_FNT", .shown = 1},
+        {.control = "FN_LIST", .shown = 0},
+        {.control = "TXT_MSG", .shown = 1},
+        {.control = "Command1", .shown = 1, .caption = "SEND"},
+        {.control = "Command3", .shown = 1, .caption = "CLEAR MESSAGE BOX"},
+        {.control = "Command4", .shown = 1, .caption = "SELECT ALL"},
+        {.control = "List1", .shown = 1},
+    });
+    check.labelled("LANGWAGE", 1);
+    check.labelled("MESSAGE", 1);
+    check.labelLeftOf("LANGWAGE", "TXT_FNT");
+    // The language box and MESSAGE at the top, the message box below them.
+    check.inOrder("below the language box", {"TXT_FNT", "TXT_MSG"}, false);
+    check.inOrder("right of the message box", {"TXT_MSG", "Command3"}, true);
+    check.inOrder("right of the message box", {"TXT_MSG", "Command1"}, true);
+    check.inOrder("left of the message box", {"Command4", "TXT_MSG"}, true);
+    // Below, the name list down the left edge and the grid right of it.
+    check.inOrder("below the message box", {"TXT_MSG", "List1"}, false);
+    check.inOrder("right of the name list", {"List1", "MF3"}, true);
+    for (const char* name : {"TXT_FNT", "TXT_MSG", "FN_LIST", "List1"})
+        check.font(name, 9.75, true);
+    check.grids({{"MF3",
+                  500,
+                  5,
+                  {"SL", "NAME", "MOBILE NO", "AMOUNT", "Dr./Cr."},
+                  {{0, 600}, {1, 4000}, {2, 3500}, {3, 2000}, {4, 1000}},
+                  {},
+                  kAny,
+                  499}});
+    sameAsTyped(check, "MF3", w->grid());
     check.noOverlaps();
 }
 
