@@ -505,6 +505,12 @@ const KnownShown kKnown[] = {
     {"stock in", "txtclp", "s", Press::BackTab, "", "leaving the type box hides its list"},
     {"stock in", "txtclp", "s", Press::Click, "", "leaving the type box hides its list"},
     {"stock in", "txtclp", "s", Press::Up, "", "Up to the name box hides the type list"},
+    // Esc in the purchase return's payment-mode box only runs the quit routine, which hides the
+    // list; the window types the Esc as well, as the purchase does, and shows the list.
+    {"purchase return", "TXTPAYMOD", nullptr, Press::EscNo, "tlist",
+     "Esc answered No typed into the box"},
+    {"purchase return", "TXTPAYMOD", "c", Press::EscNo, "tlist",
+     "Esc answered No typed into the box"},
     {"sale", "txtclp", "s", Press::ClickItems, "", "leaving the type box hides its list"},
     {"purchase", "txtclp", "s", Press::ClickItems, "", "leaving the type box hides its list"},
     {"purchase return", "txtclp", "s", Press::ClickItems, "",
