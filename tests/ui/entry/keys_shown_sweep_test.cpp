@@ -343,8 +343,9 @@ const WalkedWindow kSalesReturn = {
 };
 
 // The purchase return: the type box as the sales return's; the name box is the purchase
-// window's (Esc answered No goes on as a typed key and shows the list); Esc in the payment-mode
-// box only runs the quit routine, which hides its open list.
+// window's (Esc answered No goes on as a typed key and shows the list); the payment-mode box's
+// keys are the sales return's, whose Esc answered No goes on as a key no entry matches and shows
+// the list.
 const WalkedWindow kPurchaseReturn = {
     "purchase return",
     kOneBoxWatched,
@@ -361,8 +362,8 @@ const WalkedWindow kPurchaseReturn = {
             {"TXTAD1", nullptr, kNone},
             {"TXtad2", nullptr, kNone},
             {"Txtad3", nullptr, kNone},
-            {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", ""}},
-            {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", ""}},
+            {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", "tlist"}},
+            {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", "tlist"}},
             // In the payment list: its loss of the focus hides it; Esc answered No only asks.
             {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
             // A digit on the first line's quantity opens the cell editor over it; the editor has
@@ -505,12 +506,6 @@ const KnownShown kKnown[] = {
     {"stock in", "txtclp", "s", Press::BackTab, "", "leaving the type box hides its list"},
     {"stock in", "txtclp", "s", Press::Click, "", "leaving the type box hides its list"},
     {"stock in", "txtclp", "s", Press::Up, "", "Up to the name box hides the type list"},
-    // Esc in the purchase return's payment-mode box only runs the quit routine, which hides the
-    // list; the window types the Esc as well, as the purchase does, and shows the list.
-    {"purchase return", "TXTPAYMOD", nullptr, Press::EscNo, "tlist",
-     "Esc answered No typed into the box"},
-    {"purchase return", "TXTPAYMOD", "c", Press::EscNo, "tlist",
-     "Esc answered No typed into the box"},
     {"sale", "txtclp", "s", Press::ClickItems, "", "leaving the type box hides its list"},
     {"purchase", "txtclp", "s", Press::ClickItems, "", "leaving the type box hides its list"},
     {"purchase return", "txtclp", "s", Press::ClickItems, "",
