@@ -124,7 +124,7 @@ VoucherLook look()
         .partyListColour = std::nullopt,
         .payModeListColour = std::nullopt,
         .newVoucherHidesBills = false,
-        .netBoxTwips = QPoint(7560, 8640),
+        .netBoxTwips = QPoint(7560, 9720),
         .admissionBox = true,
         .lineTotal = LineTotalText::AsReceived,
         .unpaid = UnpaidAmount::AsItStood,
