@@ -109,6 +109,7 @@ VoucherLook look()
         .numberCaption = "CREDIT NOTE NO",
         .gridTwips = QRect(240, 2400, 17535, 2775),
         .duesTwips = QRect(11520, 2640, 7215, 5775),
+        .duesRows = 16,
         .dateLeftTwips = 5040,
         .numberLabelTopTwips = 0,
         .dateLabelLeftTwips = 3960,

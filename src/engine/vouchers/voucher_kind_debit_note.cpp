@@ -110,6 +110,7 @@ VoucherLook look()
         .numberCaption = "DEBIT NOTE NO",
         .gridTwips = QRect(240, 2400, 17655, 2775),
         .duesTwips = QRect(11760, 2280, 7215, 5775),
+        .duesRows = 16,
         .dateLeftTwips = 5160,
         .numberLabelTopTwips = 0,
         .dateLabelLeftTwips = 3960,

@@ -111,6 +111,7 @@ VoucherLook look()
         .numberCaption = "SERIAL  NO",
         .gridTwips = QRect(240, 1320, 18135, 3975),
         .duesTwips = QRect(10920, 1320, 7215, 5775),
+        .duesRows = 16,
         .dateLeftTwips = 5400,
         .numberLabelTopTwips = 120,
         .dateLabelLeftTwips = 4320,

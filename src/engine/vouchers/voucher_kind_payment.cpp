@@ -111,6 +111,7 @@ VoucherLook look()
         .numberCaption = "SERIAL  NO",
         .gridTwips = QRect(240, 1320, 18375, 3975),
         .duesTwips = QRect(12840, 1080, 7215, 5775),
+        .duesRows = 16,
         .dateLeftTwips = 5400,
         .numberLabelTopTwips = 0,
         .dateLabelLeftTwips = 3960,

@@ -109,6 +109,7 @@ VoucherLook look()
         .numberCaption = "Receipt No",
         .gridTwips = QRect(240, 2400, 9000, 3400),
         .duesTwips = QRect(12840, 480, 7215, 5775),
+        .duesRows = 105,
         .dateLeftTwips = 5400,
         .numberLabelTopTwips = 0,
         .dateLabelLeftTwips = 3960,

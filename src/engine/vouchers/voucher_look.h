@@ -48,6 +48,8 @@ struct VoucherLook {
     // date's captions.
     QRect gridTwips;
     QRect duesTwips;
+    // The bills grid's rows, its heading row counted; a party with more bills adds rows.
+    int duesRows;
     int dateLeftTwips;
     int numberLabelTopTwips;
     int dateLabelLeftTwips;

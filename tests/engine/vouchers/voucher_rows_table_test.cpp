@@ -178,6 +178,7 @@ const VoucherLook kWantPaymentLook{
     .numberCaption = "SERIAL  NO",
     .gridTwips = QRect(240, 1320, 18375, 3975),
     .duesTwips = QRect(12840, 1080, 7215, 5775),
+    .duesRows = 16,
     .dateLeftTwips = 5400,
     .numberLabelTopTwips = 0,
     .dateLabelLeftTwips = 3960,
@@ -213,6 +214,7 @@ const VoucherLook kWantReceiptLook{
     .numberCaption = "Receipt No",
     .gridTwips = QRect(240, 2400, 9000, 3400),
     .duesTwips = QRect(12840, 480, 7215, 5775),
+    .duesRows = 105,
     .dateLeftTwips = 5400,
     .numberLabelTopTwips = 0,
     .dateLabelLeftTwips = 3960,
@@ -248,6 +250,7 @@ const VoucherLook kWantJournalLook{
     .numberCaption = "SERIAL  NO",
     .gridTwips = QRect(240, 1320, 18135, 3975),
     .duesTwips = QRect(10920, 1320, 7215, 5775),
+    .duesRows = 16,
     .dateLeftTwips = 5400,
     .numberLabelTopTwips = 120,
     .dateLabelLeftTwips = 4320,
@@ -283,6 +286,7 @@ const VoucherLook kWantContraLook{
     .numberCaption = "SERIAL  NO",
     .gridTwips = QRect(240, 1320, 17775, 3975),
     .duesTwips = QRect(12840, 1080, 7215, 5775),
+    .duesRows = 16,
     .dateLeftTwips = 5040,
     .numberLabelTopTwips = 0,
     .dateLabelLeftTwips = 3960,
@@ -318,6 +322,7 @@ const VoucherLook kWantDebitNoteLook{
     .numberCaption = "DEBIT NOTE NO",
     .gridTwips = QRect(240, 2400, 17655, 2775),
     .duesTwips = QRect(11760, 2280, 7215, 5775),
+    .duesRows = 16,
     .dateLeftTwips = 5160,
     .numberLabelTopTwips = 0,
     .dateLabelLeftTwips = 3960,
@@ -353,6 +358,7 @@ const VoucherLook kWantCreditNoteLook{
     .numberCaption = "CREDIT NOTE NO",
     .gridTwips = QRect(240, 2400, 17535, 2775),
     .duesTwips = QRect(11520, 2640, 7215, 5775),
+    .duesRows = 16,
     .dateLeftTwips = 5040,
     .numberLabelTopTwips = 0,
     .dateLabelLeftTwips = 3960,
@@ -415,6 +421,7 @@ void expectLook(const std::string& kindName, const VoucherLook& want, const Vouc
     EXPECT_ROW_FIELD(numberCaption);
     EXPECT_ROW_FIELD(gridTwips);
     EXPECT_ROW_FIELD(duesTwips);
+    EXPECT_ROW_FIELD(duesRows);
     EXPECT_ROW_FIELD(dateLeftTwips);
     EXPECT_ROW_FIELD(numberLabelTopTwips);
     EXPECT_ROW_FIELD(dateLabelLeftTwips);
