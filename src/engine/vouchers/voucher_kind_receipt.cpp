@@ -123,7 +123,7 @@ VoucherLook look()
         .listColour = std::nullopt,
         .listHeightTwips = std::nullopt,
         .partyListColour = std::nullopt,
-        .payModeListColour = std::nullopt,
+        .payModeListColour = entry::Rgb{255, 192, 255},
         .newVoucherHidesBills = false,
         .netBoxTwips = QPoint(7560, 9720),
         .admissionBox = true,

@@ -228,7 +228,7 @@ const VoucherLook kWantReceiptLook{
     .listColour = std::nullopt,
     .listHeightTwips = std::nullopt,
     .partyListColour = std::nullopt,
-    .payModeListColour = std::nullopt,
+    .payModeListColour = entry::Rgb{255, 192, 255},
     .newVoucherHidesBills = false,
     .netBoxTwips = QPoint(7560, 8640),
     .admissionBox = true,

@@ -32,7 +32,6 @@ inline constexpr KnownDifference kVoucherKnown[] = {
     {"contra", "Text2", "height",
      "unseen: the hidden editor's stored place; it opens over the cell"},
     {"receipt", "Label4(0)", "exists", "name: the NAME caption is named Label4"},
-    {"receipt", "tlist", "back", "a"},
     {"debit note", "List1", "left",
      "unseen: the hidden list's stored place; it shows beside a cell"},
     {"debit note", "List1", "top",
