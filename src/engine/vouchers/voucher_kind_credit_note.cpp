@@ -124,6 +124,8 @@ VoucherLook look()
         .listHeightTwips = 3180,
         .partyListColour = entry::Rgb{255, 192, 255},
         .payModeListColour = entry::Rgb{255, 192, 255},
+        .partyListTwips = QRect(2520, 1200, 6855, 2460),
+        .payModeListTwips = QRect(6240, 7560, 2175, 1740),
         .newVoucherHidesBills = true,
         .netBoxTwips = QPoint(7680, 9720),
         .admissionBox = false,

@@ -125,6 +125,8 @@ VoucherLook look()
         .listHeightTwips = 3180,
         .partyListColour = entry::Rgb{255, 192, 255},
         .payModeListColour = std::nullopt,
+        .partyListTwips = QRect(2520, 1200, 6855, 2460),
+        .payModeListTwips = QRect(6480, 7680, 2175, 1740),
         .newVoucherHidesBills = true,
         .netBoxTwips = QPoint(7680, 9720),
         .admissionBox = false,

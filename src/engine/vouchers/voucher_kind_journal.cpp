@@ -126,6 +126,8 @@ VoucherLook look()
         .listHeightTwips = 2940,
         .partyListColour = std::nullopt,
         .payModeListColour = std::nullopt,
+        .partyListTwips = std::nullopt,
+        .payModeListTwips = std::nullopt,
         .newVoucherHidesBills = false,
         .netBoxTwips = std::nullopt,
         .admissionBox = false,

@@ -124,6 +124,8 @@ VoucherLook look()
         .listHeightTwips = std::nullopt,
         .partyListColour = std::nullopt,
         .payModeListColour = entry::Rgb{255, 192, 255},
+        .partyListTwips = std::nullopt,
+        .payModeListTwips = std::nullopt,
         .newVoucherHidesBills = false,
         .netBoxTwips = QPoint(7560, 9720),
         .admissionBox = true,

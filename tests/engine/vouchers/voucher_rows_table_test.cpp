@@ -193,6 +193,8 @@ const VoucherLook kWantPaymentLook{
     .listHeightTwips = std::nullopt,
     .partyListColour = std::nullopt,
     .payModeListColour = std::nullopt,
+    .partyListTwips = std::nullopt,
+    .payModeListTwips = std::nullopt,
     .newVoucherHidesBills = false,
     .netBoxTwips = std::nullopt,
     .admissionBox = false,
@@ -229,6 +231,8 @@ const VoucherLook kWantReceiptLook{
     .listHeightTwips = std::nullopt,
     .partyListColour = std::nullopt,
     .payModeListColour = entry::Rgb{255, 192, 255},
+    .partyListTwips = std::nullopt,
+    .payModeListTwips = std::nullopt,
     .newVoucherHidesBills = false,
     .netBoxTwips = QPoint(7560, 8640),
     .admissionBox = true,
@@ -265,6 +269,8 @@ const VoucherLook kWantJournalLook{
     .listHeightTwips = 2940,
     .partyListColour = std::nullopt,
     .payModeListColour = std::nullopt,
+    .partyListTwips = std::nullopt,
+    .payModeListTwips = std::nullopt,
     .newVoucherHidesBills = false,
     .netBoxTwips = std::nullopt,
     .admissionBox = false,
@@ -301,6 +307,8 @@ const VoucherLook kWantContraLook{
     .listHeightTwips = 2940,
     .partyListColour = std::nullopt,
     .payModeListColour = std::nullopt,
+    .partyListTwips = std::nullopt,
+    .payModeListTwips = std::nullopt,
     .newVoucherHidesBills = false,
     .netBoxTwips = std::nullopt,
     .admissionBox = false,
@@ -337,6 +345,8 @@ const VoucherLook kWantDebitNoteLook{
     .listHeightTwips = 3180,
     .partyListColour = entry::Rgb{255, 192, 255},
     .payModeListColour = std::nullopt,
+    .partyListTwips = QRect(2520, 1200, 6855, 2460),
+    .payModeListTwips = QRect(6480, 7680, 2175, 1740),
     .newVoucherHidesBills = true,
     .netBoxTwips = QPoint(7680, 9720),
     .admissionBox = false,
@@ -373,6 +383,8 @@ const VoucherLook kWantCreditNoteLook{
     .listHeightTwips = 3180,
     .partyListColour = entry::Rgb{255, 192, 255},
     .payModeListColour = entry::Rgb{255, 192, 255},
+    .partyListTwips = QRect(2520, 1200, 6855, 2460),
+    .payModeListTwips = QRect(6240, 7560, 2175, 1740),
     .newVoucherHidesBills = true,
     .netBoxTwips = QPoint(7680, 9720),
     .admissionBox = false,
@@ -436,6 +448,8 @@ void expectLook(const std::string& kindName, const VoucherLook& want, const Vouc
     EXPECT_ROW_FIELD(listHeightTwips);
     EXPECT_ROW_FIELD(partyListColour);
     EXPECT_ROW_FIELD(payModeListColour);
+    EXPECT_ROW_FIELD(partyListTwips);
+    EXPECT_ROW_FIELD(payModeListTwips);
     EXPECT_ROW_FIELD(newVoucherHidesBills);
     EXPECT_ROW_FIELD(netBoxTwips);
     EXPECT_ROW_FIELD(admissionBox);
