@@ -64,6 +64,9 @@ void VoucherWindow::placeNote()
             p.widget->setGeometry(p.rect);
     }
     m_lineTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Narrower than its caption and two lines high: the caption breaks onto its second line.
+    if (c.payMode)
+        c.payMode->setWordWrap(true);
     const std::pair<QLabel*, const char*> captions[] = {
         {c.bank, "NOTE 1"},
         {c.cheque, m_look.secondNoteCaption},

@@ -47,7 +47,6 @@ inline constexpr KnownDifference kVoucherKnown[] = {
      "unseen: the hidden list's stored place; it shows beside a cell"},
     {"credit note", "TXTPAYMOD", "caption", "a: a grey hint, not the box's text"},
     {"credit note", "Label4(0)", "exists", "name: the NAME caption is named Label4"},
-    {"credit note", "Label18", "fits", "a"},
     {"payment", "List1", "top from the cell after a key in the editor", "a"},
     {"payment on a handed number", "MF3", "shown",
      "a: kept hidden on a handed number; shown, the empty grid would cover the lines' narration"},
