@@ -23,8 +23,6 @@ constexpr KnownDifference kKnown[] = {
     {"FRMFNA", "List2", "width of TXTEXUND", "a: the list is 3375 wide, the box is not"},
     {"FRMSUBA", "CODE", "bold", "a"},
     {"FRMSUBA", "SUNDRY NAME", "bold", "a"},
-    {"FRMWTM", "ST_LIST", "right under TXT_STATE", "a"},
-    {"FRMWTM", "ST_LIST", "width of TXT_STATE", "a"},
 };
 
 inline constexpr int kBoxBack = rgb(192, 192, 255);
