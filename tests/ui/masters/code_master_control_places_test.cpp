@@ -18,8 +18,6 @@ namespace {
 // tables of places: "a" a user meets it; "unseen", "b ...", "c ...", "name ...".
 constexpr KnownDifference kKnown[] = {
     {"FRMFNA", "TXTPRY", "one letter wide", "unseen: the box is never shown"},
-    {"FRMSUBA", "CODE", "bold", "a"},
-    {"FRMSUBA", "SUNDRY NAME", "bold", "a"},
 };
 
 inline constexpr int kBoxBack = rgb(192, 192, 255);
