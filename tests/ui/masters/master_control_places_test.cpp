@@ -21,7 +21,7 @@ constexpr KnownDifference kKnown[] = {
     {"account list", "LBLDBTOT", "left", "a"}, {"account list", "LBLCBTOT", "left", "a"},
     {"account list", "Command1", "fits", "a"}, {"account list", "Command2", "fits", "a"},
     {"account list", "MF2", "width", "a"},     {"product list", "Command2", "fits", "a"},
-    {"product list", "Command4", "fits", "a"}, {"search", "CmbFind", "top", "a"},
+    {"product list", "Command4", "fits", "a"},
 };
 
 inline constexpr int kBoxBack = rgb(192, 192, 255);
