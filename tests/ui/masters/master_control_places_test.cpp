@@ -18,9 +18,10 @@ namespace {
 // The differences found and left for a mend (window, control, aspect, kind), as in the other
 // tables of places: "a" a user meets it; "unseen", "b ...", "c ...", "name ...".
 constexpr KnownDifference kKnown[] = {
-    {"account list", "LBLDBTOT", "left", "a"}, {"account list", "LBLCBTOT", "left", "a"},
-    {"account list", "Command1", "fits", "a"}, {"account list", "Command2", "fits", "a"},
-    {"account list", "MF2", "width", "a"},     {"product list", "Command2", "fits", "a"},
+
+    {"account list", "Command1", "fits", "a"},
+    {"account list", "Command2", "fits", "a"},
+    {"product list", "Command2", "fits", "a"},
     {"product list", "Command4", "fits", "a"},
 };
 
