@@ -49,7 +49,8 @@ inline constexpr KnownDifference kVoucherKnown[] = {
     {"credit note", "Label4(0)", "exists", "name: the NAME caption is named Label4"},
     {"payment", "List1", "top from the cell after a key in the editor", "a"},
     {"payment on a handed number", "MF3", "shown",
-     "a: kept hidden on a handed number; shown, the empty grid would cover the lines' narration"},
+     "b: kept hidden on a handed number; shown, the empty grid would cover the recalled lines' "
+     "narration and clearing dates"},
     {"journal", "List1", "top from the cell after a key in the editor", "a"},
     {"contra", "List1", "top from the cell after a key in the editor", "a"},
 };
