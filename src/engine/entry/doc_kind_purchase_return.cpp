@@ -201,7 +201,6 @@ const OneBoxFrame kPurchaseReturnFrame{
     .escTypedInType = true,
     .escTypedInPayMode = true,
     .typeRefusedShown = false,
-    .clearingKeepsCode = true,
     .manualCode = ManualCode::AccountName,
     .codeCaption = "Code",
     .partyBillCaption = "PARTY BILL NO",
