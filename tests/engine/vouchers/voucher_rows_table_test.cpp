@@ -234,7 +234,7 @@ const VoucherLook kWantReceiptLook{
     .partyListTwips = std::nullopt,
     .payModeListTwips = std::nullopt,
     .newVoucherHidesBills = false,
-    .netBoxTwips = QPoint(7560, 8640),
+    .netBoxTwips = QPoint(7560, 9720),
     .admissionBox = true,
     .lineTotal = LineTotalText::AsReceived,
     .unpaid = UnpaidAmount::AsItStood,
