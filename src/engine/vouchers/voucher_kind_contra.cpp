@@ -98,6 +98,7 @@ VoucherGridLayout grid()
         .gridSearchFrom = 0,
         .recallCursorCol = col::kSeventh,
         .clearingWalksRows = false,
+        .editorListTopTwips = 300,
     };
 }
 

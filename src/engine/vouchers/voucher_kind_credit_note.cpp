@@ -95,6 +95,7 @@ VoucherGridLayout grid()
         .gridSearchFrom = 0,
         .recallCursorCol = std::nullopt,
         .clearingWalksRows = true,
+        .editorListTopTwips = 350,
     };
 }
 

@@ -96,6 +96,7 @@ VoucherGridLayout grid()
         .gridSearchFrom = 0,
         .recallCursorCol = std::nullopt,
         .clearingWalksRows = false,
+        .editorListTopTwips = 350,
     };
 }
 

@@ -97,6 +97,7 @@ VoucherGridLayout grid()
         .gridSearchFrom = 0,
         .recallCursorCol = col::kNarration,
         .clearingWalksRows = false,
+        .editorListTopTwips = 300,
     };
 }
 

@@ -97,6 +97,7 @@ VoucherGridLayout grid()
         .gridSearchFrom = 1,
         .recallCursorCol = col::kSeventh,
         .clearingWalksRows = false,
+        .editorListTopTwips = 300,
     };
 }
 

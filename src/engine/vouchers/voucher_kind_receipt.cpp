@@ -95,6 +95,7 @@ VoucherGridLayout grid()
         .gridSearchFrom = 0,
         .recallCursorCol = std::nullopt,
         .clearingWalksRows = false,
+        .editorListTopTwips = 350,
     };
 }
 

@@ -38,6 +38,7 @@ const VoucherGridLayout kWantPaymentGrid{
     .gridSearchFrom = 1,
     .recallCursorCol = col::kSeventh,
     .clearingWalksRows = false,
+    .editorListTopTwips = 300,
 };
 
 const VoucherGridLayout kWantReceiptGrid{
@@ -63,6 +64,7 @@ const VoucherGridLayout kWantReceiptGrid{
     .gridSearchFrom = 0,
     .recallCursorCol = std::nullopt,
     .clearingWalksRows = false,
+    .editorListTopTwips = 350,
 };
 
 const VoucherGridLayout kWantJournalGrid{
@@ -90,6 +92,7 @@ const VoucherGridLayout kWantJournalGrid{
     .gridSearchFrom = 0,
     .recallCursorCol = col::kNarration,
     .clearingWalksRows = false,
+    .editorListTopTwips = 300,
 };
 
 const VoucherGridLayout kWantContraGrid{
@@ -117,6 +120,7 @@ const VoucherGridLayout kWantContraGrid{
     .gridSearchFrom = 0,
     .recallCursorCol = col::kSeventh,
     .clearingWalksRows = false,
+    .editorListTopTwips = 300,
 };
 
 const VoucherGridLayout kWantDebitNoteGrid{
@@ -142,6 +146,7 @@ const VoucherGridLayout kWantDebitNoteGrid{
     .gridSearchFrom = 0,
     .recallCursorCol = std::nullopt,
     .clearingWalksRows = false,
+    .editorListTopTwips = 350,
 };
 
 const VoucherGridLayout kWantCreditNoteGrid{
@@ -167,6 +172,7 @@ const VoucherGridLayout kWantCreditNoteGrid{
     .gridSearchFrom = 0,
     .recallCursorCol = std::nullopt,
     .clearingWalksRows = true,
+    .editorListTopTwips = 350,
 };
 
 const VoucherLook kWantPaymentLook{
@@ -421,6 +427,7 @@ void expectGrid(const std::string& kindName, const VoucherGridLayout& want,
     EXPECT_ROW_FIELD(gridSearchFrom);
     EXPECT_ROW_FIELD(recallCursorCol);
     EXPECT_ROW_FIELD(clearingWalksRows);
+    EXPECT_ROW_FIELD(editorListTopTwips);
 }
 
 void expectLook(const std::string& kindName, const VoucherLook& want, const VoucherLook& got)

@@ -47,12 +47,9 @@ inline constexpr KnownDifference kVoucherKnown[] = {
      "unseen: the hidden list's stored place; it shows beside a cell"},
     {"credit note", "TXTPAYMOD", "caption", "a: a grey hint, not the box's text"},
     {"credit note", "Label4(0)", "exists", "name: the NAME caption is named Label4"},
-    {"payment", "List1", "top from the cell after a key in the editor", "a"},
     {"payment on a handed number", "MF3", "shown",
      "b: kept hidden on a handed number; shown, the empty grid would cover the recalled lines' "
      "narration and clearing dates"},
-    {"journal", "List1", "top from the cell after a key in the editor", "a"},
-    {"contra", "List1", "top from the cell after a key in the editor", "a"},
 };
 
 inline const QDate kDay(2024, 6, 10);
