@@ -199,7 +199,7 @@ const OneBoxFrame kPurchaseReturnFrame{
     .ownTypes = {},
     .typeLeft = TypeLeft::AsTyped,
     .escTypedInType = true,
-    .escTypedInPayMode = true,
+    .escTypedInPayMode = false,
     .typeRefusedShown = false,
     .manualCode = ManualCode::AccountName,
     .codeCaption = "Code",
