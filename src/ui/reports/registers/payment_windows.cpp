@@ -148,6 +148,7 @@ void openBillOutstanding()
     reportSpec.caption = QStringLiteral("BILL WISE OUTSTANDING");
     reportSpec.place = {100, 600, 19000, 10000};
     reportSpec.gridPlace = {240, 600, 15000, 7800};
+    reportSpec.background = QColor(230, 230, 249);
     reportSpec.columns = {{QStringLiteral("SL"), 600},
                           {QStringLiteral("BILL NO"), 1500},
                           {QStringLiteral("DATE"), 1500},
