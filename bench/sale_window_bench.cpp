@@ -295,6 +295,7 @@ private:
         int rowHeight = 0;
         bool rowNumbers = false;
         bool headings = false;
+        QStringList headingTexts;
         std::vector<int> widths;
         std::vector<std::tuple<int, int, QString>> cells;
     };
@@ -332,6 +333,8 @@ private:
             part.rowNumbers = !table->verticalHeader()->isHidden();
             part.headings = !table->horizontalHeader()->isHidden();
             for (int c = 0; c < part.cols; ++c) {
+                if (const QTableWidgetItem* heading = table->horizontalHeaderItem(c))
+                    part.headingTexts << heading->text();
                 part.widths.push_back(table->columnWidth(c));
                 for (int r = 0; r < part.rows; ++r)
                     if (const QTableWidgetItem* item = table->item(r, c))
@@ -369,6 +372,8 @@ private:
                 table->verticalHeader()->setDefaultSectionSize(part.rowHeight);
                 table->setRowCount(part.rows);
                 table->setColumnCount(part.cols);
+                if (!part.headingTexts.isEmpty())
+                    table->setHorizontalHeaderLabels(part.headingTexts);
                 for (size_t c = 0; c < part.widths.size(); ++c)
                     table->setColumnWidth(int(c), part.widths[c]);
                 for (const auto& [r, c, text] : part.cells)

@@ -2,6 +2,7 @@
 
 #include "engine/base/typed_number.h"
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/shell/passwords.h"
 
 #include <QSqlQuery>
@@ -20,14 +21,14 @@ QString notANumber(const char* box, const QString& text)
 
 db::Result<std::optional<RegisterSettings>> registerSettings(const db::Books& books)
 {
-    QSqlQuery q(books.db());
-    const db::Result<bool> found =
-        db::firstRow(q, QStringLiteral("SELECT DDISp, VATP FROM RPT LIMIT 1"));
+    // Kept prepared: the voucher windows read the VAT per cent at every open.
+    db::Rows q(books.db(), QStringLiteral("SELECT DDISp, VATP FROM RPT LIMIT 1"));
+    const bool found = q.next();
+    if (!q.ok())
+        return db::failureOf(QStringLiteral("The register settings"), q.failure());
     if (!found)
-        return db::failureOf(QStringLiteral("The register settings"), found.failure());
-    if (!*found)
         return std::optional<RegisterSettings>();
-    return std::optional(RegisterSettings{q.value(0).toDouble(), q.value(1).toDouble()});
+    return std::optional(RegisterSettings{q.number(0).value_or(0.0), q.number(1).value_or(0.0)});
 }
 
 db::Result<double> defaultVatPercent(const db::Books& books)

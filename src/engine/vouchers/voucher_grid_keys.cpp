@@ -487,13 +487,12 @@ void VoucherGridKeys::followTotal()
 
 void VoucherGridKeys::loadOpeningList()
 {
-    if (!m_layout.sideColumn) {
-        loadList();
-        return;
-    }
     // Read when the list is first needed: a window opens with it hidden.
-    setEntriesWhenNeeded([this, kind = m_voucher.kind] { return m_source.openingAccounts(kind); },
-                         0);
+    if (m_layout.sideColumn)
+        setEntriesWhenNeeded(
+            [this, kind = m_voucher.kind] { return m_source.openingAccounts(kind); }, 0);
+    else
+        setEntriesWhenNeeded([this] { return m_source.paymentTypes(); }, 0);
     m_matched = 0;
 }
 

@@ -796,14 +796,22 @@ TEST(VoucherGridKeys, F3AsksForTheMasterAndTheNewEntryComesBackIntoTheRowThatAsk
     EXPECT_EQ(rig.keys->entries().count("New Bank"), 1);
 }
 
-// The opening list is read when first needed; an account the master makes meanwhile is read
-// with the rest, and one made after F3 still comes last.
+// The opening list is read when first needed; an account or payment type the master makes
+// meanwhile is read with the rest, and an account made after F3 still comes last.
 TEST(VoucherGridKeys, TheOpeningListIsReadWhenFirstNeeded)
 {
     Rig rig(VoucherKindId::Journal);
     rig.source.accountRows.append(FakeGridSource::Entry{QStringLiteral("ACME"), {}, {}});
     EXPECT_EQ(rig.keys->entries(), (QStringList{"CASH", "HDFC", "ACME"}));
     EXPECT_EQ(rig.keys->highlighted(), 0);
+
+    // The receipt's payment types alike.
+    FakeGridSource types;
+    types.types = {QStringLiteral("CASH")};
+    Rig receipt(VoucherKindId::Receipt, types);
+    receipt.source.types.append(QStringLiteral("CHEQUE"));
+    EXPECT_EQ(receipt.keys->entries(), (QStringList{"CASH", "CHEQUE"}));
+    EXPECT_EQ(receipt.keys->highlighted(), 0);
 
     Rig asked(VoucherKindId::Journal);
     asked.keys->setCell(1, col::kAccount);

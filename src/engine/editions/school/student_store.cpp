@@ -3,6 +3,7 @@
 #include "engine/base/typed_date.h"
 #include "engine/base/typed_number.h"
 #include "engine/db/database.h"
+#include "engine/db/rows.h"
 #include "engine/masters/account.h"
 #include "engine/masters/account_lookups.h"
 
@@ -262,10 +263,10 @@ StudentCheck prepareStudent(Student& s)
         warn(kRollInvalid, "TXTROLL", true);
     if (s.NAME.isEmpty())
         warn(kStudentNameBlank, "txtname", true);
-    spaceWhenEmpty(s, {&Student::FNAME, &Student::MNAME, &Student::DCAST_CATEG,
-                       &Student::DFCATEG, &Student::HFD, &Student::DREASON, &Student::DTC,
-                       &Student::DTCN, &Student::DTCDT, &Student::TRUNCK, &Student::TRUNCKDT,
-                       &Student::Dbrem, &Student::dspcat});
+    spaceWhenEmpty(
+        s, {&Student::FNAME, &Student::MNAME, &Student::DCAST_CATEG, &Student::DFCATEG,
+            &Student::HFD, &Student::DREASON, &Student::DTC, &Student::DTCN, &Student::DTCDT,
+            &Student::TRUNCK, &Student::TRUNCKDT, &Student::Dbrem, &Student::dspcat});
     if (s.Dhouners.isEmpty())
         warn(kHonoursBlank, "txthsub", false);
     if (shell::leadingNumber(s.Dhounper) <= 0)
@@ -431,8 +432,12 @@ db::Result<qint64> nextAdmissionNumber(const db::Books& books)
 
 db::Result<bool> hasStudents(const db::Books& books)
 {
-    QSqlQuery q(books.db());
-    return db::firstRow(q, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(books.table("AGEN")));
+    // Kept prepared: every receipt window asks at its open.
+    db::Rows q(books.db(), QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(books.table("AGEN")));
+    const bool found = q.next();
+    if (!q.ok())
+        return q.failure();
+    return found;
 }
 
 StudentDelete deleteStudent(const db::Books& books, const QString& adno)
