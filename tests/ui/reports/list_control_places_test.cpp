@@ -34,11 +34,6 @@ constexpr KnownDifference kKnown[] = {
     {"debtor list", "TXT_MSG", "font", "a: as TXT_FNT"},
     {"debtor list", "FN_LIST", "font", "a: as TXT_FNT"},
     {"debtor list", "List1", "font", "a: as TXT_FNT"},
-    {"register hub", "Command5", "fits", "a: \"BILL WISE DETAILS WITH TAX\" cut at both ends"},
-    {"register hub", "Command6", "fits", "a: \"BILL WISE OUTSTANDING\" cut at both ends"},
-    {"register hub", "Command9", "fits", "a: \"PARTY WISE ITEM WISE\" touches both edges"},
-    {"register hub", "Command1", "fits",
-     "unseen: by the rule's margins 1 px short; the text is drawn whole"},
     {"register hub", "Label5", "overlap RLIST",
      "a: the party list shown as the hub opens covers the ITEM label and the item box"},
 };
