@@ -34,8 +34,6 @@ constexpr KnownDifference kKnown[] = {
     {"debtor list", "TXT_MSG", "font", "a: as TXT_FNT"},
     {"debtor list", "FN_LIST", "font", "a: as TXT_FNT"},
     {"debtor list", "List1", "font", "a: as TXT_FNT"},
-    {"register hub", "Label5", "overlap RLIST",
-     "a: the party list shown as the hub opens covers the ITEM label and the item box"},
 };
 
 struct ListPlaces : ::testing::Test {
@@ -205,6 +203,8 @@ TEST_F(ListPlaces, TheRegisterHubStandsAsDesigned)
     for (auto [label, box] :
          {std::pair{"From", "txtdt1"}, std::pair{"To", "TXTDT2"}, std::pair{"DAYS", "TXT_DAYS"}})
         check.labelLeftOf(label, box);
+    check.under("RLIST", "Rtxtname", kAny, true);
+    check.under("ITLIST", "ITNAME", kAny, true);
     check.noOverlaps();
 }
 

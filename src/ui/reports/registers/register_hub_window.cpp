@@ -176,6 +176,8 @@ void RegisterHubWindow::build()
     m_party = placed(new QLineEdit(m_frame), "Rtxtname", 3840, 360, 5655, 405);
     label(m_frame, "Label4", "PARTY", m_party, {3840, 60, 1500, 285});
     m_partyPick = new PickBox(m_party, QStringLiteral("RLIST"));
+    // Shown as the hub opens: five rows fit between the party box and the ITEM label.
+    m_partyPick->setListSize(5655, 1230);
     m_item = placed(new QLineEdit(m_frame), "ITNAME", 3840, 2400, 5655, 405);
     label(m_frame, "Label5", "ITEM", m_item, {3840, 2100, 1500, 285});
     m_itemPick = new PickBox(m_item, QStringLiteral("ITLIST"));
