@@ -30,10 +30,6 @@ constexpr KnownDifference kKnown[] = {
      "unseen: by the rule's margins 2 px short; its text, 130 px, is drawn whole in 138"},
     {"debtor list", "Command4", "fits",
      "unseen: by the rule's margins 1 px short; its text, 71 px, is drawn whole in 80"},
-    {"debtor list", "TXT_FNT", "font", "a: the application's 9 pt regular, not 9.75 pt bold"},
-    {"debtor list", "TXT_MSG", "font", "a: as TXT_FNT"},
-    {"debtor list", "FN_LIST", "font", "a: as TXT_FNT"},
-    {"debtor list", "List1", "font", "a: as TXT_FNT"},
 };
 
 struct ListPlaces : ::testing::Test {
