@@ -17,8 +17,6 @@ namespace {
 // The differences found and left for a mend (window, control, aspect, kind): "a" a user meets
 // it. A mend takes its row off.
 constexpr KnownDifference kKnown[] = {
-    {"payment list", "MF2", "fixed colour",
-     "a: a green heading over grey numbers, not light green RGB(192,255,192)"},
     {"bank book", "LIST2", "exists",
      "a: the list box at the top right (12960, 0, 2775 x 1035), never filled, is not built"},
 };

@@ -357,6 +357,7 @@ void openAccountVoucherList(std::optional<dialogs::ReportCaller> caller)
     s.place = {100, 600, 15000, 10000};
     s.gridPlace = {240, 1200, 13935, 6975};
     s.gridRows = kListRows;
+    s.fixedColour = QColor(192, 255, 192);
     s.labels = {
         {"LBLHD1", {0, 120, 15135, 615}, 9.75, true, Qt::AlignHCenter, QColor(0, 64, 0)},
         {"LBLHD2", {0, 720, 15135, 495}, 9.75, false, Qt::AlignHCenter},
