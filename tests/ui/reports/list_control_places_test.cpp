@@ -20,7 +20,6 @@ namespace {
 // The differences found and left for a mend (window, control, aspect, kind): "a" a user meets
 // it; "unseen" it differs where nothing shows. A mend takes its row off.
 constexpr KnownDifference kKnown[] = {
-    {"sale list", "wlist", "height", "a: the party list is eight rows high, 1950 twips, not 1740"},
     {"sale list", "Command1", "fits",
      "unseen: by the rule's margins 6 px short (119 against 113); the text is drawn whole, 3 px "
      "in from each side"},

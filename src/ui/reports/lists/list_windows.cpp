@@ -207,11 +207,16 @@ void openTransactionList(std::optional<dialogs::ReportCaller> caller)
     s.setup = [state](ReportWindow& w) {
         // A party picked builds the list again over the period the option window holds now,
         // OK or not, or the one it opens with once closed.
-        addPartyBox(w, [state](const QString& party) {
-            state->party = party;
-            state->period = openReportPeriod();
-            state->rebuilt = true;
-        });
+        NameBoxLook look;
+        look.listHeightTwips = 1740;
+        addPartyBox(
+            w,
+            [state](const QString& party) {
+                state->party = party;
+                state->period = openReportPeriod();
+                state->rebuilt = true;
+            },
+            RefillList::Hides, MissHighlights::LastMatch, NewAccount::StaysInMaster, {}, look);
     };
     s.buttons = {itemListExport({1080, 8520, 1695, 375}, state)};
     s.escCloses = false;  // closed by its title bar only
