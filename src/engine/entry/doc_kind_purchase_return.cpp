@@ -200,7 +200,7 @@ const OneBoxFrame kPurchaseReturnFrame{
     .ownTypes = {},
     .typeLeft = TypeLeft::AsTyped,
     .escTypedInType = true,
-    .escTypedInPayMode = false,
+    .escTypedInPayMode = true,
     .typeRefusedShown = false,
     .manualCode = ManualCode::AccountName,
     .codeCaption = "Code",
