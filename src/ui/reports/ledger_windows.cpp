@@ -13,10 +13,12 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/report_window.h"
 #include "ui/kit/text_viewer.h"
+#include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/ledger_options_window.h"
 #include "ui/reports/report_exports.h"
 
+#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 
@@ -341,6 +343,13 @@ void openBankBook()
     reportSpec.buttons = {{"Command1", "PRINT", {2760, 7800, 1455, 375}, [shown](ReportWindow&) {
                                printText(*shown, "BANK RECONCILLATION", 8);
                            }}};
+    // The printer list of its design stays hidden and empty, so no key in it changes the printer.
+    reportSpec.setup = [](ReportWindow& w) {
+        auto* printers = new QListWidget(&w);
+        printers->setObjectName(QStringLiteral("LIST2"));
+        printers->setGeometry(pxRect(12960, 0, 2775, 1035));
+        printers->hide();
+    };
     ReportWindow::open(std::move(reportSpec));
 }
 

@@ -69,7 +69,8 @@ QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
 }  // namespace
 
 void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen, RefillList refill,
-                 MissHighlights miss, NewAccount newAccount, std::function<void()> masterOpened)
+                 MissHighlights miss, NewAccount newAccount, std::function<void()> masterOpened,
+                 const NameBoxLook& look)
 {
     // The names are looked up when taken, so an account deleted or renamed meanwhile is not.
     addBox(
@@ -79,8 +80,8 @@ void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen, Re
         [](const QString& entry, const QString& typed) {
             return dialogs::resolvePick(ui::currentBooks(), dialogs::kAccountPick, entry, typed);
         },
-        std::move(chosen), refill, DownTakes::AfterMatch, miss, newAccount,
-        std::move(masterOpened));
+        std::move(chosen), refill, DownTakes::AfterMatch, miss, newAccount, std::move(masterOpened),
+        look);
 }
 
 QLineEdit* addNameBox(ReportWindow& w, const QStringList& names,
@@ -129,6 +130,8 @@ QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
         p.setColor(QPalette::Base, look.listColour);
         pick->list()->setPalette(p);
     }
+    if (look.listHeightTwips > 0)
+        pick->setListSize(6855, look.listHeightTwips);
     pick->setEmptyText(look.emptyText);
     pick->setItems(names);
     pick->hideList();

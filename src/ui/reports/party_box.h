@@ -30,12 +30,14 @@ enum class MissHighlights { LastMatch, First };
 enum class NewAccount { StaysInMaster, HandedToBox };
 
 // Where the box stands over its report and the colour of its list, from the report's layout:
-// the list stands 480 twips below the box's top, white unless the report names a colour. A
-// list of no names says `emptyText` instead of opening, where the report gives one.
+// the list stands 480 twips below the box's top, white unless the report names a colour, eight
+// rows high unless the report gives its height. A list of no names says `emptyText` instead of
+// opening, where the report gives one.
 struct NameBoxLook {
     int topTwips = 480;
     QColor listColour;
     QString emptyText;
+    int listHeightTwips = 0;
 };
 
 // The party box over a report (TXTNAME with its pick list wlist): names of every account,
@@ -51,7 +53,7 @@ void addPartyBox(ReportWindow& w, std::function<void(const QString&)> chosen,
                  RefillList refill = RefillList::Hides,
                  MissHighlights miss = MissHighlights::LastMatch,
                  NewAccount newAccount = NewAccount::StaysInMaster,
-                 std::function<void()> masterOpened = {});
+                 std::function<void()> masterOpened = {}, const NameBoxLook& look = {});
 
 // The same box over other names (a report's products), F3 too; answers the box.
 QLineEdit* addNameBox(ReportWindow& w, const QStringList& names,

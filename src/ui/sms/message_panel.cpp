@@ -13,6 +13,7 @@
 #include <QListWidget>
 
 #include <array>
+#include <initializer_list>
 
 namespace lekha::ui {
 
@@ -40,6 +41,13 @@ MessagePanel::MessagePanel(const QString& startText, QWidget* parent) : QWidget(
     m_recipients->setObjectName(QStringLiteral("List1"));
     m_recipients->setSelectionMode(QAbstractItemView::MultiSelection);
 
+    // The two boxes and the two lists in the form's bold 9.75-point face.
+    QFont bold = font();
+    bold.setPointSizeF(9.75);
+    bold.setBold(true);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_language, m_languages, m_message, m_recipients})
+        w->setFont(bold);
     for (QListWidget* list : {m_languages, m_recipients})
         list->setStyleSheet(QStringLiteral("QListWidget { background: rgb(255,192,255) }"));
     for (QPushButton* button : {m_clear, m_send, m_all})

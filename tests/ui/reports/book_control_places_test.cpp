@@ -16,12 +16,7 @@ namespace {
 
 // The differences found and left for a mend (window, control, aspect, kind): "a" a user meets
 // it. A mend takes its row off.
-constexpr KnownDifference kKnown[] = {
-    {"payment list", "MF2", "fixed colour",
-     "a: a green heading over grey numbers, not light green RGB(192,255,192)"},
-    {"bank book", "LIST2", "exists",
-     "a: the list box at the top right (12960, 0, 2775 x 1035), never filled, is not built"},
-};
+constexpr std::span<const KnownDifference> kKnown;
 
 constexpr int kDarkGreen = rgb(0, 64, 0);
 constexpr int kOrangeFace = rgb(255, 128, 0);
@@ -231,7 +226,7 @@ TEST_F(BookPlaces, TheBankBookStandsAsDesigned)
         {.control = "LBLCBTOT", .place = {10900, 7300, 1500, 372}},
         {.control = "Command1", .place = {2760, 7800, 1455, 375}, .shown = 1, .caption = "PRINT"},
         {.control = "LBLHD4", .place = {0, 8760, kAny, kAny}},
-        {.control = "LIST2", .place = {12960, 0, 2775, 1035}},
+        {.control = "LIST2", .place = {12960, 0, 2775, 1035}, .shown = 0},
     });
     looks(check, w,
           {{"LBLHD7", 9.75, true, {}},

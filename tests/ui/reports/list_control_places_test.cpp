@@ -20,7 +20,6 @@ namespace {
 // The differences found and left for a mend (window, control, aspect, kind): "a" a user meets
 // it; "unseen" it differs where nothing shows. A mend takes its row off.
 constexpr KnownDifference kKnown[] = {
-    {"sale list", "wlist", "height", "a: the party list is eight rows high, 1950 twips, not 1740"},
     {"sale list", "Command1", "fits",
      "unseen: by the rule's margins 6 px short (119 against 113); the text is drawn whole, 3 px "
      "in from each side"},
@@ -30,17 +29,6 @@ constexpr KnownDifference kKnown[] = {
      "unseen: by the rule's margins 2 px short; its text, 130 px, is drawn whole in 138"},
     {"debtor list", "Command4", "fits",
      "unseen: by the rule's margins 1 px short; its text, 71 px, is drawn whole in 80"},
-    {"debtor list", "TXT_FNT", "font", "a: the application's 9 pt regular, not 9.75 pt bold"},
-    {"debtor list", "TXT_MSG", "font", "a: as TXT_FNT"},
-    {"debtor list", "FN_LIST", "font", "a: as TXT_FNT"},
-    {"debtor list", "List1", "font", "a: as TXT_FNT"},
-    {"register hub", "Command5", "fits", "a: \"BILL WISE DETAILS WITH TAX\" cut at both ends"},
-    {"register hub", "Command6", "fits", "a: \"BILL WISE OUTSTANDING\" cut at both ends"},
-    {"register hub", "Command9", "fits", "a: \"PARTY WISE ITEM WISE\" touches both edges"},
-    {"register hub", "Command1", "fits",
-     "unseen: by the rule's margins 1 px short; the text is drawn whole"},
-    {"register hub", "Label5", "overlap RLIST",
-     "a: the party list shown as the hub opens covers the ITEM label and the item box"},
 };
 
 struct ListPlaces : ::testing::Test {
@@ -210,6 +198,8 @@ TEST_F(ListPlaces, TheRegisterHubStandsAsDesigned)
     for (auto [label, box] :
          {std::pair{"From", "txtdt1"}, std::pair{"To", "TXTDT2"}, std::pair{"DAYS", "TXT_DAYS"}})
         check.labelLeftOf(label, box);
+    check.under("RLIST", "Rtxtname", kAny, true);
+    check.under("ITLIST", "ITNAME", kAny, true);
     check.noOverlaps();
 }
 

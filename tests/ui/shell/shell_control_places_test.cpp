@@ -46,10 +46,6 @@ constexpr KnownDifference kKnown[] = {
     {"desktop", "LBLFY", "width in FRMD", "unseen: as Label1"},
     {"desktop", "Label2", "fits",
      "b: the design's 495 twips (33 px) hold less than a 24 pt line; the capitals show whole"},
-    {"send sms", "TXT_FNT", "font", "a: the application's 9 pt regular, not 9.75 pt bold"},
-    {"send sms", "TXT_MSG", "font", "a: as TXT_FNT (its face follows the language)"},
-    {"send sms", "FN_LIST", "font", "a: as TXT_FNT"},
-    {"send sms", "List1", "font", "a: as TXT_FNT"},
 };
 
 constexpr int kFocusRed = rgb(255, 100, 100);

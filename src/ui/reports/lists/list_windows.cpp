@@ -207,11 +207,16 @@ void openTransactionList(std::optional<dialogs::ReportCaller> caller)
     s.setup = [state](ReportWindow& w) {
         // A party picked builds the list again over the period the option window holds now,
         // OK or not, or the one it opens with once closed.
-        addPartyBox(w, [state](const QString& party) {
-            state->party = party;
-            state->period = openReportPeriod();
-            state->rebuilt = true;
-        });
+        NameBoxLook look;
+        look.listHeightTwips = 1740;
+        addPartyBox(
+            w,
+            [state](const QString& party) {
+                state->party = party;
+                state->period = openReportPeriod();
+                state->rebuilt = true;
+            },
+            RefillList::Hides, MissHighlights::LastMatch, NewAccount::StaysInMaster, {}, look);
     };
     s.buttons = {itemListExport({1080, 8520, 1695, 375}, state)};
     s.escCloses = false;  // closed by its title bar only
@@ -358,6 +363,7 @@ void openAccountVoucherList(std::optional<dialogs::ReportCaller> caller)
     s.gridPlace = {240, 1200, 13935, 6975};
     s.gridRows = kListRows;
     s.background = kListBackground;
+    s.fixedColour = QColor(192, 255, 192);
     s.labels = {
         {"LBLHD1", {0, 120, 15135, 615}, 9.75, true, Qt::AlignHCenter, QColor(0, 64, 0)},
         {"LBLHD2", {0, 720, 15135, 495}, 9.75, false, Qt::AlignHCenter},

@@ -176,33 +176,38 @@ void RegisterHubWindow::build()
     m_party = placed(new QLineEdit(m_frame), "Rtxtname", 3840, 360, 5655, 405);
     label(m_frame, "Label4", "PARTY", m_party, {3840, 60, 1500, 285});
     m_partyPick = new PickBox(m_party, QStringLiteral("RLIST"));
+    // Shown as the hub opens: five rows fit between the party box and the ITEM label.
+    m_partyPick->setListSize(5655, 1230);
     m_item = placed(new QLineEdit(m_frame), "ITNAME", 3840, 2400, 5655, 405);
     label(m_frame, "Label5", "ITEM", m_item, {3840, 2100, 1500, 285});
     m_itemPick = new PickBox(m_item, QStringLiteral("ITLIST"));
     m_itemPick->setEmptyText(QString::fromLatin1(kItemNames.empty));
 
+    // Each button as wide as its caption needs in the window's font, with a little room, so that
+    // the nine stand whole in one row.
     struct Button {
         const char* name;
         const char* caption;
+        int widthTwips;
         std::function<void()> click;
         bool escCloses = false;  // Esc on the button closes the hub
         QPushButton** kept = nullptr;
     };
     const Button buttons[] = {
-        {"Command5", "BILL WISE DETAILS WITH TAX", [] { openGstRegister(); }, true},
-        {"CMD_HSN", "HSN CODE WISE", [] { openHsnRegister(); }},
-        {"Command1", "ITEM WISE SUMMERY",
+        {"Command5", "BILL WISE DETAILS WITH TAX", 3000, [] { openGstRegister(); }, true},
+        {"CMD_HSN", "HSN CODE WISE", 1800, [] { openHsnRegister(); }},
+        {"Command1", "ITEM WISE SUMMERY", 2325,
          [] { WindowOpeners::openOrSay(QStringLiteral("FRMIT_SALE_SU")); }, true, &m_itemSummary},
-        {"Command6", "BILL WISE OUTSTANDING",
+        {"Command6", "BILL WISE OUTSTANDING", 2640,
          [] { WindowOpeners::openOrSay(QStringLiteral("FRMBL_OS")); }},
-        {"Command8", "PAYMENT DETAILS",
+        {"Command8", "PAYMENT DETAILS", 2040,
          [] { WindowOpeners::openOrSay(QStringLiteral("FRMPAY_SALE")); }},
-        {"Command9", "PARTY WISE ITEM WISE",
+        {"Command9", "PARTY WISE ITEM WISE", 2475,
          [] { WindowOpeners::openOrSay(QStringLiteral("FRMPTIT")); }},
-        {"Command2", "EXIT", [this] { close(); }, true},
-        {"Command7", "GRAPH", [] { WindowOpeners::openOrSay(QStringLiteral("FRM_GRAPH")); }},
+        {"Command2", "EXIT", 1200, [this] { close(); }, true},
+        {"Command7", "GRAPH", 1200, [] { WindowOpeners::openOrSay(QStringLiteral("FRM_GRAPH")); }},
         // The product and party voucher list of the hub's type, over the hub's values.
-        {"CMD_LIST", "VOUCHER LIST",
+        {"CMD_LIST", "VOUCHER LIST", 1800,
          [this] {
              Opening opening;
              opening.report = listCommandOf(params().kind);
@@ -213,9 +218,9 @@ void RegisterHubWindow::build()
     int left = 120;
     for (const Button& b : buttons) {
         QPushButton* button = namedButton(row, b.name, b.caption);
-        button->setGeometry(pxRect(left, 240, 2040, 555));
+        button->setGeometry(pxRect(left, 240, b.widthTwips, 555));
         button->setAutoDefault(true);
-        left += 2115;
+        left += b.widthTwips + 60;
         connect(button, &QPushButton::clicked, this, b.click);
         if (b.escCloses)
             m_escCloses.push_back(button);
