@@ -181,9 +181,17 @@ TEST(VoucherGridKeys, AnAmountCellHoldingNoNumberIsRefusedAndKeepsWhatItHeld)
     }
 }
 
-TEST(VoucherGridKeys, ATypedAmountMovesToItsSideAsTypedAndF7WritesItFromItsValue)
+// F7 moves the line below up: the payment writes its amounts from their values, the journal and
+// the contra move its cells as they stand.
+TEST(VoucherGridKeys, ATypedAmountMovesToItsSideAsTypedAndF7MovesItByKind)
 {
-    for (VoucherKindId kind : kSideKinds) {
+    const struct {
+        VoucherKindId kind;
+        const char* moved;
+    } cases[] = {{VoucherKindId::Payment, "12"},
+                 {VoucherKindId::Journal, "12abc"},
+                 {VoucherKindId::Contra, "12abc"}};
+    for (const auto& [kind, moved] : cases) {
         SCOPED_TRACE(int(kind));
         Rig rig(kind);
         rig.lines({test::voucherLine("D", "CASH", 100), test::voucherLine("C", "HDFC", 0)});
@@ -195,7 +203,8 @@ TEST(VoucherGridKeys, ATypedAmountMovesToItsSideAsTypedAndF7WritesItFromItsValue
         EXPECT_EQ(rig.cell(2, col::kDebit), "");
         rig.keys->setCell(1, col::kSide);
         press(*rig.keys, F7);
-        EXPECT_EQ(rig.cell(1, col::kCredit), "12") << "a line moved up is written from its values";
+        EXPECT_EQ(rig.cell(1, col::kCredit), moved);
+        EXPECT_EQ(voucherTotals(rig.voucher).creditPaise, 1200);
     }
 }
 
@@ -655,7 +664,9 @@ TEST(VoucherGridKeys, AnAccountThatCannotBeReadIsToldAsSuchAndNotTaken)
 
 TEST(VoucherGridKeys, F7RemovesTheLineAndMovesTheOnesBelowUpWhole)
 {
-    for (VoucherKindId kind : {VoucherKindId::Receipt, VoucherKindId::Journal}) {
+    for (VoucherKindId kind :
+         {VoucherKindId::Receipt, VoucherKindId::Journal, VoucherKindId::Payment}) {
+        SCOPED_TRACE(int(kind));
         Rig rig(kind);
         for (int i = 1; i <= 5; ++i) {
             VoucherLine l = test::voucherLine(i % 2 ? "D" : "C", "CASH", 1234 + i,
@@ -669,12 +680,12 @@ TEST(VoucherGridKeys, F7RemovesTheLineAndMovesTheOnesBelowUpWhole)
         const Voucher before = rig.voucher;
         rig.keys->setCell(3, 2);
         press(*rig.keys, F7);
-        // A moved line's amounts are written again from their values: in the D/C grid an
-        // empty side as 0.
-        const bool sides = kind != VoucherKindId::Receipt;
+        // The payment writes a moved line's amounts again from their values, an empty side as
+        // 0; the receipt and the journal move every cell as it stands.
+        const bool fromValues = kind == VoucherKindId::Payment;
         auto moved = [&](int from, int c) {
             const QString text = voucherCellText(before, from, c);
-            return sides && (c == col::kDebit || c == col::kCredit) && text.isEmpty()
+            return fromValues && (c == col::kDebit || c == col::kCredit) && text.isEmpty()
                        ? QStringLiteral("0")
                        : text;
         };
@@ -684,8 +695,8 @@ TEST(VoucherGridKeys, F7RemovesTheLineAndMovesTheOnesBelowUpWhole)
             EXPECT_EQ(rig.cell(5, c), "") << c;
             EXPECT_EQ(rig.cell(2, c), voucherCellText(before, 2, c)) << c;
         }
-        if (sides) {
-            EXPECT_EQ(rig.cell(3, col::kDebit), "0") << "line 4 was a credit";
+        if (kind != VoucherKindId::Receipt) {
+            EXPECT_EQ(rig.cell(3, col::kDebit), fromValues ? "0" : "") << "line 4 was a credit";
         }
         EXPECT_EQ(rig.voucher.lines.size(), 4u);
     }

@@ -26,7 +26,7 @@ const VoucherGridLayout kWantPaymentGrid{
     .containsSearch = false,
     .typeTakesWorkingAmount = false,
     .notFoundMovesOn = false,
-    .deleteWritesNumbers = false,
+    .movedLines = MovedLines::AmountsAsValues,
     .accountCaller = masters::AccountCaller::Voucher,
     .saveOffer = SaveOffer::OnNextLine,
     .lastWalkedCol = col::kNarration,
@@ -51,7 +51,7 @@ const VoucherGridLayout kWantReceiptGrid{
     .containsSearch = false,
     .typeTakesWorkingAmount = false,
     .notFoundMovesOn = false,
-    .deleteWritesNumbers = false,
+    .movedLines = MovedLines::AsTheyStand,
     .accountCaller = masters::AccountCaller::Receipt,
     .saveOffer = SaveOffer::OnNextLine,
     .lastWalkedCol = col::kNarration,
@@ -78,7 +78,7 @@ const VoucherGridLayout kWantJournalGrid{
     .containsSearch = false,
     .typeTakesWorkingAmount = false,
     .notFoundMovesOn = false,
-    .deleteWritesNumbers = false,
+    .movedLines = MovedLines::AsTheyStand,
     .accountCaller = masters::AccountCaller::Voucher,
     .saveOffer = SaveOffer::OnNextLine,
     .lastWalkedCol = col::kNarration,
@@ -105,7 +105,7 @@ const VoucherGridLayout kWantContraGrid{
     .containsSearch = false,
     .typeTakesWorkingAmount = false,
     .notFoundMovesOn = false,
-    .deleteWritesNumbers = false,
+    .movedLines = MovedLines::AsTheyStand,
     .accountCaller = masters::AccountCaller::Voucher,
     .saveOffer = SaveOffer::AtLineEnd,
     .lastWalkedCol = col::kSeventh,
@@ -130,7 +130,7 @@ const VoucherGridLayout kWantDebitNoteGrid{
     .containsSearch = true,
     .typeTakesWorkingAmount = true,
     .notFoundMovesOn = true,
-    .deleteWritesNumbers = false,
+    .movedLines = MovedLines::AsTheyStand,
     .accountCaller = masters::AccountCaller::Receipt,
     .saveOffer = SaveOffer::OnNextLine,
     .lastWalkedCol = col::kNarration,
@@ -155,7 +155,7 @@ const VoucherGridLayout kWantCreditNoteGrid{
     .containsSearch = true,
     .typeTakesWorkingAmount = true,
     .notFoundMovesOn = true,
-    .deleteWritesNumbers = true,
+    .movedLines = MovedLines::AmountAndBillAsNumbers,
     .accountCaller = masters::AccountCaller::Receipt,
     .saveOffer = SaveOffer::OnNextLine,
     .lastWalkedCol = col::kNarration,
@@ -391,7 +391,7 @@ void expectGrid(const std::string& kindName, const VoucherGridLayout& want,
     EXPECT_ROW_FIELD(containsSearch);
     EXPECT_ROW_FIELD(typeTakesWorkingAmount);
     EXPECT_ROW_FIELD(notFoundMovesOn);
-    EXPECT_ROW_FIELD(deleteWritesNumbers);
+    EXPECT_ROW_FIELD(movedLines);
     EXPECT_ROW_FIELD(accountCaller);
     EXPECT_ROW_FIELD(saveOffer);
     EXPECT_ROW_FIELD(lastWalkedCol);

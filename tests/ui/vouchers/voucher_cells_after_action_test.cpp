@@ -322,30 +322,17 @@ const Step kEsc[] = {
 };
 
 // What the windows show today where their descriptions say otherwise.
-const char* const kBillZero =
-    "differs: the payment's F7 writes a moved line's empty VOUCHER / BILL NO as its bill 0; its "
-    "description rewrites only the amounts";
 const char* const kCursorKept =
     "differs: F7 leaves the cursor where it stood, where the description leaves it where the "
     "totals' scan ends";
-const char* const kZeroDebit =
-    "differs: the journal's and the contra's F7 move a line's cells as they stand, an empty "
-    "DEBIT staying empty; the window writes the moved amounts from their values, as the "
-    "payment's does";
 const char* const kLetters =
     "ruling: a box holding no number at all is refused with a message, not read as 0";
 const char* const kEscDropped =
     "ruling: Esc answered No, which the description types into the editor, may be dropped";
 const KnownCell kTypedKnown[] = {
-    {"F7 on the first line: the line moved up", Payment, 5, "0", kBillZero},
-    {"F7 on the first line: the second line moved up", Payment, 5, "0", kBillZero},
     {"F7 on the first line: the line moved up", Payment, kCursor, "1,5", kCursorKept},
     {"F7 on the first line: the line moved up", Journal, kCursor, "1,5", kCursorKept},
     {"F7 on the first line: the line moved up", Contra, kCursor, "1,5", kCursorKept},
-    {"F7 on the first line: the line moved up", Journal, 3, "0", kZeroDebit},
-    {"F7 on the first line: the second line moved up", Journal, 3, "0", kZeroDebit},
-    {"F7 on the first line: the line moved up", Contra, 3, "0", kZeroDebit},
-    {"F7 on the first line: the second line moved up", Contra, 3, "0", kZeroDebit},
 };
 const KnownCell kSidesKnown[] = {
     {"letters typed as the debit", Payment, 3, "-50", kLetters},
