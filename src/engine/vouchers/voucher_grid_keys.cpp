@@ -277,8 +277,11 @@ void VoucherGridKeys::deleteRow()
             }
     }
     closeEditor();
-    if (m_layout.sideColumn)
+    if (m_layout.sideColumn) {
+        const auto [r, c] = totalsScanEnd();
+        moveTo(r, c);
         return;
+    }
     // The total read the amounts down to the first line without one: the cursor stays there.
     int r = 1;
     while (r <= int(m_voucher.lines.size()) && m_voucher.lines[size_t(r - 1)].credit > 0)

@@ -309,6 +309,61 @@ TEST(VoucherGridKeys, AnAmountCommittedGoesOnFromWhereTheTotalsScanStops)
     }
 }
 
+// F7 leaves the cursor where the totals' scan over the lines left ends: on the CREDIT cell of
+// the row it stops on, or on its ACCOUNT cell where that row's credit is not the voucher's first
+// (payment) or the first naming an account (contra); the journal's always on CREDIT.
+TEST(VoucherGridKeys, F7LeavesTheCursorWhereTheTotalsScanEnds)
+{
+    using test::voucherLine;
+    struct Case {
+        const char* what;
+        std::vector<VoucherLine> lines;
+        int deleted;
+        int row;                       // where the scan stops
+        int payment, journal, contra;  // the column it leaves current
+    };
+    const Case cases[] = {
+        {"the first line deleted, the scan running to the empty row",
+         {voucherLine("D", "RENT", 1000), voucherLine("C", "HDFC", 600),
+          voucherLine("C", "CASH", 400)},
+         1,
+         3,
+         col::kCredit,
+         col::kCredit,
+         col::kCredit},
+        {"a line below the balance deleted, the second credit balancing",
+         {voucherLine("D", "RENT", 1000), voucherLine("C", "HDFC", 600),
+          voucherLine("C", "CASH", 400), voucherLine("D", "RENT", 50)},
+         4,
+         3,
+         col::kAccount,
+         col::kCredit,
+         col::kAccount},
+        {"the credit above names no account",
+         {voucherLine("D", "RENT", 1000), voucherLine("C", "", 600), voucherLine("C", "CASH", 400),
+          voucherLine("D", "RENT", 50)},
+         4,
+         3,
+         col::kAccount,
+         col::kCredit,
+         col::kCredit},
+        {"F7 on an empty row of an empty grid", {}, 5, 1, col::kCredit, col::kCredit, col::kCredit},
+    };
+    for (const Case& c : cases) {
+        for (VoucherKindId kind : kSideKinds) {
+            SCOPED_TRACE(std::string(c.what) + " " + std::to_string(int(kind)));
+            Rig rig(kind);
+            rig.lines(c.lines);
+            rig.keys->setCell(c.deleted, col::kNarration);
+            press(*rig.keys, F7);
+            EXPECT_EQ(rig.keys->row(), c.row);
+            EXPECT_EQ(rig.keys->col(), kind == VoucherKindId::Payment   ? c.payment
+                                       : kind == VoucherKindId::Journal ? c.journal
+                                                                        : c.contra);
+        }
+    }
+}
+
 // Keys typed from row 1's account cell on, the first on the grid and the rest in the editor:
 // what the editor keeps and the list highlights, the list shown under the editor.
 struct SearchCase {

@@ -187,7 +187,7 @@ const Step kTyped[] = {
      {Cells{"C", "State Bank", "0", "600", "", "", ""},
       Cells{"C", "State Bank", "", "600", "", nullptr, "Bank Accounts"},
       Cells{"C", "State Bank", "", "600", "", "", ""}},
-     {"3,4", "3,4", "3,5"},
+     {"3,4", "3,4", "3,4"},
      "0",
      "1000"},
     {"F7 on the first line: the second line moved up",
@@ -322,18 +322,10 @@ const Step kEsc[] = {
 };
 
 // What the windows show today where their descriptions say otherwise.
-const char* const kCursorKept =
-    "differs: F7 leaves the cursor where it stood, where the description leaves it where the "
-    "totals' scan ends";
 const char* const kLetters =
     "ruling: a box holding no number at all is refused with a message, not read as 0";
 const char* const kEscDropped =
     "ruling: Esc answered No, which the description types into the editor, may be dropped";
-const KnownCell kTypedKnown[] = {
-    {"F7 on the first line: the line moved up", Payment, kCursor, "1,5", kCursorKept},
-    {"F7 on the first line: the line moved up", Journal, kCursor, "1,5", kCursorKept},
-    {"F7 on the first line: the line moved up", Contra, kCursor, "1,5", kCursorKept},
-};
 const KnownCell kSidesKnown[] = {
     {"letters typed as the debit", Payment, 3, "-50", kLetters},
     {"letters typed as the debit", Payment, kCursor, "1,3", kLetters},
@@ -414,7 +406,7 @@ protected:
 
 TEST_F(VoucherCellsAfterAction, EachCellOfAVoucherTypedLineByLine)
 {
-    CellTable table(kTypedKnown, kWindowNames);
+    CellTable table({}, kWindowNames);
     drive(kTyped, table);
 }
 
