@@ -207,6 +207,7 @@ void VoucherGridKeys::takeDescription(bool fromList)
     if (m_workingAmount >= 0 && m_workingAmount < 1e8) {
         line.credit = std::trunc(m_workingAmount);
         line.creditZeroShown = line.credit == 0;
+        line.zeroShown = false;  // written in the line-amount form, not as F7 moved it
     }
     moveTo(row(), col::kBill);
 }

@@ -777,7 +777,9 @@ TEST(VoucherGridKeys, F7MovesTheReceiptAndNoteLinesAsTheyStandOrAsNumbersByKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
-        Rig rig(c.kind, test::fakeAccounts({"CASH", "DISCOUNT", "SHORTAGE"}));
+        test::FakeGridSource types = test::fakeAccounts({"CASH", "DISCOUNT", "SHORTAGE"});
+        types.types = QStringList{"CASH", "DISCOUNT", "SHORTAGE"};
+        Rig rig(c.kind, types);
         VoucherLine withText = receiptLine(QStringLiteral("DISCOUNT"), 1500);
         withText.reference = QStringLiteral("12A");
         rig.lines({receiptLine(QStringLiteral("CASH"), 500, 1), withText,
@@ -795,6 +797,12 @@ TEST(VoucherGridKeys, F7MovesTheReceiptAndNoteLinesAsTheyStandOrAsNumbersByKind)
         rig.keys->setCell(1, col::kAmount);
         press(*rig.keys, "700\n");
         EXPECT_EQ(rig.cell(1, col::kAmount), "700.00");
+        // A payment type taken again over a moved line: the notes write the working amount,
+        // the receipt keeps the cell, each in the line-amount form.
+        rig.keys->setCell(2, col::kDescription);
+        press(*rig.keys, "di\n");
+        EXPECT_EQ(rig.cell(2, col::kDescription), "DISCOUNT");
+        EXPECT_EQ(rig.cell(2, col::kAmount), "2,50,000.00");
     }
 }
 
