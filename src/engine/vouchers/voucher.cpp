@@ -50,11 +50,6 @@ void Voucher::removeLine(int index)
     if (index < 0 || index >= int(lines.size()))
         return;
     lines.erase(lines.begin() + index);
-    for (auto l = lines.begin() + index; l != lines.end(); ++l) {
-        l->zeroShown = true;
-        l->debitTyped.clear();
-        l->creditTyped.clear();
-    }
 }
 
 std::vector<VoucherLine> linesAsSaved(const Voucher& voucher)

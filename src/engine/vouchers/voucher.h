@@ -29,11 +29,13 @@ struct VoucherLine {
     // written from the amount.
     QString debitTyped;
     QString creditTyped;
-    // Read back from the data file, or moved up by F7: the D/C grid writes its amounts from
-    // their values, 0 as 0 (and a payment's stored bill 0), where a line being typed leaves
-    // those cells empty; so does a receipt's grid whose F7 writes numbers
-    // (VoucherGridLayout::deleteWritesNumbers), until the amount is typed again.
+    // Read back from the data file, or moved up by an F7 that writes figures from their values
+    // (VoucherGridLayout::movedLines): the D/C grid writes its amounts from their values, 0 as 0,
+    // where a line being typed leaves those cells empty; so does the receipt-form grid of the
+    // credit note, until the amount is typed again.
     bool zeroShown = false;
+    // A payment's line read back without a bill: its VOUCHER / BILL NO shows the stored 0.
+    bool billZeroShown = false;
     // A credit of 0 written, not left empty: the editor proposed it, the voucher balancing
     // without it (the cell shows "0"), or a note's payment type took a working amount of 0
     // ("0.00").
@@ -86,8 +88,7 @@ struct Voucher {
 
     // Appends a line; false when the voucher has its 104 lines already.
     bool addLine(const VoucherLine& line);
-    // Removes line `index` (0-based); the lines below move up whole, every cell with its line,
-    // their amounts written from their values.
+    // Removes line `index` (0-based); the lines below move up whole, every cell with its line.
     void removeLine(int index);
 };
 

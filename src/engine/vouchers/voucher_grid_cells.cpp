@@ -27,7 +27,7 @@ QString voucherCellText(const Voucher& voucher, int row, int col)
             case col::kDescription:
                 return line.narration;
             case col::kAmount:
-                if (layout.deleteWritesNumbers && line.zeroShown)
+                if (layout.movedLines == MovedLines::AmountAndBillAsNumbers && line.zeroShown)
                     return money::plainText(line.credit);
                 // The whole rupees grouped from 0 up to ten crore; any other amount as it is.
                 if (line.credit == 0 && !line.creditZeroShown)
@@ -51,12 +51,8 @@ QString voucherCellText(const Voucher& voucher, int row, int col)
             return line.creditZeroShown ? QStringLiteral("0")
                                         : amountCell(line, line.credit, line.creditTyped);
         case col::kReference:
-            // A line without a bill is stored as bill 0.
-            return line.zeroShown &&
-                           voucherKind(voucher.kind).reference == ReferenceForm::BillNumber &&
-                           line.reference.isEmpty()
-                       ? QStringLiteral("0")
-                       : line.reference;
+            return line.billZeroShown && line.reference.isEmpty() ? QStringLiteral("0")
+                                                                  : line.reference;
         case col::kNarration:
             return line.narration;
         case col::kSeventh:

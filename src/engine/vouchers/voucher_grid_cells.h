@@ -61,6 +61,17 @@ enum class EditorEscape { KeepsEditing, HidesList };
 // in the journal always, it goes on to the line's reference.
 enum class AfterAmount { Reference, DebitBelowFirstCredit, DebitBelowFirstCreditAccount };
 
+// What F7 writes into the lines it moves up.
+enum class MovedLines {
+    AsTheyStand,  // every cell as it stands (journal, contra, receipt, debit note)
+    // The D/C amounts from their values (1500.00 as 1500, an empty one as 0), the other cells as
+    // they stand (payment).
+    AmountsAsValues,
+    // The AMOUNT plain (1,500.00 as 1500, none as 0) and the BILL NO as the number it begins
+    // with (0 for none) (credit note).
+    AmountAndBillAsNumbers,
+};
+
 // How a kind's grid is laid out, a row of the kind's own file: rows 1 to 104 are the voucher's
 // lines; column 0 numbers them. Payment, journal and contra have the D/C grid (1 side,
 // 2 account, 3 debit, 4 credit, 5 reference, 6 narration, 7 clearing date or the account's
@@ -82,10 +93,7 @@ struct VoucherGridLayout {
     // A payment type the editor's Enter does not find any more: the cursor goes on to the
     // line's AMOUNT (the notes); else the editor stays open over the cell.
     bool notFoundMovesOn;
-    // F7 writes the lines it moves up as numbers: the AMOUNT plain (1,500.00 as 1500, none as
-    // 0) and the BILL NO as the number it begins with (0 for none); else they move as they
-    // stand. The D/C grid writes its amounts from their values whatever this says.
-    bool deleteWritesNumbers;
+    MovedLines movedLines;
     // How the masters that F3 opens hand their new account or product back to this grid; no
     // product caller: the product master hands nothing back (the D/C grids).
     masters::AccountCaller accountCaller;
@@ -123,9 +131,9 @@ const VoucherGridLayout& voucherGridLayout(VoucherKindId kind);
 // What grid cell (row 1.., column 1..) shows of the voucher: the typed texts, the D/C grid's
 // amounts as typed, else as plain decimal text (the receipt's and the notes' in whole rupees
 // grouped the Indian way, with ".00"), nothing for an amount of 0 (0 on a line whose amounts were
-// written from their values, VoucherLine::zeroShown, and a payment's bill 0 there) and for a row
-// below the last line. In a grid whose F7 writes numbers (the credit note's), a line it moved shows
-// its amount plain.
+// written from their values, VoucherLine::zeroShown; a payment's bill 0 read back, 0) and for a
+// row below the last line. In a grid whose F7 writes numbers (the credit note's), a line it moved
+// shows its amount plain.
 QString voucherCellText(const Voucher& voucher, int row, int col);
 
 // Row `row` is started: its side (D/C grid) or its description (receipt) holds text.

@@ -59,34 +59,38 @@ bool VoucherGridKeys::commitAmount()
     if (refusedOnBill(line))
         return false;
     editLine(row()) = line;
-    // The move that follows goes one column on.
-    moveTo(row(), amountLeadsToDebit() ? col::kAccount : col::kCredit);
+    // The move that follows goes one column on from the column the totals' scan left; the row
+    // stays the committed line's.
+    moveTo(row(), totalsScanEnd().second);
     return true;
 }
 
-bool VoucherGridKeys::amountLeadsToDebit() const
+std::pair<int, int> VoucherGridKeys::totalsScanEnd() const
 {
-    if (m_layout.afterAmount == AfterAmount::Reference)
-        return false;
+    const bool readsAccount = m_layout.afterAmount != AfterAmount::Reference;
     const bool firstNamesAccount =
         m_layout.afterAmount == AfterAmount::DebitBelowFirstCreditAccount;
     qint64 debit = 0;
     qint64 credit = 0;
     bool firstCreditAbove = false;
     bool leads = false;
+    int scanned = 0;
     for (const VoucherLine& line : m_voucher.lines) {
         const qint64 d = std::max<qint64>(money::paise(line.debit), 0);
         const qint64 c = std::max<qint64>(money::paise(line.credit), 0);
         debit += d;
         credit += c;
-        leads = c > 0 && firstCreditAbove;
+        leads = readsAccount && c > 0 && firstCreditAbove;
         if (c > 0 && (!firstNamesAccount || !format::trimBlanks(line.account).isEmpty()))
             firstCreditAbove = true;
+        ++scanned;
         if (debit == credit || (d == 0 && c == 0))
-            return leads;
+            return {scanned, leads ? col::kAccount : col::kCredit};
     }
     // Run to the last row, the scan stops there; short of it, on the empty row below.
-    return int(m_voucher.lines.size()) >= kRows && leads;
+    if (scanned >= kRows)
+        return {kRows, leads ? col::kAccount : col::kCredit};
+    return {scanned + 1, col::kCredit};
 }
 
 bool VoucherGridKeys::commitText()
@@ -203,6 +207,7 @@ void VoucherGridKeys::takeDescription(bool fromList)
     if (m_workingAmount >= 0 && m_workingAmount < 1e8) {
         line.credit = std::trunc(m_workingAmount);
         line.creditZeroShown = line.credit == 0;
+        line.zeroShown = false;  // written in the line-amount form, not as F7 moved it
     }
     moveTo(row(), col::kBill);
 }

@@ -267,14 +267,22 @@ void VoucherGridKeys::deleteRow()
 {
     if (row() <= int(m_voucher.lines.size())) {
         m_voucher.removeLine(row() - 1);
-        if (m_layout.deleteWritesNumbers)
-            for (size_t i = size_t(row() - 1); i < m_voucher.lines.size(); ++i)
-                m_voucher.lines[i].reference =
-                    money::plainText(shell::leadingNumber(m_voucher.lines[i].reference));
+        if (m_layout.movedLines != MovedLines::AsTheyStand)
+            for (size_t i = size_t(row() - 1); i < m_voucher.lines.size(); ++i) {
+                VoucherLine& moved = m_voucher.lines[i];
+                moved.zeroShown = true;
+                moved.debitTyped.clear();
+                moved.creditTyped.clear();
+                if (m_layout.movedLines == MovedLines::AmountAndBillAsNumbers)
+                    moved.reference = money::plainText(shell::leadingNumber(moved.reference));
+            }
     }
     closeEditor();
-    if (m_layout.sideColumn)
+    if (m_layout.sideColumn) {
+        const auto [r, c] = totalsScanEnd();
+        moveTo(r, c);
         return;
+    }
     // The total read the amounts down to the first line without one: the cursor stays there.
     int r = 1;
     while (r <= int(m_voucher.lines.size()) && m_voucher.lines[size_t(r - 1)].credit > 0)

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace lekha::vouchers {
 
 // What the window does for a key besides showing the grid's new state.
@@ -98,8 +100,10 @@ private:
     // False when the line would pay its bill more than it owes, or another party's bill: the
     // store's refusal is told and the cell keeps what it held.
     bool commitAmount();
-    // The totals' scan after an amount leaves the cursor to go on to DEBIT (AfterAmount).
-    bool amountLeadsToDebit() const;
+    // The cell the D/C grid's totals' scan leaves current: the CREDIT cell of the row it stops
+    // on (row 104 when it never stops), or its ACCOUNT cell where the kind's scan ends there
+    // (AfterAmount).
+    std::pair<int, int> totalsScanEnd() const;
     bool commitText();
     bool refusedOnBill(const VoucherLine& line);
     void takeAccount(bool fromList);

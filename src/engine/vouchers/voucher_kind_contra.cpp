@@ -86,7 +86,7 @@ VoucherGridLayout grid()
         .containsSearch = false,
         .typeTakesWorkingAmount = false,
         .notFoundMovesOn = false,
-        .deleteWritesNumbers = false,
+        .movedLines = MovedLines::AsTheyStand,
         .accountCaller = masters::AccountCaller::Voucher,
         .saveOffer = SaveOffer::AtLineEnd,
         .lastWalkedCol = col::kSeventh,

@@ -83,7 +83,7 @@ VoucherGridLayout grid()
         .containsSearch = true,
         .typeTakesWorkingAmount = true,
         .notFoundMovesOn = true,
-        .deleteWritesNumbers = true,
+        .movedLines = MovedLines::AmountAndBillAsNumbers,
         .accountCaller = masters::AccountCaller::Receipt,
         .saveOffer = SaveOffer::OnNextLine,
         .lastWalkedCol = col::kNarration,

@@ -84,7 +84,7 @@ VoucherGridLayout grid()
         .containsSearch = true,
         .typeTakesWorkingAmount = true,
         .notFoundMovesOn = true,
-        .deleteWritesNumbers = false,
+        .movedLines = MovedLines::AsTheyStand,
         .accountCaller = masters::AccountCaller::Receipt,
         .saveOffer = SaveOffer::OnNextLine,
         .lastWalkedCol = col::kNarration,

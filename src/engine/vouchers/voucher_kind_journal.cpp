@@ -85,7 +85,7 @@ VoucherGridLayout grid()
         .containsSearch = false,
         .typeTakesWorkingAmount = false,
         .notFoundMovesOn = false,
-        .deleteWritesNumbers = false,
+        .movedLines = MovedLines::AsTheyStand,
         .accountCaller = masters::AccountCaller::Voucher,
         .saveOffer = SaveOffer::OnNextLine,
         .lastWalkedCol = col::kNarration,

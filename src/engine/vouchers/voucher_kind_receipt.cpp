@@ -83,7 +83,7 @@ VoucherGridLayout grid()
         .containsSearch = false,
         .typeTakesWorkingAmount = false,
         .notFoundMovesOn = false,
-        .deleteWritesNumbers = false,
+        .movedLines = MovedLines::AsTheyStand,
         .accountCaller = masters::AccountCaller::Receipt,
         .saveOffer = SaveOffer::OnNextLine,
         .lastWalkedCol = col::kNarration,

@@ -217,8 +217,11 @@ db::Result<Voucher> readVoucherLines(const db::Books& books, const VoucherKind& 
         line.side = textOf(q.value(4));
         line.narration = textOf(q.value(5));
         line.reference = textOf(q.value(7));
-        if (kind.reference == ReferenceForm::BillNumber && line.reference == u"0")
+        // A line without a bill is stored as bill 0.
+        if (kind.reference == ReferenceForm::BillNumber && line.reference == u"0") {
             line.reference.clear();
+            line.billZeroShown = true;
+        }
         line.clearing = textOf(q.value(8));
         line.zeroShown = true;
         v.lines.push_back(std::move(line));
@@ -298,8 +301,8 @@ db::Result<bool> stored(const db::Books& books, const VoucherKind& kind, qint64 
     QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE BILL_NO = ?").arg(lineTable(books, kind));
     QVariantList values{number};
     if (hasHeader(kind)) {
-        sql +=
-            QStringLiteral(" UNION ALL SELECT 1 FROM %1 WHERE BILL_NO = ?").arg(headerTable(books, kind));
+        sql += QStringLiteral(" UNION ALL SELECT 1 FROM %1 WHERE BILL_NO = ?")
+                   .arg(headerTable(books, kind));
         values << number;
     }
     db::Rows q(books.db(), sql + QStringLiteral(" LIMIT 1"), values);
@@ -359,7 +362,8 @@ bool remove(const db::Books& books, const VoucherKind& kind, qint64 number, QStr
                  {number}, error))
         return false;
     return !hasHeader(kind) ||
-           db::run(q, QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(headerTable(books, kind)),
+           db::run(q,
+                   QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(headerTable(books, kind)),
                    {number}, error);
 }
 

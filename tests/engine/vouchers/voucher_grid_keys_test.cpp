@@ -181,9 +181,17 @@ TEST(VoucherGridKeys, AnAmountCellHoldingNoNumberIsRefusedAndKeepsWhatItHeld)
     }
 }
 
-TEST(VoucherGridKeys, ATypedAmountMovesToItsSideAsTypedAndF7WritesItFromItsValue)
+// F7 moves the line below up: the payment writes its amounts from their values, the journal and
+// the contra move its cells as they stand.
+TEST(VoucherGridKeys, ATypedAmountMovesToItsSideAsTypedAndF7MovesItByKind)
 {
-    for (VoucherKindId kind : kSideKinds) {
+    const struct {
+        VoucherKindId kind;
+        const char* moved;
+    } cases[] = {{VoucherKindId::Payment, "12"},
+                 {VoucherKindId::Journal, "12abc"},
+                 {VoucherKindId::Contra, "12abc"}};
+    for (const auto& [kind, moved] : cases) {
         SCOPED_TRACE(int(kind));
         Rig rig(kind);
         rig.lines({test::voucherLine("D", "CASH", 100), test::voucherLine("C", "HDFC", 0)});
@@ -195,7 +203,8 @@ TEST(VoucherGridKeys, ATypedAmountMovesToItsSideAsTypedAndF7WritesItFromItsValue
         EXPECT_EQ(rig.cell(2, col::kDebit), "");
         rig.keys->setCell(1, col::kSide);
         press(*rig.keys, F7);
-        EXPECT_EQ(rig.cell(1, col::kCredit), "12") << "a line moved up is written from its values";
+        EXPECT_EQ(rig.cell(1, col::kCredit), moved);
+        EXPECT_EQ(voucherTotals(rig.voucher).creditPaise, 1200);
     }
 }
 
@@ -296,6 +305,61 @@ TEST(VoucherGridKeys, AnAmountCommittedGoesOnFromWhereTheTotalsScanStops)
                                        : kind == VoucherKindId::Journal ? c.journal
                                                                         : c.contra);
             EXPECT_FALSE(rig.keys->boxShown());
+        }
+    }
+}
+
+// F7 leaves the cursor where the totals' scan over the lines left ends: on the CREDIT cell of
+// the row it stops on, or on its ACCOUNT cell where that row's credit is not the voucher's first
+// (payment) or the first naming an account (contra); the journal's always on CREDIT.
+TEST(VoucherGridKeys, F7LeavesTheCursorWhereTheTotalsScanEnds)
+{
+    using test::voucherLine;
+    struct Case {
+        const char* what;
+        std::vector<VoucherLine> lines;
+        int deleted;
+        int row;                       // where the scan stops
+        int payment, journal, contra;  // the column it leaves current
+    };
+    const Case cases[] = {
+        {"the first line deleted, the scan running to the empty row",
+         {voucherLine("D", "RENT", 1000), voucherLine("C", "HDFC", 600),
+          voucherLine("C", "CASH", 400)},
+         1,
+         3,
+         col::kCredit,
+         col::kCredit,
+         col::kCredit},
+        {"a line below the balance deleted, the second credit balancing",
+         {voucherLine("D", "RENT", 1000), voucherLine("C", "HDFC", 600),
+          voucherLine("C", "CASH", 400), voucherLine("D", "RENT", 50)},
+         4,
+         3,
+         col::kAccount,
+         col::kCredit,
+         col::kAccount},
+        {"the credit above names no account",
+         {voucherLine("D", "RENT", 1000), voucherLine("C", "", 600), voucherLine("C", "CASH", 400),
+          voucherLine("D", "RENT", 50)},
+         4,
+         3,
+         col::kAccount,
+         col::kCredit,
+         col::kCredit},
+        {"F7 on an empty row of an empty grid", {}, 5, 1, col::kCredit, col::kCredit, col::kCredit},
+    };
+    for (const Case& c : cases) {
+        for (VoucherKindId kind : kSideKinds) {
+            SCOPED_TRACE(std::string(c.what) + " " + std::to_string(int(kind)));
+            Rig rig(kind);
+            rig.lines(c.lines);
+            rig.keys->setCell(c.deleted, col::kNarration);
+            press(*rig.keys, F7);
+            EXPECT_EQ(rig.keys->row(), c.row);
+            EXPECT_EQ(rig.keys->col(), kind == VoucherKindId::Payment   ? c.payment
+                                       : kind == VoucherKindId::Journal ? c.journal
+                                                                        : c.contra);
         }
     }
 }
@@ -655,7 +719,9 @@ TEST(VoucherGridKeys, AnAccountThatCannotBeReadIsToldAsSuchAndNotTaken)
 
 TEST(VoucherGridKeys, F7RemovesTheLineAndMovesTheOnesBelowUpWhole)
 {
-    for (VoucherKindId kind : {VoucherKindId::Receipt, VoucherKindId::Journal}) {
+    for (VoucherKindId kind :
+         {VoucherKindId::Receipt, VoucherKindId::Journal, VoucherKindId::Payment}) {
+        SCOPED_TRACE(int(kind));
         Rig rig(kind);
         for (int i = 1; i <= 5; ++i) {
             VoucherLine l = test::voucherLine(i % 2 ? "D" : "C", "CASH", 1234 + i,
@@ -669,12 +735,12 @@ TEST(VoucherGridKeys, F7RemovesTheLineAndMovesTheOnesBelowUpWhole)
         const Voucher before = rig.voucher;
         rig.keys->setCell(3, 2);
         press(*rig.keys, F7);
-        // A moved line's amounts are written again from their values: in the D/C grid an
-        // empty side as 0.
-        const bool sides = kind != VoucherKindId::Receipt;
+        // The payment writes a moved line's amounts again from their values, an empty side as
+        // 0; the receipt and the journal move every cell as it stands.
+        const bool fromValues = kind == VoucherKindId::Payment;
         auto moved = [&](int from, int c) {
             const QString text = voucherCellText(before, from, c);
-            return sides && (c == col::kDebit || c == col::kCredit) && text.isEmpty()
+            return fromValues && (c == col::kDebit || c == col::kCredit) && text.isEmpty()
                        ? QStringLiteral("0")
                        : text;
         };
@@ -684,8 +750,8 @@ TEST(VoucherGridKeys, F7RemovesTheLineAndMovesTheOnesBelowUpWhole)
             EXPECT_EQ(rig.cell(5, c), "") << c;
             EXPECT_EQ(rig.cell(2, c), voucherCellText(before, 2, c)) << c;
         }
-        if (sides) {
-            EXPECT_EQ(rig.cell(3, col::kDebit), "0") << "line 4 was a credit";
+        if (kind != VoucherKindId::Receipt) {
+            EXPECT_EQ(rig.cell(3, col::kDebit), fromValues ? "0" : "") << "line 4 was a credit";
         }
         EXPECT_EQ(rig.voucher.lines.size(), 4u);
     }
@@ -711,7 +777,9 @@ TEST(VoucherGridKeys, F7MovesTheReceiptAndNoteLinesAsTheyStandOrAsNumbersByKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
-        Rig rig(c.kind, test::fakeAccounts({"CASH", "DISCOUNT", "SHORTAGE"}));
+        test::FakeGridSource types = test::fakeAccounts({"CASH", "DISCOUNT", "SHORTAGE"});
+        types.types = QStringList{"CASH", "DISCOUNT", "SHORTAGE"};
+        Rig rig(c.kind, types);
         VoucherLine withText = receiptLine(QStringLiteral("DISCOUNT"), 1500);
         withText.reference = QStringLiteral("12A");
         rig.lines({receiptLine(QStringLiteral("CASH"), 500, 1), withText,
@@ -729,6 +797,12 @@ TEST(VoucherGridKeys, F7MovesTheReceiptAndNoteLinesAsTheyStandOrAsNumbersByKind)
         rig.keys->setCell(1, col::kAmount);
         press(*rig.keys, "700\n");
         EXPECT_EQ(rig.cell(1, col::kAmount), "700.00");
+        // A payment type taken again over a moved line: the notes write the working amount,
+        // the receipt keeps the cell, each in the line-amount form.
+        rig.keys->setCell(2, col::kDescription);
+        press(*rig.keys, "di\n");
+        EXPECT_EQ(rig.cell(2, col::kDescription), "DISCOUNT");
+        EXPECT_EQ(rig.cell(2, col::kAmount), "2,50,000.00");
     }
 }
 

@@ -26,7 +26,7 @@ const VoucherGridLayout kWantPaymentGrid{
     .containsSearch = false,
     .typeTakesWorkingAmount = false,
     .notFoundMovesOn = false,
-    .deleteWritesNumbers = false,
+    .movedLines = MovedLines::AmountsAsValues,
     .accountCaller = masters::AccountCaller::Voucher,
     .saveOffer = SaveOffer::OnNextLine,
     .lastWalkedCol = col::kNarration,
@@ -52,7 +52,7 @@ const VoucherGridLayout kWantReceiptGrid{
     .containsSearch = false,
     .typeTakesWorkingAmount = false,
     .notFoundMovesOn = false,
-    .deleteWritesNumbers = false,
+    .movedLines = MovedLines::AsTheyStand,
     .accountCaller = masters::AccountCaller::Receipt,
     .saveOffer = SaveOffer::OnNextLine,
     .lastWalkedCol = col::kNarration,
@@ -80,7 +80,7 @@ const VoucherGridLayout kWantJournalGrid{
     .containsSearch = false,
     .typeTakesWorkingAmount = false,
     .notFoundMovesOn = false,
-    .deleteWritesNumbers = false,
+    .movedLines = MovedLines::AsTheyStand,
     .accountCaller = masters::AccountCaller::Voucher,
     .saveOffer = SaveOffer::OnNextLine,
     .lastWalkedCol = col::kNarration,
@@ -108,7 +108,7 @@ const VoucherGridLayout kWantContraGrid{
     .containsSearch = false,
     .typeTakesWorkingAmount = false,
     .notFoundMovesOn = false,
-    .deleteWritesNumbers = false,
+    .movedLines = MovedLines::AsTheyStand,
     .accountCaller = masters::AccountCaller::Voucher,
     .saveOffer = SaveOffer::AtLineEnd,
     .lastWalkedCol = col::kSeventh,
@@ -134,7 +134,7 @@ const VoucherGridLayout kWantDebitNoteGrid{
     .containsSearch = true,
     .typeTakesWorkingAmount = true,
     .notFoundMovesOn = true,
-    .deleteWritesNumbers = false,
+    .movedLines = MovedLines::AsTheyStand,
     .accountCaller = masters::AccountCaller::Receipt,
     .saveOffer = SaveOffer::OnNextLine,
     .lastWalkedCol = col::kNarration,
@@ -160,7 +160,7 @@ const VoucherGridLayout kWantCreditNoteGrid{
     .containsSearch = true,
     .typeTakesWorkingAmount = true,
     .notFoundMovesOn = true,
-    .deleteWritesNumbers = true,
+    .movedLines = MovedLines::AmountAndBillAsNumbers,
     .accountCaller = masters::AccountCaller::Receipt,
     .saveOffer = SaveOffer::OnNextLine,
     .lastWalkedCol = col::kNarration,
@@ -415,7 +415,7 @@ void expectGrid(const std::string& kindName, const VoucherGridLayout& want,
     EXPECT_ROW_FIELD(containsSearch);
     EXPECT_ROW_FIELD(typeTakesWorkingAmount);
     EXPECT_ROW_FIELD(notFoundMovesOn);
-    EXPECT_ROW_FIELD(deleteWritesNumbers);
+    EXPECT_ROW_FIELD(movedLines);
     EXPECT_ROW_FIELD(accountCaller);
     EXPECT_ROW_FIELD(saveOffer);
     EXPECT_ROW_FIELD(lastWalkedCol);

@@ -167,15 +167,9 @@ const char* const kMinusCounted =
 const char* const kMinusMoved =
     "the description's fault, soundly left: the credit note's F7 rewrites a moved amount from "
     "its digits, turning -40 into 40; the window keeps the minus";
-const char* const kMovedPlain =
-    "differs: a credit note line that F7 moved keeps its amount in plain form when a payment "
-    "type is taken again over it (voucher_grid_commits.cpp, the working amount written with "
-    "VoucherLine::zeroShown still set; voucher_grid_cells.cpp writes such a line plain), where "
-    "the description writes the working amount in its line-amount form (x.00); the amount is "
-    "250, not 40, as the minus line is not counted";
 const KnownCell kKnown[] = {
     {"payment type taken again over a filled line", DebitNote, 2, "250.00", kMinusCounted},
-    {"payment type taken again over a filled line", CreditNote, 2, "250", kMovedPlain},
+    {"payment type taken again over a filled line", CreditNote, 2, "250.00", kMinusCounted},
     {"a minus amount typed", Receipt, 4, "1,750.00", kMinusCounted},
     {"a minus amount typed", Receipt, 5, "1750", kMinusCounted},
     {"F7 on the first line: the line moved up", Receipt, 4, "250.00", kMinusCounted},

@@ -178,22 +178,22 @@ const Step kTyped[] = {
      {"3,5", "3,5", "3,5"},
      "1000",
      "1000"},
-    // The payment moves columns 1 to 4 up, its amounts rewritten from their values (an empty
-    // one as 0), and leaves columns 5 to 7 where they stood; the journal and the contra move
-    // every column.
+    // The lines below move up: the payment's amounts rewritten from their values (an empty one
+    // as 0), its other cells staying with the line they belong to; the journal and the contra
+    // move every cell as it stands.
     {"F7 on the first line: the line moved up",
      {"^^!", "^^!", "^^!"},
      1,
-     {Cells{"C", "State Bank", "0", "600", "R1", "rent", ""},
+     {Cells{"C", "State Bank", "0", "600", "", "", ""},
       Cells{"C", "State Bank", "", "600", "", nullptr, "Bank Accounts"},
       Cells{"C", "State Bank", "", "600", "", "", ""}},
-     {"3,4", "3,4", "3,5"},
+     {"3,4", "3,4", "3,4"},
      "0",
      "1000"},
     {"F7 on the first line: the second line moved up",
      {"", "", ""},
      2,
-     {Cells{"C", "State Bank", "0", "400", "", "", ""},
+     {Cells{"C", "State Bank", "0", "400", "", "", "Bank Accounts"},
       Cells{"C", "Rent", "", "400", "", "", "Expenses"},
       Cells{"C", "State Bank", "", "400", "", "", ""}},
      {},
@@ -202,7 +202,7 @@ const Step kTyped[] = {
     {"F7 on the first line: the last line emptied",
      {"", "", ""},
      3,
-     {Cells{"", "", "", "", "", "", "Bank Accounts"}, kEmpty, kEmpty},
+     {kEmpty, kEmpty, kEmpty},
      {},
      nullptr,
      nullptr},
@@ -322,38 +322,10 @@ const Step kEsc[] = {
 };
 
 // What the windows show today where their descriptions say otherwise.
-const char* const kWholeLine =
-    "differs, a sound mend: the payment's F7 moves the whole line up, its reference, narration "
-    "and seventh cell with it, where its description moves the side, account and amounts only "
-    "and leaves the deleted line's reference and narration on the line below";
-const char* const kBillZero =
-    "differs: the payment's F7 writes a moved line's empty VOUCHER / BILL NO as its bill 0; its "
-    "description rewrites only the amounts";
-const char* const kCursorKept =
-    "differs: F7 leaves the cursor where it stood, where the description leaves it where the "
-    "totals' scan ends";
-const char* const kZeroDebit =
-    "differs: the journal's and the contra's F7 move a line's cells as they stand, an empty "
-    "DEBIT staying empty; the window writes the moved amounts from their values, as the "
-    "payment's does";
 const char* const kLetters =
     "ruling: a box holding no number at all is refused with a message, not read as 0";
 const char* const kEscDropped =
     "ruling: Esc answered No, which the description types into the editor, may be dropped";
-const KnownCell kTypedKnown[] = {
-    {"F7 on the first line: the line moved up", Payment, 5, "0", kBillZero},
-    {"F7 on the first line: the line moved up", Payment, 6, "", kWholeLine},
-    {"F7 on the first line: the second line moved up", Payment, 5, "0", kBillZero},
-    {"F7 on the first line: the second line moved up", Payment, 7, "Bank Accounts", kWholeLine},
-    {"F7 on the first line: the last line emptied", Payment, 7, "", kWholeLine},
-    {"F7 on the first line: the line moved up", Payment, kCursor, "1,5", kCursorKept},
-    {"F7 on the first line: the line moved up", Journal, kCursor, "1,5", kCursorKept},
-    {"F7 on the first line: the line moved up", Contra, kCursor, "1,5", kCursorKept},
-    {"F7 on the first line: the line moved up", Journal, 3, "0", kZeroDebit},
-    {"F7 on the first line: the second line moved up", Journal, 3, "0", kZeroDebit},
-    {"F7 on the first line: the line moved up", Contra, 3, "0", kZeroDebit},
-    {"F7 on the first line: the second line moved up", Contra, 3, "0", kZeroDebit},
-};
 const KnownCell kSidesKnown[] = {
     {"letters typed as the debit", Payment, 3, "-50", kLetters},
     {"letters typed as the debit", Payment, kCursor, "1,3", kLetters},
@@ -434,7 +406,7 @@ protected:
 
 TEST_F(VoucherCellsAfterAction, EachCellOfAVoucherTypedLineByLine)
 {
-    CellTable table(kTypedKnown, kWindowNames);
+    CellTable table({}, kWindowNames);
     drive(kTyped, table);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/session.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
+#include "engine/editions/restaurant/kot_lines.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/entry/entry_lists.h"
@@ -112,6 +113,10 @@ void KotWindow::build()
                        [this](int row, int col) { cursorEntered(row, col); }});
     Grid* grid = &m_lines->grid();
     grid->setObjectName(QStringLiteral("DataGrid1"));
+    connect(grid, &Grid::cellEntered, this, [this](int row, int col) {
+        if (row >= 1 && col == restaurant::kKotSerialColumn)
+            cursorEntered(row, col);
+    });
     grid->setGeometry(pxRect(360, 1200, 10332, 4332));
     m_items = combo(this, "icombo", 2500, m_pickerTop, 2500);
     m_items->hide();
@@ -393,6 +398,8 @@ void KotWindow::waiterPicked()
     m_items->show();
     m_lineToAdd = 1;
     m_linesHeld = false;
+    // The pick's own placing of the cursor is no move over the lines.
+    m_cursorCell = {1, 1};
     m_lines->focusFirstCell();
 }
 
@@ -418,30 +425,36 @@ void KotWindow::itemPicked(const QString& name)
 
 void KotWindow::cursorEntered(int row, int col)
 {
-    // The cursor never stands on the tax while the lines are worked: coming onto it adds the
-    // next line and goes there, or goes back to the line's own first cell.
-    if (m_linesHeld || col != m_lines->keys().lastCol())
+    if (m_placing)
         return;
-    m_lines->moveTo(addLineAfter(row) ? row + 1 : row, 1);
+    // The grid tells its cell again after every key: only a move of the cursor counts.
+    const std::pair cell{row, col};
+    const bool moved = cell != m_cursorCell;
+    m_cursorCell = cell;
+    restaurant::KotCursor to;
+    if (moved && !m_linesHeld)
+        to = restaurant::kotCursorMoved(m_ticket, m_lineToAdd, row, col, m_lines->keys().lastCol());
+    if (to.lineAdded) {
+        m_lines->showRows();
+        // The picker follows the new line down while it stands above 4000 twips.
+        if (m_pickerTop < 4000) {
+            m_pickerTop += 600;
+            m_items->move(m_items->x(), px(m_pickerTop));
+        }
+    }
+    const auto [r, c] = to.cell.value_or(cell);
+    if (c == restaurant::kKotSerialColumn)
+        placeOnSerial(r);
 }
 
-bool KotWindow::addLineAfter(int row)
+void KotWindow::placeOnSerial(int row)
 {
-    if (row != m_lineToAdd || size_t(row) > m_ticket.lines.size() ||
-        !(m_ticket.lines[size_t(row - 1)].AMOUNT > 0))
-        return false;
-    // The next line is added, at 0: the picker follows it down while it stands above 4000
-    // twips.
-    ++m_lineToAdd;
-    if (m_ticket.lines.size() <= size_t(row))
-        m_ticket.lines.resize(size_t(row) + 1);
-    m_ticket.lines[size_t(row)].startsAtNought = true;
-    m_lines->showRows();
-    if (m_pickerTop < 4000) {
-        m_pickerTop += 600;
-        m_items->move(m_items->x(), px(m_pickerTop));
-    }
-    return true;
+    // The cursor shows on the line's number; the keys work from the line's first cell.
+    m_placing = true;
+    m_lines->moveTo(row, 1);
+    m_lines->grid().setCurrentCell(row, restaurant::kKotSerialColumn);
+    m_placing = false;
+    m_cursorCell = {row, restaurant::kKotSerialColumn};
 }
 
 void KotWindow::codeTyped(int row)

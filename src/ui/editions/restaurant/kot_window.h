@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 class QComboBox;
 class QLineEdit;
 
@@ -53,9 +55,10 @@ private:
     void waiterPicked();
     void itemPicked(const QString& name);
     void codeTyped(int row);
+    // The cursor moved onto the cell: the next line added after the newest priced one, the tax
+    // never stood on (restaurant::kotCursorMoved).
     void cursorEntered(int row, int col);
-    // Whether the line after `row` was added, as finishing `row` with an amount adds it.
-    bool addLineAfter(int row);
+    void placeOnSerial(int row);
     entry::Order typedTicket() const;
     void printTicket(const entry::Order& ticket);
     void clearForNext();
@@ -65,12 +68,14 @@ private:
     // The recalled ticket as its boxes and lines showed it: what differs is not saved.
     entry::Order m_recalledAs;
     print::PrintOutput* m_output = nullptr;
-    // The line whose finishing with an amount adds the next one and moves the item picker
-    // down; no line is added while the lines are held (after a print or a recall) until a
-    // waiter is picked or a new number drawn.
+    // The line whose amount adds the next one at a move of the cursor, and moves the item
+    // picker down; no line is added while the lines are held (after a print or a recall) until
+    // a waiter is picked or a new number drawn.
     int m_lineToAdd = 1;
     bool m_linesHeld = false;
-    int m_pickerTop = 2000;  // twips
+    std::pair<int, int> m_cursorCell{1, 1};  // where the cursor last stood
+    bool m_placing = false;                  // the cursor being put onto a line's number
+    int m_pickerTop = 2000;                  // twips
 
     QLineEdit* m_number;
     QLineEdit* m_date;

@@ -23,23 +23,6 @@ namespace {
 using Cells = std::array<const char*, 7>;  // columns 0 (SL) to 6 (TAX)
 const char* const kWindowNames[] = {"kitchen ticket"};
 
-// What the window shows today where its description says otherwise.
-const char* const kAppendOnTax =
-    "differs: the window appends the next line only when the cursor comes onto TAX "
-    "(kot_window.cpp cursorEntered), where the description appends it at any move of the cursor "
-    "off a priced last line, Enter's move off the quantity included";
-const char* const kCursorOnCode =
-    "differs: the new line's cursor stands on ICODE; the description puts it on SL, which this "
-    "grid shows as its fixed number column (kot_window.cpp cursorEntered, moveTo(row, 1))";
-const KnownCell kKnown[] = {
-    {"the line appended by Enter's move", 0, 4, "", kAppendOnTax},
-    {"the line appended by Enter's move", 0, 5, "", kAppendOnTax},
-    {"the line appended by Enter's move", 0, 6, "", kAppendOnTax},
-    {"the line appended by Enter's move", 0, 7, "", kAppendOnTax},
-    {"the line appended by Enter's move", 0, kCursor, "1,4", kAppendOnTax},
-    {"the line appended", 0, kCursor, "2,1", kCursorOnCode},
-};
-
 class KotCellsAfterAction : public MasterWindowTest {
 protected:
     KotCellsAfterAction()
@@ -82,7 +65,7 @@ protected:
 // brings its code, name, rate and tax and leaves the amount for the next cell committed.
 TEST_F(KotCellsAfterAction, EachCellOfATicketsLinesAfterEachAction)
 {
-    CellTable table(kKnown, kWindowNames);
+    CellTable table({}, kWindowNames);
     ui::KotWindow* kot = ui::KotWindow::open();
     activate(kot);
     messages->clear();
@@ -100,9 +83,11 @@ TEST_F(KotCellsAfterAction, EachCellOfATicketsLinesAfterEachAction)
     // Enter's move off the quantity is a move of the cursor off a priced last line.
     expectRow(table, "the line appended by Enter's move", 2, {"2", "", "", "0", "0", "0", "0"});
     table.expect("the line appended by Enter's move", 0, "cursor", kCursor, "2,0", cursor());
-    grid()->setCurrentCell(1, 6);  // onto the tax: the cursor moves on from the priced line
-    expectRow(table, "the line appended", 2, {"2", "", "", "0", "0", "0", "0"});
-    table.expect("the line appended", 0, "cursor", kCursor, "2,0", cursor());
+    // Onto the tax of a line that adds none: the cursor goes back to the line's number.
+    grid()->setCurrentCell(1, 6);
+    expectRow(table, "onto the tax of the first line", 2, {"2", "", "", "0", "0", "0", "0"});
+    table.expect("onto the tax of the first line", 0, "cursor", kCursor, "1,0", cursor());
+    grid()->setCurrentCell(2, 2);
     pick("icombo", "HALF");
     expectRow(table, "an item picked by name onto it", 2,
               {"2", "21", "HALF", "0", "2.5", "0", "5"});

@@ -65,7 +65,9 @@ protected:
         enter();  // the code: the product's name, rate and tax
         enter();  // the item, filled
         keys(QString::fromLatin1(qty));
-        enters(3);  // the quantity, rate and amount: the cursor comes onto the tax
+        enter();  // the quantity: a priced line moved off adds the next, the cursor on its number
+        if (grid()->col() != 0)
+            enters(2);  // the rate and the amount: onto the tax, back to the line's number
     }
     QStringList cells(int row) const
     {
@@ -567,91 +569,117 @@ TEST_F(KotWindowTest, AProductNameTypedIntoTheItemPickerPicksNothing)
     }
 }
 
-// The cursor never stands on a line's tax while the lines are worked: by Enter, by the arrow
-// or by a click, coming onto it finishes the newest line with an amount and goes on to the line
-// it adds, and goes back to the line's own first cell where no line is added.
-TEST_F(KotWindowTest, TheCursorComingOntoTheTaxGoesOnToTheAddedLineOrBackToTheLinesFirstCell)
+// Any move of the cursor off the newest line once it has an amount adds the next line, at 0,
+// and puts the cursor on its number; the cursor never stands on a line's tax while the lines are
+// worked: coming onto it by Enter, the arrow or a click takes it back to the line's number.
+TEST_F(KotWindowTest, AMoveOffTheNewestPricedLineAddsTheNextAndTheTaxGoesBackToTheNumber)
 {
     const QStringList blank{"", "", "", "", "", ""};
     const QStringList added{"", "", "0", "0", "0", "0"};
-    enum class By { Enter, Arrow, Click };
-    const struct {
-        const char* what;
-        const char* qty;
-        By by;
-        int row;  // where the cursor stands after it came onto the tax
-        QStringList second;
-    } cases[] = {
-        {"no amount, by Enter", "0", By::Enter, 1, blank},
-        {"no amount, by the arrow", "0", By::Arrow, 1, blank},
-        {"no amount, by a click", "0", By::Click, 1, blank},
-        {"an amount, by Enter", "2", By::Enter, 2, added},
-        {"an amount, by the arrow", "2", By::Arrow, 2, added},
-        {"an amount, by a click", "2", By::Click, 2, added},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    const auto start = [this] {
         click("Command3");  // REFRESH
         pick("tcombo", "5");
         pick("wcombo", "Mysuru");
+    };
+    enum class By { Enter, Arrow, Click };
+    for (By by : {By::Enter, By::Arrow, By::Click}) {
+        SCOPED_TRACE(int(by));
+        start();
         keys("7");
         enters(2);  // the code, then the item filled
-        keys(QString::fromLatin1(c.qty));
+        keys("0");
         enter();
-        ASSERT_EQ(grid()->col(), 4);
-        switch (c.by) {
-            case By::Enter:
-                enters(2);
-                break;
-            case By::Arrow:
-                key(Qt::Key_Right);
-                key(Qt::Key_Right);
-                break;
-            case By::Click:
-                clickCell(1, 6);
-                break;
+        ASSERT_EQ(grid()->col(), 4) << "no amount: no line added";
+        if (by == By::Enter) {
+            enters(2);
+        } else if (by == By::Arrow) {
+            key(Qt::Key_Right);
+            key(Qt::Key_Right);
+        } else {
+            clickCell(1, 6);
         }
-        EXPECT_EQ(grid()->row(), c.row);
-        EXPECT_EQ(grid()->col(), 1);
+        EXPECT_EQ(grid()->row(), 1);
+        EXPECT_EQ(grid()->col(), 0);
         EXPECT_EQ(focusName(), "DataGrid1");
-        EXPECT_EQ(cells(2), c.second);
+        EXPECT_EQ(cells(2), blank);
+    }
+
+    const struct {
+        const char* what;
+        std::function<void()> price;
+    } priced[] = {
+        {"the quantity left by Enter",
+         [this] {
+             keys("7");
+             enters(2);
+             keys("2");
+             enter();
+         }},
+        {"the code typed after the quantity",
+         [this] {
+             grid()->setCurrentCell(1, 3);
+             keys("2");
+             enter();
+             grid()->setCurrentCell(1, 1);
+             keys("7");
+             enter();
+         }},
+    };
+    for (const auto& c : priced) {
+        SCOPED_TRACE(c.what);
+        start();
+        c.price();
+        EXPECT_EQ(cells(1), (QStringList{"7", "TEA", "2", "12.5", "25", "5"}));
+        EXPECT_EQ(grid()->row(), 2);
+        EXPECT_EQ(grid()->col(), 0);
+        EXPECT_EQ(grid()->text(2, 0), "2");
+        EXPECT_EQ(focusName(), "DataGrid1");
+        EXPECT_EQ(cells(2), added);
         EXPECT_EQ(cells(3), blank);
     }
 
-    // A line above the newest one goes back to its own first cell and adds none.
+    // A line above the newest one adds none: its tax goes back to its own number.
     grid()->setCurrentCell(1, 5);
     key(Qt::Key_Right);
     EXPECT_EQ(grid()->row(), 1);
-    EXPECT_EQ(grid()->col(), 1);
+    EXPECT_EQ(grid()->col(), 0);
     EXPECT_EQ(cells(3), blank);
+    // The keys work on the line whose number the cursor stands on.
+    grid()->setCurrentCell(2, 0);
+    keys("8");
+    enter();
+    EXPECT_EQ(cells(2).mid(0, 2), (QStringList{"8", "VADA"}));
 }
 
 // After a ticket is printed or recalled the cursor stands on the tax like any cell and adds no
-// line, until a waiter is picked again.
+// line, until a waiter is picked again; the line it adds then goes at the end of the lines.
 TEST_F(KotWindowTest, AfterAPrintOrARecallTheTaxHoldsTheCursorUntilTheNextWaiterPick)
 {
     const QStringList blank{"", "", "", "", "", ""};
+    const QStringList added{"", "", "0", "0", "0", "0"};
     pick("tcombo", "5");
     pick("wcombo", "Mysuru");
-    keys("7");
-    enters(2);
-    keys("2");
-    enter();            // the amount worked out; the cursor on the rate
+    line("7", "2");
+    ASSERT_EQ(cells(2), added);
     click("Command2");  // REPRINT
     ASSERT_EQ(output.printed.size(), 1u);
-    clickCell(1, 6);
-    EXPECT_EQ(grid()->row(), 1);
-    EXPECT_EQ(grid()->col(), 6) << "printed";
-    EXPECT_EQ(cells(2), blank);
-    enter();  // from the tax on to the next line, none added
+    grid()->setFocus();
+    grid()->setCurrentCell(2, 1);
+    keys("8");
+    enters(2);
+    keys("1");
+    enter();  // the second line priced and moved off: none added
+    EXPECT_EQ(cells(2), (QStringList{"8", "VADA", "1", "20", "20", "0"}));
     EXPECT_EQ(grid()->row(), 2);
-    EXPECT_EQ(cells(2), blank);
+    EXPECT_EQ(grid()->col(), 4) << "printed";
+    clickCell(2, 6);
+    EXPECT_EQ(grid()->col(), 6) << "printed";
+    EXPECT_EQ(cells(3), blank);
     pick("wcombo", "Mysuru");
     grid()->setCurrentCell(1, 5);
-    key(Qt::Key_Right);
-    EXPECT_EQ(grid()->row(), 2) << "picked again";
-    EXPECT_EQ(grid()->col(), 1);
-    EXPECT_EQ(cells(2), (QStringList{"", "", "0", "0", "0", "0"}));
+    EXPECT_EQ(grid()->row(), 3) << "picked again: the line added at the end";
+    EXPECT_EQ(grid()->col(), 0);
+    EXPECT_EQ(cells(3), added);
 
     messages->answer(false);  // PRINT INVOICE
     click("Command1");
@@ -659,12 +687,12 @@ TEST_F(KotWindowTest, AfterAPrintOrARecallTheTaxHoldsTheCursorUntilTheNextWaiter
     retype("1");
     key(Qt::Key_Tab);
     QCoreApplication::processEvents();
-    ASSERT_EQ(cells(1), (QStringList{"7", "TEA", "2", "12.5", "25", "5"}));
-    grid()->setCurrentCell(1, 5);
+    ASSERT_EQ(cells(2), (QStringList{"8", "VADA", "1", "20", "20", "0"}));
+    grid()->setCurrentCell(2, 5);
     key(Qt::Key_Right);
-    EXPECT_EQ(grid()->row(), 1);
+    EXPECT_EQ(grid()->row(), 2);
     EXPECT_EQ(grid()->col(), 6) << "recalled";
-    EXPECT_EQ(cells(2), blank);
+    EXPECT_EQ(cells(3), blank);
 }
 
 // A number without a stored ticket recalls nothing: the boxes and lines stay as they were, and
