@@ -3,6 +3,7 @@
 #include "engine/db/schema.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,6 @@ TEST(LineIndex, TheStockSumsReadEachLineTableFromAnIndexAloneInNewAndUpgradedFil
     file.exec(QStringLiteral("UPDATE schema_version SET version = 13"));
     EXPECT_FALSE(readsEachLineIndexAloneInOrder(stockSumsPlan()));
     QSqlDatabase db = file.db();
-    ASSERT_EQ(db::upgrade(db), "");
+    ASSERT_EQ(test::told(db::upgrade(db)), "");
     EXPECT_TRUE(readsEachLineIndexAloneInOrder(stockSumsPlan())) << stockSumsPlan().toStdString();
 }

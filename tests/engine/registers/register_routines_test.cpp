@@ -40,7 +40,7 @@ TEST(FixedRateRegister, ANewDataFileHasOneRowOfRatesAtZero)
 {
     Books b;
     const db::Books books = test::workingBooks();
-    const auto rates = registers::taxMastRates(books);
+    const auto rates = registers::taxMastRates(books, nullptr);
     ASSERT_TRUE(rates);
     EXPECT_EQ(*rates, (std::array<double, 4>{0, 0, 0, 0}));
     EXPECT_EQ(b.file.scalar("SELECT COUNT(*) FROM TAX_MAST").toInt(), 1);
@@ -54,7 +54,7 @@ TEST(FixedRateRegister, EachSlotGoesUnderItsFixedRateAndARateOfNoneIsNeitherShow
     for (int i = 0; i < 5; ++i)
         b.save(entry::kSaleKind, i + 1, kSaleDate, {{"Pen", 1, 100, taxes[i]}}, "IGST");
     const db::Books books = test::workingBooks();
-    const auto rates = registers::taxMastRates(books);
+    const auto rates = registers::taxMastRates(books, nullptr);
     ASSERT_TRUE(rates);
     const auto s = registers::fixedRateRegister(books, ReportType::Sale, kJune, {}, *rates);
     ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();

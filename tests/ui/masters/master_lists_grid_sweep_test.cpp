@@ -8,6 +8,7 @@
 #include "support/control_states.h"
 #include "support/products.h"
 #include "support/working_books.h"
+#include "support/written.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/account_list_window.h"
 #include "ui/masters/account_master_window.h"
@@ -49,9 +50,10 @@ protected:
         e.district = district;
         e.productGroup = productGroup;
         e.entryTy = "ACCOUNT";
-        ASSERT_EQ(masters::saveAccount(test::workingBooks(),
-                                       masters::accountFromEntry(masters::preparedForSave(e)), {}),
-                  QString());
+        ASSERT_EQ(
+            test::told(masters::saveAccount(
+                test::workingBooks(), masters::accountFromEntry(masters::preparedForSave(e)), {})),
+            QString());
     }
     Grid* grid() const { return find<Grid>("MF2"); }
     QString current() const
