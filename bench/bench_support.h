@@ -7,6 +7,7 @@
 #include "engine/db/database.h"
 #include "engine/masters/account.h"
 #include "engine/masters/account_entry.h"
+#include "support/process_books.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -16,6 +17,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstddef>
 #include <ctime>
 #include <functional>
@@ -23,6 +25,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace lekha::bench {
 
@@ -111,6 +114,15 @@ inline double threadCpuMs()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The middle one of a few times: one round slowed by the machine's other work moves it least.
+inline double median(std::vector<double> times)
+{
+    if (times.empty())
+        return 0;
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
 // The wall clock in milliseconds, for pairs whose halves also wait on the disk.

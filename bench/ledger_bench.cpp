@@ -4,13 +4,13 @@
 #include "engine/books/statements.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
-#include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
-#include "ui/kit/period_choice.h"
 #include "ui/kit/windows.h"
 #include "ui/reports/ledger_windows.h"
 
 #include "bench_support.h"
+#include "shop_year.h"
+#include "year_dates.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -19,6 +19,8 @@
 #include <QSqlDriver>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#include <vector>
 
 using namespace lekha;
 
@@ -58,18 +60,7 @@ void fillLedger(int busyEvery)
     sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
 }
 
-// A date window standing open on the whole year, as the date dialog stands behind the ledger it
-// opened: the ledger reads its period there. Never shown.
-struct YearDates {
-    QWidget window;
-    ui::DateBox* start = new ui::DateBox(&window);
-    ui::DateBox* end = new ui::DateBox(&window);
-    YearDates()
-    {
-        ui::PeriodChoice::install(&window, start, end,
-                                  {QStringLiteral("01/04/2024"), QStringLiteral("31/03/2025")});
-    }
-};
+using bench::YearDates;
 
 struct LedgerFile : bench::KeptYear {
     explicit LedgerFile(int busyEvery)
@@ -93,9 +84,11 @@ void ledger(benchmark::State& state, int busyEvery)
     state.counters["postings"] = double(rows);
 }
 
-// Raw SQLite stepping once through the busy account's postings of the year, every column read;
-// the rows stepped.
-size_t rawRead(sqlite3* h, double* sum)
+const QString kBusy = QStringLiteral("Busy Account");
+
+// Raw SQLite stepping once through the account's postings of the year, every column read; the
+// rows stepped.
+size_t rawRead(sqlite3* h, double* sum, const QString& account = kBusy)
 {
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(h,
@@ -103,7 +96,8 @@ size_t rawRead(sqlite3* h, double* sum)
                        "DESCRIPTION FROM \"4LEDGER\" WHERE NAME = ? AND LRDATE >= ? AND "
                        "LRDATE <= ? ORDER BY LRDATE, VOUCHER",
                        -1, &stmt, nullptr);
-    sqlite3_bind_text(stmt, 1, "Busy Account", -1, SQLITE_STATIC);
+    const QByteArray name = account.toUtf8();
+    sqlite3_bind_text(stmt, 1, name.constData(), -1, SQLITE_STATIC);
     sqlite3_bind_text(stmt, 2, "2024-04-01", -1, SQLITE_STATIC);
     sqlite3_bind_text(stmt, 3, "2025-03-31", -1, SQLITE_STATIC);
     size_t rows = 0;
@@ -170,40 +164,71 @@ void ledgerWindow(benchmark::State& state, int busyEvery)
     }
 }
 
-// The window's open and the raw read of its postings one right after the other at every
-// iteration, so both halves meet the machine at one speed; `ratio` is the open's thread CPU over
-// the raw read's in the same iterations.
-void ledgerWindowBesideRaw(benchmark::State& state, int busyEvery)
+// The window's open on `account` and the raw read of its postings one right after the other at
+// every iteration, so both halves meet the machine at one speed; `ratio` is the open's thread
+// CPU over the raw read's, each the median of the iterations.
+void windowBesideRaw(benchmark::State& state, const QString& account)
 {
-    LedgerFile file(busyEvery);
     ui::ScriptedMessagesScope messages;
     YearDates dates;
     sqlite3* h = rawHandle();
-    double rawMs = 0;
-    double openMs = 0;
-    double paintMs = 0;  // of the open, the window's first showing
+    std::vector<double> raws, opens, paints;  // paint: of the open, the window's first showing
+    size_t rows = 0;
     for (auto _ : state) {
         const double start = bench::threadCpuMs();
         double sum = 0;
-        benchmark::DoNotOptimize(rawRead(h, &sum));
+        rows = rawRead(h, &sum, account);
         benchmark::DoNotOptimize(sum);
         const double read = bench::threadCpuMs();
-        ui::openAccountLedger(QStringLiteral("Busy Account"), ui::LedgerPeriod::DateDialog);
+        ui::openAccountLedger(account, ui::LedgerPeriod::DateDialog);
         const double made = bench::threadCpuMs();
         QApplication::processEvents();
         const double opened = bench::threadCpuMs();
-        rawMs += read - start;
-        openMs += opened - read;
-        paintMs += opened - made;
+        raws.push_back(read - start);
+        opens.push_back(opened - read);
+        paints.push_back(opened - made);
         state.PauseTiming();
         closeLedgerWindow();
         state.ResumeTiming();
     }
-    const auto times = double(state.iterations());
-    state.counters["raw_ms"] = rawMs / times;
-    state.counters["open_ms"] = openMs / times;
-    state.counters["paint_ms"] = paintMs / times;
-    state.counters["ratio"] = rawMs > 0 ? openMs / rawMs : 0;
+    const double raw = bench::median(raws);
+    state.counters["raw_ms"] = raw;
+    state.counters["open_ms"] = bench::median(opens);
+    state.counters["paint_ms"] = bench::median(paints);
+    state.counters["ratio"] = raw > 0 ? bench::median(opens) / raw : 0;
+    state.counters["postings"] = double(rows);
+}
+
+void ledgerWindowBesideRaw(benchmark::State& state, int busyEvery)
+{
+    LedgerFile file(busyEvery);
+    windowBesideRaw(state, kBusy);
+}
+
+// The same on the shop's year of `state.range(0)` postings (ShopYear): the ledger of its sales
+// account, a posting of every sale bill; and of the account that holds every posting.
+void LedgerWindowBesideRawShopYear(benchmark::State& state)
+{
+    QString failure;
+    const QString folder = bench::shopYearFolder(int(state.range(0)), &failure);
+    if (folder.isEmpty()) {
+        state.SkipWithError(failure.toUtf8().constData());
+        return;
+    }
+    bench::KeptFile file(folder);
+    windowBesideRaw(state, QStringLiteral("Sales Account"));
+}
+
+void LedgerWindowBesideRawOneAccountHoldsAll(benchmark::State& state)
+{
+    QString failure;
+    const QString folder = bench::oneAccountFolder(int(state.range(0)), &failure);
+    if (folder.isEmpty()) {
+        state.SkipWithError(failure.toUtf8().constData());
+        return;
+    }
+    bench::KeptFile file(folder);
+    windowBesideRaw(state, kBusy);
 }
 
 using Body = void (*)(benchmark::State&, int);
@@ -238,3 +263,14 @@ const Run kRuns[] = {
 }();
 
 }  // namespace
+
+BENCHMARK(LedgerWindowBesideRawShopYear)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LedgerWindowBesideRawOneAccountHoldsAll)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);

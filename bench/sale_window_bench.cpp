@@ -16,6 +16,7 @@
 #include "ui/vouchers/voucher_window.h"
 
 #include "bench_support.h"
+#include "shop_year.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -155,29 +156,29 @@ void RawSqliteSaleLists(benchmark::State& state)
 // so both halves of the pair meet the machine at one speed: measured seconds apart, as the two
 // benchmarks above are, they can meet it at speeds twice apart. Each half gives the widget it
 // showed, if any, deleted untimed after. `ratio` is the open's thread CPU over the other half's
-// in the same iterations; `against` names the other half's counter.
+// in the same iterations, each the median of the iterations; `against` names the other half's
+// counter.
 template <class Against, class Open>
 void openBeside(benchmark::State& state, const char* against, Against weigh, Open open)
 {
-    double other = 0;
-    double opening = 0;
+    std::vector<double> others, openings;
     for (auto _ : state) {
         const double start = bench::threadCpuMs();
         QWidget* a = weigh();
         const double weighed = bench::threadCpuMs();
         QWidget* w = open();
         const double opened = bench::threadCpuMs();
-        other += weighed - start;
-        opening += opened - weighed;
+        others.push_back(weighed - start);
+        openings.push_back(opened - weighed);
         state.PauseTiming();
         delete a;
         delete w;
         state.ResumeTiming();
     }
-    const auto times = double(state.iterations());
-    state.counters[against] = other / times;
-    state.counters["open_ms"] = opening / times;
-    state.counters["ratio"] = other > 0 ? opening / other : 0;
+    const double other = bench::median(others);
+    state.counters[against] = other;
+    state.counters["open_ms"] = bench::median(openings);
+    state.counters["ratio"] = other > 0 ? bench::median(openings) / other : 0;
 }
 
 template <class Widget>
@@ -188,11 +189,10 @@ QWidget* shown(Widget* w)
     return w;
 }
 
-// The window's open beside the raw reads of its lists. `make` makes the window.
+// The window's open beside the raw reads of its lists on the open file. `make` makes the window.
 template <class Make>
 void openBesideRawLists(benchmark::State& state, Make make, std::span<const char* const> statements)
 {
-    saleFile();
     ui::ScriptedMessagesScope messages;
     auto* handle = bench::rawHandle();
     openBeside(
@@ -207,8 +207,40 @@ void openBesideRawLists(benchmark::State& state, Make make, std::span<const char
 template <class Window>
 void entryWindowBesideRawLists(benchmark::State& state)
 {
+    saleFile();
     openBesideRawLists(
         state, [] { return new Window; }, kSaleListStatements);
+}
+
+// The shop's year of `state.range(0)` postings (ShopYear) open, with the settings the sale file
+// above opens with; false, the benchmark skipped, when it could not be made.
+struct ShopYearWindows {
+    QString failure;
+    std::optional<bench::KeptFile> file;
+
+    explicit ShopYearWindows(benchmark::State& state)
+    {
+        const QString folder = bench::shopYearFolder(int(state.range(0)), &failure);
+        if (folder.isEmpty()) {
+            state.SkipWithError(failure.toUtf8().constData());
+            return;
+        }
+        file.emplace(folder);
+        config::settingsForTests().PD_CODE_V_YN = QStringLiteral("Y");
+        config::settingsForTests().SD_V_PAY_YN = QStringLiteral("A");
+        config::settingsForTests().SC_V_REC_YN = QStringLiteral("A");
+    }
+};
+
+// Each entry window's open beside the raw reads of its lists on a year of a shop's postings and
+// bill lines: an open reads no more for a longer year.
+template <class Window>
+void entryWindowOnShopYear(benchmark::State& state)
+{
+    ShopYearWindows year(state);
+    if (year.file)
+        openBesideRawLists(
+            state, [] { return new Window; }, kSaleListStatements);
 }
 
 void SaleWindowOpenBesideRawLists(benchmark::State& state)
@@ -352,15 +384,27 @@ private:
     std::vector<Part> m_parts;
 };
 
-// The voucher window's open beside its widgets made bare.
-void voucherWindowBesideBare(benchmark::State& state, vouchers::VoucherKindId kind)
+// The voucher window's open beside its widgets made bare, on the open file.
+void voucherWindowOpenBesideBare(benchmark::State& state, vouchers::VoucherKindId kind)
 {
-    saleFile();
     ui::ScriptedMessagesScope messages;
     const auto open = [kind] { return shown(new ui::VoucherWindow(kind)); };
     const BareWidgets bare(*std::unique_ptr<QWidget>(open()));
     openBeside(
         state, "bare_ms", [&] { return shown(bare.make()); }, open);
+}
+
+void voucherWindowBesideBare(benchmark::State& state, vouchers::VoucherKindId kind)
+{
+    saleFile();
+    voucherWindowOpenBesideBare(state, kind);
+}
+
+void voucherWindowOnShopYear(benchmark::State& state, vouchers::VoucherKindId kind)
+{
+    ShopYearWindows year(state);
+    if (year.file)
+        voucherWindowOpenBesideBare(state, kind);
 }
 
 }  // namespace
@@ -395,3 +439,33 @@ BENCHMARK_CAPTURE(voucherWindowBesideBare, DebitNote, vouchers::VoucherKindId::D
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(voucherWindowBesideBare, CreditNote, vouchers::VoucherKindId::CreditNote)
     ->Unit(benchmark::kMillisecond);
+
+#define ON_SHOP_YEAR(name, ...) \
+    __VA_ARGS__->Name(name "OnShopYear")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
+
+ON_SHOP_YEAR("SaleWindowOpenBesideRawLists",
+             BENCHMARK_TEMPLATE(entryWindowOnShopYear, ui::SaleWindow));
+ON_SHOP_YEAR("PurchaseWindowOpenBesideRawLists",
+             BENCHMARK_TEMPLATE(entryWindowOnShopYear, ui::PurchaseWindow));
+ON_SHOP_YEAR("SalesReturnWindowOpenBesideRawLists",
+             BENCHMARK_TEMPLATE(entryWindowOnShopYear, ui::SalesReturnWindow));
+ON_SHOP_YEAR("PurchaseReturnWindowOpenBesideRawLists",
+             BENCHMARK_TEMPLATE(entryWindowOnShopYear, ui::PurchaseReturnWindow));
+ON_SHOP_YEAR("StockJournalInWindowOpenBesideRawLists",
+             BENCHMARK_TEMPLATE(entryWindowOnShopYear, ui::StockJournalInWindow));
+ON_SHOP_YEAR("StockOutWindowOpenBesideRawLists",
+             BENCHMARK_TEMPLATE(entryWindowOnShopYear, ui::StockOutWindow));
+ON_SHOP_YEAR("PaymentWindowOpenBesideBare",
+             BENCHMARK_CAPTURE(voucherWindowOnShopYear, Payment, vouchers::VoucherKindId::Payment));
+ON_SHOP_YEAR("ReceiptWindowOpenBesideBare",
+             BENCHMARK_CAPTURE(voucherWindowOnShopYear, Receipt, vouchers::VoucherKindId::Receipt));
+ON_SHOP_YEAR("JournalWindowOpenBesideBare",
+             BENCHMARK_CAPTURE(voucherWindowOnShopYear, Journal, vouchers::VoucherKindId::Journal));
+ON_SHOP_YEAR("ContraWindowOpenBesideBare",
+             BENCHMARK_CAPTURE(voucherWindowOnShopYear, Contra, vouchers::VoucherKindId::Contra));
+ON_SHOP_YEAR("DebitNoteWindowOpenBesideBare",
+             BENCHMARK_CAPTURE(voucherWindowOnShopYear, DebitNote,
+                               vouchers::VoucherKindId::DebitNote));
+ON_SHOP_YEAR("CreditNoteWindowOpenBesideBare",
+             BENCHMARK_CAPTURE(voucherWindowOnShopYear, CreditNote,
+                               vouchers::VoucherKindId::CreditNote));

@@ -39,6 +39,7 @@
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
 #include "support/payroll_rows.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/stored_orders.h"
 #include "support/students.h"
@@ -107,8 +108,8 @@ void storeRows(test::TestDataFile& file)
         test::addCode(masters::CodeMaster::District, e);
     }
     // The account groups come with the data file.
-    file.exec(QStringLiteral("INSERT INTO GP (NAME) VALUES ('Sundry Creditors'), ('Sundry Debtors')"));
-    file.exec(QStringLiteral("DELETE FROM TBL"));
+    file.exec(
+        QStringLiteral("INSERT INTO GP (NAME) VALUES ('Sundry Creditors'), ('Sundry Debtors')"));
     test::addCoded(masters::CodeMaster::PaymentType, {{1, "BCA"}, {5, "BCOM"}});
     for (const char* name : {"Dal", "Rice"}) {
         test::MadeProduct p = test::madeProduct(QString::fromLatin1(name).left(3).toUpper(),

@@ -17,6 +17,7 @@
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
 #include "support/payroll_rows.h"
+#include "support/process_books.h"
 #include "support/students.h"
 #include "support/test_data_file.h"
 #include "support/unreadable_lookups.h"

@@ -27,6 +27,7 @@
 #include "support/cheap_passwords.h"
 #include "support/hidden_table.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"

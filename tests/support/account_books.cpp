@@ -8,6 +8,7 @@
 #include "support/code_masters.h"
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
+#include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/stored_orders.h"
 #include "support/test_data_file.h"

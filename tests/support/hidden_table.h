@@ -6,6 +6,7 @@
 // fails a read part way: a view in its place whose last row overflows a whole number.
 
 #include "engine/db/database.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 
 #include <QString>

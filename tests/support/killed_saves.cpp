@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
+#include "support/process_books.h"
 #include "support/store_rows.h"
 
 #include <algorithm>

@@ -6,6 +6,8 @@
 #include "engine/masters/account_entry.h"
 #include "engine/masters/account_lookups.h"
 #include "support/code_masters.h"
+#include "support/deleted_masters.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 #include "support/written.h"
@@ -68,12 +70,12 @@ inline void addAccount(TestDataFile& file, const QString& name, double opBal, do
 // and a supplier in place of the file's accounts, and two payment types.
 inline void addVoucherAccounts(TestDataFile& file)
 {
-    file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+    deleteAccounts();
     addAccount(file, QStringLiteral("Cash"), 0, 0, QStringLiteral("Cash in Hands"));
     addAccount(file, QStringLiteral("State Bank"), 0, 0, QStringLiteral("Bank Accounts"));
     addAccount(file, QStringLiteral("Rent"), 0, 0, QStringLiteral("Expenses"));
     addAccount(file, QStringLiteral("Mohan Traders"), 0, 0, QStringLiteral("Sundry Creditors"));
-    file.exec(QStringLiteral("DELETE FROM TBL"));
+    deleteCodes(masters::CodeMaster::PaymentType);
     addCodes(masters::CodeMaster::PaymentType, {"CASH RECEIVED", "CHEQUE"});
 }
 
@@ -82,7 +84,7 @@ inline void addPartyVoucherMasters(TestDataFile& file)
 {
     addVoucherAccounts(file);
     addAccount(file, QStringLiteral("Ravi Stores"), 0, 0);
-    file.exec(QStringLiteral("DELETE FROM TBL"));
+    deleteCodes(masters::CodeMaster::PaymentType);
     addCodes(masters::CodeMaster::PaymentType, {"CASH", "DISCOUNT", "SHORTAGE"});
 }
 

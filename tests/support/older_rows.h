@@ -4,6 +4,7 @@
 // for the migrations and the saves that meet such a file.
 
 #include "engine/db/database.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 
 #include <QString>

@@ -7,6 +7,7 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/doc_kinds.h"
+#include "support/process_books.h"
 #include "support/register_books.h"
 #include "support/test_data_file.h"
 

@@ -5,6 +5,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "support/code_masters.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/store_rows.h"
 #include "support/stored_orders.h"

@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "engine/masters/master_opening.h"
 #include "engine/masters/product.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 

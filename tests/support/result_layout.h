@@ -2,6 +2,7 @@
 
 #include "engine/editions/school/result_section2.h"
 #include "support/code_masters.h"
+#include "support/deleted_masters.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -17,7 +18,7 @@ inline void resultLayout(TestDataFile& file, const QStringList& subjects, const 
 {
     for (int i = 0; i < subjects.size(); ++i)
         addSundry(subjects[i], QStringLiteral("Additive"), QStringLiteral("Absolute"), 0, i + 1);
-    file.exec(QStringLiteral("DELETE FROM WTM"));
+    deleteCodes(masters::CodeMaster::District);
     for (int i = 0; i < exams.size(); ++i)
         addDistrict(i + 1, exams[i], QStringLiteral("29"), QStringLiteral("Karnataka"));
 }

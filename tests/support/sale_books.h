@@ -10,6 +10,7 @@
 #include "engine/entry/pricing.h"
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
+#include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"

@@ -1,6 +1,7 @@
 #include "support/settled_books.h"
 
 #include "engine/entry/doc_kind.h"
+#include "support/process_books.h"
 
 #include <algorithm>
 

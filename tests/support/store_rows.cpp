@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 
 namespace lekha::test {

@@ -8,6 +8,7 @@
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 

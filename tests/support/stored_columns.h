@@ -4,6 +4,7 @@
 // the step, and after it the rows that are new or changed, each compared with the row its table
 // gives, every column named, the empty text, a single space, 0 and Null told apart.
 
+#include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
+#include "support/process_books.h"
 #include "support/test_settings.h"
 #include "support/written.h"
 

@@ -2,7 +2,9 @@
 
 // The trial balance windows' books: four accounts of three groups and their postings.
 
+#include "support/deleted_masters.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/report_windows.h"
 #include "support/test_settings.h"
 
@@ -22,7 +24,7 @@ struct TrialBooks {
 
     TrialBooks()
     {
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+        test::deleteAccounts();
         test::session().COMP_N = kTrialCompany;
         test::session().USER_TYPE = QStringLiteral("SADM");
         addAccount(file, "Ravi Traders", 100, 0, "Sundry Debtors", "D");

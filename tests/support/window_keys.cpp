@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/shell/users.h"
+#include "support/process_books.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 #include "ui/kit/desktop_files.h"

@@ -3,6 +3,7 @@
 #include "engine/base/session.h"
 #include "engine/db/books.h"
 #include "engine/db/database.h"
+#include "support/process_books.h"
 
 namespace lekha::test {
 

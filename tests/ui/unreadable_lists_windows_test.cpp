@@ -18,6 +18,7 @@
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
 #include "support/open_period.h"
+#include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/stored_orders.h"
 #include "support/test_settings.h"

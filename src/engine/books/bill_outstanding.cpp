@@ -7,9 +7,10 @@
 
 #include "engine/db/rows.h"
 
-#include <map>
+#include <QHash>
+
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 namespace lekha::books {
 
@@ -22,24 +23,38 @@ OwingParties readOwingParties(const db::Books& books, const Period& period, cons
     QVariantList values{period.to};
     if (!party.isEmpty())
         values << format::trimBlanks(party);
-    // A bill goes to the first party of its name, letters' case aside: each account's rowid
-    // leads to that party, so that a bill needs no name of its own.
-    std::map<QString, size_t> at;
-    std::unordered_map<qint64, size_t> ofAccount;
+    // A bill goes to the first party of its name, letters' case aside; the names are hashed:
+    // a wholesaler's debtors are thousands, and a name only needs finding. A bill's party is
+    // found by its name as the text columns compare it, once for each account of that name:
+    // the accounts read here, not the master searched again for every bill.
+    QHash<QString, size_t> at;
+    struct Named {
+        size_t party = 0;
+        int accounts = 0;
+    };
+    QHash<QString, Named> ofName;
     {
         db::Rows r(
             books.db(),
             QStringLiteral("SELECT A.NAME, COALESCE(A.OP_BAL, 0) - COALESCE(A.OP_BAL_CR, 0), "
-                           "COALESCE(SUM(L.CREDIT), 0), A.rowid FROM %1 A LEFT JOIN %2 L "
+                           "COALESCE(SUM(L.CREDIT), 0) FROM %1 A LEFT JOIN %2 L "
                            "ON L.NAME = A.NAME AND L.LRDATE <= ? WHERE %3 "
                            "GROUP BY A.rowid ORDER BY A.NAME, A.rowid")
                 .arg(books.table(QStringLiteral("ACCOUNT")), books.table(QStringLiteral("LEDGER")),
                      which),
             values);
         while (r.next()) {
+            const bool named = !r.isNull(0);
             const QString account = r.valueText(0);
-            const auto first = at.emplace(account.toCaseFolded(), result.parties.size()).first;
-            ofAccount.emplace(r.integer(3), first->second);
+            const QString folded = account.toCaseFolded();
+            auto first = at.constFind(folded);
+            if (first == at.constEnd())
+                first = at.insert(folded, result.parties.size());
+            if (named) {
+                Named& n = ofName[db::noCaseKey(account)];
+                n.party = *first;
+                ++n.accounts;
+            }
             result.parties.push_back({account, r.valueReal(1), r.valueReal(2), {}});
         }
         if (!r.ok()) {
@@ -49,25 +64,29 @@ OwingParties readOwingParties(const db::Books& books, const Period& period, cons
     }
     if (result.parties.empty())
         return result;
-    // Every bill of these parties to the period's end, with what vouchers settled on it: the
-    // rest of its PAYMENT was paid at the counter. A cancelled bill keeps its payment and is
-    // no bill of the party's.
+    // Every bill to the period's end (of the one party's name when one is asked for), with what
+    // vouchers settled on it: the rest of its PAYMENT was paid at the counter. A cancelled bill
+    // keeps its payment and is no bill of the party's.
     db::Rows r(
         books.db(),
-        QStringLiteral("SELECT A.rowid, D.BILL_NO, D.BILL_DT, COALESCE(D.NET_AMOUNT, 0), "
+        QStringLiteral("SELECT D.WT_NAME, D.BILL_NO, D.BILL_DT, COALESCE(D.NET_AMOUNT, 0), "
                        "COALESCE(D.PAYMENT, 0), COALESCE(R.settled, 0) FROM %1 D "
-                       "LEFT JOIN (%2) R ON R.bill = D.BILL_NO "
-                       "JOIN %3 A ON A.NAME = D.WT_NAME WHERE D.BILL_DT <= ? AND %4 "
+                       "LEFT JOIN (%2) R ON R.bill = D.BILL_NO WHERE D.BILL_DT <= ?%3 "
                        "AND COALESCE(D.BREMARK, '') <> 'CANCEL' ORDER BY D.BILL_NO")
             .arg(books.table(QStringLiteral("DSALE")), settledByBillSql(books, BillBook::Sale),
-                 books.table(QStringLiteral("ACCOUNT")), which),
+                 party.isEmpty() ? QString() : QStringLiteral(" AND D.WT_NAME = ?")),
         values);
-    // A year's bills fall on few days: each date text is read once.
+    // A year's bills fall on few days and few names: each date and each name is read once.
     db::TextPool dates;
     std::vector<QDate> dayOf;
+    db::TextPool names;
+    std::vector<Named> partyOf(1);  // the pool's first: no name, no party
     while (r.next()) {
-        const auto it = ofAccount.find(r.integer(0));
-        if (it == ofAccount.end())
+        const quint32 name = r.pooled(0, names);
+        while (partyOf.size() < names.size())
+            partyOf.push_back(ofName.value(db::noCaseKey(names[quint32(partyOf.size())])));
+        const Named& to = partyOf[name];
+        if (to.accounts == 0)
             continue;
         const quint32 date = r.pooled(2, dates);
         while (dayOf.size() < dates.size())
@@ -75,8 +94,10 @@ OwingParties readOwingParties(const db::Books& books, const Period& period, cons
         // What its save posted to the party; the settlements are among the credits.
         const double own = money::r2(r.valueReal(4) - r.valueReal(5));
         const double net = r.valueReal(3);
-        result.parties[it->second].bills.push_back(
-            {r.valueInteger(1), dayOf[date], billDues(net, own > 0 ? own : 0), issuedAmount(net)});
+        const OwingBill bill{r.valueInteger(1), dayOf[date], billDues(net, own > 0 ? own : 0),
+                             issuedAmount(net)};
+        for (int i = 0; i < to.accounts; ++i)
+            result.parties[to.party].bills.push_back(bill);
     }
     if (!r.ok())
         result.error = r.error();

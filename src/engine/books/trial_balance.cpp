@@ -35,45 +35,52 @@ BalanceList readLines(const db::Books& books, const QString& sql, const QVariant
 // alone and filed under the account's present group; an account that has left the master has
 // its postings summed by the group they carry. The sums are added up in account order, as the
 // refreshed postings would give them. `stale` tells whether any posting's group differs from
-// its account's, from a few seeks for each account in the exact-group index, so that a refresh
-// with nothing to rewrite reads no more.
+// its account's, from the distinct name and group pairs of the exact-group index (one for each
+// account that has postings, not a seek for every account of the master), so that a refresh with
+// nothing to rewrite reads no more.
 BalanceList groupList(const db::Books& books, const QString& dates, const QVariantList& values,
                       bool withOpenings, bool* stale = nullptr)
 {
     const QString account = books.table(QStringLiteral("ACCOUNT"));
     const QString ledger = books.table(QStringLiteral("LEDGER"));
+    // The master is read only for the names that postings carry: a year of a few postings on
+    // a master of many accounts costs the postings, not the master. Of names stored twice the
+    // largest group, as the master's groups by name give it.
+    const QString groupOf = QStringLiteral(
+        "(SELECT COALESCE(MAX(AC_GROUP), '') FROM %1 a "
+        "WHERE a.NAME = %2.NAME)");
+    const QString known = QStringLiteral("EXISTS (SELECT 1 FROM %1 a WHERE a.NAME = %2.NAME)");
     const QString sql =
         QStringLiteral(
-            "WITH acc AS (%1), "
-            "opening AS (SELECT AC_GROUP COLLATE NOCASE AS grp, SUM(OP_BAL) AS od, "
-            "SUM(OP_BAL_CR) AS oc FROM %2 GROUP BY 1), "
-            "named AS MATERIALIZED (SELECT NAME, SUM(DEBIT) AS ld, SUM(CREDIT) AS lc FROM %3 "
-            "WHERE %4 GROUP BY NAME), "
+            "WITH opening AS (SELECT AC_GROUP COLLATE NOCASE AS grp, SUM(OP_BAL) AS od, "
+            "SUM(OP_BAL_CR) AS oc FROM %1 GROUP BY 1), "
+            "named AS MATERIALIZED (SELECT NAME, SUM(DEBIT) AS ld, SUM(CREDIT) AS lc FROM %2 "
+            "WHERE %3 GROUP BY NAME), "
+            "acc AS MATERIALIZED (SELECT n.NAME, %5 AS grp FROM named n WHERE %6), "
             "gone AS (SELECT NAME FROM named n WHERE NOT EXISTS "
             "(SELECT 1 FROM acc WHERE acc.NAME = n.NAME COLLATE NOCASE)), "
             "sums AS MATERIALIZED ("
             "SELECT n.NAME, NULL AS M_GROUP, n.ld, n.lc FROM named n WHERE EXISTS "
             "(SELECT 1 FROM acc WHERE acc.NAME = n.NAME COLLATE NOCASE) "
-            "UNION ALL SELECT NAME, M_GROUP, SUM(DEBIT), SUM(CREDIT) FROM %3 WHERE %4 "
+            "UNION ALL SELECT NAME, M_GROUP, SUM(DEBIT), SUM(CREDIT) FROM %2 WHERE %3 "
             "AND NAME IN (SELECT NAME FROM gone) GROUP BY NAME, M_GROUP "
-            "UNION ALL SELECT NAME, M_GROUP, SUM(DEBIT), SUM(CREDIT) FROM %3 WHERE %4 "
+            "UNION ALL SELECT NAME, M_GROUP, SUM(DEBIT), SUM(CREDIT) FROM %2 WHERE %3 "
             "AND NAME IS NULL GROUP BY NAME, M_GROUP "
             "ORDER BY 1 COLLATE NOCASE, 2 COLLATE NOCASE), "
             "posted AS (SELECT (CASE WHEN acc.NAME IS NULL THEN s.M_GROUP ELSE acc.grp END) "
             "COLLATE NOCASE AS grp, SUM(s.ld) AS ld, SUM(s.lc) AS lc FROM sums s "
             "LEFT JOIN acc ON acc.NAME = s.NAME COLLATE NOCASE GROUP BY 1) "
-            "SELECT g.NAME, %5, COALESCE(p.ld, 0), COALESCE(p.lc, 0), "
-            "(SELECT EXISTS (SELECT 1 FROM acc WHERE "
-            "EXISTS (SELECT 1 FROM %3 L WHERE L.NAME = acc.NAME AND L.M_GROUP IS NULL) OR "
-            "EXISTS (SELECT 1 FROM %3 L WHERE L.NAME = acc.NAME "
-            "AND L.M_GROUP COLLATE BINARY < acc.grp) OR "
-            "EXISTS (SELECT 1 FROM %3 L WHERE L.NAME = acc.NAME "
-            "AND L.M_GROUP COLLATE BINARY > acc.grp))) FROM GP g "
+            "SELECT g.NAME, %4, COALESCE(p.ld, 0), COALESCE(p.lc, 0), "
+            "(SELECT EXISTS (SELECT 1 FROM (SELECT DISTINCT NAME, M_GROUP COLLATE BINARY AS mg "
+            "FROM %2) d WHERE %7 AND (d.mg IS NULL OR d.mg COLLATE BINARY <> %8))) FROM GP g "
             "JOIN opening o ON o.grp = g.NAME COLLATE NOCASE "
             "LEFT JOIN posted p ON p.grp = g.NAME COLLATE NOCASE ORDER BY g.NAME")
-            .arg(accountGroups(books, "AC_GROUP"), account, ledger, dates,
+            .arg(account, ledger, dates,
                  withOpenings ? QStringLiteral("COALESCE(o.od, 0), COALESCE(o.oc, 0)")
-                              : QStringLiteral("0, 0"));
+                              : QStringLiteral("0, 0"),
+                 groupOf.arg(account, QStringLiteral("n")), known.arg(account, QStringLiteral("n")),
+                 known.arg(account, QStringLiteral("d")),
+                 groupOf.arg(account, QStringLiteral("d")));
     BalanceList list;
     bool anyStale = false;
     db::Rows r(books.db(), sql, values + values + values);

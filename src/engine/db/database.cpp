@@ -1,7 +1,7 @@
 #include "engine/db/database.h"
 
-#include "engine/base/session.h"
 #include "engine/db/log_keeper.h"
+#include "engine/db/process_connection.h"
 #include "engine/db/rows.h"
 #include "engine/db/rows_internal.h"
 #include "engine/db/schema.h"
@@ -189,11 +189,6 @@ std::optional<DataMark> dataMark(const QSqlDatabase& db)
                         sqlite3_column_int64(stmt, 1), sqlite3_column_int64(stmt, 2)};
     sqlite3_finalize(stmt);
     return mark;
-}
-
-QString yt(const QString& base)
-{
-    return yt(base, session().YEAR_CODE);
 }
 
 QString yt(const QString& base, int yearCode)

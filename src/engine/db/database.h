@@ -28,10 +28,6 @@ bool isOpen();
 // log_keeper.h). open() brings both back.
 void closeLogKeeper();
 
-// A window's "connect": the open connection. Nothing keeps a query open on it while a window
-// waits for the user.
-QSqlDatabase connection();
-
 // What the data file open on the connection `db` holds, as a mark: two equal marks were taken
 // on that connection with nothing written to its file in between, by this program or another,
 // so what one read gave the other would give again. None inside a transaction (what it wrote
@@ -48,9 +44,8 @@ std::optional<DataMark> dataMark(const QSqlDatabase& db);
 
 // The quoted name of a year table: year code digits then the base name, e.g. "4SALES".
 // Base names come from code, never from what a user typed.
-QString yt(const QString& base);                // the working year, session().YEAR_CODE
-QString yt(const QString& base, int yearCode);  // another year (creation, transfer)
-QString quoted(const QString& table);           // an unprefixed table name, quoted
+QString yt(const QString& base, int yearCode);
+QString quoted(const QString& table);  // an unprefixed table name, quoted
 
 // A text as the text columns (COLLATE NOCASE) compare it: the letters A to Z folded to lower
 // case and nothing else, so "É" and "é" stay two letters. Two texts the data file holds equal

@@ -69,6 +69,15 @@ const std::vector<YearTable>& yearTables()
     return tables;
 }
 
+const std::vector<YearTable>& schoolYearTables()
+{
+    // The students and their courses' fees go on into the next year; its fee bills start afresh.
+    static const std::vector<YearTable> tables = {
+        {"AGEN", true}, {"AGENO", true}, {"FEED", true}, {"FEESALE", false}, {"NFEE", false},
+    };
+    return tables;
+}
+
 bool tableExists(QSqlDatabase& db, const QString& name)
 {
     if (name.isEmpty() || !db.isOpen())

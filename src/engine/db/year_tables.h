@@ -19,6 +19,11 @@ struct YearTable {
 // The base tables that make up one year, in the order a new year is given them.
 const std::vector<YearTable>& yearTables();
 
+// The school's year tables (students, fee heads, fee bills). A new year gets each that the year
+// it is made from holds; a data file made before they were given to new years lacks them in
+// some years, so they are no part of a usable year set.
+const std::vector<YearTable>& schoolYearTables();
+
 // Whether the data file holds a table of that name, letter case ignored. False as well when the
 // question cannot be answered (closed connection, failed lookup); never reports anything.
 bool tableExists(QSqlDatabase& db, const QString& name);

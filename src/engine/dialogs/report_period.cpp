@@ -1,8 +1,8 @@
 #include "engine/dialogs/report_period.h"
 
-#include "engine/base/session.h"
 #include "engine/base/typed_date.h"
 #include "engine/config/settings.h"
+#include "engine/db/books.h"
 
 namespace lekha::dialogs {
 
@@ -53,11 +53,11 @@ QString ReportPeriod::toDateText() const
     return usDateText(endText);
 }
 
-ReportPeriod defaultReportPeriod(const shell::Session& session, const config::Settings& settings,
+ReportPeriod defaultReportPeriod(const db::Books& books, const config::Settings& settings,
                                  const QDate& today)
 {
     const QDate start =
-        settings.D_FNY_DT > 0 ? (session.FDATE1.isValid() ? session.FDATE1 : kZeroDate) : today;
+        settings.D_FNY_DT > 0 ? (books.from().isValid() ? books.from() : kZeroDate) : today;
     return {years::shortDateText(start), years::shortDateText(today)};
 }
 

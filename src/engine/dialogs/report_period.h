@@ -11,8 +11,8 @@ namespace lekha::config {
 struct Settings;
 }
 
-namespace lekha::shell {
-struct Session;
+namespace lekha::db {
+class Books;
 }
 
 namespace lekha::dialogs {
@@ -36,7 +36,7 @@ struct ReportPeriod {
 
 // The dates a newly opened date-range dialog shows: the start is the working year's first day
 // when D_FNY_DT is above 0, else today; the end is today.
-ReportPeriod defaultReportPeriod(const shell::Session& session, const config::Settings& settings,
+ReportPeriod defaultReportPeriod(const db::Books& books, const config::Settings& settings,
                                  const QDate& today);
 
 // The report the date-range dialog's OK opens for its caller; empty for the sale purchase

@@ -98,6 +98,8 @@ const DocKind kPurchaseReturnKind{
               .registerNumber = RegisterNumber::RemarkAndNumber},
     .pricing = PricingSide::Purchase,
     .linesEnd = LinesEnd::NoItem,
+    // RATE shows the line's rate after the product's discount; the cell editor's fill shows the
+    // price before it until the line's amount shows.
     .fill = {.pickedRate = FillRate::PriceLessDiscount,
              .editorRate = FillRate::PriceLessDiscount,
              .handBackRate = FillRate::PriceLessDiscount,
@@ -109,7 +111,7 @@ const DocKind kPurchaseReturnKind{
              .packingNamesUnit = true,
              .rateShown = FilledRateShown::LineRate,
              .handBackRateShown = FilledRateShown::LineRate,
-             .editorRateShown = std::nullopt,
+             .editorRateShown = FilledRateShown::PriceUntilAmount,
              .mrpIntoLine = false,
              .unknownHandBack = UnknownHandBack::NameThenNotFound},
     // The purchase grid, with the stock test of goods going out on Enter in QTY.; the cell
@@ -225,7 +227,7 @@ const OneBoxFrame kPurchaseReturnFrame{
     .firstEnterMark = FirstEnterMark::SharedTillTypedType,
     .matchedRow = MatchedRow::SharedByWindow,
     .typeAtOpen = TypeAtOpen::LastLeft,
-    .serialHint = "Label17",
+    .serialHint = "Label10",
     .tabOrder = kPurchaseReturnTabOrder,
 };
 
@@ -345,19 +347,28 @@ const EditMode kPurchaseReturnEdit{
     .dateKeysEndInCode = true,
     .saleReloadNotFound = nullptr,
     .commandsShown = false,
+    .selectionShown = false,
     .recallTakesPartyAsPicked = true,
     .recallOnLastSerial = false,
     .courseBoxShown = true,
     .clearingColoursAFullGridsLastRow = false,
     .tabOrder = {},
-    // The form places the tax-percent box with its caption and amount, the discount and freight
-    // boxes above and below it, the party bill, date and bank boxes, the payment mode with its
-    // list, the payment, the dues and the hidden table box; the totals stand one row under
-    // another, caption first, the gross total to the left of the discount on the first row, and
-    // the grid ends above them.
+    // The form places the party's name and address boxes with the party list over the address
+    // boxes, the tax-percent box with its caption and amount, the discount and freight boxes
+    // above and below it, the party bill, date and bank boxes, the payment mode with its list,
+    // the payment, the dues and the hidden table box; the totals stand one row under another,
+    // caption first, the gross total to the left of the discount on the first row, and the grid
+    // stands between the address boxes and them.
     .places =
         {
-            .grid = QRect(100, 2150, 15700, 3150),
+            .grid = QRect(100, 2520, 15700, 2780),
+            .nameCaption = QRect(120, 760, 2300, 300),
+            .name = QRect(2520, 720, 6855, 372),
+            .addressCaption = QRect(120, 1190, 2300, 300),
+            .address = {QRect(2520, 1150, 6855, 375), QRect(2520, 1600, 6855, 375),
+                        QRect(2520, 2040, 6855, 375)},
+            .parties = QRect(2520, 1200, 6855, 1980),
+            .deleteHint = QRect(9600, 2100, 3500, 300),
             .totalCaption = QRect(8520, 5400, 800, 300),
             .total = QRect(9400, 5400, 1400, 300),
             .discountCaption = QRect(10920, 5520, 855, 255),
@@ -379,7 +390,7 @@ const EditMode kPurchaseReturnEdit{
             .bank = QRect(1800, 5760, 2895, 375),
             .bankDateCaption = QRect(120, 7020, 1600, 255),
             .bankDate = QRect(1800, 6960, 2895, 375),
-            .payModeCaption = QRect(4800, 5820, 1400, 255),
+            .payModeCaption = QRect(4740, 5820, 1460, 255),
             .payMode = QRect(6240, 5760, 2175, 372),
             .payModes = QRect(6240, 6240, 2175, 1020),
             .paidCaption = QRect(),

@@ -100,8 +100,9 @@ const DocKind kSalesReturnKind{
     .linesEnd = LinesEnd::NoItem,
     // The rate cell in the cell editor's form, the price less its discount as worked out (a
     // price of 86.625 shows 86.625, not the line's rate in paise), a typed rate as typed; a
-    // quantity typed leaves it as it stands. Only the product box puts a line in the alternate
-    // unit (D_Sale_un 2).
+    // quantity typed leaves it as it stands; the cell editor's fill shows the price itself until
+    // the line's amount shows. Only the product box puts a line in the alternate unit
+    // (D_Sale_un 2).
     .fill = {.pickedRate = FillRate::PriceLessDiscount,
              .editorRate = FillRate::PriceLessDiscount,
              .handBackRate = FillRate::PriceLessDiscount,
@@ -113,12 +114,12 @@ const DocKind kSalesReturnKind{
              .packingNamesUnit = true,
              .rateShown = FilledRateShown::LessDiscount,
              .handBackRateShown = FilledRateShown::LessDiscount,
-             .editorRateShown = std::nullopt,
+             .editorRateShown = FilledRateShown::PriceUntilAmount,
              .mrpIntoLine = false,
              .unknownHandBack = UnknownHandBack::NotFoundOnly},
-    // The sale's grid with only Enter in QTY. checking the stock shown; its lines keep no minus,
-    // and a unit typed stands in its cell alone. The earlier sales shown on a pick stand beside
-    // the line, which keeps the cursor.
+    // The sale's grid with only Enter in QTY. checking the stock shown; its lines keep no minus:
+    // a quantity typed with one is its digits alone, and a unit typed stands in its cell alone. The
+    // earlier sales shown on a pick stand beside the line, which keeps the cursor.
     .grid = {.lastRow = 104,
              .lastCol = 11,
              .product = 1,
@@ -139,7 +140,7 @@ const DocKind kSalesReturnKind{
              .freeCell = FreeCell::Unheld,
              .upLeavesToHeader = true,
              .editorStartsEmpty = false,
-             .typedMinus = TypedMinus::Refused,
+             .typedMinus = TypedMinus::Dropped,
              .minusQuantity = MinusMark::Before,
              .recalledMinusAmount = MinusMark::After,
              .typedRate = TypedRate::EditorForm,
@@ -220,7 +221,7 @@ const OneBoxFrame kSalesReturnFrame{
     .firstEnterMark = FirstEnterMark::SharedTillTypedType,
     .matchedRow = MatchedRow::EachBoxOwn,
     .typeAtOpen = TypeAtOpen::LastLeft,
-    .serialHint = "Label17",
+    .serialHint = "Label10",
     .tabOrder = {},
     .typeListKeptOnLeave = true,
 };
@@ -342,7 +343,7 @@ const EditMode kSalesReturnEdit{
     .firstEntryNotFound = "OTHER CHARGES NOT FOUND HEAR",
     .heading = "SALES RETURN",
     .chequeCaption = "CHQ/DD NO",
-    .bankBox = true,
+    .bankBox = false,
     .paymentCaption = nullptr,
     .taxLinesShown = false,
     .quantityDecimalsAfterRate = false,
@@ -355,6 +356,7 @@ const EditMode kSalesReturnEdit{
     .dateKeysEndInCode = false,
     .saleReloadNotFound = "OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION ",
     .commandsShown = true,
+    .selectionShown = true,
     .recallTakesPartyAsPicked = false,
     .recallOnLastSerial = true,
     .courseBoxShown = true,
@@ -365,6 +367,7 @@ const EditMode kSalesReturnEdit{
     .places =
         {
             .grid = QRect(100, 2150, 15700, 3500),
+            .deleteHint = QRect(120, 1800, 3500, 300),
             .totalCaption = QRect(8400, 5750, 1000, 300),
             .total = QRect(9500, 5750, 1800, 300),
             .discountCaption = QRect(120, 5750, 1200, 300),

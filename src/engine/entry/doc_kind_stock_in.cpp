@@ -113,9 +113,10 @@ const DocKind kStockInKind{
              .editorRateShown = FilledRateShown::Price,
              .mrpIntoLine = false,
              .unknownHandBack = UnknownHandBack::NameThenNotFound},
-    // The purchase grid; its lines keep no minus. Enter on QTY. holds the quantity to the
-    // stock its label shows. A rate typed stands in its cell alone; an amount typed is the
-    // line's amount. Esc in the editor on DESCRIPTION, answered No, goes on with its search.
+    // The purchase grid; its lines keep no minus: a quantity typed with one is its digits alone.
+    // Enter on QTY. holds the quantity to the stock its label shows. A rate typed stands in its
+    // cell alone; an amount typed is the line's amount. Esc in the editor on DESCRIPTION, answered
+    // No, goes on with its search.
     .grid = {.lastRow = 104,
              .lastCol = 11,
              .product = 1,
@@ -136,7 +137,7 @@ const DocKind kStockInKind{
              .freeCell = FreeCell::Unheld,
              .upLeavesToHeader = false,
              .editorStartsEmpty = true,
-             .typedMinus = TypedMinus::Refused,
+             .typedMinus = TypedMinus::Dropped,
              .minusQuantity = MinusMark::Before,
              .recalledMinusAmount = MinusMark::After,
              .typedRate = TypedRate::InCellOnly,
@@ -221,8 +222,11 @@ const OneBoxFrame kStockJournalInFrame{
     .firstEnterMark = FirstEnterMark::SharedTillTypedType,
     .matchedRow = MatchedRow::EachBoxOwn,
     .typeAtOpen = TypeAtOpen::LastLeft,
-    .serialHint = "Label17",
+    .serialHint = "Label20",
     .tabOrder = {},
+    .typeCaptionPlace = QRect(9600, 120, 1575, 300),
+    .typePlace = QRect(11280, 120, 3000, 360),
+    .paymentColumn = PaymentColumn::LeftOfSundries,
 };
 
 // The stock journal in: the sale's line set (free quantity, scheme, serial and continuation

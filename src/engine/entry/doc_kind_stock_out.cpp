@@ -101,9 +101,10 @@ const DocKind kStockOutKind{
               .registerNumber = RegisterNumber::RemarkAndNumber},
     .pricing = PricingSide::Sale,
     .linesEnd = LinesEnd::NoItem,
-    // The price and the product's discount, RATE showing the price less it until the line has
-    // an amount; its fixed entry types carry no tax, and the rates an entry type carries show
-    // whatever D_BL_TX_SHOW says. Its line keeps the product's M R P.
+    // The price and the product's discount, RATE showing the price less it until the line's
+    // amount shows; its fixed entry types carry no tax, and the rates an entry type carries show
+    // whatever D_BL_TX_SHOW says: a type beginning "IGST" carries them as one beginning "SGST"
+    // does, so the setting never drops a tax. Its line keeps the product's M R P.
     .fill = {.pickedRate = FillRate::PriceLessDiscount,
              .editorRate = FillRate::PriceLessDiscount,
              .handBackRate = FillRate::PriceLessDiscount,
@@ -111,7 +112,7 @@ const DocKind kStockOutKind{
              .editorFillsMrpCell = false,
              .editorShowsHistory = true,
              .taxCells = FilledTaxCells::Always,
-             .rates = RatesByType::SgstOrShownIgst,
+             .rates = RatesByType::IgstOrSgst,
              .packingNamesUnit = true,
              .rateShown = FilledRateShown::LessDiscountUntilAmount,
              .handBackRateShown = FilledRateShown::LessDiscountUntilAmount,
@@ -227,7 +228,7 @@ const OneBoxFrame kStockOutFrame{
     .firstEnterMark = FirstEnterMark::EachBoxOwn,
     .matchedRow = MatchedRow::EachBoxOwn,
     .typeAtOpen = TypeAtOpen::LastLeft,
-    .serialHint = "Label17",
+    .serialHint = "Label20",
     .tabOrder = {},
     .typeListKeptOnLeave = true,
 };

@@ -29,7 +29,7 @@ bool PaymentRow::isEmpty() const
 
 double TaxSummary::taxableTotal() const
 {
-    double sum = 0;
+    double sum = untaxedOn;
     for (const TaxSlot& s : rates)
         sum += s.DTX_ON;
     return sum;

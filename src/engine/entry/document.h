@@ -21,11 +21,14 @@ struct ShownFigure {
     double value = 0;
     QString text;
     // The text is of another figure than the line's own (a rate less a discount the line's
-    // amount is not worked from): it stands only while the line has no amount.
+    // amount is not worked from): it stands only while the line shows no amount of its own.
     bool onlyWithoutAmount = false;
     // The path left the cell unwritten (a figure too large for its form): empty while the line
     // still holds that figure.
     bool unwritten = false;
+    // Written by a product's fill: it gives way once a figure of the line is typed, even one
+    // that leaves this figure as it was.
+    bool filled = false;
 
     // The written text while the figure is still `current`, else `own`.
     QString textFor(double current, const QString& own) const
@@ -293,7 +296,10 @@ struct TaxSlot {
 struct TaxSummary {
     static constexpr int kSlots = 3;
     std::array<TaxSlot, kSlots> rates;  // slot n is rates[n - 1]
-    double taxableTotal() const;        // DTX1_ON + DTX2_ON + DTX3_ON
+    // The signed taxable value of the lines at no rate: their slot at 0 %, kept apart so that
+    // no rate taken later taxes it and the three rate slots stay the taxed ones the save stores.
+    double untaxedOn = 0;
+    double taxableTotal() const;  // DTX1_ON + DTX2_ON + DTX3_ON and the untaxed lines' value
     bool operator==(const TaxSummary&) const = default;
 };
 

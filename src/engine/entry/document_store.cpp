@@ -1,4 +1,5 @@
 #include "engine/entry/document_store.h"
+#include "engine/entry/document_store_parts.h"
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"
@@ -28,9 +29,8 @@
 
 namespace lekha::entry {
 
-namespace {
+namespace store_parts {
 
-// The kind's rows of `base` under the number; a table the kind does not have has none.
 bool deleteRows(const db::Books& books, const DocKind& kind, const char* base, qint64 number,
                 QString* error)
 {
@@ -42,10 +42,6 @@ bool deleteRows(const db::Books& books, const DocKind& kind, const char* base, q
         {number}, error);
 }
 
-// The document's postings under its own type and under the others the books may hold them as.
-using PostingsChange = db::Result<void> (*)(const db::Books&, const books::PostingOwner&);
-
-// `change` (removed, or kept at nothing) on the document's postings under each of its types.
 bool changeOwnPostings(const db::Books& books, const DocKind& kind,
                        const books::PostingOwner& owner, PostingsChange change, QString* error)
 {
@@ -71,106 +67,9 @@ std::optional<years::StockLines> stockLines(const DocKind& kind)
     return std::nullopt;
 }
 
-// The batch columns a kind's save recounts: its own lines' and the return its minus lines
-// count as; the other kinds' columns are kept by their own saves.
-std::vector<years::StockLines> fedKinds(const DocKind& kind)
-{
-    const auto lines = stockLines(kind);
-    return lines ? years::kindsFedBy(*lines) : std::vector(years::kAllStockLines);
-}
-
-// The batch stock of the batches whose lines the save changed, moved by what its stored
-// version and its new lines move; `counted` are the rows the save made, counted already.
-bool moveSavedBatches(const db::Books& books, const DocKind& kind, qint64 number,
-                      const Movements& before, const Batches& counted, QString* error)
-{
-    const auto lines = stockLines(kind);
-    if (!lines)
-        return false;
-    const db::Result<Movements> after = storedMovements(books, kind, number);
-    return after.ok(error) && moveBatches(books, *lines, before, *after, counted).ok(error);
-}
-
-bool hasMinusLine(const Document& doc)
-{
-    for (int i = 0; i < doc.lineCount(); ++i)
-        if (doc.lines[size_t(i)].QTY_SIN)
-            return true;
-    return false;
-}
-
-// The orders the document's lines name. KOT_NO alone tells them: a sale bill and a breakage
-// entry can carry the same number, and each takes back only the orders it billed.
-db::Result<std::vector<qint64>> storedOrders(const db::Books& books, const DocKind& kind,
-                                             qint64 number)
-{
-    std::vector<qint64> orders;
-    if (!kind.orders.table)
-        return orders;
-    // A table bill's tickets keep its mark and number when it goes: they give nothing back.
-    if (kind.orders.tableTickets)
-        return orders;
-    db::Rows q(books.db(),
-               QStringLiteral("SELECT DISTINCT D_OD_NO FROM %1 WHERE BILL_NO = ?")
-                   .arg(kindTable(books, kind, kind.lineTable)),
-               {number});
-    while (q.next())
-        if (const qint64 order = parseNumber(q.valueText(0)); validNumber(order))
-            orders.push_back(order);
-    if (!q.ok())
-        return q.failure();
-    return orders;
-}
-
-// The billed mark of the orders a cancelled bill took goes back to open; they keep its number
-// and date, as a record of what billed them. A deleted bill's orders stay billed by it.
-bool releaseOrders(const db::Books& books, const DocKind& kind, qint64 number,
-                   const std::vector<qint64>& orders, OrdersKeep keep, QString* error)
-{
-    if (keep == OrdersKeep::Billed)
-        return true;
-    QSqlQuery q(books.db());
-    for (const qint64 order : orders) {
-        if (!db::run(q,
-                     QStringLiteral("UPDATE %1 SET BLR = 0 WHERE KOT_NO = ? AND BILL_NO = ? AND "
-                                    "BLR = 1")
-                         .arg(kindTable(books, kind, kind.orders.table)),
-                     {order, number}, error))
-            return false;
-    }
-    return true;
-}
-
-bool markOrder(const db::Books& books, const DocKind& kind, const Document& doc, QString* refusal,
-               QString* error)
-{
-    if (kind.orders.takeTickets)
-        return kind.orders.takeTickets(books, doc, refusal, error);
-    const qint64 order = parseNumber(doc.header.orderNumber);
-    if (!kind.orders.table || !doc.header.fromOrder || !validNumber(order))
-        return true;
-    // Only the open lines: a line billed or cancelled before keeps its own mark.
-    QSqlQuery q(books.db());
-    return db::run(q,
-                   QStringLiteral("UPDATE %1 SET BLR = 1, BILL_NO = ?, D_BILL_DT = ? "
-                                  "WHERE KOT_NO = ? AND COALESCE(BLR, 0) < 1")
-                       .arg(kindTable(books, kind, kind.orders.table)),
-                   {doc.header.number, doc.header.date, order}, error);
-}
-
-// A kind without batch columns moves no stock (the table bill).
 bool movesStock(const DocKind& kind)
 {
     return kind.stock.batch.quantity != nullptr;
-}
-
-// A payment needs the account it was paid from.
-bool paymentWithoutAccount(const Document& doc)
-{
-    for (const PaymentRow& p : doc.payments)
-        if (p.isEmpty() && p.amount > 0)
-            return true;
-    return false;
 }
 
 db::Result<bool> isAccount(const db::Books& books, const QString& name)
@@ -192,10 +91,70 @@ QString failed(const QString& error)
     return QStringLiteral("ERROR ") + error;
 }
 
-// A save's own read that failed: the save stops and says what it could not read.
 db::Failure saveFailure(const char* what, const db::Failure& reason)
 {
     return {failed(db::failureOf(QString::fromLatin1(what), reason).error)};
+}
+
+db::Result<std::vector<books::Settlement>> settlementsOf(const db::Books& books,
+                                                         const DocKind& kind, qint64 number)
+{
+    const auto book = kind.postings.settledBy;
+    if (!book)
+        return std::vector<books::Settlement>();
+    return books::settlementsOf(books, *book, number);
+}
+
+}  // namespace store_parts
+
+using namespace store_parts;
+
+namespace {
+
+// The batch stock of the batches whose lines the save changed, moved by what its stored
+// version and its new lines move; `counted` are the rows the save made, counted already.
+bool moveSavedBatches(const db::Books& books, const DocKind& kind, qint64 number,
+                      const Movements& before, const Batches& counted, QString* error)
+{
+    const auto lines = stockLines(kind);
+    if (!lines)
+        return false;
+    const db::Result<Movements> after = storedMovements(books, kind, number);
+    return after.ok(error) && moveBatches(books, *lines, before, *after, counted).ok(error);
+}
+
+bool hasMinusLine(const Document& doc)
+{
+    for (int i = 0; i < doc.lineCount(); ++i)
+        if (doc.lines[size_t(i)].QTY_SIN)
+            return true;
+    return false;
+}
+
+bool markOrder(const db::Books& books, const DocKind& kind, const Document& doc, QString* refusal,
+               QString* error)
+{
+    if (kind.orders.takeTickets)
+        return kind.orders.takeTickets(books, doc, refusal, error);
+    const qint64 order = parseNumber(doc.header.orderNumber);
+    if (!kind.orders.table || !doc.header.fromOrder || !validNumber(order))
+        return true;
+    // Only the open lines: a line billed or cancelled before keeps its own mark.
+    QSqlQuery q(books.db());
+    return db::run(q,
+                   QStringLiteral("UPDATE %1 SET BLR = 1, BILL_NO = ?, D_BILL_DT = ? "
+                                  "WHERE KOT_NO = ? AND COALESCE(BLR, 0) < 1")
+                       .arg(kindTable(books, kind, kind.orders.table)),
+                   {doc.header.number, doc.header.date, order}, error);
+}
+
+// A payment needs the account it was paid from.
+bool paymentWithoutAccount(const Document& doc)
+{
+    for (const PaymentRow& p : doc.payments)
+        if (p.isEmpty() && p.amount > 0)
+            return true;
+    return false;
 }
 
 // The payment posted to a name that is no account of the master would leave the books out by
@@ -212,56 +171,11 @@ db::Result<void> paymentsToAccounts(const db::Books& books, const Document& doc)
     return {};
 }
 
-db::Result<PartyKind> partyKindOf(const db::Books& books, const QString& name)
-{
-    // No party named: as a fresh document leaves it, so what saved once saves again.
-    if (format::trimBlanks(name).isEmpty())
-        return Party{}.kind;
-    if (name == QLatin1String(kWalkInName))
-        return PartyKind::WalkIn;
-    const db::Result<bool> account = isAccount(books, name);
-    if (!account)
-        return account.failure();
-    return *account ? PartyKind::Account : PartyKind::Others;
-}
-
-// The payments of a loaded document: a payment grid's are its payment postings; the account
-// of a paid-amount box stands in the header (readHeader) and its group in its posting.
-void readPayments(const DocKind& kind, const std::vector<books::Posting>& rows, Document& doc)
-{
-    auto paid = [&](const books::Posting& p) {
-        return kind.postings.tradeDebited ? p.credit : p.debit;
-    };
-    if (kind.payment.grid) {
-        for (const books::Posting& p : rows)
-            if (kind.postings.paymentRemark &&
-                p.remark == QLatin1String(kind.postings.paymentRemark) &&
-                int(doc.payments.size()) < Document::kMaxPayments)
-                doc.payments.push_back({p.account, paid(p), p.group});
-        return;
-    }
-    for (PaymentRow& pay : doc.payments)
-        for (const books::Posting& p : rows)
-            if (p.account == pay.NAME && paid(p) > 0) {
-                pay.AC_GROUP = p.group;
-                break;
-            }
-}
-
 // A bill dated outside the books' year would post into a year its books do not hold.
 bool inYearOf(const db::Books& books, const QDate& date)
 {
     const QDate from = books.from(), to = books.to();
     return !from.isValid() || !to.isValid() || (date >= from && date <= to);
-}
-
-db::Result<std::vector<books::Settlement>> settlementsOf(const db::Books& books,
-                                                         const DocKind& kind, qint64 number)
-{
-    const auto book = kind.postings.settledBy;
-    if (!book)
-        return std::vector<books::Settlement>();
-    return books::settlementsOf(books, *book, number);
 }
 
 // Why a re-save of a settled bill would leave its vouchers wrong: they paid this party's bill,
@@ -296,8 +210,8 @@ std::optional<QString> checkedPostings(const DocKind& kind,
                                        const std::optional<books::PostingOwner>& owner, bool post,
                                        const std::vector<books::Posting>& postings)
 {
-    if ((!owner && kind.postings.ledgerKeyColumn) || (post && !owner) || !books::balanced(postings) ||
-        (post && !roundOffBelowRupee(postings)))
+    if ((!owner && kind.postings.ledgerKeyColumn) || (post && !owner) ||
+        !books::balanced(postings) || (post && !roundOffBelowRupee(postings)))
         return QStringLiteral("ERROR The postings of the bill do not balance.");
     return std::nullopt;
 }
@@ -444,7 +358,8 @@ db::Result<DocumentStore::StoredBefore> DocumentStore::readStored(Document& doc)
             doc.header.number = *next;
             if (!validNumber(doc.header.number))
                 return db::Failure{failed(QStringLiteral("The next free number cannot be read."))};
-            before.notice = QString::fromLatin1(kSavedAsNumber) + QString::number(doc.header.number);
+            before.notice =
+                QString::fromLatin1(kSavedAsNumber) + QString::number(doc.header.number);
         }
     }
     const qint64 number = doc.header.number;
@@ -477,7 +392,8 @@ bool DocumentStore::writeRows(const Document& doc, const StoredBefore& before,
                               bool post, QString* refusal, QString* error)
 {
     if (!before.movements) {
-        *error = db::failureOf(QStringLiteral("The stored lines"), before.movements.failure()).error;
+        *error =
+            db::failureOf(QStringLiteral("The stored lines"), before.movements.failure()).error;
         return false;
     }
     const qint64 number = doc.header.number;
@@ -526,8 +442,9 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         return result;
     }
     const StoredBefore& before = *stored;
-    const std::vector<books::Posting> postings =
-        m_kind.postings.ledgerKeyColumn ? documentPostings(m_kind, doc) : std::vector<books::Posting>();
+    const std::vector<books::Posting> postings = m_kind.postings.ledgerKeyColumn
+                                                     ? documentPostings(m_kind, doc)
+                                                     : std::vector<books::Posting>();
     if (auto refused = checkedPostings(m_kind, before.owner, post, postings)) {
         result.message = *refused;
         return result;
@@ -548,220 +465,6 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     result.message = before.notice;
     result.document = std::move(doc);
     return result;
-}
-
-LoadResult DocumentStore::load(qint64 number, LineTypes types)
-{
-    LoadResult result;
-    result.message = QString::fromLatin1(m_kind.texts.notFoundMessage);
-    if (m_kind.lineColumns.empty() || !validNumber(number))
-        return result;
-    db::Result<std::optional<Document>> stored = readDocument(number);
-    if (!stored) {
-        result.unreadable = true;
-        result.message = db::unreadableMessage(QString::fromLatin1(m_kind.texts.unreadableMessage),
-                                               stored.failure());
-        return result;
-    }
-    if (!*stored)
-        return result;
-    Document& doc = **stored;
-    if (types == LineTypes::FromProducts && !storesProductType(m_kind))
-        if (const db::Result<void> typed = typesFromProducts(m_books, doc); !typed) {
-            result.unreadable = true;
-            result.message = db::unreadableMessage(
-                QString::fromLatin1(m_kind.texts.unreadableMessage),
-                db::failureOf(QStringLiteral("The product master"), typed.failure()));
-            return result;
-        }
-    result.found = true;
-    result.savedTime = doc.header.time;
-    if (m_kind.recalledTimeAndTable == RecalledTimeAndTable::Cleared)
-        doc.header.time.clear();
-    result.document = std::move(doc);
-    const bool cancelled = result.document.state == DocState::Cancelled;
-    result.message = cancelled ? QString::fromLatin1(kBillCancelled) : QString();
-    return result;
-}
-
-db::Result<std::optional<Document>> DocumentStore::readDocument(qint64 number)
-{
-    const auto failure = [](const char* part, const db::Failure& reason) {
-        return db::failureOf(QString::fromLatin1(part), reason);
-    };
-    Document doc;
-    doc.linesEnd = m_kind.linesEnd;
-    bool cancelled = false;
-    const db::Result<bool> lines = readLines(m_books, m_kind, number, doc, &cancelled);
-    if (!lines)
-        return failure("The item lines", lines.failure());
-    if (!*lines) {
-        const db::Result<bool> header = headerWithoutLines(m_books, m_kind, number, &cancelled);
-        if (!header)
-            return failure("The header", header.failure());
-        if (!*header)
-            return std::optional<Document>();
-    }
-    keepTypedAmounts(doc, m_kind);
-    doc.state = cancelled ? DocState::Cancelled : DocState::Loaded;
-    const db::Result<PartyKind> party = partyKindOf(m_books, doc.party.name);
-    if (!party)
-        return failure("The party's account", party.failure());
-    doc.party.kind = *party;
-    if (m_kind.infoTable) {
-        db::Result<BillInformation> information = loadBillInformation(m_books, number);
-        if (!information)
-            return failure("The bill information", information.failure());
-        doc.information = std::move(*information);
-    }
-    if (m_kind.notes.base) {
-        db::Result<BillNotes> notes = loadNotes(m_books, m_kind.notes, number);
-        if (!notes)
-            return failure("The notes", notes.failure());
-        doc.notes = std::move(*notes);
-    }
-    const auto settlements = settlementsOf(m_books, m_kind, number);
-    if (!settlements)
-        return failure("What vouchers settled on the bill", settlements.failure());
-    doc.settled = books::settledTotal(*settlements);
-    if (const db::Result<void> header = readHeader(m_books, m_kind, number, doc, doc.settled);
-        !header)
-        return failure("The header", header.failure());
-    if (m_kind.sundryTable)
-        if (const db::Result<void> sundries = readSundries(m_books, m_kind, number, doc); !sundries)
-            return failure("The bill sundries", sundries.failure());
-    if (m_kind.serials.column)
-        if (const db::Result<void> serials = readSerials(m_books, m_kind, number, doc); !serials)
-            return failure("The serial numbers", serials.failure());
-    if (m_kind.orders.readTickets)
-        if (const db::Result<void> tickets = m_kind.orders.readTickets(m_books, doc); !tickets)
-            return failure("The tickets", tickets.failure());
-    if (const auto owner = postingOwner(m_kind, number)) {
-        const auto postings = books::readPostings(m_books, *owner);
-        if (!postings)
-            return failure("The postings", postings.failure());
-        readPayments(m_kind, *postings, doc);
-    }
-    calculate(doc, m_kind);
-    return std::optional(std::move(doc));
-}
-
-StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const char* doneMessage,
-                                  OrdersKeep orders)
-{
-    StoreResult result;
-    result.message = QString::fromLatin1(m_kind.texts.notFoundMessage);
-    if (!validNumber(number))
-        return result;
-    db::Transaction t(m_books.db());
-    if (!t.ok()) {
-        result.message = failed(t.error());
-        return result;
-    }
-    const db::Result<bool> isStored = stored(number);
-    if (!isStored) {
-        result.message = saveFailure("The stored document", isStored.failure()).error;
-        return result;
-    }
-    if (!*isStored)
-        return result;
-    QString error;
-    // The vouchers that settle the bill go first: they paid this bill and no other.
-    const auto settlements = settlementsOf(m_books, m_kind, number);
-    if (!settlements) {
-        result.message = saveFailure("What vouchers settled on the bill", settlements.failure()).error;
-        return result;
-    }
-    if (!settlements->empty()) {
-        result.message = books::settledBy(*settlements);
-        return result;
-    }
-    // So do the documents that moved its serials on: they took them from this one.
-    const auto moved = m_kind.serials.column ? serialsMovedLater(m_books, m_kind, number)
-                                             : db::Result<QString>(QString());
-    if (!moved || !moved->isEmpty()) {
-        result.message =
-            moved ? *moved : saveFailure("The serial numbers", moved.failure()).error;
-        return result;
-    }
-    const auto owner = postingOwner(m_kind, number);
-    const auto batches = movesStock(m_kind) ? storedBatches(m_books, m_kind, number)
-                                            : db::Result<Batches>(Batches());
-    const auto billed = storedOrders(m_books, m_kind, number);
-    const books::PostingOwner none{};
-    const bool ok =
-        (owner || !m_kind.postings.ledgerKeyColumn) && batches.ok(&error) && billed.ok(&error) &&
-        work(owner ? *owner : none, &error) &&
-        (!movesStock(m_kind) ||
-         years::updateBatchStocks(m_books, *batches, fedKinds(m_kind)).ok(&error)) &&
-        (!m_kind.serials.column || takeSerialsBack(m_books, m_kind, number).ok(&error)) &&
-        releaseOrders(m_books, m_kind, number, *billed, orders, &error);
-    if (!ok || !t.commit()) {
-        result.message = failed(ok ? t.error() : error);
-        return result;
-    }
-    result.done = true;
-    result.message = QString::fromLatin1(doneMessage);
-    return result;
-}
-
-StoreResult DocumentStore::remove(qint64 number, const QString& userType, Right allowed)
-{
-    if (!allowed(userType))
-        return {false, QString::fromLatin1(kDeleteRefused)};
-    if (m_kind.lineColumns.empty())
-        return {false, QString::fromLatin1(m_kind.texts.notFoundMessage)};
-    return change(
-        number,
-        [&](const books::PostingOwner& owner, QString* error) {
-            return deleteRows(m_books, m_kind, m_kind.lineTable, number, error) &&
-                   deleteRows(m_books, m_kind, m_kind.headerTable, number, error) &&
-                   (!m_kind.postings.ledgerKeyColumn ||
-                    deleteOwnPostings(m_books, m_kind, owner, error)) &&
-                   deleteRows(m_books, m_kind, m_kind.sundryTable, number, error);
-        },
-        m_kind.texts.deletedMessage);
-}
-
-StoreResult DocumentStore::cancel(qint64 number, const QString& userType, Right allowed,
-                                  CancelledPostings postings)
-{
-    if (!allowed(userType))
-        return {false, QString::fromLatin1(kCancelRefused)};
-    if (!m_kind.cancellable)
-        return {false, QString::fromLatin1(m_kind.texts.notFoundMessage)};
-    // A cancelled bill cancelled again runs the same steps, which change nothing more.
-    return change(
-        number,
-        [&](const books::PostingOwner& owner, QString* error) {
-            // The lines and the header stay with nothing sold and nothing owed, and the
-            // postings with nothing on either side (or they go); the rest is kept as it was
-            // (the payment, the discounts, the split taxes, the sundries), and every reader
-            // leaves a cancelled bill out. The free quantity goes to 0 with the quantity: the
-            // stock counts both from the lines.
-            QSqlQuery q(m_books.db());
-            return db::run(q,
-                           QStringLiteral(
-                               "UPDATE %1 SET QTY = 0, RATE = 0, AMOUNT = 0, TAX = 0, DIT_SL = 0, "
-                               "DTAX_AMT = 0, dpr_ex_tx = 0, dpr_ex_tx_amt = 0, DBFD_RATE = 0, "
-                               "BL_REM = 'CANCEL' WHERE BILL_NO = ?")
-                               .arg(kindTable(m_books, m_kind, m_kind.lineTable)),
-                           {number}, error) &&
-                   db::run(q,
-                           QStringLiteral(
-                               "UPDATE %1 SET GROSS = 0, NET_AMOUNT = 0, DUES = 0, TOT_TaX = 0, "
-                               "DTX1_ON = 0, DTX1_AMT = 0, DTX2_ON = 0, DTX2_AMT = 0, DTX3_ON = 0, "
-                               "DTX3_AMT = 0, DTX11_AMT = 0, DTX22_AMT = 0, DTX33_AMT = 0, "
-                               "BREMARK = 'CANCEL' WHERE BILL_NO = ?")
-                               .arg(kindTable(m_books, m_kind, m_kind.headerTable)),
-                           {number}, error) &&
-                   changeOwnPostings(m_books, m_kind, owner,
-                                     postings == CancelledPostings::Zeroed
-                                         ? PostingsChange(books::cancelPostings)
-                                         : PostingsChange(books::deletePostings),
-                                     error);
-        },
-        kBillCancelDone, OrdersKeep::TheBill);
 }
 
 }  // namespace lekha::entry

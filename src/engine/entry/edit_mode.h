@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/complete_rows.h"
 #include "engine/entry/box_number.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/moved_cells.h"
@@ -16,8 +17,14 @@ namespace lekha::entry {
 // places a control, there; the rest clear of the grid and of each other. The tax lines have no
 // place on a mode that does not show them.
 struct EditPlaces {
-    QRect grid;                                       // MF2
-    QRect totalCaption, total;                        // Label5 "TOTAL", lbltot
+    QRect grid;  // MF2
+    // Label4(0) "NAME", TXTNAME; Label4(2) "ADDRESS", TXTAD1, TXtad2, Txtad3; the party list
+    // wlist. A null name: the party area where the entry windows lay it.
+    QRect nameCaption = {}, name = {}, addressCaption = {};
+    QRect address[3] = {};
+    QRect parties = {};
+    QRect deleteHint = {};      // "PRESS F7 TO DELETE ITEMS", on a mode with it
+    QRect totalCaption, total;  // Label5 "TOTAL", lbltot
     QRect discountCaption, discount, discountAmount;  // Label6 "Disc %", TXTDISP, LBLDISAMT
     QRect vatCaption, vat, vatAmount;                 // Label7 "VAT %", TXTTXP, LBLSVAMT
     QRect cstLine;                                    // LBLCST
@@ -92,6 +99,9 @@ struct EditMode {
     // The form shows the frame "SELECT CODE FROM", the TOTAL button with its net and total
     // boxes, and the buttons CANCEL, EXIT and DELETE; else it carries them hidden.
     bool commandsShown;
+    // The form shows the frame "SELECTION TYPE" with "Barcode" and "Manual"; else it keeps it
+    // hidden, "Barcode" chosen for good.
+    bool selectionShown;
     // The recall takes the party of a bill with lines as picked from the list, so that
     // "Barcode" leads to the lines; the window's clearings put that down again. Else only a
     // list entry taken marks it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/complete_rows.h"
+
 namespace lekha::entry {
 
 // What an entry window asks on its save and its delete, and tells of a number handed over to it

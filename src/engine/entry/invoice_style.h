@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/complete_rows.h"
+
 #include <array>
 
 namespace lekha::entry {

@@ -81,26 +81,9 @@ void takeRateCell(Line& l, const DocKind& kind, double rate, const QString& text
         l.shownRate = {money::r2(rate), editorCellText(text)};
 }
 
-}  // namespace
-
-std::optional<QString> itemCellRefusal(const DocKind& kind, int col, const QString& text)
+ItemCellTaken takeCell(Line& l, const DocKind& kind, int row, int col, const QString& text,
+                       const TypedLineStock& stock)
 {
-    const ItemGridLayout& layout = kind.grid;
-    if (col < 1 || col > layout.lastCol || !figureColumn(layout, col))
-        return std::nullopt;
-    const bool quantity = col == layout.quantity;
-    const bool minusAllowed = quantity && layout.typedMinus != TypedMinus::Refused;
-    return typedCellRefusal(QString::fromLatin1(kItemHeadings[col]), text, minusAllowed, quantity);
-}
-
-ItemCellTaken takeItemCell(Document& doc, const DocKind& kind, int row, int col,
-                           const QString& text, const TypedLineStock& stock)
-{
-    if (row < 1 || row > int(doc.lines.size()) || doc.lines[size_t(row - 1)].isEmpty())
-        return {};
-    if (auto refused = itemCellRefusal(kind, col, text))
-        return {refused};
-    Line& l = doc.lines[size_t(row - 1)];
     const ItemGridLayout& layout = kind.grid;
     if (col == layout.mrp) {
         // Kept as the cell shows it: as typed, or from 1,000 up in whole rupees, grouped.
@@ -146,6 +129,34 @@ ItemCellTaken takeItemCell(Document& doc, const DocKind& kind, int row, int col,
         l.shownSgst = {l.SGST_RATE, text};
     }
     return {std::nullopt, true};
+}
+
+}  // namespace
+
+std::optional<QString> itemCellRefusal(const DocKind& kind, int col, const QString& text)
+{
+    const ItemGridLayout& layout = kind.grid;
+    if (col < 1 || col > layout.lastCol || !figureColumn(layout, col))
+        return std::nullopt;
+    const bool quantity = col == layout.quantity;
+    const bool minusAllowed = quantity && layout.typedMinus != TypedMinus::Refused;
+    return typedCellRefusal(QString::fromLatin1(kItemHeadings[col]), text, minusAllowed, quantity);
+}
+
+ItemCellTaken takeItemCell(Document& doc, const DocKind& kind, int row, int col,
+                           const QString& text, const TypedLineStock& stock)
+{
+    if (row < 1 || row > int(doc.lines.size()) || doc.lines[size_t(row - 1)].isEmpty())
+        return {};
+    if (auto refused = itemCellRefusal(kind, col, text))
+        return {refused};
+    Line& l = doc.lines[size_t(row - 1)];
+    const ItemCellTaken taken = takeCell(l, kind, row, col, text, stock);
+    // The line is worked out again from what was typed: its amount shows, no longer the 0 a
+    // product's fill wrote over the quantity the line kept.
+    if (taken.reprice && !taken.refusal && l.shownAmount.filled && l.AMOUNT != 0)
+        l.shownAmount = {};
+    return taken;
 }
 
 }  // namespace lekha::entry

@@ -14,8 +14,7 @@
 
 namespace lekha::entry {
 
-LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un,
-                            qint16 D_BL_TX_SHOW)
+LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un)
 {
     const KindFill& fill = kind.fill;
     const bool editor = from == ProductFill::Editor;
@@ -29,10 +28,8 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
     rules.sellsInAlternate = D_Sale_un == 2 && alternateFill;
     rules.mrpCell = !editor || fill.editorFillsMrpCell;
     rules.showsHistory = !editor || fill.editorShowsHistory;
-    rules.taxAlwaysShown = fill.taxCells == FilledTaxCells::Always ||
-                           (fill.taxCells == FilledTaxCells::AlwaysFromEditor && editor);
+    rules.taxAlwaysShown = fill.taxCells == FilledTaxCells::Always;
     rules.ratesByEntryType = fill.rates != RatesByType::Every;
-    rules.igstRatesHidden = fill.rates == RatesByType::SgstOrShownIgst && D_BL_TX_SHOW <= 0;
     rules.packingNamesUnit = fill.packingNamesUnit;
     rules.rateShown = from == ProductFill::HandBack ? fill.handBackRateShown
                       : editor                      ? fill.editorRateShown.value_or(fill.rateShown)
@@ -43,6 +40,11 @@ LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale
     if (from == ProductFill::HandBack) {
         rules.mrpCell = false;
         rules.showsHistory = false;
+    }
+    // The cell editor and the hand-back write the product's rates into the tax cells in every
+    // window, whatever the setting and the entry type; the line takes its own rates by the entry
+    // type all the same.
+    if (from == ProductFill::HandBack || editor) {
         rules.taxAlwaysShown = true;
         rules.masterRatesShown = true;
     }
@@ -68,9 +70,7 @@ int fillLine(Document& doc, int gridRow, const ProductForLine& product, const Li
     l.d_pd_ty = product.D_PD_TY;
     l.taxAlwaysShown = rules.taxAlwaysShown;
     const QString& type = doc.header.saleType;
-    if (rules.ratesByEntryType &&
-        (!entryTypeCarriesRates(type) ||
-         (rules.igstRatesHidden && type.startsWith(QLatin1String("IGST"))))) {
+    if (rules.ratesByEntryType && !entryTypeCarriesRates(type)) {
         if (rules.masterRatesShown) {
             l.shownIgst = {0, money::plainText(l.IGST_RATE)};
             l.shownCgst = {0, money::plainText(l.CGST_RATE)};
@@ -248,14 +248,19 @@ double shownQuantity(const Line& line)
 
 void showFilledFigures(Line& line, const ProductForLine& product, FilledRateShown shown)
 {
+    const bool price =
+        shown == FilledRateShown::Price || shown == FilledRateShown::PriceUntilAmount;
     const double rate = shown == FilledRateShown::LineRate ? line.PR_A_F_S
-                        : shown == FilledRateShown::Price
-                            ? product.PRICE
-                            : product.PRICE - product.PRICE * product.SDISP / 100;
+                        : price                            ? product.PRICE
+                                : product.PRICE - product.PRICE * product.SDISP / 100;
     line.shownRate = {line.PR_A_F_S, editorFigure(rate)};
-    line.shownRate.onlyWithoutAmount =
-        shown == FilledRateShown::LessDiscountUntilAmount && money::r2(rate) != line.PR_A_F_S;
-    line.shownAmount = {line.AMOUNT, editorFigure(line.AMOUNT)};
+    line.shownRate.onlyWithoutAmount = (shown == FilledRateShown::LessDiscountUntilAmount ||
+                                        shown == FilledRateShown::PriceUntilAmount) &&
+                                       money::r2(rate) != line.PR_A_F_S;
+    // The fill works its amount from a quantity of 0: a line that held a quantity keeps it,
+    // its amount cell showing 0 until a figure of the line is typed again.
+    line.shownAmount = {line.AMOUNT, editorFigure(0.0)};
+    line.shownAmount.filled = true;
 }
 
 void showDialogFigures(Line& line)
@@ -359,7 +364,8 @@ ItemRowTexts itemRowTexts(const Line& line, bool showTax, bool quantityMinusAfte
     const double qty = shownQuantity(line);
     t[4] = line.shownQty.textFor(qty, line.QTY > 0 ? marked(amount(qty)) : QString());
     t[5] = line.shownUnit.textOr(line.SALE_2ND ? line.UNIT_2ND : line.IST_UNIT);
-    t[6] = line.shownRate.onlyWithoutAmount && line.AMOUNT != 0
+    const bool filledAmountShown = line.shownAmount.filled && line.shownAmount.value == line.AMOUNT;
+    t[6] = line.shownRate.onlyWithoutAmount && line.AMOUNT != 0 && !filledAmountShown
                ? amount(line.PR_A_F_S)
                : line.shownRate.textFor(line.PR_A_F_S, amount(line.PR_A_F_S));
     t[7] = line.shownAmount.textFor(

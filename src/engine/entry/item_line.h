@@ -34,9 +34,6 @@ struct LineFillRules {
     // The line takes the product's tax rates and HSN code only on an entry type beginning
     // "IGST" or "SGST" (else rates 0 and a blank HSN code); else always.
     bool ratesByEntryType = false;
-    // With rates by entry type: an "IGST" type carries none either (the stock out while
-    // D_BL_TX_SHOW is off).
-    bool igstRatesHidden = false;
     // The tax cells show the product's rates where the entry type leaves the line none.
     bool masterRatesShown = false;
     bool packingNamesUnit = false;  // the packing ends with a blank and the main unit
@@ -47,10 +44,9 @@ struct LineFillRules {
 // Where a product was taken from into a line.
 enum class ProductFill { Box, List, Editor, HandBack };
 
-// The fill of a kind for the way a product came in, by its row's KindFill and the settings: the
-// alternate unit by D_Sale_un, an IGST entry type's rates by D_BL_TX_SHOW.
-LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un,
-                            qint16 D_BL_TX_SHOW = 0);
+// The fill of a kind for the way a product came in, by its row's KindFill and the setting
+// D_Sale_un for the alternate unit.
+LineFillRules lineFillRules(const DocKind& kind, ProductFill from, qint16 D_Sale_un);
 
 // An entry type that gives a journal line the product's tax rates: its first four letters
 // exactly "IGST" or "SGST".
@@ -114,7 +110,8 @@ std::optional<double> availableStock(const db::Books& books, const Document& doc
 
 // A line `product` was just put into: its rate and amount cells as the fill writes them
 // through the cell editor (editorFigure), standing until a figure of the line changes; the
-// rate as `shown` says.
+// rate as `shown` says, the amount 0 whatever quantity the line kept, until a figure of the
+// line is typed (takeItemCell).
 void showFilledFigures(Line& line, const ProductForLine& product,
                        FilledRateShown shown = FilledRateShown::LineRate);
 

@@ -14,20 +14,26 @@ enum class FillRate {
 // Which ways of taking a product put the line in the alternate unit when D_Sale_un is 2.
 enum class AlternateUnitFills { Every, BoxAndEditor, BoxOnly };
 
-// When the tax cells of a line a product went into show its rates whatever D_BL_TX_SHOW says
-// (the master's hand-back always does).
-enum class FilledTaxCells { BySetting, AlwaysFromEditor, Always };
+// When the tax cells of a line a product went into from the product box or list show its rates
+// whatever D_BL_TX_SHOW says (the cell editor and the master's hand-back always do).
+enum class FilledTaxCells { BySetting, Always };
 
 // Which entry types give a line the product's tax rates and HSN code; under any other the line
-// takes rates 0 and a blank HSN code: every type; a type beginning "IGST" or "SGST"; or one
-// beginning "SGST", and "IGST" only while D_BL_TX_SHOW is on.
-enum class RatesByType { Every, IgstOrSgst, SgstOrShownIgst };
+// takes rates 0 and a blank HSN code: every type, or a type beginning "IGST" or "SGST".
+enum class RatesByType { Every, IgstOrSgst };
 
 // What the RATE cell shows on a line a product just went into, until the line is priced: the
-// line's own rate; the product's price less its discount, whatever the line's own; that figure
-// only while the line has no amount, where the two differ (a discount, a price with its tax),
-// so that no amount is shown beside a rate it was not worked from; or the product's price.
-enum class FilledRateShown { LineRate, LessDiscount, LessDiscountUntilAmount, Price };
+// line's own rate; the product's price less its discount, whatever the line's own; or the
+// product's price. "UntilAmount": where that figure is not the line's own (a discount, a price
+// with its tax), it gives way to the line's own rate once the line's amount is shown, so that
+// no amount stands beside a rate it was not worked from.
+enum class FilledRateShown {
+    LineRate,
+    LessDiscount,
+    LessDiscountUntilAmount,
+    Price,
+    PriceUntilAmount
+};
 
 // What a name the product master hands back that no product has is told by: the name, then
 // "OTHER CHARGES NOT FOUND"; or that message alone.

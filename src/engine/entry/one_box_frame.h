@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/complete_rows.h"
 #include "engine/base/settings_values.h"
 #include "engine/config/settings.h"
 #include "engine/entry/entry_questions.h"
@@ -7,6 +8,7 @@
 #include "engine/entry/sundry_rules.h"
 #include "engine/entry/totals.h"
 
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 
@@ -97,6 +99,10 @@ enum class TypeAtOpen { None, LastLeft };
 // left or typed into), or in the colour it has.
 enum class PaidBoxColour { FocusColour, Kept };
 
+// Where the party bill, payment-mode, payment and dues boxes stand: a column right of the sundry
+// grid, or a column at the lower left with the sundry grid to their right.
+enum class PaymentColumn { RightOfSundries, LeftOfSundries };
+
 // What the one-payment-box entry window (OneBoxWindow) shows and reads differently for each kind
 // it serves (the purchase, both returns and both stock journals): the window's own values, which
 // the engine never reads. The window itself is one; these are its rows of data. A kind with an
@@ -145,8 +151,8 @@ struct OneBoxFrame {
     int width;              // the window's width in twips, put back on every activation
     int serialColumnWidth;  // the item grid's SERIAL NO column, twips
     // The fixed cells of the item and sundry grids and of the earlier lines, where the kind's
-    // window has colours of its own (else the kit's grey); the serial grid's then in the
-    // window's colour.
+    // window has colours of its own (else the kit's grey); the serial grid's are always in the
+    // window's colour, as its frame is.
     std::optional<Rgb> linesFixed;
     std::optional<Rgb> earlierFixed;
     // The help frame's first line, Label19, as the kind's window words it.
@@ -178,6 +184,11 @@ struct OneBoxFrame {
     // The type list keeps showing, until a type is taken, when the clerk leaves the type box;
     // else it goes with the box, so that it does not stand over the fields after it.
     bool typeListKeptOnLeave = false;
+    // The type box and its caption where the kind's window places them, in twips (left, top,
+    // width, height); null: on the header line after the code box, as the other kinds have them.
+    QRect typeCaptionPlace = {};
+    QRect typePlace = {};
+    PaymentColumn paymentColumn = PaymentColumn::RightOfSundries;
 };
 
 // The fixed name when the kind has the setting and it is on.

@@ -4,6 +4,8 @@
 #include "engine/base/money.h"
 #include "engine/base/typed_number.h"
 
+#include <algorithm>
+
 namespace lekha::entry {
 
 bool OrderLine::isEmpty() const
@@ -22,6 +24,14 @@ int Order::lineCount() const
     while (n < int(lines.size()) && n < kMaxLines && !lines[size_t(n)].isEmpty())
         ++n;
     return n;
+}
+
+bool Order::sameEntries(const Order& other) const
+{
+    const int n = lineCount();
+    return number == other.number && date == other.date && staff == other.staff &&
+           table == other.table && party == other.party && n == other.lineCount() &&
+           std::equal(lines.begin(), lines.begin() + n, other.lines.begin());
 }
 
 QString orderCellText(const OrderLine& l, OrderColumn column)

@@ -65,6 +65,9 @@ struct Order {
     // The rows the order consists of: from row 1 up to the first row with nothing in it.
     // Saving and printing take exactly these.
     int lineCount() const;
+    // Whether the user's entries are `other`'s: the header and the rows the order consists
+    // of. The time of the last save and the recalled mark are not entries.
+    bool sameEntries(const Order& other) const;
 };
 
 // What a grid cell of the column shows of the line: the texts as they are, a number cell as it

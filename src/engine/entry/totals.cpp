@@ -88,16 +88,19 @@ std::optional<QString> calculateLineTotals(Document& doc)
         }
         t.TOT += line.signedAmount();
 
-        // an untaxed line has no rate to summarise
+        const double sign = line.QTY_SIN ? -1 : 1;
+        // An untaxed line takes no rate slot, or a rate met later would tax it; its value still
+        // counts in the summary's total.
         const double rate = path == TaxPath::Igst ? line.IGST_RATE : line.CGST_RATE;
-        if (!(line.IGST_RATE > 0) || !(rate > 0))
+        if (!(line.IGST_RATE > 0) || !(rate > 0)) {
+            t.itemSummary.untaxedOn += sign * taxable;
             continue;
+        }
         TaxSlot* slot = slotFor(t.itemSummary, rate);
         if (!slot) {
             refused = QString::fromLatin1(kFourthTaxRate);
             continue;
         }
-        const double sign = line.QTY_SIN ? -1 : 1;
         slot->DTX_ON += sign * taxable;
         if (path == TaxPath::Igst) {
             slot->DTX_AMT += sign * I;
@@ -310,12 +313,16 @@ SummaryTexts summaryTexts(const Document& doc, SummaryRates rates)
     s.LBLSBTOT = format::amountText(t.TOT);
     s.Label6 = headings.first;
     s.Label4_1 = headings.second;
+    // The untaxed lines' value shows in the first slot the rates left free, at 0 %.
+    bool untaxedShown = false;
     for (std::size_t n = 0; n < t.summary.rates.size(); ++n) {
         const TaxSlot& slot = t.summary.rates[n];
         s.LBLTXP[n] = rate(slot.DTX_PER);
         if (!igst)
             s.LBLTXP[n] += u'+' + rate(slot.TXP_PER) + u'%';
-        s.LBLTX_ON[n] = format::pointMaskText(slot.DTX_ON);
+        const bool untaxedHere = slot.isFree() && !untaxedShown;
+        untaxedShown = untaxedShown || untaxedHere;
+        s.LBLTX_ON[n] = format::pointMaskText(untaxedHere ? t.summary.untaxedOn : slot.DTX_ON);
         s.LBLTX_AMT[n] = format::pointMaskText(slot.DTX_AMT);
         if (secondTaxShown)
             s.LBLTXX_AMT[n] = format::pointMaskText(slot.TXP_AMT);

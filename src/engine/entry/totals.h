@@ -20,7 +20,8 @@ inline constexpr const char* kFourthTaxRate =
 // PR_EX_TX_AMT at its own rates (IGST_RATE, or CGST_RATE and SGST_RATE, by the bill's tax
 // path) and written into the line in paise; the summary is the sum of the lines: a slot per
 // taxed rate (CGST_RATE on a CGST/SGST bill) with the signed taxable values and the unrounded
-// taxes of its lines. A line with no rate above 0 takes no slot. A fourth distinct rate is
+// taxes of its lines. A line with no rate above 0 takes no slot: its signed taxable value is the
+// summary's untaxed value (TaxSummary::untaxedOn). A fourth distinct rate is
 // refused: the message comes back and that rate stays out of the summary. Fills
 // doc.totals.TOT, DIS_TOT, TOT1_TX, TOT2_TX, TOT_TX and both summaries.
 std::optional<QString> calculateLineTotals(Document& doc);
@@ -101,12 +102,13 @@ struct SummaryTexts {
     QString Label6;                 // "IGST" or "CGST"
     QString Label4_1;               // "" or "SGST"
     std::array<QString, 3> LBLTXP;  // the rate: "5", or "2.5+2.5%"
+    // the taxable value; the first slot the rates leave free shows the untaxed lines' value
     std::array<QString, 3> LBLTX_ON;
     std::array<QString, 3> LBLTX_AMT;
     // LBLTX11_AMT ...: the second tax; empty on an IGST bill without a deducting sundry
     std::array<QString, 3> LBLTXX_AMT;
     QString LBL_TOT_TX_CP;  // "TOTAL"
-    QString LBL_TOT_ON_CP;
+    QString LBL_TOT_ON_CP;  // every line's taxable value, the untaxed lines' too
     QString LBL_TOT_TX_AMT1_CP;
     QString LBL_TOT_TX_AMT2_CP;  // as LBLTXX_AMT
     QString lbltot;              // taxable values plus both taxes

@@ -81,30 +81,29 @@ QString rateText(double rate)
 bool addLineRates(const db::Books& books, const entry::DocKind& kind, const books::Period& period,
                   std::map<double, int>& igst, std::map<double, int>& cgstSgst, QString* error)
 {
-    const struct {
-        entry::TaxPath path;
-        const char* lineRate;
-        const char* productRate;
-        std::map<double, int>& into;
-    } paths[] = {{entry::TaxPath::Igst, "TAX", "TAX", igst},
-                 {entry::TaxPath::CgstSgst, "D_SGST_P", "DSGSTP", cgstSgst}};
-    for (const auto& path : paths) {
-        // The type's first four letters as written: the path rule reads no more of it.
-        db::Rows r(books.db(),
-                   QStringLiteral("SELECT DISTINCT SUBSTR(DCLASS, 1, 4) COLLATE BINARY, %1 "
-                                  "FROM %2 "
-                                  "WHERE BILL_DT BETWEEN ? AND ? AND %1 IN (SELECT %3 FROM %4)")
-                       .arg(QString::fromLatin1(path.lineRate),
-                            books.table(QString::fromLatin1(kind.lineTable)),
-                            QString::fromLatin1(path.productRate), books.table("SCHEEM")),
-                   {period.from, period.to});
-        while (r.next())
-            if (entry::taxPath(r.text(0)) == path.path)
-                path.into.emplace(r.real(1), 0);
-        if (!r.ok()) {
-            *error = r.error();
-            return false;
-        }
+    // Both paths from one pass over the period's lines, a year's lines being the register's
+    // largest read: each distinct type and rate pair once, then matched against the products'
+    // rates. The lines are read in the file's order: seeking each from the item index costs more
+    // than reading the whole table. The type's first four letters as written: the path rule
+    // reads no more of it.
+    const QString products = books.table("SCHEEM");
+    db::Rows r(books.db(),
+               QStringLiteral("SELECT SUBSTR(c, 1, 4), t, t IN (SELECT TAX FROM %2), "
+                              "s, s IN (SELECT DSGSTP FROM %2) FROM (SELECT DISTINCT "
+                              "DCLASS COLLATE BINARY AS c, TAX AS t, D_SGST_P AS s "
+                              "FROM %1 NOT INDEXED WHERE BILL_DT BETWEEN ? AND ?)")
+                   .arg(books.table(QString::fromLatin1(kind.lineTable)), products),
+               {period.from, period.to});
+    while (r.next()) {
+        const entry::TaxPath path = entry::taxPath(r.text(0));
+        if (path == entry::TaxPath::Igst && r.integer(2) != 0)
+            igst.emplace(r.real(1), 0);
+        else if (path == entry::TaxPath::CgstSgst && r.integer(4) != 0)
+            cgstSgst.emplace(r.real(3), 0);
+    }
+    if (!r.ok()) {
+        *error = r.error();
+        return false;
     }
     return true;
 }

@@ -1,8 +1,8 @@
 #include "engine/registers/register_params.h"
 
 #include "engine/base/format.h"
-#include "engine/base/session.h"
 #include "engine/base/typed_date.h"
+#include "engine/db/books.h"
 
 namespace lekha::registers {
 
@@ -16,10 +16,10 @@ QString RegisterParams::itemName() const
     return format::trimBlanks(item);
 }
 
-RegisterParams defaultRegisterParams(const shell::Session& s)
+RegisterParams defaultRegisterParams(const db::Books& books)
 {
     RegisterParams p;
-    p.period = {years::shortDateText(s.FDATE1), years::shortDateText(s.FDATE2)};
+    p.period = {years::shortDateText(books.from()), years::shortDateText(books.to())};
     return p;
 }
 

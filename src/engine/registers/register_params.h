@@ -4,8 +4,8 @@
 
 #include <QString>
 
-namespace lekha::shell {
-struct Session;
+namespace lekha::db {
+class Books;
 }
 
 namespace lekha::registers {
@@ -40,6 +40,6 @@ struct RegisterParams {
 };
 
 // A fresh hub's values: the working year's first and last day, "SALE", nothing else.
-RegisterParams defaultRegisterParams(const shell::Session& s);
+RegisterParams defaultRegisterParams(const db::Books& books);
 
 }  // namespace lekha::registers

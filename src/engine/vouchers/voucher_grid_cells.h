@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/complete_rows.h"
 #include "engine/masters/account_hand_back.h"
 #include "engine/masters/product_figures.h"
 #include "engine/vouchers/voucher.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/complete_rows.h"
 #include "engine/base/format.h"
 #include "engine/books/bills.h"
 #include "engine/books/document_kind.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/complete_rows.h"
 #include "engine/entry/rgb.h"
 
 #include <QPoint>

@@ -192,15 +192,23 @@ CreateYearResult createYear(const db::Books& source, const NewYear& year,
 
     const QString from = QString::number(sourceCode);
     const QString to = QString::number(code);
-    for (const db::YearTable& table : db::yearTables()) {
+    const auto copyYearTable = [&](const db::YearTable& table) {
         const QString base = QString::fromLatin1(table.base);
         if (db::tableExists(books.db(), to + base))
-            continue;
+            return db::Result<void>{};
         db::Result<void> copied =
             db::copyTable(books.db(), from + base, to + base, table.copiesRows);
         if (copied)
             copied = copyIndexes(books, from + base, to + base);
-        if (!copied)
+        return copied;
+    };
+    for (const db::YearTable& table : db::yearTables())
+        if (const db::Result<void> copied = copyYearTable(table); !copied)
+            return {false, 0, copied.error()};
+    for (const db::YearTable& table : db::schoolYearTables()) {
+        if (!db::tableExists(books.db(), from + QString::fromLatin1(table.base)))
+            continue;
+        if (const db::Result<void> copied = copyYearTable(table); !copied)
             return {false, 0, copied.error()};
     }
     const QString error = insertYearRow(books, code, year, *first, *last, company);

@@ -108,7 +108,9 @@ BillPrint compactBill5(const PrintInput& in)
         hideLine(l, "LBL_DIS_C", "LBL_DIS_AMT");
         hideLine(l, "LBL_TOT_AD_C", "LBL_TOT_AD_V");
     }
-    if (t.TOT_TX > 0) {
+    // Without tax the tax and net lines stay as the layout has them, empty.
+    const bool taxed = t.TOT_TX > 0;
+    if (taxed) {
         footLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V", firstTaxCaption(in), amount(t.TOT1_TX), top);
         top += 300;
         if (!isIgstBill(in)) {
@@ -118,18 +120,15 @@ BillPrint compactBill5(const PrintInput& in)
         } else {
             hideLine(l, "LBL_TX_SGST_C", "LBL_TX_SGST_V");
         }
-    } else {
-        hideLine(l, "LBL_TX_CGST_C", "LBL_TX_CGST_V");
-        hideLine(l, "LBL_TX_SGST_C", "LBL_TX_SGST_V");
     }
     // The net in whole rupees, the same whole number its words name; or to the paisa, with
     // nothing to round off above it.
     const bool inPaise = invoiceStyle(*in.kind).compactNet == InvoiceStyle::CompactNet::InPaise;
-    footLine(l, "LBL_NET_C", "LBL_NET_AMT", QStringLiteral("NET AMOUNT"),
-             amount(inPaise ? t.NETTOT : money::rupees(t.NETTOT)), top);
+    const QString net = amount(inPaise ? t.NETTOT : money::rupees(t.NETTOT));
+    if (taxed)
+        footLine(l, "LBL_NET_C", "LBL_NET_AMT", QStringLiteral("NET AMOUNT"), net, top);
     // A line left out keeps its place, so paid and dues always stand where a reader looks. A
     // bill without tax prints neither, whatever was paid or is due.
-    const bool taxed = t.TOT_TX > 0;
     const double paid = taxed ? paidAmount(in) : 0;
     const double dues = taxed ? duesAmount(in) : 0;
     if (paid > 0)
@@ -145,8 +144,9 @@ BillPrint compactBill5(const PrintInput& in)
                                          QStringLiteral("LBL_TX_SGST_V"), !inPaise);
     // A bill without tax shows its total and no net, unless a sundry or a round off stands
     // between them: then the net is the only figure of what is owed.
-    if (!taxed && above == 0)
-        hideLine(l, "LBL_NET_C", "LBL_NET_AMT");
+    if (!taxed && above > 0)
+        footLine(l, "LBL_NET_C", "LBL_NET_AMT", QStringLiteral("NET AMOUNT"), net,
+                 top + 300 * above);
     l.setCaption(QStringLiteral("lblnump"), words);
     return print;
 }
@@ -210,6 +210,7 @@ BillPrint compactBill3(const PrintInput& in)
     l.setCaption(QStringLiteral("LBL_DUES"), dues > 0 ? format::threesMaskText(dues) : QString());
     if (dues <= 0)
         l.setCaption(QStringLiteral("LBL_DUES_C"), QString());
+    // The layout keeps these lines hidden for format 5; this bill always prints them.
     for (const char* name : {"LBL_PAY_C", "LBL_PAYMENT", "LBL_DUES_C", "LBL_DUES"})
         l.setVisible(QString::fromLatin1(name), true);
     if (addressAndFor) {

@@ -1,8 +1,8 @@
 #include "ui/dialogs/date_range_dialog.h"
 
-#include "engine/base/session.h"
 #include "engine/config/settings.h"
 #include "engine/dialogs/report_period.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -76,7 +76,7 @@ DateRangeDialog::DateRangeDialog(QWidget* parent)
 
     m_period = PeriodChoice::install(
         this, m_start, m_end,
-        dialogs::defaultReportPeriod(session(), settings(), QDate::currentDate()));
+        dialogs::defaultReportPeriod(currentBooks(), settings(), QDate::currentDate()));
     connect(m_ok, &QPushButton::clicked, this, &DateRangeDialog::openReport);
     m_start->setFocus();
     sizeFrame(this, pxSize(4560, 3030));

@@ -1,9 +1,9 @@
 #include "ui/dialogs/report_option_dialog.h"
 
-#include "engine/base/session.h"
 #include "engine/base/typed_date.h"
 #include "engine/config/settings.h"
 #include "engine/dialogs/report_period.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -68,7 +68,7 @@ ReportOptionDialog::ReportOptionDialog(QWidget* parent)
 
     m_period = PeriodChoice::install(
         this, m_start, m_end,
-        dialogs::defaultReportPeriod(session(), settings(), QDate::currentDate()));
+        dialogs::defaultReportPeriod(currentBooks(), settings(), QDate::currentDate()));
     m_start->setFocus();
     sizeFrame(this, pxSize(4000, 4000));
     onActivation(this, [this] { placeFrame(this, pxRect(100, 600, 4000, 4000)); });

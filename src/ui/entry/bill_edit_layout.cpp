@@ -16,6 +16,7 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/typed_date_overlay.h"
 
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,17 @@ template <class W>
 W* placed(QWidget* parent, const char* name, const QRect& twips)
 {
     return make<W>(parent, name, twips.left(), twips.top(), twips.width(), twips.height());
+}
+
+void placeAt(QWidget* w, const QRect& twips)
+{
+    w->setGeometry(pxRect(twips.left(), twips.top(), twips.width(), twips.height()));
+}
+
+// The lists of the form: pink, as the payment-mode list and the party list are made.
+void paintList(QWidget* list)
+{
+    list->setStyleSheet(QStringLiteral("background: rgb(255,192,255)"));
 }
 
 // A caption at its own place, beside the box it names.
@@ -62,6 +74,19 @@ void BillEditWindow::build()
     m_name = party.name;
     m_parties = party.names;
     std::copy(std::begin(party.address), std::end(party.address), m_address);
+    const entry::EditPlaces& at = m_mode.places;
+    // A form that places its party boxes itself: the list from under the name box over the
+    // address boxes.
+    if (!at.name.isNull()) {
+        placeAt(m_name, at.name);
+        placeAt(party.nameCaption, at.nameCaption);
+        placeAt(party.addressCaption, at.addressCaption);
+        for (int i = 0; i < 3; ++i)
+            placeAt(m_address[i], at.address[i]);
+        m_parties->setListTop(at.parties.top() - at.name.top());
+        m_parties->setListSize(at.parties.width(), at.parties.height());
+    }
+    paintList(m_parties->list());
     // Shown, on a mode that shows it, for the form's sake: the party is always an account's or a
     // typed name, and the code box's table is the selection type's.
     party.codeFrom->setGeometry(pxRect(12400, 1000, 2400, 850));
@@ -69,6 +94,7 @@ void BillEditWindow::build()
     party.codeFrom->setVisible(m_mode.commandsShown);
     // What the code box looks up, and how typing starts in the grid's DESCRIPTION column.
     QGroupBox* selection = frame(this, "Frame2", "SELECTION TYPE", 9800, 450, 2400, 850);
+    selection->setVisible(m_mode.selectionShown);
     m_barcode = make<QRadioButton>(selection, "Option1", 120, 300, 1100, 250);
     m_barcode->setText(QStringLiteral("Barcode"));
     m_manual = make<QRadioButton>(selection, "Option2", 1250, 300, 1100, 250);
@@ -93,10 +119,9 @@ void BillEditWindow::build()
     }
 
     if (m_mode.deleteHint)
-        label(this, m_mode.deleteHint, "PRESS F7 TO DELETE ITEMS", 120, 1800, 3500);
+        placeAt(label(this, m_mode.deleteHint, "PRESS F7 TO DELETE ITEMS", 0, 0, 0), at.deleteHint);
 
     // The footer under the grid, each control and caption at the mode's place.
-    const entry::EditPlaces& at = m_mode.places;
     auto footerBox = [this](const char* name, const QRect& place) {
         auto* box = placed<QLineEdit>(this, name, place);
         box->setStyleSheet(QStringLiteral("background: rgb(255,224,192)"));
@@ -138,7 +163,15 @@ void BillEditWindow::build()
     m_payModes->setListSize(at.payModes.width(), at.payModes.height());
     m_payModes->setHiddenOnLeave(true);
     f.payModes = m_payModes->list();
+    paintList(f.payModes);
     f.paid = footerBox("TXTPAYMENT", at.paid);
+    // The payment mode and the payment in the form's bold 9.75-point face.
+    for (QLineEdit* box : {f.payMode, f.paid}) {
+        QFont bold = box->font();
+        bold.setPointSizeF(9.75);
+        bold.setBold(true);
+        box->setFont(bold);
+    }
     if (m_mode.paymentCaption)
         f.paidCaption = caption(this, "Label8", m_mode.paymentCaption, at.paidCaption, f.paid);
     f.dues = footerBox("TXTDUES", at.dues);

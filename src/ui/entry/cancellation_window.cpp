@@ -125,9 +125,10 @@ CancellationWindow::CancellationWindow(QWidget* parent)
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     caption(this, "NAME", 120, 720, 1000);
     caption(this, "ADDRESS", 120, 1080, 1000);
-    caption(this, "TOTAL", 8800, 7440, 1000);
-    caption(this, "CHQ/DD NO", 8800, 7900, 1400);
-    caption(this, "PAYMENT MODE", 8800, 8280, 1400);
+    // The captions left of the payment boxes, "PAYMENT MODE" whole.
+    caption(this, "TOTAL", 8700, 7440, 1000);
+    caption(this, "CHQ/DD NO", 8700, 7900, 1480);
+    caption(this, "PAYMENT MODE", 8700, 8280, 1480);
     caption(this, "DUES AMOUNT", 10200, 9420, 2500);
     caption(this, "BANK", 120, 8000, 1000);
     caption(this, "DATE", 120, 8380, 1000);

@@ -1,6 +1,6 @@
 #include "ui/entry/date_flow.h"
 
-#include "engine/base/session.h"
+#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
 
@@ -28,9 +28,9 @@ bool DateFlow::dateStands()
     if (!m_side.checksDate)
         return true;
     // Without the working year's bounds only a date that is none is refused.
-    const shell::Session& g = session();
+    const db::Books year = currentBooks();
     const QDate date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
-    const QString refusal = m_side.withinYear ? entry::dateRefusal(date, g.FDATE1, g.FDATE2)
+    const QString refusal = m_side.withinYear ? entry::dateRefusal(date, year.from(), year.to())
                                               : entry::dateRefusal(date, QDate(), QDate());
     if (refusal.isEmpty())
         return true;

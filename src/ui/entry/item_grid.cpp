@@ -338,8 +338,8 @@ db::Result<bool> ItemGrid::takeProduct(int row, ItemPlace from, entry::ProductLo
 
 bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::ProductFill from)
 {
-    const entry::LineFillRules rules = entry::lineFillRules(
-        m_kind, from, lekha::settings().D_Sale_un, lekha::settings().D_BL_TX_SHOW);
+    const entry::LineFillRules rules =
+        entry::lineFillRules(m_kind, from, lekha::settings().D_Sale_un);
     if (entry::fillLine(m_doc, row, product, rules) < 0)
         return false;
     recalculate();

@@ -174,14 +174,21 @@ QString OneBoxWindow::paidShown() const
 
 void OneBoxWindow::build()
 {
-    m_billNo = make<QLineEdit>(this, "txtkot", 900, 100, 1200, 300);
-    label(this, "Label1", m_frame.numberCaption, 120, 100, 750, m_billNo);
-    m_date = make<DateBox>(this, "txtdt", 2800, 100, 1500, 300);
-    label(this, "Label2", "Date", 2300, 100, 480, m_date);
-    m_code = make<QLineEdit>(this, "TXTCODE", 5000, 100, 2000, 300);
-    label(this, "Label11", m_frame.codeCaption, 4500, 100, 480, m_code);
-    m_type = make<QLineEdit>(this, "txtclp", 8300, 100, 3200, 300);
-    label(this, "Label22", m_frame.typeCaption, 7200, 100, 1080, m_type);
+    // The header line, each caption on its box's left with room for the longest a kind has.
+    m_billNo = make<QLineEdit>(this, "txtkot", 1400, 100, 1100, 300);
+    label(this, "Label1", m_frame.numberCaption, 120, 100, 1260, m_billNo);
+    m_date = make<DateBox>(this, "txtdt", 3100, 100, 1500, 300);
+    label(this, "Label2", "Date", 2600, 100, 480, m_date);
+    m_code = make<QLineEdit>(this, "TXTCODE", 5650, 100, 1600, 300);
+    label(this, "Label11", m_frame.codeCaption, 4700, 100, 930, m_code);
+    const QRect typePlace =
+        m_frame.typePlace.isNull() ? QRect(8700, 100, 3000, 300) : m_frame.typePlace;
+    const QRect typeCaptionPlace =
+        m_frame.typeCaptionPlace.isNull() ? QRect(7350, 100, 1320, 300) : m_frame.typeCaptionPlace;
+    m_type = make<QLineEdit>(this, "txtclp", typePlace.left(), typePlace.top(), typePlace.width(),
+                             typePlace.height());
+    label(this, "Label22", m_frame.typeCaption, typeCaptionPlace.left(), typeCaptionPlace.top(),
+          typeCaptionPlace.width(), m_type);
     m_typeBox = new TypeBox(m_type, [this](const QString& name, bool headingsFollow) {
         takeType(name, headingsFollow);
     });
@@ -214,9 +221,16 @@ void OneBoxWindow::build()
     m_sundryArea.grid->move(px(5100), m_sundryArea.grid->y());
     label(this, "Label15", "Service Charge", 6000, 5950, 2000)->hide();
 
+    // The payment column: right of the sundry grid, below the help frame; or at the lower left
+    // under the items, the sundry grid to its right.
+    const bool lowerLeft = m_frame.paymentColumn == entry::PaymentColumn::LeftOfSundries;
+    const int captionLeft = lowerLeft ? 120 : 13700;
+    const int boxLeft = lowerLeft ? 1700 : 15300;
+    const int wideBox = lowerLeft ? 3300 : 4300;
+    const int columnTop = lowerLeft ? 6000 : 7650;
     if (m_frame.partyBill) {
-        m_partyBill = make<QLineEdit>(this, "TXTCHQDD", 14700, 7650, 3000, 300);
-        label(this, "Label10", m_frame.partyBillCaption, 13100, 7650, 1550, m_partyBill);
+        m_partyBill = make<QLineEdit>(this, "TXTCHQDD", boxLeft, columnTop, 3000, 300);
+        label(this, "Label10", m_frame.partyBillCaption, captionLeft, columnTop, 1550, m_partyBill);
     }
     if (m_frame.messageBox) {
         const SmsBoxes sms = laySmsBoxes(this, 500);
@@ -229,9 +243,10 @@ void OneBoxWindow::build()
         party.codeFrom->hide();
     if (m_frame.choiceFrames != entry::ChoiceFrames::Both)
         m_itemArea.selection->hide();
-    label(this, "Label8", "PRESS F7 TO DELETE ITEMS", 15000, 1100, 3000);
-    m_payMode = make<QLineEdit>(this, "TXTPAYMOD", 14700, 8050, 4900, 300);
-    label(this, "Label18", "PAYMENT MODE", 13100, 8050, 1550, m_payMode);
+    // Above the item grid's right end, clear of the message buttons.
+    label(this, "Label8", "PRESS F7 TO DELETE ITEMS", 16300, 1100, 3000);
+    m_payMode = make<QLineEdit>(this, "TXTPAYMOD", boxLeft, columnTop + 400, wideBox, 300);
+    label(this, "Label18", "PAYMENT MODE", captionLeft, columnTop + 400, 1550, m_payMode);
     m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"), 400, nullptr,
                              TextRestore::OnFocusAndChange);
     m_payModes->setHiddenOnLeave(true);
@@ -245,10 +260,10 @@ void OneBoxWindow::build()
         for (PickBox* box : {m_suppliers, m_itemArea.products, m_payModes, m_typeBox->pick()})
             box->setMatchedRowIn(&m_matchedRow);
     }
-    m_paid = make<QLineEdit>(this, "TXTPAYMENT", 14700, 8450, 2000, 300);
-    label(this, "Label7", "PAYMENT ", 13100, 8450, 1550, m_paid);
-    m_dues = make<QLineEdit>(this, "TXTDUES", 14700, 8850, 2000, 300);
-    label(this, "Label21", "DUES", 13100, 8850, 1550, m_dues);
+    m_paid = make<QLineEdit>(this, "TXTPAYMENT", boxLeft, columnTop + 800, 2000, 300);
+    label(this, "Label7", "PAYMENT ", captionLeft, columnTop + 800, 1550, m_paid);
+    m_dues = make<QLineEdit>(this, "TXTDUES", boxLeft, columnTop + 1200, 2000, 300);
+    label(this, "Label21", "DUES", captionLeft, columnTop + 1200, 1550, m_dues);
     // What is left due is worked out on Enter in the payment box, never typed.
     m_dues->setReadOnly(true);
 
@@ -283,9 +298,9 @@ void OneBoxWindow::load()
     if (m_frame.typeLeft == entry::TypeLeft::DocumentsType)
         m_typeBox->restoreOnLeave([this] { return m_doc.header.saleType; });
     headEntryGrids(*m_items, *m_sundryArea.grid, EntryGrids::OneBox, m_frame.serialColumnWidth);
-    setFixedCellColours(m_itemArea, *m_sundryArea.grid,
-                        {colourOf(m_frame.linesFixed), colourOf(m_frame.earlierFixed),
-                         m_frame.linesFixed ? colourOf(m_frame.colour) : QColor()});
+    setFixedCellColours(
+        m_itemArea, *m_sundryArea.grid,
+        {colourOf(m_frame.linesFixed), colourOf(m_frame.earlierFixed), colourOf(m_frame.colour)});
 
     if (m_frame.typeAtOpen == entry::TypeAtOpen::LastLeft)
         m_typeBox->pick()->setText(entry::entryTypeLeft());

@@ -48,6 +48,21 @@ namespace {
 const QColor kWindowColour(128, 128, 255);
 const QColor kNumberColour(192, 192, 255);
 const QColor kListColour(255, 192, 255);
+// The staff and customer lists stand this far below their box's top.
+constexpr int kListBelowBox = 480;
+
+// A caption as high as the window's design makes it.
+void heighten(QLabel* caption, int heightTwips)
+{
+    caption->resize(caption->width(), px(heightTwips));
+}
+
+// The window's pick lists: pink, in a bold 9.75-point face.
+void paintList(QWidget* list)
+{
+    list->setStyleSheet(QStringLiteral("background: %1; font-weight: bold; font-size: 9.75pt")
+                            .arg(kListColour.name()));
+}
 
 }  // namespace
 
@@ -94,6 +109,7 @@ void OrderWindow::build()
         this, m_kind, m_order,
         {[this] { linesChanged(); }, [this](int row) { lineEntered(row); }, [this] { save(); }});
     m_items->setMatchedRowIn(&m_matchedRow);
+    paintList(&m_items->list());
     if (m_kind.hintLabel)
         label(this, m_kind.hintLabel, "PRESS F5 TO PRINT KOT", 120, 5600, 4000);
     // The rows the kind numbers, then the list's own 5000: the rows past them stay unnumbered.
@@ -120,14 +136,16 @@ void OrderWindow::build()
 void OrderWindow::buildHeader()
 {
     m_number = make<QLineEdit>(this, "txtkot", 1920, 0, 1400, 372);
-    label(this, "Label1", m_kind.numberCaption, 30, 0, 1335, m_number);
-    m_number->setStyleSheet(QStringLiteral("background: rgb(192,192,255)"));
+    heighten(label(this, "Label1", m_kind.numberCaption, 30, 0, 1335, m_number), 375);
+    // A palette, not a style sheet, so that the focus colour shows over it.
+    FocusPaint::paint(m_number, kNumberColour);
     m_date = make<DateBox>(this, "txtdt", 4920, 0, 1575, 405);
-    label(this, "Label2", "Date", 3480, 0, 615, m_date);
+    heighten(label(this, "Label2", "Date", 3480, 0, 615, m_date), 375);
     m_staff = make<QLineEdit>(this, "TXTNAME", 4920, 840, 2655, 405);
-    label(this, "Label4", "STAFF", 3480, 840, 1335, m_staff);
-    m_staffs =
-        new PickBox(m_staff, QStringLiteral("wlist"), -1, nullptr, TextRestore::OnFocusAndChange);
+    heighten(label(this, "Label4", "STAFF", 3480, 840, 1335, m_staff), 255);
+    m_staffs = new PickBox(m_staff, QStringLiteral("wlist"), kListBelowBox, nullptr,
+                           TextRestore::OnFocusAndChange);
+    m_staffs->setListSize(2655, 1815);
     m_staffs->setMiss(PickBox::Miss::BackToPrefix);
     // Down moves the highlight; a hidden list stays hidden and the focus in the box.
     m_staffs->setDownStepsIn(true);
@@ -140,17 +158,18 @@ void OrderWindow::buildHeader()
 void OrderWindow::buildCustomer()
 {
     m_mobile = make<QLineEdit>(this, "TXT_MOB", 9480, 0, 4215, 405);
-    label(this, "Label12", "MOBILE NO", 8040, 0, 1335, m_mobile);
+    heighten(label(this, "Label12", "MOBILE NO", 8040, 0, 1335, m_mobile), 255);
     m_name = make<QLineEdit>(this, "TXT_CU_NAME", 9480, 480, 4215, 405);
-    label(this, "Label11", "NAME", 8040, 495, 1335, m_name);
-    m_customers =
-        new PickBox(m_name, QStringLiteral("List2"), -1, nullptr, TextRestore::OnFocusAndChange);
+    heighten(label(this, "Label11", "NAME", 8040, 495, 1335, m_name), 255);
+    m_customers = new PickBox(m_name, QStringLiteral("List2"), kListBelowBox, nullptr,
+                              TextRestore::OnFocusAndChange);
+    m_customers->setListSize(4215, 1740);
     configurePartyPick(m_customers);
     // Unlike the sale's list, Up on the first name stays in it.
     m_customers->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     m_customers->setMatchedRowIn(&m_matchedRow);
     m_customers->setHiddenOnLeave(true);
-    label(this, "Label13", "F3  TO  ADD", 13920, 960, 1695);
+    heighten(label(this, "Label13", "F3  TO  ADD", 13920, 960, 1695), 375);
     const int tops[3] = {975, 1440, 1875};
     const char* names[3] = {"TXTAD1", "TXtad2", "Txtad3"};
     for (int i = 0; i < 3; ++i)
@@ -158,13 +177,15 @@ void OrderWindow::buildCustomer()
     m_message = make<QLineEdit>(this, "TXT_MSG", 15600, 0, 4215, 1815);
     m_send = button(this, "SEND", "SEND SMS", 18240, 2040, 1455);
     m_clearMessage = button(this, "cmd_clear", "CLEAR MESSAGE BOX", 15720, 2040, 2295);
+    for (QPushButton* b : {m_send, m_clearMessage})
+        b->resize(b->width(), px(495));
     m_dueAmount = make<QLineEdit>(this, "TXTDUE_AMT", 15960, 3720, 1695, 495);
-    label(this, "Label14", "PREVIOUS  DUES", 15960, 3240, 2055, m_dueAmount);
+    heighten(label(this, "Label14", "PREVIOUS  DUES", 15960, 3240, 2055, m_dueAmount), 375);
     m_dueSide = make<QLineEdit>(this, "TXTDRCR", 17880, 3720, 615, 495);
     m_dueAmount->setReadOnly(true);
     m_dueSide->setReadOnly(true);
-    for (PickList* l : {m_staffs->list(), m_customers->list()})
-        l->setStyleSheet(QStringLiteral("background: rgb(255,192,255); font-weight: bold"));
+    for (QWidget* l : std::initializer_list<QWidget*>{m_staffs->list(), m_customers->list()})
+        paintList(l);
 }
 
 void OrderWindow::buildHiddenBoxes()

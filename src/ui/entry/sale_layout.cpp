@@ -74,7 +74,8 @@ void SaleWindow::buildCustomer()
 
 void SaleWindow::buildItems()
 {
-    m_itemArea = layItemArea(this);
+    // The earlier sales stand over the help frame, as the sale window designs them.
+    m_itemArea = layItemArea(this, QRect(14000, 5640, 5295, 3375));
     m_items = m_itemArea.grid;
     m_products = m_itemArea.products->list();
     m_barcode = m_itemArea.barcode;

@@ -163,6 +163,8 @@ void SaleWindow::load()
     m_saleTypes->setText(entry::entryTypeLeft());
 
     headEntryGrids(*m_items, *m_sundries);
+    // The serial grid's fixed cells take the window's colour, as its frame does.
+    setFixedCellColours(m_itemArea, *m_sundries, {QColor(), QColor(), kWindowColour});
     m_payments->numberRows();
     layOut(m_payments, {"SL", "PAYMENT MODE", "AMOUNT"}, {400, 2000, 1500});
 

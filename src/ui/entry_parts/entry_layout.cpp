@@ -81,10 +81,11 @@ void layOut(Grid* grid, std::span<const char* const> headings, std::initializer_
 
 SmsBoxes laySmsBoxes(QWidget* window, int top)
 {
+    // The buttons under the message box, each wide enough for its caption.
     SmsBoxes boxes{make<QLineEdit>(window, "TXT_MSG", 12300, top, 4500, 300),
                    make<QLineEdit>(window, "TXT_MOB", 17000, top, 2600, 300),
-                   button(window, "SEND", "SEND SMS", 17000, top + 380, 1250),
-                   button(window, "cmd_clear", "CLEAR MESSAGE BOX", 18300, top + 380, 1300)};
+                   button(window, "SEND", "SEND SMS", 14700, top + 380, 1455),
+                   button(window, "cmd_clear", "CLEAR MESSAGE BOX", 12300, top + 380, 2300)};
     boxes.message->setAccessibleName(QStringLiteral("MESSAGE"));
     boxes.mobile->setAccessibleName(QStringLiteral("MOBILE NO"));
     return boxes;
@@ -93,16 +94,17 @@ SmsBoxes laySmsBoxes(QWidget* window, int top)
 PartyArea layPartyArea(QWidget* window, const char* nameLabel, const char* addressLabel)
 {
     PartyArea a{};
-    a.name = make<QLineEdit>(window, "TXTNAME", 900, 550, 4500, 300);
-    label(window, nameLabel, "NAME", 120, 550, 750, a.name);
+    // The captions end where the boxes begin, "ADDRESS" whole.
+    a.name = make<QLineEdit>(window, "TXTNAME", 1000, 550, 4400, 300);
+    a.nameCaption = label(window, nameLabel, "NAME", 60, 550, 900, a.name);
     a.names =
         new PickBox(a.name, QStringLiteral("wlist"), -1, nullptr, TextRestore::OnFocusAndChange);
     const int tops[] = {950, 550, 950};
-    const int lefts[] = {900, 5600, 5600};
+    const int lefts[] = {1000, 5600, 5600};
     const char* names[] = {"TXTAD1", "TXtad2", "Txtad3"};
     for (int i = 0; i < 3; ++i)
-        a.address[i] = make<QLineEdit>(window, names[i], lefts[i], tops[i], i ? 4000 : 4500, 300);
-    label(window, addressLabel, "ADDRESS", 120, 950, 750, a.address[0]);
+        a.address[i] = make<QLineEdit>(window, names[i], lefts[i], tops[i], i ? 4000 : 4400, 300);
+    a.addressCaption = label(window, addressLabel, "ADDRESS", 60, 950, 900, a.address[0]);
     // The lines the design leaves without a caption of their own, named for a screen reader.
     a.address[1]->setAccessibleName(QStringLiteral("ADDRESS 2"));
     a.address[2]->setAccessibleName(QStringLiteral("ADDRESS 3"));
@@ -114,7 +116,7 @@ PartyArea layPartyArea(QWidget* window, const char* nameLabel, const char* addre
     return a;
 }
 
-ItemArea layItemArea(QWidget* window)
+ItemArea layItemArea(QWidget* window, const QRect& earlierPlace)
 {
     ItemArea a{};
     a.grid = new Grid(kItemRows, kItemCols, window);
@@ -135,12 +137,12 @@ ItemArea layItemArea(QWidget* window)
     a.manual->setText(QStringLiteral("Manual"));
     a.stock = make<QLabel>(window, "LBLSTOCK", 13500, 9300, 2000, 300);
     a.deleteHelp = label(window, "Label12", "PRESS F7 TO DELETE ITEMS", 13500, 9650, 3000);
-    a.later = new LaterItemParts(window, a.manual);
+    a.later = new LaterItemParts(window, a.manual, earlierPlace);
     return a;
 }
 
-LaterItemParts::LaterItemParts(QWidget* window, QRadioButton* manual)
-    : QObject(window), m_window(window), m_manual(manual)
+LaterItemParts::LaterItemParts(QWidget* window, QRadioButton* manual, const QRect& earlierPlace)
+    : QObject(window), m_window(window), m_manual(manual), m_earlierPlace(earlierPlace)
 {
 }
 
@@ -150,7 +152,8 @@ Grid* LaterItemParts::earlierLines()
         return m_earlier;
     m_earlier = new Grid(6, 6, m_window);
     m_earlier->setObjectName(QStringLiteral("MF3"));
-    m_earlier->setGeometry(pxRect(14000, 6000, 5800, 1900));
+    m_earlier->setGeometry(pxRect(m_earlierPlace.left(), m_earlierPlace.top(),
+                                  m_earlierPlace.width(), m_earlierPlace.height()));
     m_earlier->setCellColours(kFocusColour, Qt::white);
     m_earlier->hide();
     layOut(m_earlier, {"SL", "BILL N0", "DATE", "PRICE", "DIS/BONUS", "SCHEME"}, {400});
@@ -165,6 +168,8 @@ const SerialControls& LaterItemParts::serialFrame(const char* hintName)
         return *m_serials;
     SerialControls s{};
     s.frame = frame(m_window, "FRAME15", "PRODUCT SERIAL NO ", 9000, 2000, 4200, 3800);
+    // It stands over the item grid, in the window's colour: the lines must not show through.
+    s.frame->setAutoFillBackground(true);
     s.box = make<QLineEdit>(s.frame, "TXT_SL", 120, 250, 3900, 300);
     s.grid = new Grid(1000, 2, s.frame);
     s.grid->setObjectName(QStringLiteral("MF15"));

@@ -4,6 +4,7 @@
 #include "ui/kit/twips.h"
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -56,6 +57,8 @@ void layOut(Grid* grid, std::span<const char* const> headings, std::initializer_
 // TXTNAME with its list wlist, the address lines TXTAD1, TXtad2, Txtad3 and Frame3 with
 // Option3 "Account" and Option4 "Others"; the two labels are named as the window names them.
 struct PartyArea {
+    QLabel* nameCaption;
+    QLabel* addressCaption;
     QLineEdit* name;
     PickBox* names;
     QLineEdit* address[3];
@@ -89,7 +92,8 @@ struct SerialControls {
 // lines and on into the frame.
 class LaterItemParts : public QObject {
 public:
-    LaterItemParts(QWidget* window, QRadioButton* manual);
+    // `earlierPlace`: where the earlier lines stand, in twips.
+    LaterItemParts(QWidget* window, QRadioButton* manual, const QRect& earlierPlace);
 
     Grid* earlierLines();
     // The frame's hint "PRESS F7 TO DELETE" is named `hintName`, as the window names it.
@@ -101,6 +105,7 @@ public:
 private:
     QWidget* m_window;
     QRadioButton* m_manual;
+    QRect m_earlierPlace;
     QColor m_earlierFixed;
     QColor m_serialsFixed;
     Grid* m_earlier = nullptr;
@@ -122,7 +127,9 @@ struct ItemArea {
     QLabel* deleteHelp;       // Label12
     LaterItemParts* later;    // MF3 and FRAME15
 };
-ItemArea layItemArea(QWidget* window);
+// The earlier lines MF3 where a window's design leaves their place open: over the help frame.
+inline constexpr QRect kEarlierLinesPlace{14000, 6000, 5800, 1900};
+ItemArea layItemArea(QWidget* window, const QRect& earlierPlace = kEarlierLinesPlace);
 
 // Frame1 "TAX SUMMERY" with its seventeen labels, and the totals LBLSBTOT and LBLSBNETTOT.
 struct TaxSummary {

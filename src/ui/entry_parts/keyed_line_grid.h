@@ -38,6 +38,7 @@ public:
     const entry::OrderKeys& keys() const { return m_keys; }
     Grid& grid() const { return *m_grid; }
     QLineEdit& editor() const { return *m_editor; }  // Text2
+    QListWidget& list() const { return *m_list; }    // List1
     // Lines shown, never typed.
     void setReadOnly(bool on) { m_readOnly = on; }
     void showRows();

@@ -10,4 +10,8 @@ namespace lekha::ui {
 // read and write goes to the tables of the year just picked.
 db::Books currentBooks();
 
+// The books of the year the balance transfer carries into: the open data file in the year
+// created or chosen last, as it stands at the call. Its dates are not known here.
+db::Books transferTargetBooks();
+
 }  // namespace lekha::ui

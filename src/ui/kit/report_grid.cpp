@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace lekha::ui {
 
@@ -52,6 +53,15 @@ public:
         const auto it = m_colours.constFind(key(row, col));
         if (it != m_colours.constEnd())
             return *it;
+        // Of a row's runs the one set last.
+        const auto [first, last] =
+            std::equal_range(m_runs.begin(), m_runs.end(), Run{row, 0, 0, {}},
+                             [](const Run& a, const Run& b) { return a.row < b.row; });
+        for (auto run = last; run != first;) {
+            --run;
+            if (col >= run->from && col <= run->to)
+                return run->colour;
+        }
         return col == 0 ? m_numbers : QColor();
     }
 
@@ -66,6 +76,22 @@ public:
         m_colours.insert(key(row, col), colour);
         const QModelIndex i = index(row, col);
         emit dataChanged(i, i, {Qt::BackgroundRole});
+    }
+
+    void setColours(int row, int from, int to, const QColor& colour)
+    {
+        // The run is set last: no cell of it keeps a colour set before.
+        for (int col = from; col <= to; ++col)
+            m_colours.remove(key(row, col));
+        const Run run{row, from, to, colour};
+        if (m_runs.empty() || m_runs.back().row <= row)
+            m_runs.push_back(run);
+        else
+            m_runs.insert(
+                std::upper_bound(m_runs.begin(), m_runs.end(), run,
+                                 [](const Run& a, const Run& b) { return a.row < b.row; }),
+                run);
+        emit dataChanged(index(row, from), index(row, to), {Qt::BackgroundRole});
     }
 
     QColor textColour(int row, int col) const
@@ -127,6 +153,7 @@ public:
         m_rows = std::move(rows);
         if (!keepColours) {
             m_colours.clear();
+            m_runs.clear();
             m_textColours.clear();
         }
         endResetModel();
@@ -141,6 +168,14 @@ private:
     QStringList m_headings;
     books::StatementRows m_rows;
     QHash<qint64, QColor> m_colours;
+    // Cells of one row coloured alike, by row: a list colours whole runs of a year's rows.
+    struct Run {
+        int row = 0;
+        int from = 0;
+        int to = 0;
+        QColor colour;
+    };
+    std::vector<Run> m_runs;
     QHash<qint64, QColor> m_textColours;
     QColor m_numbers = GridCursor::fixedColour();
     QColor m_bodyText;  // none: the palette's
@@ -337,6 +372,15 @@ void ReportGrid::setCellColour(int row, int col, const QColor& colour)
     if (row < 1 || row >= rows() || col < 0 || col >= cols())
         return;
     m_model->setColour(row - 1, col, colour);
+}
+
+void ReportGrid::setRunColour(int row, int from, int to, const QColor& colour)
+{
+    from = std::max(from, 0);
+    to = std::min(to, cols() - 1);
+    if (row < 1 || row >= rows() || from > to)
+        return;
+    m_model->setColours(row - 1, from, to, colour);
 }
 
 QColor ReportGrid::textColour(int row, int col) const

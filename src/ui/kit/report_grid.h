@@ -45,6 +45,9 @@ public:
 
     QColor cellColour(int row, int col) const override;
     void setCellColour(int row, int col, const QColor& colour) override;
+    // Columns `from` to `to` of a row in one colour, as setCellColour gives each: a report that
+    // colours many rows keeps one entry a row, not one a cell.
+    void setRunColour(int row, int from, int to, const QColor& colour);
     // The colour of a cell's text; a fill takes every one back to the grid's own.
     QColor textColour(int row, int col) const;
     void setTextColour(int row, int col, const QColor& colour);

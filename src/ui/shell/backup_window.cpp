@@ -14,6 +14,7 @@
 #include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
+#include "ui/kit/year_follower.h"
 #include "ui/shell/folder_picker.h"
 
 #include <QComboBox>
@@ -160,6 +161,9 @@ void RestoreWindow::startRestoration()
     }
     const db::Result<void> started = shell::runStartUp(ui::currentBooks().db());
     emit ContextEvents::instance()->companyChanged();
+    // The file the open windows read is gone: nothing to keep them in, so nothing is asked.
+    // Each starts the restored file's next document, a new one keeping what was typed.
+    moveOpenWindowsToYear();
     tell(QStringLiteral("DATA RESTORED SUCCESSFULLY"));
     if (!started)
         tell(db::unreadableMessage(QString::fromLatin1(config::kSettingsUnreadable),

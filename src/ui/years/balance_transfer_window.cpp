@@ -68,7 +68,7 @@ BalanceTransferWindow::BalanceTransferWindow(QWidget* parent)
 
 qint16 BalanceTransferWindow::targetYear()
 {
-    return session().TARGET_YEAR_CODE;
+    return transferTargetBooks().yearCode();
 }
 
 void BalanceTransferWindow::place()

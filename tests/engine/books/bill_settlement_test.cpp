@@ -3,6 +3,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/vouchers/voucher_store.h"
 #include "engine/vouchers/voucher_totals.h"
+#include "support/process_books.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
 

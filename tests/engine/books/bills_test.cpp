@@ -1,6 +1,7 @@
 #include "engine/books/bills.h"
 
 #include "engine/db/database.h"
+#include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"

@@ -3,7 +3,9 @@
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"
+#include "support/deleted_masters.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/stock_books.h"
 #include "support/working_books.h"
 
@@ -23,7 +25,7 @@ const Period kHalfYear{kFrom, kTo};
 // A year holding only the accounts, products and lines a test adds.
 struct Accounts {
     StockBooks books;
-    Accounts() { books.file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT"))); }
+    Accounts() { test::deleteAccounts(); }
 
     void account(const QString& name, const QString& group, const QString& primary, double opBal,
                  double opBalCr)

@@ -4,6 +4,7 @@
 #include "engine/books/statements.h"
 #include "engine/entry/doc_kind.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/working_books.h"
 

@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 #include "support/written.h"

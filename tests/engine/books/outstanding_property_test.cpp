@@ -12,6 +12,7 @@
 #include "engine/entry/totals.h"
 #include "support/ledger_fixture.h"
 #include "support/listed_dues.h"
+#include "support/process_books.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
 

@@ -1,7 +1,9 @@
 #include "engine/books/party_list.h"
 
 #include "support/changed_masters.h"
+#include "support/deleted_masters.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +27,7 @@ TEST(DebtorList, OnlyAccountsThatOweAreListedWithTheirOpeningsAndEveryPosting)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+    test::deleteAccounts();
     addAccount(file, "Asha", 500, 0);
     addAccount(file, "Balu", 100, 0);
     addAccount(file, "Chandra", 0, 0);
@@ -48,7 +50,7 @@ TEST(CreditorList, EveryNonZeroBalanceWithItsSideAndTheTotalOfTheirAmounts)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+    test::deleteAccounts();
     addAccount(file, "Kiran", 0, 1000, "Sundry Creditors");
     addAccount(file, "Lal", 300, 0, "Sundry Creditors");
     addAccount(file, "Mani", 200, 200, "Sundry Creditors");
@@ -57,7 +59,7 @@ TEST(CreditorList, EveryNonZeroBalanceWithItsSideAndTheTotalOfTheirAmounts)
     EXPECT_EQ(shown(list), QStringList({"Kiran| |1,000.00 Cr.", "Lal| |300.00 Dr."}));
     EXPECT_EQ(list.total, 1300) << "1,000 Cr. and 300 Dr. add up, not net";
 
-    file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+    test::deleteAccounts();
     list = books::creditors(test::workingBooks());
     EXPECT_FALSE(list.groupHasAccounts);
     EXPECT_TRUE(list.parties.empty());

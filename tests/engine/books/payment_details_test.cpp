@@ -4,6 +4,7 @@
 
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
 #include "support/store_rows.h"
@@ -85,7 +86,8 @@ struct Bills {
                 .toString();
         v.receipt.payMode = QStringLiteral("CASH");
         v.lines = {vouchers::receiptLine(QStringLiteral("CASH"), amount, bill)};
-        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
+        const vouchers::StoreResult saved =
+            vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
         EXPECT_TRUE(saved.ok) << saved.message.toStdString();
     }
     // Credit note `number` of `party` for `amount` raised against sale bill `bill`, saved by the
@@ -97,7 +99,8 @@ struct Bills {
         v.receipt.party = party;
         v.receipt.payMode = QStringLiteral("CASH");
         v.lines = {vouchers::receiptLine(QStringLiteral("AGAINST BILL"), amount, bill)};
-        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
+        const vouchers::StoreResult saved =
+            vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
         EXPECT_TRUE(saved.ok) << saved.message.toStdString();
     }
     StatementRows details(DetailsMode mode = DetailsMode::Sale,
@@ -359,7 +362,10 @@ TEST(BillOutstanding, ABillTheCreditsPayInPartShowsItsWholeAmount)
         {"part of the first paid", {100, 200}, {50}, {"1:100", "2:200"}, "300"},
         {"nothing received", {100, 200}, {}, {"1:100", "2:200"}, "300"},
         {"every bill paid", {100, 200}, {100, 200}, {}, "300"},
-        {"a bill of nothing once the credits are used up", {10, 0, 20, 0}, {10}, {"3:20", "4:0"},
+        {"a bill of nothing once the credits are used up",
+         {10, 0, 20, 0},
+         {10},
+         {"3:20", "4:0"},
          "30"},
     };
     for (const auto& c : cases) {
@@ -447,4 +453,56 @@ TEST(BillOutstanding, ThePartyBoxNamesAnyAccountAndOnlyAnEmptyBoxMeansEveryDebto
     const auto rows = outstandingRows(every, kYear, 0);
     EXPECT_EQ(rows[1].cells[3], "100") << "no credits: every bill, TOTAL their sum";
     EXPECT_TRUE(outstandingRows(every, kYear, 400).empty()) << "younger than 400 days";
+}
+
+// A bill belongs to the debtor whose name it carries as the names are compared everywhere in the
+// books, the letters A to Z in either case; a bill of a name no debtor has (a creditor's) is no
+// debtor's, and only the one party asked for is listed when one is.
+TEST(BillOutstanding, ABillFindsItsDebtorByNameInEitherCaseAndNoOneElses)
+{
+    Bills b;
+    addAccount(b.file, "Asha Stores", 0, 0);
+    addAccount(b.file, "Balu", 0, 0);
+    addAccount(b.file, "Gupta", 0, 0, "Sundry Creditors");
+    b.sale(1, QDate(2024, 6, 1), "Asha Stores", {100});
+    b.sale(2, QDate(2024, 6, 2), "ASHA STORES", {200});
+    b.sale(3, QDate(2024, 6, 3), "asha stores", {300});
+    b.sale(4, QDate(2024, 6, 4), "Balu", {400});
+    b.sale(5, QDate(2024, 6, 5), "Gupta", {500});
+    const struct {
+        const char* party;  // the box; empty for every debtor
+        std::vector<QStringList> rows;
+    } cases[] = {
+        {"",
+         {{"1", "01/06/2024", "Asha Stores", "100",
+           QString::number(QDate(2024, 6, 1).daysTo(kYear.to))},
+          {"2", "02/06/2024", "", "200", QString::number(QDate(2024, 6, 2).daysTo(kYear.to))},
+          {"3", "03/06/2024", "", "300", QString::number(QDate(2024, 6, 3).daysTo(kYear.to))},
+          {"", "", "TOTAL", "600"},
+          {},
+          {"4", "04/06/2024", "Balu", "400", QString::number(QDate(2024, 6, 4).daysTo(kYear.to))},
+          {"", "", "TOTAL", "400"},
+          {}}},
+        {"asha STORES",
+         {{"1", "01/06/2024", "Asha Stores", "100",
+           QString::number(QDate(2024, 6, 1).daysTo(kYear.to))},
+          {"2", "02/06/2024", "", "200", QString::number(QDate(2024, 6, 2).daysTo(kYear.to))},
+          {"3", "03/06/2024", "", "300", QString::number(QDate(2024, 6, 3).daysTo(kYear.to))},
+          {"", "", "TOTAL", "600"},
+          {}}},
+        {"Gupta",
+         {{"5", "05/06/2024", "Gupta", "500", QString::number(QDate(2024, 6, 5).daysTo(kYear.to))},
+          {"", "", "TOTAL", "500"},
+          {}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.party);
+        const OwingParties parties =
+            readOwingParties(test::workingBooks(), kYear, QString::fromLatin1(c.party));
+        ASSERT_TRUE(parties.error.isEmpty()) << parties.error.toStdString();
+        const StatementRows rows = outstandingRows(parties.parties, kYear, 0);
+        ASSERT_EQ(rows.size(), c.rows.size());
+        for (size_t r = 0; r < rows.size(); ++r)
+            EXPECT_EQ(rows[r].cells, c.rows[r]) << r;
+    }
 }

@@ -3,6 +3,7 @@
 #include "engine/books/statement_rows.h"
 #include "engine/db/database.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/years/year_rows.h"
+#include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"

@@ -1,6 +1,7 @@
 #include "engine/books/stock.h"
 #include "engine/db/rows.h"
 
+#include "support/process_books.h"
 #include "support/stock_books.h"
 #include "support/working_books.h"
 

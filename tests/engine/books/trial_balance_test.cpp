@@ -1,7 +1,9 @@
 #include "engine/books/trial_balance.h"
 #include "engine/books/trial_balance_rows.h"
 #include "support/changed_masters.h"
+#include "support/deleted_masters.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +21,7 @@ const QDate kEnd(2025, 4, 5);
 // A data file whose year holds only the accounts a test adds.
 struct Books {
     TestDataFile file;
-    Books() { file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT"))); }
+    Books() { test::deleteAccounts(); }
 
     QSqlDatabase db() { return file.db(); }
     void posting(const QString& account, const QDate& date, double debit, double credit)

@@ -1,6 +1,7 @@
 #include "engine/config/configuration.h"
 #include "engine/db/database.h"
 #include "support/code_masters.h"
+#include "support/deleted_masters.h"
 #include "support/found.h"
 #include "support/ledger_fixture.h"
 #include "support/qt_print.h"
@@ -223,7 +224,7 @@ TEST(FixedDefaults, NamesAreListedInOrderAndFoundWhateverTheirCase)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("DELETE FROM \"4ACCOUNT\"");
+    test::deleteAccounts();
     for (const char* name : {"SAMPLE", "Cash", "RAM'S STORE"})
         test::addAccount(file, name, 0, 0);
     test::addCoded(masters::CodeMaster::SaleType, {{2, "RETAIL"}, {1, "CREDIT"}});

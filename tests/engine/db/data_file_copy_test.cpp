@@ -5,6 +5,7 @@
 #include "engine/shell/users.h"
 #include "support/copied_file.h"
 #include "support/long_day.h"
+#include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/working_books.h"
 

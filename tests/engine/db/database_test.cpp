@@ -1,6 +1,7 @@
-#include "engine/db/books.h"
 #include "engine/db/database.h"
+#include "engine/db/books.h"
 #include "engine/db/schema.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/written.h"

@@ -1,5 +1,6 @@
 #include "engine/db/database.h"
 #include "engine/entry/totals.h"
+#include "support/process_books.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
 #include "support/written.h"

@@ -1,5 +1,6 @@
 #include "engine/db/database.h"
 #include "support/payroll_rows.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/written.h"
 

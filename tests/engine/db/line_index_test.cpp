@@ -1,6 +1,7 @@
 #include "engine/books/stock_formula.h"
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 #include "support/written.h"

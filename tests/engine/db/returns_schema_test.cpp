@@ -1,4 +1,5 @@
 #include "engine/db/database.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>

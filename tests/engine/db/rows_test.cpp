@@ -1,6 +1,7 @@
 #include "engine/db/rows.h"
 
 #include "engine/db/database.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/written.h"
 

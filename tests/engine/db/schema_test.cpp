@@ -3,6 +3,7 @@
 #include "engine/db/table_copy.h"
 #include "engine/db/year_tables.h"
 #include "support/code_masters.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/written.h"
 

@@ -1,6 +1,7 @@
 #include "engine/books/bills.h"
 #include "engine/db/database.h"
 #include "engine/entry/totals.h"
+#include "support/process_books.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
 #include "support/written.h"

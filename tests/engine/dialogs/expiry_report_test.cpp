@@ -1,6 +1,7 @@
 #include "engine/dialogs/expiry_report.h"
 
 #include "engine/db/database.h"
+#include "support/process_books.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"

@@ -2,7 +2,9 @@
 #include "engine/books/stock_report_options.h"
 
 #include "engine/db/database.h"
+#include "support/deleted_masters.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/qt_print.h"
 #include "support/stored_masters.h"
 #include "support/test_data_file.h"
@@ -20,7 +22,7 @@ namespace {
 struct Masters : TestDataFile {
     Masters()
     {
-        exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+        test::deleteAccounts();
         for (const char* name : {"Ram Stores", "Balram Traders"})
             test::addAccount(*this, name, 0, 0);
         test::addAccount(*this, "Cash", 0, 0, "Cash in Hands");

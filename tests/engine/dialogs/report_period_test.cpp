@@ -1,5 +1,6 @@
 #include "engine/dialogs/report_period.h"
 
+#include "engine/db/books.h"
 #include "support/qt_print.h"
 #include "support/test_settings.h"
 
@@ -10,14 +11,9 @@ using namespace lekha::dialogs;
 
 namespace {
 
-struct WorkingYear {
-    WorkingYear()
-    {
-        test::resetSettingsAndSession();
-        test::session().FDATE1 = QDate(2024, 4, 1);
-        test::session().FDATE2 = QDate(2025, 3, 31);
-    }
-    ~WorkingYear() { test::resetSettingsAndSession(); }
+struct Settings {
+    Settings() { test::resetSettingsAndSession(); }
+    ~Settings() { test::resetSettingsAndSession(); }
 };
 
 }  // namespace
@@ -54,16 +50,18 @@ TEST(PeriodDateCheck, WithoutAWorkingYearEveryLaterDateIsRefused)
 
 TEST(ReportPeriod, ANewDialogStartsTodayOrOnTheYearsFirstDayBySetting)
 {
-    WorkingYear year;
+    Settings kept;
+    // The books of a year, as a window is handed them: their dates alone are read.
+    const db::Books year(QSqlDatabase(), 4, QDate(2024, 4, 1), QDate(2025, 3, 31));
     const QDate today(2024, 11, 20);
     for (int setting : {0, -1}) {
         test::settings().D_FNY_DT = qint16(setting);
-        EXPECT_EQ(defaultReportPeriod(session(), settings(), today),
+        EXPECT_EQ(defaultReportPeriod(year, settings(), today),
                   (ReportPeriod{"20/11/2024", "20/11/2024"}))
             << setting;
     }
     test::settings().D_FNY_DT = 1;
-    EXPECT_EQ(defaultReportPeriod(session(), settings(), today),
+    EXPECT_EQ(defaultReportPeriod(year, settings(), today),
               (ReportPeriod{"01/04/2024", "20/11/2024"}));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
 #include "support/older_rows.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"

@@ -11,6 +11,7 @@
 #include "engine/masters/master_opening.h"
 #include "engine/masters/product.h"
 #include "support/found.h"
+#include "support/process_books.h"
 #include "support/products.h"
 #include "support/settled_books.h"
 #include "support/store_rows.h"

@@ -7,6 +7,7 @@
 #include "engine/entry/totals.h"
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"

@@ -4,6 +4,7 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"

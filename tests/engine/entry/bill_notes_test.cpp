@@ -1,6 +1,7 @@
 #include "engine/entry/bill_notes.h"
 
 #include "engine/db/database.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 

@@ -3,6 +3,7 @@
 #include "engine/entry/order_list.h"
 #include "engine/entry/order_store.h"
 #include "support/found.h"
+#include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -74,7 +75,7 @@ TEST(ClaimNumbers, TheNextClaimIsOneAboveTheHighestStored)
     ASSERT_TRUE(c.save(claim(57, {claimLine("CROWN", "1", 10, "W1")})).saved);
     EXPECT_EQ(c.store.nextNumber(), 58);
     ASSERT_TRUE(c.save(claim(58, {claimLine("CROWN", "1", 10, "W2")})).saved);
-    c.file.exec(QStringLiteral("DELETE FROM %1 WHERE KOT_NO = 58").arg(db::yt("KOT_WR")));
+    ASSERT_TRUE(c.store.remove(58).done);
     EXPECT_EQ(c.store.nextNumber(), 58) << "the removed highest number is drawn again";
 }
 

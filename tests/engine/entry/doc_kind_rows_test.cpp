@@ -8,6 +8,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/working_books.h"

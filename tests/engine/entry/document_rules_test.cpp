@@ -15,6 +15,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"

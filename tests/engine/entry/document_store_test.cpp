@@ -3,6 +3,7 @@
 #include "engine/books/ledger.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/totals.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/stored_orders.h"
 #include "support/test_settings.h"

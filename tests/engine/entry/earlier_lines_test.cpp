@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "support/found.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 

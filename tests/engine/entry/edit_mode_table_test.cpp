@@ -48,6 +48,7 @@ const EditMode kWantPurchase{
     .dateKeysEndInCode = false,
     .saleReloadNotFound = nullptr,
     .commandsShown = false,
+    .selectionShown = false,
     .recallTakesPartyAsPicked = false,
     .recallOnLastSerial = true,
     .courseBoxShown = false,
@@ -69,7 +70,7 @@ const EditMode kWantSalesReturn{
     .firstEntryNotFound = "OTHER CHARGES NOT FOUND HEAR",
     .heading = "SALES RETURN",
     .chequeCaption = "CHQ/DD NO",
-    .bankBox = true,
+    .bankBox = false,
     .paymentCaption = nullptr,
     .taxLinesShown = false,
     .quantityDecimalsAfterRate = false,
@@ -82,6 +83,7 @@ const EditMode kWantSalesReturn{
     .dateKeysEndInCode = false,
     .saleReloadNotFound = "OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION ",
     .commandsShown = true,
+    .selectionShown = true,
     .recallTakesPartyAsPicked = false,
     .recallOnLastSerial = true,
     .courseBoxShown = true,
@@ -116,6 +118,7 @@ const EditMode kWantPurchaseReturn{
     .dateKeysEndInCode = true,
     .saleReloadNotFound = nullptr,
     .commandsShown = false,
+    .selectionShown = false,
     .recallTakesPartyAsPicked = true,
     .recallOnLastSerial = false,
     .courseBoxShown = true,
@@ -151,6 +154,7 @@ void expectRow(const std::string& kindName, const EditMode& want, const EditMode
     EXPECT_ROW_FIELD(dateKeysEndInCode);
     EXPECT_ROW_FIELD(saleReloadNotFound);
     EXPECT_ROW_FIELD(commandsShown);
+    EXPECT_ROW_FIELD(selectionShown);
     EXPECT_ROW_FIELD(recallTakesPartyAsPicked);
     EXPECT_ROW_FIELD(recallOnLastSerial);
     EXPECT_ROW_FIELD(courseBoxShown);

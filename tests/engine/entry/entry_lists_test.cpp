@@ -1,9 +1,11 @@
 // The pick lists and look-ups an entry window fills when it opens.
 #include "engine/entry/entry_lists.h"
 #include "engine/db/database.h"
+#include "support/deleted_masters.h"
 #include "support/found.h"
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -34,7 +36,7 @@ void unsavedAccount(TestDataFile& f, const QString& name, const QVariant& group)
 TEST(EntryLists, CustomersAreEveryAccountButIncomeAndThoseWithoutAGroup)
 {
     TestDataFile f;
-    f.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\""));
+    test::deleteAccounts();
     addAccount(QStringLiteral("BETA STORES"), QStringLiteral("Sundry Debtors"));
     addAccount(QStringLiteral("ALPHA TRADERS"), QStringLiteral("Sundry Creditors"));
     addAccount(QStringLiteral("COMMISSION"), QStringLiteral("Income(Revenue)"));
@@ -47,7 +49,7 @@ TEST(EntryLists, CustomersAreEveryAccountButIncomeAndThoseWithoutAGroup)
 TEST(EntryLists, PaymentModesBeginWithTheBlankEntryAndHoldOnlyCashAndBank)
 {
     TestDataFile f;
-    f.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\""));
+    test::deleteAccounts();
     EXPECT_EQ(paymentEntries(test::workingBooks()), QStringList{"  "})
         << "even with no such account";
     addAccount(QStringLiteral("SBI"), QStringLiteral("Bank Accounts"));
@@ -73,7 +75,7 @@ TEST(EntryLists, PaymentModesBeginWithTheBlankEntryAndHoldOnlyCashAndBank)
 TEST(EntryLists, APaymentModeIsTheHighlightedAccountElseTheOneTheTypedTextBegins)
 {
     TestDataFile f;
-    f.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\""));
+    test::deleteAccounts();
     addAccount(QStringLiteral("CANARA BANK"), QStringLiteral("Bank Accounts"));
     addAccount(QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
     addAccount(QStringLiteral("CHANDRA STORES"), QStringLiteral("Sundry Debtors"));
@@ -138,7 +140,7 @@ QStringList namesOf(const QString& sql, const QVariantList& values, int columns)
 TEST(EntryLists, ProductsAndCustomersComeAsOrderedByNameEqualNamesInTheTablesOrder)
 {
     TestDataFile f;
-    f.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\""));
+    test::deleteAccounts();
     // Out of their order: names equal but for case, equal, empty, null, Devanagari; accounts of
     // the income group (in any case) or of none.
     const char* names[] = {"ravi", "Ravi", "",      nullptr, "Amar", "RAVI",

@@ -7,6 +7,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/fee_bill_store.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"

@@ -1,7 +1,7 @@
 // What a text typed into a cell of the item grid does to its line and to its cell, in every
 // entry window: each kind's rows are what its own window's cell editor does with the text.
-#include "engine/entry/doc_kind.h"
 #include "engine/entry/item_cell.h"
+#include "engine/entry/doc_kind.h"
 
 #include "engine/entry/document_store.h"
 #include "engine/entry/item_line.h"
@@ -56,7 +56,7 @@ Typed typedInto(const DocKind& kind, int col, const QString& text,
     Typed t;
     t.doc.header.saleType = QStringLiteral("SGST");  // the journals' lines carry their rates
     t.doc.lines.resize(2);
-    fillLine(t.doc, 1, product, lineFillRules(kind, ProductFill::Box, 0, 1));
+    fillLine(t.doc, 1, product, lineFillRules(kind, ProductFill::Box, 0));
     takeItemCell(t.doc, kind, 1, kind.grid.quantity, QStringLiteral("2"), stockOf10);
     recalculate(t.doc, kind, 0);
     t.taken = takeItemCell(t.doc, kind, 1, col, text, stockOf10);
@@ -158,8 +158,9 @@ TEST(ItemCells, AUnitTypedStandsInItsCell)
 
 // A quantity typed is read by its digits and points up to the first blank and shown grouped
 // with two decimals, the line keeping the figure its cell shows. A leading minus makes a minus
-// line on the sale; the purchase and its return drop it with the other characters that are no
-// digits.
+// line on the sale; the purchase, both returns and the stock journal in drop it with the other
+// characters that are no digits ("-3" is 3.00); the breakage window's editor would make a minus
+// line that its entry cannot keep, so it refuses the minus.
 TEST(ItemCells, AQuantityTypedIsReadByItsDigitsAndKeptAsItsCellShowsIt)
 {
     struct Case {
@@ -190,17 +191,30 @@ TEST(ItemCells, AQuantityTypedIsReadByItsDigitsAndKeptAsItsCellShowsIt)
         }
     struct Minus {
         const char* kind;
-        const char* cell;
+        const char* cell;  // nullptr: refused, the typed text standing in the cell
         bool minusLine;
     };
-    for (const Minus& m : {Minus{"sale", "-2.00", true}, Minus{"purchase", "2.00", false},
-                           Minus{"purchase return", "2.00", false}}) {
+    const Minus minus[] = {
+        {"sale", "-3.00", true},
+        {"purchase", "3.00", false},
+        {"sales return", "3.00", false},
+        {"purchase return", "3.00", false},
+        {"stock journal in", "3.00", false},
+        {"breakage and expiry", nullptr, false},
+    };
+    for (const Minus& m : minus) {
         SCOPED_TRACE(m.kind);
         const DocKind& kind = kindNamed(m.kind);
-        const Typed t = typedInto(kind, kind.grid.quantity, "-2");
+        const Typed t = typedInto(kind, kind.grid.quantity, "-3");
+        if (!m.cell) {
+            EXPECT_EQ(t.taken.refusal, QString::fromLatin1(kMinusLineRefused));
+            EXPECT_EQ(t.line().QTY, 2) << "the line as it was";
+            continue;
+        }
         EXPECT_FALSE(t.taken.refusal);
+        EXPECT_TRUE(t.taken.reprice);
         EXPECT_EQ(t.cell, QString::fromLatin1(m.cell));
-        EXPECT_EQ(t.line().QTY, 2);
+        EXPECT_EQ(t.line().QTY, 3);
         EXPECT_EQ(t.line().QTY_SIN, m.minusLine);
     }
 }
@@ -314,8 +328,8 @@ TEST(ItemCells, AnAmountTypedIsTheLinesWhereItsWindowTakesIt)
 }
 
 // What the cell editor refuses before the line changes, in each window: a figure cell holding
-// no number, and a minus in QTY. where the window's lines keep no sign (the sales return, the
-// stock journal in, the breakage window), or in any other figure cell. The text cells (M R P,
+// no number, and a minus in QTY. where the window would make a minus line its entry cannot keep
+// (the breakage window), or in any other figure cell. The text cells (M R P,
 // SERIAL NO, UNIT) take any text, and an empty figure cell leaves the line as it was.
 TEST(ItemCells, TheEditorRefusesWhatNoFigureCellTakes)
 {
@@ -323,8 +337,7 @@ TEST(ItemCells, TheEditorRefusesWhatNoFigureCellTakes)
     const QString belowZero = QStringLiteral("The %1 box holds \"%2\": it cannot be below 0.");
     for (const Kind& k : kKinds) {
         const ItemGridLayout& g = k.kind->grid;
-        const bool minusKept =
-            k.kind == &kSaleKind || k.kind == &kPurchaseKind || k.kind == &kPurchaseReturnKind;
+        const bool minusKept = k.kind != &kStockOutKind;
         std::vector<int> figures = {g.quantity, g.rate, g.igst, g.free, g.cgst, g.sgst};
         if (g.amountCell == AmountCell::Typed)
             figures.push_back(g.amount);

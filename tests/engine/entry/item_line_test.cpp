@@ -285,7 +285,7 @@ TEST(ItemLine, ABreakageLinesMrpCellTakesTheProductsMrpOnlyFromTheBoxAndTheList)
     }
 }
 
-TEST(ItemLine, TheSaleFillsEveryWayAlikeButTheUnitOfTheListAndTheHandBack)
+TEST(ItemLine, TheSaleFillsEveryWayAlikeButTheUnitAndTheTaxCells)
 {
     struct Row {
         ProductFill from;
@@ -297,7 +297,7 @@ TEST(ItemLine, TheSaleFillsEveryWayAlikeButTheUnitOfTheListAndTheHandBack)
     const Row rows[] = {
         {ProductFill::Box, "PCS", "150", true, "0"},
         {ProductFill::List, "BOX", "150", true, "0"},
-        {ProductFill::Editor, "PCS", "150", true, "0"},
+        {ProductFill::Editor, "PCS", "150", true, "18"},  // and so does the cell editor
         {ProductFill::HandBack, "BOX", "70", false, "18"},  // its rates whatever the setting
     };
     for (const Row& r : rows) {

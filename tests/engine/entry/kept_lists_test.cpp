@@ -9,8 +9,10 @@
 #include "engine/years/year_creation.h"
 #include "support/changed_masters.h"
 #include "support/copied_file.h"
+#include "support/deleted_masters.h"
 #include "support/found.h"
 #include "support/hidden_table.h"
+#include "support/process_books.h"
 #include "support/products.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
@@ -150,8 +152,7 @@ TEST(KeptLists, AChangedFileIsReadAnewWhoeverChangedIt)
              test::changeProduct(QStringLiteral("RICE"), [](masters::ProductEntry& e) {
                  e.name = QStringLiteral("BASMATI");
              });
-             f.exec(QStringLiteral("DELETE FROM %1 WHERE NAME = 'ALPHA TRADERS'")
-                        .arg(db::yt("ACCOUNT")));
+             test::deleteAccount(QStringLiteral("ALPHA TRADERS"));
              test::moveAccount(QStringLiteral("CANARA BANK"), QStringLiteral("Sundry Debtors"));
          }},
         {"a product and an account another program commits",

@@ -13,6 +13,7 @@
 #include "engine/masters/master_opening.h"
 #include "engine/masters/product.h"
 #include "support/older_rows.h"
+#include "support/process_books.h"
 #include "support/products.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"

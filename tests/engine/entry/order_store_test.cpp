@@ -6,6 +6,7 @@
 #include "engine/entry/order_to_bill.h"
 #include "engine/shell/rights.h"
 #include "support/found.h"
+#include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"

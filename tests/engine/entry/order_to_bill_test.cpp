@@ -1,6 +1,7 @@
 #include "engine/entry/order_to_bill.h"
 #include "engine/entry/bill_sms.h"
 #include "engine/entry/totals.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/working_books.h"
 

@@ -7,6 +7,7 @@
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/masters/account.h"
+#include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/working_books.h"
 #include "support/written.h"

@@ -6,6 +6,7 @@
 #include "engine/entry/entry_lists.h"
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 #include "support/written.h"

@@ -2,6 +2,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/totals.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 

@@ -16,6 +16,7 @@
 #include "support/found.h"
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/stocked_serials.h"
 #include "support/store_rows.h"

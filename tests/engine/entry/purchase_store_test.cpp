@@ -8,6 +8,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "support/changed_masters.h"
+#include "support/process_books.h"
 #include "support/stocked_serials.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"

@@ -13,9 +13,10 @@
 #include "engine/entry/totals.h"
 #include "engine/shell/rights.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
-#include "support/stored_orders.h"
 #include "support/store_rows.h"
+#include "support/stored_orders.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>

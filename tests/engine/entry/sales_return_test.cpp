@@ -14,6 +14,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "support/found.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/stocked_serials.h"
 #include "support/store_rows.h"

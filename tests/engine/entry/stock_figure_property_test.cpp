@@ -14,6 +14,7 @@
 #include "engine/entry/totals.h"
 #include "engine/masters/product.h"
 #include "support/found.h"
+#include "support/process_books.h"
 #include "support/products.h"
 #include "support/settled_books.h"
 #include "support/stored_orders.h"

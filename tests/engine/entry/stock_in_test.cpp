@@ -14,6 +14,7 @@
 #include "engine/entry/totals.h"
 #include "support/found.h"
 #include "support/made_masters.h"
+#include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"

@@ -14,6 +14,7 @@
 #include "engine/entry/totals.h"
 #include "engine/registers/lists/voucher_list.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/stored_orders.h"

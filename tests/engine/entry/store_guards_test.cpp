@@ -7,6 +7,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
+#include "support/process_books.h"
 #include "support/settled_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"

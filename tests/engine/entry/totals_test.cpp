@@ -1,9 +1,11 @@
 #include "engine/entry/totals.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/pricing.h"
+#include "engine/entry/trading_kinds.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 using namespace lekha::entry;
@@ -230,6 +232,84 @@ TEST(BillTotals, TotalsTakeEveryLineOfTheDocumentAndNothingBelowAGap)
     calculate(doc, kSaleKind);
     EXPECT_EQ(doc.totals.TOT, 150);
     EXPECT_EQ(doc.totals.TOT_TX, 27);
+}
+
+// Lines at no rate take no rate slot, so no rate met later taxes them, but their value counts
+// in the summary: the first slot the rates leave free shows it at 0 %, and the totals row is
+// every line's taxable value, the goods plus the tax. The same in every kind's summary.
+TEST(BillTotals, UntaxedLinesCountInTheSummarysTotalsInEveryKind)
+{
+    auto untaxed = [](double amount, bool minus = false) {
+        Line l = taxedLine("BREAD", amount, 0);
+        l.QTY_SIN = minus;
+        return l;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Line> lines;
+        const char* LBLSBTOT;
+        std::array<const char*, 3> igstRates, cgstRates, LBLTX_ON;
+        const char *LBL_TOT_ON_CP, *igstTax, *cgstTax, *lbltot;
+    };
+    const Case cases[] = {
+        {"goods at 0 % alone",
+         {untaxed(100000.10), untaxed(50000.25), untaxed(0.33)},
+         "1,50,000.68",
+         {"0", "0", "0"},
+         {"0+0%", "0+0%", "0+0%"},
+         {"150000.68", ".", "."},
+         "150000.68",
+         ".",
+         ".",
+         "150000.68"},
+        {"a 0 % line before taxed ones",
+         {untaxed(100), taxedLine("TEA", 1000, 18), taxedLine("SOAP", 700, 12)},
+         "1,800.00",
+         {"18", "12", "0"},
+         {"9+9%", "6+6%", "0+0%"},
+         {"1000.", "700.", "100."},
+         "1800.",
+         "264.",
+         "132.",
+         "2064."},
+        {"a minus line at 0 %",
+         {taxedLine("TEA", 1000, 18), untaxed(300), untaxed(100, true)},
+         "1,200.00",
+         {"18", "0", "0"},
+         {"9+9%", "0+0%", "0+0%"},
+         {"1000.", "200.", "."},
+         "1200.",
+         "180.",
+         "90.",
+         "1380."},
+        {"three rates beside a 0 % line",
+         {taxedLine("A", 100, 5), untaxed(100), taxedLine("B", 100, 12), taxedLine("C", 100, 18)},
+         "400.00",
+         {"5", "12", "18"},
+         {"2.5+2.5%", "6+6%", "9+9%"},
+         {"100.", "100.", "100."},
+         "400.",
+         "35.",
+         "17.5",
+         "435."},
+    };
+    for (const kinds_test::Kind& k : kinds_test::kKinds)
+        for (const Case& c : cases)
+            for (const char* type : {"IGST SALE", "SGST SALE"}) {
+                SCOPED_TRACE(std::string(k.name) + ", " + c.what + ", " + type);
+                const bool igst = type[0] == 'I';
+                Document doc = bill(type, c.lines);
+                EXPECT_FALSE(calculate(doc, *k.kind));
+                const SummaryTexts s = summaryTexts(doc);
+                EXPECT_EQ(s.LBLSBTOT, c.LBLSBTOT);
+                for (int n = 0; n < 3; ++n) {
+                    EXPECT_EQ(s.LBLTXP[n], igst ? c.igstRates[n] : c.cgstRates[n]) << n;
+                    EXPECT_EQ(s.LBLTX_ON[n], c.LBLTX_ON[n]) << n;
+                }
+                EXPECT_EQ(s.LBL_TOT_ON_CP, c.LBL_TOT_ON_CP);
+                EXPECT_EQ(s.LBL_TOT_TX_AMT1_CP, igst ? c.igstTax : c.cgstTax);
+                EXPECT_EQ(s.lbltot, c.lbltot);
+            }
 }
 
 TEST(BillTotals, AFourthTaxRateIsRefused)

@@ -13,7 +13,6 @@ TEST(TableList, ANumbersNameInTheCodeMaster)
 {
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec(QStringLiteral("DELETE FROM TBL"));
     test::addCoded(masters::CodeMaster::PaymentType, {{12, "CARD"}, {3, "O'Brien"}, {5, "CASH"}});
     EXPECT_EQ(TABLE_NO_CHECK(test::workingBooks(), 3), "O'Brien");
     EXPECT_EQ(TABLE_NO_CHECK(test::workingBooks(), 12), "CARD");
@@ -27,7 +26,6 @@ TEST(TableList, ThePaymentListRefillHoldsTheCodesInNumberOrder)
 {
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec(QStringLiteral("DELETE FROM TBL"));
     EXPECT_EQ(TBLREF(test::workingBooks()), QStringList());
     test::addCoded(masters::CodeMaster::PaymentType, {{2, "CARD"}, {10, "UPI"}});
     // A row without a code, which the code master never saves.

@@ -5,6 +5,7 @@
 #include "engine/masters/account_entry.h"
 #include "support/account_books.h"
 #include "support/found.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"

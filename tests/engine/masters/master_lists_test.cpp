@@ -1,6 +1,7 @@
 #include "engine/masters/account_list.h"
 #include "engine/masters/product_list.h"
 #include "support/code_masters.h"
+#include "support/deleted_masters.h"
 #include "support/found.h"
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
@@ -92,7 +93,7 @@ TEST(AccountList, FiltersCompareTheWholeTextAndNullBalancesReadAsZero)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("DELETE FROM \"4ACCOUNT\"");
+    test::deleteAccounts();
     addListedAccount("Zed", "Mysuru", "Rice", 0);
     addListedAccount("Abe", "Mysuru", "Oil", 5);
     addListedAccount("Cat", "Mysuru Rural", "Rice", 7);

@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/order_kind.h"
+#include "support/process_books.h"
 #include "support/products.h"
 #include "support/saved_bills.h"
 #include "support/stored_masters.h"

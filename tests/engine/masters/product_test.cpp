@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "support/found.h"
 #include "support/made_masters.h"
+#include "support/process_books.h"
 #include "support/products.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"

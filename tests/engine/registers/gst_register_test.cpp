@@ -3,6 +3,7 @@
 
 #include "support/changed_masters.h"
 #include "support/out_of_step_bills.h"
+#include "support/process_books.h"
 #include "support/register_books.h"
 #include "support/saved_bills.h"
 #include "support/working_books.h"

@@ -2,6 +2,7 @@
 
 #include "engine/entry/doc_kinds.h"
 #include "support/out_of_step_bills.h"
+#include "support/process_books.h"
 #include "support/register_books.h"
 #include "support/working_books.h"
 

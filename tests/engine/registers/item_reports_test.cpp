@@ -2,6 +2,8 @@
 
 #include "engine/db/database.h"
 #include "engine/registers/register_kinds.h"
+#include "support/deleted_masters.h"
+#include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
 #include "support/test_data_file.h"
@@ -49,7 +51,7 @@ struct ItemBooks {
     void formerProduct(const QString& name)
     {
         product(name);
-        file.exec(QStringLiteral("DELETE FROM %1 WHERE SG_NAME = ?").arg(db::yt("SCHEEM")), {name});
+        test::deleteProduct(name);
     }
 
     // The next document of the type's kind to `party` on `date`: one line of `item`, its

@@ -6,6 +6,7 @@
 #include "support/cheap_passwords.h"
 #include "support/code_masters.h"
 #include "support/found.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/table_bills.h"
 #include "support/test_data_file.h"

@@ -16,6 +16,7 @@
 #include "engine/registers/lists/transaction_list.h"
 #include "engine/registers/month_graph.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/signed_bills.h"
 #include "support/working_books.h"
 

@@ -1,10 +1,13 @@
 #include "engine/registers/register_routines.h"
 #include "engine/entry/doc_kinds.h"
+#include "engine/shell/administration.h"
 
+#include "support/deleted_masters.h"
 #include "support/qt_print.h"
 #include "support/register_books.h"
 #include "support/saved_bills.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -292,7 +295,7 @@ TEST(ItemStock, NoProductSaysSoAndAFailedReadGivesTheDatabaseText)
     EXPECT_FALSE(failed.error.isEmpty());
     EXPECT_NE(failed.error, registers::kNoItemFound);
     EXPECT_TRUE(failed.rows.empty());
-    b.file.exec("DELETE FROM SCHEEM");
+    ASSERT_EQ(test::told(shell::deleteSchemes(books)), QString());
     EXPECT_EQ(registers::itemStock(books, kJune, 70).error, registers::kNoItemFound);
     b.file.exec("DROP TABLE SCHEEM");
     EXPECT_EQ(registers::itemStock(books, kJune, 70).error, registers::kNoItemFound);
@@ -316,7 +319,7 @@ TEST(ItemWiseBills, ABillIsOneRowWithItsLastAmountUnderEachProduct)
     EXPECT_EQ(cell(s, 1, 7), registers::plainAmount(first.lines[2].AMOUNT)) << "the later Pen";
     EXPECT_EQ(cell(s, 2, 5).left(1), "-") << "a minus line counts against the sale";
     EXPECT_TRUE(registers::itemWiseBills(books, kJuly).rows.size() == 1);
-    b.file.exec("DELETE FROM \"4SCHEEM\"");
+    test::deleteProducts();
     EXPECT_EQ(registers::itemWiseBills(books, kJune).error, registers::kNoItemFound);
 }
 

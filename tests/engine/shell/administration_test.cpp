@@ -4,6 +4,7 @@
 #include "support/cheap_passwords.h"
 #include "support/found.h"
 #include "support/payroll_rows.h"
+#include "support/process_books.h"
 #include "support/qt_printers.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"

@@ -2,6 +2,7 @@
 
 #include "engine/db/database.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"

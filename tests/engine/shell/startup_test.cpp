@@ -3,6 +3,7 @@
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
 #include "support/hidden_table.h"
+#include "support/process_books.h"
 #include "support/stored_settings.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"

@@ -9,6 +9,7 @@
 #include "engine/entry/totals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
 

@@ -7,6 +7,7 @@
 #include "engine/entry/number_text.h"
 #include "engine/vouchers/voucher_grid_keys.h"
 #include "engine/vouchers/voucher_totals.h"
+#include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"

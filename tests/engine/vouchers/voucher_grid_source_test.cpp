@@ -4,8 +4,10 @@
 #include "engine/db/database.h"
 #include "support/changed_masters.h"
 #include "support/code_masters.h"
+#include "support/deleted_masters.h"
 #include "support/found.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
@@ -20,7 +22,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(file.ok()) << file.error().toStdString();
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+        test::deleteAccounts();
         const std::pair<const char*, const char*> accounts[] = {
             {"Cash", "Cash in Hands"},       {"SBI", "Bank Accounts"}, {"Ravi", "Sundry Debtors"},
             {"Mohan", "Sundry Creditors"},   {"Rent", "Expenses"},     {"Canara", "Bank Accounts"},
@@ -114,7 +116,7 @@ TEST_F(VoucherGridSourceTest, AnAccountIsFoundByItsNameWithItsGroupAndGstin)
 
 TEST_F(VoucherGridSourceTest, PaymentTypesComeFromTbl)
 {
-    file.exec(QStringLiteral("DELETE FROM TBL"));
+    test::deleteCodes(masters::CodeMaster::PaymentType);
     test::addCodes(masters::CodeMaster::PaymentType, {"CHEQUE", "CASH RECEIVED"});
     EXPECT_EQ(source.paymentTypes(), (QStringList{"CASH RECEIVED", "CHEQUE"}));
     EXPECT_EQ(source.paymentType(QStringLiteral("CHEQUE")), QStringLiteral("CHEQUE"));

@@ -6,6 +6,7 @@
 #include "engine/books/trial_balance.h"
 #include "engine/db/database.h"
 #include "support/found.h"
+#include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"

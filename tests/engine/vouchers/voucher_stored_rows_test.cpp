@@ -8,6 +8,7 @@
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"

@@ -7,9 +7,11 @@
 #include "engine/vouchers/voucher_store.h"
 #include "engine/years/year_creation.h"
 #include "engine/years/year_rows.h"
+#include "support/deleted_masters.h"
 #include "support/found.h"
 #include "support/hidden_table.h"
 #include "support/made_masters.h"
+#include "support/process_books.h"
 #include "support/qt_printers.h"
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
@@ -399,8 +401,7 @@ TEST(BalanceTransfer, WithoutStockOrOnAFailureTheTargetsBatchesStayAsTheyWere)
               0);
 
     years.product(QStringLiteral("Kept"), 1, 5);
-    years.file.exec(
-        QStringLiteral("DELETE FROM %1 WHERE SG_NAME = 'Soap'").arg(db::yt("SCHEEM", 5)));
+    test::deleteProduct(QStringLiteral("Soap"), test::workingBooks().inYear(5));
     years.file.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 "
                                    "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                         .arg(db::yt("SCHEEMS", 5)));

@@ -6,6 +6,7 @@
 #include "engine/years/year_rows.h"
 #include "support/found.h"
 #include "support/made_years.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"

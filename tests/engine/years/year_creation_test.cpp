@@ -7,9 +7,12 @@
 #include "engine/years/year_rows.h"
 #include "support/changed_masters.h"
 #include "support/code_masters.h"
+#include "support/fee_bills.h"
 #include "support/found.h"
+#include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/stored_orders.h"
+#include "support/students.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
@@ -250,4 +253,24 @@ TEST(YearCreation, ATableTheNewCodeAlreadyHasIsKeptAsItIs)
     ASSERT_TRUE(create(kShopYear).created);
     EXPECT_EQ(columnsOf(db::yt("PAY", 5)), QStringList{"NOTE"});
     EXPECT_EQ(rows(four.file, db::yt("PAY", 5)), 1);
+}
+
+TEST(YearCreation, ANewYearKeepsTheSchoolsStudentsAndFeeHeadsAndTakesItsOwnFeeBills)
+{
+    YearFour four;
+    ASSERT_TRUE(four.file.ok());
+    TestDataFile& file = four.file;
+    test::addStudent(QStringLiteral("A1"), QStringLiteral("RAVI KUMAR"), QStringLiteral("BCA"));
+    test::addCourseFees(QStringLiteral("BCA"), {{"TUITION FEE", "N", "1000", "M", "GEN"}});
+    ASSERT_TRUE(test::saveTuitionFeeBill(QStringLiteral("RAVI KUMAR"), QStringLiteral("A1")).saved);
+    ASSERT_TRUE(create(kShopYear).created);
+
+    EXPECT_EQ(rows(file, db::yt("AGEN", 5)), rows(file, db::yt("AGEN", 4)));
+    EXPECT_EQ(rows(file, db::yt("FEED", 5)), rows(file, db::yt("FEED", 4)));
+    EXPECT_EQ(rows(file, db::yt("FEESALE", 5)), 0) << "the year's fee bills start afresh";
+    EXPECT_EQ(rows(file, db::yt("NFEE", 5)), 0);
+    const db::Result<qint64> next =
+        entry::FeeBillStore(test::workingBooks().inYear(5)).nextNumber();
+    ASSERT_TRUE(next) << next.error().toStdString();
+    EXPECT_EQ(*next, 1) << "the new year's fee bill window opens on its first bill";
 }

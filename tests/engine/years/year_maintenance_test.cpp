@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "engine/db/year_tables.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"

@@ -5,6 +5,7 @@
 
 #include "engine/db/database.h"
 #include "support/made_years.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 
 #include <QDate>

@@ -60,6 +60,11 @@ protected:
         EXPECT_TRUE(c) << name;
         return c && c->visible;
     }
+    // Shown and holding a text: a label left empty prints nothing, shown or not.
+    static bool printsText(const print::BillPrint& p, const char* name)
+    {
+        return shown(p, name) && !caption(p, name).trimmed().isEmpty();
+    }
     static QString layoutName(const print::BillPrint& p) { return p.layout.layout().name; }
     static int pageFooterHeight(const print::BillPrint& p)
     {

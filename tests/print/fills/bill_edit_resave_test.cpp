@@ -8,6 +8,7 @@
 #include "engine/entry/totals.h"
 #include "print/fills/bill_edit_print.h"
 #include "print/pdf_words.h"
+#include "support/process_books.h"
 #include "support/recording_output.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"

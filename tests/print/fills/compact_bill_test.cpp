@@ -65,14 +65,16 @@ TEST_F(CompactBill, FormatFiveStacksItsFooterLinesUnderTheTotal)
             {"LBL_DUES_C", "LBL_DUES", "DUES", c.duesTop},
         };
         for (const auto& l : lines) {
-            EXPECT_EQ(shown(p, l.caption) && shown(p, l.value), l.top >= 0) << l.caption;
+            EXPECT_EQ(printsText(p, l.caption) && shown(p, l.value), l.top >= 0) << l.caption;
+            EXPECT_EQ(printsText(p, l.caption) || printsText(p, l.value), l.top >= 0) << l.value;
             if (l.top < 0)
                 continue;
             EXPECT_EQ(caption(p, l.caption), QString::fromLatin1(l.text));
             EXPECT_EQ(top(p, l.caption), l.top) << l.caption;
             EXPECT_EQ(top(p, l.value), l.top) << l.value;
         }
-        EXPECT_EQ(caption(p, "LBL_NET_AMT"), format::amountText(in.doc.totals.NETTOT));
+        EXPECT_EQ(caption(p, "LBL_NET_AMT"),
+                  c.netTop >= 0 ? format::amountText(in.doc.totals.NETTOT) : QString());
     }
 }
 
@@ -98,7 +100,8 @@ TEST_F(CompactBill, AnUntaxedFormatFiveBillPrintsItsNetOnlyUnderASundryOrARoundO
         in.doc.payment.dues = 150;
         const BillPrint p = compactBill5(in);
         ASSERT_TRUE(p.ok()) << p.error.toStdString();
-        EXPECT_EQ(shown(p, "LBL_NET_C") && shown(p, "LBL_NET_AMT"), c.netShown != nullptr);
+        EXPECT_EQ(printsText(p, "LBL_NET_C") || printsText(p, "LBL_NET_AMT"),
+                  c.netShown != nullptr);
         if (c.netShown) {
             EXPECT_EQ(caption(p, "LBL_NET_C"), QStringLiteral("NET AMOUNT"));
             EXPECT_EQ(caption(p, "LBL_NET_AMT"), QString::fromLatin1(c.netShown));
@@ -273,11 +276,12 @@ TEST_F(CompactBill, TheSundriesAndTheRoundOffTakeTheNetsPlaceAndMoveTheRestDown)
         const char* what;
         BillPrint (*fill)(const PrintInput&);
         const char* net;  // the net's value label
-        int netTop;       // where the net stands on a bill without sundries
+        int netTop;       // where the sundries begin: the net's place under tax
+        int plainNetTop;  // where the net stands on this untaxed bill without sundries
     } cases[] = {
-        {"format 5", compactBill5, "LBL_NET_AMT", 300},
-        {"format 3", compactBill3, "LBL_NET_AMT", 1300},
-        {"the counter bill", counterBill, "lblnet", 600},
+        {"format 5", compactBill5, "LBL_NET_AMT", 300, 1300},
+        {"format 3", compactBill3, "LBL_NET_AMT", 1300, 1300},
+        {"the counter bill", counterBill, "lblnet", 600, 600},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -300,6 +304,6 @@ TEST_F(CompactBill, TheSundriesAndTheRoundOffTakeTheNetsPlaceAndMoveTheRestDown)
         EXPECT_EQ(top(p, "lblnump"), top(plain, "lblnump") + 600) << "the words move down too";
         // A net in whole rupees without sundries has no line to add.
         EXPECT_EQ(plain.layout.control(QStringLiteral("LBLSUND1")), nullptr);
-        EXPECT_EQ(top(plain, c.net), c.netTop);
+        EXPECT_EQ(top(plain, c.net), c.plainNetTop);
     }
 }

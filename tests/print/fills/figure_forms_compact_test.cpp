@@ -86,7 +86,8 @@ std::vector<Row> formatThree(const char* what, const entry::DocKind* kind, const
 }
 
 // Format 5: every figure as an amount; the net in whole rupees beside its words, or, for the
-// purchase return and the breakage entry, to the paisa; paid and dues only when above 0.
+// purchase return and the breakage entry, to the paisa; paid and dues only when above 0. Without
+// tax the net stays empty, but under a round off.
 std::vector<Row> formatFive(const char* what, const entry::DocKind* kind)
 {
     const bool paise = kind == &entry::kPurchaseReturnKind || kind == &entry::kStockOutKind;
@@ -111,14 +112,14 @@ std::vector<Row> formatFive(const char* what, const entry::DocKind* kind)
          kHalfRupee,
          viaSaleBill(),
          "RPTSALES",
-         {{"lbltot", "0.50"}, {"LBL_NET_AMT", paise ? "0.50" : "1.00"}}},
+         {{"lbltot", "0.50"}, {"LBL_NET_AMT", paise ? "" : "1.00"}}},
         {what,
          kind,
          5,
          kPaise,
          viaSaleBill(),
          "RPTSALES",
-         {{"lbltot", "208.56"}, {"LBL_NET_AMT", paise ? "208.56" : "209.00"}}},
+         {{"lbltot", "208.56"}, {"LBL_NET_AMT", paise ? "" : "209.00"}}},
     };
     if (saleSide) {
         rows.push_back({what,
@@ -140,8 +141,8 @@ std::vector<Row> formatFive(const char* what, const entry::DocKind* kind)
                         {{"lbltot", "1,250.50"},
                          {"LBL_DIS_AMT", "12.50"},
                          {"LBL_TOT_AD_V", "1,238.00"},
-                         {"LBL_NET_AMT", "1,238.00"},
-                         // untaxed: no paid or dues line, whatever was paid
+                         // untaxed: no net, paid or dues line, whatever was paid
+                         {"LBL_NET_AMT", ""},
                          {"LBL_PAYMENT", ""},
                          {"LBL_DUES", ""}}});
     }

@@ -386,7 +386,7 @@ TEST_F(PurchaseReturnPrint, TheCompactBillIsHeadedPurchaseReturnOnThePurchaseSid
         std::vector<int> tops;
         for (const char* name :
              {"LBL_DIS_C", "LBL_TOT_AD_C", "LBL_TX_CGST_C", "LBL_TX_SGST_C", "LBL_NET_C"})
-            tops.push_back(shown(p, name) ? top(p, name) : -1);
+            tops.push_back(printsText(p, name) ? top(p, name) : -1);
         EXPECT_EQ(tops, c.tops) << c.what;
         if (c.firstTax) {
             EXPECT_EQ(caption(p, "LBL_TX_CGST_C"), QString::fromLatin1(c.firstTax)) << c.what;

@@ -1,5 +1,6 @@
 #include "ui/config/configuration_window.h"
 #include "support/code_masters.h"
+#include "support/deleted_masters.h"
 #include "support/hidden_table.h"
 #include "support/ledger_fixture.h"
 #include "support/qt_print.h"
@@ -295,7 +296,7 @@ TEST(ConfigurationWindow, ThePosChainEndsOnUpdate)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec("DELETE FROM \"4ACCOUNT\"");
+    test::deleteAccounts();
     test::addAccount(file, "CASH", 0, 0, "Cash in Hands");
     test::addCodes(masters::CodeMaster::SaleType, {"RETAIL"});
     test::storeConfiguration({{"d_SALE_N_FIX", "CASH"},

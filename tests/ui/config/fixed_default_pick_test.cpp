@@ -1,4 +1,5 @@
 #include "support/code_masters.h"
+#include "support/deleted_masters.h"
 #include "support/ledger_fixture.h"
 #include "support/pick_lists.h"
 #include "support/qt_print.h"
@@ -38,7 +39,7 @@ struct PosFrame {
     explicit PosFrame(const QHash<QString, QString>& stored = {})
     {
         EXPECT_TRUE(file.ok());
-        file.exec("DELETE FROM \"4ACCOUNT\"");
+        test::deleteAccounts();
         for (const char* name : {"SAMPLE", "CASH", "SALES"})
             addAccount(file, name, 0, 0);
         addCodes(masters::CodeMaster::SaleType, {"CASH SALE", "CREDIT", "RETAIL", "WHOLESALE"});
@@ -132,7 +133,7 @@ TEST(FixedSaleParty, EnterConfirmsAStoredNameAndAnApostropheIsFound)
     pos.press(Qt::Key_Return);
     EXPECT_EQ(pos.box("TXTNAME_S")->text(), "RAM'S STORE");
     EXPECT_EQ(pos.focusName(), "TXT_SALE_TY_FIX");
-    pos.file.exec("DELETE FROM \"4ACCOUNT\" WHERE NAME = 'RAM''S STORE'");
+    test::deleteAccount(QStringLiteral("RAM'S STORE"));
     pos.into("TXTNAME_S");
     pos.press(Qt::Key_Return);
     EXPECT_EQ(pos.focusName(), "TXTNAME_S") << "a deleted account is not confirmed";

@@ -4,6 +4,7 @@
 #include "engine/dialogs/expiry_report.h"
 #include "print/engine/preview_window.h"
 #include "support/fake_window.h"
+#include "support/process_books.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"

@@ -1,9 +1,11 @@
 #include "ui/dialogs/modify_search_window.h"
 
 #include "engine/db/database.h"
+#include "support/deleted_masters.h"
 #include "support/fake_window.h"
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
+#include "support/process_books.h"
 #include "support/qt_print.h"
 #include "support/stored_masters.h"
 #include "support/test_data_file.h"
@@ -28,7 +30,7 @@ namespace {
 struct Masters : TestDataFile {
     explicit Masters(bool withRows = true)
     {
-        exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+        test::deleteAccounts();
         if (!withRows)
             return;
         for (const char* name : {"Sharma Traders", "Cash", "Ramesh Kumar", "Bank of Baroda"})

@@ -5,6 +5,7 @@
 #include "support/code_masters.h"
 #include "support/fake_window.h"
 #include "support/made_masters.h"
+#include "support/process_books.h"
 #include "support/qt_print.h"
 #include "support/test_data_file.h"
 #include "ui/dialogs/entry_stand_in.h"

@@ -2,6 +2,7 @@
 // window, the amount a quantity then makes from the rate as its cell shows it, a typed amount
 // and the total after it, and the serial a product pick leaves alone.
 #include "engine/entry/number_text.h"
+#include "support/deleted_masters.h"
 #include "ui/entry/bill_edit_fixture.h"
 
 namespace lekha::test {
@@ -353,7 +354,7 @@ TEST_F(BillEditCells, ALineIsPricedAtTheRateItsCellShowsAndATaxStaysAsTyped)
 // gives it the focus, and Enter there finds nothing and says so in the list's own words.
 TEST_F(BillEditCells, DownOnAnEmptyProductListGivesItTheFocusAndEnterThereFindsNothing)
 {
-    file.exec("DELETE FROM \"4SCHEEM\"");
+    test::deleteProducts();
     const struct {
         const entry::EditMode& mode;
         const char* notFound;

@@ -4,6 +4,7 @@
 #include "ui/entry/bill_edit_fixture.h"
 
 #include "engine/masters/account.h"
+#include "support/deleted_masters.h"
 #include "support/hidden_table.h"
 #include "support/master_waits.h"
 
@@ -198,7 +199,7 @@ TEST_F(BillEditParty, ThePickListKeepsItsFocusOnANameFoundAsTypedAndKeysWithoutA
         for (const Press press : {Press::EnterOnADeletedEntry, Press::F3, Press::F5}) {
             SCOPED_TRACE(m.mode->windowName);
             SCOPED_TRACE(int(press));
-            file.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\" WHERE NAME = 'ZEBRA'"));
+            test::deleteAccount(QStringLiteral("ZEBRA"));
             addAccount(QStringLiteral("ZEBRA"), QStringLiteral("Sundry Creditors"));
             openEdit(*m.mode);
             window = edit;
@@ -216,7 +217,7 @@ TEST_F(BillEditParty, ThePickListKeepsItsFocusOnANameFoundAsTypedAndKeysWithoutA
                 EXPECT_EQ(highlighted("wlist"), "ZEBRA");
                 EXPECT_EQ(entries("wlist"), before);
             } else {
-                file.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\" WHERE NAME = 'ZEBRA'"));
+                test::deleteAccount(QStringLiteral("ZEBRA"));
                 enter();
                 EXPECT_EQ(edit->document().party.name, "ZE");
                 EXPECT_EQ(box("TXTAD1")->text(), "ZE HOUSE");

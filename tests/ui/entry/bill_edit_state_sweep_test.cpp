@@ -5,8 +5,6 @@
 
 #include <QLabel>
 
-#include <string_view>
-
 namespace lekha::test {
 namespace {
 
@@ -49,10 +47,8 @@ TEST_F(BillEditStateSweep, ASaveClearsEachEditWindowForTheNextBill)
             for (const char* l : kClearedLabels)
                 EXPECT_EQ(caption(l), "") << l;
             EXPECT_FALSE(box("TXTTBL")->isVisible());
-            // The sales return's edit window keeps its BANK box shown, with its keys and a typed
-            // bank saved: returns stored with a bank keep showing it.
-            EXPECT_EQ(box("TXTBANK")->isVisible(),
-                      std::string_view(mp.mode->windowName) == "FRMSRRN");
+            // No edit window shows its BANK box: it only holds a recalled bill's bank.
+            EXPECT_FALSE(box("TXTBANK")->isVisible());
             for (int c = 1; c <= 5; ++c)
                 EXPECT_EQ(cell(1, c), "") << c;
         }();

@@ -6,6 +6,8 @@
 
 #include "engine/entry/totals.h"
 #include "support/code_masters.h"
+#include "support/deleted_masters.h"
+#include "support/process_books.h"
 #include "support/students.h"
 #include "support/working_books.h"
 #include "ui/kit/grid.h"
@@ -170,7 +172,7 @@ TEST_F(BillEditStored, ANameThatIsNoAccountIsTheBillsPartyAndCarriesNoDues)
     addAccount(QStringLiteral("OLD SHOP"), QStringLiteral("Sundry Creditors"));
     openEdit();
     // The list still offers the name; the account is gone since.
-    file.exec("DELETE FROM \"4ACCOUNT\" WHERE NAME = 'OLD SHOP'");
+    test::deleteAccount(QStringLiteral("OLD SHOP"));
     takeParty("OLD SHOP");
     EXPECT_EQ(box("TXTNAME")->text(), "OLD SHOP");
     EXPECT_EQ(edit->document().party.name, "OLD SHOP");

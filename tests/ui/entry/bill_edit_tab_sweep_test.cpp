@@ -21,7 +21,7 @@ TEST_F(BillEditTabSweep, TabAndShiftTabFollowEachEditWindowsOwnOrder)
     } windows[] = {
         {&entry::kPurchaseEdit, kDateSteps},
         {&entry::kPurchaseReturnEdit, kDateSteps},
-        // The sale return's order, its pick lists, cell editor and table box hidden; the
+        // The sale return's order, its pick lists, cell editor, table and bank boxes hidden; the
         // number box is shut on a new bill, so the way round goes back to the date. Where the
         // code box's option buttons stand in the order is not told: no row crosses them.
         {&entry::kSalesReturnEdit,
@@ -40,9 +40,8 @@ TEST_F(BillEditTabSweep, TabAndShiftTabFollowEachEditWindowsOwnOrder)
           {"TXTDUES", "TXTPAYMENT", nullptr},
           {"TXTPAYMENT", "TXTPAYMOD", "TXTDUES"},
           {"TXTPAYMOD", "TXTCHQDD", "TXTPAYMENT"},
-          {"TXTCHQDD", "TXTBANK", "TXTPAYMOD"},
-          {"TXTBANK", "TXTBKDT", "TXTCHQDD"},
-          {"TXTBKDT", "CMDRP", "TXTBANK"},
+          {"TXTCHQDD", "TXTBKDT", "TXTPAYMOD"},
+          {"TXTBKDT", "CMDRP", "TXTCHQDD"},
           // REPRINT is the last of the order that is told; the code box's option buttons,
           // which have no place in it, may follow.
           {"CMDRP", nullptr, "TXTBKDT"}}},
@@ -52,12 +51,10 @@ TEST_F(BillEditTabSweep, TabAndShiftTabFollowEachEditWindowsOwnOrder)
         openEdit(*w.mode);
         EXPECT_EQ(focusOnOpening(*edit).toStdString(), "txtdt");
         closeWindows();
-        expectTabSteps(
-            w.steps,
-            [&] {
-                openEdit(*w.mode);
-                return static_cast<QWidget*>(edit);
-            });
+        expectTabSteps(w.steps, [&] {
+            openEdit(*w.mode);
+            return static_cast<QWidget*>(edit);
+        });
     }
     messages->clear();
 }

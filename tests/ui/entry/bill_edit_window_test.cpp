@@ -2,6 +2,7 @@
 // register, the six-column grid, the footer and payment, the save, REPRINT and Esc.
 #include "ui/entry/bill_edit_fixture.h"
 
+#include "support/deleted_masters.h"
 #include "support/master_waits.h"
 #include "support/sale_books.h"
 #include "support/working_books.h"
@@ -150,7 +151,7 @@ TEST_F(BillEditEntry, TheProductListTakesCodesToQuantityAndNamesStayOnTheDescrip
     EXPECT_EQ(cell(5, 1), "AXLE");
 
     // An entry that is no longer a product: said, the row unchanged.
-    file.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'CLAMP'");
+    test::deleteProduct(QStringLiteral("CLAMP"));
     onItems(6, 1);
     messages->clear();
     keys("cl");
@@ -712,7 +713,7 @@ TEST_F(BillEditEntry, NamesWithQuotesAreFound)
 // the typed text) is the line grids' one type-ahead list, shown here.
 TEST_F(BillEditEntry, TheProductTypeAheadTakesTheFirstEntryThatBeginsSo)
 {
-    file.exec("DELETE FROM \"4SCHEEM\"");
+    test::deleteProducts();
     addStockProduct("SALT", 0, 20);
     addStockProduct("SUGAR", 0, 45);
     addStockProduct("SUJI", 0, 30);
@@ -738,7 +739,8 @@ TEST_F(BillEditEntry, TheProductTypeAheadTakesTheFirstEntryThatBeginsSo)
 
 TEST_F(BillEditEntry, ThePaymentModeBeginsWithTheTypedLettersAndPaysTheNet)
 {
-    file.exec("DELETE FROM \"4ACCOUNT\" WHERE AC_GROUP IN ('Cash in Hands', 'Bank Accounts')");
+    test::deleteAccountsOfGroups(
+        {QStringLiteral("Cash in Hands"), QStringLiteral("Bank Accounts")});
     addAccount(QStringLiteral("Cash"), QStringLiteral("Cash in Hands"));
     addAccount(QStringLiteral("Bank One"), QStringLiteral("Bank Accounts"));
     addAccount(QStringLiteral("Capital Account"), QStringLiteral("Bank Accounts"));
@@ -769,7 +771,8 @@ TEST_F(BillEditEntry, ThePaymentModeBeginsWithTheTypedLettersAndPaysTheNet)
 // the box the list stays as it stood, from the list itself the list goes as it loses the focus.
 TEST_F(BillEditEntry, EnterOnThePaymentListsBlankEntryOnlyMovesTheFocus)
 {
-    file.exec("DELETE FROM \"4ACCOUNT\" WHERE AC_GROUP IN ('Cash in Hands', 'Bank Accounts')");
+    test::deleteAccountsOfGroups(
+        {QStringLiteral("Cash in Hands"), QStringLiteral("Bank Accounts")});
     addAccount(QStringLiteral("Cash"), QStringLiteral("Cash in Hands"));
     addAccount(QStringLiteral("Bank One"), QStringLiteral("Bank Accounts"));
     struct Route {

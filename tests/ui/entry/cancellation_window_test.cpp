@@ -10,6 +10,7 @@
 #include "engine/shell/rights.h"
 #include "print/engine/preview_window.h"
 #include "print/pdf_words.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"

@@ -111,7 +111,7 @@ TEST_F(NewFileKeys, AFigureTheGridCannotTakeIsToldInItsCellAndTheCellKept)
 {
     const EntryWindow& sale = kEntryWindows[0];
     const EntryWindow& purchase = kEntryWindows[1];
-    const EntryWindow& salesReturn = kEntryWindows[2];
+    const EntryWindow& stockOut = kEntryWindows[5];
     struct Case {
         const EntryWindow& w;
         int col;
@@ -129,7 +129,8 @@ TEST_F(NewFileKeys, AFigureTheGridCannotTakeIsToldInItsCellAndTheCellKept)
         // and so does its typed amount
         {purchase, 7, "abc", "The AMOUNT box holds \"abc\", which is not a number.", "3"},
         {purchase, 7, "-5", "The AMOUNT box holds \"-5\": it cannot be below 0.", "3"},
-        {salesReturn, 4, "-5", "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY"},
+        // the breakage window's line would keep the minus, its entry cannot
+        {stockOut, 4, "-5", "A MINUS LINE CANNOT BE SAVED ON THIS ENTRY"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.w.window) + " " + c.typed);

@@ -10,6 +10,8 @@
 #include "print/engine/paginator.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/pdf_words.h"
+#include "support/deleted_masters.h"
+#include "support/process_books.h"
 #include "support/products.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
@@ -220,8 +222,8 @@ TEST_F(FirstDay, AReceiptPicksACustomerAndAsksForAPaymentTypeByName)
 // fills it, once, in every entry and voucher window of a new data file.
 TEST_F(FirstDay, AnEmptyPickListSaysWhichMasterFillsIt)
 {
-    file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("SCHEEM")));
-    file.exec(QStringLiteral("DELETE FROM WTM"));
+    test::deleteProducts();
+    test::deleteCodes(masters::CodeMaster::District);
     addAccount(QStringLiteral("RAVI STORES"), QStringLiteral("Sundry Debtors"));
     const QString noProducts = QString::fromLatin1(entry::kNoProducts);
     const QString noSundries = QString::fromLatin1(entry::kNoSundries);

@@ -4,6 +4,7 @@
 // help, the lists of the window's opening, a payment mode's miss and what the code box takes.
 #include "engine/editions/school/student_store.h"
 #include "support/code_masters.h"
+#include "support/deleted_masters.h"
 #include "support/ledger_fixture.h"
 #include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
@@ -228,13 +229,13 @@ TEST_F(OneBoxChoices, TheProductAndPartyListsAreThoseOfTheWindowsOpeningInEveryK
         SCOPED_TRACE(w.window);
         const QString gone = QStringLiteral("GONE %1").arg(n);
         const QString later = QStringLiteral("LATER %1").arg(n++);
-        file.exec("DELETE FROM \"4SCHEEM\"");
+        test::deleteProducts();
         addProduct(madeProduct(QStringLiteral("G1"), gone));
         addAccount(gone, "Sundry Creditors");
         activate(w.open());
-        file.exec("DELETE FROM \"4SCHEEM\"");
+        test::deleteProducts();
         addProduct(madeProduct(QStringLiteral("L1"), later));
-        file.exec(QStringLiteral("DELETE FROM \"4ACCOUNT\" WHERE NAME = '%1'").arg(gone));
+        test::deleteAccount(gone);
         addAccount(later, "Sundry Creditors");
         EXPECT_EQ(entries("List1"), QStringList{gone});
         EXPECT_TRUE(entries("wlist").contains(gone));

@@ -143,7 +143,7 @@ const OneBoxFrame kWantSalesReturn{
     .firstEnterMark = FirstEnterMark::SharedTillTypedType,
     .matchedRow = MatchedRow::EachBoxOwn,
     .typeAtOpen = TypeAtOpen::LastLeft,
-    .serialHint = "Label17",
+    .serialHint = "Label10",
     .tabOrder = {},
 };
 
@@ -199,7 +199,7 @@ const OneBoxFrame kWantPurchaseReturn{
     .firstEnterMark = FirstEnterMark::SharedTillTypedType,
     .matchedRow = MatchedRow::SharedByWindow,
     .typeAtOpen = TypeAtOpen::LastLeft,
-    .serialHint = "Label17",
+    .serialHint = "Label10",
     .tabOrder = kPurchaseReturnTabOrder,
 };
 
@@ -255,8 +255,11 @@ const OneBoxFrame kWantStockIn{
     .firstEnterMark = FirstEnterMark::SharedTillTypedType,
     .matchedRow = MatchedRow::EachBoxOwn,
     .typeAtOpen = TypeAtOpen::LastLeft,
-    .serialHint = "Label17",
+    .serialHint = "Label20",
     .tabOrder = {},
+    .typeCaptionPlace = QRect(9600, 120, 1575, 300),
+    .typePlace = QRect(11280, 120, 3000, 360),
+    .paymentColumn = PaymentColumn::LeftOfSundries,
 };
 
 const OneBoxFrame kWantStockOut{
@@ -311,7 +314,7 @@ const OneBoxFrame kWantStockOut{
     .firstEnterMark = FirstEnterMark::EachBoxOwn,
     .matchedRow = MatchedRow::EachBoxOwn,
     .typeAtOpen = TypeAtOpen::LastLeft,
-    .serialHint = "Label17",
+    .serialHint = "Label20",
     .tabOrder = {},
 };
 
@@ -373,6 +376,9 @@ void expectRow(const std::string& kindName, const OneBoxFrame& want, const OneBo
     EXPECT_ROW_FIELD(typeAtOpen);
     EXPECT_ROW_FIELD(serialHint);
     EXPECT_ROW_FIELD(tabOrder);
+    EXPECT_ROW_FIELD(typeCaptionPlace);
+    EXPECT_ROW_FIELD(typePlace);
+    EXPECT_ROW_FIELD(paymentColumn);
 }
 
 // The window each kind's frame makes, opened as the menu opens it.

@@ -3,6 +3,8 @@
 // the open list's total colour and the print hand-shake.
 #include "engine/entry/bill_print_state.h"
 #include "engine/entry/entry_lists.h"
+#include "support/deleted_masters.h"
+#include "support/process_books.h"
 #include "ui/entry/order_window_fixture.h"
 
 namespace lekha::test {
@@ -82,8 +84,8 @@ TEST_F(OrderWindowTest, EnterInTheCustomerListOnANameFoundNowhereLooksUpTheWindo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind.windowName) + " " + c.typed);
-        file.exec(QStringLiteral("DELETE FROM %1 WHERE NAME NOT IN ('BALRAM', 'RAMESH', 'CASH')")
-                      .arg(db::yt("ACCOUNT")));
+        test::deleteAccountsBut(
+            {QStringLiteral("BALRAM"), QStringLiteral("RAMESH"), QStringLiteral("CASH")});
         for (const char* name : {"SHYAM", "ZORBA"}) {
             masters::Account a = newAccount(QString::fromLatin1(name));
             a.mobile = QStringLiteral("9777");
@@ -105,8 +107,7 @@ TEST_F(OrderWindowTest, EnterInTheCustomerListOnANameFoundNowhereLooksUpTheWindo
         const QString highlighted = customers->currentIndex().data().toString();
         ASSERT_FALSE(highlighted.isEmpty());
         // The highlighted entry goes from the master; a ZOR with a balance comes in unlisted.
-        file.exec(QStringLiteral("DELETE FROM %1 WHERE NAME = ?").arg(db::yt("ACCOUNT")),
-                  {highlighted});
+        test::deleteAccount(highlighted);
         masters::Account zor = newAccount(QStringLiteral("ZOR"));
         zor.mobile = QStringLiteral("9888");
         zor.OP_BAL = 40;
@@ -118,7 +119,7 @@ TEST_F(OrderWindowTest, EnterInTheCustomerListOnANameFoundNowhereLooksUpTheWindo
                   QString::fromLatin1(c.dues));
         EXPECT_EQ(focusName(), "TXTNAME");
         ui::Windows::closeAll();
-        file.exec(QStringLiteral("DELETE FROM %1 WHERE NAME = 'ZOR'").arg(db::yt("ACCOUNT")));
+        test::deleteAccount(QStringLiteral("ZOR"));
     }
 }
 
@@ -269,7 +270,7 @@ TEST_F(OrderWindowTest, TheOpenListNumbersTheRowsItsWindowNumbers)
 // No staff made yet: the first Enter in the empty staff box says so and the clerk goes on.
 TEST_F(OrderWindowTest, EnterInTheStaffBoxWithNoStaffMadeTellsItAndGoesOnToTheGrid)
 {
-    file.exec("DELETE FROM WTM");
+    test::deleteCodes(masters::CodeMaster::District);
     for (const WindowOf& w : kOrderWindows) {
         SCOPED_TRACE(w.kind.windowName);
         open(w.mode, w.kind);

@@ -17,6 +17,7 @@
 #include "support/made_masters.h"
 #include "support/master_waits.h"
 #include "support/page_texts.h"
+#include "support/process_books.h"
 #include "support/products.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"

@@ -1,5 +1,7 @@
 // The order window driven by keys: the customer, the staff, the lines, the save with its slip,
 // the recall, the open-orders list, the SMS and the cancel mode.
+#include "support/deleted_masters.h"
+#include "support/process_books.h"
 #include "support/working_books.h"
 #include "ui/entry/order_window_fixture.h"
 
@@ -492,7 +494,7 @@ TEST_F(OrderWindowTest, TheCancelWindowListsEveryStaffAndItsRecallKeepsTheStaffB
     test::storeOrder(entry::kOrderKind,
                      {1, kOrderDay, QStringLiteral("RAMESH"), QStringLiteral("RAMESH")},
                      {{"CROWN"}});
-    file.exec(QStringLiteral("DELETE FROM WTM"));
+    test::deleteCodes(masters::CodeMaster::District);
     addDistrict(1, "ANIL", "29", "Karnataka");
     open(OrderWindow::Mode::Cancel);
     EXPECT_EQ(cell(1, 9, "MF3"), "RAMESH") << "the staff who is the customer is listed too";
@@ -511,7 +513,7 @@ TEST_F(OrderWindowTest, TheCancelWindowListsEveryStaffAndItsRecallKeepsTheStaffB
 
 TEST_F(OrderWindowTest, TheCancelWindowsStaffBoxKeepsToItsListOnEveryKey)
 {
-    file.exec(QStringLiteral("DELETE FROM WTM"));
+    test::deleteCodes(masters::CodeMaster::District);
     qint64 code = 0;
     for (const char* staff : {"ANIL", "ANITA", "BALU"})
         addDistrict(++code, staff, "29", "Karnataka");
@@ -533,7 +535,7 @@ TEST_F(OrderWindowTest, TheCancelWindowsStaffBoxKeepsToItsListOnEveryKey)
     EXPECT_EQ(box("TXTNAME")->text(), "ani") << "a refused key goes back to the typed prefix";
 
     // A name taken out of the staff master since the window opened is not taken.
-    file.exec(QStringLiteral("DELETE FROM WTM WHERE WT_NAME = 'BALU'"));
+    test::deleteCode(masters::CodeMaster::District, QStringLiteral("BALU"));
     for (int i = 0; i < 3; ++i)
         key(Qt::Key_Backspace);
     type("b");

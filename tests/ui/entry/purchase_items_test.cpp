@@ -4,6 +4,7 @@
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/totals.h"
+#include "support/deleted_masters.h"
 #include "support/ledger_fixture.h"
 #include "support/master_waits.h"
 #include "support/stocked_serials.h"
@@ -285,7 +286,7 @@ TEST_F(PurchaseItems, TheEditorsLookupTellsWhatItCouldNotFind)
     onItems(1, 2);
     keys("x");
     onItems(1, 1);
-    file.exec("DELETE FROM \"4SCHEEM\"");
+    test::deleteProducts();
     find<QLineEdit>("Text2")->setFocus();
     key(Qt::Key_Backspace);  // on the description the editor shows the search text: empty
     enter();
@@ -300,7 +301,7 @@ TEST_F(PurchaseItems, ADeletedProductInTheListIsNotFound)
     addProduct("2", "Sugar");
     openPurchase();
     enter();
-    file.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'Sugar'");
+    test::deleteProduct(QStringLiteral("Sugar"));
     key(Qt::Key_Down);
     ASSERT_EQ(focusName(), "List1");
     EXPECT_EQ(highlighted("List1"), "Sugar");

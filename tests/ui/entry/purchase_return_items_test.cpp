@@ -6,6 +6,9 @@
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_serials.h"
+#include "engine/entry/document_store.h"
+#include "engine/shell/users.h"
+#include "support/deleted_masters.h"
 #include "support/master_waits.h"
 #include "support/sale_books.h"
 #include "support/stocked_serials.h"
@@ -277,8 +280,10 @@ TEST_F(PurchaseReturnItems, ARateOrAnAmountTypedOverADiscountedLineStandsAsTyped
                   c.storedRate);
         EXPECT_EQ(file.scalar("SELECT AMOUNT FROM \"4PRR\" WHERE BILL_NO = 1").toDouble(),
                   c.storedAmount);
-        file.exec("DELETE FROM \"4PRR\"");
-        file.exec("DELETE FROM \"4DPRR\"");
+        const entry::StoreResult removed =
+            entry::DocumentStore(entry::kPurchaseReturnKind, test::workingBooks())
+                .remove(1, shell::kTypeAdm);
+        ASSERT_TRUE(removed.done) << removed.message.toStdString();
         ui::Windows::closeAll();
     }
 }
@@ -291,7 +296,7 @@ TEST_F(PurchaseReturnItems, TheSecondUnitCountsTheQuantityByTheProductsFactor)
     };
     for (const Case& c : {Case{"PCS/BOX", "36.00"}, Case{"BOX/PCS", "0.25"}}) {
         SCOPED_TRACE(c.conversion);
-        file.exec("DELETE FROM \"4SCHEEM\"");
+        test::deleteProducts();
         addProduct(QStringLiteral("Pen"), c.conversion);
         openForSupplier();
         takeThroughBox(QStringLiteral("pen"));

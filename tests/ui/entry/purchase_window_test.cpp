@@ -6,6 +6,7 @@
 #include "engine/entry/doc_kinds.h"
 #include "engine/vouchers/voucher_store.h"
 #include "print/pdf_words.h"
+#include "support/deleted_masters.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"
@@ -143,7 +144,7 @@ TEST_F(PurchaseEntry, EnterInTheBillNumberBoxGoesOnToTheDate)
 
 TEST_F(PurchaseEntry, ProductCodesAreListedOnlyForY)
 {
-    file.exec("DELETE FROM \"4ACCOUNT\"");
+    test::deleteAccounts();
     addAccount("SBI", "Bank Accounts");
     addProduct(madeProduct(QStringLiteral("P2"), QStringLiteral("PEN")));
     addProduct(madeProduct(QStringLiteral("B1"), QStringLiteral("BOOK")));
@@ -164,14 +165,14 @@ TEST_F(PurchaseEntry, ProductCodesAreListedOnlyForY)
 // or made afterwards is listed as it stood until the window is opened again.
 TEST_F(PurchaseEntry, TheProductAndSupplierListsAreThoseOfTheWindowsOpening)
 {
-    file.exec("DELETE FROM \"4ACCOUNT\"");
+    test::deleteAccounts();
     addAccount("ALPHA TRADERS", "Sundry Creditors");
     addProduct(madeProduct(QStringLiteral("G1"), QStringLiteral("GONE")));
     addProduct(madeProduct(QStringLiteral("R1"), QStringLiteral("RICE")));
     openPurchase();
-    file.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'GONE'");
+    test::deleteProduct(QStringLiteral("GONE"));
     addProduct(madeProduct(QStringLiteral("S1"), QStringLiteral("SUGAR")));
-    file.exec("DELETE FROM \"4ACCOUNT\" WHERE NAME = 'ALPHA TRADERS'");
+    test::deleteAccount(QStringLiteral("ALPHA TRADERS"));
     addAccount("BETA AGENCIES", "Sundry Creditors");
     EXPECT_EQ(entries("List1"), QStringList({"GONE", "RICE"}));
     EXPECT_TRUE(entries("wlist").contains("ALPHA TRADERS"));
@@ -612,7 +613,7 @@ TEST_F(PurchaseSundries, TheGridKeepsItsRowsInOrderAndStaysOnTheLastRow)
 
 TEST_F(PurchaseSundries, APaymentModeIsTakenByItsFirstLettersAndPaysNothingYet)
 {
-    file.exec("DELETE FROM \"4ACCOUNT\" WHERE NAME = 'CASH'");
+    test::deleteAccount(QStringLiteral("CASH"));
     addAccount("CASH", "Cash in Hands");
     addAccount("Canara Bank", "Bank Accounts");
     openPurchase();

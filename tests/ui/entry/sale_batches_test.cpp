@@ -5,6 +5,7 @@
 
 #include "engine/entry/document_store.h"
 #include "engine/masters/product.h"
+#include "support/process_books.h"
 #include "support/products.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"

@@ -18,6 +18,7 @@
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
 #include "support/fake_gateway.h"
+#include "support/process_books.h"
 #include "support/products.h"
 #include "support/sale_books.h"
 #include "support/stored_orders.h"
@@ -266,8 +267,6 @@ TEST_F(SaleOrders, ADeletedBillsOrderStaysBilledByItAndACancelledBillsOpensAgain
         EXPECT_EQ(queryRows(file.db(), kot), QStringList{QString::fromLatin1(r.blr) + billed});
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("SALES")));
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("DSALE")));
     }
 }
 

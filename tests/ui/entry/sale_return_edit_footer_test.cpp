@@ -1,10 +1,10 @@
-// The sale return edit window's footer by keys: its "BANK" box among the cheque boxes, saved
-// with the bill and shown again by the recall; the payment mode's proposal of the net, and the
-// payment list's blank first entry; the returns' footer boxes read by the number each text
-// begins with.
+// The sale return edit window's footer by keys: its hidden "BANK" box, which only shows a
+// recalled bill's bank, the save leaving the stored bank as it stands; the payment mode's
+// proposal of the net, and the payment list's blank first entry; the returns' footer boxes read
+// by the number each text begins with.
 #include "ui/entry/bill_edit_fixture.h"
 
-#include "ui/kit/focus_paint.h"
+#include "support/deleted_masters.h"
 
 #include <QLabel>
 
@@ -18,24 +18,26 @@ protected:
         openEdit(entry::kSalesReturnEdit);
         window = edit;
     }
-    // RAVI STORES' return of one CLAMP at 10, the bank typed, saved on credit without a print.
-    void saveWithBank(const QString& bank)
+    // RAVI STORES' return `number` of two BOLT, its footer's bank `bank`, stored through the
+    // window's own save.
+    void storeWithBank(qint64 number, const QString& bank)
     {
-        openSaleReturn();
-        takeParty("ra");
-        typeLine(1, "c3", "1", "10");
-        box("TXTBANK")->setFocus();
-        keys(bank);
-        onItems(1, 1);
-        pay(QString(), "0");
-        ASSERT_EQ(count("DSRR"), ++savedBills) << shown().join(u'/').toStdString();
-        EXPECT_EQ(box("TXTBANK")->text(), "") << "the next bill starts without a bank";
-        edit->close();
+        entry::Document d = entry::newEditDocument(number, QDate::currentDate(), 0);
+        d.party.name = QStringLiteral("RAVI STORES");
+        ASSERT_TRUE(entry::takeEditProduct(test::workingBooks(), d, 1, QStringLiteral("B1"),
+                                           nullptr, &entry::kSalesReturnKind));
+        entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QStringLiteral("2"),
+                            entry::kSalesReturnEdit);
+        d.footer->DBANK = bank;
+        const entry::SaveResult r =
+            entry::saveEditedBill(test::workingBooks(), entry::kSalesReturnEdit, d);
+        ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
     // The payment list: its blank first entry and Cash.
     void onlyCash()
     {
-        file.exec("DELETE FROM \"4ACCOUNT\" WHERE AC_GROUP IN ('Cash in Hands', 'Bank Accounts')");
+        test::deleteAccountsOfGroups(
+            {QStringLiteral("Cash in Hands"), QStringLiteral("Bank Accounts")});
         addAccount(QStringLiteral("Cash"), QStringLiteral("Cash in Hands"));
     }
     QVariant storedBank(qint64 number)
@@ -43,56 +45,14 @@ protected:
         return file.scalar(QStringLiteral("SELECT DBANK FROM \"4DSRR\" WHERE BILL_NO = ?"),
                            {number});
     }
-    int savedBills = 0;
 };
 
-TEST_F(SaleReturnEditFooter, TheBankBoxStandsBesideTheChequeAndTakesItsKeys)
+// The bank box and its caption are hidden in all three windows; the cheque's Enter, Up and Tab
+// pass the bank over.
+TEST_F(SaleReturnEditFooter, TheBillEditWindowsShowNoBank)
 {
-    openSaleReturn();
-    QLineEdit* bank = box("TXTBANK");
-    ASSERT_TRUE(bank->isVisible());
-    auto* caption = find<QLabel>("Label13");
-    EXPECT_EQ(caption->text(), "BANK");
-    EXPECT_EQ(caption->buddy(), bank);
-    // A box given the focus, then a key: where the focus lands.
-    const struct {
-        const char* from;
-        Qt::Key key;
-        const char* lands;
-    } steps[] = {
-        {"TXTCHQDD", Qt::Key_Tab, "TXTBANK"},       {"TXTBANK", Qt::Key_Tab, "TXTBKDT"},
-        {"TXTBANK", Qt::Key_Return, "TXTCHQDD"},    {"TXTBANK", Qt::Key_Up, "TXTFREIGHT"},
-        {"TXTCHQDD", Qt::Key_Up, "TXTFREIGHT"},     {"TXTBKDT", Qt::Key_Up, "TXTCHQDD"},
-        {"TXTFREIGHT", Qt::Key_Return, "TXTCHQDD"}, {"TXTCHQDD", Qt::Key_Return, "TXTBKDT"},
-        {"TXTBKDT", Qt::Key_Return, "TXTPAYMOD"},
-    };
-    for (const auto& st : steps) {
-        SCOPED_TRACE(std::string(st.from) + " " + std::to_string(st.key));
-        box(st.from)->setFocus(Qt::TabFocusReason);
-        key(st.key);
-        EXPECT_EQ(focusName(), st.lands);
-    }
-    // Pink with the focus, white once typed into and once left.
-    bank->setFocus();
-    EXPECT_EQ(ui::FocusPaint::colour(bank), ui::kFocusColour);
-    keys("HDFC");
-    EXPECT_EQ(ui::FocusPaint::colour(bank), QColor(Qt::white));
-    bank->setFocus();
-    key(Qt::Key_Tab);
-    EXPECT_EQ(ui::FocusPaint::colour(bank), QColor(Qt::white));
-    EXPECT_EQ(bank->text(), "HDFC");
-    // Esc closes at once, without a question.
-    bank->setFocus();
-    messages->clear();
-    key(Qt::Key_Escape);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(messages->entries().empty());
-    EXPECT_EQ(ui::Windows::findNamed<BillEditWindow>("FRMSRRN"), nullptr);
-}
-
-TEST_F(SaleReturnEditFooter, ThePurchaseEditWindowsShowNoBank)
-{
-    for (const entry::EditMode* mode : {&entry::kPurchaseEdit, &entry::kPurchaseReturnEdit}) {
+    for (const entry::EditMode* mode :
+         {&entry::kSalesReturnEdit, &entry::kPurchaseEdit, &entry::kPurchaseReturnEdit}) {
         SCOPED_TRACE(mode->windowName);
         openEdit(*mode);
         window = edit;
@@ -100,17 +60,35 @@ TEST_F(SaleReturnEditFooter, ThePurchaseEditWindowsShowNoBank)
         EXPECT_FALSE(find<QLabel>("Label13")->isVisible());
         edit->close();
     }
+    openSaleReturn();
+    // A box given the focus, then a key: where the focus lands.
+    const struct {
+        const char* from;
+        Qt::Key key;
+        const char* lands;
+    } steps[] = {
+        {"TXTCHQDD", Qt::Key_Tab, "TXTBKDT"},    {"TXTCHQDD", Qt::Key_Up, "TXTFREIGHT"},
+        {"TXTBKDT", Qt::Key_Up, "TXTCHQDD"},     {"TXTFREIGHT", Qt::Key_Return, "TXTCHQDD"},
+        {"TXTCHQDD", Qt::Key_Return, "TXTBKDT"}, {"TXTBKDT", Qt::Key_Return, "TXTPAYMOD"},
+    };
+    for (const auto& st : steps) {
+        SCOPED_TRACE(std::string(st.from) + " " + std::to_string(st.key));
+        box(st.from)->setFocus(Qt::TabFocusReason);
+        key(st.key);
+        EXPECT_EQ(focusName(), st.lands);
+    }
 }
 
-TEST_F(SaleReturnEditFooter, TheBankIsSavedWithTheBillAndARecalledBillWithoutOneShowsASpace)
+// The recall puts a stored bank into the hidden box, a single space where the return has none;
+// the save writes no bank: the return saved again keeps the bank it was stored with.
+TEST_F(SaleReturnEditFooter, ARecalledBankStaysAsStoredAndARecalledBillWithoutOneShowsASpace)
 {
-    saveWithBank(QStringLiteral("HDFC"));
-    saveWithBank(QString());
+    storeWithBank(1, QStringLiteral("HDFC"));
+    storeWithBank(2, QString());
     // Return 3 by the sales-return entry window's store: no bank column of its own.
     storeDocument(entry::kSalesReturnKind, todays(3, QStringLiteral("RAVI STORES"),
                                                   {typedLine(QStringLiteral("BOLT"), 2, 40)}));
     EXPECT_EQ(storedBank(1).toString(), "HDFC");
-    EXPECT_EQ(storedBank(2).toString(), " ") << "an empty box is stored as a single space";
     EXPECT_TRUE(storedBank(3).isNull());
 
     const struct {
@@ -125,11 +103,16 @@ TEST_F(SaleReturnEditFooter, TheBankIsSavedWithTheBillAndARecalledBillWithoutOne
         EXPECT_EQ(box("TXTBKDT")->text(), " ") << "no cheque date stored";
         edit->close();
     }
-    // Saved again unchanged, the entry window's return keeps its bank column empty.
-    handOver(entry::kSalesReturnEdit, 3);
-    window = edit;
-    onItems(1, 1);
-    pay(QString(), "0");
+    // Saved again, each keeps its bank column as it was stored.
+    for (qint64 number : {1, 3}) {
+        SCOPED_TRACE(number);
+        handOver(entry::kSalesReturnEdit, number);
+        window = edit;
+        onItems(1, 1);
+        pay(QString(), "0");
+        edit->close();
+    }
+    EXPECT_EQ(storedBank(1).toString(), "HDFC");
     EXPECT_TRUE(storedBank(3).isNull());
     EXPECT_TRUE(
         file.scalar(QStringLiteral("SELECT FRPM FROM \"4DSRR\" WHERE BILL_NO = 3")).isNull());
@@ -229,10 +212,8 @@ TEST_F(SaleReturnEditFooter, TheReturnsFooterBoxesCountTheNumberTheirTextBeginsW
         const char *discount, *freight;
         const char *discountShown, *discountAmount, *net;
     } cases[] = {
-        {"x10", "", "0", ".00", "1,000.00"},
-        {"abc7", "", "0", ".00", "1,000.00"},
-        {"", "x10", "0", ".00", "1,000.00"},
-        {"", "abc7", "0", ".00", "1,000.00"},
+        {"x10", "", "0", ".00", "1,000.00"},     {"abc7", "", "0", ".00", "1,000.00"},
+        {"", "x10", "0", ".00", "1,000.00"},     {"", "abc7", "0", ".00", "1,000.00"},
         {"10", "10x", "10", "100.00", "890.00"},
     };
     for (const entry::EditMode* mode : {&entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit})

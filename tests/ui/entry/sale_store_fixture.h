@@ -7,6 +7,7 @@
 #include "engine/db/data_folder.h"
 #include "engine/entry/document_store.h"
 #include "support/changed_masters.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"

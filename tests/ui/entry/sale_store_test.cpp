@@ -17,6 +17,7 @@
 #include "support/answered_save.h"
 #include "support/fake_gateway.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/products.h"
 #include "support/sale_books.h"
 #include "support/stocked_serials.h"

@@ -5,6 +5,7 @@
 
 #include "engine/entry/entry_type_left.h"
 #include "support/code_masters.h"
+#include "support/deleted_masters.h"
 #include "support/master_waits.h"
 #include "support/test_settings.h"
 #include "ui/dialogs/bill_information_dialog.h"
@@ -62,7 +63,7 @@ TEST_F(SaleEntry, TransactionSaleOpensTheWindowForTheNextBill)
 
 TEST_F(SaleEntry, TheListsAreFilledAsTheWindowOpens)
 {
-    file.exec("DELETE FROM \"4ACCOUNT\"");
+    test::deleteAccounts();
     addAccount("ALPHA TRADERS", "Sundry Debtors");
     addAccount("COMMISSION", "Income(Revenue)");
     addAccount("SBI", "Bank Accounts");
@@ -169,7 +170,7 @@ TEST_F(SaleEntry, AnUnlockedBillNumberBoxTakesTheFocusEachTimeTheDateIsLeft)
 
 TEST_F(SaleEntry, TheCustomerListFollowsNamesHoldingWhatIsTyped)
 {
-    file.exec("DELETE FROM \"4ACCOUNT\"");
+    test::deleteAccounts();
     addAccount("ALPHA TRADERS", "Sundry Debtors");
     addAccount("BETA STORES", "Sundry Debtors");
     struct Case {
@@ -192,7 +193,7 @@ TEST_F(SaleEntry, TheCustomerListFollowsNamesHoldingWhatIsTyped)
 
 TEST_F(SaleEntry, TakingACustomerShowsTheBalanceBeforeThisBill)
 {
-    file.exec("DELETE FROM \"4ACCOUNT\"");
+    test::deleteAccounts();
     addAccount("ALPHA TRADERS", "Sundry Debtors", "9845012345", 200);
     const QDate yesterday = QDate::currentDate().addDays(-1);
     for (const auto& [account, debit, credit] :
@@ -221,7 +222,7 @@ TEST_F(SaleEntry, TakingACustomerShowsTheBalanceBeforeThisBill)
 
 TEST_F(SaleEntry, EveryWayOfTakingAnAccountFillsTheMobileNumber)
 {
-    file.exec("DELETE FROM \"4ACCOUNT\"");
+    test::deleteAccounts();
     addAccount("ALPHA TRADERS", "Sundry Debtors", "9845000001");
     addAccount("CASH", "Cash in Hands", "9845000002");
     struct Case {
@@ -264,7 +265,7 @@ TEST_F(SaleEntry, EveryWayOfTakingAnAccountFillsTheMobileNumber)
 // the account by the name and lists it once more, whether the list was read before or not.
 TEST_F(SaleEntry, ACustomerFoundByTheTypedNameIsListedAgainThoughListedAlready)
 {
-    file.exec("DELETE FROM \"4ACCOUNT\"");
+    test::deleteAccounts();
     addAccount("ALPHA TRADERS", "Sundry Debtors");
     addAccount("BETA STORES", "Sundry Debtors", "9845000002");
     test::settings().d_SALE_FIX = 1;
@@ -328,7 +329,7 @@ TEST_F(SaleEntry, ANewCustomerFromTheAccountMasterComesBackIntoTheNameBox)
 
 TEST_F(SaleEntry, OthersTakesATypedNameAndNothingOfTheAccountBefore)
 {
-    file.exec("DELETE FROM \"4ACCOUNT\"");
+    test::deleteAccounts();
     addAccount("ALPHA TRADERS", "Sundry Debtors", "9845000001");
     openSale();
     box("TXTNAME")->setFocus();
@@ -370,7 +371,7 @@ TEST_F(SaleEntry, EscHidesTheOpenListAndAsksEveryTime)
 
 TEST_F(SaleEntry, ClearingForTheNextBillKeepsTheDateAndTheBillInformation)
 {
-    file.exec("DELETE FROM \"4ACCOUNT\"");
+    test::deleteAccounts();
     addAccount("ALPHA TRADERS", "Sundry Debtors", "9845000001");
     addAccount("CASH", "Cash in Hands");
     openSale();
@@ -714,7 +715,7 @@ class SalePayments : public SaleEntry {
 protected:
     SalePayments()
     {
-        file.exec("DELETE FROM \"4ACCOUNT\"");
+        test::deleteAccounts();
         addAccount("CASH", "Cash in Hands");
         addAccount("SBI", "Bank Accounts");
         addAccount("ALPHA TRADERS", "Sundry Debtors");

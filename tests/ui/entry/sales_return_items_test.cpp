@@ -13,6 +13,7 @@
 #include "support/answered_save.h"
 #include "support/changed_masters.h"
 #include "support/code_masters.h"
+#include "support/deleted_masters.h"
 #include "support/fake_gateway.h"
 #include "support/ledger_fixture.h"
 #include "support/master_waits.h"
@@ -254,7 +255,7 @@ TEST_F(SalesReturnItems, AProductComesInPricedAsTheSaleAndTheLineBoxFormatsItsNu
     find<QRadioButton>("Option1")->setChecked(true);
     onCell("MF2", 2, 1);
     enter();
-    file.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'Pens'");
+    test::deleteProduct(QStringLiteral("Pens"));
     key(Qt::Key_Down);
     ASSERT_EQ(focusName(), "List1");
     ASSERT_EQ(highlighted("List1"), "Pens");
@@ -307,7 +308,7 @@ TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUni
     for (const Case& c : {Case{"PCS/BOX", "PCS"}, Case{"BOX/PCS", "PCS"}, Case{"PCS/BOX", "BOX"},
                           Case{"PCS/BOX", "KG"}}) {
         SCOPED_TRACE(std::string(c.conversion) + " " + c.unit);
-        file.exec("DELETE FROM \"4SCHEEM\"");
+        test::deleteProducts();
         addProduct("1", "Pen", c.conversion);
         openWindow();
         onCell("MF2", 1, 1);
@@ -520,7 +521,7 @@ TEST_F(SalesReturnItems, TheAmountIsBeforeTheDiscountAndTheRateCellStandsAsWritt
     const Case cases[] = {
         {4, "2", "2.00", "240", "500.00", "500.00", 250, 20},      // the rate cell stands
         {6, "230", "2.00", "230", "460.00", "460.00", 230, 18.4},  // its 4 % still off
-        {4, "-3", "-3", "230", "460.00", "460.00", 230, 18.4},     // no minus line: told
+        {4, "-3", "3.00", "230", "690.00", "690.00", 230, 27.6},   // the minus dropped
         {4, "3", "3.00", "230", "690.00", "690.00", 230, 27.6},
     };
     for (const Case& c : cases) {

@@ -466,9 +466,10 @@ TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProd
         const char* shows;  // the QTY. cell afterwards
         double qty;
     };
-    // A minus or letters are told and stay in the cell to be put right; the line keeps none.
+    // Letters are told and stay in the cell to be put right; a minus is dropped with every
+    // character that is no digit.
     for (const Case& c :
-         {Case{"-5", "-5", 0}, Case{"abc", "abc", 0}, Case{"1200", "1,200.00", 1200}}) {
+         {Case{"abc", "abc", 0}, Case{"-5", "5.00", 5}, Case{"1200", "1,200.00", 1200}}) {
         SCOPED_TRACE(c.typed);
         onCell("MF2", 3, 4);
         keys(QString::fromLatin1(c.typed));
@@ -1149,10 +1150,10 @@ TEST_F(StockJournalEntry, TheSimplePrintPreviewsTheJournalOnScreenOnTheReceiptSl
     const auto words = printedWords(printer.previewed[0]);
     for (const char* word : {"Rice", "CITY", "CHQ", "77", "Rupees", "only."})
         EXPECT_TRUE(findWord(words, word)) << word;
-    // The total as the window's label shows it (the taxable values and the GST, "#.##": this
-    // untaxed journal's "."), never a mask of the print's own.
+    // The total as the window's label shows it (the taxable values, an untaxed line's too, and
+    // the GST, "#.##": this untaxed journal's 1000.), never a mask of the print's own.
     const QString total = journal->findChild<QLabel*>("LBLTOT")->text();
-    EXPECT_EQ(total, ".");
+    EXPECT_EQ(total, "1000.");
     EXPECT_TRUE(findWord(words, total));
     EXPECT_FALSE(findWord(words, "400.00"));
     EXPECT_TRUE(findWord(words, "1500")) << "the payment box as it shows";

@@ -8,6 +8,7 @@
 #include "engine/entry/order_store.h"
 #include "print/pdf_words.h"
 #include "support/master_waits.h"
+#include "support/process_books.h"
 #include "support/working_books.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
@@ -417,8 +418,12 @@ TEST_F(StockOutItems, AProductTakesItsTaxRatesOnlyUnderAnEntryTypeThatCarriesThe
         double rate;
         const char* igstCell;
     } cases[] = {
-        {"BREAKAGE", 1, 0, "0"},   {"SGST LOCAL", 0, 12, "12"}, {"SGST LOCAL", 1, 12, "12"},
-        {"IGST INTER", 0, 0, "0"}, {"IGST INTER", 1, 12, "12"},
+        {"BREAKAGE", 1, 0, "0"},
+        {"SGST LOCAL", 0, 12, "12"},
+        {"SGST LOCAL", 1, 12, "12"},
+        // The setting hides or shows tax details; an "IGST" type keeps the tax an "SGST" one keeps.
+        {"IGST INTER", 0, 12, "12"},
+        {"IGST INTER", 1, 12, "12"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.taxShown));
@@ -571,8 +576,8 @@ TEST_F(StockOutItems, TheGridsKeysCheckTheRowAboveOpenTheLineDialogsAndCloseGaps
 {
     for (const char* name : {"ALPHA", "BETA", "GAMMA"})
         addProduct(QString::fromLatin1(name), 10, 0, 100);
-    addPricedBatch({QStringLiteral("ALPHA"), QStringLiteral("B1"), 50, 12, 10,
-                    QStringLiteral("12/40")});
+    addPricedBatch(
+        {QStringLiteral("ALPHA"), QStringLiteral("B1"), 50, 12, 10, QStringLiteral("12/40")});
     openWindow();
     line(1, "al", "1");
     line(2, "be", "2");

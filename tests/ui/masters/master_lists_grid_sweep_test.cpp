@@ -6,6 +6,7 @@
 #include "engine/masters/product.h"
 #include "master_window_fixture.h"
 #include "support/control_states.h"
+#include "support/deleted_masters.h"
 #include "support/products.h"
 #include "support/working_books.h"
 #include "support/written.h"
@@ -31,7 +32,7 @@ class MasterListsGridSweep : public MasterWindowTest {
 protected:
     MasterListsGridSweep()
     {
-        file.exec("DELETE FROM \"4ACCOUNT\"");
+        test::deleteAccounts();
         addAccount("Anand", "Mysuru", "Rice");
         addAccount("Bharat", "Salem", "Oil");
         addAccount("chitra", "Salem", "Rice");

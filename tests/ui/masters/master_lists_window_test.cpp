@@ -1,4 +1,5 @@
 #include "master_window_fixture.h"
+#include "support/deleted_masters.h"
 #include "support/exports.h"
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
@@ -48,7 +49,7 @@ protected:
     };
     void accounts(std::initializer_list<Listed> rows)
     {
-        file.exec("DELETE FROM \"4ACCOUNT\"");
+        test::deleteAccounts();
         for (const Listed& r : rows) {
             masters::Account a = newAccount(QString::fromLatin1(r.name));
             a.OP_BAL = r.opBal;
@@ -65,7 +66,7 @@ protected:
 
 TEST_F(MasterLists, AnEmptyYearListsNothingButTheEndRowAndZeroTotals)
 {
-    file.exec("DELETE FROM \"4ACCOUNT\"");
+    test::deleteAccounts();
     ASSERT_EQ(runCommand("ACLISTA"), CommandResult::Opened);
     activate(Windows::find<AccountListWindow>());
     EXPECT_EQ(window->windowTitle(), "REPORT");
@@ -174,7 +175,7 @@ TEST_F(MasterLists, AFirstLetterJumpsAndEnterOpensTheRowInTheAccountMaster)
 
 TEST_F(MasterLists, EnterOnTheEndRowOpensAnEmptyAccountMaster)
 {
-    file.exec("DELETE FROM \"4ACCOUNT\"");
+    test::deleteAccounts();
     activate(AccountListWindow::open());
     grid()->setCurrentCell(3, 1);
     enter();

@@ -5,6 +5,7 @@
 
 #include "engine/masters/product_import.h"
 #include "exchange/xlsx/workbook_reader.h"
+#include "support/process_books.h"
 #include "support/products.h"
 #include "support/saved_bills.h"
 #include "support/stored_masters.h"

@@ -1,9 +1,11 @@
 #include "ui/reports/final_account_windows.h"
 
 #include "exchange/textprint/grid_report.h"
+#include "support/deleted_masters.h"
 #include "support/exports.h"
 #include "support/ledger_fixture.h"
 #include "support/master_windows.h"
+#include "support/process_books.h"
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
 #include "support/test_settings.h"
@@ -40,7 +42,7 @@ struct Books {
 
     Books()
     {
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+        test::deleteAccounts();
         test::session().COMP_N = kCompany;
         account("Local Purchase", "Purchase Account", "");
         account("Counter Sales", "Sales Account", "");

@@ -8,6 +8,7 @@
 #include "support/ledger_fixture.h"
 #include "support/page_texts.h"
 #include "support/pick_lists.h"
+#include "support/process_books.h"
 #include "support/qt_print.h"
 #include "support/report_windows.h"
 #include "support/saved_bills.h"

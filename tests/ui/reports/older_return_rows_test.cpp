@@ -3,6 +3,7 @@
 // older windows' "PURC RET" and "SALES RET". A type only the other family knows opens nothing.
 
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/report_windows.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"

@@ -200,3 +200,30 @@ TEST(ReportGrid, DrawsItsLinesWhereTheViewsOwnPenDrawsThem)
         EXPECT_NE(own, g.grab().toImage()) << "the lines are drawn in the grid's colour";
     }
 }
+
+// A run of a row's cells in one colour reads as each cell coloured so; whichever of a run and a
+// cell's own colour was set last is the cell's, and the next fill takes both away.
+TEST(ReportGrid, ARunOfCellsTakesItsColourAsEachCellWouldAndTheLastSetWins)
+{
+    ReportGrid g(5);
+    g.fill({"SL", "A", "B", "C", "D"}, rowsOf({{"1", "2", "3", "4"}, {"5", "6", "7", "8"}}));
+    const QColor base = g.cellColour(1, 1);
+    const QColor total(239, 228, 170);
+    const QColor marked(255, 100, 100);
+    g.setCellColour(1, 3, marked);
+    g.setRunColour(1, 2, 4, total);  // after the cell: the run's
+    g.setCellColour(1, 4, marked);   // after the run: the cell's
+    g.setRunColour(2, 0, 9, total);  // past the last column: to the last
+    const struct {
+        int row;
+        int col;
+        QColor colour;
+    } cells[] = {
+        {1, 1, base}, {1, 2, total}, {1, 3, total}, {1, 4, marked}, {2, 0, total}, {2, 4, total},
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ(g.cellColour(c.row, c.col), c.colour) << c.row << ", " << c.col;
+    g.fill({"SL", "A", "B", "C", "D"}, rowsOf({{"1", "2", "3", "4"}, {"5", "6", "7", "8"}}));
+    EXPECT_EQ(g.cellColour(1, 2), base);
+    EXPECT_EQ(g.cellColour(2, 4), base);
+}

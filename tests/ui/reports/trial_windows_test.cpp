@@ -5,6 +5,7 @@
 #include "support/exports.h"
 #include "support/ledger_fixture.h"
 #include "support/master_windows.h"
+#include "support/process_books.h"
 #include "support/qt_print.h"
 #include "support/report_windows.h"
 #include "support/test_settings.h"

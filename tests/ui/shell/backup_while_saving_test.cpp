@@ -4,6 +4,7 @@
 #include "engine/shell/backup.h"
 #include "support/copied_file.h"
 #include "support/killed_saves.h"
+#include "support/process_books.h"
 #include "support/test_settings.h"
 #include "ui/kit/messages.h"
 #include "ui/shell/backup_window.h"

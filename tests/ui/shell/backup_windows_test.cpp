@@ -4,6 +4,7 @@
 #include "engine/shell/backup.h"
 #include "engine/shell/startup.h"
 #include "support/hidden_table.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/stored_settings.h"
 #include "support/test_data_file.h"

@@ -4,7 +4,9 @@
 
 #include "engine/entry/order_store.h"
 #include "support/code_masters.h"
+#include "support/deleted_masters.h"
 #include "support/pick_lists.h"
+#include "support/process_books.h"
 #include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/grid.h"
@@ -127,7 +129,7 @@ protected:
                  .toInt())
             addAccount(QStringLiteral("CASH"), QStringLiteral("Cash in Hands"));
         addCodes(masters::CodeMaster::SaleType, {"GST SALE", "IGST SALE"});
-        file.exec(QStringLiteral("DELETE FROM TBL"));
+        deleteCodes(masters::CodeMaster::PaymentType);
         addCodes(masters::CodeMaster::PaymentType, {"CASH RECEIVED", "CHEQUE"});
         for (const char* unit : {"NOS", "KGS"})
             addCodes(masters::CodeMaster::Unit, QStringList{QString::fromLatin1(unit)});

@@ -7,6 +7,7 @@
 #include "ui/shell/key_walk.h"
 
 #include "engine/masters/product.h"
+#include "support/process_books.h"
 #include "support/products.h"
 #include "support/working_books.h"
 

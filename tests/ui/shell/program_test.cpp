@@ -4,6 +4,7 @@
 #include "engine/shell/users.h"
 #include "support/cheap_passwords.h"
 #include "support/copied_file.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"

@@ -6,8 +6,10 @@
 #include "ui/sms/sms_window.h"
 
 #include "engine/db/data_folder.h"
+#include "support/deleted_masters.h"
 #include "support/fake_gateway.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/report_windows.h"
 #include "support/test_settings.h"
 #include "ui/kit/twips.h"
@@ -33,7 +35,7 @@ protected:
         db::installSettings().setValue("sms/authkey", "KEY1");
         test::settings().DMSDR = QStringLiteral("LEKHAS");
         test::session().USER_TYPE = QStringLiteral("SADM");
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+        test::deleteAccounts();
     }
     ~SmsWindows() override
     {

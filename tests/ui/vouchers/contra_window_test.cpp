@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"

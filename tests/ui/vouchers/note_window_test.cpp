@@ -5,8 +5,10 @@
 #include "engine/db/database.h"
 #include "engine/vouchers/voucher_store.h"
 #include "engine/vouchers/voucher_totals.h"
+#include "support/deleted_masters.h"
 #include "support/ledger_fixture.h"
 #include "support/master_waits.h"
+#include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
@@ -653,7 +655,7 @@ TEST_P(NoteWindowTest, APaymentTypeNoLongerStoredLeavesTheCellAndGoesOnToTheAmou
     openFromMenu();
     pickParty();
     typeLine(QStringLiteral("ca"), QStringLiteral("100"), QStringLiteral("1"));
-    file.exec(QStringLiteral("DELETE FROM TBL WHERE TBL_NAME = 'SHORTAGE'"));
+    test::deleteCode(masters::CodeMaster::PaymentType, QStringLiteral("SHORTAGE"));
     for (const int row : {1, 2}) {
         messages->clear();
         grid()->setCurrentCell(row, 1);
@@ -756,7 +758,7 @@ TEST_P(NoteWindowTest, AnAmountThatIsNoNumberWritesTheWorkingAmountAndAListMissS
         EXPECT_EQ(find<QLabel>("lbltot")->text(), c.total);
     }
 
-    file.exec(QStringLiteral("DELETE FROM TBL WHERE TBL_NAME = 'SHORTAGE'"));
+    test::deleteCode(masters::CodeMaster::PaymentType, QStringLiteral("SHORTAGE"));
     grid()->setCurrentCell(2, 1);
     grid()->setFocus();
     messages->clear();

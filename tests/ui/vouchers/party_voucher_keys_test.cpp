@@ -5,9 +5,12 @@
 
 #include "engine/db/database.h"
 #include "engine/entry/bill_print_state.h"
+#include "engine/shell/users.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/changed_masters.h"
+#include "support/deleted_masters.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/recording_output.h"
 #include "support/tab_walk.h"
 #include "support/test_settings.h"
@@ -232,8 +235,8 @@ TEST_F(PartyVoucherKeys, ARecalledVoucherTakesItsStoredDiscountOffTheNetAndKeeps
             EXPECT_EQ(file.scalar(stored.arg(QLatin1String(col.column))).toDouble(), col.value)
                 << col.column;
         closeWindow(w);
-        file.exec(QStringLiteral("DELETE FROM %1").arg(header));
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt(k.lineTable)));
+        ASSERT_TRUE(
+            vouchers::VoucherStore(c.kind, test::workingBooks()).remove(1, shell::kTypeSuadm).ok);
     }
 }
 
@@ -294,8 +297,8 @@ TEST_F(PartyVoucherKeys, ARecalledVoucherAddsItsStoredTaxAmountToTheNetAndKeepsI
                         1e-6)
                 << col.column;
         closeWindow(w);
-        file.exec(QStringLiteral("DELETE FROM %1").arg(header));
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt(k.lineTable)));
+        ASSERT_TRUE(
+            vouchers::VoucherStore(c.kind, test::workingBooks()).remove(1, shell::kTypeSuadm).ok);
     }
 }
 
@@ -350,7 +353,7 @@ TEST_F(PartyVoucherKeys, ThePartyBoxsMissesAndTheListsEscGoWhereTheKindsWindowSe
         type(QStringLiteral("Ravi S"));
         ASSERT_EQ(highlighted(list("wlist")), "Ravi Stores");
         const int listed = entryCount(list("wlist"));
-        file.exec(QStringLiteral("DELETE FROM %1 WHERE NAME = 'Ravi Stores'").arg(account));
+        test::deleteAccount(QStringLiteral("Ravi Stores"));
         enter();
         EXPECT_EQ(focusName(), QLatin1String(c.afterMiss)) << "found nowhere";
         EXPECT_EQ(box("TXTAD1")->text(), "MG ROAD") << "the addresses stay";
@@ -381,7 +384,7 @@ TEST_F(PartyVoucherKeys, ThePartyBoxsMissesAndTheListsEscGoWhereTheKindsWindowSe
         EXPECT_FALSE(list("wlist")->isVisible());
         EXPECT_EQ(focusName(), QLatin1String(c.afterListNo)) << "Esc in the list, No";
         closeWindow(w);
-        file.exec(QStringLiteral("DELETE FROM %1 WHERE NAME = 'Ravi S'").arg(account));
+        test::deleteAccount(QStringLiteral("Ravi S"));
         addAccount(file, QStringLiteral("Ravi Stores"), 0, 0);
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/vouchers/voucher_totals.h"
 #include "support/hidden_table.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"

@@ -2,6 +2,7 @@
 // the buttons, and the receipt's party and payment panels.
 #include "ui/vouchers/voucher_window.h"
 #include "engine/entry/doc_kinds.h"
+#include "support/process_books.h"
 #include "support/working_books.h"
 
 #include "engine/db/database.h"

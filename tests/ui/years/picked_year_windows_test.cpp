@@ -2,35 +2,49 @@
 // box (the new year's next number) and its date box (a date of the new year). Windows opened in
 // the old year then read the picked year's documents and save into its tables, and the old
 // year's rows stay as they were. A stored document with changes not saved is asked about
-// before the year changes; a new one keeps what was typed.
+// before the year changes; a new one keeps what was typed. A restore moves them all to the year
+// the restored file opens in, without a question.
+#include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_kind.h"
+#include "engine/entry/order_store.h"
+#include "engine/shell/backup.h"
 #include "engine/vouchers/voucher_store.h"
 #include "engine/years/working_year.h"
 #include "engine/years/year_creation.h"
+#include "support/code_masters.h"
+#include "support/combo_pick.h"
 #include "support/fee_bills.h"
 #include "support/found.h"
 #include "support/ledger_fixture.h"
 #include "support/store_rows.h"
 #include "support/stored_orders.h"
+#include "support/table_bills.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"
+#include "ui/editions/restaurant/kot_window.h"
+#include "ui/editions/restaurant/table_bill_window.h"
 #include "ui/editions/school/fee_bill_window.h"
 #include "ui/entry/bill_edit_mode.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
 #include "ui/entry/order_window.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/grid.h"
 #include "ui/kit/windows.h"
 #include "ui/kit/year_follower.h"
+#include "ui/shell/backup_window.h"
 #include "ui/vouchers/voucher_window.h"
 #include "ui/years/select_year_window.h"
 #include "ui/years/year_list_box.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 
 namespace lekha::test {
 namespace {
@@ -40,15 +54,32 @@ const QDate kNewYearStart(2025, 4, 1);
 const QDate kNewYearEnd(2026, 3, 31);
 
 // The picked year's day nearest today, as a window moved to it shows it: today while the year
-// holds it, its last day once it has gone by.
-QString pickedYearsDay()
+// holds it, its last day once it has gone by; in the form of the window's date box.
+QString pickedYearsDay(const char* form = "dd/MM/yyyy")
 {
     const QDate today = QDate::currentDate();
     const QDate day = today > kNewYearEnd     ? kNewYearEnd
                       : today < kNewYearStart ? kNewYearStart
                                               : today;
-    return day.toString(QStringLiteral("dd/MM/yyyy"));
+    return day.toString(QString::fromLatin1(form));
 }
+// The restaurant's date boxes.
+const char* const kTicketDay = "dd-MM-yyyy";
+
+// What a window holds when the year is picked: a new document typed, or a stored one recalled,
+// left as stored or changed; and the answer to the question, where one is asked.
+enum class Held { NewTyped, StoredUnchanged, StoredChanged };
+struct HeldCase {
+    const char* what;
+    Held held;
+    bool yes;
+};
+const HeldCase kHeldCases[] = {
+    {"a new document typed", Held::NewTyped, true},
+    {"a stored document unchanged", Held::StoredUnchanged, true},
+    {"a stored document changed, left", Held::StoredChanged, true},
+    {"a stored document changed, kept", Held::StoredChanged, false},
+};
 
 struct Window {
     const EntryWindow& window;
@@ -246,20 +277,8 @@ TEST_F(PickedYearWindows, BothOpenWindowsReadAndSaveThePickedYearsDocuments)
 // when it has changes not saved, and a No keeps the old year and the changes.
 TEST_F(PickedYearWindows, WorkOnScreenIsKeptOrAskedAboutWhenTheYearIsPicked)
 {
-    enum class Held { NewTyped, StoredUnchanged, StoredChanged };
-    struct Case {
-        const char* what;
-        Held held;
-        bool yes;  // the answer to the question, where one is asked
-    };
-    const Case cases[] = {
-        {"a new document typed", Held::NewTyped, true},
-        {"a stored document unchanged", Held::StoredUnchanged, true},
-        {"a stored document changed, left", Held::StoredChanged, true},
-        {"a stored document changed, kept", Held::StoredChanged, false},
-    };
     for (const Window& w : {kWindows[0], kWindows[1]}) {
-        for (const Case& c : cases) {
+        for (const HeldCase& c : kHeldCases) {
             SCOPED_TRACE(std::string(w.window.window) + ": " + c.what);
             ASSERT_EQ(session().YEAR_CODE, 4);
             QWidget* window = openWindow(w);
@@ -371,6 +390,295 @@ TEST_F(PickedYearWindows, TheEditVoucherOrderAndFeeWindowsDrawThePickedYearsNumb
         EXPECT_EQ(box("txtkot")->text(), o.oldNext) << "the picked year's next number";
         EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(),
                   QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    }
+}
+
+// The restaurant's ticket and table bill windows. Their tickets and bills are one series for
+// every year: ticket 1 of the old year is on table bill 1 and ticket 2 is open, so the next of
+// each is the file's next, whatever the year. The picked year alone holds the product IDLI.
+class PickedYearCounters : public PickedYearWindows {
+protected:
+    enum class Counter { Ticket, TableBill };
+
+    PickedYearCounters()
+    {
+        addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}});
+        storeTicket(1, 5, QStringLiteral("SOAP BAR"), 2);
+        storeTableBill(1, 5);
+        storeTicket(2, 5, QStringLiteral("SOAP BAR"), 1);
+        session().YEAR_CODE = 5;
+        MadeProduct idli = madeProduct(QStringLiteral("9"), QStringLiteral("IDLI"));
+        idli.price = 30;
+        addProduct(idli, workingBooks());
+        session().YEAR_CODE = 4;
+    }
+
+    QWidget* openCounter(Counter c)
+    {
+        QWidget* w = nullptr;
+        if (c == Counter::Ticket) {
+            ui::KotWindow* kot = ui::KotWindow::open();
+            kot->setPrintOutput(&printer);
+            w = kot;
+        } else {
+            ui::TableBillWindow* bill = ui::TableBillWindow::open();
+            bill->setPrintOutput(&printer);
+            w = bill;
+        }
+        activate(w);
+        return w;
+    }
+    void pick(const char* list, const QString& entry) { pickEntry(find<QComboBox>(list), entry); }
+    // The table and the waiter of a ticket, then `item` from the item picker, 2 of it.
+    void typeTicket(const QString& item)
+    {
+        pick("tcombo", QStringLiteral("5"));
+        pick("wcombo", QStringLiteral("Mysuru"));
+        pick("icombo", item);
+        find<ui::Grid>("DataGrid1")->setCurrentCell(1, 3);
+        keys(QStringLiteral("2\n"));
+    }
+    // The party typed and taken, then the item by its first letter from the item list.
+    void typeTableBill(const QString& party, const QString& item)
+    {
+        box("TXTNAME")->setFocus();
+        keys(party + QStringLiteral("\n"));
+        keys(item.left(1) + QStringLiteral("\n"));
+    }
+    void typeWork(Counter c)
+    {
+        if (c == Counter::Ticket)
+            typeTicket(QStringLiteral("SOAP BAR"));
+        else
+            typeTableBill(QStringLiteral("RAVI"), QStringLiteral("SOAP BAR"));
+    }
+    // The waiter or party of the work on the screen, and its first item.
+    QStringList work(Counter c)
+    {
+        if (c == Counter::Ticket)
+            return {find<QComboBox>("wcombo")->currentText(),
+                    find<ui::Grid>("DataGrid1")->text(1, 2)};
+        return {box("TXTNAME")->text(), cell(1, 1)};
+    }
+    // The open ticket 2, or table bill 1, called back by its number.
+    static qint64 recalledNumber(Counter c) { return c == Counter::Ticket ? 2 : 1; }
+    void recallStored(Counter c)
+    {
+        box("txtkot")->setFocus();
+        retype(QString::number(recalledNumber(c)));
+        enter();
+        QCoreApplication::processEvents();
+    }
+    // The recalled one changed: the ticket's waiter, the bill's discount per cent.
+    void change(Counter c)
+    {
+        if (c == Counter::Ticket) {
+            pick("wcombo", QStringLiteral("Mandya"));
+        } else {
+            box("TXTDISP")->setFocus();
+            retype(QStringLiteral("10"));
+        }
+    }
+    QString changed(Counter c)
+    {
+        return c == Counter::Ticket ? find<QComboBox>("wcombo")->currentText()
+                                    : box("TXTDISP")->text();
+    }
+    // SAVE, or Enter in the VAT box; PRINT INVOICE answered No.
+    void saveCounter(Counter c)
+    {
+        messages->clear();
+        messages->setDefaultAnswer(false);
+        if (c == Counter::Ticket) {
+            click("Command1");
+        } else {
+            box("TXTTXP")->setFocus();
+            enter();
+        }
+    }
+    static std::optional<entry::Order> storedTicket(qint64 number)
+    {
+        const entry::StoredOrder r =
+            entry::OrderStore(restaurant::kKotKind, workingBooks()).load(number);
+        if (!r.found)
+            return std::nullopt;
+        return r.order;
+    }
+    static std::optional<entry::Document> storedBill(qint64 number)
+    {
+        const entry::LoadResult r =
+            entry::DocumentStore(restaurant::kTableBillKind, workingBooks()).load(number);
+        if (!r.found)
+            return std::nullopt;
+        return r.document;
+    }
+    QStringList counterRows()
+    {
+        QStringList rows;
+        for (const char* table : {"kot", "SALES", "DSALE"})
+            rows << queryRows(file.db(), QStringLiteral("SELECT * FROM %1").arg(table));
+        return rows;
+    }
+};
+
+// Both windows open in the old year, the year picked: each shows the file's next number and the
+// picked year's day, lists the picked year's products (and the bill its parties), and what is
+// typed there is saved dated in the picked year, where the table bill's save takes no other.
+TEST_F(PickedYearCounters, TheTicketAndTableBillTakeThePickedYearsListsAndDate)
+{
+    QWidget* kot = openCounter(Counter::Ticket);
+    QWidget* bill = openCounter(Counter::TableBill);
+
+    pickYear(kNewYearLabel);
+    ASSERT_EQ(session().YEAR_CODE, 5);
+
+    activate(kot);
+    EXPECT_EQ(box("txtkot")->text(), "3") << "the next of the one series";
+    EXPECT_EQ(box("txtdt")->text(), pickedYearsDay(kTicketDay));
+    typeTicket(QStringLiteral("IDLI"));
+    saveCounter(Counter::Ticket);
+    EXPECT_EQ(shown(), QStringList{"PRINT INVOICE"});
+    const auto ticket = storedTicket(3);
+    ASSERT_TRUE(ticket) << "saved under the number shown";
+    EXPECT_EQ(ticket->date.toString(QStringLiteral("dd/MM/yyyy")), pickedYearsDay());
+    ASSERT_EQ(ticket->lines.size(), 1u);
+    EXPECT_EQ(ticket->lines[0].ITEM, "IDLI") << "the picked year's product";
+    EXPECT_EQ(box("txtkot")->text(), "4");
+
+    activate(bill);
+    EXPECT_EQ(box("txtkot")->text(), "2") << "the next of the one series";
+    EXPECT_EQ(box("txtdt")->text(), pickedYearsDay(kTicketDay));
+    typeTableBill(QStringLiteral("KUMAR"), QStringLiteral("IDLI"));
+    EXPECT_EQ(box("TXTNAME")->text(), "KUMAR AGENCIES") << "the picked year's party";
+    EXPECT_EQ(cell(1, 1), "IDLI") << "the picked year's product";
+    saveCounter(Counter::TableBill);
+    EXPECT_EQ(shown(), QStringList{"PRINT INVOICE"});
+    const auto saved = storedBill(2);
+    ASSERT_TRUE(saved) << "saved under the number shown";
+    EXPECT_EQ(saved->header.date.toString(QStringLiteral("dd/MM/yyyy")), pickedYearsDay());
+    EXPECT_EQ(saved->party.name, "KUMAR AGENCIES");
+    ASSERT_FALSE(saved->lines.empty());
+    EXPECT_EQ(saved->lines[0].ITEM, "IDLI");
+    EXPECT_EQ(box("txtkot")->text(), "3");
+}
+
+// As in the entry windows: a new ticket or bill keeps what was typed; a recalled one gives way
+// to the next new one, asked first when it has changes not saved, and a No keeps the old year
+// and the changes, saved under their own number.
+TEST_F(PickedYearCounters, WorkOnScreenIsKeptOrAskedAboutAsInTheEntryWindows)
+{
+    for (const Counter counter : {Counter::Ticket, Counter::TableBill}) {
+        for (const HeldCase& c : kHeldCases) {
+            SCOPED_TRACE(std::string(counter == Counter::Ticket ? "ticket: " : "table bill: ") +
+                         c.what);
+            ASSERT_EQ(session().YEAR_CODE, 4);
+            QWidget* window = openCounter(counter);
+            const QString next = box("txtkot")->text();
+            if (c.held == Held::NewTyped) {
+                typeWork(counter);
+                ASSERT_EQ(work(counter)[1], "SOAP BAR");
+            } else {
+                recallStored(counter);
+                ASSERT_EQ(work(counter)[1], "SOAP BAR");
+                if (c.held == Held::StoredChanged)
+                    change(counter);
+            }
+            const QStringList typed = work(counter);
+            const QStringList before = counterRows();
+
+            pickYear(kNewYearLabel, c.yes);
+            activate(window);
+            const bool asked = c.held == Held::StoredChanged;
+            EXPECT_EQ(shown(),
+                      asked ? QStringList{QString::fromLatin1(ui::kLeaveForYear) + kNewYearLabel}
+                            : QStringList());
+            if (asked && !c.yes) {
+                EXPECT_EQ(session().YEAR_CODE, 4) << "the working year stays";
+                EXPECT_EQ(box("txtkot")->text(), QString::number(recalledNumber(counter)));
+                EXPECT_EQ(changed(counter), counter == Counter::Ticket ? "Mandya" : "10")
+                    << "the changes stay on screen";
+                saveCounter(counter);
+                if (counter == Counter::Ticket)
+                    EXPECT_EQ(storedTicket(2)->staff, "Mandya") << "and are saved";
+                else
+                    EXPECT_EQ(storedBill(1)->footer->DISP, 10) << "and are saved";
+            } else {
+                EXPECT_EQ(session().YEAR_CODE, 5);
+                EXPECT_EQ(box("txtkot")->text(), next) << "the next new one";
+                EXPECT_EQ(box("txtdt")->text(), pickedYearsDay(kTicketDay));
+                EXPECT_EQ(work(counter),
+                          c.held == Held::NewTyped ? typed : QStringList({QString(), QString()}))
+                    << "what was typed stays; a recalled one gives way";
+                EXPECT_EQ(counterRows(), before) << "nothing saved or changed meanwhile";
+            }
+            ui::Windows::closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_TRUE(readValue(years::reloadWorkingContext(workingBooks(), 4)));
+        }
+    }
+}
+
+// A restore puts another file in place of the one the open windows read: with no year left to
+// stay in, nothing is asked, and each window moves to the year the restored file opens in (its
+// last): the sale window shows that year's next number and a day of it, a new bill keeps what
+// was typed and is saved there, and a recalled one gives way to a new one.
+TEST_F(PickedYearWindows, ARestoreMovesAnOpenWindowToTheRestoredFilesYear)
+{
+    QTemporaryDir dir;
+    const QString copy = QDir(dir.path()).filePath(QStringLiteral("Employee.db"));
+    ASSERT_TRUE(shell::backupDataFile(copy).ok);
+    const Window& w = kWindows[0];
+    for (const HeldCase& c : {kHeldCases[0], kHeldCases[1], kHeldCases[2]}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(session().YEAR_CODE, 4);
+        QWidget* window = openWindow(w);
+        if (c.held == Held::NewTyped) {
+            typeDocument(window, QString::fromLatin1(w.oldParty));
+        } else {
+            recall(window, 1);
+            if (c.held == Held::StoredChanged) {
+                box("TXtad2")->setFocus();
+                retype(QStringLiteral("NEW STREET"));
+            }
+        }
+        ASSERT_EQ(box("TXTNAME")->text(), w.oldParty);
+
+        messages->clear();
+        session().USER_TYPE = QStringLiteral("SADM");
+        QPointer<ui::RestoreWindow> restore = ui::RestoreWindow::open();
+        activate(restore);
+        box("TXTPI")->setText(copy);
+        click("Command1");
+        session().USER_TYPE = QStringLiteral("ADM");
+        EXPECT_EQ(shown(), QStringList{"DATA RESTORED SUCCESSFULLY"}) << "nothing asked";
+        ASSERT_EQ(session().YEAR_CODE, 5) << "the restored file opens in its last year";
+
+        activate(window);
+        EXPECT_EQ(box("txtkot")->text(), "1") << "the restored year's next number";
+        EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), pickedYearsDay());
+        if (c.held == Held::NewTyped) {
+            EXPECT_EQ(box("TXTNAME")->text(), w.oldParty) << "what was typed stays";
+            EXPECT_EQ(cell(1, 1), "SOAP BAR");
+            // The old year's party is no account of this one: the restored year's is taken.
+            box("TXTNAME")->setFocus();
+            for (int i = 0; i < 20 && !box("TXTNAME")->text().isEmpty(); ++i)
+                key(Qt::Key_Backspace);
+            keys(QString::fromLatin1(w.newParty));
+            enter();
+            ASSERT_EQ(box("TXTNAME")->text(), w.newParty) << "the party list is the restored's";
+            save(w.savesByF2);
+            const auto saved = stored(w.kind, 5, 1);
+            ASSERT_TRUE(saved) << "saved into the restored file's year as its first";
+            EXPECT_EQ(saved->party.name, w.newParty);
+            ASSERT_FALSE(saved->lines.empty());
+            EXPECT_EQ(saved->lines[0].ITEM, "SOAP BAR") << "with the lines typed before";
+        } else {
+            EXPECT_EQ(box("TXTNAME")->text(), "") << "a new bill of the restored year";
+            EXPECT_EQ(cell(1, 1), "");
+        }
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(readValue(years::reloadWorkingContext(workingBooks(), 4)));
     }
 }
 

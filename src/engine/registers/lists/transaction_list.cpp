@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <deque>
 #include <memory>
 
 namespace lekha::registers {
@@ -52,8 +53,36 @@ QString plainTotal(const std::optional<double>& v)
     return v ? money::plainText(*v) : QString();
 }
 
-// The list's rows: a line's row keeps the line and makes its texts when read; the closing and
-// summary rows hold their texts.
+// A product's row of the summary.
+struct ProductRow {
+    QString hsn;
+    QString item;
+    double qty = 0;  // the free quantity with it
+    QString unit;
+    double tax = 0;
+    std::optional<double> taxPercent;  // the master's
+    double amount = 0;
+};
+
+// The lines as read, one value fetch a row, their texts held once in `texts`; `order` is the
+// statement's order when the rows were made in another (db::Rows::readEach). In blocks, so that
+// a year's lines are never moved, nor held twice, as they grow.
+struct ReadLines {
+    std::deque<ListLine> lines;
+    std::vector<quint32> order;
+    db::TextPool texts;
+
+    size_t size() const { return order.empty() ? lines.size() : order.size(); }
+    // The place among `lines` of the statement's row `i`.
+    size_t at(size_t i) const { return order.empty() ? i : order[i]; }
+};
+
+// A document's closing rows, each one of these.
+enum class Closing : quint8 { Total, Discount, Tax, LinesNet, Net };
+
+// The list's rows: a line's row, a document's closing rows and a product's row of the summary
+// keep their values and make their texts when read (a year's lines, bills and a wholesaler's
+// products are many); the other rows hold their texts.
 class ListRows : public books::RowSource {
 public:
     size_t size() const override { return m_rows.size(); }
@@ -65,21 +94,26 @@ public:
         if (row >= m_rows.size() || col < 0 || col >= kCells)
             return {};
         const Row& r = m_rows[row];
+        if (r.product >= 0)
+            return productCell(m_products[size_t(r.product)], col);
+        if (r.closed >= 0)
+            return closingCell(m_closed[size_t(r.closed)], r.closing, col);
         if (r.line < 0)
-            return r.texts.value(col);
+            return r.texts < 0 ? QString() : m_texts[size_t(r.texts)].value(col);
         const ListLine& l = m_lines[size_t(r.line)];
+        const db::TextPool& t = m_lineTexts;
         switch (ListColumn(col + 1)) {  // a row's texts start at DATE
             case Date:
                 return r.first && l.date.isValid() ? l.date.toString(QStringLiteral("dd-MM-yyyy"))
                                                    : QString();
             case Number:
-                return r.first ? numberCell(l.remark, l.number) : QString();
+                return r.first ? numberCell(t[l.remark], l.number) : QString();
             case Particulars:
-                return r.first ? l.party : QString();
+                return r.first ? t[l.party] : QString();
             case ItemDetails:
-                return l.item;
+                return t[l.item];
             case Unit:
-                return wholeGrouped(l.qty) + u' ' + l.unit;
+                return wholeGrouped(l.qty) + u' ' + t[l.unit];
             case TaxPercent:
                 return plainOrBlank(l.taxRate);
             case TaxAmount:
@@ -100,26 +134,129 @@ public:
     }
     QStringList& texts(int r)
     {
-        QStringList& t = m_rows[size_t(r - 1)].texts;
-        while (t.size() < kCells)
-            t << QString();
-        return t;
+        Row& row = m_rows[size_t(r - 1)];
+        if (row.texts < 0) {
+            row.texts = qint32(m_texts.size());
+            m_texts.emplace_back(kCells, QString());
+        }
+        return m_texts[size_t(row.texts)];
     }
-    void line(int r, ListLine l, bool first)
+    // The lines as read, kept whole: a row names its line by its place among them.
+    const std::deque<ListLine>& adopt(ReadLines& read)
     {
-        m_rows[size_t(r - 1)].line = qint32(m_lines.size());
+        m_lines = std::move(read.lines);
+        m_lineTexts = std::move(read.texts);
+        return m_lines;
+    }
+    const db::TextPool& lineTexts() const { return m_lineTexts; }
+    void line(int r, size_t line, bool first)
+    {
+        m_rows[size_t(r - 1)].line = qint32(line);
         m_rows[size_t(r - 1)].first = first;
-        m_lines.push_back(std::move(l));
+    }
+    void product(int r, const ProductRow& p)
+    {
+        m_rows[size_t(r - 1)].product = qint32(m_products.size());
+        m_products.push_back(p);
+    }
+    // A closed document, its total's amount in the amount text (the list's last when the party
+    // box did not rebuild it) or as a plain number: its place for its closing rows.
+    size_t closed(const ClosedDocument& d, bool amountText)
+    {
+        m_closed.push_back({d, amountText});
+        return m_closed.size() - 1;
+    }
+    void closing(int r, size_t closed, Closing what)
+    {
+        m_rows[size_t(r - 1)].closed = qint32(closed);
+        m_rows[size_t(r - 1)].closing = what;
     }
 
 private:
-    struct Row {
-        qint32 line = -1;  // else a closing or summary row
-        bool first = false;
-        QStringList texts;
+    struct Closed {
+        ClosedDocument d;
+        bool amountText = false;
     };
-    std::vector<Row> m_rows;
-    std::vector<ListLine> m_lines;
+
+    static QString productCell(const ProductRow& p, int col)
+    {
+        switch (ListColumn(col + 1)) {
+            case Particulars:
+                return p.hsn;
+            case ItemDetails:
+                return p.item;
+            case Unit:
+                return plain(p.qty) + QStringLiteral("  ") + p.unit;
+            case TaxAmount:
+                return plain(p.tax);
+            case UnitRate:
+                return p.taxPercent ? plain(*p.taxPercent) : QString();
+            case Amount:
+                return plain(p.amount);
+            default:
+                return {};
+        }
+    }
+
+    static QString closingCell(const Closed& c, Closing what, int col)
+    {
+        const ClosedDocument& d = c.d;
+        const ListColumn at = ListColumn(col + 1);
+        if (what == Closing::Total) {
+            switch (at) {
+                case TaxPercent:
+                case UnitRate:
+                    return QStringLiteral("TOTAL");
+                case TaxAmount:
+                    return plainTotal(d.sums.tax);
+                case Amount:
+                    // The amount total holds no value in a list without documents.
+                    return c.amountText
+                               ? format::amountText(d.sums.amount)
+                               : plainTotal(d.sums.lines > 0 ? std::optional<double>(d.sums.amount)
+                                                             : std::nullopt);
+                default:
+                    return {};
+            }
+        }
+        if (at == UnitRate) {
+            switch (what) {
+                case Closing::Discount:
+                    return QStringLiteral("DISCOUNT");
+                case Closing::Tax:
+                    return QStringLiteral("TAX");
+                default:
+                    return QStringLiteral("NET AMOUNT");
+            }
+        }
+        if (at != Amount)
+            return {};
+        switch (what) {
+            case Closing::Discount:
+                return money::plainText(d.sums.discount);
+            case Closing::Tax:
+                return money::plainText(d.sums.tax.value_or(0));
+            case Closing::LinesNet:
+                return format::amountText(d.linesNet);
+            default:
+                return format::amountText(d.net);
+        }
+    }
+
+    struct Row {
+        qint32 line = -1;     // else a closing or summary row
+        qint32 product = -1;  // a product's row of the summary
+        qint32 closed = -1;   // a document's closing row
+        qint32 texts = -1;    // the texts of any other row written
+        Closing closing = Closing::Total;
+        bool first = false;
+    };
+    std::deque<Row> m_rows;
+    std::deque<ListLine> m_lines;
+    db::TextPool m_lineTexts;
+    std::vector<ProductRow> m_products;
+    std::vector<Closed> m_closed;
+    std::deque<QStringList> m_texts;
 };
 
 class Builder {
@@ -131,10 +268,26 @@ public:
         grow(r);
         m_rows->texts(r)[col - 1] = text;
     }
-    void line(int r, ListLine l, bool first)
+    const std::deque<ListLine>& adopt(ReadLines& read) { return m_rows->adopt(read); }
+    const db::TextPool& lineTexts() const { return m_rows->lineTexts(); }
+    void line(int r, size_t line, bool first)
     {
         grow(r);
-        m_rows->line(r, std::move(l), first);
+        m_rows->line(r, line, first);
+    }
+    void product(int r, const ProductRow& p)
+    {
+        grow(r);
+        m_rows->product(r, p);
+    }
+    size_t closed(const ClosedDocument& d, bool amountText)
+    {
+        return m_rows->closed(d, amountText);
+    }
+    void closing(int r, size_t closed, Closing what)
+    {
+        grow(r);
+        m_rows->closing(r, closed, what);
     }
     void opens(int r, qint64 number)
     {
@@ -162,16 +315,6 @@ ListSheet failedList(const QString& error)
     out.sheet.error = error;
     return out;
 }
-
-// The lines as read, one value fetch a row; `order` is the statement's order when the rows
-// were made in another (db::Rows::readEach).
-struct ReadLines {
-    std::vector<ListLine> lines;
-    std::vector<quint32> order;
-
-    size_t size() const { return order.empty() ? lines.size() : order.size(); }
-    ListLine& operator[](size_t i) { return lines[order.empty() ? i : order[i]]; }
-};
 
 // A minus line shows and counts negative; a document's net is the one its header stores.
 // The lines of one document come in their own order, whichever way the numbers run.
@@ -221,11 +364,11 @@ bool readTransactionLines(const db::Books& books, const entry::DocKind& kind,
             lastDateText = dateText;
         }
         l.date = lastDate;
-        l.remark = row.text(Remark);
-        l.party = row.text(Party);
-        l.item = row.text(Item);
+        l.remark = row.pooled(Remark, read.texts);
+        l.party = row.pooled(Party, read.texts);
+        l.item = row.pooled(Item, read.texts);
         l.qty = row.number(SignedQty).value_or(0);
-        l.unit = row.text(Unit);
+        l.unit = row.pooled(Unit, read.texts);
         if (!row.isNull(TaxRate))
             l.taxRate = row.number(TaxRate).value_or(0);
         if (!row.isNull(SignedTax))
@@ -273,19 +416,8 @@ std::optional<std::vector<ListSundry>> sundriesOf(const db::Books& books,
     return rows;
 }
 
-// A product's row of the summary.
-struct ProductRow {
-    QString hsn;
-    QString item;
-    double qty = 0;  // the free quantity with it
-    QString unit;
-    double tax = 0;
-    std::optional<double> taxPercent;  // the master's
-    double amount = 0;
-};
-
-// The summary by product: one grouped statement over the lines; a name the product master no
-// longer holds keeps its row.
+// The summary by product: one grouped statement over the lines, each product's master row (the
+// first of its name) found once; a name the product master no longer holds keeps its row.
 std::optional<std::vector<ProductRow>> readProductSummary(const db::Books& books,
                                                           const entry::DocKind& kind,
                                                           const books::Period& period,
@@ -294,14 +426,13 @@ std::optional<std::vector<ProductRow>> readProductSummary(const db::Books& books
     enum SummaryColumn : int { Item, Qty, Free, Amount, Tax, Hsn, TaxPercent, Unit };
     const QString summary =
         QStringLiteral(
-            "SELECT s.ITEM, s.q, s.f, s.a, s.t, "
-            "(SELECT DHSN FROM %1 m WHERE m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1), "
-            "(SELECT TAX FROM %1 m WHERE m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1), "
-            "(SELECT DUN FROM %1 m WHERE m.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1) "
+            "SELECT s.ITEM, s.q, s.f, s.a, s.t, m.DHSN, m.TAX, m.DUN "
             "FROM (SELECT ITEM, SUM(SIGNED_QTY) AS q, SUM(SIGNED_FREE) AS f, "
             "SUM(SIGNED_RATE_AMOUNT) AS a, SUM(SIGNED_TAX) AS t FROM %2 "
             "WHERE BILL_DT BETWEEN ? AND ? AND (COALESCE(?, '') = '' OR WT_NAME = ?) GROUP BY "
             "ITEM) s "
+            "LEFT JOIN %1 m ON m.rowid = "
+            "(SELECT rowid FROM %1 f WHERE f.SG_NAME = s.ITEM ORDER BY rowid LIMIT 1) "
             "WHERE s.q > 0 ORDER BY s.ITEM")
             .arg(books.table(QStringLiteral("SCHEEM")), books::signedLines(books, kind));
     QSqlQuery p(books.db());
@@ -336,43 +467,33 @@ struct CloseLayout {
 void layDocumentClose(Builder& b, int& r, const ClosedDocument& d,
                       const std::vector<ListSundry>& sundries, const CloseLayout& how)
 {
-    b.set(r, TaxPercent, QStringLiteral("TOTAL"));
-    b.set(r, TaxAmount, plainTotal(d.sums.tax));
-    b.set(r, UnitRate, QStringLiteral("TOTAL"));
-    // The amount total holds no value in a list without documents.
-    const std::optional<double> amount =
-        d.sums.lines > 0 ? std::optional<double>(d.sums.amount) : std::nullopt;
-    b.set(r, Amount,
-          how.last && !how.rebuilt ? format::amountText(d.sums.amount) : plainTotal(amount));
+    const size_t closed = b.closed(d, how.last && !how.rebuilt);
+    b.closing(r, closed, Closing::Total);
     if (d.showsDiscount()) {
         ++r;
-        b.set(r, UnitRate, QStringLiteral("DISCOUNT"));
-        b.set(r, Amount, money::plainText(d.sums.discount));
+        b.closing(r, closed, Closing::Discount);
     }
     if (d.showsTax()) {
         ++r;
-        b.set(r, UnitRate, QStringLiteral("TAX"));
-        b.set(r, Amount, money::plainText(d.sums.tax.value_or(0)));
+        b.closing(r, closed, Closing::Tax);
     }
     ++r;
     const int netRow = r;
-    b.set(r, UnitRate, QStringLiteral("NET AMOUNT"));
     ++r;
     if (how.sundries && how.last)
         ++r;  // the last document's sundries stand one row below
     if (sundries.empty()) {
-        b.set(netRow, Amount, format::amountText(d.net));
+        b.closing(netRow, closed, Closing::Net);
         return;
     }
     // Its sundries listed: the lines' net above them, the document's own net below.
-    b.set(netRow, Amount, format::amountText(d.linesNet));
+    b.closing(netRow, closed, Closing::LinesNet);
     for (const ListSundry& s : sundries) {
         b.set(r, UnitRate, s.name);
         b.set(r, Amount, s.text);
         ++r;
     }
-    b.set(r, UnitRate, QStringLiteral("NET AMOUNT"));
-    b.set(r, Amount, format::amountText(d.net));
+    b.closing(r, closed, Closing::Net);
     ++r;
 }
 
@@ -397,12 +518,7 @@ void layProductSummary(Builder& b, int& r, const std::vector<ProductRow>& produc
     b.set(r, Amount, QStringLiteral("AMOUNT"));
     r += rebuilt ? 4 : 2;
     for (const ProductRow& p : products) {
-        b.set(r, Particulars, p.hsn);
-        b.set(r, ItemDetails, p.item);
-        b.set(r, Unit, plain(p.qty) + QStringLiteral("  ") + p.unit);
-        b.set(r, TaxAmount, plain(p.tax));
-        b.set(r, UnitRate, p.taxPercent ? plain(*p.taxPercent) : QString());
-        b.set(r, Amount, plain(p.amount));
+        b.product(r, p);
         ++r;
     }
     ++r;
@@ -475,19 +591,24 @@ ListSheet transactionList(const db::Books& books, const entry::DocKind* kind,
         document.tax = 0;
         return true;
     };
-    for (size_t i = 0; i < read.size(); ++i) {
-        ListLine& l = read[i];
+    // The rows keep the lines as read, not a copy of each: a year's lines are many.
+    const size_t count = read.size();
+    const std::deque<ListLine>& lines = b.adopt(read);
+    const db::TextPool& texts = b.lineTexts();
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = read.at(i);
+        const ListLine& l = lines[at];
         bool first = false;
         if (document.lines == 0 || l.number != current) {
             if (document.lines > 0 && !close(false))
                 return failedList(error);
             current = l.number;
             first = true;
-            if (!isCancelRemark(l.remark))
+            if (!isCancelRemark(texts[l.remark]))
                 b.opens(r, l.number);
         }
         document.add(l);
-        b.line(r, std::move(l), first);
+        b.line(r, at, first);
         ++r;
     }
     ++r;

@@ -8,15 +8,17 @@
 
 namespace lekha::registers {
 
-// One line of a transaction list as read: its figures signed, a minus line negative.
+// One line of a transaction list as read: its figures signed, a minus line negative. Its texts
+// are their places in the list's texts, each distinct one held once (db::TextPool; 0 the null
+// text): a year's lines name few parties, products and units many times over.
 struct ListLine {
     qint64 number = 0;
     QDate date;
-    QString remark;
-    QString party;
-    QString item;
+    quint32 remark = 0;
+    quint32 party = 0;
+    quint32 item = 0;
     double qty = 0;
-    QString unit;
+    quint32 unit = 0;
     std::optional<double> taxRate;  // none for a null
     std::optional<double> tax;
     double rate = 0;

@@ -6,6 +6,7 @@
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/entry/header_flow.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/product_line.h"
 #include "engine/masters/product.h"
@@ -105,10 +106,10 @@ void KotWindow::build()
     // Before the Tab order: a pick puts a text box of its own into the list, which would
     // otherwise stand last in the order, behind UPDATE.
     onEntryPicked(m_waiter, this, [this](int) { waiterPicked(); });
-    m_lines = new OrderGrid(this, kKotKind, m_ticket,
-                            {[] {}, [](int) {}, [this] { save(); },
-                             [this](int row) { codeTyped(row); },
-                             [this](int row, int col) { cursorEntered(row, col); }});
+    m_lines =
+        new OrderGrid(this, kKotKind, m_ticket,
+                      {[] {}, [](int) {}, [this] { save(); }, [this](int row) { codeTyped(row); },
+                       [this](int row, int col) { cursorEntered(row, col); }});
     Grid* grid = &m_lines->grid();
     grid->setObjectName(QStringLiteral("DataGrid1"));
     grid->setGeometry(pxRect(360, 1200, 10332, 4332));
@@ -161,13 +162,42 @@ void KotWindow::build()
 void KotWindow::load()
 {
     m_date->setText(restaurant::boxDateText(QDate::currentDate()));
-    fillList(m_table);
-    fillList(m_waiter);
+    readLists();
+    nextNumber();
+    m_number->setFocus(Qt::OtherFocusReason);
+}
+
+void KotWindow::readLists()
+{
+    // The table and the waiter typed or taken stay in their boxes.
+    for (QComboBox* list : {m_table, m_waiter}) {
+        const QString shown = list->currentText();
+        list->clear();
+        fillList(list);
+        list->setEditText(shown);
+    }
+    m_items->clear();
     m_items->addItems(entry::productEntries(ui::currentBooks(), false).toStringList());
     m_items->setCurrentIndex(-1);
     m_lines->loadProducts();
+}
+
+bool KotWindow::mayLeaveYear(const QString& label)
+{
+    return !m_ticket.recalled || typedTicket().sameEntries(m_recalledAs) ||
+           ask(QString::fromLatin1(kLeaveForYear) + label);
+}
+
+void KotWindow::followYear()
+{
+    readLists();
+    // A recalled ticket gives way to the next new one; a new one keeps what was typed.
+    if (m_ticket.recalled)
+        clearForNext();
+    const db::Books books = ui::currentBooks();
+    m_date->setText(
+        restaurant::boxDateText(entry::dateInYear(QDate::currentDate(), books.from(), books.to())));
     nextNumber();
-    m_number->setFocus(Qt::OtherFocusReason);
 }
 
 void KotWindow::fillList(QComboBox* list)
@@ -338,6 +368,7 @@ void KotWindow::recall()
     m_date->setText(restaurant::boxDateText(stored.order.date));
     m_table->setCurrentText(QString::number(stored.order.table));
     m_waiter->setCurrentText(stored.order.staff);
+    m_recalledAs = typedTicket();
     m_lines->reset();
     m_lineToAdd = 1;
     m_linesHeld = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/entry/order.h"
+#include "ui/kit/year_follower.h"
 
 #include <QWidget>
 
@@ -18,7 +19,7 @@ class OrderGrid;
 // KOT ENTRY SYSTEM (FRMKOT): the kitchen order tickets of the restaurant, for a table and a
 // waiter, saved with the table marked, printed on request, cancelled, corrected and recalled by
 // their number. It owns its ticket; the lines are the order grid's, worked by the order keys.
-class KotWindow : public QWidget {
+class KotWindow : public QWidget, public YearFollower {
     Q_OBJECT
 public:
     explicit KotWindow(QWidget* parent = nullptr);
@@ -35,6 +36,11 @@ public:
     void refresh();  // REFRESH
     void cancel();   // CANCEL
 
+    // YearFollower: the product lists read again from the year picked, the ticket moved to
+    // it.
+    bool mayLeaveYear(const QString& label) override;
+    void followYear() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -43,6 +49,7 @@ private:
     void load();
     void recall();
     void fillList(QComboBox* list);  // the table or waiter list from its master
+    void readLists();                // every list of the window, from the working year
     void waiterPicked();
     void itemPicked(const QString& name);
     void codeTyped(int row);
@@ -55,6 +62,8 @@ private:
     void nextNumber();
 
     entry::Order m_ticket;
+    // The recalled ticket as its boxes and lines showed it: what differs is not saved.
+    entry::Order m_recalledAs;
     print::PrintOutput* m_output = nullptr;
     // The line whose finishing with an amount adds the next one and moves the item picker
     // down; no line is added while the lines are held (after a print or a recall) until a

@@ -12,6 +12,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/entry/header_flow.h"
 #include "engine/masters/account.h"
 #include "engine/registers/register_admin.h"
 #include "engine/shell/rights.h"
@@ -179,14 +180,41 @@ void TableBillWindow::build()
 void TableBillWindow::load()
 {
     m_date->setText(restaurant::boxDateText(QDate::currentDate()));
-    m_parties->setNames(entry::customerEntries(ui::currentBooks()));
-    m_grid->loadProducts();
+    readLists();
     m_parties->setText(QString());
-    m_vatPercent = valueOrTold(registers::defaultVatPercent(currentBooks()),
-                               registers::kRegisterSettingsUnreadable, 0.0);
     m_vat->setText(money::plainText(m_vatPercent));
     nextNumber();
     m_number->setFocus(Qt::OtherFocusReason);
+}
+
+void TableBillWindow::readLists()
+{
+    m_parties->setNames(entry::customerEntries(ui::currentBooks()));
+    m_grid->loadProducts();
+    m_vatPercent = valueOrTold(registers::defaultVatPercent(currentBooks()),
+                               registers::kRegisterSettingsUnreadable, 0.0);
+}
+
+bool TableBillWindow::mayLeaveYear(const QString& label)
+{
+    return m_bill.state == entry::DocState::New || typedBill().sameEntries(m_recalledAs) ||
+           ask(QString::fromLatin1(kLeaveForYear) + label);
+}
+
+void TableBillWindow::followYear()
+{
+    const QString defaultVat = money::plainText(m_vatPercent);
+    readLists();
+    // A recalled bill gives way to the next new one; a new one keeps what was typed, the VAT
+    // per cent too unless it is the one a new bill is given.
+    if (m_bill.state != entry::DocState::New)
+        clearForNext();
+    else if (m_vat->text() == defaultVat)
+        m_vat->setText(money::plainText(m_vatPercent));
+    const db::Books books = ui::currentBooks();
+    m_date->setText(
+        restaurant::boxDateText(entry::dateInYear(QDate::currentDate(), books.from(), books.to())));
+    nextNumber();
 }
 
 bool TableBillWindow::eventFilter(QObject* watched, QEvent* event)
@@ -387,6 +415,7 @@ void TableBillWindow::recall(qint64 number)
         return;
     }
     showBill(stored.document);
+    m_recalledAs = typedBill();
     // A recalled bill is reprinted, deleted or saved with other per cents; its lines stand,
     // the grid taking neither the cursor nor a key until the bill is cleared.
     m_grid->grid().setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "engine/entry/document.h"
 #include "engine/entry/order.h"
+#include "ui/kit/year_follower.h"
 
 #include <QWidget>
 
@@ -21,7 +22,7 @@ class PickBox;
 // party, the lines of its grid (typed, or merged from the table's open kitchen tickets), one
 // discount and one VAT per cent, saved without postings; recalled by its number for a reprint,
 // a save with other per cents, or a delete.
-class TableBillWindow : public QWidget {
+class TableBillWindow : public QWidget, public YearFollower {
     Q_OBJECT
 public:
     explicit TableBillWindow(QWidget* parent = nullptr);
@@ -44,12 +45,18 @@ public:
     // bill; no key of the window runs it.
     void billcal();
 
+    // YearFollower: the party and item lists read again from the year picked, the bill moved
+    // to it.
+    bool mayLeaveYear(const QString& label) override;
+    void followYear() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
     void load();
+    void readLists();  // the party and item lists and the VAT per cent, from the working year
     entry::Document typedBill() const;
     void showBill(const entry::Document& doc);
     void showTotal();
@@ -59,7 +66,9 @@ private:
     QString printBill(const entry::Document& doc, const QString& discount, const QString& vat);
 
     entry::Document m_bill;  // the header, party, tickets and state of the bill
-    entry::Order m_lines;    // the grid's lines
+    // The recalled bill as its boxes and lines showed it: what differs is not saved.
+    entry::Document m_recalledAs;
+    entry::Order m_lines;  // the grid's lines
     print::PrintOutput* m_output = nullptr;
 
     QLineEdit* m_number;

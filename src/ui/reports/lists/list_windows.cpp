@@ -67,10 +67,19 @@ void paintClosingRows(ReportGrid& g, int endRow)
         if (!afterLines && (!g.text(r, 5).isEmpty() || g.text(r, 8).isEmpty()))
             continue;
         const bool totalRow = r < grand && g.text(r, 6) == QLatin1String("TOTAL");
-        for (int c = 1; c <= kLastCol; ++c)
-            if ((totalRow || (afterLines ? !g.text(r, c).isEmpty() : c >= 8)) &&
-                (r != endRow || c != 1))
-                g.setCellColour(r, c, kTotalColour);
+        // Each run of the row's coloured cells at once: a year's bills close on many rows.
+        int from = 0;
+        for (int c = 1; c <= kLastCol + 1; ++c) {
+            const bool coloured = c <= kLastCol &&
+                                  (totalRow || (afterLines ? !g.text(r, c).isEmpty() : c >= 8)) &&
+                                  (r != endRow || c != 1);
+            if (coloured && from == 0)
+                from = c;
+            if (!coloured && from > 0) {
+                g.setRunColour(r, from, c - 1, kTotalColour);
+                from = 0;
+            }
+        }
     }
     if (lastLine + 1 < g.rows())
         g.setCellColour(lastLine + 1, kLastCol, kTotalColour);

@@ -1,6 +1,6 @@
 #include "ui/reports/registers/open_register_params.h"
 
-#include "engine/base/session.h"
+#include "ui/kit/current_books.h"
 #include "ui/reports/registers/register_hub_window.h"
 
 namespace lekha::ui {
@@ -9,7 +9,7 @@ registers::RegisterParams openRegisterParams()
 {
     if (const RegisterHubWindow* hub = RegisterHubWindow::openLoaded())
         return hub->params();
-    return registers::defaultRegisterParams(session());
+    return registers::defaultRegisterParams(currentBooks());
 }
 
 }  // namespace lekha::ui

@@ -303,7 +303,7 @@ void RegisterHubWindow::load()
 {
     m_start->clearDate();
     m_end->clearDate();
-    const registers::RegisterParams defaults = registers::defaultRegisterParams(session());
+    const registers::RegisterParams defaults = registers::defaultRegisterParams(currentBooks());
     m_start->setDateText(defaults.period.startText);
     m_end->setDateText(defaults.period.endText);
     m_discount->setText(QStringLiteral("70"));

@@ -9,7 +9,9 @@
 #include "engine/entry/order_to_bill.h"
 #include "engine/shell/rights.h"
 #include "support/code_masters.h"
+#include "support/deleted_masters.h"
 #include "support/made_masters.h"
+#include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
@@ -83,7 +85,6 @@ struct Restaurant {
     entry::DocumentStore bills{kTableBillKind, test::workingBooks()};
     Restaurant()
     {
-        file.exec(QStringLiteral("DELETE FROM TBL"));
         addCoded(masters::CodeMaster::PaymentType, {{1, "T1"}, {2, "T2"}, {5, "T5"}});
         addTea();
     }
@@ -447,7 +448,6 @@ TEST(TableBill, TheKitchenTicketsTableListHoldsEveryTableInNumberOrder)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    file.exec(QStringLiteral("DELETE FROM TBL"));
     addCoded(masters::CodeMaster::PaymentType, {{12, "CARD"}, {3, "O'Brien"}, {5, "CASH"}});
     addTea();
     // A ticket open on table 3 marks it.
@@ -457,7 +457,7 @@ TEST(TableBill, TheKitchenTicketsTableListHoldsEveryTableInNumberOrder)
     ASSERT_EQ(file.scalar(QStringLiteral("SELECT BNR FROM TBL WHERE TBL_NO = 3")).toInt(), 1);
     EXPECT_EQ(restaurant::allTableNumbers(test::workingBooks()), (std::vector<qint64>{3, 5, 12}))
         << "open tickets or not";
-    file.exec(QStringLiteral("DELETE FROM TBL"));
+    test::deleteCodes(masters::CodeMaster::PaymentType);
     EXPECT_EQ(restaurant::allTableNumbers(test::workingBooks()), std::vector<qint64>());
 }
 

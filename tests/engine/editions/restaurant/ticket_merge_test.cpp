@@ -2,6 +2,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/order_store.h"
 #include "support/made_masters.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/two_years.h"
 #include "support/working_books.h"

@@ -5,6 +5,8 @@
 #include "engine/db/database.h"
 #include "engine/editions/school/result_grid_keys.h"
 #include "support/code_masters.h"
+#include "support/deleted_masters.h"
+#include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
@@ -76,7 +78,6 @@ TEST(ResultLayout, SubjectsInNumberOrderThenEndAndExamsHeadTheirMarkColumns)
     ASSERT_TRUE(file.ok());
     for (auto [no, name] : {std::pair{2, "HINDI"}, {1, "ENGLISH"}, {3, "TOTAL"}})
         addSubject(no, name);
-    file.exec("DELETE FROM WTM");
     for (int k = 1; k <= 4; ++k)
         test::addDistrict(k, QString("EXAM %1").arg(k), "29", "Karnataka");
     const auto layout = resultLayout(test::workingBooks());
@@ -409,7 +410,7 @@ TEST(ResultStore, SavedRowsComeBackByPositionOnTheRowsTheGridNowShows)
             r.rows[i].cell(2) = QStringLiteral("B");
         }
         ASSERT_TRUE(saveResult(test::workingBooks(), r).saved);
-        file.exec(QStringLiteral("DELETE FROM %1").arg(subm));
+        test::deleteCodes(masters::CodeMaster::BillSundry);
         no = 0;
         for (const char* name : c.subjectsNow)
             addSubject(++no, name);

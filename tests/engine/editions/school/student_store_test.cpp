@@ -6,6 +6,7 @@
 #include "engine/masters/account.h"
 #include "support/fee_bills.h"
 #include "support/found.h"
+#include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/stored_columns.h"
 #include "support/test_data_file.h"

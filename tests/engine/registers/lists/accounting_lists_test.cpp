@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/hidden_table.h"
+#include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"

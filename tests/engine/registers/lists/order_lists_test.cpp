@@ -1,6 +1,7 @@
 #include "engine/registers/lists/order_lists.h"
 
 #include "engine/db/database.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/stored_orders.h"
 #include "support/test_data_file.h"

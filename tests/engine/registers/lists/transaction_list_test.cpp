@@ -5,6 +5,8 @@
 #include "engine/db/database.h"
 #include "engine/registers/lists/list_kinds.h"
 #include "support/changed_masters.h"
+#include "support/deleted_masters.h"
+#include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
 #include "support/test_data_file.h"
@@ -184,7 +186,7 @@ TEST(TransactionList, TheSummaryCountsFreeQuantityButNotInTheAmount)
     storeTyped(kind, {2, kSaleDate, kCustomer},
                {{.item = "Gift", .qty = 0, .price = 0, .tax = 0, .free = 3}});
     storeTyped(kind, {3, kSaleDate, kCustomer}, {{"Old Name", 1, 7, 0}});
-    b.file.exec(QStringLiteral("DELETE FROM %1 WHERE SG_NAME = 'Old Name'").arg(db::yt("SCHEEM")));
+    test::deleteProduct(QStringLiteral("Old Name"));
     const auto s = listOf(b.file, &kind);
     const int header = rowOf(s, 4, "PRODUCT");
     ASSERT_GT(header, 0);

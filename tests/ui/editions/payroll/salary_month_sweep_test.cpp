@@ -4,8 +4,10 @@
 #include "ui/editions/payroll/salary_month_window.h"
 
 #include "engine/db/database.h"
+#include "engine/shell/administration.h"
 #include "support/payroll_rows.h"
 #include "support/test_data_file.h"
+#include "support/written.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 
@@ -81,7 +83,8 @@ TEST_F(SalaryMonthSweep, SaveReplacesTheWholeMonthOrOnlyTheCodedEmployee)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        file.exec("DELETE FROM PAY");
+        ASSERT_EQ(test::told(shell::deletePay(test::workingBooks(), "2024", "January")), QString());
+        ASSERT_EQ(workDaysSaved(), "");
         edit("TXT_ECODE")->setText(QString());
         choose("2024", "January");
         confirmEvery("20");

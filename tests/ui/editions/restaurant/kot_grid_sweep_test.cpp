@@ -2,6 +2,7 @@
 // line's cells afterwards and what is said.
 #include "engine/masters/product.h"
 #include "support/code_masters.h"
+#include "support/combo_pick.h"
 #include "support/products.h"
 #include "support/working_books.h"
 #include "ui/editions/restaurant/kot_window.h"
@@ -40,15 +41,7 @@ protected:
         addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}});
     }
     Grid* grid() const { return find<Grid>("DataGrid1"); }
-    void pick(const char* name, const QString& entry)
-    {
-        auto* c = find<QComboBox>(name);
-        c->setFocus();
-        const int i = c->findText(entry);
-        ASSERT_GE(i, 0) << entry.toStdString();
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
+    void pick(const char* name, const QString& entry) { pickEntry(find<QComboBox>(name), entry); }
 };
 
 }  // namespace

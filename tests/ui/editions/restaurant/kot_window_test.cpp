@@ -9,7 +9,10 @@
 #include "engine/entry/order_store.h"
 #include "engine/entry/order_to_bill.h"
 #include "support/code_masters.h"
+#include "support/combo_pick.h"
+#include "support/deleted_masters.h"
 #include "support/page_texts.h"
+#include "support/process_books.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
 #include "support/stored_masters.h"
@@ -54,15 +57,7 @@ protected:
     QComboBox* combo(const char* name) const { return find<QComboBox>(name); }
     Grid* grid() const { return find<Grid>("DataGrid1"); }
     // As the user picks: the list's box takes the focus, then the entry is chosen.
-    void pick(const char* name, const QString& entry)
-    {
-        QComboBox* c = combo(name);
-        c->setFocus();
-        const int i = c->findText(entry);
-        ASSERT_GE(i, 0) << entry.toStdString();
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
+    void pick(const char* name, const QString& entry) { pickEntry(find<QComboBox>(name), entry); }
     // A line by its code and quantity; Enter walks the rest of the line.
     void line(const char* code, const char* qty)
     {
@@ -431,8 +426,8 @@ TEST_F(KotWindowTest, EmptyTableAndWaiterListsSayWhichMasterFillsThem)
 {
     ui::Windows::closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    file.exec(QStringLiteral("DELETE FROM TBL"));
-    file.exec(QStringLiteral("DELETE FROM WTM"));
+    test::deleteCodes(masters::CodeMaster::PaymentType);
+    test::deleteCodes(masters::CodeMaster::District);
     kot = KotWindow::open();
     activate(kot);
     box("txtdt")->setFocus();
@@ -549,7 +544,7 @@ TEST_F(KotWindowTest, AProductNameTypedIntoTheItemPickerPicksNothing)
     pick("tcombo", "5");
     pick("wcombo", "Mysuru");  // the item picker shows
     // VADA leaves the product table after the load: a pick of it says so.
-    file.exec(QStringLiteral("DELETE FROM %1 WHERE SG_NAME = 'VADA'").arg(db::yt("SCHEEM")));
+    test::deleteProduct(QStringLiteral("VADA"));
     QComboBox* items = combo("icombo");
     items->setFocus(Qt::TabFocusReason);
     items->showPopup();
@@ -641,7 +636,7 @@ TEST_F(KotWindowTest, AfterAPrintOrARecallTheTaxHoldsTheCursorUntilTheNextWaiter
     keys("7");
     enters(2);
     keys("2");
-    enter();  // the amount worked out; the cursor on the rate
+    enter();            // the amount worked out; the cursor on the rate
     click("Command2");  // REPRINT
     ASSERT_EQ(output.printed.size(), 1u);
     clickCell(1, 6);

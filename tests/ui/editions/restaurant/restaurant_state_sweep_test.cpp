@@ -9,6 +9,7 @@
 #include "engine/registers/register_admin.h"
 #include "support/cheap_passwords.h"
 #include "support/code_masters.h"
+#include "support/combo_pick.h"
 #include "support/control_states.h"
 #include "support/products.h"
 #include "support/recording_output.h"
@@ -86,15 +87,7 @@ protected:
                 << action << ": " << r.control << " shown";
         }
     }
-    void pick(const char* name, const QString& entry)
-    {
-        auto* c = find<QComboBox>(name);
-        c->setFocus();
-        const int i = c->findText(entry);
-        ASSERT_GE(i, 0) << entry.toStdString();
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
+    void pick(const char* name, const QString& entry) { pickEntry(find<QComboBox>(name), entry); }
     // The ticket's number typed and the box left by Tab, as the counter calls a ticket back.
     void leaveNumber(const char* number)
     {

@@ -2,7 +2,9 @@
 // Enter, Backspace and Esc do there.
 #include "engine/db/database.h"
 #include "support/cheap_passwords.h"
+#include "support/deleted_masters.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/recording_output.h"
 #include "support/stored_masters.h"
 #include "support/test_settings.h"
@@ -187,14 +189,14 @@ TEST_F(TableBillKeysTest, EnterInThePartyBoxTakesTheLitNameOnlyWhileItsAccountIs
         SCOPED_TRACE(c.what);
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+        test::deleteAccounts();
         addAccount(file, QStringLiteral("BALRAM"), 0, 0, QStringLiteral("Sundry Debtors"));
         addAccount(file, QStringLiteral("ELM"), 0, 0, QStringLiteral("Sundry Debtors"));
         messages->clear();
         open();
         // The list was filled as the window loaded; the account may go after that.
         if (!c.accountStored)
-            file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+            test::deleteAccounts();
         box("TXTNAME")->setFocus();
         key(Qt::Key_B);
         ASSERT_EQ(highlighted(list("wlist")), "BALRAM");

@@ -2,6 +2,8 @@
 // through the grid's editor and lists, the total, and SAVE.
 
 #include "ui/editions/school/course_fee_window.h"
+#include "support/deleted_masters.h"
+#include "support/process_books.h"
 #include "support/working_books.h"
 #include "ui/kit/pick_list.h"
 
@@ -40,7 +42,6 @@ struct CourseFeeWindowTest : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(file.ok());
-        file.exec("DELETE FROM TBL");
         for (const char* course : {"BCOM", "ARTS", "BCA"})
             test::addCodes(masters::CodeMaster::PaymentType,
                            QStringList{QString::fromLatin1(course)});
@@ -158,7 +159,7 @@ TEST_F(CourseFeeWindowTest, TheTotalKeepsTheSavedCoursesFigureAfterSaveUntilHead
 TEST_F(CourseFeeWindowTest, AFeeNameTakenOutOfItsTableMeanwhileIsNotFoundAndABlankCourseIsRefused)
 {
     open();
-    file.exec(QStringLiteral("DELETE FROM %1 WHERE FEENAME = 'BUS'").arg(db::yt("FEEN")));
+    test::deleteCode(masters::CodeMaster::ProductGroup, QStringLiteral("BUS"));
     grid()->setFocus();
     keys("b");
     enter();

@@ -3,6 +3,7 @@
 // and deleted.
 
 #include "ui/editions/school/fee_bill_window.h"
+#include "support/process_books.h"
 #include "support/working_books.h"
 
 #include "engine/db/database.h"

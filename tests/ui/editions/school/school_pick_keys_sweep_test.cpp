@@ -7,6 +7,7 @@
 #include "support/code_masters.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "ui/editions/school/course_fee_window.h"
@@ -52,13 +53,10 @@ protected:
     {
         EXPECT_TRUE(file.ok());
         test::session().USER_TYPE.clear();
-        file.exec("DELETE FROM TBL");
         for (const char* course : {"BCOM", "ARTS", "BCA"})
             addCodes(masters::CodeMaster::PaymentType, QStringList{QString::fromLatin1(course)});
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("CCAT")));
         for (const char* caste : {"ST", "GENERAL", "SC", "OBC"})
             addCodes(masters::CodeMaster::SaleType, QStringList{QString::fromLatin1(caste)});
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("FCAT")));
         for (const char* category : {"HOSTEL", "STAFF", "DAY", "HALF"})
             addCodes(masters::CodeMaster::BrandName, QStringList{QString::fromLatin1(category)});
         messages->setDefaultAnswer(false);

@@ -63,7 +63,6 @@ protected:
         ASSERT_TRUE(file.ok());
         test::session().USER_TYPE.clear();
         // The courses and fee names have no window of their own here: the data file brings them.
-        file.exec("DELETE FROM TBL");
         for (const char* course : {"BCOM", "ARTS", "BCA"})
             addCodes(masters::CodeMaster::PaymentType, QStringList{QString::fromLatin1(course)});
         for (const char* fee : {"TUITION", "ADMISSION", "BUS"})

@@ -2,6 +2,7 @@
 // lists, the save with its warnings and the student's account, a failed save, and delete.
 
 #include "ui/editions/school/student_window.h"
+#include "support/process_books.h"
 #include "support/working_books.h"
 #include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/result_window.h"
@@ -44,11 +45,9 @@ struct StudentWindowTest : ::testing::Test {
     {
         ASSERT_TRUE(file.ok());
         test::session().USER_TYPE.clear();
-        file.exec("DELETE FROM TBL");
         for (const char* course : {"BCOM", "ARTS", "BCA"})
             test::addCodes(masters::CodeMaster::PaymentType,
                            QStringList{QString::fromLatin1(course)});
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("CCAT")));
         for (const char* caste : {"ST", "GENERAL", "SC", "OBC"})
             test::addCodes(masters::CodeMaster::SaleType, QStringList{QString::fromLatin1(caste)});
         school::Student s;
@@ -405,7 +404,6 @@ TEST_F(StudentWindowTest, ThePhotoIsChosenThroughTheFileChooserAndShownAsItsBoxN
 // offers.
 TEST_F(StudentWindowTest, EnterFromTheAdmissionDateToTheRemarksLandsInEveryBoxInItsOrder)
 {
-    file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("FCAT")));
     for (const char* category : {"HOSTEL", "DAY"})
         test::addCodes(masters::CodeMaster::BrandName, QStringList{QString::fromLatin1(category)});
     open();

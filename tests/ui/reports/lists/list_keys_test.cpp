@@ -6,8 +6,10 @@
 #include "engine/db/database.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
+#include "support/deleted_masters.h"
 #include "support/ledger_fixture.h"
 #include "support/listed_windows.h"
+#include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -186,7 +188,7 @@ TEST(OrderListKeys, EnterInTheListOnANameNoLongerAnAccountTakesTheTypedOnes)
     type(QStringLiteral("alpha"));
     ASSERT_EQ(list->currentText(), "AALPHA");
     // Deleted by another window while this list stays open.
-    lists.file.exec(QStringLiteral("DELETE FROM %1 WHERE NAME = 'AALPHA'").arg(db::yt("ACCOUNT")));
+    test::deleteAccount(QStringLiteral("AALPHA"));
     list->setFocus();
     press(Qt::Key_Return);
     EXPECT_EQ(box->text(), "ALPHA");

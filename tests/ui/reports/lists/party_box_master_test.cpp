@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "support/ledger_fixture.h"
 #include "support/listed_windows.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/messages.h"

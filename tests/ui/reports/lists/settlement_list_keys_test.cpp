@@ -3,8 +3,10 @@
 #include "ui/reports/lists/list_windows.h"
 
 #include "engine/vouchers/voucher_store.h"
+#include "support/deleted_masters.h"
 #include "support/ledger_fixture.h"
 #include "support/listed_windows.h"
+#include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"
@@ -229,7 +231,7 @@ TEST(SettlementListKeys, EnterInTheListOnANameNoLongerAnAccountTakesTheTypedOnes
     type("alpha");
     ASSERT_EQ(list->currentText(), "AALPHA");
     // Deleted by another window while this list stays open.
-    b.file.exec(QStringLiteral("DELETE FROM %1 WHERE NAME = 'AALPHA'").arg(db::yt("ACCOUNT")));
+    test::deleteAccount(QStringLiteral("AALPHA"));
     list->setFocus();
     press(Qt::Key_Return);
     EXPECT_EQ(box->text(), "ALPHA");

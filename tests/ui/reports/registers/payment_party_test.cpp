@@ -4,6 +4,8 @@
 #include "engine/db/database.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/registers/register_params.h"
+#include "support/deleted_masters.h"
+#include "support/process_books.h"
 #include "support/register_hub.h"
 #include "support/report_windows.h"
 #include "support/settled_books.h"
@@ -315,8 +317,7 @@ TEST(PaymentParty, EnterInTheListOnANameNoLongerAnAccountTakesTheTypedOnes)
     auto* list = child<ui::PickList>(w, "wlist");
     ASSERT_EQ(list->currentText(), "AAsha Traders");
     // Deleted by another window while the details stay open.
-    b.file.exec(
-        QStringLiteral("DELETE FROM %1 WHERE NAME = 'AAsha Traders'").arg(db::yt("ACCOUNT")));
+    test::deleteAccount(QStringLiteral("AAsha Traders"));
     list->setFocus();
     press(Qt::Key_Return);
     EXPECT_EQ(child(w, "TXTNAME")->text(), "Asha");

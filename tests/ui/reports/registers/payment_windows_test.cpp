@@ -4,8 +4,10 @@
 #include "ui/reports/registers/payment_windows.h"
 
 #include "engine/registers/register_params.h"
+#include "support/deleted_masters.h"
 #include "support/exports.h"
 #include "support/ledger_fixture.h"
+#include "support/process_books.h"
 #include "support/register_hub.h"
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
@@ -43,7 +45,7 @@ protected:
         oldPurchase = ui::DocumentOpeners::set(DocumentKind::Purchase, [this](qint64 n) {
             opened.push_back({DocumentKind::Purchase, n});
         });
-        file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT")));
+        test::deleteAccounts();
         addAccount(file, "Asha", 0, 0);
         addAccount(file, "Ramesh", 0, 0);
         addAccount(file, "Gram Traders", 0, 0);

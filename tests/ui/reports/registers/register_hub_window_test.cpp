@@ -5,6 +5,7 @@
 #include "engine/registers/register_admin.h"
 #include "engine/shell/users.h"
 #include "support/cheap_passwords.h"
+#include "support/process_books.h"
 #include "support/report_windows.h"
 #include "support/sale_books.h"
 #include "support/table_bills.h"

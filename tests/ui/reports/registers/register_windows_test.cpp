@@ -5,6 +5,7 @@
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
 #include "support/page_texts.h"
+#include "support/process_books.h"
 #include "support/recording_output.h"
 #include "support/register_books.h"
 #include "support/report_windows.h"

@@ -1,0 +1,93 @@
+#include "engine/editions/restaurant/restaurant_choices.h"
+
+namespace lekha::restaurant {
+
+namespace {
+
+using entry::EntryField;
+
+// The ticket's boxes take no key of their own: Tab walks them.
+constexpr entry::HeaderStep kKotHeader[] = {
+    {EntryField::Number, EntryField::None, EntryField::None},
+    {EntryField::Date, EntryField::None, EntryField::None},
+    {EntryField::Table, EntryField::None, EntryField::None},
+    {EntryField::Staff, EntryField::None, EntryField::None},
+    {EntryField::Items, EntryField::None, EntryField::None},
+};
+
+// Up from the party box goes to a table box never shown.
+constexpr entry::HeaderStep kTableBillHeader[] = {
+    {EntryField::Number, EntryField::Date, EntryField::None},
+    {EntryField::Date, EntryField::Party, EntryField::None},
+    {EntryField::Party, EntryField::Items, EntryField::None},
+    {EntryField::Items, EntryField::None, EntryField::None},
+};
+
+constexpr EntryField kKept[] = {EntryField::Date};
+
+}  // namespace
+
+// SAVE asks nothing first; CANCEL zeroes a stored ticket, and UPDATE lets a recalled one be
+// saved over: both stay the window's own.
+const entry::EntryChoices kKotChoices{
+    .windowName = "FRMKOT",
+    .header = kKotHeader,
+    .fixed = {},
+    .dateLeft = entry::DateLeft::StaysWhereMoved,
+    .dateUp = entry::DateUp::Moves,
+    .numberBoxAtOpening = entry::NewNumberBox::EnabledFocusInNumber,
+    .numberBoxForNext = entry::NewNumberBox::EnabledFocusInDate,
+    .numberEnter = entry::NumberBoxEnter::Nothing,
+    .numberLeft = entry::NumberBoxLeft::Recalls,
+    .reading = entry::NumberBoxReading::Whole,
+    .notFound = {.text = nullptr, .leaves = entry::NotFoundLeaves::WindowKept},
+    .numberEsc = entry::NumberBoxEsc::Nothing,
+    .handOver = entry::HandOver::None,
+    .clearingKeeps = kKept,
+    .questions = {.save = nullptr,
+                  .remove = nullptr,
+                  .print = "PRINT INVOICE",
+                  .post = nullptr,
+                  .handedOverNotFound = nullptr,
+                  .smsAnsweredBeforePrint = false,
+                  .smsNumberAsItStands = false},
+    .recallQuestion = nullptr,
+    .afterSave = entry::AfterSave::NextDocument,
+    .savePrint = entry::SavePrint::Asked,
+    .printGoesTo = entry::PrintGoesTo::StraightToPrinter,
+    .reprint = entry::ReprintClearing::Stays,
+    .remove = {.way = entry::Removal::None, .right = nullptr, .refusal = nullptr},
+};
+
+// The save asks nothing first. DELETE names the stored bill in its question and needs no right.
+const entry::EntryChoices kTableBillChoices{
+    .windowName = "fmsale",
+    .header = kTableBillHeader,
+    .fixed = {},
+    .dateLeft = entry::DateLeft::StaysWhereMoved,
+    .dateUp = entry::DateUp::Moves,
+    .numberBoxAtOpening = entry::NewNumberBox::EnabledFocusInNumber,
+    .numberBoxForNext = entry::NewNumberBox::EnabledFocusInDate,
+    .numberEnter = entry::NumberBoxEnter::OnToDate,
+    .numberLeft = entry::NumberBoxLeft::Recalls,
+    .reading = entry::NumberBoxReading::Whole,
+    .notFound = {.text = nullptr, .leaves = entry::NotFoundLeaves::WindowKept},
+    .numberEsc = entry::NumberBoxEsc::Closes,
+    .handOver = entry::HandOver::LoadedOnLeaving,
+    .clearingKeeps = kKept,
+    .questions = {.save = nullptr,
+                  .remove = "ARE YOU SURE TO DELETE INVOICE",
+                  .print = "PRINT INVOICE",
+                  .post = nullptr,
+                  .handedOverNotFound = nullptr,
+                  .smsAnsweredBeforePrint = false,
+                  .smsNumberAsItStands = false},
+    .recallQuestion = nullptr,
+    .afterSave = entry::AfterSave::NextDocument,
+    .savePrint = entry::SavePrint::Asked,
+    .printGoesTo = entry::PrintGoesTo::StraightToPrinter,
+    .reprint = entry::ReprintClearing::ClearsForNext,
+    .remove = {.way = entry::Removal::AskedByName, .right = nullptr, .refusal = nullptr},
+};
+
+}  // namespace lekha::restaurant

@@ -1,0 +1,57 @@
+#include "engine/entry/entry_choices.h"
+#include "engine/shell/rights.h"
+
+namespace lekha::entry {
+
+namespace {
+
+// A recall leaves the date, name, address and payment boxes disabled; the number box, Enter
+// reading a bill in place, is the way to the next one. The name box takes no key of its own.
+constexpr HeaderStep kHeader[] = {
+    {EntryField::Number, EntryField::Number, EntryField::None},
+    {EntryField::Date, EntryField::Party, EntryField::None},
+    {EntryField::Party, EntryField::None, EntryField::None},
+    {EntryField::Addresses, EntryField::None, EntryField::None},
+    {EntryField::Items, EntryField::None, EntryField::None},
+};
+
+// The clearing after CANCELLED or DELETE empties the number, the name, the totals and the
+// lines only; the bill's other boxes go on showing it, and nothing of it is saved.
+constexpr EntryField kKept[] = {EntryField::Date, EntryField::Addresses, EntryField::Footer};
+
+}  // namespace
+
+const EntryChoices kSaleCancellationChoices{
+    .windowName = "FRMNKOTOE",
+    .header = kHeader,
+    .fixed = {},
+    .dateLeft = DateLeft::MovesOnAsEnter,
+    .dateUp = DateUp::Moves,
+    .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
+    .numberBoxForNext = NewNumberBox::EnabledFocusInNumber,
+    .numberEnter = NumberBoxEnter::RecallsInPlace,
+    .numberLeft = NumberBoxLeft::ShownNumberBack,
+    .reading = NumberBoxReading::Whole,
+    .notFound = {.text = "OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION",
+                 .leaves = NotFoundLeaves::EmptiedUnderTyped},
+    .numberEsc = NumberBoxEsc::Closes,
+    .handOver = HandOver::None,
+    .clearingKeeps = kKept,
+    .questions = {.save = nullptr,
+                  .remove = "DELETE OTHER CHARGES",
+                  .print = nullptr,
+                  .post = nullptr,
+                  .handedOverNotFound = nullptr,
+                  .smsAnsweredBeforePrint = false,
+                  .smsNumberAsItStands = false},
+    .recallQuestion = nullptr,
+    .afterSave = AfterSave::NoSave,
+    .savePrint = SavePrint::Never,
+    .printGoesTo = PrintGoesTo::Preview,
+    .reprint = ReprintClearing::ByPrintState,
+    .remove = {.way = Removal::AskedByNameWithRight,
+               .right = shell::mayCancelSaleBills,
+               .refusal = shell::kNotAuthorisedCaps},
+};
+
+}  // namespace lekha::entry

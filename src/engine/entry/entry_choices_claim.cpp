@@ -1,0 +1,54 @@
+#include "engine/entry/entry_choices.h"
+
+namespace lekha::entry {
+
+namespace {
+
+// The order's header; up from the staff box goes to a customer-number box never shown.
+constexpr HeaderStep kHeader[] = {
+    {EntryField::Number, EntryField::Date, EntryField::None},
+    {EntryField::Date, EntryField::Party, EntryField::None},
+    {EntryField::Party, EntryField::Items, EntryField::Mobile},
+    {EntryField::Addresses, EntryField::Items, EntryField::None},
+    {EntryField::Mobile, EntryField::Items, EntryField::None},
+    {EntryField::Staff, EntryField::Items, EntryField::None},
+    {EntryField::Items, EntryField::None, EntryField::None},
+};
+
+constexpr EntryField kKept[] = {EntryField::Date};
+
+}  // namespace
+
+// F5 in the item grid saves, with no question before it. The frame of REPRINT, EXIT and DELETE
+// is never shown: a stored claim prints again by its recall.
+const EntryChoices kClaimChoices{
+    .windowName = "FRMNKOT_WR",
+    .header = kHeader,
+    .fixed = {},
+    .dateLeft = DateLeft::MovesOnAsEnter,
+    .dateUp = DateUp::LocksNumberBox,
+    .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
+    .numberBoxForNext = NewNumberBox::EnabledFocusInDate,
+    .numberEnter = NumberBoxEnter::OnToDate,
+    .numberLeft = NumberBoxLeft::Recalls,
+    .reading = NumberBoxReading::Whole,
+    .notFound = {.text = nullptr, .leaves = NotFoundLeaves::WindowKept},
+    .numberEsc = NumberBoxEsc::Closes,
+    .handOver = HandOver::None,
+    .clearingKeeps = kKept,
+    .questions = {.save = nullptr,
+                  .remove = nullptr,
+                  .print = "PRINT WARRANTY RECEIPT",
+                  .post = nullptr,
+                  .handedOverNotFound = nullptr,
+                  .smsAnsweredBeforePrint = false,
+                  .smsNumberAsItStands = false},
+    .recallQuestion = "PRINT WARRANTY INVOICE",
+    .afterSave = AfterSave::NextDocument,
+    .savePrint = SavePrint::AskedWhenPriced,
+    .printGoesTo = PrintGoesTo::Preview,
+    .reprint = ReprintClearing::NoReprint,
+    .remove = {.way = Removal::None, .right = nullptr, .refusal = nullptr},
+};
+
+}  // namespace lekha::entry

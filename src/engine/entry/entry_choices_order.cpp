@@ -1,0 +1,89 @@
+#include "engine/entry/entry_choices.h"
+
+namespace lekha::entry {
+
+namespace {
+
+// The date always leads to the customer; the mobile and staff boxes, reached by Tab or a
+// click, lead to the lines. Up from the staff box goes to a customer-number box never shown.
+constexpr HeaderStep kHeader[] = {
+    {EntryField::Number, EntryField::Date, EntryField::None},
+    {EntryField::Date, EntryField::Party, EntryField::None},
+    {EntryField::Party, EntryField::Items, EntryField::Mobile},
+    {EntryField::Addresses, EntryField::Items, EntryField::None},
+    {EntryField::Mobile, EntryField::Items, EntryField::None},
+    {EntryField::Staff, EntryField::Items, EntryField::None},
+    {EntryField::Items, EntryField::None, EntryField::None},
+};
+
+constexpr EntryField kKept[] = {EntryField::Date};
+
+// The window's REPRINT and DELETE stand in a frame that is never shown.
+constexpr RemoveChoice kNoRemove{.way = Removal::None, .right = nullptr, .refusal = nullptr};
+
+}  // namespace
+
+const EntryChoices kOrderChoices{
+    .windowName = "FRMNKOT",
+    .header = kHeader,
+    .fixed = {},
+    .dateLeft = DateLeft::MovesOnAsEnter,
+    .dateUp = DateUp::LocksNumberBox,
+    .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
+    .numberBoxForNext = NewNumberBox::EnabledFocusInDate,
+    .numberEnter = NumberBoxEnter::OnToDate,
+    .numberLeft = NumberBoxLeft::Recalls,
+    .reading = NumberBoxReading::Leading,
+    .notFound = {.text = nullptr, .leaves = NotFoundLeaves::WindowKept},
+    .numberEsc = NumberBoxEsc::Closes,
+    .handOver = HandOver::LoadedOnLeaving,
+    .clearingKeeps = kKept,
+    // Enter in the tax box saves at once, with no question before it.
+    .questions = {.save = nullptr,
+                  .remove = nullptr,
+                  .print = "PRINT ORDER",
+                  .post = nullptr,
+                  .handedOverNotFound = nullptr,
+                  .smsAnsweredBeforePrint = false,
+                  .smsNumberAsItStands = false},
+    .recallQuestion = "PRINT ORDER",
+    .afterSave = AfterSave::NextDocument,
+    .savePrint = SavePrint::AskedWhenPriced,
+    .printGoesTo = PrintGoesTo::Preview,
+    .reprint = ReprintClearing::NoReprint,
+    .remove = kNoRemove,
+};
+
+// The order cancel: an order recalled by its number is cancelled after its question; nothing
+// is saved or printed.
+const EntryChoices kOrderCancelChoices{
+    .windowName = "FRMNKOTCN",
+    .header = kHeader,
+    .fixed = {},
+    .dateLeft = DateLeft::MovesOnAsEnter,
+    .dateUp = DateUp::LocksNumberBox,
+    .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
+    .numberBoxForNext = NewNumberBox::EnabledFocusInNumber,
+    .numberEnter = NumberBoxEnter::OnToDate,
+    .numberLeft = NumberBoxLeft::Recalls,
+    .reading = NumberBoxReading::Whole,
+    .notFound = {.text = nullptr, .leaves = NotFoundLeaves::WindowKept},
+    .numberEsc = NumberBoxEsc::Closes,
+    .handOver = HandOver::None,
+    .clearingKeeps = kKept,
+    .questions = {.save = nullptr,
+                  .remove = nullptr,
+                  .print = nullptr,
+                  .post = nullptr,
+                  .handedOverNotFound = nullptr,
+                  .smsAnsweredBeforePrint = false,
+                  .smsNumberAsItStands = false},
+    .recallQuestion = "CANCEL ORDER",
+    .afterSave = AfterSave::NoSave,
+    .savePrint = SavePrint::Never,
+    .printGoesTo = PrintGoesTo::Nowhere,
+    .reprint = ReprintClearing::NoReprint,
+    .remove = kNoRemove,
+};
+
+}  // namespace lekha::entry

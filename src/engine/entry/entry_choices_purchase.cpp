@@ -1,0 +1,108 @@
+#include "engine/entry/document_store.h"
+#include "engine/entry/entry_choices.h"
+#include "engine/shell/rights.h"
+
+namespace lekha::entry {
+
+namespace {
+
+// The code box, reached by Tab or a click, takes a supplier by the account's exact name.
+constexpr HeaderStep kHeader[] = {
+    {EntryField::Number, EntryField::Date, EntryField::None},
+    {EntryField::Date, EntryField::Type, EntryField::Number},
+    {EntryField::Type, EntryField::Party, EntryField::Party},
+    {EntryField::Party, EntryField::Items, EntryField::None},
+    {EntryField::Addresses, EntryField::Items, EntryField::None},
+    {EntryField::Code, EntryField::Items, EntryField::Number},
+    {EntryField::Items, EntryField::None, EntryField::None},
+};
+
+const FixedField kFixed[] = {
+    {EntryField::Type,
+     {&config::Settings::d_PUR_TY_FIX, &config::Settings::d_PUR_TY_N_FIX},
+     EntryField::Party},
+    {EntryField::Party,
+     {&config::Settings::d_PUR_FIX, &config::Settings::d_PUR_N_FIX},
+     EntryField::Items},
+};
+
+constexpr EntryField kKept[] = {EntryField::Date, EntryField::Type, EntryField::Code};
+
+constexpr HeaderStep kEditHeader[] = {
+    {EntryField::Number, EntryField::Date, EntryField::None},
+    {EntryField::Date, EntryField::Code, EntryField::Number},
+    {EntryField::Code, EntryField::Items, EntryField::Number},
+    {EntryField::Party, EntryField::Items, EntryField::None},
+    {EntryField::Addresses, EntryField::Items, EntryField::None},
+    {EntryField::Items, EntryField::None, EntryField::None},
+};
+
+constexpr EntryField kEditKept[] = {EntryField::Date, EntryField::Code};
+
+}  // namespace
+
+const EntryChoices kPurchaseChoices{
+    .windowName = "FRMPUR2",
+    .header = kHeader,
+    .fixed = kFixed,
+    .dateLeft = DateLeft::MovesOnAsEnter,
+    .dateUp = DateUp::Moves,
+    .numberBoxAtOpening = NewNumberBox::DisabledFocusInDate,
+    .numberBoxForNext = NewNumberBox::DisabledFocusInDate,
+    .numberEnter = NumberBoxEnter::OnToDate,
+    .numberLeft = NumberBoxLeft::Recalls,
+    .reading = NumberBoxReading::LeadingWhole,
+    .notFound = {.text = "PURCHASE BILL_NO NOT FOUND  ",
+                 .leaves = NotFoundLeaves::EmptiedUnderTyped},
+    .numberEsc = NumberBoxEsc::AsksToQuit,
+    .handOver = HandOver::LoadedOnFocusStays,
+    .clearingKeeps = kKept,
+    .questions = {.save = "SAVE INVOICE",
+                  .remove = "ARE YOU SURE TO DELETE PURCHASE INVOICE",
+                  .print = nullptr,
+                  .post = nullptr,
+                  .handedOverNotFound = nullptr,
+                  .smsAnsweredBeforePrint = false,
+                  .smsNumberAsItStands = false},
+    .recallQuestion = nullptr,
+    .afterSave = AfterSave::NextDocument,
+    .savePrint = SavePrint::Never,
+    .printGoesTo = PrintGoesTo::BySetting,
+    .reprint = ReprintClearing::Stays,
+    .remove = {.way = Removal::AskedByNameWithRight,
+               .right = shell::mayDeleteDocuments,
+               .refusal = kDeleteRefused},
+};
+
+const EntryChoices kPurchaseEditChoices{
+    .windowName = "FRMPURN",
+    .header = kEditHeader,
+    .fixed = {},
+    .dateLeft = DateLeft::MovesOnAsEnter,
+    .dateUp = DateUp::Moves,
+    .numberBoxAtOpening = NewNumberBox::DisabledFocusInDate,
+    .numberBoxForNext = NewNumberBox::DisabledFocusInDate,
+    .numberEnter = NumberBoxEnter::OnToDate,
+    .numberLeft = NumberBoxLeft::Recalls,
+    .reading = NumberBoxReading::Leading,
+    .notFound = {.text = "PURCHASE BILL_NO NOT FOUND  ",
+                 .leaves = NotFoundLeaves::EmptiedUnderTyped},
+    .numberEsc = NumberBoxEsc::Closes,
+    .handOver = HandOver::LoadedOnFocusStays,
+    .clearingKeeps = kEditKept,
+    .questions = {.save = "SAVE PURCHASE INVOICE",
+                  .remove = nullptr,
+                  .print = "PRINT INVOICE",
+                  .post = nullptr,
+                  .handedOverNotFound = nullptr,
+                  .smsAnsweredBeforePrint = false,
+                  .smsNumberAsItStands = false},
+    .recallQuestion = nullptr,
+    .afterSave = AfterSave::NextDocument,
+    .savePrint = SavePrint::Asked,
+    .printGoesTo = PrintGoesTo::StraightToPrinter,
+    .reprint = ReprintClearing::Stays,
+    .remove = {.way = Removal::None, .right = nullptr, .refusal = nullptr},
+};
+
+}  // namespace lekha::entry

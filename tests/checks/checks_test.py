@@ -1,0 +1,268 @@
+#!/usr/bin/env python3
+"""The project's own checks tried on a copy of the tree: each passes on the tree as it stands,
+and on the copy with every form of what it refuses planted fails, naming each planted file and
+line and nothing else (the look-alikes planted beside them pass).
+
+    checks_test.py CHECK [BUILD]
+
+CHECK is books, layers, test-writes, shared-state, read-errors, or kind-rows: the kinds' rows,
+a copy of a kind's file with a value left out compiled with the build's own command (BUILD, the
+build folder) without -Werror, so that it fails however the build treats warnings."""
+import json
+import os
+import pathlib
+import re
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+
+TOP = pathlib.Path(__file__).resolve().parent.parent.parent
+
+
+class Tree:
+    """A copy of the folders a check reads, in a scratch folder, and the lines planted in it."""
+
+    def __init__(self, scratch, folders):
+        self.root = pathlib.Path(scratch)
+        for folder in folders:
+            shutil.copytree(TOP / folder, self.root / folder)
+        self.expected = []  # "path:line" of each planted form
+
+    def plant(self, path, lines, refused=True):
+        """Appends `lines` to the file at `path` (made when missing); each line standing for a
+        refused form is expected to be named, each look-alike not."""
+        file = self.root / path
+        text = file.read_text(encoding="utf-8") if file.exists() else ""
+        if text and not text.endswith("\n"):
+            text += "\n"
+        first = text.count("\n") + 1
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text(text + "\n".join(lines) + "\n", encoding="utf-8")
+        if refused:
+            self.expected += [f"{path}:{first + i}" for i in range(len(lines))]
+
+    def run(self, check):
+        done = subprocess.run([str(self.root / "scripts" / check)],
+                              capture_output=True, text=True, cwd=self.root)
+        return done.returncode, done.stdout + done.stderr
+
+
+PLACE = re.compile(r"^((?:src|tests)/[^\s:]+|tests/allowed-writes\.txt):(\d+):", re.M)
+
+
+def expect_refused(tree, check):
+    """The clean copy passes; with the plants the check fails, naming exactly the planted places."""
+    problems = []
+    code, out = tree.clean
+    if code != 0:
+        problems.append(f"{check} fails on the tree as it stands:\n{out}")
+    code, out = tree.run(check)
+    named = sorted({f"{m.group(1)}:{m.group(2)}" for m in PLACE.finditer(out)})
+    if code == 0:
+        problems.append(f"{check} passes with the forms planted:\n{out}")
+    for place in tree.expected:
+        if place not in named:
+            problems.append(f"{check} does not name {place}")
+    for place in named:
+        if place not in tree.expected:
+            problems.append(f"{check} names {place}, which is no planted form")
+    if problems:
+        problems.append(f"its output:\n{out}")
+    return problems
+
+
+def books(tree):
+    engine = "src/engine/registers/register_params.cpp"
+    tree.plant(engine, [
+        "int a() { return session().YEAR_CODE; }",
+        "QDate b(const shell::Session& s) { return s.FDATE1; }",
+        "const auto& g = session(); QDate c = g.FDATE2;",
+        "qint16 d() { return lekha::session().TARGET_YEAR_CODE; }",
+        "QString e() { return db::yt(QStringLiteral(\"SALES\")); }",
+        "QSqlDatabase f() { return db::connection(); }",
+        "QSqlDatabase h() { return QSqlDatabase::database(QStringLiteral(\"lekha\")); }",
+        "QSqlDatabase i() { return QSqlDatabase::database(); }",
+        '#include "engine/db/process_connection.h"',
+    ])
+    tree.plant(engine, [
+        "QString j(const db::Books& b) { return db::yt(QStringLiteral(\"SALES\"), b.yearCode()); }",
+        "QDate k(const db::Books& b) { return b.from(); }",
+        "// session().YEAR_CODE in a comment",
+        "QSqlDatabase l() { return other.connection(); }",
+    ], refused=False)
+    # A side connection of the file's own may be looked up again by its name, no other.
+    tree.plant("src/ui/dialogs/date_range_dialog.cpp", [
+        "const QString kSide = QStringLiteral(\"side\");",
+        "void m() { QSqlDatabase::addDatabase(QStringLiteral(\"QSQLITE\"), kSide); }",
+        "QSqlDatabase n() { return QSqlDatabase::database(kSide, false); }",
+    ], refused=False)
+    tree.plant("src/ui/dialogs/date_range_dialog.cpp", [
+        "QSqlDatabase o() { return QSqlDatabase::database(QStringLiteral(\"other\"), false); }",
+        "QDate p() { const shell::Session& s = session(); return s.FDATE1; }",
+    ])
+    return expect_refused(tree, "check-books")
+
+
+def layers(tree):
+    base = "src/engine/base/money.cpp"
+    tree.plant(base, [
+        '#include "ui/kit/keys.h"',
+        "#include <ui/kit/current_books.h>",
+        '#include "../db/books.h"',
+        '#include "engine/base/no_such_header.h"',
+        "#include HEADER_BY_MACRO",
+        '#include "../../../tests/support/working_books.h"',
+    ])
+    tree.plant(base, [
+        '#include "money.h"',
+        "#include <QString>",
+        '#  include "engine/base/session.h"',
+    ], refused=False)
+    tree.plant("src/ui/entry/date_flow.cpp", ['#include "../vouchers/voucher_window.h"'])
+    return expect_refused(tree, "check-layers")
+
+
+def test_writes(tree):
+    path = "tests/engine/dialogs/report_period_test.cpp"
+    tree.plant(path, [
+        'void a(F& file) { file.exec("UPDATE \\"4SALES\\" SET QTY = 1"); }',
+        'void b(F& file) { file.exec("UPDATE " + db::yt("SALES") + " SET QTY = 1"); }',
+        'void c(F& file) { file.exec("REPLACE INTO \\"4SALES\\" (BILL_NO) VALUES (1)"); }',
+        'void d(F& f) { f.exec(QStringLiteral("UPDATE x ") + QStringLiteral("SET Q = 1")); }',
+        'const QString kHead = QStringLiteral("UPDATE \\"4SALES\\"");',
+        'void e(F& file) { file.exec(kHead + QStringLiteral(" SET QTY = 1")); }',
+        'void g(F& file) { file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ACCOUNT"))); }',
+        'void h(F& file) { file.exec(u"insert or replace into SC (S_TOP) values (1)"_s); }',
+        'void i(F& file) { file.exec(QString::fromLatin1("DELETE " "FROM RPT")); }',
+        'void j(F& file) { file.exec(R"(UPDATE usm SET PASS = NULL)"); }',
+    ])
+    tree.plant(path, [
+        'const char* k = "UPDATE";',
+        'const char* l = "DELETE";',
+        'const char* m = "UPDATE DESCRIPTION";',
+        'const char* n = "ARE YOU SURE TO DELETE INVOICE";',
+        'const char* o = "the update is offered again";',
+        '// file.exec("DELETE FROM RPT");',
+        'QString p = QStringLiteral("SELECT NAME FROM %1 WHERE NAME = ?").arg(db::yt("ACCOUNT"));',
+    ], refused=False)
+    listed = "tests/allowed-writes.txt"
+    tree.plant(listed, [
+        f"{path} no window: an entry that names no statement allows none",
+        "tests/engine/db/rows_test.cpp [NO SUCH STATEMENT] no window: a marker that allows nothing",
+    ])
+    # An entry naming a planted statement allows it, and only it.
+    tree.plant("tests/engine/dialogs/name_pick_test.cpp",
+               ['void q(F& file) { file.exec("UPDATE RPTSS SET D_FNY_DT = 1"); }'], refused=False)
+    tree.plant(listed, ["tests/engine/dialogs/name_pick_test.cpp [SET D_FNY_DT] no window: x"],
+               refused=False)
+    return expect_refused(tree, "check-test-writes")
+
+
+def shared_state(tree):
+    tree.plant("src/engine/base/money.cpp", [
+        "int a() { return G().x; }",
+        '#include "engine/shell/globals.h"',
+        "Globals b;",
+    ])
+    tree.plant("src/engine/base/money.cpp", ["int GG() { return 0; }", "Globals_x c;"],
+               refused=False)
+    return expect_refused(tree, "check-shared-state")
+
+
+def read_errors(tree):
+    tree.plant("src/engine/registers/register_params.cpp", [
+        "int a(QSqlDatabase& db) { db::Rows r(db, QStringLiteral(\"SELECT 1\")); "
+        "return r.next(); }",
+    ])
+    tree.plant("src/engine/registers/register_params.cpp", [
+        "int b(QSqlDatabase& db) { db::Rows r(db, QStringLiteral(\"SELECT 1\")); "
+        "return r.ok() ? 1 : 0; }",
+    ], refused=False)
+    return expect_refused(tree, "check-read-errors")
+
+
+# A value left out of a row of each kind of kind: (file, the line it is on, the member named).
+KIND_ROWS = [
+    ("src/engine/entry/doc_kind_sale.cpp", "    .unprefixed = false,", "DocKind::unprefixed"),
+    ("src/engine/entry/order_kind_order.cpp", None, "OrderKind::"),
+    ("src/engine/vouchers/voucher_kind_payment.cpp", "        .keepsMobile = false,",
+     "VoucherKind::keepsMobile"),
+]
+
+
+def kind_rows(build):
+    commands = {pathlib.Path(c["file"]).resolve(): c
+                for c in json.loads((build / "compile_commands.json").read_text())}
+    problems = []
+    with tempfile.TemporaryDirectory() as scratch:
+        runs = []
+        for source, line, member in KIND_ROWS:
+            text = (TOP / source).read_text(encoding="utf-8")
+            lines = text.split("\n")
+            if line is None:  # the first designated value of the first row
+                at = next(i for i, l in enumerate(lines) if re.match(r"^\s+\.\w+ = ", l))
+            else:
+                at = lines.index(line)
+            planted = pathlib.Path(scratch) / pathlib.Path(source).name
+            planted.write_text("\n".join(lines[:at] + lines[at + 1:]), encoding="utf-8")
+            entry = commands[(TOP / source).resolve()]
+            words = shlex.split(entry["command"]) if "command" in entry else entry["arguments"]
+            words = [w for w in words if not w.endswith("ccache")]
+            kept, skip = [], False
+            for w in words:
+                if skip:
+                    skip = False
+                elif w in ("-o", "-MF", "-MT", "-c"):
+                    skip = True
+                elif w not in ("-Werror", "-MD"):
+                    kept.append(w)
+            kept += ["-Wno-error", "-fsyntax-only", str(planted)]
+            runs.append((source, at + 1, member, planted,
+                         subprocess.Popen(kept, cwd=entry["directory"], stdout=subprocess.PIPE,
+                                          stderr=subprocess.STDOUT, text=True,
+                                          env=dict(os.environ, LC_ALL="C"))))
+        for source, line, member, planted, run in runs:
+            out = run.communicate()[0]
+            # The row's end names the member its value was left out of.
+            refused = re.search(re.escape(f"{planted}:") + r"\d+:\d+: error: missing initializer "
+                                r"for member '[\w:]*" + re.escape(member), out)
+            if run.returncode == 0 or not refused:
+                problems.append(f"{source} with the value of line {line} left out is not refused "
+                                f"as an error naming {member}:\n{out}")
+    return problems
+
+
+CHECKS = {
+    "books": (books, ["scripts", "src"]),
+    "layers": (layers, ["scripts", "src"]),
+    "test-writes": (test_writes, ["scripts", "tests"]),
+    "shared-state": (shared_state, ["scripts", "src", "tests", "bench"]),
+    "read-errors": (read_errors, ["scripts", "src"]),
+}
+
+
+def main():
+    if len(sys.argv) < 2 or sys.argv[1] not in list(CHECKS) + ["kind-rows"]:
+        print(__doc__)
+        return 2
+    name = sys.argv[1]
+    if name == "kind-rows":
+        problems = kind_rows(pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else TOP / "build"))
+    else:
+        tried, folders = CHECKS[name]
+        with tempfile.TemporaryDirectory() as scratch:
+            tree = Tree(scratch, folders)
+            tree.clean = tree.run("check-" + name)
+            problems = tried(tree)
+    for p in problems:
+        print(p)
+    passed = ("every row with a value left out refused" if name == "kind-rows"
+              else "every planted form refused, the clean tree passes")
+    print(f"{name}: {'FAILED' if problems else passed}")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
