@@ -199,7 +199,6 @@ const OneBoxFrame kPurchaseFrame{
     .escTypedInType = true,
     .escTypedInPayMode = true,
     .typeRefusedShown = false,
-    .clearingKeepsCode = false,
     .manualCode = ManualCode::AccountName,
     .codeCaption = "Code",
     .partyBillCaption = "PARTY BILL NO",

@@ -195,7 +195,6 @@ const OneBoxFrame kSalesReturnFrame{
     .escTypedInType = true,
     .escTypedInPayMode = true,
     .typeRefusedShown = true,
-    .clearingKeepsCode = false,
     .manualCode = ManualCode::StudentAdmission,
     .codeCaption = "Code",
     .partyBillCaption = "PARTY BILL NO",

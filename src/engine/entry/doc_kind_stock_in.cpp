@@ -196,7 +196,6 @@ const OneBoxFrame kStockJournalInFrame{
     .escTypedInType = true,
     .escTypedInPayMode = false,
     .typeRefusedShown = false,
-    .clearingKeepsCode = true,
     .manualCode = ManualCode::AccountName,
     .codeCaption = "Code",
     .partyBillCaption = "PARTY BILL NO",

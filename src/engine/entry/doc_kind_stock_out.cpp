@@ -202,7 +202,6 @@ const OneBoxFrame kStockOutFrame{
     .escTypedInType = true,
     .escTypedInPayMode = true,
     .typeRefusedShown = false,
-    .clearingKeepsCode = true,
     .manualCode = ManualCode::AccountName,
     .codeCaption = "Order No.",
     .partyBillCaption = "REMARKS",

@@ -205,4 +205,7 @@ extern const EntryChoices kOrderCancelChoices;         // FRMNKOTCN
 extern const EntryChoices kClaimChoices;               // FRMNKOT_WR
 extern const EntryChoices kSaleCancellationChoices;    // FRMNKOTOE
 
+// The row of the window of that objectName among the rows above; nullptr for none.
+const EntryChoices* entryChoicesNamed(const char* windowName);
+
 }  // namespace lekha::entry

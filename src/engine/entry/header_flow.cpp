@@ -6,12 +6,6 @@
 
 namespace lekha::entry {
 
-HeaderFixes saleHeaderFixes()
-{
-    const config::Settings& s = settings();
-    return {.typeFixed = s.d_SALE_TY_FIX > 0, .partyFixed = s.d_SALE_FIX > 0};
-}
-
 HeaderField afterDate(const HeaderFixes& fixes)
 {
     if (!fixes.typeFixed)

@@ -21,9 +21,6 @@ struct HeaderFixes {
     bool partyFixed = false;
 };
 
-// The sale window's fixes: d_SALE_TY_FIX and d_SALE_FIX above 0.
-HeaderFixes saleHeaderFixes();
-
 // Where Enter in the date box, or leaving it, goes: the first header field not fixed, else the
 // items. The date itself plays no part.
 HeaderField afterDate(const HeaderFixes& fixes);

@@ -139,7 +139,6 @@ struct OneBoxFrame {
     // A character no type continues still shows in the type box after the typed text went
     // back to its last match; else the box shows only that match.
     bool typeRefusedShown;
-    bool clearingKeepsCode;  // the code box stays for the next document
     ManualCode manualCode;
     const char* codeCaption;       // Label11 beside TXTCODE
     const char* partyBillCaption;  // Label10 beside TXTCHQDD

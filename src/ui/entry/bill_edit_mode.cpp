@@ -71,7 +71,7 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
                                }});
     // The mode asks its own save and print questions; the window deletes nothing.
     m_flow = new DocumentFlow(this, {*m_billNo, *m_date, *m_name, m_grid->grid(), m_footer.reprint},
-                              m_doc, m_kind, {},
+                              m_doc, m_kind, *entry::entryChoicesNamed(mode.windowName),
                               {[this](bool) {
                                    // A bill brought back, or looked for, is worked out afresh.
                                    const std::optional<int> cleared = m_grid->firstEmptyRow();
@@ -82,8 +82,8 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
                                        m_grid->moveTo(lines, false, int(entry::EditColumn::Serial));
                                    m_footer.dues->setEnabled(false);
                                },
-                               [this] { startNewBill(); }});
-    m_flow->setEditMode(&m_mode);
+                               [this](std::span<const entry::EntryField>) { clearForNext(); }},
+                              &m_mode);
     wire();
     tabByNames(this, m_mode.tabOrder);
     load();
@@ -150,7 +150,12 @@ void BillEditWindow::activated()
     m_courses->hideList();
 }
 
-void BillEditWindow::startNewBill()
+void BillEditWindow::newDocument()
+{
+    m_flow->entry().newDocument();
+}
+
+void BillEditWindow::clearForNext()
 {
     const std::optional<int> empty = m_grid->firstEmptyRow();
     // The freight sign in use stays for the next bill, as a clerk returning several bills
@@ -158,7 +163,7 @@ void BillEditWindow::startNewBill()
     const QString sign = m_footer.freightSign->text();
     // The "VAT %" of the opening is the shop's; once a bill is saved the next one starts empty.
     // The cursor rests where the clearing of the rows stopped: the first empty row, else the last.
-    clearForNewBill(0, empty.value_or(entry::OrderKeys::kLastRow));
+    clearForNewBill(0, empty.value_or(entry::OrderKeys::kLastRow), false);
     m_footer.freightSign->setText(sign);
     m_grid->paintCleared(empty);
     m_footer.vat->clear();
@@ -183,7 +188,7 @@ void BillEditWindow::PRT(bool& REPRINT_FLAG)
     if (!error.isEmpty())
         tell(error);
     if (REPRINT_FLAG) {
-        startNewBill();
+        newDocument();
         REPRINT_FLAG = false;
     }
 }
@@ -211,22 +216,26 @@ void BillEditWindow::reloadSaleBill(bool& ACTIVE_SALE)
     ACTIVE_SALE = false;
 }
 
-void BillEditWindow::clearForNewBill(double vatPercent, int gridRow)
+void BillEditWindow::clearForNewBill(double vatPercent, int gridRow, bool drawsNumber)
 {
     // The date stays for the next bill.
     const QDate date = m_doc.header.date;
     m_footer.table->clear();
-    const entry::EditNumber next = entry::nextEditNumber(ui::currentBooks(), m_mode);
-    if (!next.message.isEmpty())
-        tell(next.message);
-    m_doc = entry::newEditDocument(next.number, date, vatPercent);
+    qint64 number = 0;
+    if (drawsNumber) {
+        const entry::EditNumber next = entry::nextEditNumber(ui::currentBooks(), m_mode);
+        if (!next.message.isEmpty())
+            tell(next.message);
+        number = next.number;
+    }
+    m_doc = entry::newEditDocument(number, date, vatPercent);
     m_payAccount.clear();
     m_payGroup.clear();
     shell::pickListOpen() = false;
     m_code->clear();
     showDocument(gridRow);
     m_billNo->setEnabled(false);
-    m_flow->entriesShown();
+    m_flow->entry().entriesShown();
     if (isVisible())
         m_date->setFocus(Qt::OtherFocusReason);
 }
@@ -234,7 +243,7 @@ void BillEditWindow::clearForNewBill(double vatPercent, int gridRow)
 void BillEditWindow::takeHandedOver(qint64 number)
 {
     active() = true;
-    m_flow->openHandedOver(number);
+    m_flow->entry().open(number);
     m_billNo->setEnabled(true);
     m_billNo->setFocus(Qt::OtherFocusReason);
 }
@@ -353,15 +362,12 @@ void BillEditWindow::goItems()
 void BillEditWindow::numberEnter()
 {
     // A number typed and confirmed recalls that bill; leaving the box again reloads nothing.
-    m_flow->recall(m_billNo->text());
+    m_flow->entry().key(entry::EntryField::Number, {entry::EntryKey::Enter});
 }
 
 void BillEditWindow::numberLeft()
 {
-    const QString typed = m_billNo->text();
-    const entry::BoxNumber box = entry::boxNumber(m_mode.numberBox, typed);
-    if (box.ask != entry::BoxNumber::Document || box.number != m_doc.header.number)
-        m_flow->recall(typed, true);
+    m_flow->entry().left(entry::EntryField::Number);
 }
 
 void BillEditWindow::takeDate()
@@ -520,7 +526,7 @@ void BillEditWindow::paymentEnter()
     takeDate();
     // The table number goes with the save, and only with it.
     m_footer.table->setText(QStringLiteral("1"));
-    m_flow->save();
+    m_flow->entry().save();
     m_footer.table->clear();
 }
 

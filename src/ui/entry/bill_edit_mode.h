@@ -87,7 +87,7 @@ public:
     void takeHandedOver(qint64 number);
     // After a save: everything emptied but the date ("VAT %" too), the next number drawn, the
     // focus in the date box.
-    void startNewBill();
+    void newDocument();
 
     // PRT, the simple print, which no key or button offers: the stored bill of the number box
     // straight to the printer (print::printEditedSlip). A reprint pending (`REPRINT_FLAG`) then
@@ -123,7 +123,10 @@ private:
     void fillLists();
     void activated();
     // A new bill whose "VAT %" is `vatPercent`, the grid's cursor on row `gridRow`.
-    void clearForNewBill(double vatPercent, int gridRow = 1);
+    // `drawsNumber`: the next number drawn here, else left to the flow that asked.
+    void clearForNewBill(double vatPercent, int gridRow = 1, bool drawsNumber = true);
+    // The window emptied for the next bill, which the flow numbers.
+    void clearForNext();
     void showDocument(int gridRow = 1);
     void showParty();
     void showFooter();

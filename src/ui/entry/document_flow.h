@@ -1,16 +1,20 @@
 #pragma once
 
-#include "engine/entry/box_number.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
-#include "engine/entry/entry_questions.h"
+#include "engine/entry/entry_choices.h"
+#include "engine/entry/entry_flow.h"
+#include "engine/entry/entry_store.h"
 #include "ui/kit/drop_changes.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -26,26 +30,27 @@ enum class NumberForm;
 
 namespace lekha::print {
 class PrintOutput;
-enum class PrintRoute;
 }  // namespace lekha::print
 
 namespace lekha::ui {
 
 class DateBox;
 
-// The stored side of an entry window: the save with its message and print, the recall of a
-// stored document by its number, REPRINT, DELETE, an order taken into a new bill, and the
-// message box's SEND SMS and CLEAR MESSAGE BOX. It works on the window's own document and
-// the controls the window hands it; the rules are the engine's store.
-class DocumentFlow : public QObject {
+// An entry window as its flow (entry::EntryFlow) sees it: the number and date boxes, the
+// window's drawing of its document and its clearings, its messages through the message sink,
+// its prints, the party's message after a save; and the stored side the flow leaves to the
+// window: an order taken into a new bill, SEND SMS and CLEAR MESSAGE BOX.
+class DocumentFlow : public QObject,
+                     public entry::EntryHost,
+                     public entry::Questions,
+                     public entry::EntryPrinter {
     Q_OBJECT
 public:
     // The window's controls the flow works with. The four references are in every window with
     // a flow; the rest are there or not, as the window has them, and wired only when there.
     struct Controls {
         QLineEdit& number;  // txtkot
-        DateBox& date;      // txtdt: where Enter in the number box, a recall and a refused save
-                            // leave the focus
+        DateBox& date;      // txtdt
         QLineEdit& party;   // TXTNAME: where an order box without a number sends the focus
         QWidget& items;     // MF2: where a taken order leaves the focus
         QPushButton* reprint = nullptr;  // CMDRP
@@ -58,117 +63,109 @@ public:
             QPushButton& clear;  // cmd_clear
         };
         std::optional<MessageBox> message = std::nullopt;
+        // The number and date boxes' keys and leaving go to the flow (else the window keeps
+        // them), with those of the header's other boxes: each by what it holds, the address
+        // lines each with its line.
+        bool headerKeys = false;
+        struct HeaderBox {
+            QWidget* box;
+            entry::EntryField field;
+            int line = 0;
+        };
+        std::vector<HeaderBox> header = {};
+        // A box that whitens only on change: a key of the flow that leaves it whitens it too.
+        QWidget* whitenedOnKeys = nullptr;
     };
     struct WindowSide {
         // Every box and grid drawn again from the document: a stored one, or an order taken in.
         std::function<void(bool stored)> showDocument;
-        std::function<void()> startNewBill;  // cleared for the next bill, the next number drawn
+        // The boxes emptied for the next document but for `keeps`; the document is cleared.
+        std::function<void(std::span<const entry::EntryField> keeps)> clearForNext;
         // An order's `loaded` lines are on the screen from row 1, or none after an order that
         // was not found.
         std::function<void(int loaded)> orderTaken = nullptr;
         // Before a stored document found by its number comes onto the screen: what the window
         // empties for it.
         std::function<void()> clearForRecall = nullptr;
+        // The focus into a box of the window's header other than the number and the date box.
+        std::function<void(entry::EntryField box, int line)> focus = nullptr;
+        std::function<void()> hideOpenList = nullptr;
+        std::function<void(entry::EntryField box)> lookUp = nullptr;
+        std::function<void(entry::EntryField box)> openMaster = nullptr;
+        std::function<bool()> opensBillInformation = nullptr;
     };
 
+    // `edit`: a bill edit window's flow, the mode's recall, its rewrite of the stored bill and
+    // its print, straight to the printer.
     DocumentFlow(QWidget* window, Controls controls, entry::Document& doc,
-                 const entry::DocKind& kind, const entry::EntryQuestions& questions,
-                 WindowSide side);
+                 const entry::DocKind& kind, const entry::EntryChoices& choices, WindowSide side,
+                 const entry::EditMode* edit = nullptr);
+    ~DocumentFlow() override;
 
-    // The save once the window's own checks passed: asked, stored in one step, the party's
-    // message sent where the window has a message box (its answer waited for and told first
-    // where the kind says so), the print offered where the window prints on saving, the next bill.
-    void save();
-    // Enter in the number box: a whole number above 0 brings that stored document back (a
-    // number no document carries is told as not found, the box as typed), and the focus goes
-    // on to the date box whatever was found. Left by Tab or a click (`leaving`), the box loads
-    // it the same way and the focus stays where the user put it. Declined over unsaved changes,
-    // a stored document's number gives way to the shown one's again.
-    void recall(const QString& typed, bool leaving = false);
-    // The number box left holding the number of another stored document while the one on the
-    // screen stays (a load declined, Esc answered No): the box names the shown one again, so
-    // that no save, REPRINT or DELETE reaches the other.
-    void nameShownAgain();
-    // The stored document of `typed` read again into the window, whatever it shows (asked
-    // first when unsaved), or told as not found as recall() tells it; the focus stays.
-    void reload(const QString& typed);
-    // A stored document into the window, asked first when the one on screen has unsaved
-    // changes, the focus then on the date unless `keepFocus`. False when none came: the one on
-    // screen stays after a No, else a number with nothing stored is told (`notFound`: instead
-    // of the kind's own text) and the window is emptied under it.
-    bool open(qint64 number, const char* notFound = nullptr, bool keepFocus = false);
-    // A drill-down's hand-over: the number box enabled and showing `number`, then open().
-    void openHandedOver(qint64 number);
-    void reprint();
-    // DELETE: the stored document of the number box, brought onto the screen first when
-    // another is there, and named in the question.
-    void remove();
+    entry::EntryFlow& entry() { return *m_flow; }
+
     // Enter in the order box.
     void takeOrder(const QString& typed);
     void sendMessage();
     void clearMessage();
 
-    // The working year's next number of the kind (the edit mode's) into the document and the
-    // number box, which is shut; a number that cannot be read is told and none is shown.
-    void drawNextNumber();
     // Before another year is picked: a stored document with changes not saved is asked about
     // (kLeaveForYear); false when the user keeps it.
     bool mayLeaveYear(const QString& label);
-    // The year just picked: a date of it in the date box, and the next number of it. A stored
-    // document gives way to the year's next new one; a new one keeps what was typed, unsaved
-    // as it was.
+    // The year just picked: a date of it in the date box, and the next number of it.
     void followYear();
 
-    // What the window shows now is what it was given: a fresh bill or a stored one.
-    void entriesShown() { m_shown = m_doc; }
     // This window shows a stored document (not a new bill); no other window reads or clears it.
-    bool& storedShown() { return m_storedShown; }
-    bool hasUnsavedChanges() const { return !m_doc.sameEntries(m_shown); }
-    // The window opened afresh, no longer for a document another window handed it.
-    void endHandOver() { m_handedOver = false; }
-    // A bill edit window's flow: the mode's questions, its recall, its rewrite of the stored
-    // bill and its print, straight to the printer.
-    void setEditMode(const entry::EditMode* mode) { m_edit = mode; }
+    bool& storedShown() { return m_flow->storedShown(); }
     // Where prints go; the program's printer and preview unless a test says otherwise.
     void setPrintOutput(print::PrintOutput* output) { m_output = output; }
     print::PrintOutput* printOutput() const { return m_output; }
 
+protected:
+    // The header's keys into the flow; the date box's leaving.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    qint64 typedNumber() const;
-    // How the number box reads its text: the bill edit mode's way, else the kind's.
-    entry::NumberBoxReading numberReading() const;
-    // What the number box asks for, brought onto the screen or told as not found.
-    // `notFound`: what a number not stored is told by, instead of the edit mode's or the kind's.
-    void readBox(const QString& typed, const entry::BoxNumber& box, bool keepFocus,
-                 const char* notFound = nullptr);
-    // `notFound` told, and the window left with an empty document of the number, the number
-    // box showing `boxText` where one is given.
-    void emptyFor(qint64 number, const QString& notFound, const QString& boxText = {});
-    void printStored(qint64 number, print::PrintRoute route);
-    // The window's document as a save stores it: under the number the number box shows.
-    entry::Document underShownNumber() const;
-    // The end of a save: the print question where the kind prints on saving, the next bill.
-    void finishSave(qint64 number);
+    // entry::EntryHost
+    QString text(entry::EntryField box) const override;
+    void setText(entry::EntryField box, const QString& text) override;
+    bool isEnabled(entry::EntryField box) const override;
+    void setEnabled(entry::EntryField box, bool enabled) override;
+    void focus(entry::EntryField box, int line) override;
+    void focusBack(entry::EntryField box) override;
+    bool isShown() const override;
+    int addressLines() const override { return 3; }
+    void showDocument(bool stored) override { m_side.showDocument(stored); }
+    void clearForNext(std::span<const entry::EntryField> keeps) override;
+    void clearForRecall() override;
+    void hideOpenList() override;
+    void close() override;
+    void lookUp(entry::EntryField box) override;
+    void openMaster(entry::EntryField box) override;
+    bool opensBillInformation() override;
+    entry::SavedMessage messageSaved(const entry::Document& saved) override;
+    // entry::Questions
+    bool ask(const QString& question) override;
+    void tell(const QString& message) override;
+    void tellFailure(const QString& message) override;
+    // entry::EntryPrinter
+    entry::EntryPrinted print(qint64 number, Why why) override;
+    QString notStored() const override;
+
     // How the party's number goes out: as the kind's window says.
     exchange::NumberForm smsNumberForm() const;
     void sendLater(const QString& mobile, const QString& text);
-    // The party's message sent and its answer told, then finishSave; after a failed send,
-    // the saved document on the screen and nothing more.
-    void sendThenFinish(const QString& mobile, const QString& text, const entry::Document& saved);
-    // A stored document on the screen, as a recalled one.
-    void showStored(entry::Document stored);
 
     QWidget* m_window;
     Controls m_controls;
     entry::Document& m_doc;
     const entry::DocKind& m_kind;
-    entry::EntryQuestions m_asks;
+    const entry::EntryChoices& m_choices;
     WindowSide m_side;
-    entry::Document m_shown;
+    const entry::EditMode* m_edit;
     print::PrintOutput* m_output = nullptr;
-    const entry::EditMode* m_edit = nullptr;
-    bool m_storedShown = false;
-    bool m_handedOver = false;  // another window opened a stored document here
+    std::unique_ptr<entry::EntryStore> m_store;
+    std::unique_ptr<entry::EntryFlow> m_flow;
 };
 
 }  // namespace lekha::ui

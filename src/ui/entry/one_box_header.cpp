@@ -33,6 +33,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace lekha::ui {
 
 void OneBoxWindow::wireHeader()
@@ -101,12 +103,6 @@ bool OneBoxWindow::supplierKey(QKeyEvent* key)
             }
             return true;
         }
-        case Qt::Key_F2:
-            goItems();
-            return true;
-        case Qt::Key_F3:
-            openAccountMaster();
-            return true;
         default:
             break;
     }
@@ -222,18 +218,44 @@ void OneBoxWindow::showSupplier()
         m_mobile->setText(p.smsMobile);
 }
 
-void OneBoxWindow::clearParty()
+entry::EntryField OneBoxWindow::codeField() const
 {
-    m_doc.party = entry::Party();
-    m_suppliers->hideList();
-    showSupplier();
+    return takesOrders() ? entry::EntryField::Order : entry::EntryField::Code;
+}
+
+void OneBoxWindow::clearBox(entry::EntryField box)
+{
+    if (box == codeField()) {
+        m_code->clear();
+    } else if (box == entry::EntryField::Party) {
+        m_doc.party = entry::Party();
+        m_suppliers->hideList();
+        showSupplier();
+    }
+}
+
+void OneBoxWindow::focusBox(entry::EntryField box, int line)
+{
+    QWidget* to = nullptr;
+    if (box == codeField())
+        to = m_code;
+    else if (box == entry::EntryField::Type)
+        to = m_type;
+    else if (box == entry::EntryField::Party)
+        to = m_name;
+    else if (box == entry::EntryField::Addresses)
+        to = m_address[std::clamp(line, 0, 2)];
+    else if (box == entry::EntryField::Items)
+        goItems();
+    if (to && to->isEnabled())
+        to->setFocus(Qt::OtherFocusReason);
 }
 
 void OneBoxWindow::othersChosen()
 {
     // A typed party is a new one: nothing of the account taken before stays on the document,
     // neither its mobile number nor serials typed for it.
-    clearParty();
+    clearBox(entry::EntryField::Party);
     m_doc.party.kind = entry::PartyKind::Others;
     m_serials->close();
     m_name->setFocus(Qt::OtherFocusReason);
@@ -286,42 +308,6 @@ void OneBoxWindow::codeEnterManual()
         shell::pickListOpen() = !m_doc.party.name.isEmpty();
     }
     goItems();
-}
-
-bool OneBoxWindow::headerKey(QWidget* w, QKeyEvent* key)
-{
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (w == m_billNo && enter) {
-        // Enter leaves the number for the date, whatever the number brought back.
-        m_flow->recall(m_billNo->text());
-        if (!m_closing)
-            m_date->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    if (w == m_code && enter) {
-        FocusPaint::paint(m_code, Qt::white);
-        codeEnter();
-        return true;
-    }
-    QWidget* to = nullptr;
-    if (w == m_code && key->key() == Qt::Key_Up) {
-        m_billNo->setEnabled(true);
-        to = m_billNo;
-    } else if (w == m_type && key->key() == Qt::Key_Up) {
-        to = m_name;
-    } else if (enter && w == m_address[0]) {
-        to = m_address[1];
-    } else if (enter && w == m_address[1]) {
-        to = m_address[2];
-    } else if (enter && w == m_address[2]) {
-        goItems();
-        return true;
-    }
-    if (!to)
-        return false;
-    FocusPaint::paint(w, Qt::white);
-    to->setFocus(Qt::OtherFocusReason);
-    return true;
 }
 
 void OneBoxWindow::openAccountMaster()

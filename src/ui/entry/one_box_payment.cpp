@@ -178,7 +178,7 @@ void OneBoxWindow::paymentEnter()
         tell(*refused);
         return;
     }
-    m_flow->save();
+    m_flow->entry().save();
 }
 
 void OneBoxWindow::showPayment()

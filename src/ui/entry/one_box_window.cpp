@@ -10,7 +10,6 @@
 #include "engine/entry/totals.h"
 #include "engine/masters/account.h"
 #include "print/fills/sale_bill_print.h"
-#include "ui/entry/date_flow.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/party_box.h"
@@ -43,6 +42,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace lekha::ui {
 
 namespace {
@@ -63,23 +64,6 @@ OneBoxWindow::OneBoxWindow(const entry::OneBoxFrame& frame, QWidget* parent)
     sizeFrame(this, pxSize(m_frame.width, 11000));
     build();
     wireHeader();
-    m_dateFlow = new DateFlow(m_date, m_billNo,
-                              {[this] {
-                                   return entry::HeaderFixes{
-                                       entry::fixedName(m_frame.fixedType).has_value(),
-                                       entry::fixedName(m_frame.fixedParty).has_value()};
-                               },
-                               [this](entry::HeaderField field) {
-                                   if (m_frame.dateToCode)
-                                       m_code->setFocus(Qt::OtherFocusReason);
-                                   else if (field == entry::HeaderField::Type)
-                                       m_type->setFocus(Qt::OtherFocusReason);
-                                   else if (field == entry::HeaderField::Party)
-                                       m_name->setFocus(Qt::OtherFocusReason);
-                                   else
-                                       goItems();
-                               },
-                               [this](const QDate& date) { m_doc.header.date = date; }});
     wirePayment();
     m_sundries = new SundryPanel(
         this, m_sundryArea, m_doc,
@@ -104,13 +88,28 @@ OneBoxWindow::OneBoxWindow(const entry::OneBoxFrame& frame, QWidget* parent)
              recalculate();
          },
          [this](int row, int col) { m_itemGrid->returnTo(row, col); }});
+    using entry::EntryField;
     DocumentFlow::Controls controls{*m_billNo, *m_date, *m_name, *m_items, m_reprint, m_delete};
     if (m_message)
         controls.message.emplace(*m_message, *m_mobile, *m_send, *m_clearSms);
-    m_flow =
-        new DocumentFlow(this, std::move(controls), m_doc, m_kind, m_frame.questions,
-                         {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); },
-                          [this](int loaded) { m_itemGrid->orderTaken(loaded); }});
+    controls.headerKeys = true;
+    controls.header = {{m_code, codeField()},
+                       {m_type, EntryField::Type},
+                       {m_name, EntryField::Party},
+                       {m_address[0], EntryField::Addresses, 0},
+                       {m_address[1], EntryField::Addresses, 1},
+                       {m_address[2], EntryField::Addresses, 2}};
+    controls.whitenedOnKeys = m_code;
+    m_flow = new DocumentFlow(
+        this, std::move(controls), m_doc, m_kind,
+        *entry::entryChoicesNamed(m_kind.texts.windowName),
+        {.showDocument = [this](bool stored) { showDocument(stored); },
+         .clearForNext = [this](std::span<const EntryField> keeps) { clearFields(keeps); },
+         .orderTaken = [this](int loaded) { m_itemGrid->orderTaken(loaded); },
+         .focus = [this](EntryField box, int line) { focusBox(box, line); },
+         .hideOpenList = [this] { hideOpenList(); },
+         .lookUp = [this](EntryField) { codeEnter(); },
+         .openMaster = [this](EntryField) { openAccountMaster(); }});
     load();
     followTabOrder();
     onActivation(this, [this] { activated(); });
@@ -120,15 +119,13 @@ OneBoxWindow::~OneBoxWindow() = default;
 
 void OneBoxWindow::takeHandedOver(qint64 number)
 {
-    m_flow->openHandedOver(number);
     // A window opened for a stored document starts in the box that names it.
-    if (m_doc.state != entry::DocState::New && m_doc.header.number == number)
-        m_billNo->setFocus(Qt::OtherFocusReason);
+    m_flow->entry().open(number);
 }
 
 void OneBoxWindow::endHandOver()
 {
-    m_flow->endHandOver();
+    m_flow->entry().endHandOver();
 }
 
 void OneBoxWindow::reloadOnFocus()
@@ -136,7 +133,7 @@ void OneBoxWindow::reloadOnFocus()
     if (!active())
         return;
     FocusPaint::paint(m_billNo, Qt::white);
-    m_flow->reload(m_billNo->text());
+    m_flow->entry().reload();
     if (m_kind.focusReload == entry::FocusReload::PaidWithDecimals && m_doc.stored)
         showStoredPaid(format::GroupedForm::Grid);
     if (m_kind.focusReload == entry::FocusReload::OwnCellForms &&
@@ -292,7 +289,7 @@ void OneBoxWindow::load()
 {
     m_date->clearDate();
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    m_dateFlow->takeDate();
+    m_flow->entry().takeDate();
 
     fillLists();
     if (m_frame.typeLeft == entry::TypeLeft::DocumentsType)
@@ -304,7 +301,7 @@ void OneBoxWindow::load()
 
     if (m_frame.typeAtOpen == entry::TypeAtOpen::LastLeft)
         m_typeBox->pick()->setText(entry::entryTypeLeft());
-    startNewBill();
+    newDocument();
     // The window opens with the fixed party, where the kind has such a setting: its name
     // alone, its address and values coming with a pick; the save posts the dues to the account
     // of that name. The clearing after a save or a delete empties it.
@@ -376,25 +373,17 @@ void OneBoxWindow::activated()
     m_sundries->listHidden();
 }
 
-void OneBoxWindow::startNewBill()
+void OneBoxWindow::newDocument()
 {
-    clearFields();
-    m_flow->drawNextNumber();
-    m_flow->entriesShown();
-    if (isVisible())
-        m_date->setFocus(Qt::OtherFocusReason);
+    m_flow->entry().newDocument();
 }
 
-void OneBoxWindow::clearFields()
+void OneBoxWindow::clearFields(std::span<const entry::EntryField> keeps)
 {
     // The date and the purchase type stay for the next bill; a new bill is never cancelled.
-    const QDate date = m_doc.header.date;
-    m_doc.clearForNext();
-    m_doc.header.date = date;
-    m_billNo->setText(QStringLiteral("0"));
-    clearParty();
-    if (!m_frame.clearingKeepsCode)
-        m_code->clear();
+    for (const entry::EntryField box : {entry::EntryField::Party, codeField()})
+        if (std::find(keeps.begin(), keeps.end(), box) == keeps.end())
+            clearBox(box);
     shell::pickListOpen() = false;
     m_typeBox->clear();
     if (m_partyBill)
@@ -444,12 +433,7 @@ void OneBoxWindow::hideOpenList()
 
 bool OneBoxWindow::quit()
 {
-    hideOpenList();
-    if (askToQuit(this, active()))
-        return true;
-    // The window stays as it was: its number box, typed over, names no other stored document.
-    m_flow->nameShownAgain();
-    return false;
+    return m_flow->entry().quit();
 }
 
 void OneBoxWindow::closeEvent(QCloseEvent* event)
@@ -511,14 +495,12 @@ bool OneBoxWindow::escape(QWidget* w)
     const bool fromPartyList = w == m_suppliers->list();
     if (w == m_typeBox->pick()->list()) {
         m_typeBox->pick()->hideList();
-        askToQuit(this, active());
+        m_flow->entry().askToQuit();
         return true;
     }
     if (quit())
         return true;
-    if (w == m_date)
-        hideOpenList();
-    else if (fromPartyList && m_frame.partyEscNo != entry::PartyEscNo::Stays)
+    if (fromPartyList && m_frame.partyEscNo != entry::PartyEscNo::Stays)
         goItems();
     else if (w == m_payMode && m_frame.escTypedInPayMode)
         m_payModes->showList();  // typed: no account matches it
@@ -543,11 +525,6 @@ bool OneBoxWindow::eventFilter(QObject* watched, QEvent* event)
             m_payModes->hideList();
         return false;
     }
-    // Leaving the number box by Tab or a click brings its document back, as Enter does.
-    if (event->type() == QEvent::FocusOut && w == m_billNo && userMovedFocus(event)) {
-        m_flow->recall(m_billNo->text(), true);
-        return false;
-    }
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
@@ -559,9 +536,7 @@ bool OneBoxWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (w == m_name && supplierKey(key))
         return true;
-    if (paymentKey(w, key))
-        return true;
-    return headerKey(w, key);
+    return paymentKey(w, key);
 }
 
 void OneBoxWindow::billSundrySaved(const QString& name)

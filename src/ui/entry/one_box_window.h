@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
+#include "engine/entry/entry_choices.h"
 #include "engine/entry/one_box_frame.h"
 #include "ui/entry/standing_refusal.h"
 #include "ui/entry_parts/entry_layout.h"
@@ -11,6 +12,8 @@
 #include "ui/kit/year_follower.h"
 
 #include <QWidget>
+
+#include <span>
 
 class QCloseEvent;
 class QFocusEvent;
@@ -26,7 +29,6 @@ class PrintOutput;
 namespace lekha::ui {
 
 class DateBox;
-class DateFlow;
 class DocumentFlow;
 class Grid;
 class ItemGrid;
@@ -56,7 +58,7 @@ public:
 
     // The next bill: everything emptied but the date and the purchase type, the next number
     // drawn, the focus in the date box.
-    void startNewBill();
+    void newDocument();
 
     // The reload on the window's own focus, which nothing runs (the window gets the focus on
     // every activation, and a reload there would replace the bill at each switch): while the
@@ -104,7 +106,9 @@ private:
     // sundries.
     void fillLists();
     void activated();
-    void clearFields();
+    // What the clearing for the next document empties of the window but for `keeps`; the
+    // document is cleared.
+    void clearFields(std::span<const entry::EntryField> keeps);
     bool quit();
     void hideOpenList();
     void goItems();
@@ -127,10 +131,14 @@ private:
     // read (told).
     bool takeShownSupplier();
     void othersChosen();
-    void clearParty();
+    // What TXTCODE holds by the kind: an order's number, else a party's code.
+    entry::EntryField codeField() const;
+    // A box of the header emptied: the party with its address lines and mobile number.
+    void clearBox(entry::EntryField box);
+    // The focus into a header box, as the entry flow leads.
+    void focusBox(entry::EntryField box, int line);
     void codeEnter();
     void codeEnterManual();  // TXTCODE with "Manual": a student's admission number
-    bool headerKey(QWidget* w, QKeyEvent* key);
     void openAccountMaster();
 
     // one_box_payment.cpp: party bill number, payment mode, payment, dues
@@ -156,7 +164,6 @@ private:
     const char* m_caller;
     entry::Document m_doc;
     DocumentFlow* m_flow = nullptr;
-    DateFlow* m_dateFlow = nullptr;
     ItemGrid* m_itemGrid = nullptr;
     SundryPanel* m_sundries = nullptr;
     SerialFrame* m_serials = nullptr;

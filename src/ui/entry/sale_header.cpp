@@ -25,7 +25,6 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
-#include "ui/kit/leave_action.h"
 #include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
@@ -38,6 +37,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lekha::ui {
@@ -51,7 +51,6 @@ void SaleWindow::wireHeader()
         w->installEventFilter(this);
     FocusPaint::install({m_billNo, m_date, m_saleType, m_name}, FocusPaint::OnLeave);
     SelectOnEntry::install({m_billNo, m_orderNo});
-    LeaveAction::install(m_billNo, [this] { billNoLeft(); });
     FocusPaint::install(m_orderNo, FocusPaint::OnChange);
     FocusPaint::install({m_address[0], m_address[1], m_address[2]});
     FocusPaint::install(m_payModes, FocusPaint::OnLeave);
@@ -89,22 +88,8 @@ void SaleWindow::takeSaleType(const QString& name)
 
 bool SaleWindow::customerKey(QKeyEvent* key)
 {
-    switch (key->key()) {
-        case Qt::Key_Up:
-            m_saleType->setFocus(Qt::OtherFocusReason);
-            return true;
-        case Qt::Key_F2:
-            goItems();
-            return true;
-        case Qt::Key_F3:
-            openAccountMaster(AccountFor::Customer);
-            return true;
-        case Qt::Key_Escape:
-        case Qt::Key_Down:
-            return false;
-        default:
-            break;
-    }
+    if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Down)
+        return false;
     // "Others": the name is typed freely; no list, no account.
     return m_others->isChecked() && typeOthersName(m_customers, key, m_doc.party, m_address[0]);
 }
@@ -206,74 +191,66 @@ void SaleWindow::othersChosen()
 {
     m_customers->hideList();
     // A typed customer is a new one: nothing of the account taken before stays on the bill.
-    clearParty();
+    clearBox(entry::EntryField::Party);
     m_doc.party.kind = entry::PartyKind::Others;
     m_name->setFocus(Qt::OtherFocusReason);
 }
 
-void SaleWindow::clearParty()
+void SaleWindow::clearBox(entry::EntryField box)
 {
-    m_doc.party = entry::Party();
-    m_customers->setText(QString());
-    for (QLineEdit* box : m_address)
-        box->clear();
-    m_mobile->clear();
-    m_dueAmount->clear();
-    m_dueSide->clear();
-}
-
-bool SaleWindow::addressKey(QLineEdit* box, QKeyEvent* key)
-{
-    const int i = box == m_address[0] ? 0 : box == m_address[1] ? 1 : 2;
-    if (key->key() == Qt::Key_Up) {
-        (i == 0 ? m_name : m_address[i - 1])->setFocus(Qt::OtherFocusReason);
-        return true;
+    switch (box) {
+        case entry::EntryField::Order:
+            m_orderNo->clear();
+            break;
+        case entry::EntryField::Message:
+            m_message->clear();
+            break;
+        case entry::EntryField::Party:
+            // The customer with the boxes that follow it: nothing of one stays for another.
+            m_doc.party = entry::Party();
+            m_customers->setText(QString());
+            for (QLineEdit* line : m_address)
+                line->clear();
+            m_mobile->clear();
+            m_dueAmount->clear();
+            m_dueSide->clear();
+            break;
+        default:
+            break;
     }
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-        return false;
-    if (i < 2) {
-        FocusPaint::paint(box, Qt::white);
-        m_address[i + 1]->setFocus(Qt::OtherFocusReason);
-    } else if (entry::afterLastAddress(settings().D_BILL_INFO_SHOW > 0) ==
-               entry::HeaderField::BillInfo) {
-        BillInformationDialog::open(m_doc.information, this, [this] { goItems(); });
-    } else {
-        goItems();
-    }
-    return true;
 }
 
-void SaleWindow::billNoLeft()
+void SaleWindow::focusBox(entry::EntryField box, int line)
 {
-    if (entry::parseNumber(m_billNo->text()) != m_doc.header.number)
-        m_flow->recall(m_billNo->text());
-}
-
-bool SaleWindow::headerKey(QWidget* w, QKeyEvent* key)
-{
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     QWidget* to = nullptr;
-    if (w == m_billNo && enter) {
-        m_flow->recall(m_billNo->text());
-        to = m_date;
-    } else if (w == m_orderNo && enter) {
-        m_flow->takeOrder(m_orderNo->text());
-        return true;
-    } else if (w == m_orderNo && key->key() == Qt::Key_Up) {
-        m_billNo->setEnabled(true);  // the way back to a saved bill's number, as from the date
-        to = m_billNo;
-    } else if (w == m_orderNo && key->key() == Qt::Key_Down)
-        to = m_saleType;
-    else if (w == m_saleType && key->key() == Qt::Key_Up)
-        to = m_orderNo;
-    else if (w == m_paid && key->key() == Qt::Key_Up)
-        to = m_payModes;
-    else if (w == m_dues && key->key() == Qt::Key_Up)
-        to = m_paid;
-    if (!to)
-        return false;
+    switch (box) {
+        case entry::EntryField::Order:
+            to = m_orderNo;
+            break;
+        case entry::EntryField::Type:
+            to = m_saleType;
+            break;
+        case entry::EntryField::Party:
+            to = m_name;
+            break;
+        case entry::EntryField::Addresses:
+            to = m_address[std::clamp(line, 0, 2)];
+            break;
+        case entry::EntryField::Items:
+            goItems();
+            return;
+        default:
+            return;
+    }
     if (to->isEnabled())
         to->setFocus(Qt::OtherFocusReason);
+}
+
+bool SaleWindow::opensBillInformation()
+{
+    if (entry::afterLastAddress(settings().D_BILL_INFO_SHOW > 0) != entry::HeaderField::BillInfo)
+        return false;
+    BillInformationDialog::open(m_doc.information, this, [this] { goItems(); });
     return true;
 }
 

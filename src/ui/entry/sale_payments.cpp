@@ -139,7 +139,7 @@ void SaleWindow::requestSave()
         tell(*refused);
         return;
     }
-    m_flow->save();
+    m_flow->entry().save();
 }
 
 }  // namespace lekha::ui

@@ -7,7 +7,6 @@
 #include "engine/entry/entry_type_left.h"
 #include "engine/entry/header_flow.h"
 #include "engine/entry/totals.h"
-#include "ui/entry/date_flow.h"
 #include "ui/entry/document_flow.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/party_box.h"
@@ -36,23 +35,14 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace lekha::ui {
 
 namespace {
 
 const QColor kWindowColour(220, 255, 255);
 const QColor kRecallColour(255, 255, 200);
-// The customer's message is answered before the print question; a failed send ends the save
-// with the saved bill on the screen. The number goes out as the mobile box holds it.
-const entry::EntryQuestions kSaleQuestions{
-    .save = "SAVE INVOICE",
-    .remove = "ARE YOU SURE TO DELETE INVOICE",
-    .print = "PRINT INVOICE",
-    .post = nullptr,
-    .handedOverNotFound = nullptr,
-    .smsAnsweredBeforePrint = true,
-    .smsNumberAsItStands = true,
-};
 // F7 in the sundry grid moves the rows below up with their cells' texts as they stood.
 constexpr bool kSundryDeleteMovesTexts = true;
 
@@ -66,20 +56,6 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
     sizeFrame(this, pxSize(20000, 11000));
     build();
     wireHeader();
-    m_dateFlow = new DateFlow(m_date, m_billNo,
-                              {[] { return entry::saleHeaderFixes(); },
-                               [this](entry::HeaderField field) {
-                                   if (m_flagbk) {
-                                       m_billNo->setEnabled(true);
-                                       m_billNo->setFocus(Qt::OtherFocusReason);
-                                   } else if (field == entry::HeaderField::Type)
-                                       m_saleType->setFocus(Qt::OtherFocusReason);
-                                   else if (field == entry::HeaderField::Party)
-                                       m_name->setFocus(Qt::OtherFocusReason);
-                                   else
-                                       goItems();
-                               },
-                               [this](const QDate& date) { m_doc.header.date = date; }});
     SundryPanel::WindowSide sundrySide{[this] { recalculate(); },
                                        [this] {
                                            m_paymentKeys.setCell(1, 1);
@@ -102,13 +78,33 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
                      {[this] { recalculate(); }, [this] { leaveItems(); },
                       [this] { return quit(); }, [this](int row, QChar c) { openSerials(row, c); },
                       [this] { m_address[2]->setFocus(Qt::OtherFocusReason); }});
+    using entry::EntryField;
+    DocumentFlow::Controls controls{
+        *m_billNo,
+        *m_date,
+        *m_name,
+        *m_items,
+        m_reprint,
+        m_delete,
+        DocumentFlow::Controls::MessageBox{*m_message, *m_mobile, *m_send, *m_clearSms}};
+    controls.headerKeys = true;
+    controls.header = {{m_orderNo, EntryField::Order},
+                       {m_saleType, EntryField::Type},
+                       {m_name, EntryField::Party},
+                       {m_address[0], EntryField::Addresses, 0},
+                       {m_address[1], EntryField::Addresses, 1},
+                       {m_address[2], EntryField::Addresses, 2}};
     m_flow = new DocumentFlow(
-        this,
-        {*m_billNo, *m_date, *m_name, *m_items, m_reprint, m_delete,
-         DocumentFlow::Controls::MessageBox{*m_message, *m_mobile, *m_send, *m_clearSms}},
-        m_doc, entry::kSaleKind, kSaleQuestions,
-        {[this](bool stored) { showDocument(stored); }, [this] { startNewBill(); },
-         [this](int loaded) { m_itemGrid->orderTaken(loaded); }, [this] { clearForRecall(); }});
+        this, std::move(controls), m_doc, entry::kSaleKind, entry::kSaleChoices,
+        {.showDocument = [this](bool stored) { showDocument(stored); },
+         .clearForNext = [this](std::span<const EntryField> keeps) { clearFields(keeps); },
+         .orderTaken = [this](int loaded) { m_itemGrid->orderTaken(loaded); },
+         .clearForRecall = [this] { clearForRecall(); },
+         .focus = [this](EntryField box, int line) { focusBox(box, line); },
+         .hideOpenList = [this] { hideOpenList(); },
+         .lookUp = [this](EntryField) { m_flow->takeOrder(m_orderNo->text()); },
+         .openMaster = [this](EntryField) { openAccountMaster(AccountFor::Customer); },
+         .opensBillInformation = [this] { return opensBillInformation(); }});
     m_serials = new SerialFrame(this, {[this] { return m_itemArea.later->serialFrame(); }, m_items},
                                 m_doc, entry::kSaleKind,
                                 {[this] {
@@ -131,13 +127,13 @@ SaleWindow* SaleWindow::open(qint64 number)
 {
     SaleWindow* w = open();
     // The bill's load leaves the focus in the date box, as a recall does.
-    w->m_flow->openHandedOver(number);
+    w->m_flow->entry().open(number);
     return w;
 }
 
 void SaleWindow::BILL_NO_UNLOCK()
 {
-    m_flagbk = true;
+    m_flow->entry().unlockNumber();
     m_billNo->setEnabled(true);
     m_billNo->setFocus(Qt::OtherFocusReason);
 }
@@ -156,7 +152,7 @@ void SaleWindow::load()
 {
     m_date->clearDate();
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    m_dateFlow->takeDate();
+    m_flow->entry().takeDate();
 
     fillLists();
     // The sale type the last entry window took, which the box shows; a fixed one replaces it.
@@ -168,7 +164,7 @@ void SaleWindow::load()
     m_payments->numberRows();
     layOut(m_payments, {"SL", "PAYMENT MODE", "AMOUNT"}, {400, 2000, 1500});
 
-    startNewBill();
+    newDocument();
 
     if (m_flow->storedShown())
         m_billNo->setEnabled(true);
@@ -214,23 +210,17 @@ void SaleWindow::activated()
     m_paymentKeys.listHidden();
 }
 
-void SaleWindow::startNewBill()
+void SaleWindow::newDocument()
 {
-    clearFields();
-    m_flow->drawNextNumber();
-    m_flow->entriesShown();
-    if (isVisible())
-        m_date->setFocus(Qt::OtherFocusReason);
+    m_flow->entry().newDocument();
 }
 
-void SaleWindow::clearFields()
+void SaleWindow::clearFields(std::span<const entry::EntryField> keeps)
 {
-    const QDate date = m_doc.header.date;
-    m_doc.clearForNext();
-    m_doc.header.date = date;
-    m_billNo->setText(QStringLiteral("0"));
-    m_orderNo->clear();
-    m_message->clear();
+    // The customer goes with the rest of the entry below.
+    for (const entry::EntryField box : {entry::EntryField::Order, entry::EntryField::Message})
+        if (std::find(keeps.begin(), keeps.end(), box) == keeps.end())
+            clearBox(box);
     clearTaxSummary(m_summary);
     clearEntry(Qt::white);
 
@@ -260,7 +250,7 @@ void SaleWindow::clearForRecall()
 
 void SaleWindow::clearEntry(const QColor& firstEmptyItem)
 {
-    clearParty();
+    clearBox(entry::EntryField::Party);
     shell::pickListOpen() = false;
     m_typeBox->clear();
     m_paymentKeys.clear();
@@ -299,12 +289,7 @@ void SaleWindow::hideOpenList()
 
 bool SaleWindow::quit()
 {
-    hideOpenList();
-    if (askToQuit(this, m_flow->storedShown()))
-        return true;
-    // The window stays as it was: its number box, typed over, names no other stored document.
-    m_flow->nameShownAgain();
-    return false;
+    return m_flow->entry().quit();
 }
 
 void SaleWindow::closeEvent(QCloseEvent* event)
@@ -354,6 +339,11 @@ void SaleWindow::billSundrySaved(const QString& name)
 
 bool SaleWindow::windowKey(QWidget* w, QKeyEvent* key)
 {
+    // Up leads back from the dues to the paid amount and on to the payment modes.
+    if (key->key() == Qt::Key_Up && (w == m_paid || w == m_dues)) {
+        (w == m_paid ? m_payModes : m_paid)->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     if (key->key() != Qt::Key_Escape)
         return false;
     // No quitting from these two: the paid box takes only Up, and in the sale-type box Esc is
@@ -367,15 +357,13 @@ bool SaleWindow::windowKey(QWidget* w, QKeyEvent* key)
     // The sale-type list is none of the four the Esc routine looks at: it hides itself.
     if (w == m_saleTypes->list()) {
         m_saleTypes->hideList();
-        askToQuit(this, m_flow->storedShown());
+        m_flow->entry().askToQuit();
         return true;
     }
     const bool fromCustomerList = w == m_customers->list();
     if (quit())
         return true;
-    if (w == m_date)
-        hideOpenList();  // the date box's second Esc routine: lists only, nothing asked
-    else if (fromCustomerList)
+    if (fromCustomerList)
         goItems();  // Esc then counts as any other key in the customer list
     return true;
 }
@@ -409,11 +397,6 @@ bool SaleWindow::eventFilter(QObject* watched, QEvent* event)
                                               : entry::EditPlace::List,
                           key);
     if (w == m_name && customerKey(key))
-        return true;
-    for (QLineEdit* box : m_address)
-        if (w == box && addressKey(box, key))
-            return true;
-    if (headerKey(w, key))
         return true;
     return windowKey(w, key);
 }

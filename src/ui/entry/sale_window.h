@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/entry/document.h"
+#include "engine/entry/entry_choices.h"
 #include "engine/entry/grid_editing.h"
 #include "engine/entry/payment_keys.h"
 #include "ui/entry/standing_refusal.h"
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <span>
 
 class QCloseEvent;
 class QFocusEvent;
@@ -29,7 +31,6 @@ class PrintOutput;
 namespace lekha::ui {
 
 class DateBox;
-class DateFlow;
 class DocumentFlow;
 class SerialFrame;
 class SundryPanel;
@@ -60,7 +61,7 @@ public:
 
     // The next bill: the window cleared (the date and the bill information stay), the next
     // number drawn, the focus in the date box.
-    void startNewBill();
+    void newDocument();
     // Before a saved bill is loaded back: the entry part emptied, the number kept.
     void clearForRecall();
     // F2 from the item grid: on to the bill sundries, or to the payment modes when the
@@ -106,7 +107,9 @@ private:
     // bill sundries.
     void fillLists();
     void activated();
-    void clearFields();
+    // What the clearing for the next bill empties of the window but for `keeps`; the bill is
+    // cleared.
+    void clearFields(std::span<const entry::EntryField> keeps);
     void clearEntry(const QColor& firstEmptyItem);  // what both clearings empty
     void clearItemGrid(const QColor& firstEmpty);
     bool quit();  // ES_CALL2; true when the window closed
@@ -128,12 +131,14 @@ private:
     void previousBalance();
     void afterCustomer();
     void othersChosen();
-    void clearParty();
-    bool addressKey(QLineEdit* box, QKeyEvent* key);
+    // A box of the header emptied, with what follows it (the customer's address lines,
+    // mobile number and balance).
+    void clearBox(entry::EntryField box);
+    // The focus into a header box, as the entry flow leads.
+    void focusBox(entry::EntryField box, int line);
+    // The bill information over the items where the settings show it.
+    bool opensBillInformation();
     void openAccountMaster(AccountFor forWhat);
-    bool headerKey(QWidget* w, QKeyEvent* key);
-    // The bill number left by Tab or a click: the bill typed there, unless it is on screen.
-    void billNoLeft();
 
     // sale_payments.cpp
     void wirePayments();
@@ -152,7 +157,6 @@ private:
 
     entry::Document m_doc;
     DocumentFlow* m_flow = nullptr;
-    DateFlow* m_dateFlow = nullptr;
     SerialFrame* m_serials = nullptr;
     SundryPanel* m_sundryPanel = nullptr;
     entry::PaymentKeys m_paymentKeys;
@@ -164,7 +168,6 @@ private:
 
     // header
     QLineEdit* m_billNo = nullptr;    // txtkot
-    bool m_flagbk = false;            // set once by BILL_NO_UNLOCK, never cleared
     DateBox* m_date = nullptr;        // txtdt
     QLineEdit* m_orderNo = nullptr;   // TXTCODE
     QLineEdit* m_saleType = nullptr;  // txtclp

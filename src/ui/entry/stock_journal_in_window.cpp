@@ -30,7 +30,7 @@ void StockJournalInWindow::PRT(bool thenNewJournal)
     if (!said.isEmpty())
         tell(said);
     if (thenNewJournal)
-        startNewBill();
+        newDocument();
 }
 
 StockJournalInWindow* StockJournalInWindow::open()

@@ -42,4 +42,28 @@ std::optional<ItemKey> itemKeyOf(const QKeyEvent* key)
     return std::nullopt;
 }
 
+std::optional<entry::EntryKey> entryKeyOf(const QKeyEvent* key)
+{
+    using entry::EntryKey;
+    switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return EntryKey{EntryKey::Enter};
+        case Qt::Key_Up:
+            return EntryKey{EntryKey::Up};
+        case Qt::Key_Down:
+            return EntryKey{EntryKey::Down};
+        case Qt::Key_Escape:
+            return EntryKey{EntryKey::Escape};
+        case Qt::Key_F2:
+            return EntryKey{EntryKey::F2};
+        case Qt::Key_F3:
+            return EntryKey{EntryKey::F3};
+        case Qt::Key_F11:
+            return EntryKey{EntryKey::F11};
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace lekha::ui

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "engine/entry/entry_flow.h"
 #include "ui/kit/messages.h"
 
 #include <QString>
 
 namespace lekha::ui {
 
-// Asked before a number typed into a window's number box brings a stored document over work on
-// the screen that is not saved; the number follows.
-inline constexpr const char* kDropChanges = "THE BILL ON SCREEN IS NOT SAVED. LOAD BILL NO ";
+using entry::kDropChanges;
 
 // The work on the screen may give way to the stored document of `number`: nothing on it is
 // unsaved, or the user says so.

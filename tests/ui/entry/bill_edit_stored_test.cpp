@@ -578,7 +578,7 @@ TEST_F(BillEditStored, TheClearingColoursOnlyTheFirstEmptyRowsFirstCell)
             for (int row = 1; row <= entry::OrderKeys::kLastRow; ++row)
                 before[size_t(row)] = grid->cellColour(row, 1);
 
-            edit->startNewBill();
+            edit->newDocument();
 
             const bool fullGrid = l.lines == entry::OrderKeys::kLastRow;
             const bool coloured = !fullGrid || m.fullGridColoured;

@@ -61,7 +61,6 @@ const OneBoxFrame kWantPurchase{
     .escTypedInType = true,
     .escTypedInPayMode = true,
     .typeRefusedShown = false,
-    .clearingKeepsCode = false,
     .manualCode = ManualCode::AccountName,
     .codeCaption = "Code",
     .partyBillCaption = "PARTY BILL NO",
@@ -117,7 +116,6 @@ const OneBoxFrame kWantSalesReturn{
     .escTypedInType = true,
     .escTypedInPayMode = true,
     .typeRefusedShown = true,
-    .clearingKeepsCode = false,
     .manualCode = ManualCode::StudentAdmission,
     .codeCaption = "Code",
     .partyBillCaption = "PARTY BILL NO",
@@ -171,9 +169,8 @@ const OneBoxFrame kWantPurchaseReturn{
     .ownTypes = {},
     .typeLeft = TypeLeft::AsTyped,
     .escTypedInType = true,
-    .escTypedInPayMode = true,
+    .escTypedInPayMode = false,
     .typeRefusedShown = false,
-    .clearingKeepsCode = true,
     .manualCode = ManualCode::AccountName,
     .codeCaption = "Code",
     .partyBillCaption = "PARTY BILL NO",
@@ -229,7 +226,6 @@ const OneBoxFrame kWantStockIn{
     .escTypedInType = true,
     .escTypedInPayMode = false,
     .typeRefusedShown = false,
-    .clearingKeepsCode = true,
     .manualCode = ManualCode::AccountName,
     .codeCaption = "Code",
     .partyBillCaption = "PARTY BILL NO",
@@ -288,7 +284,6 @@ const OneBoxFrame kWantStockOut{
     .escTypedInType = true,
     .escTypedInPayMode = true,
     .typeRefusedShown = false,
-    .clearingKeepsCode = true,
     .manualCode = ManualCode::AccountName,
     .codeCaption = "Order No.",
     .partyBillCaption = "REMARKS",
@@ -348,7 +343,6 @@ void expectRow(const std::string& kindName, const OneBoxFrame& want, const OneBo
     EXPECT_ROW_FIELD(escTypedInType);
     EXPECT_ROW_FIELD(escTypedInPayMode);
     EXPECT_ROW_FIELD(typeRefusedShown);
-    EXPECT_ROW_FIELD(clearingKeepsCode);
     EXPECT_ROW_FIELD(manualCode);
     EXPECT_ROW_FIELD(codeCaption);
     EXPECT_ROW_FIELD(partyBillCaption);

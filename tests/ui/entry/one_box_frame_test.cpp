@@ -235,11 +235,45 @@ TEST_F(OneBoxFrames, EachReturnKeepsTheDateAndTheTypeForTheNextReturn)
         ASSERT_EQ(box("txtclp")->text(), "GST PURCHASE");
         auto* w = static_cast<ui::OneBoxWindow*>(window);
         const QDate date = w->document().header.date;
-        w->startNewBill();
+        w->newDocument();
         EXPECT_EQ(box("txtclp")->text(), "GST PURCHASE");
         EXPECT_EQ(w->document().header.saleType, "GST PURCHASE");
         EXPECT_EQ(w->document().header.date, date);
         EXPECT_EQ(box("TXTPAYMOD")->text(), "");
+        ui::Windows::closeAll();
+    }
+}
+
+// The clearing for the next document empties the party, the party bill, the payment and the
+// lines; the code box, which it does not name, stands as it was (the order box of the breakage
+// entry too).
+TEST_F(OneBoxFrames, TheClearingForTheNextDocumentLeavesTheCodeBoxAsItStands)
+{
+    struct Case {
+        const char* name;
+        QWidget* (*open)();
+        const char* code;
+    };
+    const Case cases[] = {
+        {"purchase", [] { return static_cast<QWidget*>(ui::PurchaseWindow::open()); },
+         "GUPTA TRADERS"},
+        {"sales return", [] { return static_cast<QWidget*>(ui::SalesReturnWindow::open()); },
+         "RAVI STORES"},
+        {"purchase return", [] { return static_cast<QWidget*>(ui::PurchaseReturnWindow::open()); },
+         "GUPTA TRADERS"},
+        {"stock journal in", [] { return static_cast<QWidget*>(ui::StockJournalInWindow::open()); },
+         "GUPTA TRADERS"},
+        {"stock out", [] { return static_cast<QWidget*>(ui::StockOutWindow::open()); }, "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window = c.open();
+        activate(window);
+        box("TXTCODE")->setText(QString::fromLatin1(c.code));
+        box("TXTNAME")->setText(QStringLiteral("SOMEONE"));
+        static_cast<ui::OneBoxWindow*>(window)->newDocument();
+        EXPECT_EQ(box("TXTCODE")->text(), c.code);
+        EXPECT_EQ(box("TXTNAME")->text(), "");
         ui::Windows::closeAll();
     }
 }
@@ -442,7 +476,7 @@ TEST_F(OneBoxFrames, TheSalesReturnMobileFollowsThePartyAndOthersClearsItWithThe
     box("TXT_MOB")->setFocus();
     type("9000000001");
     EXPECT_EQ(sr->document().party.smsMobile, "9000000001");
-    static_cast<ui::SalesReturnWindow*>(window)->startNewBill();
+    static_cast<ui::SalesReturnWindow*>(window)->newDocument();
     EXPECT_EQ(box("TXT_MOB")->text(), "");
 }
 

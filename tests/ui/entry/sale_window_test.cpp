@@ -117,7 +117,7 @@ TEST_F(SaleEntry, EnterInTheDateBoxSkipsWhatTheSettingsFix)
             EXPECT_EQ(grid("MF2")->row(), 1);
             EXPECT_EQ(grid("MF2")->col(), 1);
         }
-        sale->startNewBill();
+        sale->newDocument();
         EXPECT_EQ(box("TXTNAME")->text(), c.customerFixed ? "ALPHA TRADERS" : "")
             << "the fixed customer comes back on every bill";
         sale->close();
@@ -402,7 +402,7 @@ TEST_F(SaleEntry, ClearingForTheNextBillKeepsTheDateAndTheBillInformation)
     enter();
     ASSERT_EQ(cell("MF10", 1, 1), "CASH");
 
-    sale->startNewBill();
+    sale->newDocument();
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 11; ++c)
             EXPECT_EQ(cell("MF2", r, c), "") << r << "," << c;
@@ -661,7 +661,7 @@ TEST_F(SaleSundries, F7ClosesTheGapUpToTheFirstEmptyRow)
         {{1, 2, 3}, 3, {"PACKING", "POSTAGE", "", ""}},
     };
     for (const Case& c : cases) {
-        sale->startNewBill();
+        sale->newDocument();
         const char* names[] = {"pa", "po", "fr"};
         for (size_t i = 0; i < c.rows.size(); ++i)
             takeSundry(c.rows[i], names[i]);
@@ -671,7 +671,7 @@ TEST_F(SaleSundries, F7ClosesTheGapUpToTheFirstEmptyRow)
             EXPECT_EQ(cell("MF6", r, 1), c.after[size_t(r - 1)]) << c.deleted << " row " << r;
     }
     // The amounts move unchanged.
-    sale->startNewBill();
+    sale->newDocument();
     takeSundry(1, "po");
     takeSundry(2, "pa");
     onCell("MF6", 1, 1);
@@ -824,7 +824,7 @@ TEST_F(SalePayments, TheDuesComeOffThePaymentAsPaid)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.paid);
-        sale->startNewBill();
+        sale->newDocument();
         onCell("MF6", 1, 1);
         keys(c.sundry);
         enter();
@@ -888,7 +888,7 @@ TEST_F(SalePayments, DuesNeedACustomerAccount)
     for (const Case& c : {Case{"cash", "600", true}, Case{nullptr, "600", true},
                           Case{"cash", "1000", false}, Case{"alpha", "600", false}}) {
         SCOPED_TRACE(c.customer ? c.customer : "Others");
-        sale->startNewBill();
+        sale->newDocument();
         billOf1000();
         messages->clear();
         if (c.customer) {

@@ -75,6 +75,10 @@ TEST_F(DocumentOpenersTest, EveryEntryKindOpensItsStoredDocumentInItsOwnWindow)
         ASSERT_NE(w, nullptr);
         activate(w);
         EXPECT_EQ(box("txtkot")->text(), QString::number(number));
+        // The sale's recall goes on to the date box; the others' moves no focus, which stays in
+        // the number box the document came by.
+        EXPECT_EQ(QApplication::focusWidget(),
+                  box(k.entry == &entry::kSaleKind ? "txtdt" : "txtkot"));
         EXPECT_EQ(cell(1, 1), "Pen");
         EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
         closeAll();
@@ -115,7 +119,8 @@ TEST_F(DocumentOpenersTest, EveryVoucherKindAndNoteOpensItsStoredVoucher)
         vouchers::Voucher v = makeVoucher(k.voucher, 7, QDate::currentDate(), k.lines);
         v.receipt.party = QStringLiteral("Mohan Traders");
         v.receipt.payMode = QString::fromLatin1(k.payMode);
-        const vouchers::StoreResult saved = vouchers::VoucherStore(k.voucher, test::workingBooks()).save(v);
+        const vouchers::StoreResult saved =
+            vouchers::VoucherStore(k.voucher, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
         ASSERT_TRUE(ui::DocumentOpeners::open(k.kind, 7));
         ui::VoucherWindow* w = ui::VoucherWindow::find(k.voucher);

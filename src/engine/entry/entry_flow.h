@@ -1,0 +1,200 @@
+#pragma once
+
+#include "engine/entry/document.h"
+#include "engine/entry/entry_choices.h"
+#include "engine/entry/entry_store.h"
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+#include <span>
+
+namespace lekha::entry {
+
+struct DocKind;
+
+// Asked before a number typed into a window's number box brings a stored document over work on
+// the screen that is not saved; the number follows.
+inline constexpr const char* kDropChanges = "THE BILL ON SCREEN IS NOT SAVED. LOAD BILL NO ";
+
+// A key as an entry window's header sees it (ui::entryKeyOf makes one of a key press).
+struct EntryKey {
+    enum Kind { Enter, Up, Down, Escape, F2, F3, F11 };
+    Kind kind;
+};
+
+// What the flow asks and tells, through the window's message sink.
+class Questions {
+public:
+    virtual ~Questions() = default;
+    virtual bool ask(const QString& question) = 0;
+    virtual void tell(const QString& message) = 0;
+    // A read of the data file that failed.
+    virtual void tellFailure(const QString& message) = 0;
+};
+
+// What a print of a stored document left.
+struct EntryPrinted {
+    QString error;  // what to tell; empty when it printed
+    // A print that clears its window for the next document while the print hand-shake is up.
+    bool readsHandShake = false;
+};
+
+// Where a window's prints go, by why they are made.
+class EntryPrinter {
+public:
+    enum class Why { Save, Reprint };
+    virtual ~EntryPrinter() = default;
+    virtual EntryPrinted print(qint64 number, Why why) = 0;
+    // What REPRINT tells where the number box names no document.
+    virtual QString notStored() const = 0;
+};
+
+// The party's message after a save: none went, or one went out whose answer the save waits for
+// (the window then calls EntryFlow::messageAnswered).
+enum class SavedMessage { GoesOn, Waits };
+
+// The window as the flow sees it. The boxes are named by what they hold; every call is
+// synchronous.
+class EntryHost {
+public:
+    virtual ~EntryHost() = default;
+
+    // The number and date boxes' texts.
+    virtual QString text(EntryField box) const = 0;
+    virtual void setText(EntryField box, const QString& text) = 0;
+    virtual bool isEnabled(EntryField box) const = 0;
+    virtual void setEnabled(EntryField box, bool enabled) = 0;
+    // The focus into the box: the address lines' `line` (0 the first); the items on their first
+    // cell. A box the window does not have, or a disabled one, keeps it where it is.
+    virtual void focus(EntryField box, int line) = 0;
+    // The date box given the focus again once the move that took it away is over.
+    virtual void focusBack(EntryField box) = 0;
+    // The window stands on the screen (a new document then takes the focus).
+    virtual bool isShown() const = 0;
+    virtual int addressLines() const = 0;
+
+    // Every box and grid drawn again from the document: a stored one, or one emptied under a
+    // number.
+    virtual void showDocument(bool stored) = 0;
+    // The window's boxes emptied for the next document, but for those `keeps` names; the
+    // document itself is already cleared.
+    virtual void clearForNext(std::span<const EntryField> keeps) = 0;
+    // Before a stored document found by its number comes onto the screen.
+    virtual void clearForRecall() = 0;
+    virtual void hideOpenList() = 0;
+    virtual void close() = 0;
+    // Enter in a box whose look-up is the window's own (the order, the code box): the window
+    // takes what it names and moves the focus on.
+    virtual void lookUp(EntryField box) = 0;
+    // F3: the master of the box's entries, for a new one.
+    virtual void openMaster(EntryField box) = 0;
+    // On to the items from the header's end: true when the window put the bill information
+    // over them instead, which hands the focus on itself.
+    virtual bool opensBillInformation() = 0;
+    // The saved document's message to its party.
+    virtual SavedMessage messageSaved(const Document& saved) = 0;
+};
+
+// An entry window's flow around its document, as its row of choices says: the header keys, the
+// number box (reading it, Enter against leaving it, a load or a refusal over unsaved changes,
+// not found, a hand-over), a new document, the save with its questions, the print hand-shake,
+// REPRINT, DELETE and the quit question. The window draws what it is told and keeps its own
+// boxes' look-ups; the stored side is its EntryStore.
+class EntryFlow {
+public:
+    // `ownKind`: where the kind reads a handed-over number, and the number on a reload, its own
+    // way; nullptr: the row's reading alone.
+    EntryFlow(const EntryChoices& choices, const DocKind* ownKind, Document& doc, EntryHost& host,
+              Questions& questions, EntryStore& store, EntryPrinter& printer);
+
+    const EntryChoices& choices() const { return m_choices; }
+
+    // A key in a header box (`line`: which address line); false when the box keeps it.
+    bool key(EntryField box, EntryKey key, int line = 0);
+    // The number or date box left by the user's own move: Tab, a click.
+    void left(EntryField box);
+    // The date box lost the focus any way: its text is the document's date.
+    void takeDate();
+
+    // The next document: the document and the boxes cleared but for what the row keeps, the
+    // next number drawn, the number box and the focus as the row has them.
+    void newDocument();
+    // The window opened on the stored document `number` by another window.
+    void open(qint64 number);
+    // Opened afresh from the menu: the number box reads as its own again.
+    void endHandOver() { m_handedOver = false; }
+    // Read again what the number box names, whatever is shown (asked first when unsaved).
+    void reload();
+    // The save once the window's own checks passed.
+    void save();
+    void messageAnswered(bool failed);
+    void reprint();
+    void remove();
+    // Esc: an open list hidden, then the quit question; true when the window closed. A No
+    // leaves the number box naming the document shown.
+    bool quit();
+    // The quit question alone.
+    bool askToQuit();
+    // The number box names the shown document again where it names another stored one.
+    void nameShownAgain();
+    // From now on the date box leads back to the number box.
+    void unlockNumber() { m_numberUnlocked = true; }
+
+    // The year's next number into the document and the number box.
+    void drawNextNumber();
+    // Before another year is picked: a stored document with unsaved changes is asked about.
+    bool mayLeaveYear(const QString& question);
+    // The year just picked: `date` in the date box; a stored document gives way to the year's
+    // next new one, a new one keeps what was typed, unsaved as it was.
+    void followYear(const QDate& date);
+
+    // What the window shows now is what it was given.
+    void entriesShown() { m_shown = m_doc; }
+    bool hasUnsavedChanges() const { return !m_doc.sameEntries(m_shown); }
+    // This window shows a stored document (not a new one).
+    bool& storedShown() { return m_storedShown; }
+
+private:
+    NumberBoxReading reading() const;
+    BoxNumber boxOf(const QString& text) const;
+    void readNumber(const QString& typed, bool keepFocus, const char* notFound = nullptr);
+    bool openNumber(qint64 number, const char* notFound, bool keepFocus);
+    void emptyFor(qint64 number, const QString& notFound, const QString& boxText = {});
+    void showStored(Document stored);
+    bool mayDropChanges(const QString& number);
+    Document underShownNumber() const;
+    void finishSave(const Document& saved);
+    // A print of the stored `number`; true when its hand-shake cleared the window.
+    bool printStored(qint64 number, EntryPrinter::Why why);
+
+    bool numberKey(EntryKey key);
+    bool dateKey(EntryKey key);
+    bool addressKey(EntryKey key, int line);
+    // Where the date box leads: its Enter's box, past the fields the settings fix.
+    EntryField afterDate() const;
+    // The date box's date taken and checked; false, told, when it cannot stand.
+    bool dateStands();
+    void dateOn();
+    // The focus into `to`, a locked number box opened first; the items by the bill information
+    // where the window shows it.
+    void go(EntryField to);
+    const HeaderStep* step(EntryField box) const;
+
+    const EntryChoices& m_choices;
+    const DocKind* m_ownKind;
+    Document& m_doc;
+    EntryHost& m_host;
+    Questions& m_questions;
+    EntryStore& m_store;
+    EntryPrinter& m_printer;
+    Document m_shown;
+    std::optional<Document> m_waiting;  // saved, its message's answer awaited
+    bool m_storedShown = false;
+    bool m_handedOver = false;
+    bool m_numberUnlocked = false;
+};
+
+}  // namespace lekha::entry

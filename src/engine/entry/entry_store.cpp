@@ -1,0 +1,76 @@
+#include "engine/entry/entry_store.h"
+
+#include "engine/config/settings.h"
+#include "engine/entry/bill_edit.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/entry/totals.h"
+
+#include <QTime>
+
+namespace lekha::entry {
+
+NextNumber KindEntryStore::nextNumber()
+{
+    const db::Result<qint64> next = DocumentStore(m_kind, m_books()).nextNumber();
+    if (!next)
+        return {.number = 0,
+                .message =
+                    db::unreadableMessage(QString::fromLatin1(kNumbersUnreadable), next.failure()),
+                .failure = true};
+    return {.number = *next, .message = {}, .failure = false};
+}
+
+bool KindEntryStore::exists(qint64 number)
+{
+    return DocumentStore(m_kind, m_books()).exists(number);
+}
+
+LoadResult KindEntryStore::load(qint64 number)
+{
+    return DocumentStore(m_kind, m_books()).load(number);
+}
+
+SaveResult KindEntryStore::save(const Document& doc, bool post)
+{
+    // A serial taken off a line's list leaves its quantity shown until the next serial recounts
+    // it: what is stored is the count.
+    Document counted = doc;
+    countSerialLines(counted, m_kind, settings().D_TAX_AFD);
+    return DocumentStore(m_kind, m_books()).save(counted, QTime::currentTime(), post);
+}
+
+StoreResult KindEntryStore::remove(qint64 number, const QString& userType)
+{
+    return DocumentStore(m_kind, m_books()).remove(number, userType);
+}
+
+NextNumber EditEntryStore::nextNumber()
+{
+    const EditNumber next = nextEditNumber(m_books(), m_mode);
+    return {.number = next.number, .message = next.message, .failure = false};
+}
+
+bool EditEntryStore::exists(qint64 number)
+{
+    return DocumentStore(m_mode.kind, m_books()).exists(number);
+}
+
+LoadResult EditEntryStore::load(qint64 number)
+{
+    return recallForEdit(m_books(), m_mode, number);
+}
+
+SaveResult EditEntryStore::save(const Document& doc, bool)
+{
+    Document counted = doc;
+    countSerialLines(counted, m_mode.kind, settings().D_TAX_AFD);
+    return saveEditedBill(m_books(), m_mode, counted);
+}
+
+StoreResult EditEntryStore::remove(qint64, const QString&)
+{
+    return {};
+}
+
+}  // namespace lekha::entry

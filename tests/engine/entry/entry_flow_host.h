@@ -1,0 +1,208 @@
+// An entry window as the flow sees it, without widgets: boxes that hold what the flow writes,
+// questions answered from a queue, prints recorded; and the six trading windows' flows on the
+// real data file.
+#pragma once
+
+#include "engine/entry/doc_kinds.h"
+#include "engine/entry/entry_flow.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/masters/account.h"
+#include "support/qt_printers.h"
+#include "support/saved_bills.h"
+#include "support/test_settings.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace lekha::entry::flow_test {
+
+// What the flow asked and told, in order: "? " before a question, "! " before a message.
+struct FakeQuestions : Questions {
+    std::deque<bool> answers;  // Yes when none is left
+    QStringList said;
+
+    bool ask(const QString& question) override
+    {
+        said << QStringLiteral("? ") + question;
+        if (answers.empty())
+            return true;
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    }
+    void tell(const QString& message) override { said << QStringLiteral("! ") + message; }
+    void tellFailure(const QString& message) override { tell(message); }
+    // The questions alone, each by its first line.
+    QStringList questions() const
+    {
+        QStringList asked;
+        for (const QString& s : said)
+            if (s.startsWith(u'?'))
+                asked << s.mid(2).section(u'\n', 0, 0);
+        return asked;
+    }
+};
+
+struct FakePrinter : EntryPrinter {
+    std::vector<qint64> printed;
+    EntryPrinted print(qint64 number, Why) override
+    {
+        printed.push_back(number);
+        return {};
+    }
+    QString notStored() const override { return QStringLiteral("NOT STORED"); }
+};
+
+struct FakeHost : EntryHost {
+    QString number;
+    QString date = QStringLiteral("15/06/2024");
+    bool numberEnabled = false;
+    EntryField focused = EntryField::None;
+    int focusedLine = 0;
+    bool shown = true;
+    bool closed = false;
+    int listsHidden = 0;
+    int drawn = 0;
+    QList<EntryField> lookedUp;
+
+    QString text(EntryField box) const override
+    {
+        return box == EntryField::Number ? number : box == EntryField::Date ? date : QString();
+    }
+    void setText(EntryField box, const QString& text) override
+    {
+        if (box == EntryField::Number)
+            number = text;
+        else if (box == EntryField::Date)
+            date = text;
+    }
+    bool isEnabled(EntryField box) const override
+    {
+        return box != EntryField::Number || numberEnabled;
+    }
+    void setEnabled(EntryField box, bool enabled) override
+    {
+        if (box == EntryField::Number)
+            numberEnabled = enabled;
+    }
+    void focus(EntryField box, int line) override
+    {
+        if (box == EntryField::Number && !numberEnabled)
+            return;
+        focused = box;
+        focusedLine = line;
+    }
+    void focusBack(EntryField box) override { focus(box, 0); }
+    bool isShown() const override { return shown; }
+    int addressLines() const override { return 3; }
+    void showDocument(bool) override { ++drawn; }
+    void clearForNext(std::span<const EntryField>) override {}
+    void clearForRecall() override {}
+    void hideOpenList() override { ++listsHidden; }
+    void close() override { closed = true; }
+    void lookUp(EntryField box) override { lookedUp << box; }
+    void openMaster(EntryField) override {}
+    bool opensBillInformation() override { return false; }
+    SavedMessage messageSaved(const Document&) override { return SavedMessage::GoesOn; }
+};
+
+// One trading window's row, and what its Parts say it says and does.
+struct Window {
+    const char* name;
+    const DocKind& kind;
+    const EntryChoices& choices;
+    const char* notFound;
+    const char* handedOverNotFound;
+    const char* print;  // the print question after a save; nullptr: none
+    const char* remove;
+    EntryField afterHandOver;  // where a document handed over leaves the focus
+};
+
+inline const Window kWindows[] = {
+    {"sale", kSaleKind, kSaleChoices, "SALE BILL_NO NOT FOUND  ", "SALE BILL_NO NOT FOUND  ",
+     "PRINT INVOICE", "ARE YOU SURE TO DELETE INVOICE", EntryField::Date},
+    {"purchase", kPurchaseKind, kPurchaseChoices, "PURCHASE BILL_NO NOT FOUND  ",
+     "PURCHASE BILL_NO NOT FOUND  ", nullptr, "ARE YOU SURE TO DELETE PURCHASE INVOICE",
+     EntryField::Number},
+    {"sales return", kSalesReturnKind, kSalesReturnChoices, "SALE RETURN BILL_NO NOT FOUND  ",
+     "SALES RETURN BILL_NO NOT FOUND  ", "PRINT INVOICE",
+     "ARE YOU SURE TO DELETE SALES RETURN INVOICE", EntryField::Number},
+    {"purchase return", kPurchaseReturnKind, kPurchaseReturnChoices,
+     "PURCHASE RETURN BILL_NO NOT FOUND  ", "PURCASE RETURN BILL_NO NOT FOUND  ", "PRINT INVOICE",
+     "ARE YOU SURE TO DELETE PURCHASE RETURN INVOICE", EntryField::Number},
+    {"stock journal in", kStockInKind, kStockInChoices, "STOCK JOURNAL ENTRY NOT FOUND  ",
+     "STOCK JOURNAL ENTRY NOT FOUND  ", "PRINT INVOICE",
+     "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY", EntryField::Number},
+    {"breakage and expiry", kStockOutKind, kStockOutChoices, "STOCK JOURNAL ENTRY NOT FOUND  ",
+     "STOCK JOURNAL ENTRY NOT FOUND  ", "PRINT INVOICE",
+     "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY", EntryField::Number},
+};
+
+// A window's flow on its kind's store over the working year, its fakes beside it.
+struct Flow {
+    Document doc;
+    FakeHost host;
+    FakeQuestions questions;
+    FakePrinter printer;
+    KindEntryStore store;
+    EntryFlow flow;
+
+    explicit Flow(const Window& w, KindEntryStore::Books books = test::workingBooks)
+        : store(w.kind, books), flow(w.choices, &w.kind, doc, host, questions, store, printer)
+    {
+        doc.header.date = QDate(2024, 6, 15);
+        flow.newDocument();
+    }
+
+    // The number box enabled, `typed` in it, and the key.
+    bool typed(const QString& text, EntryKey::Kind key)
+    {
+        host.numberEnabled = true;
+        host.number = text;
+        host.focused = EntryField::Number;
+        return flow.key(EntryField::Number, {key});
+    }
+    // `text` in the box, then the box left by Tab or a click for `to`.
+    void leftFor(const QString& text, EntryField to)
+    {
+        host.numberEnabled = true;
+        host.number = text;
+        host.focused = to;
+        flow.left(EntryField::Number);
+    }
+    // A line typed on the screen and not saved.
+    void typeALine(const Window& w)
+    {
+        doc.lines =
+            test::typedDocument(w.kind, {doc.header.number, doc.header.date, test::partyOf(w.kind)},
+                                {{"Book", 1, 50}})
+                .lines;
+        // The kind's party as its account gives it, so that the dues have an account.
+        const auto account = masters::loadAccount(test::workingBooks(), test::partyOf(w.kind));
+        ASSERT_TRUE(account && *account);
+        doc.party = partyOf((*account)->row);
+    }
+};
+
+// Documents 1 and 2 of every trading kind, saved through their stores.
+struct StoredKinds : test::SavedBills {
+    StoredKinds()
+    {
+        test::session().USER_TYPE = QStringLiteral("ADM");
+        for (const Window& w : kWindows)
+            for (qint64 n : {1, 2})
+                save(w.kind, n, test::kSaleDate, {{"Pen", double(n), 100}}, saleTypeOf(w.kind));
+    }
+
+    static QString saleTypeOf(const DocKind& kind) { return test::saleTypeOf(kind); }
+
+    static bool stored(const DocKind& kind, qint64 number)
+    {
+        return DocumentStore(kind, test::workingBooks()).exists(number);
+    }
+};
+
+}  // namespace lekha::entry::flow_test

@@ -1,0 +1,396 @@
+// The six trading windows' flow, each by its row of choices, on a data file whose documents were
+// saved through their stores: the number box read by Enter and left by Tab, a click or Esc, a
+// stored number over unsaved work, a hand-over, the save with its questions and the next
+// document, DELETE, Esc in the header.
+#include "engine/base/format.h"
+#include "engine/entry/entry_flow_host.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::entry;
+using namespace lekha::entry::flow_test;
+
+namespace {
+
+using Field = EntryField;
+
+struct EntryFlowTable : testing::Test, StoredKinds {};
+
+QStringList says(std::initializer_list<QString> texts)
+{
+    return QStringList(texts);
+}
+
+}  // namespace
+
+TEST_F(EntryFlowTable, EnterInTheNumberBoxReadsItAndGoesOnToTheDate)
+{
+    struct Case {
+        const char* typed;
+        bool found;     // document 1 on the screen
+        bool notFound;  // told not found, the screen emptied under the typed number
+    };
+    const Case cases[] = {
+        {"1", true, false},     // a stored number
+        {"99", false, true},    // one nothing is stored under
+        {"3", false, true},     // the new document's own, not stored yet
+        {"0", false, false},    // no number: nothing read
+        {"abc", false, false},  // no number at all
+    };
+    for (const Window& w : kWindows) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(w.name) + " typed " + c.typed);
+            Flow f(w);
+            ASSERT_EQ(f.host.number, "3") << "the next free number";
+            EXPECT_TRUE(f.typed(QString::fromLatin1(c.typed), EntryKey::Enter));
+            EXPECT_EQ(f.host.focused, Field::Date);
+            EXPECT_EQ(f.doc.state == DocState::Loaded, c.found);
+            if (c.found) {
+                EXPECT_EQ(f.doc.header.number, 1);
+                EXPECT_EQ(f.doc.lines.size(), 1u);
+                EXPECT_EQ(f.host.number, "1");
+            }
+            EXPECT_EQ(f.questions.said,
+                      c.notFound ? says({QStringLiteral("! ") + w.notFound}) : QStringList());
+            if (c.notFound) {
+                EXPECT_EQ(f.host.number, c.typed) << "the box keeps what was typed";
+                EXPECT_EQ(f.doc.header.number, QString(c.typed).toLongLong());
+                EXPECT_EQ(f.doc.state, DocState::New);
+            }
+        }
+    }
+}
+
+TEST_F(EntryFlowTable, TheBoxLeftByTabOrAClickReadsItWhereTheFocusWent)
+{
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        Flow f(w);
+        f.leftFor(QStringLiteral("2"), Field::Party);
+        EXPECT_EQ(f.doc.header.number, 2);
+        EXPECT_EQ(f.doc.state, DocState::Loaded);
+        EXPECT_EQ(f.host.focused, Field::Party) << "the focus stays where the user put it";
+        // Passing through the box again reads nothing: changes stay.
+        f.typeALine(w);
+        f.leftFor(QStringLiteral("2"), Field::Date);
+        EXPECT_TRUE(f.flow.hasUnsavedChanges());
+        EXPECT_EQ(f.questions.said, QStringList());
+    }
+}
+
+TEST_F(EntryFlowTable, AStoredNumberOverUnsavedWorkIsAskedAboutAndNoKeepsTheWorkUnderItsNumber)
+{
+    struct Case {
+        const char* how;
+        bool yes;
+    };
+    for (const Window& w : kWindows) {
+        for (const Case& c :
+             {Case{"enter", false}, Case{"enter", true}, Case{"tab", false}, Case{"tab", true}}) {
+            SCOPED_TRACE(std::string(w.name) + " " + c.how + (c.yes ? " yes" : " no"));
+            Flow f(w);
+            ASSERT_TRUE(f.typed(QStringLiteral("1"), EntryKey::Enter));
+            f.typeALine(w);
+            f.questions.said.clear();
+            f.questions.answers = {c.yes};
+            if (QLatin1String(c.how) == QLatin1String("enter"))
+                f.typed(QStringLiteral("2"), EntryKey::Enter);
+            else
+                f.leftFor(QStringLiteral("2"), Field::Party);
+            EXPECT_EQ(f.questions.said,
+                      says({"? THE BILL ON SCREEN IS NOT SAVED. LOAD BILL NO 2"}));
+            EXPECT_EQ(f.doc.header.number, c.yes ? 2 : 1);
+            EXPECT_EQ(f.host.number, c.yes ? "2" : "1")
+                << "declined: the box names the document on the screen again";
+            EXPECT_EQ(f.flow.hasUnsavedChanges(), !c.yes);
+        }
+    }
+}
+
+TEST_F(EntryFlowTable, EscInTheNumberBoxAsksToQuitAndNoGivesTheBoxItsOwnNumberBack)
+{
+    for (const Window& w : kWindows) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(w.name) + (yes ? " yes" : " no"));
+            Flow f(w);
+            ASSERT_TRUE(f.typed(QStringLiteral("1"), EntryKey::Enter));
+            f.questions.said.clear();
+            f.questions.answers = {yes};
+            EXPECT_TRUE(f.typed(QStringLiteral("2"), EntryKey::Escape));
+            EXPECT_EQ(f.questions.said, says({"? DO WANT TO QUIT "}));
+            EXPECT_EQ(f.host.closed, yes);
+            EXPECT_EQ(f.host.listsHidden, 1) << "an open list hidden first";
+            if (!yes) {
+                EXPECT_EQ(f.host.number, "1");
+            }
+        }
+    }
+}
+
+TEST_F(EntryFlowTable, EscInTheDateBoxAsksToQuitAndNoHidesTheListsOnly)
+{
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        Flow f(w);
+        f.questions.answers = {false};
+        EXPECT_TRUE(f.flow.key(Field::Date, {EntryKey::Escape}));
+        EXPECT_EQ(f.questions.said, says({"? DO WANT TO QUIT "}));
+        EXPECT_FALSE(f.host.closed);
+        EXPECT_EQ(f.host.listsHidden, 2);
+    }
+}
+
+TEST_F(EntryFlowTable, AHandedOverDocumentComesWithItsNumberAndTheFocusWhereItsWindowPutsIt)
+{
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        {
+            Flow f(w);
+            f.host.focused = Field::Party;
+            f.flow.open(2);
+            EXPECT_EQ(f.doc.header.number, 2);
+            EXPECT_EQ(f.doc.state, DocState::Loaded);
+            EXPECT_TRUE(f.host.numberEnabled);
+            EXPECT_EQ(f.host.number, "2");
+            EXPECT_EQ(f.host.focused, w.afterHandOver);
+            EXPECT_EQ(f.questions.said, QStringList());
+        }
+        {
+            Flow f(w);
+            f.flow.open(99);
+            EXPECT_EQ(f.questions.said, says({QStringLiteral("! ") + w.handedOverNotFound}));
+            EXPECT_EQ(f.doc.header.number, 99);
+            EXPECT_EQ(f.doc.state, DocState::New);
+        }
+        {
+            // Declined over unsaved work: the box names the document on the screen, as it was.
+            Flow f(w);
+            f.typeALine(w);
+            f.questions.answers = {false};
+            f.flow.open(2);
+            EXPECT_EQ(f.host.number, "3");
+            EXPECT_FALSE(f.host.numberEnabled);
+            EXPECT_TRUE(f.flow.hasUnsavedChanges());
+        }
+    }
+}
+
+TEST_F(EntryFlowTable, TheSaveAsksItsQuestionsStoresTheDocumentAndStartsTheNext)
+{
+    test::settings().D_CH_RM = 1;
+    for (const Window& w : kWindows) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(w.name) + (yes ? " yes" : " no"));
+            Flow f(w);
+            f.doc = test::typedDocument(
+                w.kind,
+                {3, QDate(2024, 6, 16), test::partyOf(w.kind), StoredKinds::saleTypeOf(w.kind)},
+                {{"Book", 2, 50}});
+            f.host.focused = Field::Footer;
+            f.questions.answers = {yes};
+            f.flow.save();
+            if (!yes) {
+                EXPECT_EQ(f.questions.questions(), QStringList({"SAVE INVOICE"}));
+                EXPECT_FALSE(stored(w.kind, 3));
+                EXPECT_EQ(f.host.focused, Field::Date);
+                EXPECT_EQ(f.doc.lines.size(), 1u) << "the document stays to be put right";
+                continue;
+            }
+            QStringList asked{"SAVE INVOICE"};
+            if (w.choices.questions.post)
+                asked << "POST CHALLAN IN LEDGER";
+            if (w.print)
+                asked << w.print;
+            EXPECT_EQ(f.questions.questions(), asked);
+            const LoadResult back = DocumentStore(w.kind, test::workingBooks()).load(3);
+            ASSERT_TRUE(back.found);
+            EXPECT_EQ(back.document.lines.size(), 1u);
+            EXPECT_EQ(back.document.lines[0].ITEM, "Book");
+            EXPECT_EQ(f.printer.printed, w.print ? std::vector<qint64>{3} : std::vector<qint64>{});
+            SCOPED_TRACE("the next document");
+            EXPECT_EQ(f.host.number, "4");
+            EXPECT_FALSE(f.host.numberEnabled);
+            EXPECT_EQ(f.host.focused, Field::Date);
+            EXPECT_EQ(f.doc.lines.size(), 0u);
+            EXPECT_EQ(f.doc.header.date, QDate(2024, 6, 16)) << "the date stays";
+            EXPECT_FALSE(f.flow.hasUnsavedChanges());
+        }
+    }
+}
+
+TEST_F(EntryFlowTable, DeleteAsksByNameAndOnlyAUserWithTheRightDeletes)
+{
+    for (const Window& w : kWindows) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(w.name) + (yes ? " yes" : " no"));
+            Flow f(w);
+            ASSERT_TRUE(f.typed(QStringLiteral("2"), EntryKey::Enter));
+            f.questions.said.clear();
+            f.questions.answers = {yes};
+            const QString net = format::amountText(f.doc.totals.NETTOT);
+            f.flow.remove();
+            ASSERT_GE(f.questions.said.size(), 1);
+            EXPECT_EQ(f.questions.said[0].toStdString(),
+                      QStringLiteral("? %1\nBILL NO 2  DATE 15/06/2024  PARTY %2  NET %3")
+                          .arg(QString::fromLatin1(w.remove), test::partyOf(w.kind), net)
+                          .toStdString());
+            EXPECT_EQ(stored(w.kind, 2), !yes);
+            // Deleted, 2 is the next free number again.
+            EXPECT_EQ(f.host.number, "2");
+            EXPECT_EQ(f.doc.state, yes ? DocState::New : DocState::Loaded);
+        }
+        {
+            SCOPED_TRACE("a user without the right");
+            test::session().USER_TYPE = QStringLiteral("USER");
+            Flow f(w);
+            ASSERT_TRUE(f.typed(QStringLiteral("1"), EntryKey::Enter));
+            f.questions.said.clear();
+            f.flow.remove();
+            EXPECT_EQ(f.questions.said, says({"! You are not Autorised"}));
+            EXPECT_TRUE(stored(w.kind, 1));
+            test::session().USER_TYPE = QStringLiteral("ADM");
+        }
+    }
+}
+
+TEST_F(EntryFlowTable, TheDateBoxLeadsPastWhatTheSettingsFixAndUpOpensTheNumberBox)
+{
+    struct Case {
+        const char* window;
+        bool fixed;
+        Field afterDate;
+    };
+    // The sale's fixed type and customer; the purchase's and the stock journal in's (which
+    // shares the purchase's settings) fixed type and supplier; the returns take the code box.
+    const Case cases[] = {
+        {"sale", false, Field::Type},
+        {"sale", true, Field::Items},
+        {"purchase", false, Field::Type},
+        {"purchase", true, Field::Items},
+        {"sales return", true, Field::Code},
+        {"purchase return", true, Field::Code},
+        {"stock journal in", true, Field::Items},
+        {"breakage and expiry", false, Field::Type},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + (c.fixed ? " fixed" : ""));
+        auto& g = test::settings();
+        g.d_SALE_FIX = g.d_SALE_TY_FIX = g.d_PUR_FIX = g.d_PUR_TY_FIX = c.fixed ? 1 : 0;
+        const Window* w = nullptr;
+        for (const Window& each : kWindows)
+            if (QLatin1String(each.name) == QLatin1String(c.window))
+                w = &each;
+        ASSERT_TRUE(w);
+        Flow f(*w);
+        f.host.focused = Field::Date;
+        EXPECT_TRUE(f.flow.key(Field::Date, {EntryKey::Enter}));
+        EXPECT_EQ(f.host.focused, c.afterDate);
+        f.host.date = QStringLiteral("31/02/2024");
+        f.host.focused = Field::Date;
+        EXPECT_TRUE(f.flow.key(Field::Date, {EntryKey::Enter}));
+        EXPECT_EQ(f.questions.said, says({"! DATE FIELD IS NOT CORRECT"}));
+        EXPECT_EQ(f.host.focused, Field::Date) << "the box keeps the focus";
+        EXPECT_TRUE(f.flow.key(Field::Date, {EntryKey::Up}));
+        EXPECT_TRUE(f.host.numberEnabled);
+        EXPECT_EQ(f.host.focused, Field::Number);
+    }
+    auto& g = test::settings();
+    g.d_SALE_FIX = g.d_SALE_TY_FIX = g.d_PUR_FIX = g.d_PUR_TY_FIX = 0;
+}
+
+TEST_F(EntryFlowTable, TheHeaderKeysMoveAsEachWindowLeadsAndLeaveTheRestToTheBoxes)
+{
+    // Where a key in a box leaves the focus; None: the key is the box's own (a pick list's).
+    struct Case {
+        const char* window;
+        Field box;
+        int line;
+        EntryKey::Kind key;
+        Field to;
+        int toLine;
+    };
+    const Case cases[] = {
+        {"sale", Field::Type, 0, EntryKey::Up, Field::Order, 0},
+        {"sale", Field::Order, 0, EntryKey::Up, Field::Number, 0},
+        {"sale", Field::Order, 0, EntryKey::Down, Field::Type, 0},
+        {"sale", Field::Party, 0, EntryKey::Up, Field::Type, 0},
+        {"sale", Field::Addresses, 0, EntryKey::Up, Field::Party, 0},
+        {"sale", Field::Addresses, 2, EntryKey::Up, Field::Addresses, 1},
+        {"sale", Field::Addresses, 0, EntryKey::Enter, Field::Addresses, 1},
+        {"sale", Field::Addresses, 2, EntryKey::Enter, Field::Items, 0},
+        {"sale", Field::Party, 0, EntryKey::F2, Field::Items, 0},
+        {"purchase", Field::Type, 0, EntryKey::Up, Field::Party, 0},
+        {"purchase", Field::Code, 0, EntryKey::Up, Field::Number, 0},
+        {"purchase", Field::Party, 0, EntryKey::Up, Field::None, 0},
+        {"purchase", Field::Addresses, 1, EntryKey::Up, Field::None, 0},
+        {"purchase", Field::Addresses, 1, EntryKey::Enter, Field::Addresses, 2},
+        {"purchase", Field::Addresses, 2, EntryKey::Enter, Field::Items, 0},
+        {"purchase", Field::Party, 0, EntryKey::F2, Field::Items, 0},
+        {"sales return", Field::Code, 0, EntryKey::Up, Field::Number, 0},
+        {"sales return", Field::Type, 0, EntryKey::Up, Field::Party, 0},
+        {"purchase return", Field::Code, 0, EntryKey::Up, Field::Number, 0},
+        {"stock journal in", Field::Type, 0, EntryKey::Up, Field::Party, 0},
+        {"breakage and expiry", Field::Order, 0, EntryKey::Up, Field::Number, 0},
+        {"breakage and expiry", Field::Type, 0, EntryKey::Up, Field::Party, 0},
+        {"breakage and expiry", Field::Order, 0, EntryKey::Down, Field::None, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window << " box " << int(c.box) << " line " << c.line
+                                        << " key " << int(c.key));
+        const Window* w = nullptr;
+        for (const Window& each : kWindows)
+            if (QLatin1String(each.name) == QLatin1String(c.window))
+                w = &each;
+        ASSERT_TRUE(w);
+        Flow f(*w);
+        f.host.focused = c.box;
+        f.host.focusedLine = c.line;
+        EXPECT_EQ(f.flow.key(c.box, {c.key}, c.line), c.to != Field::None);
+        if (c.to == Field::None) {
+            EXPECT_EQ(f.host.focused, c.box);
+            continue;
+        }
+        EXPECT_EQ(f.host.focused, c.to);
+        EXPECT_EQ(f.host.focusedLine, c.toLine);
+        if (c.to == Field::Number) {
+            EXPECT_TRUE(f.host.numberEnabled) << "the way back to a stored document's number";
+        }
+    }
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        Flow f(w);
+        const Field code =
+            &w.kind == &kStockOutKind || &w.kind == &kSaleKind ? Field::Order : Field::Code;
+        EXPECT_TRUE(f.flow.key(code, {EntryKey::Enter}));
+        EXPECT_EQ(f.host.lookedUp, QList<Field>({code})) << "the window's own look-up";
+    }
+}
+
+// The date box takes only a date of the year whose books the window works on, whatever year the
+// session opened with; Enter and leaving the box both refuse another.
+TEST_F(EntryFlowTable, TheDateBoxRefusesADateOutsideTheBooksYear)
+{
+    const KindEntryStore::Books books = [] {
+        const db::Books working = test::workingBooks();
+        return working.inYear(working.yearCode(), QDate(2024, 4, 1), QDate(2025, 3, 31));
+    };
+    const QString refusal = QStringLiteral("! YOUR DATE MUST BE >01-04-2024 AND  < 31-03-2025");
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        Flow f(w, books);
+        f.host.date = QStringLiteral("15/06/2023");
+        f.host.focused = Field::Date;
+        EXPECT_TRUE(f.flow.key(Field::Date, {EntryKey::Enter}));
+        EXPECT_EQ(f.questions.said, says({refusal}));
+        EXPECT_EQ(f.host.focused, Field::Date) << "the box keeps the focus";
+        f.flow.left(Field::Date);
+        EXPECT_EQ(f.questions.said, says({refusal, refusal}));
+        EXPECT_EQ(f.host.focused, Field::Date) << "the focus comes back to the box";
+        f.questions.said.clear();
+        f.host.date = QStringLiteral("31/03/2025");
+        EXPECT_TRUE(f.flow.key(Field::Date, {EntryKey::Enter}));
+        EXPECT_TRUE(f.questions.said.isEmpty());
+        EXPECT_NE(f.host.focused, Field::Date);
+    }
+}
