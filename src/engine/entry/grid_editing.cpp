@@ -127,8 +127,10 @@ EditCommand GridEditing::route(EditPlace where, const EditKey& key, bool cellEmp
 {
     switch (where) {
         case EditPlace::Grid:
+            m_listTopTwips = 350;
             return gridKey(key, cellEmpty, barcode);
         case EditPlace::Box:
+            m_listTopTwips = m_editorListTopTwips;
             return boxKey(key);
         case EditPlace::List:
             return listKey(key);

@@ -69,6 +69,10 @@ public:
     bool listShown() const { return m_listShown; }
     int highlighted() const;  // -1: nothing highlighted
     EditPlace focus() const { return m_focus; }
+    // How far below the cell's top the pick list stands, in twips: a key in the cell editor
+    // may place it elsewhere than a key on the grid.
+    int listTopTwips() const { return m_listTopTwips; }
+    void setEditorListTop(int twips) { m_editorListTopTwips = twips; }
     bool openedByEnter() const { return opened(); }
     // A recalled document counts its names as picked: the first Enter takes.
     void markOpenedByEnter() { opened() = true; }
@@ -124,6 +128,8 @@ protected:
     int m_matched = 0;
     std::optional<bool> m_searched;
     EditPlace m_focus = EditPlace::Grid;
+    int m_listTopTwips = 350;
+    int m_editorListTopTwips = 350;
     bool& opened() { return m_openedMark ? *m_openedMark : m_openedByEnter; }
     bool opened() const { return m_openedMark ? *m_openedMark : m_openedByEnter; }
 

@@ -110,6 +110,9 @@ struct VoucherGridLayout {
     // The clearing for the next voucher walks the rows it empties as the cursor and leaves it on
     // the first row whose first cell was empty, column 1 (the credit note's); else row 1.
     bool clearingWalksRows;
+    // How far below the cell's top a key in the cell editor places the pick list, in twips
+    // (a key on the grid places it 350 below).
+    int editorListTopTwips;
 
     int cols() const { return int(headings.size()); }
     int lastCol() const { return cols() - 1; }

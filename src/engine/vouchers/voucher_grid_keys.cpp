@@ -33,6 +33,7 @@ VoucherGridKeys::VoucherGridKeys(Voucher& voucher, VoucherGridSource& source)
       m_source(source),
       m_layout(voucherGridLayout(voucher.kind))
 {
+    setEditorListTop(m_layout.editorListTopTwips);
     loadOpeningList();
 }
 

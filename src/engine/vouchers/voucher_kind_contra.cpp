@@ -98,6 +98,7 @@ VoucherGridLayout grid()
         .gridSearchFrom = 0,
         .recallCursorCol = col::kSeventh,
         .clearingWalksRows = false,
+        .editorListTopTwips = 300,
     };
 }
 
@@ -112,6 +113,7 @@ VoucherLook look()
         .numberCaption = "SERIAL  NO",
         .gridTwips = QRect(240, 1320, 17775, 3975),
         .duesTwips = QRect(12840, 1080, 7215, 5775),
+        .duesRows = 16,
         .dateLeftTwips = 5040,
         .numberLabelTopTwips = 0,
         .dateLabelLeftTwips = 3960,
@@ -126,6 +128,8 @@ VoucherLook look()
         .listHeightTwips = 2940,
         .partyListColour = std::nullopt,
         .payModeListColour = std::nullopt,
+        .partyListTwips = std::nullopt,
+        .payModeListTwips = std::nullopt,
         .newVoucherHidesBills = false,
         .netBoxTwips = std::nullopt,
         .admissionBox = false,

@@ -95,6 +95,7 @@ VoucherGridLayout grid()
         .gridSearchFrom = 0,
         .recallCursorCol = std::nullopt,
         .clearingWalksRows = true,
+        .editorListTopTwips = 350,
     };
 }
 
@@ -109,6 +110,7 @@ VoucherLook look()
         .numberCaption = "CREDIT NOTE NO",
         .gridTwips = QRect(240, 2400, 17535, 2775),
         .duesTwips = QRect(11520, 2640, 7215, 5775),
+        .duesRows = 16,
         .dateLeftTwips = 5040,
         .numberLabelTopTwips = 0,
         .dateLabelLeftTwips = 3960,
@@ -123,6 +125,8 @@ VoucherLook look()
         .listHeightTwips = 3180,
         .partyListColour = entry::Rgb{255, 192, 255},
         .payModeListColour = entry::Rgb{255, 192, 255},
+        .partyListTwips = QRect(2520, 1200, 6855, 2460),
+        .payModeListTwips = QRect(6240, 7560, 2175, 1740),
         .newVoucherHidesBills = true,
         .netBoxTwips = QPoint(7680, 9720),
         .admissionBox = false,

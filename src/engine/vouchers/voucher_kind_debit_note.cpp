@@ -96,6 +96,7 @@ VoucherGridLayout grid()
         .gridSearchFrom = 0,
         .recallCursorCol = std::nullopt,
         .clearingWalksRows = false,
+        .editorListTopTwips = 350,
     };
 }
 
@@ -110,6 +111,7 @@ VoucherLook look()
         .numberCaption = "DEBIT NOTE NO",
         .gridTwips = QRect(240, 2400, 17655, 2775),
         .duesTwips = QRect(11760, 2280, 7215, 5775),
+        .duesRows = 16,
         .dateLeftTwips = 5160,
         .numberLabelTopTwips = 0,
         .dateLabelLeftTwips = 3960,
@@ -124,6 +126,8 @@ VoucherLook look()
         .listHeightTwips = 3180,
         .partyListColour = entry::Rgb{255, 192, 255},
         .payModeListColour = std::nullopt,
+        .partyListTwips = QRect(2520, 1200, 6855, 2460),
+        .payModeListTwips = QRect(6480, 7680, 2175, 1740),
         .newVoucherHidesBills = true,
         .netBoxTwips = QPoint(7680, 9720),
         .admissionBox = false,

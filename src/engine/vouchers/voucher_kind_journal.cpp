@@ -97,6 +97,7 @@ VoucherGridLayout grid()
         .gridSearchFrom = 0,
         .recallCursorCol = col::kNarration,
         .clearingWalksRows = false,
+        .editorListTopTwips = 300,
     };
 }
 
@@ -111,6 +112,7 @@ VoucherLook look()
         .numberCaption = "SERIAL  NO",
         .gridTwips = QRect(240, 1320, 18135, 3975),
         .duesTwips = QRect(10920, 1320, 7215, 5775),
+        .duesRows = 16,
         .dateLeftTwips = 5400,
         .numberLabelTopTwips = 120,
         .dateLabelLeftTwips = 4320,
@@ -125,6 +127,8 @@ VoucherLook look()
         .listHeightTwips = 2940,
         .partyListColour = std::nullopt,
         .payModeListColour = std::nullopt,
+        .partyListTwips = std::nullopt,
+        .payModeListTwips = std::nullopt,
         .newVoucherHidesBills = false,
         .netBoxTwips = std::nullopt,
         .admissionBox = false,

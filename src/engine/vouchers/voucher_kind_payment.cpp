@@ -97,6 +97,7 @@ VoucherGridLayout grid()
         .gridSearchFrom = 1,
         .recallCursorCol = col::kSeventh,
         .clearingWalksRows = false,
+        .editorListTopTwips = 300,
     };
 }
 
@@ -111,6 +112,7 @@ VoucherLook look()
         .numberCaption = "SERIAL  NO",
         .gridTwips = QRect(240, 1320, 18375, 3975),
         .duesTwips = QRect(12840, 1080, 7215, 5775),
+        .duesRows = 16,
         .dateLeftTwips = 5400,
         .numberLabelTopTwips = 0,
         .dateLabelLeftTwips = 3960,
@@ -125,6 +127,8 @@ VoucherLook look()
         .listHeightTwips = std::nullopt,
         .partyListColour = std::nullopt,
         .payModeListColour = std::nullopt,
+        .partyListTwips = std::nullopt,
+        .payModeListTwips = std::nullopt,
         .newVoucherHidesBills = false,
         .netBoxTwips = std::nullopt,
         .admissionBox = false,

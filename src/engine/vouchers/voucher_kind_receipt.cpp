@@ -95,6 +95,7 @@ VoucherGridLayout grid()
         .gridSearchFrom = 0,
         .recallCursorCol = std::nullopt,
         .clearingWalksRows = false,
+        .editorListTopTwips = 350,
     };
 }
 
@@ -109,6 +110,7 @@ VoucherLook look()
         .numberCaption = "Receipt No",
         .gridTwips = QRect(240, 2400, 9000, 3400),
         .duesTwips = QRect(12840, 480, 7215, 5775),
+        .duesRows = 105,
         .dateLeftTwips = 5400,
         .numberLabelTopTwips = 0,
         .dateLabelLeftTwips = 3960,
@@ -122,9 +124,11 @@ VoucherLook look()
         .listColour = std::nullopt,
         .listHeightTwips = std::nullopt,
         .partyListColour = std::nullopt,
-        .payModeListColour = std::nullopt,
+        .payModeListColour = entry::Rgb{255, 192, 255},
+        .partyListTwips = std::nullopt,
+        .payModeListTwips = std::nullopt,
         .newVoucherHidesBills = false,
-        .netBoxTwips = QPoint(7560, 8640),
+        .netBoxTwips = QPoint(7560, 9720),
         .admissionBox = true,
         .lineTotal = LineTotalText::AsReceived,
         .unpaid = UnpaidAmount::AsItStood,

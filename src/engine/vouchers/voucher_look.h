@@ -48,6 +48,8 @@ struct VoucherLook {
     // date's captions.
     QRect gridTwips;
     QRect duesTwips;
+    // The bills grid's rows, its heading row counted; a party with more bills adds rows.
+    int duesRows;
     int dateLeftTwips;
     int numberLabelTopTwips;
     int dateLabelLeftTwips;
@@ -72,6 +74,10 @@ struct VoucherLook {
     // The party list's and the payment-mode list's backgrounds, where the window gives them.
     std::optional<entry::Rgb> partyListColour;
     std::optional<entry::Rgb> payModeListColour;
+    // The party list's and the payment-mode list's places in twips where the window stores
+    // them (else each opens right under its box, as wide as it).
+    std::optional<QRect> partyListTwips;
+    std::optional<QRect> payModeListTwips;
     // A new voucher drawn hides the last party's bills (else they stay until the next party is
     // taken).
     bool newVoucherHidesBills;

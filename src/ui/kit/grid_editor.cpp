@@ -57,7 +57,7 @@ void layGridEditor(QWidget* floor, Grid* grid, const entry::GridEditing& keys, Q
     box->setVisible(keys.boxShown());
     if (keys.boxShown())
         box->raise();
-    list->setGeometry(r.left(), r.top() + px(350), r.width(), list->height());
+    list->setGeometry(r.left(), r.top() + px(keys.listTopTwips()), r.width(), list->height());
     // A hidden list whose entries are still unread keeps them so.
     if ((keys.listShown() || !keys.entriesPending()) && keys.highlighted() >= 0 &&
         keys.highlighted() < list->count())

@@ -152,6 +152,8 @@ public:
     // under the box). Typing and Backspace first move it to the typing place where one is set;
     // Down and showList() then show it where it stands.
     void setListTop(int twips) { m_topTwips = twips; }
+    // How far right of the box's left the list stands, where the window stores it elsewhere.
+    void setListLeft(int twips) { m_leftTwips = twips; }
     void setTypingListTop(int twips) { m_typingTopTwips = twips; }
     // Where the first Enter on the empty box shows the list (openOnFirstEnter, enterTakesName),
     // where it differs from the typing place.

@@ -119,8 +119,6 @@ AccountListWindow::AccountListWindow(QWidget* parent) : QWidget(parent)
     m_totals->setFixedHeight(px(400));
     m_debitTotal = label(m_totals, "LBLDBTOT");
     m_creditTotal = label(m_totals, "LBLCBTOT");
-    m_debitTotal->move(px(10300), 0);
-    m_creditTotal->move(px(11800), 0);
 
     m_areaExport = new QPushButton(QStringLiteral("EXPORT AREA  WISE"), this);
     m_areaExport->setObjectName(QStringLiteral("Command1"));
@@ -146,6 +144,7 @@ AccountListWindow::AccountListWindow(QWidget* parent) : QWidget(parent)
     top->addWidget(m_grid, 1);
     top->addWidget(m_totals);
     top->addLayout(buttons);
+    placeTotals(10300, 11800);
     coloured.push_back(m_creditTotal);
     for (QWidget* w : coloured)
         backColour(w);
@@ -209,8 +208,16 @@ void AccountListWindow::fillAll()
     m_creditTotal->setText(listing.creditLabel);
     m_debitTotal->adjustSize();
     m_creditTotal->adjustSize();
-    m_debitTotal->move(px(9100), 0);
-    m_creditTotal->move(px(11100), 0);
+    placeTotals(9100, 11100);
+}
+
+// The totals' lefts are the window's, not their row's, which the layout's margin moves right.
+void AccountListWindow::placeTotals(int debitLeftTwips, int creditLeftTwips)
+{
+    layout()->activate();
+    const int row = m_totals->x();
+    m_debitTotal->move(px(debitLeftTwips) - row, 0);
+    m_creditTotal->move(px(creditLeftTwips) - row, 0);
 }
 
 void AccountListWindow::search()
@@ -300,7 +307,8 @@ void AccountListWindow::changeEvent(QEvent* event)
         return;
     placeFrame(this, pxRect(100, 600, 15000, 10000));
     m_grid->setMinimumWidth(0);
-    m_grid->setMaximumWidth(width() - px(2000));
+    // The window's width with its frame, as it is placed.
+    m_grid->setMaximumWidth(frameGeometry().width() - px(2000));
     fillAll();
 }
 

@@ -31,6 +31,7 @@ protected:
 
 private:
     void layOutGrid();
+    void placeTotals(int debitLeftTwips, int creditLeftTwips);
     // An empty grid and no totals, for a list that could not be read.
     void showNone();
     void writeRow(int row, const QStringList& cells);

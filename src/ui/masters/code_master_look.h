@@ -12,6 +12,7 @@ struct CodeMasterLook {
     const char* codeLabelName;
     const char* codeLabel;
     const char* nameLabel;
+    bool boldLabels;           // the code's and the name's captions in bold, as the others
     bool codeShown;            // a hidden code box never takes the focus
     bool escAsks;              // Esc asks "DO WANT TO QUIT "
     bool escOnDelete;          // ... on DELETE as well

@@ -82,6 +82,12 @@ void CodeMasterWindow::build()
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("TXTNAME"));
     m_nameLabel->setBuddy(m_name);
+    if (look.boldLabels)
+        for (QLabel* l : {m_codeLabel, m_nameLabel}) {
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }
     grid->addWidget(m_codeLabel, 0, 0);
     grid->addWidget(m_code, 0, 1);
     grid->addWidget(m_nameLabel, 1, 0);

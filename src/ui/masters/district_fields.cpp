@@ -68,8 +68,8 @@ void DistrictFields::build(QGridLayout* grid, int& row)
     stateRow->addWidget(m_stateCode);
     grid->addWidget(stateLabel, row, 0);
     grid->addLayout(stateRow, row++, 1);
-    // The list keeps its row under the box: the buttons stand below it while it is shown.
-    grid->addWidget(list, row++, 1);
+    // The list stands in no row of its own: it opens right under the box, as wide as it, over
+    // what lies below.
 }
 
 void DistrictFields::clear(bool)

@@ -8,6 +8,7 @@
 #include "ui/kit/twips.h"
 #include "ui/masters/code_master_window.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,9 +62,11 @@ void GroupFields::build(QGridLayout* grid, int& row)
     grid->addWidget(m_primaryLabel, row, 0);
     grid->addWidget(m_primary, row++, 1, Qt::AlignLeft);
     grid->addWidget(m_underLabel, row, 0);
-    grid->addWidget(m_under, row++, 1);
-    // The list keeps its row under the box: the buttons stand below it while it is shown.
-    grid->addWidget(list, row++, 1, Qt::AlignLeft);
+    // The box as wide as its list; the list in no row of its own, so that it opens right
+    // under the box over what lies below.
+    m_under->setFixedWidth(px(3375));
+    m_under->installEventFilter(this);
+    grid->addWidget(m_under, row++, 1, Qt::AlignLeft);
 
     for (QWidget* hidden :
          std::initializer_list<QWidget*>{m_primaryLabel, m_primary, m_underLabel, m_under, list})
@@ -71,6 +74,15 @@ void GroupFields::build(QGridLayout* grid, int& row)
     m_groups->setItems(
         valueOrTold(masters::allNames(ui::currentBooks(), masters::CodeMaster::ProductGroup),
                     masters::kCodeMasterUnreadable, QStringList()));
+}
+
+// The hidden list keeps its place right under the box wherever the layout puts the box.
+bool GroupFields::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_under && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        if (QWidget* list = m_groups->list(); !list->isVisible())
+            list->move(m_under->x(), m_under->y() + m_under->height());
+    return QObject::eventFilter(watched, event);
 }
 
 void GroupFields::clear(bool)

@@ -30,6 +30,9 @@ public:
     std::optional<masters::Result> update(const masters::CodeEntry& entry) override;
     std::optional<masters::Result> remove(const masters::CodeEntry& entry) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void enterInBox();
     void enterInList();

@@ -259,7 +259,7 @@ void ProductMasterWindow::showFrame2()
 void ProductMasterWindow::placeUnder(QWidget* list, QWidget* box)
 {
     const QRect b = box->geometry();
-    list->setGeometry(b.left(), b.top() + px(kListTop), b.width(), px(780));
+    list->setGeometry(b.left(), b.top() + px(kListTop), px(1215), px(780));
 }
 
 }  // namespace lekha::ui

@@ -86,6 +86,11 @@ void ProductMasterWindow::wirePicks()
                              TextRestore::OnFocusAndChange);
     m_brands = new PickBox(m_brand, QStringLiteral("BLIST"), kListTop);
     m_groups = new PickBox(m_group, QStringLiteral("GLIST"), kListTop);
+    // Each list at its own size in twips, whatever its box's width.
+    m_units->setListSize(1215, 1740);
+    m_altUnits->setListSize(1215, 780);
+    m_brands->setListSize(2775, 1740);
+    m_groups->setListSize(2775, 1740);
     m_altUnits->setOpenedByEnterIn(&listsOpened().altUnit);
     m_brands->setOpenedByEnterIn(&listsOpened().brand);
     m_groups->setOpenedByEnterIn(&listsOpened().group);

@@ -83,10 +83,9 @@ SearchDialog::SearchDialog()
     comboLayout->addWidget(m_edit);
     comboLayout->addWidget(m_list);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(prompt);
-    layout->addWidget(combo);
-    layout->addStretch();
+    // The prompt in the line at the top; the combo box 240 twips below the window's top.
+    prompt->setGeometry(pxRect(120, 0, 6465, 240));
+    combo->move(px(120), px(240));
 
     connect(m_edit, &QLineEdit::textEdited, this, &SearchDialog::highlightTyped);
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {

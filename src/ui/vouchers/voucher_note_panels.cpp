@@ -5,12 +5,25 @@
 
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/pick_box.h"
 #include "ui/kit/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace lekha::ui {
+
+namespace {
+
+const QRect kNameTwips(2520, 720, 6855, 372);
+const QRect kPayModeTwips(6240, 5760, 2175, 372);
+
+QRect pxOf(const QRect& twips)
+{
+    return pxRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+}  // namespace
 
 void VoucherWindow::placeNote()
 {
@@ -27,7 +40,7 @@ void VoucherWindow::placeNote()
         {c.date, pxRect(4320, 315, 615, 375)},
         {m_date, pxRect(m_look.dateLeftTwips, 200, 1575, 405)},
         {c.name, pxRect(240, 820, 1335, 255)},
-        {m_name, pxRect(2520, 720, 6855, 372)},
+        {m_name, pxOf(kNameTwips)},
         {c.address, pxRect(240, 1320, 1695, 255)},
         {m_address[0], pxRect(2520, 1150, 6855, 372)},
         {m_address[1], pxRect(2520, 1600, 6855, 375)},
@@ -37,7 +50,7 @@ void VoucherWindow::placeNote()
         {c.total, pxRect(6120, 5400, 1335, 255)},
         {m_lineTotal, pxRect(8520, 5280, 1575, 375)},
         {c.payMode, pxRect(4815, 5880, 1215, 615)},
-        {m_payMode, pxRect(6240, 5760, 2175, 372)},
+        {m_payMode, pxOf(kPayModeTwips)},
         {m_payment, pxRect(8520, 5760, 1575, 372)},
         {c.bank, pxRect(360, 5880, 975, 255)},
         {c.cheque, pxRect(360, 6480, 1335, 255)},
@@ -51,6 +64,9 @@ void VoucherWindow::placeNote()
             p.widget->setGeometry(p.rect);
     }
     m_lineTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Narrower than its caption and two lines high: the caption breaks onto its second line.
+    if (c.payMode)
+        c.payMode->setWordWrap(true);
     const std::pair<QLabel*, const char*> captions[] = {
         {c.bank, "NOTE 1"},
         {c.cheque, m_look.secondNoteCaption},
@@ -68,6 +84,21 @@ void VoucherWindow::placeNote()
             hidden->hide();
     if (c.payMode && !m_look.payModeCaptioned)
         c.payMode->hide();
+    // The lists where the window stores them, from their boxes' places above.
+    struct List {
+        PickBox* pick;
+        QRect box;
+        std::optional<QRect> at;
+    };
+    const List lists[] = {{m_parties, kNameTwips, m_look.partyListTwips},
+                          {m_payModes, kPayModeTwips, m_look.payModeListTwips}};
+    for (const auto& [pick, box, at] : lists) {
+        if (!pick || !at)
+            continue;
+        pick->setListTop(at->top() - box.top());
+        pick->setListLeft(at->left() - box.left());
+        pick->setListSize(at->width(), at->height());
+    }
 }
 
 }  // namespace lekha::ui

@@ -127,7 +127,7 @@ void VoucherWindow::build()
     const QRect grid = look.gridTwips;
     const QRect dues = look.duesTwips;
     m_grid->setGeometry(pxRect(grid.x(), grid.y(), grid.width(), grid.height()));
-    m_dues = new Grid(16, 5, this);
+    m_dues = new Grid(look.duesRows, 5, this);
     m_dues->setObjectName(QStringLiteral("MF3"));
     m_dues->setGeometry(pxRect(dues.x(), dues.y(), dues.width(), dues.height()));
     m_dues->hide();
@@ -544,7 +544,7 @@ void VoucherWindow::gridFocused()
 void VoucherWindow::fillDues(const std::vector<books::DueBill>& bills)
 {
     const std::vector<books::DuesRow> rows = books::duesRows(bills);
-    m_dues->setRows(std::max<int>(16, int(rows.size()) + 1));
+    m_dues->setRows(std::max<int>(m_look.duesRows, int(rows.size()) + 1));
     m_dues->clearCells();
     const char* headings[] = {"SL", "DATE", "BILL NO", "BILL AMOUNT", "DUES"};
     const int widths[] = {500, 1200, 1200, 2000, 2000};

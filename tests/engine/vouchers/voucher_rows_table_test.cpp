@@ -38,6 +38,7 @@ const VoucherGridLayout kWantPaymentGrid{
     .gridSearchFrom = 1,
     .recallCursorCol = col::kSeventh,
     .clearingWalksRows = false,
+    .editorListTopTwips = 300,
 };
 
 const VoucherGridLayout kWantReceiptGrid{
@@ -63,6 +64,7 @@ const VoucherGridLayout kWantReceiptGrid{
     .gridSearchFrom = 0,
     .recallCursorCol = std::nullopt,
     .clearingWalksRows = false,
+    .editorListTopTwips = 350,
 };
 
 const VoucherGridLayout kWantJournalGrid{
@@ -90,6 +92,7 @@ const VoucherGridLayout kWantJournalGrid{
     .gridSearchFrom = 0,
     .recallCursorCol = col::kNarration,
     .clearingWalksRows = false,
+    .editorListTopTwips = 300,
 };
 
 const VoucherGridLayout kWantContraGrid{
@@ -117,6 +120,7 @@ const VoucherGridLayout kWantContraGrid{
     .gridSearchFrom = 0,
     .recallCursorCol = col::kSeventh,
     .clearingWalksRows = false,
+    .editorListTopTwips = 300,
 };
 
 const VoucherGridLayout kWantDebitNoteGrid{
@@ -142,6 +146,7 @@ const VoucherGridLayout kWantDebitNoteGrid{
     .gridSearchFrom = 0,
     .recallCursorCol = std::nullopt,
     .clearingWalksRows = false,
+    .editorListTopTwips = 350,
 };
 
 const VoucherGridLayout kWantCreditNoteGrid{
@@ -167,6 +172,7 @@ const VoucherGridLayout kWantCreditNoteGrid{
     .gridSearchFrom = 0,
     .recallCursorCol = std::nullopt,
     .clearingWalksRows = true,
+    .editorListTopTwips = 350,
 };
 
 const VoucherLook kWantPaymentLook{
@@ -178,6 +184,7 @@ const VoucherLook kWantPaymentLook{
     .numberCaption = "SERIAL  NO",
     .gridTwips = QRect(240, 1320, 18375, 3975),
     .duesTwips = QRect(12840, 1080, 7215, 5775),
+    .duesRows = 16,
     .dateLeftTwips = 5400,
     .numberLabelTopTwips = 0,
     .dateLabelLeftTwips = 3960,
@@ -192,6 +199,8 @@ const VoucherLook kWantPaymentLook{
     .listHeightTwips = std::nullopt,
     .partyListColour = std::nullopt,
     .payModeListColour = std::nullopt,
+    .partyListTwips = std::nullopt,
+    .payModeListTwips = std::nullopt,
     .newVoucherHidesBills = false,
     .netBoxTwips = std::nullopt,
     .admissionBox = false,
@@ -213,6 +222,7 @@ const VoucherLook kWantReceiptLook{
     .numberCaption = "Receipt No",
     .gridTwips = QRect(240, 2400, 9000, 3400),
     .duesTwips = QRect(12840, 480, 7215, 5775),
+    .duesRows = 105,
     .dateLeftTwips = 5400,
     .numberLabelTopTwips = 0,
     .dateLabelLeftTwips = 3960,
@@ -226,9 +236,11 @@ const VoucherLook kWantReceiptLook{
     .listColour = std::nullopt,
     .listHeightTwips = std::nullopt,
     .partyListColour = std::nullopt,
-    .payModeListColour = std::nullopt,
+    .payModeListColour = entry::Rgb{255, 192, 255},
+    .partyListTwips = std::nullopt,
+    .payModeListTwips = std::nullopt,
     .newVoucherHidesBills = false,
-    .netBoxTwips = QPoint(7560, 8640),
+    .netBoxTwips = QPoint(7560, 9720),
     .admissionBox = true,
     .lineTotal = LineTotalText::AsReceived,
     .unpaid = UnpaidAmount::AsItStood,
@@ -248,6 +260,7 @@ const VoucherLook kWantJournalLook{
     .numberCaption = "SERIAL  NO",
     .gridTwips = QRect(240, 1320, 18135, 3975),
     .duesTwips = QRect(10920, 1320, 7215, 5775),
+    .duesRows = 16,
     .dateLeftTwips = 5400,
     .numberLabelTopTwips = 120,
     .dateLabelLeftTwips = 4320,
@@ -262,6 +275,8 @@ const VoucherLook kWantJournalLook{
     .listHeightTwips = 2940,
     .partyListColour = std::nullopt,
     .payModeListColour = std::nullopt,
+    .partyListTwips = std::nullopt,
+    .payModeListTwips = std::nullopt,
     .newVoucherHidesBills = false,
     .netBoxTwips = std::nullopt,
     .admissionBox = false,
@@ -283,6 +298,7 @@ const VoucherLook kWantContraLook{
     .numberCaption = "SERIAL  NO",
     .gridTwips = QRect(240, 1320, 17775, 3975),
     .duesTwips = QRect(12840, 1080, 7215, 5775),
+    .duesRows = 16,
     .dateLeftTwips = 5040,
     .numberLabelTopTwips = 0,
     .dateLabelLeftTwips = 3960,
@@ -297,6 +313,8 @@ const VoucherLook kWantContraLook{
     .listHeightTwips = 2940,
     .partyListColour = std::nullopt,
     .payModeListColour = std::nullopt,
+    .partyListTwips = std::nullopt,
+    .payModeListTwips = std::nullopt,
     .newVoucherHidesBills = false,
     .netBoxTwips = std::nullopt,
     .admissionBox = false,
@@ -318,6 +336,7 @@ const VoucherLook kWantDebitNoteLook{
     .numberCaption = "DEBIT NOTE NO",
     .gridTwips = QRect(240, 2400, 17655, 2775),
     .duesTwips = QRect(11760, 2280, 7215, 5775),
+    .duesRows = 16,
     .dateLeftTwips = 5160,
     .numberLabelTopTwips = 0,
     .dateLabelLeftTwips = 3960,
@@ -332,6 +351,8 @@ const VoucherLook kWantDebitNoteLook{
     .listHeightTwips = 3180,
     .partyListColour = entry::Rgb{255, 192, 255},
     .payModeListColour = std::nullopt,
+    .partyListTwips = QRect(2520, 1200, 6855, 2460),
+    .payModeListTwips = QRect(6480, 7680, 2175, 1740),
     .newVoucherHidesBills = true,
     .netBoxTwips = QPoint(7680, 9720),
     .admissionBox = false,
@@ -353,6 +374,7 @@ const VoucherLook kWantCreditNoteLook{
     .numberCaption = "CREDIT NOTE NO",
     .gridTwips = QRect(240, 2400, 17535, 2775),
     .duesTwips = QRect(11520, 2640, 7215, 5775),
+    .duesRows = 16,
     .dateLeftTwips = 5040,
     .numberLabelTopTwips = 0,
     .dateLabelLeftTwips = 3960,
@@ -367,6 +389,8 @@ const VoucherLook kWantCreditNoteLook{
     .listHeightTwips = 3180,
     .partyListColour = entry::Rgb{255, 192, 255},
     .payModeListColour = entry::Rgb{255, 192, 255},
+    .partyListTwips = QRect(2520, 1200, 6855, 2460),
+    .payModeListTwips = QRect(6240, 7560, 2175, 1740),
     .newVoucherHidesBills = true,
     .netBoxTwips = QPoint(7680, 9720),
     .admissionBox = false,
@@ -403,6 +427,7 @@ void expectGrid(const std::string& kindName, const VoucherGridLayout& want,
     EXPECT_ROW_FIELD(gridSearchFrom);
     EXPECT_ROW_FIELD(recallCursorCol);
     EXPECT_ROW_FIELD(clearingWalksRows);
+    EXPECT_ROW_FIELD(editorListTopTwips);
 }
 
 void expectLook(const std::string& kindName, const VoucherLook& want, const VoucherLook& got)
@@ -415,6 +440,7 @@ void expectLook(const std::string& kindName, const VoucherLook& want, const Vouc
     EXPECT_ROW_FIELD(numberCaption);
     EXPECT_ROW_FIELD(gridTwips);
     EXPECT_ROW_FIELD(duesTwips);
+    EXPECT_ROW_FIELD(duesRows);
     EXPECT_ROW_FIELD(dateLeftTwips);
     EXPECT_ROW_FIELD(numberLabelTopTwips);
     EXPECT_ROW_FIELD(dateLabelLeftTwips);
@@ -429,6 +455,8 @@ void expectLook(const std::string& kindName, const VoucherLook& want, const Vouc
     EXPECT_ROW_FIELD(listHeightTwips);
     EXPECT_ROW_FIELD(partyListColour);
     EXPECT_ROW_FIELD(payModeListColour);
+    EXPECT_ROW_FIELD(partyListTwips);
+    EXPECT_ROW_FIELD(payModeListTwips);
     EXPECT_ROW_FIELD(newVoucherHidesBills);
     EXPECT_ROW_FIELD(netBoxTwips);
     EXPECT_ROW_FIELD(admissionBox);

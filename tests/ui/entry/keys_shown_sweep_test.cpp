@@ -343,8 +343,9 @@ const WalkedWindow kSalesReturn = {
 };
 
 // The purchase return: the type box as the sales return's; the name box is the purchase
-// window's (Esc answered No goes on as a typed key and shows the list); Esc in the payment-mode
-// box only runs the quit routine, which hides its open list.
+// window's (Esc answered No goes on as a typed key and shows the list); the payment-mode box's
+// keys are the sales return's, whose Esc answered No goes on as a key no entry matches and shows
+// the list.
 const WalkedWindow kPurchaseReturn = {
     "purchase return",
     kOneBoxWatched,
@@ -361,8 +362,8 @@ const WalkedWindow kPurchaseReturn = {
             {"TXTAD1", nullptr, kNone},
             {"TXtad2", nullptr, kNone},
             {"Txtad3", nullptr, kNone},
-            {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", ""}},
-            {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", ""}},
+            {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", "tlist"}},
+            {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", "tlist"}},
             // In the payment list: its loss of the focus hides it; Esc answered No only asks.
             {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
             // A digit on the first line's quantity opens the cell editor over it; the editor has

@@ -169,7 +169,7 @@ const OneBoxFrame kWantPurchaseReturn{
     .ownTypes = {},
     .typeLeft = TypeLeft::AsTyped,
     .escTypedInType = true,
-    .escTypedInPayMode = false,
+    .escTypedInPayMode = true,
     .typeRefusedShown = false,
     .manualCode = ManualCode::AccountName,
     .codeCaption = "Code",

@@ -17,14 +17,7 @@ namespace {
 // The differences found and left for a mend (window, control, aspect, kind), as in the other
 // tables of places: "a" a user meets it; "unseen", "b ...", "c ...", "name ...".
 constexpr KnownDifference kKnown[] = {
-    {"FRMFNA", "TXTEXUND", "width", "a"},
     {"FRMFNA", "TXTPRY", "one letter wide", "unseen: the box is never shown"},
-    {"FRMFNA", "List2", "right under TXTEXUND", "a"},
-    {"FRMFNA", "List2", "width of TXTEXUND", "a: the list is 3375 wide, the box is not"},
-    {"FRMSUBA", "CODE", "bold", "a"},
-    {"FRMSUBA", "SUNDRY NAME", "bold", "a"},
-    {"FRMWTM", "ST_LIST", "right under TXT_STATE", "a"},
-    {"FRMWTM", "ST_LIST", "width of TXT_STATE", "a"},
 };
 
 inline constexpr int kBoxBack = rgb(192, 192, 255);

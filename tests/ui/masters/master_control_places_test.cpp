@@ -18,15 +18,11 @@ namespace {
 // The differences found and left for a mend (window, control, aspect, kind), as in the other
 // tables of places: "a" a user meets it; "unseen", "b ...", "c ...", "name ...".
 constexpr KnownDifference kKnown[] = {
-    {"account list", "LBLDBTOT", "left", "a"},   {"account list", "LBLCBTOT", "left", "a"},
-    {"account list", "Command1", "fits", "a"},   {"account list", "Command2", "fits", "a"},
-    {"account list", "MF2", "width", "a"},       {"product list", "Command2", "fits", "a"},
-    {"product list", "Command4", "fits", "a"},   {"product master", "ULIST", "width", "a"},
-    {"product master", "ULIST", "height", "a"},  {"product master", "BLIST", "width", "a"},
-    {"product master", "BLIST", "height", "a"},  {"product master", "GLIST", "width", "a"},
-    {"product master", "GLIST", "height", "a"},  {"product master", "AULIST", "width", "a"},
-    {"product master", "AULIST", "height", "a"}, {"product master", "CON_TY", "width", "a"},
-    {"search", "CmbFind", "top", "a"},
+
+    {"account list", "Command1", "fits", "a"},
+    {"account list", "Command2", "fits", "a"},
+    {"product list", "Command2", "fits", "a"},
+    {"product list", "Command4", "fits", "a"},
 };
 
 inline constexpr int kBoxBack = rgb(192, 192, 255);
