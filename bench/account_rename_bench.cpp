@@ -78,11 +78,11 @@ void renameAgainAndAgain(benchmark::State& state, int ownEvery)
         masters::AccountEntry e = masters::entryFromStored(**loaded);
         e.name = QStringLiteral("Name %1").arg(n + 1);
         e.mobile = QStringLiteral("98450%1").arg(n);
-        const QString error = masters::saveAccount(
+        const db::Result<void> saved = masters::saveAccount(
             bench::workingBooks(), masters::accountFromEntry(masters::preparedForSave(e)),
             QStringLiteral("Name %1").arg(n));
-        if (!error.isEmpty()) {
-            state.SkipWithError(error.toUtf8().constData());
+        if (!saved) {
+            state.SkipWithError(saved.error().toUtf8().constData());
             break;
         }
         ++n;

@@ -61,9 +61,9 @@ void FullBatchStockRecount(benchmark::State& state)
     BusyYear year;
     QSqlDatabase db = db::connection();
     for (auto _ : state) {
-        const QString error = years::recomputeAllBatchStock(bench::workingBooks());
-        if (!error.isEmpty())
-            state.SkipWithError(error.toStdString().c_str());
+        const db::Result<void> recounted = years::recomputeAllBatchStock(bench::workingBooks());
+        if (!recounted)
+            state.SkipWithError(recounted.error().toStdString().c_str());
     }
 }
 
@@ -128,9 +128,10 @@ void OneBatchAfterASave(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         db::Transaction t(db);
-        years::updateBatchStock(bench::workingBooks(),
-                                QStringLiteral("Product %1").arg(i++ % kProducts),
-                                QStringLiteral("B1"));
+        if (!years::updateBatchStock(bench::workingBooks(),
+                                     QStringLiteral("Product %1").arg(i++ % kProducts),
+                                     QStringLiteral("B1")))
+            state.SkipWithError("the batch was not recounted");
         t.commit();
     }
 }

@@ -43,6 +43,14 @@ inline db::Books workingBooks()
     return db::Books(db::connection(), s.YEAR_CODE, s.FDATE1, s.FDATE2);
 }
 
+// A write the benchmark's data needs: when it fails the run stops and says why, rather than
+// time work over data that is not there.
+inline void setUp(const db::Result<void>& written, const char* what)
+{
+    if (!written)
+        qFatal("%s: %s", what, qPrintable(written.error()));
+}
+
 // A new data file in a temporary data folder, year 4 the working year, open while it lives.
 struct FreshYear {
     QTemporaryDir dir;
@@ -51,7 +59,7 @@ struct FreshYear {
         qputenv("LEKHA_HOME", dir.path().toLocal8Bit());
         bench::resetSettingsAndSession();
         shell::sessionForTests().YEAR_CODE = 4;
-        db::open(db::dataFilePath());
+        setUp(db::open(db::dataFilePath()), "the data file");
     }
     ~FreshYear() { db::close(); }
 };
@@ -72,7 +80,7 @@ struct KeptYear {
             qputenv("LEKHA_HOME", dir->path().toLocal8Bit());
             bench::resetSettingsAndSession();
             shell::sessionForTests().YEAR_CODE = 4;
-            db::open(db::dataFilePath());
+            setUp(db::open(db::dataFilePath()), "the data file");
         };
         open();
         if (fresh) {
@@ -96,7 +104,7 @@ inline bool addAccount(const QString& name, const QString& group)
     e.entryTy = QString::fromLatin1(masters::kAccountEntryType);
     return masters::saveAccount(bench::workingBooks(),
                                 masters::accountFromEntry(masters::preparedForSave(e)), {})
-        .isEmpty();
+        .ok();
 }
 
 // This thread's CPU time in milliseconds, for the pairs timed one right after the other at

@@ -47,9 +47,9 @@ void BM_EsiHalfYear500(benchmark::State& state)
     InsuredFile file;
     for (auto _ : state) {
         std::vector<payroll::EsiLine> lines;
-        const QString error =
+        const db::Result<void> rebuilt =
             payroll::rebuildEsiRegister(bench::benchBooks(), "2016", true, &lines);
-        if (!error.isEmpty() || lines.size() != 500)
+        if (!rebuilt || lines.size() != 500)
             state.SkipWithError("the register was not rebuilt");
     }
 }
@@ -181,10 +181,10 @@ void BM_EsiHalfYear500BesideRaw(benchmark::State& state)
         raw.run();
         const double between = bench::threadCpuMs();
         std::vector<payroll::EsiLine> lines;
-        const QString error =
+        const db::Result<void> rebuilt =
             payroll::rebuildEsiRegister(bench::benchBooks(), "2016", true, &lines);
         const double end = bench::threadCpuMs();
-        if (!error.isEmpty() || lines.size() != 500) {
+        if (!rebuilt || lines.size() != 500) {
             state.SkipWithError("the register was not rebuilt");
             return;
         }

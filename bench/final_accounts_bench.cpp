@@ -76,8 +76,10 @@ struct FinalAccountsFile : bench::FreshYear {
         rawExec(h, "COMMIT");
         rawExec(h, "ANALYZE");
         QSqlDatabase db = db::connection();
-        books::refreshPostingGroups(bench::workingBooks(),
-                                    {books::GroupColumn::Group, books::GroupColumn::PrimaryGroup});
+        bench::setUp(
+            books::refreshPostingGroups(bench::workingBooks(), {books::GroupColumn::Group,
+                                                                books::GroupColumn::PrimaryGroup}),
+            "the postings' groups");
     }
 };
 
@@ -86,7 +88,7 @@ void ProfitAndLossAccount(benchmark::State& state)
     FinalAccountsFile file;
     QSqlDatabase db = db::connection();
     for (auto _ : state) {
-        const auto pl = books::profitAndLoss(bench::workingBooks(), kPeriod);
+        const auto pl = books::profitAndLoss(bench::workingBooks(), kPeriod, nullptr);
         const books::FinalAccountView v = books::profitAndLossView(pl.value());
         benchmark::DoNotOptimize(v.rows.data());
     }
@@ -97,7 +99,7 @@ void BalanceSheet(benchmark::State& state)
     FinalAccountsFile file;
     QSqlDatabase db = db::connection();
     for (auto _ : state) {
-        const auto bs = books::balanceSheet(bench::workingBooks(), kPeriod);
+        const auto bs = books::balanceSheet(bench::workingBooks(), kPeriod, nullptr);
         const books::FinalAccountView v = books::balanceSheetView(bs.value());
         benchmark::DoNotOptimize(v.rows.data());
     }
@@ -109,7 +111,7 @@ void ClosingStockAlone(benchmark::State& state)
     QSqlDatabase db = db::connection();
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            books::closingStock(bench::workingBooks(), kPeriod).value().closing);
+            books::closingStock(bench::workingBooks(), kPeriod, nullptr).value().closing);
 }
 
 // Raw SQLite: the postings summed by group, and the four line tables summed by item.

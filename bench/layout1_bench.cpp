@@ -52,7 +52,7 @@ void BillHeadInvoice104LinesToPdf(benchmark::State& state)
     const PrintInput in = bench::invoiceBill(1, false);
     std::size_t pages = 0;
     for (auto _ : state) {
-        const LayoutInstance layout = LayoutInstance::open(QStringLiteral("RPTZORMW"));
+        const LayoutInstance layout = LayoutInstance::open(QStringLiteral("RPTZORMW"), nullptr);
         const PageDocument doc = paginate(layout, PRINTDATA(in).rows);
         QBuffer pdf;
         pdf.open(QIODevice::WriteOnly);

@@ -37,9 +37,9 @@ void BM_PayrollMonthSave500(benchmark::State& state)
     for (payroll::SalaryRow& row : rows)
         payroll::confirmRow(row);
     for (auto _ : state) {
-        const QString message = payroll::saveMonth(bench::benchBooks(), key, rows);
-        if (message != payroll::kSaved)
-            state.SkipWithError(message.toUtf8().constData());
+        const db::Result<QString> saved = payroll::saveMonth(bench::benchBooks(), key, rows);
+        if (!saved)
+            state.SkipWithError(saved.error().toUtf8().constData());
     }
 }
 BENCHMARK(BM_PayrollMonthSave500)->Unit(benchmark::kMillisecond);

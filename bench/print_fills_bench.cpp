@@ -98,7 +98,7 @@ void AmountWordsThroughQtSql(benchmark::State& state)
     ShopFile shop;
     const db::Books books = bench::workingBooks();
     for (auto _ : state)
-        benchmark::DoNotOptimize(NTOWORD(books, 98765432.5));
+        benchmark::DoNotOptimize(NTOWORD(books, 98765432.5, nullptr));
 }
 
 void RawSqliteNumberWords(benchmark::State& state)

@@ -70,7 +70,7 @@ struct BusyItems {
         bench::resetSettingsAndSession();
         shell::sessionForTests().YEAR_CODE = 4;
         config::settingsForTests().PD_CODE_V_YN = QStringLiteral("Y");
-        db::open(path);
+        bench::setUp(db::open(path), "the data file");
     }
 };
 

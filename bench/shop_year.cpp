@@ -120,9 +120,9 @@ struct Maker {
         if (!check(found && *found, QStringLiteral("no group ") + group))
             return;
         e.primaryGroup = (*found)->O_GROUP;
-        const QString problem =
+        const db::Result<void> saved =
             masters::saveAccount(books, masters::accountFromEntry(masters::preparedForSave(e)), {});
-        check(problem.isEmpty(), name + QStringLiteral(": ") + problem);
+        check(saved.ok(), name + QStringLiteral(": ") + saved.error());
     }
 
     // Each product as its master saves it, and its batch B1 as the batch opening-stock window
@@ -365,7 +365,10 @@ QString keptFolder(const QString& name, const std::function<QString()>& make, QS
         return {};
     }
     std::fprintf(stderr, "Making %s (once; kept for later runs)\n", qPrintable(folder));
-    openKeptFile(folder);
+    if (const db::Result<void> opened = openKeptFile(folder); !opened) {
+        *failure = opened.error();
+        return {};
+    }
     const QString made = make();
     db::close();
     if (!made.isEmpty()) {
@@ -402,14 +405,14 @@ QString keptFilesFolder()
     return QStringLiteral(LEKHA_BENCH_FILES);
 }
 
-void openKeptFile(const QString& folder)
+db::Result<void> openKeptFile(const QString& folder)
 {
     qputenv("LEKHA_HOME", folder.toLocal8Bit());
     resetSettingsAndSession();
     shell::sessionForTests().YEAR_CODE = 4;
     shell::sessionForTests().FDATE1 = kShopYearStart;
     shell::sessionForTests().FDATE2 = kShopYearEnd;
-    db::open(db::dataFilePath());
+    return db::open(db::dataFilePath());
 }
 
 QString shopYearFolder(int postings, QString* failure)
@@ -456,8 +459,12 @@ QString oneAccountFolder(int postings, QString* failure)
 
 KeptFile::KeptFile(const QString& folder) : m_open(!folder.isEmpty())
 {
-    if (m_open)
-        openKeptFile(folder);
+    if (!m_open)
+        return;
+    if (const db::Result<void> opened = openKeptFile(folder); !opened) {
+        std::fprintf(stderr, "%s\n", qPrintable(opened.error()));
+        m_open = false;
+    }
 }
 
 KeptFile::~KeptFile()

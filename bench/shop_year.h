@@ -8,6 +8,8 @@
 // year holds about 100,000 bill lines; at 1,000,000 postings, ten times as many documents over
 // the same masters. Made once and kept in the build folder, since the larger takes many minutes.
 
+#include "engine/db/result.h"
+
 #include <QDate>
 #include <QString>
 
@@ -64,6 +66,6 @@ QString shopYearFolder(int postings, QString* failure);
 QString oneAccountFolder(int postings, QString* failure);
 
 // Opens the data file of `folder` as the working year 4, as the program opens it.
-void openKeptFile(const QString& folder);
+db::Result<void> openKeptFile(const QString& folder);
 
 }  // namespace lekha::bench

@@ -261,7 +261,7 @@ void ProfitAndLossAccount(benchmark::State& state)
     besideRaw(
         state, Kept::Shop,
         [] {
-            const auto pl = books::profitAndLoss(bench::workingBooks(), kYear);
+            const auto pl = books::profitAndLoss(bench::workingBooks(), kYear, nullptr);
             if (!pl)
                 return false;
             benchmark::DoNotOptimize(books::profitAndLossView(*pl).rows);
@@ -275,7 +275,7 @@ void BalanceSheet(benchmark::State& state)
     besideRaw(
         state, Kept::Shop,
         [] {
-            const auto bs = books::balanceSheet(bench::workingBooks(), kYear);
+            const auto bs = books::balanceSheet(bench::workingBooks(), kYear, nullptr);
             if (!bs)
                 return false;
             benchmark::DoNotOptimize(books::balanceSheetView(*bs).rows);
@@ -294,11 +294,11 @@ void StockStatementAllProducts(benchmark::State& state)
         state, Kept::Shop,
         [] {
             const auto products =
-                books::stockProducts(bench::workingBooks(), QStringLiteral("ALL ITEM"), {});
+                books::stockProducts(bench::workingBooks(), QStringLiteral("ALL ITEM"), {}, nullptr);
             if (!products)
                 return false;
             const auto figures = books::stockFigures(bench::workingBooks(), *products, kYear,
-                                                     QStringLiteral("MAIN UNIT"));
+                                                     QStringLiteral("MAIN UNIT"), nullptr);
             if (!figures)
                 return false;
             const auto shown =

@@ -81,9 +81,9 @@ void StockStatementAllProducts(benchmark::State& state)
     size_t rows = 0;
     for (auto _ : state) {
         const auto products =
-            books::stockProducts(bench::workingBooks(), QStringLiteral("ALL ITEM"), {});
+            books::stockProducts(bench::workingBooks(), QStringLiteral("ALL ITEM"), {}, nullptr);
         const auto figures = books::stockFigures(bench::workingBooks(), *products, kPeriod,
-                                                 QStringLiteral("ALT. UNIT"));
+                                                 QStringLiteral("ALT. UNIT"), nullptr);
         const auto shown = books::stockStatementRows(*products, *figures, "ALT. UNIT", "Y", "N");
         rows = shown.size();
         for (size_t r = 0; r < std::min(rows, kScreenRows); ++r)

@@ -44,7 +44,8 @@ void fillBooks(int postings)
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_exec(h, "ANALYZE", nullptr, nullptr, nullptr);
     QSqlDatabase db = db::connection();
-    books::refreshPostingGroups(bench::workingBooks(), {books::GroupColumn::Group});
+    bench::setUp(books::refreshPostingGroups(bench::workingBooks(), {books::GroupColumn::Group}),
+                 "the postings' groups");
 }
 
 struct BooksFile : bench::KeptYear {

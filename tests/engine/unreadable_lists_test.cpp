@@ -47,6 +47,7 @@
 #include "support/test_settings.h"
 #include "support/unreadable_lookups.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -131,8 +132,8 @@ void storeRows(test::TestDataFile& file)
                                        {"ENGLISH", "UNIT 1", "50", "100", "A"}}),
               QString::fromLatin1(school::kGradeRangesSaved));
     auto fee = [](const char* name) { return school::FeeRow{name, "N", "1000", "Y", ""}; };
-    ASSERT_EQ(school::saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
-                                     {fee("ADMISSION"), fee("TUITION")}),
+    ASSERT_EQ(test::told(school::saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
+                                                {fee("ADMISSION"), fee("TUITION")})),
               QString());
     qint64 bill = 0;
     for (const auto& [adno, name] : {std::pair{"A11", "ASHA"}, std::pair{"A12", "RAVI"}}) {

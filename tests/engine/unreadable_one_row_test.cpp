@@ -182,7 +182,8 @@ TEST(UnreadableOneRow, ASaveBuiltOnALookUpItCannotReadRefusesWithTheReasonAndCha
          []() -> std::optional<QString> {
              QSqlDatabase db = db::connection();
              QString message;
-             if (books::unsettleBill(test::workingBooks(), books::BillBook::Sale, 1, 200, &message))
+             if (books::unsettleBill(test::workingBooks(), books::BillBook::Sale, 1, 200)
+                     .ok(&message))
                  return std::nullopt;
              return message;
          }},

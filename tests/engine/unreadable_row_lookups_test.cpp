@@ -34,6 +34,7 @@
 #include "support/test_data_file.h"
 #include "support/unreadable_lookups.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -202,8 +203,8 @@ TEST(UnreadableRowLookUps, AChangeBuiltOnALookUpItCannotReadRefusesAndChangesNoR
     struct ChangeCase {
         const char* what;
         const char* table;
-        const char* refusal;  // how the refusal begins
-        std::function<QString(bool* done)> change;
+        const char* refusal;                        // how the refusal begins
+        std::function<QString(bool* done)> change;  // what was told; `done` when it was written
     };
     payroll::Employee asha;
     asha.code = 4;
@@ -213,16 +214,30 @@ TEST(UnreadableRowLookUps, AChangeBuiltOnALookUpItCannotReadRefusesAndChangesNoR
     ravi.name = QStringLiteral("Ravi");
     const ChangeCase cases[] = {
         {"an employee's update", "EMPMAST", "error:",
-         [&](bool* done) { return payroll::updateEmployee(test::workingBooks(), asha, done); }},
+         [&](bool* done) {
+             const db::Result<QString> updated =
+                 payroll::updateEmployee(test::workingBooks(), asha);
+             *done = updated.ok();
+             return test::told(updated);
+         }},
         {"an employee's delete", "EMPMAST", "ERROR:",
-         [&](bool* done) { return payroll::deleteEmployee(test::workingBooks(), 4, done); }},
+         [&](bool* done) {
+             const db::Result<QString> deleted = payroll::deleteEmployee(test::workingBooks(), 4);
+             *done = deleted.ok();
+             return test::told(deleted);
+         }},
         {"an employee's add", "EMPMSAT", "error:",
-         [&](bool* done) { return payroll::addEmployee(test::workingBooks(), ravi, done); }},
+         [&](bool* done) {
+             const db::Result<bool> added = payroll::addEmployee(test::workingBooks(), ravi);
+             *done = added && *added;
+             return test::told(added);
+         }},
         {"January's loans from December", "PAY", "ERROR :",
          [](bool* done) {
-             const QString said = payroll::updateLoans(test::workingBooks(), "2024", "January");
-             *done = said == QLatin1String(payroll::kLoansUpdated);
-             return said;
+             const db::Result<QString> updated =
+                 payroll::updateLoans(test::workingBooks(), "2024", "January");
+             *done = updated.ok();
+             return test::told(updated);
          }},
     };
     for (const bool partWay : {false, true}) {
@@ -270,7 +285,7 @@ TEST(UnreadableRowLookUps, ARecalledBillsOwnQuantityUnreadableGivesNoStockFigure
         entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(sale, test::kSaleTime);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     QSqlDatabase db = file.db();
-    ASSERT_EQ(years::recomputeAllBatchStock(test::workingBooks()), QString());
+    ASSERT_EQ(test::told(years::recomputeAllBatchStock(test::workingBooks())), QString());
     entry::Document doc;
     doc.header.number = 5;
     doc.header.date = QDate(2026, 11, 2);

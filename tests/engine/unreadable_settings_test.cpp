@@ -32,6 +32,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -76,9 +77,11 @@ void storeRows(test::TestDataFile& file)
     test::addAccount(file, QStringLiteral("RAVI"), 0, 0);
     test::addCodes(masters::CodeMaster::SaleType, {"RETAIL"});
     file.exec(QStringLiteral("UPDATE RPT SET RPTS_TY = 'Thank you'"));
-    ASSERT_EQ(config::storeBackupFile(test::workingBooks(), "/media/pen/Employee.db"), QString());
-    ASSERT_EQ(registers::updateRegisterSettings(test::workingBooks(), "10", "Shop@1", "5"),
+    ASSERT_EQ(test::told(config::storeBackupFile(test::workingBooks(), "/media/pen/Employee.db")),
               QString());
+    ASSERT_EQ(
+        test::told(registers::updateRegisterSettings(test::workingBooks(), "10", "Shop@1", "5")),
+        QString());
     // The user looked up is the last row, the one a read failing part way cannot give.
     ASSERT_TRUE(shell::createFirstUsers(
                     test::workingBooks(),
@@ -197,7 +200,7 @@ TEST(UnreadableSettings, WhatBuildsOnAnUnreadableRowRefusesAndChangesNothing)
     QSqlDatabase db;
     const StepCase cases[] = {
         {"dropping a listed year's tables", "FFYR",
-         [&] { return years::dropYearTables(test::workingBooks(), 3); }, ""},
+         [&] { return test::told(years::dropYearTables(test::workingBooks(), 3)); }, ""},
         {"creating the next year", "FFYR",
          [&] {
              const auto company = years::companyForNewYear(test::workingBooks(), lekha::session());
@@ -258,7 +261,7 @@ TEST(UnreadableSettings, ThePayrollCompanyThatCannotBeReadIsNoEmptyCompany)
 {
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(db::savePayrollCompany({"Sri Ganesh", "KN/1", "G1", "E1"}), QString());
+    ASSERT_EQ(test::told(db::savePayrollCompany({"Sri Ganesh", "KN/1", "G1", "E1"})), QString());
     {
         QSqlDatabase side = QSqlDatabase::addDatabase("QSQLITE", "payroll-side");
         side.setDatabaseName(db::payrollFilePath());

@@ -22,6 +22,7 @@
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -283,9 +284,7 @@ StoreCase salaryMonthCase()
     c.keep = [june] {
         std::vector<payroll::SalaryRow> rows =
             payroll::newMonthRows(test::workingBooks(), june, 30).rows;
-        bool saved = false;
-        payroll::saveMonth(test::workingBooks(), june, test::confirmed(rows), &saved);
-        return saved;
+        return payroll::saveMonth(test::workingBooks(), june, test::confirmed(rows)).ok();
     };
     c.recall = [june] {
         const payroll::MonthRows read = payroll::savedMonthRows(test::workingBooks(), june);
@@ -293,9 +292,7 @@ StoreCase salaryMonthCase()
         if (!read.rows.empty())
             r.saveWhatCame = [june, read] {
                 std::vector<payroll::SalaryRow> rows = read.rows;
-                bool saved = false;
-                payroll::saveMonth(test::workingBooks(), june, test::confirmed(rows), &saved);
-                return saved;
+                return payroll::saveMonth(test::workingBooks(), june, test::confirmed(rows)).ok();
             };
         // A month whose rows cannot be read is never offered as a new one.
         r.unreadable = r.unreadable && payroll::monthSaved(test::workingBooks(), june);

@@ -25,7 +25,7 @@ std::vector<test::PdfWord> printed(const PageDocument& doc)
 
 TEST(BillPrint, ALakhRateOnEveryOneOfFiveHundredLinesPrintsWhole)
 {
-    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES"));
+    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES"), nullptr);
     RecordSet lines = test::billLines(500);
     for (int r = 0; r < lines.rowCount(); ++r) {
         lines.set(r, QStringLiteral("QTY"), QStringLiteral("1"));
@@ -48,7 +48,7 @@ TEST(BillPrint, ALakhRateOnEveryOneOfFiveHundredLinesPrintsWhole)
 
 TEST(BillPrint, APartyNameOfThreeLinesMovesTheAddressAndMobileRowsWithTheirCaptions)
 {
-    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES"));
+    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES"), nullptr);
     bill.setCaption(
         QStringLiteral("lbl_n"),
         QStringLiteral("SREE KRISHNA AGENCIES WHOLESALE DEALERS IN PROVISIONS KOTTAYAM"));

@@ -29,7 +29,7 @@ RecordingSink record(const LayoutInstance& bill, const RecordSet& lines)
 
 LayoutInstance counterBill()
 {
-    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES_CU_GST"));
+    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES_CU_GST"), nullptr);
     test::fillCounterBill(bill, QStringLiteral("354.00"));
     return bill;
 }
@@ -254,7 +254,7 @@ TEST(BillPagination, AGrowingValueMovesTheWholeRowBelowItCaptionsWithValues)
         QStringLiteral("SREE KRISHNA AGENCIES WHOLESALE DEALERS IN PROVISIONS KOTTAYAM");
     for (const Case& c : cases) {
         auto filled = [&](bool longName) {
-            LayoutInstance bill = LayoutInstance::open(QString::fromLatin1(c.layout));
+            LayoutInstance bill = LayoutInstance::open(QString::fromLatin1(c.layout), nullptr);
             test::fillCounterBill(bill, QStringLiteral("354.00"));
             bill.setCaption(QString::fromLatin1(c.grows),
                             longName ? party : QStringLiteral("RAJAN P"));
@@ -371,7 +371,7 @@ TEST(BillPagination, AFooterTallerThanAPageCarriesOnUnderThePageHeadersOfTheNext
 
 TEST(BillPagination, AShrinkingColumnPrintsALakhFigureSmallerInsideItsBox)
 {
-    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES"));
+    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES"), nullptr);
     RecordSet lines = test::billLines(2);
     lines.set(0, QStringLiteral("PR_A_F_S"), QStringLiteral("99,99,999.00"));
     lines.set(0, QStringLiteral("AMT_A_F_S"), QStringLiteral("99,99,999.00"));

@@ -7,6 +7,7 @@
 #include "support/payroll_rows.h"
 #include "support/recording_output.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +152,7 @@ TEST_F(PayrollPrintTest, EveryStatementAndTheBonusLayoutsTakeTheirCaptions)
     test::masterRow(file, 1, "Asha", {{"pfr", 1}, {"esr", 1}});
     test::savedPayRow(file, 1, "2022", "November", {{"current_basic", 100.25}});
     test::savedPayRow(file, 1, "2023", "March", {{"current_basic", 10.4}});
-    ASSERT_EQ(calculateBonus(test::workingBooks(), 2022, true, "8.33"), kBonusReady);
+    ASSERT_EQ(test::told(calculateBonus(test::workingBooks(), 2022, true, "8.33")), kBonusReady);
     for (bool aprilToMarch : {true, false}) {
         const PayrollPrint p = fillBonusStatement(bonusRows(test::workingBooks()), aprilToMarch,
                                                   "H", bonusTitle(2023), bonusRateText("8.33"));

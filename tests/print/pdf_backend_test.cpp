@@ -21,7 +21,7 @@ namespace {
 
 PageDocument counterBillDocument()
 {
-    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES_CU_GST"));
+    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES_CU_GST"), nullptr);
     test::fillCounterBill(bill, QStringLiteral("354.00"));
     return paginate(bill, test::billLines(3));
 }
@@ -34,7 +34,7 @@ struct Placed {
 // Where the report footer of a three-line counter bill puts a control.
 Placed footerControl(const char* name)
 {
-    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES_CU_GST"));
+    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES_CU_GST"), nullptr);
     test::fillCounterBill(bill, QString());
     const Layout& l = bill.layout();
     const int top = l.margins.top() + l.section(SectionRole::PageHeader).height +

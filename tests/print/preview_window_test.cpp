@@ -18,7 +18,7 @@ TEST(BillPreview, TheOpenPreviewKeepsItsBillWhileTheCounterMovesOn)
     QString printedFirstLine;
     QPointer<PreviewWindow> preview;
     {
-        LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES_CU_GST"));
+        LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES_CU_GST"), nullptr);
         test::fillCounterBill(bill, QStringLiteral("354.00"));
         PageDocument doc = paginate(bill, test::billLines(60));
         preview = PreviewWindow::open(doc);
@@ -53,7 +53,7 @@ TEST(BillPreview, TheOpenPreviewKeepsItsBillWhileTheCounterMovesOn)
 
 TEST(BillPreview, ZoomRedrawsThePagesLarger)
 {
-    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES_CU"));
+    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES_CU"), nullptr);
     PreviewWindow preview(paginate(bill, test::billLines(2)));
     const int before = preview.findChild<QLabel*>(QStringLiteral("page1"))->pixmap().width();
     QTest::mouseClick(preview.findChild<QPushButton*>(QStringLiteral("btnZoomIn")), Qt::LeftButton);
@@ -62,7 +62,7 @@ TEST(BillPreview, ZoomRedrawsThePagesLarger)
 
 TEST(BillPreview, TheCallerNamesThePreview)
 {
-    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES_CU"));
+    LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES_CU"), nullptr);
     const PageDocument doc = paginate(bill, test::billLines(1));
     EXPECT_EQ(PreviewWindow(doc, QStringLiteral("PAY SLIP")).windowTitle(),
               QStringLiteral("PAY SLIP"));

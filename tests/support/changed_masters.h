@@ -11,6 +11,7 @@
 #include "support/stored_masters.h"
 #include "support/ledger_fixture.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,8 @@ void changeAccount(const QString& name, Edit edit)
     ASSERT_TRUE(*stored) << name.toStdString() << " is no account";
     masters::Account row = (*stored)->row;
     edit(row);
-    const QString problem = masters::saveAccount(test::workingBooks(), row, (*stored)->row.NAME);
+    const QString problem =
+        test::told(masters::saveAccount(test::workingBooks(), row, (*stored)->row.NAME));
     EXPECT_TRUE(problem.isEmpty()) << name.toStdString() << ": " << problem.toStdString();
 }
 
@@ -111,8 +113,9 @@ inline void setBillVat(double vat)
     const auto held = registers::registerSettings(test::workingBooks());
     ASSERT_TRUE(held) << held.error().toStdString();
     const double discount = *held ? (*held)->discount : 0;
-    const QString problem = registers::updateRegisterSettings(test::workingBooks(),
-        QString::number(discount, 'g', 15), QStringLiteral("admin"), QString::number(vat, 'g', 15));
+    const QString problem = test::told(
+        registers::updateRegisterSettings(test::workingBooks(), QString::number(discount, 'g', 15),
+                                          QStringLiteral("admin"), QString::number(vat, 'g', 15)));
     EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
 }
 

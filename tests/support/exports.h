@@ -41,7 +41,7 @@ struct OpenedExports {
         EXPECT_FALSE(paths.isEmpty()) << "nothing exported";
         if (paths.isEmpty())
             return {};
-        return exchange::readFirstSheet(paths.last()).value_or(exchange::Sheet{});
+        return exchange::readFirstSheet(paths.last(), nullptr).value_or(exchange::Sheet{});
     }
 };
 

@@ -10,6 +10,7 @@
 #include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <QDate>
 #include <QString>
@@ -39,7 +40,7 @@ inline masters::Account newAccount(const QString& name,
 // Saved by the account master's save as a new account.
 inline void storeAccount(const masters::Account& row)
 {
-    const QString problem = masters::saveAccount(test::workingBooks(), row, {});
+    const QString problem = test::told(masters::saveAccount(test::workingBooks(), row, {}));
     EXPECT_TRUE(problem.isEmpty()) << row.NAME.toStdString() << ": " << problem.toStdString();
 }
 
@@ -113,7 +114,8 @@ inline void post(TestDataFile& file, const TestPosting& p)
     row.against = p.opposite;
     row.description = p.narration;
     EXPECT_TRUE(books::writePostings(test::workingBooks(),
-                                     {books::LedgerKey::Sale, p.voucher, p.type}, {row}, &error))
+                                     {books::LedgerKey::Sale, p.voucher, p.type}, {row})
+                    .ok(&error))
         << error.toStdString();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/years/year_creation.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,8 @@ void changeCompany(qint16 code, Edit edit)
     ASSERT_TRUE(*loaded) << "year " << code << " has no row";
     config::CompanyDetails details = **loaded;
     edit(details);
-    EXPECT_EQ(config::saveCompanyDetails(books, config::preparedForSave(details)), QString());
+    EXPECT_EQ(test::told(config::saveCompanyDetails(books, config::preparedForSave(details))),
+              QString());
     session() = before;
 }
 

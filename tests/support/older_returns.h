@@ -9,6 +9,7 @@
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ inline void reopenAsOlderFile(TestDataFile& file)
 {
     file.exec(QStringLiteral("UPDATE schema_version SET version = 25"));
     db::close();
-    ASSERT_EQ(db::open(file.path()), QString());
+    ASSERT_EQ(test::told(db::open(file.path())), QString());
 }
 
 }  // namespace lekha::test

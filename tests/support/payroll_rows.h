@@ -7,6 +7,8 @@
 #include "engine/editions/payroll/salary_month.h"
 #include "support/payroll_file_rows.h"
 #include "support/test_data_file.h"
+#include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -136,10 +138,11 @@ inline void saveEmployee(TestDataFile& file, qint64 code, const QString& name, c
         }
     }
     const Figures old = intoTemplate(file, fromTheFile);
-    bool done = false;
-    const QString told = *stored ? payroll::updateEmployee(test::workingBooks(), e, &done) : payroll::addEmployee(test::workingBooks(), e, &done);
+    const QString said = *stored ? test::told(payroll::updateEmployee(test::workingBooks(), e))
+                                 : test::told(payroll::addEmployee(test::workingBooks(), e));
     intoTemplate(file, old);
-    ASSERT_TRUE(done) << code << ": " << told.toStdString();
+    ASSERT_TRUE(!*stored ? said.isEmpty() : said == payroll::kUpdated)
+        << code << ": " << said.toStdString();
     emptied(file, QStringLiteral("EMPMAST"), empty, QStringLiteral("EMP_CODE = ?"), {code});
     if (particulars.empty())
         return;
@@ -153,7 +156,7 @@ inline void saveEmployee(TestDataFile& file, qint64 code, const QString& name, c
             ASSERT_TRUE(intoParticulars(p, column, value))
                 << "no window of the payroll writes " << column.toStdString();
     }
-    const QString error = payroll::updateParticulars(test::workingBooks(), rows);
+    const QString error = test::told(payroll::updateParticulars(test::workingBooks(), rows));
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
 }
 
@@ -212,11 +215,11 @@ inline void savedPayRow(TestDataFile& file, qint64 code, const QString& year, co
     typeIn();
     payroll::confirmRow(row);
     typeIn();
-    bool saved = false;
-    const QString told = payroll::saveMonth(test::workingBooks(), key, made.rows, &saved);
+    const db::Result<QString> saved = payroll::saveMonth(test::workingBooks(), key, made.rows);
     ASSERT_TRUE(saved) << code << " " << year.toStdString() << " " << month.toStdString() << ": "
-                       << told.toStdString();
-    payroll_rows::emptied(file, QStringLiteral("EMPMAST"), empty, QStringLiteral("EMP_CODE = ?"), {code});
+                       << saved.error().toStdString();
+    payroll_rows::emptied(file, QStringLiteral("EMPMAST"), empty, QStringLiteral("EMP_CODE = ?"),
+                          {code});
     payroll_rows::emptied(file, QStringLiteral("PAY"), empty,
                           QStringLiteral("EMP_CODE = ? AND SYEAR = ? AND SMONTH = ?"), {code, year, month});
 }
@@ -225,18 +228,16 @@ inline void savedPayRow(TestDataFile& file, qint64 code, const QString& year, co
 // provident fund rates as typed.
 inline void establishment(const QString& epf, const QString& ins, const db::PayrollCompany& company = {})
 {
-    bool saved = false;
-    const QString told =
-        payroll::saveEstablishment(test::workingBooks(), {company, epf, ins}, &saved);
-    ASSERT_TRUE(saved) << told.toStdString();
+    const db::Result<QString> saved =
+        payroll::saveEstablishment(test::workingBooks(), {company, epf, ins});
+    ASSERT_TRUE(saved) << saved.error().toStdString();
 }
 
 // An employee who has left: the employee master deletes him; his saved months stay.
 inline void leaves(qint64 code)
 {
-    bool done = false;
-    const QString told = payroll::deleteEmployee(test::workingBooks(), code, &done);
-    EXPECT_TRUE(done) << code << ": " << told.toStdString();
+    const db::Result<QString> deleted = payroll::deleteEmployee(test::workingBooks(), code);
+    EXPECT_TRUE(deleted) << code << ": " << deleted.error().toStdString();
 }
 
 // What ENTRY CONFIRMED makes of each row: its blank entry boxes read as 0, then the row is

@@ -61,9 +61,11 @@ inline void masterOpeningsInBatchRows()
     QSqlDatabase db = db::connection();
     QSqlQuery q(db);
     EXPECT_TRUE(
-        db::run(q, QStringLiteral("SELECT SG_NAME FROM %1 p WHERE NOT EXISTS (SELECT 1 "
-                                  "FROM %2 s WHERE s.SG_NAME = p.SG_NAME)")
-                       .arg(db::yt(QStringLiteral("SCHEEM")), db::yt(QStringLiteral("SCHEEMS")))));
+        db::run(q,
+                QStringLiteral("SELECT SG_NAME FROM %1 p WHERE NOT EXISTS (SELECT 1 "
+                               "FROM %2 s WHERE s.SG_NAME = p.SG_NAME)")
+                    .arg(db::yt(QStringLiteral("SCHEEM")), db::yt(QStringLiteral("SCHEEMS"))),
+                {}, nullptr));
     QStringList products;
     while (q.next())
         products << q.value(0).toString();
@@ -78,8 +80,10 @@ inline QStringList productNamesInBooks()
     QStringList out;
     auto namesIn = [&](const QString& base, const char* column) {
         QSqlQuery q(db::connection());
-        EXPECT_TRUE(db::run(q, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                                   .arg(QString::fromLatin1(column), db::yt(base))));
+        EXPECT_TRUE(db::run(q,
+                            QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                .arg(QString::fromLatin1(column), db::yt(base)),
+                            {}, nullptr));
         QStringList names;
         while (q.next())
             names << q.value(0).toString();

@@ -9,6 +9,7 @@
 #include "engine/masters/product.h"
 #include "support/made_masters.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ inline void saveOpening(const QString& name, double opBal)
     masters::Account row = (*stored)->row;
     row.OP_BAL = opBal;
     row.ADC = QStringLiteral("D");
-    EXPECT_EQ(masters::saveAccount(workingBooks(), row, row.NAME), QString());
+    EXPECT_EQ(test::told(masters::saveAccount(workingBooks(), row, row.NAME)), QString());
 }
 
 // A stored account renamed as the account master's save renames it.
@@ -83,7 +84,7 @@ inline void renameAccount(const QString& name, const QString& newName)
     ASSERT_TRUE(stored && *stored) << name.toStdString();
     masters::Account row = (*stored)->row;
     row.NAME = newName;
-    EXPECT_EQ(masters::saveAccount(workingBooks(), row, name), QString());
+    EXPECT_EQ(test::told(masters::saveAccount(workingBooks(), row, name)), QString());
 }
 
 }  // namespace lekha::test

@@ -11,6 +11,7 @@
 #include "engine/db/settings_row.h"
 #include "engine/shell/company_details.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ inline void storeConfiguration(const QHash<QString, QString>& boxTexts)
     ASSERT_TRUE(config::reloadConfiguration(workingBooks()).ok());
     const config::ConfigurationDraft draft = config::draftConfiguration(boxTexts, settings());
     ASSERT_TRUE(draft.refusedColumn.isEmpty()) << draft.refusedColumn.toStdString();
-    EXPECT_EQ(config::storeConfiguration(workingBooks(), draft), QString());
+    EXPECT_EQ(test::told(config::storeConfiguration(workingBooks(), draft)), QString());
     config::settingsForTests() = running;
 }
 
@@ -85,7 +86,8 @@ inline void storeExtraSettings(const QMap<QString, QString>& typed)
     ASSERT_TRUE(boxes) << error.toStdString();
     for (auto it = typed.begin(); it != typed.end(); ++it)
         boxes->insert(it.key(), it.value());
-    EXPECT_EQ(config::saveExtraSettings(workingBooks(), *boxes, nullptr), QString());
+    const auto saved = config::saveExtraSettings(workingBooks(), *boxes);
+    EXPECT_TRUE(saved) << saved.error().toStdString();
 }
 
 // The working year's company details as the company details window saves them: the boxes
@@ -97,8 +99,9 @@ inline void saveCompanyDetails(const std::function<void(config::CompanyDetails&)
     ASSERT_TRUE(stored && *stored) << (stored ? "no row" : stored.error().toStdString());
     config::CompanyDetails details = **stored;
     typed(details);
-    EXPECT_EQ(config::saveCompanyDetails(workingBooks(), config::preparedForSave(details)),
-              QString());
+    EXPECT_EQ(
+        test::told(config::saveCompanyDetails(workingBooks(), config::preparedForSave(details))),
+        QString());
 }
 
 inline void saveCompanyName(const QString& name)

@@ -6,6 +6,7 @@
 #include "engine/editions/school/course_fees.h"
 #include "engine/editions/school/student_store.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ inline void addStudent(const QString& adno, const QString& name, const QString& 
 // A course's fee heads as the course fee window saves them, in grid order.
 inline void addCourseFees(const QString& course, const std::vector<school::FeeRow>& rows)
 {
-    const QString problem = school::saveCourseFees(workingBooks(), course, rows);
+    const QString problem = told(school::saveCourseFees(workingBooks(), course, rows));
     EXPECT_TRUE(problem.isEmpty()) << course.toStdString() << ": " << problem.toStdString();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "support/process_books.h"
 #include "support/test_settings.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ TestDataFile::TestDataFile() : m_oldHome(qgetenv("LEKHA_HOME"))
     // A new data file stands for a new run of the program.
     if (forgetOnNewRun)
         forgetOnNewRun();
-    m_error = db::open(db::dataFilePath());
+    m_error = test::told(db::open(db::dataFilePath()));
 }
 
 TestDataFile::~TestDataFile()

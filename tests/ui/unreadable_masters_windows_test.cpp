@@ -13,6 +13,7 @@
 #include "support/test_data_file.h"
 #include "support/unreadable_windows.h"
 #include "support/working_books.h"
+#include "support/written.h"
 #include "ui/editions/payroll/employee_master_window.h"
 #include "ui/editions/payroll/employee_update_window.h"
 #include "ui/editions/school/fee_bill_window.h"
@@ -155,9 +156,8 @@ TEST(UnreadableMasterWindows, TheEmployeeUpdateSavesNothingOverEmployeesItCouldN
     EXPECT_EQ(test::everyTableRows(file), before);
 
     messages->clear();
-    bool deleted = false;
-    const QString said = payroll::deleteEmployee(test::workingBooks(), 4, &deleted);
-    ASSERT_TRUE(deleted) << said.toStdString();
+    const db::Result<QString> deleted = payroll::deleteEmployee(test::workingBooks(), 4);
+    ASSERT_TRUE(deleted) << test::told(deleted).toStdString();
     ui::EmployeeUpdateWindow empty;
     EXPECT_EQ(messages->texts(), QStringList{QString::fromLatin1(payroll::kNoRecords)});
 }

@@ -16,6 +16,7 @@
 #include "support/test_data_file.h"
 #include "support/unreadable_windows.h"
 #include "support/working_books.h"
+#include "support/written.h"
 #include "ui/editions/payroll/employee_master_window.h"
 #include "ui/editions/school/fee_bill_window.h"
 #include "ui/editions/school/result2_window.h"
@@ -57,8 +58,8 @@ TEST(UnreadableRowLookUpWindows, EachTellsARowItCannotReadAndTakesNothingFromIt)
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
     ui::ScriptedMessagesScope messages;
-    ASSERT_EQ(school::saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
-                                     {{"ADMISSION", "N", "1000", "Y", ""}}),
+    ASSERT_EQ(test::told(school::saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
+                                                {{"ADMISSION", "N", "1000", "Y", ""}})),
               QString());
     school::Student s;
     s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2024", s.CLASS = "BCA", s.DAD_TY = "N";

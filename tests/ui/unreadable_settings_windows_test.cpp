@@ -18,6 +18,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 #include "ui/config/company_details_window.h"
 #include "ui/config/configuration_window.h"
 #include "ui/kit/messages.h"
@@ -78,7 +79,7 @@ void saveCompany(const db::Books& books, const std::function<void(config::Compan
     ASSERT_TRUE(stored && *stored) << "year " << books.yearCode();
     config::CompanyDetails d = **stored;
     change(d);
-    ASSERT_EQ(config::saveCompanyDetails(books, config::preparedForSave(d)), QString());
+    ASSERT_EQ(test::told(config::saveCompanyDetails(books, config::preparedForSave(d))), QString());
 }
 
 }  // namespace
@@ -104,8 +105,9 @@ TEST(UnreadableSettingsWindows, APasswordCheckThatCannotReadSaysSoAndLetsNobodyI
                     test::workingBooks(),
                     {{"BOOKS", "LEDGER", shell::kTypeSadm}, {"OWNER", "BOSS1", shell::kTypeSuadm}})
                     .ok());
-    ASSERT_EQ(registers::updateRegisterSettings(test::workingBooks(), "10", "Shop@1", "5"),
-              QString());
+    ASSERT_EQ(
+        test::told(registers::updateRegisterSettings(test::workingBooks(), "10", "Shop@1", "5")),
+        QString());
 
     std::unique_ptr<ui::LoginWindow> login;
     std::unique_ptr<ui::SecondLoginWindow> second;

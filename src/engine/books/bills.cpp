@@ -215,29 +215,24 @@ db::Result<double> partysDues(const db::Books& books, BillBook book, qint64 numb
     return std::max(0.0, bill->dues);
 }
 
-bool settleBill(const db::Books& books, BillBook book, qint64 number, const QString& party,
-                double amount, QString* message)
+db::Result<void> settleBill(const db::Books& books, BillBook book, qint64 number,
+                            const QString& party, double amount)
 {
     const db::Result<double> dues = partysDues(books, book, number, party);
-    if (!dues.ok(message))
-        return false;
-    if (money::paise(*dues) <= 0) {
-        if (message)
-            *message = notADueBill(number);
-        return false;
-    }
-    if (money::paise(amount) > money::paise(*dues)) {
-        if (message)
-            *message = moreThanDues(number);
-        return false;
-    }
-    return addPayment(books, book, number, amount, message);
+    if (!dues)
+        return dues.failure();
+    if (money::paise(*dues) <= 0)
+        return db::Failure{notADueBill(number)};
+    if (money::paise(amount) > money::paise(*dues))
+        return db::Failure{moreThanDues(number)};
+    QString error;
+    return db::outcome(addPayment(books, book, number, amount, &error), error);
 }
 
-bool unsettleBill(const db::Books& books, BillBook book, qint64 number, double amount,
-                  QString* message)
+db::Result<void> unsettleBill(const db::Books& books, BillBook book, qint64 number, double amount)
 {
-    return addPayment(books, book, number, -amount, message);
+    QString error;
+    return db::outcome(addPayment(books, book, number, -amount, &error), error);
 }
 
 db::Result<bool> billExists(const db::Books& books, BillBook book, qint64 number)

@@ -111,17 +111,16 @@ QString settledByBillSql(const db::Books& books, BillBook book);
 db::Result<double> partysDues(const db::Books& books, BillBook book, qint64 number,
                               const QString& party);
 
-// Settling runs inside the caller's transaction; on false the caller rolls back and shows
-// `message` (the refusal, or the driver's text).
+// Settling runs inside the caller's transaction; on a failure the caller rolls back and shows
+// its text (the refusal, or the driver's text).
 //
 // Pays `amount` on bill `number` of `party`: the bill must be the party's, owe more than 0.00,
 // and the amount may not exceed its dues to the paisa.
-bool settleBill(const db::Books& books, BillBook book, qint64 number, const QString& party,
-                double amount, QString* message);
+db::Result<void> settleBill(const db::Books& books, BillBook book, qint64 number,
+                            const QString& party, double amount);
 // Takes back `amount` that a stored voucher had paid on bill `number`. A cancelled bill keeps
 // nothing paid and nothing owed.
-bool unsettleBill(const db::Books& books, BillBook book, qint64 number, double amount,
-                  QString* message);
+db::Result<void> unsettleBill(const db::Books& books, BillBook book, qint64 number, double amount);
 // Whether any bill of `book` carries `number`, cancelled ones too.
 db::Result<bool> billExists(const db::Books& books, BillBook book, qint64 number);
 

@@ -113,7 +113,7 @@ std::optional<ClosingStock> closingStock(const db::Books& books, const Period& p
 std::optional<ProfitAndLoss> profitAndLoss(const db::Books& books, const Period& period,
                                            QString* error)
 {
-    if (!refreshPostingGroups(books, {GroupColumn::Group}, error))
+    if (!refreshPostingGroups(books, {GroupColumn::Group}).ok(error))
         return std::nullopt;
     return profitAndLossOfFreshGroups(books, period, error);
 }
@@ -121,7 +121,7 @@ std::optional<ProfitAndLoss> profitAndLoss(const db::Books& books, const Period&
 std::optional<BalanceSheet> balanceSheet(const db::Books& books, const Period& period,
                                          QString* error)
 {
-    if (!refreshPostingGroups(books, {GroupColumn::Group, GroupColumn::PrimaryGroup}, error))
+    if (!refreshPostingGroups(books, {GroupColumn::Group, GroupColumn::PrimaryGroup}).ok(error))
         return std::nullopt;
     const auto result = profitAndLossOfFreshGroups(books, period, error);
     if (!result)

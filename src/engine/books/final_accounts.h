@@ -52,7 +52,7 @@ struct ClosingStock {
 // Every product of the working year valued at the period's end: one read of each line table,
 // summed by item, for the quantities and the purchases (stockValuations).
 std::optional<ClosingStock> closingStock(const db::Books& books, const Period& period,
-                                         QString* error = nullptr);
+                                         QString* error);
 
 // The profit and loss account: six group amounts filled by PL_DATA (slot 1 purchases, 2
 // sales, 3 direct expenses, 4 direct incomes, 5 indirect expenses, 6 indirect incomes; two
@@ -82,7 +82,7 @@ struct ProfitAndLoss {
 // Refreshes the postings' groups (in its own transaction), then sums them by PL_DATA in one
 // grouped statement and values the stock. None with the error text when a statement fails.
 std::optional<ProfitAndLoss> profitAndLoss(const db::Books& books, const Period& period,
-                                           QString* error = nullptr);
+                                           QString* error);
 
 // The balance sheet: four lines filled by bL_DATA through the accounts' primary group, each
 // the openings and postings of its accounts on its own side (a balance on the other side
@@ -99,7 +99,7 @@ struct BalanceSheet {
 // Refreshes both group columns of the postings (one transaction), then the lines in one
 // grouped statement and the period's result.
 std::optional<BalanceSheet> balanceSheet(const db::Books& books, const Period& period,
-                                         QString* error = nullptr);
+                                         QString* error);
 
 // The grid of a final account: its rows (columns 1 and 2) down to "END", and its totals.
 struct FinalAccountView {

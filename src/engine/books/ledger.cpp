@@ -46,8 +46,8 @@ bool balanced(const std::vector<Posting>& rows)
     return money::r2(debit) == money::r2(credit);
 }
 
-bool writePostings(const db::Books& books, const PostingOwner& owner,
-                   const std::vector<Posting>& rows, QString* error, const ReadGroups* read)
+db::Result<void> writePostings(const db::Books& books, const PostingOwner& owner,
+                               const std::vector<Posting>& rows, const ReadGroups* read)
 {
     // All 27 columns in their stored order; AC_GROUP from the account master when it has the
     // account, so every posting carries the group the books total it under: read with the
@@ -87,31 +87,34 @@ bool writePostings(const db::Books& books, const PostingOwner& owner,
                << (owner.key == LedgerKey::FeeBill ? owner.number : p.feeBill) << p.refBill
                << spaceIfEmpty(p.ledTxt2);
         db::Rows& written = (wasRead ? insertRead : insert).with(values);
-        if (!written.run()) {
-            if (error)
-                *error = written.qtError();
-            return false;
-        }
+        if (!written.run())
+            return db::Failure{written.qtError()};
     }
-    return true;
+    return {};
 }
 
-bool deletePostings(const db::Books& books, const PostingOwner& owner, QString* error)
+db::Result<void> deletePostings(const db::Books& books, const PostingOwner& owner)
 {
-    return db::write(books.db(),
-                     QStringLiteral("DELETE FROM %1 WHERE %2")
-                         .arg(books.table(QStringLiteral("LEDGER")), ownerWhere(owner)),
-                     {owner.number, owner.etype}, error);
+    QString error;
+    if (!db::write(books.db(),
+                   QStringLiteral("DELETE FROM %1 WHERE %2")
+                       .arg(books.table(QStringLiteral("LEDGER")), ownerWhere(owner)),
+                   {owner.number, owner.etype}, &error))
+        return db::Failure{error};
+    return {};
 }
 
-bool cancelPostings(const db::Books& books, const PostingOwner& owner, QString* error)
+db::Result<void> cancelPostings(const db::Books& books, const PostingOwner& owner)
 {
     QSqlQuery q(books.db());
-    return db::run(q,
-                   QStringLiteral("UPDATE %1 SET DEBIT = 0, CREDIT = 0, VCH_REM = 'CANCEL' "
-                                  "WHERE %2")
-                       .arg(books.table(QStringLiteral("LEDGER")), ownerWhere(owner)),
-                   {owner.number, owner.etype}, error);
+    QString error;
+    if (!db::run(q,
+                 QStringLiteral("UPDATE %1 SET DEBIT = 0, CREDIT = 0, VCH_REM = 'CANCEL' "
+                                "WHERE %2")
+                     .arg(books.table(QStringLiteral("LEDGER")), ownerWhere(owner)),
+                 {owner.number, owner.etype}, &error))
+        return db::Failure{error};
+    return {};
 }
 
 db::Result<std::vector<Posting>> readPostings(const db::Books& books, const PostingOwner& owner)

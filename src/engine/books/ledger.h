@@ -81,18 +81,17 @@ bool balanced(const std::vector<Posting>& rows);
 using ReadGroups = QHash<QString, QVariant>;
 
 // Inserts `rows` in their order for `owner`, one bound statement each (M_GROUP and UN_GROUP a
-// single space: the final accounts refresh them). Runs in the caller's transaction; false with
-// the driver's text on the first failure, and the caller rolls back. A row whose account is in
+// single space: the final accounts refresh them). Runs in the caller's transaction; the
+// driver's text on the first failure, and the caller rolls back. A row whose account is in
 // `read` takes the group read there rather than reading it again.
-bool writePostings(const db::Books& books, const PostingOwner& owner,
-                   const std::vector<Posting>& rows, QString* error = nullptr,
-                   const ReadGroups* read = nullptr);
+db::Result<void> writePostings(const db::Books& books, const PostingOwner& owner,
+                               const std::vector<Posting>& rows, const ReadGroups* read = nullptr);
 
 // Removes every row of `owner` (its key column holds its number and ETYPE is its type).
-bool deletePostings(const db::Books& books, const PostingOwner& owner, QString* error = nullptr);
+db::Result<void> deletePostings(const db::Books& books, const PostingOwner& owner);
 
 // Keeps the rows of `owner` with DEBIT and CREDIT 0 and VCH_REM "CANCEL".
-bool cancelPostings(const db::Books& books, const PostingOwner& owner, QString* error = nullptr);
+db::Result<void> cancelPostings(const db::Books& books, const PostingOwner& owner);
 
 // The rows of `owner` in the order they were written.
 db::Result<std::vector<Posting>> readPostings(const db::Books& books, const PostingOwner& owner);

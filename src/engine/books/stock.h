@@ -41,8 +41,7 @@ QString reportUnit(const StockProduct& p, const QString& unitChoice);
 // The products of the stock report choice, in name order: one product, a brand or a group by
 // its name (bound as typed), every product for any other scope ("ALL ITEM").
 std::optional<std::vector<StockProduct>> stockProducts(const db::Books& books, const QString& scope,
-                                                       const QString& name,
-                                                       QString* error = nullptr);
+                                                       const QString& name, QString* error);
 
 // A product's stock over a period by the one movement rule (quantity and free quantity of the
 // six line tables, a minus sale or purchase line as its return), in the report's unit.
@@ -59,8 +58,7 @@ struct StockFigures {
 std::optional<std::vector<StockFigures>> stockFigures(const db::Books& books,
                                                       const std::vector<StockProduct>& products,
                                                       const Period& period,
-                                                      const QString& unitChoice,
-                                                      QString* error = nullptr);
+                                                      const QString& unitChoice, QString* error);
 
 // What values each of `products` at the period's end (the final accounts' closing stock), in
 // their order, in the main unit: the figures as above and the purchases, from the same
@@ -68,7 +66,7 @@ std::optional<std::vector<StockFigures>> stockFigures(const db::Books& books,
 struct StockValuation;
 std::optional<std::vector<StockValuation>> stockValuations(
     const db::Books& books, const std::vector<StockProduct>& products, const Period& period,
-    QString* error = nullptr);
+    QString* error);
 
 // The stock statement's rows: the answers decide which products show (zero stock "Y"/"y": all;
 // else negative "Y"/"y": those below 0; else those above 0), then "END".
@@ -81,9 +79,11 @@ StatementRows stockStatementRows(const std::vector<StockProduct>& products,
 // The stock status with price: the quantities by the movement rule, the amounts and prices
 // from the purchases, sales and their returns. Rows shown by the zero-stock answer, then an
 // empty row, "TOTAL" with the four amounts of every product, and "END".
-std::optional<std::vector<StatementRow>> valuedStockRows(
-    const db::Books& books, const std::vector<StockProduct>& products, const Period& period,
-    const QString& unitChoice, const QString& zeroStock, QString* error = nullptr);
+std::optional<std::vector<StatementRow>> valuedStockRows(const db::Books& books,
+                                                         const std::vector<StockProduct>& products,
+                                                         const Period& period,
+                                                         const QString& unitChoice,
+                                                         const QString& zeroStock, QString* error);
 
 // One product's ledger (of one batch when `batch` is set): its opening at the period's first
 // day, then every line of the period in date order (bill date, kind, number) with the stock
@@ -98,13 +98,12 @@ struct StockLedger {
 };
 std::optional<StockLedger> stockLedger(const db::Books& books, const QString& product,
                                        const std::optional<QString>& batch, const Period& period,
-                                       const QString& unitChoice, QString* error = nullptr);
+                                       const QString& unitChoice, QString* error);
 
 // The reorder list: every product whose stock from the lines dated before `today` is at most
 // its stored reorder level, in name order, then "END".
 std::optional<std::vector<StatementRow>> reorderRows(const db::Books& books, const QDate& today,
-                                                     const QString& unitChoice,
-                                                     QString* error = nullptr);
+                                                     const QString& unitChoice, QString* error);
 
 // A stock figure as the stock grids show it: Indian grouping, two decimals, "-" below 0.
 QString stockText(double quantity);
@@ -113,7 +112,7 @@ QString stockText(double quantity);
 // two grid rows (purchase part, sale part when the row names a sale) and "END". None when not
 // found; `error` set when the read failed.
 std::optional<std::vector<StatementRow>> serialLookup(const db::Books& books, const QString& serial,
-                                                      QString* error = nullptr);
+                                                      QString* error);
 
 // The serial numbers of a product (of every product when `product` is empty), by product and
 // serial number: with `all` every serial, its purchase line and below it its sale line when the
@@ -121,7 +120,7 @@ std::optional<std::vector<StatementRow>> serialLookup(const db::Books& books, co
 // purchase brought in. None when no serial row matches.
 std::optional<std::vector<StatementRow>> serialStockRows(const db::Books& books,
                                                          const QString& product, bool all,
-                                                         QString* error = nullptr);
+                                                         QString* error);
 
 // "THIS SERAIL NO DOES NOT MATCH WITH OUR STOCK"
 QString serialNotFound();

@@ -198,13 +198,6 @@ QStringList correlatedRecount(const db::Books& books, const std::vector<StockLin
     return statements;
 }
 
-bool fail(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-    return false;
-}
-
 }  // namespace
 
 const char* lineTable(StockLines lines)
@@ -355,18 +348,18 @@ std::optional<MovementSums> movementSums(const db::Books& books, StockLines line
     return sums;
 }
 
-bool updateBatchStock(const db::Books& books, const QString& item, const QString& batch,
-                      std::initializer_list<StockLines> lines, QString* error)
+db::Result<void> updateBatchStock(const db::Books& books, const QString& item, const QString& batch,
+                                  std::initializer_list<StockLines> lines)
 {
-    return updateBatchStocks(books, {{item, batch}}, std::vector<StockLines>(lines), error);
+    return updateBatchStocks(books, {{item, batch}}, std::vector<StockLines>(lines));
 }
 
-bool updateBatchStocks(const db::Books& books,
-                       const std::vector<std::pair<QString, QString>>& batches,
-                       const std::vector<StockLines>& lines, QString* error)
+db::Result<void> updateBatchStocks(const db::Books& books,
+                                   const std::vector<std::pair<QString, QString>>& batches,
+                                   const std::vector<StockLines>& lines)
 {
     if (batches.empty())
-        return true;
+        return {};
     const QStringList sql =
         correlatedRecount(books, lines, QStringLiteral("SG_NAME = ? AND BATCH = ?"));
     QSet<QString> done;
@@ -379,10 +372,10 @@ bool updateBatchStocks(const db::Books& books,
         for (const QString& text : sql) {
             db::Rows r(books.db(), text, {item, batch});
             if (!r.run())
-                return fail(error, r.qtError());
+                return db::Failure{r.qtError()};
         }
     }
-    return true;
+    return {};
 }
 
 bool exactQuantity(double x)
@@ -452,10 +445,9 @@ MoveStatements moveStatements(const QString& table, unsigned movedMask)
 
 }  // namespace
 
-bool moveBatchStock(const db::Books& books, const QString& item, const QString& batch,
-                    const std::vector<BatchMove>& moves, bool* moved, QString* error)
+db::Result<bool> moveBatchStock(const db::Books& books, const QString& item, const QString& batch,
+                                const std::vector<BatchMove>& moves)
 {
-    *moved = false;
     // What each movement column takes, in the order of kMovementColumns; a column moved twice
     // takes the last.
     std::array<std::optional<double>, std::size(kMovementColumns)> by;
@@ -486,7 +478,7 @@ bool moveBatchStock(const db::Books& books, const QString& item, const QString& 
         values << (x == std::trunc(x) ? QVariant(qint64(x)) : QVariant(x));
     }
     if (mask == 0)
-        return true;
+        return false;
     values << item << batch;
     // Made once for each table and set of moved columns: a save moves its batches alike.
     static QHash<QString, MoveStatements> made;
@@ -497,25 +489,29 @@ bool moveBatchStock(const db::Books& books, const QString& item, const QString& 
         it = made.insert(key, moveStatements(table, mask));
     db::Rows update(books.db(), it->move, values);
     if (!update.run())
-        return fail(error, update.qtError());
+        return db::Failure{update.qtError()};
     if (update.changes() == 0)
-        return true;
-    *moved = true;
+        return false;
     db::Rows rest(books.db(), it->rest, {item, batch});
-    return rest.run() || fail(error, rest.qtError());
+    if (!rest.run())
+        return db::Failure{rest.qtError()};
+    return true;
 }
 
-bool applyStockFormula(const db::Books& books, const QString& item, const QString& batch,
-                       QString* error)
+db::Result<void> applyStockFormula(const db::Books& books, const QString& item,
+                                   const QString& batch)
 {
     QSqlQuery q(books.db());
-    return db::run(q,
-                   QStringLiteral("UPDATE %1 SET STOCK = %2 WHERE SG_NAME = ? AND BATCH = ?")
-                       .arg(books.table("SCHEEMS"), QString::fromLatin1(kStockFormula)),
-                   {item, batch}, error);
+    QString error;
+    return db::outcome(
+        db::run(q,
+                QStringLiteral("UPDATE %1 SET STOCK = %2 WHERE SG_NAME = ? AND BATCH = ?")
+                    .arg(books.table("SCHEEMS"), QString::fromLatin1(kStockFormula)),
+                {item, batch}, &error),
+        error);
 }
 
-QString recountBatchStock(const db::Books& books)
+db::Result<void> recountBatchStock(const db::Books& books)
 {
     const QString scheems = books.table(QStringLiteral("SCHEEMS"));
 
@@ -583,19 +579,19 @@ QString recountBatchStock(const db::Books& books)
     QString error;
     for (const QString& sql : statements)
         if (!db::run(q, sql, {}, &error))
-            return error;
+            return db::Failure{error};
     return {};
 }
 
-QString recomputeAllBatchStock(const db::Books& books)
+db::Result<void> recomputeAllBatchStock(const db::Books& books)
 {
     db::Transaction t(books.db());
     if (!t.ok())
-        return t.error();
-    if (const QString error = recountBatchStock(books); !error.isEmpty())
-        return error;
+        return db::Failure{t.error()};
+    if (db::Result<void> recounted = recountBatchStock(books); !recounted)
+        return recounted;
     if (!t.commit())
-        return t.error();
+        return db::Failure{t.error()};
     return {};
 }
 

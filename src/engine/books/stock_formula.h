@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/db/books.h"
+#include "engine/db/result.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -88,25 +89,24 @@ struct MovementSums {
     double free = 0;
 };
 std::optional<MovementSums> movementSums(const db::Books& books, StockLines lines,
-                                         const QString& item, const QString& batch,
-                                         QString* error = nullptr);
+                                         const QString& item, const QString& batch, QString* error);
 
 // Sets the columns that `lines` feed on the batch row of `item` and `batch` from their sums,
 // then its STOCK by the stock formula. A batch without a row gets none. Runs in the caller's
-// transaction; false with the error text on failure (the caller rolls back).
-bool updateBatchStock(const db::Books& books, const QString& item, const QString& batch,
-                      std::initializer_list<StockLines> lines, QString* error = nullptr);
-inline bool updateBatchStock(const db::Books& books, const QString& item, const QString& batch,
-                             QString* error = nullptr)
+// transaction; on failure the caller rolls back.
+db::Result<void> updateBatchStock(const db::Books& books, const QString& item, const QString& batch,
+                                  std::initializer_list<StockLines> lines);
+inline db::Result<void> updateBatchStock(const db::Books& books, const QString& item,
+                                         const QString& batch)
 {
-    return updateBatchStock(books, item, batch, kAllStockLines, error);
+    return updateBatchStock(books, item, batch, kAllStockLines);
 }
 
 // updateBatchStock of the kinds `lines` for each of `batches` (item, batch) once, as a document
 // save needs for the batches of its old and new lines, with its statements prepared once.
-bool updateBatchStocks(const db::Books& books,
-                       const std::vector<std::pair<QString, QString>>& batches,
-                       const std::vector<StockLines>& lines, QString* error = nullptr);
+db::Result<void> updateBatchStocks(const db::Books& books,
+                                   const std::vector<std::pair<QString, QString>>& batches,
+                                   const std::vector<StockLines>& lines);
 
 // What a save moves on one batch row for one kind: its new lines' sums less its old lines'.
 struct BatchMove {
@@ -124,26 +124,25 @@ bool exactQuantity(double x);
 
 // Adds `moves` to the columns their kinds feed on the batch row of `item` and `batch`, then
 // sets its STOCK by the stock formula, when every column moved holds a quantity in thousandths
-// (exactQuantity); the caller has checked the moves. `moved` tells whether a row took them:
-// false for a batch without a row, or whose columns are not exact (the caller recounts it).
-bool moveBatchStock(const db::Books& books, const QString& item, const QString& batch,
-                    const std::vector<BatchMove>& moves, bool* moved, QString* error = nullptr);
+// (exactQuantity); the caller has checked the moves. Whether a row took them: false for a batch
+// without a row, or whose columns are not exact (the caller recounts it).
+db::Result<bool> moveBatchStock(const db::Books& books, const QString& item, const QString& batch,
+                                const std::vector<BatchMove>& moves);
 
 // The kinds a document's lines feed: its own, and the return its minus lines count as.
 std::vector<StockLines> kindsFedBy(StockLines lines);
 
 // STOCK by the stock formula for the batch row of `item` and `batch` only.
-bool applyStockFormula(const db::Books& books, const QString& item, const QString& batch,
-                       QString* error = nullptr);
+db::Result<void> applyStockFormula(const db::Books& books, const QString& item,
+                                   const QString& batch);
 
 // Every batch row of the books' year recounted from all six line tables, then STOCK for all,
 // in one transaction. A row without lines ends with every movement 0 and its typed opening
-// stock; lines whose product and batch have no row count nowhere and make none. Returns the
-// error text, empty on success (nothing changed on failure).
-QString recomputeAllBatchStock(const db::Books& books);
+// stock; lines whose product and batch have no row count nowhere and make none. Nothing
+// changed on failure.
+db::Result<void> recomputeAllBatchStock(const db::Books& books);
 
-// The same recount for the books' year, in the caller's transaction. Returns the error text,
-// empty on success.
-QString recountBatchStock(const db::Books& books);
+// The same recount for the books' year, in the caller's transaction.
+db::Result<void> recountBatchStock(const db::Books& books);
 
 }  // namespace lekha::years

@@ -33,18 +33,18 @@ QString stockReportFor(const StockReportOptions& options)
     return QStringLiteral("FRMCNBT");
 }
 
-QString markEveryProductAsStockItem(const db::Books& books)
+db::Result<void> markEveryProductAsStockItem(const db::Books& books)
 {
     db::Transaction tx(books.db());
     if (!tx.ok())
-        return tx.error();
+        return db::Failure{tx.error()};
     QString error;
     if (!db::exec(QStringLiteral("UPDATE %1 SET D_PD_TY = 'Y'")
                       .arg(books.table(QStringLiteral("SCHEEM"))),
                   {}, &error, books.db()))
-        return error;
+        return db::Failure{error};
     if (!tx.commit())
-        return tx.error();
+        return db::Failure{tx.error()};
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/db/books.h"
+#include "engine/db/result.h"
 
 #include <QString>
 
@@ -34,7 +35,6 @@ bool isYes(const QString& answer);
 QString stockReportFor(const StockReportOptions& options);
 
 // Marks every product of the working year as one whose stock is counted, in one transaction.
-// Returns an error text, empty on success.
-QString markEveryProductAsStockItem(const db::Books& books);
+db::Result<void> markEveryProductAsStockItem(const db::Books& books);
 
 }  // namespace lekha::dialogs

@@ -106,7 +106,7 @@ BalanceList refreshedGroupList(const db::Books& books, const QString& dates,
     if (!list.error.isEmpty() || !stale)
         return list;
     QString error;
-    if (!refreshPostingGroups(books, {GroupColumn::Group}, &error))
+    if (!refreshPostingGroups(books, {GroupColumn::Group}).ok(&error))
         return {error, {}};
     return list;
 }
@@ -178,15 +178,13 @@ BalanceList groupAccountBalances(const db::Books& books, const QString& group, G
     return accountList(books, where, {group.isNull() ? QStringLiteral("") : group}, to);
 }
 
-bool refreshPostingGroups(const db::Books& books, const std::vector<GroupColumn>& columns,
-                          QString* error)
+db::Result<void> refreshPostingGroups(const db::Books& books,
+                                      const std::vector<GroupColumn>& columns)
 {
     db::Transaction t(books.db());
-    if (!t.ok()) {
-        if (error)
-            *error = t.error();
-        return false;
-    }
+    if (!t.ok())
+        return db::Failure{t.error()};
+    QString error;
     const QString ledger = books.table(QStringLiteral("LEDGER"));
     for (GroupColumn c : columns) {
         const char* name = c == GroupColumn::Group ? "M_GROUP" : "UN_GROUP";
@@ -201,15 +199,12 @@ bool refreshPostingGroups(const db::Books& books, const std::vector<GroupColumn>
                          "FROM acc JOIN %1 L ON L.NAME = acc.NAME COLLATE NOCASE "
                          "WHERE L.%2 IS NOT acc.grp COLLATE BINARY)")
                          .arg(ledger, QLatin1String(name), accountGroups(books, source)),
-                     {}, error))
-            return false;
+                     {}, &error))
+            return db::Failure{error};
     }
-    if (!t.commit()) {
-        if (error)
-            *error = t.error();
-        return false;
-    }
-    return true;
+    if (!t.commit())
+        return db::Failure{t.error()};
+    return {};
 }
 
 Balance trialBalanceOf(const BalanceLine& line)

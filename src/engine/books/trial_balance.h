@@ -3,6 +3,7 @@
 #include "engine/books/balance.h"
 #include "engine/books/period.h"
 #include "engine/db/books.h"
+#include "engine/db/result.h"
 
 #include <QDate>
 #include <QString>
@@ -59,10 +60,10 @@ BalanceList groupAccountBalances(const db::Books& books, const QString& group, G
 // Rewrites the postings' own group columns from their accounts: `M_GROUP` from `AC_GROUP`
 // (Group) and `UN_GROUP` from `UN_GROUP` (PrimaryGroup); an account without one gives the
 // empty text. One statement per column in one transaction, touching only rows that differ;
-// postings of accounts no longer in the master keep theirs. False with the driver's text
-// when it fails, and then nothing is changed.
-bool refreshPostingGroups(const db::Books& books, const std::vector<GroupColumn>& columns,
-                          QString* error = nullptr);
+// postings of accounts no longer in the master keep theirs. The driver's text when it fails,
+// and then nothing is changed.
+db::Result<void> refreshPostingGroups(const db::Books& books,
+                                      const std::vector<GroupColumn>& columns);
 
 // The side of a trial balance line: the amount is the difference of the two sides on the
 // larger one; a zero stands on the debit side only when the openings and the postings each

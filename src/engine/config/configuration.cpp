@@ -205,22 +205,24 @@ ConfigurationDraft draftConfiguration(const QHash<QString, QString>& boxTexts,
     return draft;
 }
 
-QString storeConfiguration(const db::Books& books, const ConfigurationDraft& draft)
+db::Result<void> storeConfiguration(const db::Books& books, const ConfigurationDraft& draft)
 {
     if (!draft.refusedColumn.isEmpty())
-        return QStringLiteral("The %1 box holds no number.").arg(draft.refusedColumn);
+        return db::Failure{QStringLiteral("The %1 box holds no number.").arg(draft.refusedColumn)};
     QSqlDatabase& db = books.db();
     db::Transaction transaction(db);
     if (!transaction.ok())
-        return transaction.error();
-    QString error =
-        writeRow(db, QStringLiteral("RPTSS"), configurationSaveColumns(), draft.settings);
-    if (error.isEmpty())
-        error = writeRow(db, QStringLiteral("SC"), screenSaveColumns(), draft.settings);
-    if (error.isEmpty() && !transaction.commit())
-        error = transaction.error();
-    if (!error.isEmpty())
-        return error;
+        return db::Failure{transaction.error()};
+    if (const db::Result<void> written =
+            writeRow(db, QStringLiteral("RPTSS"), configurationSaveColumns(), draft.settings);
+        !written)
+        return written;
+    if (const db::Result<void> written =
+            writeRow(db, QStringLiteral("SC"), screenSaveColumns(), draft.settings);
+        !written)
+        return written;
+    if (!transaction.commit())
+        return db::Failure{transaction.error()};
     for (const SettingColumn& c : configurationSaveColumns())
         copySetting(c, draft.settings, *detail::live);
     for (const SettingColumn& c : screenSaveColumns())

@@ -55,8 +55,8 @@ ConfigurationDraft draftConfiguration(const QHash<QString, QString>& boxTexts,
 
 // Writes both rows in one transaction (nothing for a draft with a refused box); only when that
 // committed do the saved columns become the live settings, so the program never runs on
-// settings the data file does not hold. Returns the driver's error text, empty on success.
-QString storeConfiguration(const db::Books& books, const ConfigurationDraft& draft);
+// settings the data file does not hold; the failure, the driver's text, when nothing was stored.
+db::Result<void> storeConfiguration(const db::Books& books, const ConfigurationDraft& draft);
 
 // The configuration's party boxes change the fixed party with every key typed, before any
 // save: the next bill takes the name as it stands in the box. Nothing is stored.

@@ -56,8 +56,8 @@ std::optional<QMap<QString, QString>> loadExtraSettings(const db::Books& books, 
     return values;
 }
 
-QString saveExtraSettings(const db::Books& books, const QMap<QString, QString>& typed,
-                          QMap<QString, QString>* stored)
+db::Result<QMap<QString, QString>> saveExtraSettings(const db::Books& books,
+                                                     const QMap<QString, QString>& typed)
 {
     Settings values;  // a scratch copy: the running settings stay as they are
     QMap<QString, QString> shown;
@@ -73,22 +73,20 @@ QString saveExtraSettings(const db::Books& books, const QMap<QString, QString>& 
         bool ok = true;
         const int number = text.isEmpty() ? 0 : text.trimmed().toInt(&ok);
         if (!ok || number < -32768 || number > 32767)
-            return QStringLiteral("%1 must be a whole number.").arg(name);
+            return db::Failure{QStringLiteral("%1 must be a whole number.").arg(name)};
         values.*std::get<qint16 Settings::*>(c->member) = qint16(number);
         shown[name] = QString::number(number);
     }
     QSqlDatabase& db = books.db();
     db::Transaction t(db);
-    QString error = t.ok() ? writeRow(db, QStringLiteral("RPTSS"), rptssColumns(), values,
-                                      extraSettingColumns())
-                           : t.error();
-    if (error.isEmpty() && !t.commit())
-        error = t.error();
-    if (!error.isEmpty())
-        return QStringLiteral("The settings were not stored: %1").arg(error);
-    if (stored)
-        *stored = shown;
-    return {};
+    db::Result<void> written = t.ok() ? writeRow(db, QStringLiteral("RPTSS"), rptssColumns(),
+                                                 values, extraSettingColumns())
+                                      : db::Failure{t.error()};
+    if (written && !t.commit())
+        written = db::Failure{t.error()};
+    if (!written)
+        return db::Failure{QStringLiteral("The settings were not stored: %1").arg(written.error())};
+    return shown;
 }
 
 }  // namespace lekha::config

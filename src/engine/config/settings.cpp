@@ -61,16 +61,16 @@ db::Result<QString> storedBackupFile(const db::Books& books)
     return stored->value_or(QString());
 }
 
-QString storeBackupFile(const db::Books& books, const QString& typed)
+db::Result<void> storeBackupFile(const db::Books& books, const QString& typed)
 {
     Settings next;  // the write names this one column only
     const QString trimmed = typed.trimmed();
     next.D_BKP_FL = trimmed.isEmpty() ? QStringLiteral(" ") : trimmed;
-    const QString error = writeRow(books.db(), QStringLiteral("RPTSS"), rptssColumns(), next,
-                                   {QStringLiteral("D_BKP_FL")});
-    if (error.isEmpty())
+    db::Result<void> written = writeRow(books.db(), QStringLiteral("RPTSS"), rptssColumns(), next,
+                                        {QStringLiteral("D_BKP_FL")});
+    if (written)
         detail::live->D_BKP_FL = next.D_BKP_FL;
-    return error;
+    return written;
 }
 
 }  // namespace lekha::config

@@ -26,7 +26,7 @@ db::Result<QString> storedBackupFile(const db::Books& books);
 inline constexpr const char* kBackupFileUnreadable = "THE BACKUP LOCATION COULD NOT BE READ";
 
 // Stores the backup window's location (trimmed; a blank one as a single space), then makes it
-// the live one. Returns the driver's error text, empty on success.
-QString storeBackupFile(const db::Books& books, const QString& typed);
+// the live one; the failure, the driver's text, when it was not stored.
+db::Result<void> storeBackupFile(const db::Books& books, const QString& typed);
 
 }  // namespace lekha::config

@@ -108,14 +108,14 @@ int checkpointAfterCommit(void*, sqlite3* handle, const char*, int)
 
 }  // namespace
 
-QString open(const QString& path)
+Result<void> open(const QString& path)
 {
     close();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open())
-        return driverError(db.lastError());
+        return Failure{driverError(db.lastError())};
 
     QSqlQuery q(db);
     // WAL lets a backup read a consistent copy while the program writes, and lets a commit
@@ -124,7 +124,7 @@ QString open(const QString& path)
     for (const char* pragma :
          {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA busy_timeout=5000"}) {
         if (!q.exec(QString::fromLatin1(pragma)))
-            return driverError(q.lastError());
+            return Failure{driverError(q.lastError())};
     }
     if (sqlite3* handle = internal::sqliteHandle(db)) {
         sqlite3_wal_hook(handle, checkpointAfterCommit, nullptr);

@@ -18,8 +18,8 @@ namespace lekha::db {
 // but a commit in flight), so that the file copied alone holds every save.
 //
 // open() makes the data file when it does not exist yet (tables and seed rows from the
-// schema) and brings an older one up to date. Returns an error text, empty on success.
-QString open(const QString& path);
+// schema) and brings an older one up to date; the failure when any of it did not work.
+Result<void> open(const QString& path);
 void close();
 bool isOpen();
 
@@ -57,12 +57,11 @@ QString placeholders(qsizetype count);
 
 // Prepares `sql`, binds `values` in order and runs it on `query`. On failure returns false and
 // puts the driver's text into `error` (when given).
-bool run(QSqlQuery& query, const QString& sql, const QVariantList& values = {},
-         QString* error = nullptr);
+bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QString* error);
 
 // Whether the rows of `query` ended because none was left: false, with the driver's text in
 // `error` (when given), when a step failed, and what was read is only part of the rows.
-bool allRead(const QSqlQuery& query, QString* error = nullptr);
+bool allRead(const QSqlQuery& query, QString* error);
 
 // Runs `sql` on `query` and steps onto its first row, for a look-up of one row: true on it, false
 // when the statement gave none, the failure when running or stepping failed.

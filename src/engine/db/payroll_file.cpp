@@ -98,7 +98,7 @@ QString write(QSqlDatabase& db, const PayrollCompany& c)
 
 }  // namespace
 
-QString savePayrollCompany(const PayrollCompany& company)
+Result<void> savePayrollCompany(const PayrollCompany& company)
 {
     QString error;
     {
@@ -108,7 +108,9 @@ QString savePayrollCompany(const PayrollCompany& company)
         db.close();
     }
     QSqlDatabase::removeDatabase(QString::fromLatin1(kConnection));
-    return error;
+    if (!error.isEmpty())
+        return Failure{error};
+    return {};
 }
 
 std::optional<PayrollCompany> payrollCompany(QString* error)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QString>
 
 #include <optional>
@@ -18,11 +20,11 @@ struct PayrollCompany {
 // Reads the first COMPANY row of the payroll company file (db::payrollFilePath()) through a
 // connection of its own. A data folder without the file gets one made, with one row of empty
 // texts. Nothing, and `error` says why, when the file cannot be made or read.
-std::optional<PayrollCompany> payrollCompany(QString* error = nullptr);
+std::optional<PayrollCompany> payrollCompany(QString* error);
 
 // Writes the establishment into the first COMPANY row of the payroll company file (making the
-// file as payrollCompany does), in one transaction of that file. Empty on success, else why.
-QString savePayrollCompany(const PayrollCompany& company);
+// file as payrollCompany does), in one transaction of that file, or says why not.
+Result<void> savePayrollCompany(const PayrollCompany& company);
 
 inline constexpr const char* kPayrollFileUnreadable = "THE PAYROLL COMPANY FILE CANNOT BE READ: ";
 

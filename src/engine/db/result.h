@@ -4,11 +4,13 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace lekha::db {
 
-// Why a read, or a step built on what it read, did not work, in words a caller can pass on.
+// Why a read or a write, or a step built on what it read, did not work, in words a caller can
+// pass on.
 struct Failure {
     QString error;
 };
@@ -75,8 +77,13 @@ private:
     QString m_error;
 };
 
-// A read that fills what it is given (a document's part into the document): that it worked,
-// or why not.
+// A read that fills what it is given (a document's part into the document), or a write: that it
+// worked, or why not. A write that has something to tell once it is written gives that text
+// (Result<QString>), or what it did (Result<bool>). Every caller of a write looks at its outcome,
+// so that none goes on as if a failed save was written.
+//
+//     if (const db::Result<void> saved = saveAccount(books, row, old); !saved)
+//         return messages.tell(saved.error());
 template <>
 class [[nodiscard]] Result<void> {
 public:
@@ -99,9 +106,20 @@ private:
     QString m_error;
 };
 
+// A step that tells by a bool and puts why it failed into a text, as one outcome:
+//     QString error;
+//     return db::outcome(run(q, sql, values, &error), error);
+// (`why` is read once the step has run.)
+inline Result<void> outcome(bool worked, const QString& why)
+{
+    if (worked)
+        return {};
+    return Failure{why};
+}
+
 // A read that worked and gave `value`, as std::expected compares with a value.
 template <class T, class U>
-    requires(!requires(const U& u) { u.failure(); })
+    requires(!std::is_void_v<T> && !requires(const U& u) { u.failure(); })
 bool operator==(const Result<T>& result, const U& value)
 {
     return result.ok() && *result == value;

@@ -234,8 +234,8 @@ private:
 
 // Runs one statement that returns no rows through the kept statements of Rows; on failure false,
 // with the driver's text in `error` (when given) as db::run gives it.
-[[nodiscard]] bool write(QSqlDatabase& db, const QString& sql, const QVariantList& values = {},
-                         QString* error = nullptr, qint64* changed = nullptr);
+[[nodiscard]] bool write(QSqlDatabase& db, const QString& sql, const QVariantList& values,
+                         QString* error, qint64* changed = nullptr);
 
 // The names of the tables of the data file (not views), as stored.
 QStringList tableNames(QSqlDatabase& db);

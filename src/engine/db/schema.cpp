@@ -72,7 +72,7 @@ bool nothingToDo(QSqlDatabase& db, const QString& sql)
             return true;
     }
     // Columns read in part tell nothing: the step runs and says what is wrong itself.
-    if (!allRead(info))
+    if (!allRead(info, nullptr))
         return false;
     return !tableThere;
 }
@@ -163,54 +163,55 @@ void setVersion(QSqlDatabase& db, int version, QString* error)
 
 }  // namespace
 
-QString createDataFile(QSqlDatabase& db)
+Result<void> createDataFile(QSqlDatabase& db)
 {
     Transaction t(db);
     if (!t.ok())
-        return t.error();
+        return Failure{t.error()};
     QString error = seedSettingsRows(db);
     if (!error.isEmpty())
-        return error;
+        return Failure{error};
     for (const QString& file : resourceFiles(QStringLiteral(":/db/schema"))) {
         error = runScript(db, forYear(readResource(file), kTemplateYear), file);
         if (!error.isEmpty())
-            return error;
+            return Failure{error};
     }
     // After every script: the unprefixed copies take the layouts of the year tables.
-    error = makeUnprefixedCopies(db);
-    if (!error.isEmpty())
-        return error;
+    if (const Result<void> copies = makeUnprefixedCopies(db); !copies)
+        return copies;
     seedTemplateYear(db, &error);
     if (error.isEmpty())
         setVersion(db, latestVersion(), &error);
     if (error.isEmpty() && !t.commit())
         error = t.error();
-    return error;
+    if (!error.isEmpty())
+        return Failure{error};
+    return {};
 }
 
-QString upgrade(QSqlDatabase& db)
+Result<void> upgrade(QSqlDatabase& db)
 {
     if (QString problem = versionProblem(db); !problem.isEmpty())
-        return problem;
+        return Failure{problem};
     const Result<int> from = schemaVersion(db);
     if (!from)
-        return from.error();
+        return from.failure();
     for (int version = *from + 1, latest = latestVersion(); version <= latest; ++version) {
         const QString file =
             QStringLiteral(":/db/migrations/%1.sql").arg(version, 3, 10, QChar(u'0'));
         if (!QFile::exists(file))
-            return QStringLiteral("The program has no step to version %1 of the data file.")
-                .arg(version);
+            return Failure{QStringLiteral("The program has no step to version %1 of the data file.")
+                               .arg(version)};
         Transaction t(db);
         if (!t.ok())
-            return t.error();
+            return Failure{t.error()};
         QString error = runMigration(db, readResource(file), file);
         if (error.isEmpty())
             setVersion(db, version, &error);
         if (error.isEmpty() && !t.commit())
             error = t.error();
         if (!error.isEmpty())
-            return error;
+            return Failure{error};
     }
     return {};
 }

@@ -11,12 +11,11 @@ namespace lekha::db {
 // The year whose tables a new data file comes with; a new year copies its tables.
 inline constexpr int kTemplateYear = 4;
 
-// Makes every table and seed row of a new data file in one transaction. Returns an error text,
-// empty on success.
-QString createDataFile(QSqlDatabase& db);
+// Makes every table and seed row of a new data file in one transaction, or says why not.
+Result<void> createDataFile(QSqlDatabase& db);
 
 // Runs the numbered migrations a data file made by an older build has not had yet.
-QString upgrade(QSqlDatabase& db);
+Result<void> upgrade(QSqlDatabase& db);
 
 // The version recorded in `schema_version`, 0 when the table is missing or empty; the failure
 // when it cannot be read.

@@ -124,8 +124,9 @@ db::Result<void> readRow(QSqlDatabase& db, const QString& table,
     return {};
 }
 
-QString writeRow(QSqlDatabase& db, const QString& table, const std::vector<SettingColumn>& columns,
-                 const Settings& s, const QStringList& only)
+db::Result<void> writeRow(QSqlDatabase& db, const QString& table,
+                          const std::vector<SettingColumn>& columns, const Settings& s,
+                          const QStringList& only)
 {
     QStringList sets;
     QVariantList values;
@@ -142,9 +143,9 @@ QString writeRow(QSqlDatabase& db, const QString& table, const std::vector<Setti
     QString error;
     if (!db::run(q, QStringLiteral("UPDATE %1 SET %2").arg(db::quoted(table), sets.join(u", ")),
                  values, &error))
-        return error;
+        return db::Failure{error};
     if (q.numRowsAffected() == 0)
-        return QStringLiteral("The data file has no %1 row.").arg(table);
+        return db::Failure{QStringLiteral("The data file has no %1 row.").arg(table)};
     return {};
 }
 

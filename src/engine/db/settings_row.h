@@ -51,8 +51,9 @@ db::Result<void> readRow(QSqlDatabase& db, const QString& table,
                          const std::vector<SettingColumn>& columns, Settings& s);
 
 // Writes the named columns (all when `only` is empty) of the one row from `s`, in one UPDATE
-// without a condition. Returns the driver's error text, empty on success.
-QString writeRow(QSqlDatabase& db, const QString& table, const std::vector<SettingColumn>& columns,
-                 const Settings& s, const QStringList& only = {});
+// without a condition; the failure when the row was not written.
+db::Result<void> writeRow(QSqlDatabase& db, const QString& table,
+                          const std::vector<SettingColumn>& columns, const Settings& s,
+                          const QStringList& only = {});
 
 }  // namespace lekha::config

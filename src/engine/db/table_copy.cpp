@@ -61,10 +61,11 @@ const QStringList& unprefixedCopies()
     return names;
 }
 
-QString copyTable(QSqlDatabase& db, const QString& from, const QString& to, bool withRows)
+Result<void> copyTable(QSqlDatabase& db, const QString& from, const QString& to, bool withRows)
 {
     if (db.driverName() != QLatin1String("QSQLITE"))
-        return QStringLiteral("Copying the layout of %1 needs an SQLite data file.").arg(from);
+        return Failure{
+            QStringLiteral("Copying the layout of %1 needs an SQLite data file.").arg(from)};
     QSqlQuery q(db);
     QString error;
     const Result<bool> found =
@@ -73,9 +74,9 @@ QString copyTable(QSqlDatabase& db, const QString& from, const QString& to, bool
                                 "COLLATE NOCASE"),
                  {from});
     if (!found)
-        return found.error();
+        return found.failure();
     if (!*found)
-        return QStringLiteral("There is no table %1 to copy.").arg(from);
+        return Failure{QStringLiteral("There is no table %1 to copy.").arg(from)};
     const QString sql = q.value(0).toString();
     q.finish();
 
@@ -83,27 +84,26 @@ QString copyTable(QSqlDatabase& db, const QString& from, const QString& to, bool
     const qsizetype nameEnd =
         sql.startsWith(head, Qt::CaseInsensitive) ? endOfTableName(sql, head.size()) : -1;
     if (nameEnd < 0)
-        return QStringLiteral("The layout of %1 cannot be read: %2").arg(from, sql);
+        return Failure{QStringLiteral("The layout of %1 cannot be read: %2").arg(from, sql)};
     const QString create = head + escaped(db, to) + sql.mid(nameEnd);
     if (!run(q, create, {}, &error))
-        return error;
+        return Failure{error};
     if (withRows && !run(q,
                          QStringLiteral("INSERT INTO %1 SELECT * FROM %2")
                              .arg(escaped(db, to), escaped(db, from)),
                          {}, &error))
-        return error;
+        return Failure{error};
     return {};
 }
 
-QString makeUnprefixedCopies(QSqlDatabase& db)
+Result<void> makeUnprefixedCopies(QSqlDatabase& db)
 {
     const QString templatePrefix = QString::number(kTemplateYear);
     for (const QString& base : unprefixedCopies()) {
         if (tableExists(db, base) || !tableExists(db, templatePrefix + base))
             continue;
-        const QString error = copyTable(db, templatePrefix + base, base, true);
-        if (!error.isEmpty())
-            return error;
+        if (const Result<void> copied = copyTable(db, templatePrefix + base, base, true); !copied)
+            return copied;
     }
     return {};
 }

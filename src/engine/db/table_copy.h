@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -14,12 +16,12 @@ const QStringList& unprefixedCopies();
 
 // Creates the table `to` with the columns of the existing table `from` exactly as declared
 // (types, collations, defaults, keys; not its indexes) and, when withRows, with its rows.
-// Returns an error text, empty on success.
-QString copyTable(QSqlDatabase& db, const QString& from, const QString& to, bool withRows);
+// The failure when it was not made.
+Result<void> copyTable(QSqlDatabase& db, const QString& from, const QString& to, bool withRows);
 
 // Makes each unprefixed copy that the data file lacks from the template year's table, rows
 // included. A copy that exists already is left alone, and one whose template is missing is
-// passed over. Returns an error text, empty on success.
-QString makeUnprefixedCopies(QSqlDatabase& db);
+// passed over.
+Result<void> makeUnprefixedCopies(QSqlDatabase& db);
 
 }  // namespace lekha::db

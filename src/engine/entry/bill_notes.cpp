@@ -54,18 +54,21 @@ bool BillNotes::isEmpty() const
     return std::all_of(lines.begin(), lines.end(), [](const QString& l) { return l.isEmpty(); });
 }
 
-bool deleteNotes(const db::Books& books, const NotesTable& t, qint64 billNo, QString* error)
+db::Result<void> deleteNotes(const db::Books& books, const NotesTable& t, qint64 billNo)
 {
-    return db::write(books.db(),
-                     QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(table(books, t)),
-                     {billNo}, error);
+    QString error;
+    return db::outcome(
+        db::write(books.db(),
+                  QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(table(books, t)), {billNo},
+                  &error),
+        error);
 }
 
-bool saveNotes(const db::Books& books, const NotesTable& t, qint64 billNo, const QDate& billDate,
-               const BillNotes& notes, QString* error)
+db::Result<void> saveNotes(const db::Books& books, const NotesTable& t, qint64 billNo,
+                           const QDate& billDate, const BillNotes& notes)
 {
-    if (!deleteNotes(books, t, billNo, error))
-        return false;
+    if (db::Result<void> deleted = deleteNotes(books, t, billNo); !deleted)
+        return deleted;
     // An empty line is the empty text, never Null.
     QVariantList values;
     for (const QString& line : notes.lines)
@@ -74,7 +77,8 @@ bool saveNotes(const db::Books& books, const NotesTable& t, qint64 billNo, const
     const QString sql = QStringLiteral("INSERT INTO %1 (%2, %3, BILL_NO) VALUES (%4)")
                             .arg(table(books, t), noteColumns(), QLatin1String(t.dateColumn),
                                  placeholders(BillNotes::kLines + 2));
-    return db::write(books.db(), sql, values, error);
+    QString error;
+    return db::outcome(db::write(books.db(), sql, values, &error), error);
 }
 
 db::Result<BillNotes> loadNotes(const db::Books& books, const NotesTable& t, qint64 billNo)
@@ -93,26 +97,29 @@ db::Result<BillNotes> loadNotes(const db::Books& books, const NotesTable& t, qin
     return notes;
 }
 
-bool deleteBillInformation(const db::Books& books, qint64 billNo, QString* error)
+db::Result<void> deleteBillInformation(const db::Books& books, qint64 billNo)
 {
-    return db::write(books.db(),
-                     QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?")
-                         .arg(books.table(QStringLiteral("BILL_INFO"))),
-                     {billNo}, error);
+    QString error;
+    return db::outcome(db::write(books.db(),
+                                 QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?")
+                                     .arg(books.table(QStringLiteral("BILL_INFO"))),
+                                 {billNo}, &error),
+                       error);
 }
 
-bool saveBillInformation(const db::Books& books, qint64 billNo, const BillInformation& info,
-                         QString* error)
+db::Result<void> saveBillInformation(const db::Books& books, qint64 billNo,
+                                     const BillInformation& info)
 {
-    if (!deleteBillInformation(books, billNo, error))
-        return false;
+    if (db::Result<void> deleted = deleteBillInformation(books, billNo); !deleted)
+        return deleted;
     QVariantList values{billNo};
     for (const QString& v : info.values)
         values << textOf(v);
     const QString sql = QStringLiteral("INSERT INTO %1 (BILL_NO, %2) VALUES (%3)")
                             .arg(books.table(QStringLiteral("BILL_INFO")), infoColumns(),
                                  placeholders(BillInformation::kValues + 1));
-    return db::write(books.db(), sql, values, error);
+    QString error;
+    return db::outcome(db::write(books.db(), sql, values, &error), error);
 }
 
 db::Result<BillInformation> loadBillInformation(const db::Books& books, qint64 billNo)

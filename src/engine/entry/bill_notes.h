@@ -49,23 +49,21 @@ inline constexpr NotesTable kPurchaseReturnNotes{"DNOTE_PRR", "BILL_DT"};
 inline constexpr NotesTable kStockInNotes{"DNOTE_ST_PUR", "BILL_DT"};
 inline constexpr NotesTable kStockOutNotes{"DNOTE_ST_RET", "BILL_DT"};
 
-// These run on the document store's own connection, inside its save transaction; each write
-// returns false with the driver's text in `error` when a statement fails, so the caller rolls
-// back.
+// These run on the document store's own connection, inside its save transaction; a write that
+// fails gives the driver's text, and the caller rolls back.
 
 // Replaces the document's notes row.
-bool saveNotes(const db::Books& books, const NotesTable& table, qint64 billNo,
-               const QDate& billDate, const BillNotes& notes, QString* error = nullptr);
+db::Result<void> saveNotes(const db::Books& books, const NotesTable& table, qint64 billNo,
+                           const QDate& billDate, const BillNotes& notes);
 // The saved notes of a document; empty lines when it has none.
 db::Result<BillNotes> loadNotes(const db::Books& books, const NotesTable& table, qint64 billNo);
-bool deleteNotes(const db::Books& books, const NotesTable& table, qint64 billNo,
-                 QString* error = nullptr);
+db::Result<void> deleteNotes(const db::Books& books, const NotesTable& table, qint64 billNo);
 
 // Replaces the sale bill's BILL_INFO row.
-bool saveBillInformation(const db::Books& books, qint64 billNo, const BillInformation& info,
-                         QString* error = nullptr);
+db::Result<void> saveBillInformation(const db::Books& books, qint64 billNo,
+                                     const BillInformation& info);
 // The saved values of a sale bill; all empty when it has no row.
 db::Result<BillInformation> loadBillInformation(const db::Books& books, qint64 billNo);
-bool deleteBillInformation(const db::Books& books, qint64 billNo, QString* error = nullptr);
+db::Result<void> deleteBillInformation(const db::Books& books, qint64 billNo);
 
 }  // namespace lekha::entry

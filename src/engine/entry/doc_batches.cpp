@@ -225,25 +225,28 @@ Batches changedBatches(const Movements& before, const Movements& after)
     return changed;
 }
 
-bool prepareBatchRows(const db::Books& books, const DocKind& kind, const Document& doc,
-                      QString* error, Batches* created)
+db::Result<void> prepareBatchRows(const db::Books& books, const DocKind& kind, const Document& doc,
+                                  Batches* created)
 {
+    QString error;
     // A sale or a return out of a batch that had no row yet was counted nowhere: the new row
     // takes every kind's lines, not only the saving kind's. A kind that takes stock out makes
     // only the row of a stock item that has none (lineWithoutBatch refused the others).
     db::Result<Batches> made = storedBatches(books, kind, doc.header.number, /*missingOnly=*/true);
     const bool ok =
-        made.ok(error) &&
-        (kind.stock.createsBatchRows ? makeRows(books, kind, doc, error)
-                                     : makeStockItemRows(books, kind, doc.header.number, error)) &&
-        years::updateBatchStocks(books, *made, std::vector(years::kAllStockLines), error);
-    if (ok && created)
+        made.ok(&error) &&
+        (kind.stock.createsBatchRows ? makeRows(books, kind, doc, &error)
+                                     : makeStockItemRows(books, kind, doc.header.number, &error)) &&
+        years::updateBatchStocks(books, *made, std::vector(years::kAllStockLines)).ok(&error);
+    if (!ok)
+        return db::Failure{error};
+    if (created)
         *created = std::move(*made);
-    return ok;
+    return {};
 }
 
-bool moveBatches(const db::Books& books, years::StockLines own, const Movements& before,
-                 const Movements& after, const Batches& counted, QString* error)
+db::Result<void> moveBatches(const db::Books& books, years::StockLines own, const Movements& before,
+                             const Movements& after, const Batches& counted)
 {
     const std::vector<years::StockLines> kinds = years::kindsFedBy(own);
     // A journal's quantities sit in OP_BAL on top of the typed opening stock, which other
@@ -280,13 +283,16 @@ bool moveBatches(const db::Books& books, years::StockLines own, const Movements&
             continue;
         const Moves& b = byBatch[key];
         bool moved = false;
-        if (b.exact && !journalIn &&
-            !years::moveBatchStock(books, item, batch, b.moves, &moved, error))
-            return false;
+        if (b.exact && !journalIn) {
+            const db::Result<bool> move = years::moveBatchStock(books, item, batch, b.moves);
+            if (!move)
+                return move.failure();
+            moved = *move;
+        }
         if (!moved)
             recount.push_back({item, batch});
     }
-    return years::updateBatchStocks(books, recount, kinds, error);
+    return years::updateBatchStocks(books, recount, kinds);
 }
 
 }  // namespace lekha::entry

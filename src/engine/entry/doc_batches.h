@@ -54,10 +54,10 @@ Batches changedBatches(const Movements& before, const Movements& after);
 // line) also gives an existing row its sale price, MRP, expiry, manufacturing date and packing, so
 // the row carries those of the last line bought, and a new row its purchase price. A kind that
 // takes stock out makes only the rows of stock items that have none, with nothing in them. Runs
-// in the caller's transaction; false with the driver's text on failure.
-// `created` gets the batches whose rows it made, counted already with the document's lines.
-bool prepareBatchRows(const db::Books& books, const DocKind& kind, const Document& doc,
-                      QString* error, Batches* created = nullptr);
+// in the caller's transaction; the failure is the driver's text. `created` gets the batches
+// whose rows it made, counted already with the document's lines.
+db::Result<void> prepareBatchRows(const db::Books& books, const DocKind& kind, const Document& doc,
+                                  Batches* created);
 
 // The batch rows of the batches whose lines changed (changedBatches), but those in `counted`:
 // each takes back what the document's `before` lines moved and takes what its `after` lines
@@ -65,7 +65,7 @@ bool prepareBatchRows(const db::Books& books, const DocKind& kind, const Documen
 // lines the year holds of its items. A batch whose values are not all exact quantities
 // (years::exactQuantity), or a value stored other than as a number, and a stock journal's,
 // is recounted from its lines instead. Runs in the caller's transaction.
-bool moveBatches(const db::Books& books, years::StockLines own, const Movements& before,
-                 const Movements& after, const Batches& counted, QString* error);
+db::Result<void> moveBatches(const db::Books& books, years::StockLines own, const Movements& before,
+                             const Movements& after, const Batches& counted);
 
 }  // namespace lekha::entry

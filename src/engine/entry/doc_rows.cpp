@@ -497,44 +497,47 @@ QString shownText(const QVariant& stored)
     return shownOf(stored.toString());
 }
 
-bool insertLines(const db::Books& books, const DocKind& kind, const Document& doc,
-                 const QTime& time, QString* error)
+db::Result<void> insertLines(const db::Books& books, const DocKind& kind, const Document& doc,
+                             const QTime& time)
 {
     std::vector<const Field*> fields;
-    if (!fieldsOf(kind.lineColumns, kLineFields, fields, error))
-        return false;
+    QString error;
+    if (!fieldsOf(kind.lineColumns, kLineFields, fields, &error))
+        return db::Failure{error};
     RowInsert rows(books, kind, kind.lineTable, kind.lineColumns, fields);
     Source source{kind, doc};
     source.time = time.toString(QStringLiteral("hh:mm:ss"));
     for (int i = 0; i < doc.lineCount(); ++i) {
         source.line = &doc.lines[size_t(i)];
         source.sl = source.line->gridRow > 0 ? source.line->gridRow : i + 1;
-        if (!rows.insert(source, error))
-            return false;
+        if (!rows.insert(source, &error))
+            return db::Failure{error};
     }
-    return true;
+    return {};
 }
 
-bool insertHeader(const db::Books& books, const DocKind& kind, const Document& doc, QString* error,
-                  double settled, const QTime& time)
+db::Result<void> insertHeader(const db::Books& books, const DocKind& kind, const Document& doc,
+                              double settled, const QTime& time)
 {
     std::vector<const Field*> fields;
     Source source{kind, doc};
     source.settled = settled;
     source.time = time.toString(QStringLiteral("hh:mm:ss"));
-    return fieldsOf(kind.headerColumns, kHeaderFields, fields, error) &&
-           RowInsert(books, kind, kind.headerTable, kind.headerColumns, fields)
-               .insert(source, error);
+    QString error;
+    return db::outcome(fieldsOf(kind.headerColumns, kHeaderFields, fields, &error) &&
+                           RowInsert(books, kind, kind.headerTable, kind.headerColumns, fields)
+                               .insert(source, &error),
+                       error);
 }
 
-bool insertSundries(const db::Books& books, const DocKind& kind, const Document& doc,
-                    QString* error)
+db::Result<void> insertSundries(const db::Books& books, const DocKind& kind, const Document& doc)
 {
     if (doc.sundryRows() == 0)
-        return true;
+        return {};
     std::vector<const Field*> fields;
-    if (!fieldsOf(kind.sundryColumns, kSundryFields, fields, error))
-        return false;
+    QString error;
+    if (!fieldsOf(kind.sundryColumns, kSundryFields, fields, &error))
+        return db::Failure{error};
     RowInsert rows(books, kind, kind.sundryTable, kind.sundryColumns, fields);
     Source source{kind, doc};
     // Each named row under its own grid row, an empty row between two sundries left out.
@@ -543,10 +546,10 @@ bool insertSundries(const db::Books& books, const DocKind& kind, const Document&
             continue;
         source.sundry = &doc.sundries[size_t(i)];
         source.sl = i + 1;
-        if (!rows.insert(source, error))
-            return false;
+        if (!rows.insert(source, &error))
+            return db::Failure{error};
     }
-    return true;
+    return {};
 }
 
 db::Result<bool> readLines(const db::Books& books, const DocKind& kind, qint64 number,

@@ -13,19 +13,18 @@ namespace lekha::entry {
 // The stored rows of a document: one line row per line (the party's copy on every line), the
 // header, one sundry row per bill sundry, in the kind's tables. Each column is written and read
 // by its name (the kind lists its tables' columns), so one value rule serves every kind: a
-// column two kinds share holds the same value in both. They run in the caller's transaction and
-// return false with the driver's text on failure. An empty text is stored as a single space, as
-// every reader of these tables expects, and read back as empty.
+// column two kinds share holds the same value in both. They run in the caller's transaction; a
+// failure is the driver's text. An empty text is stored as a single space, as every reader of
+// these tables expects, and read back as empty.
 
-bool insertLines(const db::Books& books, const DocKind& kind, const Document& doc,
-                 const QTime& time, QString* error);
+db::Result<void> insertLines(const db::Books& books, const DocKind& kind, const Document& doc,
+                             const QTime& time);
 // `settled` is what voucher lines settled on the bill: the header's PAYMENT is the document's
 // own payment plus it, and DUES is what it still owes (books::billOwing). `time` is the save's, for
 // a header that stores it.
-bool insertHeader(const db::Books& books, const DocKind& kind, const Document& doc, QString* error,
-                  double settled = 0, const QTime& time = {});
-bool insertSundries(const db::Books& books, const DocKind& kind, const Document& doc,
-                    QString* error);
+db::Result<void> insertHeader(const db::Books& books, const DocKind& kind, const Document& doc,
+                              double settled = 0, const QTime& time = {});
+db::Result<void> insertSundries(const db::Books& books, const DocKind& kind, const Document& doc);
 
 // The document's lines, party and header values from its line rows (in line order) into
 // `doc`; false when it has none. `cancelled` tells whether the lines carry the cancel remark.

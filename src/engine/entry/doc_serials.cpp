@@ -323,35 +323,38 @@ QString serialNotice(const db::Books& books, const DocKind& kind, const QString&
                      const QString& serial, qint16 D_serial_war)
 {
     if (kind.serials.move != SerialMove::TakenBack || D_serial_war <= 0 ||
-        serialNow(books, product, serial))
+        serialNow(books, product, serial, nullptr))
         return {};
     return QString::fromLatin1(kSerialNotInStock);
 }
 
-bool takeSerialsBack(const db::Books& books, const DocKind& kind, qint64 number, QString* error,
-                     const std::optional<QDate>& releasedOn)
+db::Result<void> takeSerialsBack(const db::Books& books, const DocKind& kind, qint64 number,
+                                 const std::optional<QDate>& releasedOn)
 {
     const QString mine = column(kind.serials.column);
+    QString error;
     // Every save of the document takes them back: through the kept statements.
     if (kind.serials.move == SerialMove::Recorded) {
         // A serial that a later document moved stays on this one: its history starts here.
-        return db::write(books.db(),
-                         QStringLiteral(
-                             "DELETE FROM %1 WHERE MV_KIND = ? AND DOC_NO = ? AND NOT "
-                             "EXISTS (SELECT 1 FROM %1 x WHERE x.SL_NO = %1.SL_NO AND x.SG_NAME = "
-                             "%1.SG_NAME AND "
-                             "x.MV_NO > %1.MV_NO)")
-                             .arg(moveTable(books)),
-                         {mine, number}, error) &&
-               db::write(
-                   books.db(),
-                   QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND COALESCE(S_BILL_NO, 0) = 0 "
-                                  "AND COALESCE(SR_BILL_NO, 0) = 0 AND "
-                                  "COALESCE(PR_BILL_NO, 0) = 0 AND COALESCE(J_OUT_NO, 0) = 0 "
-                                  "AND NOT EXISTS (SELECT 1 FROM %3 x WHERE x.SL_NO = "
-                                  "%1.SL_NO AND x.SG_NAME = %1.SG_NAME)")
-                       .arg(serialTable(books), mine, moveTable(books)),
-                   {number}, error);
+        return db::outcome(
+            db::write(books.db(),
+                      QStringLiteral(
+                          "DELETE FROM %1 WHERE MV_KIND = ? AND DOC_NO = ? AND NOT "
+                          "EXISTS (SELECT 1 FROM %1 x WHERE x.SL_NO = %1.SL_NO AND x.SG_NAME = "
+                          "%1.SG_NAME AND "
+                          "x.MV_NO > %1.MV_NO)")
+                          .arg(moveTable(books)),
+                      {mine, number}, &error) &&
+                db::write(
+                    books.db(),
+                    QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND COALESCE(S_BILL_NO, 0) = 0 "
+                                   "AND COALESCE(SR_BILL_NO, 0) = 0 AND "
+                                   "COALESCE(PR_BILL_NO, 0) = 0 AND COALESCE(J_OUT_NO, 0) = 0 "
+                                   "AND NOT EXISTS (SELECT 1 FROM %3 x WHERE x.SL_NO = "
+                                   "%1.SL_NO AND x.SG_NAME = %1.SG_NAME)")
+                        .arg(serialTable(books), mine, moveTable(books)),
+                    {number}, &error),
+            error);
     }
     const QVariant date = kind.serials.releasedKeepDate && releasedOn
                               ? QVariant(*releasedOn)
@@ -361,14 +364,16 @@ bool takeSerialsBack(const db::Books& books, const DocKind& kind, qint64 number,
         set += QStringLiteral(
             ", D_SALE_DES1 = ' ', D_SALE_DES2 = ' ', D_SALE_DES3 = ' ', "
             "D_SALE_DES4 = ' '");
-    return db::write(books.db(),
-                     QStringLiteral("DELETE FROM %1 WHERE MV_KIND = ? AND DOC_NO = ?")
-                         .arg(moveTable(books)),
-                     {mine, number}, error) &&
-           db::write(
-               books.db(),
-               QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(serialTable(books), set, mine),
-               {date, number}, error);
+    return db::outcome(
+        db::write(
+            books.db(),
+            QStringLiteral("DELETE FROM %1 WHERE MV_KIND = ? AND DOC_NO = ?").arg(moveTable(books)),
+            {mine, number}, &error) &&
+            db::write(
+                books.db(),
+                QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(serialTable(books), set, mine),
+                {date, number}, &error),
+        error);
 }
 
 db::Result<QString> serialsMovedLater(const db::Books& books, const DocKind& kind, qint64 number)
@@ -402,7 +407,7 @@ bool saveSerials(const db::Books& books, const DocKind& kind, const Document& do
             return false;
         }
     }
-    if (!takeSerialsBack(books, kind, number, error, doc.header.date))
+    if (!takeSerialsBack(books, kind, number, doc.header.date).ok(error))
         return false;
     const QString twiceText = kind.serials.twiceMessage
                                   ? QString::fromLatin1(kind.serials.twiceMessage)

@@ -45,7 +45,7 @@ struct SerialPlace {
 // The one answer to "where is this serial of the product now"; none when no document ever
 // moved it (or the read failed: `error` set).
 std::optional<SerialPlace> serialNow(const db::Books& books, const QString& product,
-                                     const QString& serial, QString* error = nullptr);
+                                     const QString& serial, QString* error);
 
 // Where each serial is now, as the stock reads it.
 using books::serialPlacesSql;
@@ -74,8 +74,8 @@ QString serialNotice(const db::Books& books, const DocKind& kind, const QString&
 // moved ones stay on it) and their rows. A save lets them go on the document's date
 // (`releasedOn`), which a kind whose serials keep it (releasedKeepDate) writes in their date
 // column; otherwise the column is blanked.
-bool takeSerialsBack(const db::Books& books, const DocKind& kind, qint64 number, QString* error,
-                     const std::optional<QDate>& releasedOn = std::nullopt);
+db::Result<void> takeSerialsBack(const db::Books& books, const DocKind& kind, qint64 number,
+                                 const std::optional<QDate>& releasedOn = std::nullopt);
 
 // Why the document cannot give its serials back (a delete, a cancel): a later document moved
 // one of them, and that movement would follow none. The refusal names those documents and the
@@ -88,9 +88,10 @@ db::Result<QString> serialsMovedLater(const db::Books& books, const DocKind& kin
 // must pass the rule; one that a later document moved stays (a kind that records serials keeps
 // it on the document; any other refuses to drop it, serialsMovedLater). A refused serial, or one
 // listed twice: false with the text for the user in `refusal` (and `error` empty), and the
-// caller rolls back.
-bool saveSerials(const db::Books& books, const DocKind& kind, const Document& doc, QString* refusal,
-                 QString* error);
+// caller rolls back. Two texts, since the caller tells a refusal as it stands and puts its save
+// failure's heading over an error.
+[[nodiscard]] bool saveSerials(const db::Books& books, const DocKind& kind, const Document& doc,
+                               QString* refusal, QString* error);
 
 // The document's serials into its lines, each on the line that moved it (a movement carried
 // over from the old layout, on the first line of its product).

@@ -67,8 +67,8 @@ bool batchToName(const db::Books& books, const DocKind& kind, const Line& line);
 // refusal names the first row of the batch that the stock before the save, its own stored lines
 // given back, cannot hold, the rows above it counted. False with it in `refusal` (`error`
 // empty), or with `error` when the read failed.
-bool batchesInStock(const db::Books& books, const DocKind& kind, const Document& doc,
-                    const BatchStocks& before, QString* refusal, QString* error);
+[[nodiscard]] bool batchesInStock(const db::Books& books, const DocKind& kind, const Document& doc,
+                                  const BatchStocks& before, QString* refusal, QString* error);
 
 // The line's product and batch as the store keeps them: trimmed as the masters trim names, a
 // name of blanks alone as `blankNames` says.

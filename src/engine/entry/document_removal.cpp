@@ -124,8 +124,8 @@ StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const c
     const bool ok = (owner || !m_kind.postings.ledgerKeyColumn) && batches.ok(&error) &&
                     billed.ok(&error) && work(owner ? *owner : none, &error) &&
                     (!movesStock(m_kind) ||
-                     years::updateBatchStocks(m_books, *batches, fedKinds(m_kind), &error)) &&
-                    (!m_kind.serials.column || takeSerialsBack(m_books, m_kind, number, &error)) &&
+                     years::updateBatchStocks(m_books, *batches, fedKinds(m_kind)).ok(&error)) &&
+                    (!m_kind.serials.column || takeSerialsBack(m_books, m_kind, number).ok(&error)) &&
                     releaseOrders(m_books, m_kind, number, *billed, orders, &error);
     if (!ok || !t.commit()) {
         result.message = failed(ok ? t.error() : error);

@@ -45,10 +45,10 @@ bool deleteRows(const db::Books& books, const DocKind& kind, const char* base, q
 bool changeOwnPostings(const db::Books& books, const DocKind& kind,
                        const books::PostingOwner& owner, PostingsChange change, QString* error)
 {
-    if (!change(books, owner, error))
+    if (!change(books, owner).ok(error))
         return false;
     for (const char* etype : kind.postings.alsoPostedAs)
-        if (!change(books, {owner.key, owner.number, QString::fromLatin1(etype)}, error))
+        if (!change(books, {owner.key, owner.number, QString::fromLatin1(etype)}).ok(error))
             return false;
     return true;
 }
@@ -120,7 +120,7 @@ bool moveSavedBatches(const db::Books& books, const DocKind& kind, qint64 number
     if (!lines)
         return false;
     const db::Result<Movements> after = storedMovements(books, kind, number);
-    return after.ok(error) && moveBatches(books, *lines, before, *after, counted, error);
+    return after.ok(error) && moveBatches(books, *lines, before, *after, counted).ok(error);
 }
 
 bool hasMinusLine(const Document& doc)
@@ -403,20 +403,20 @@ bool DocumentStore::writeRows(const Document& doc, const StoredBefore& before,
            deleteRows(m_books, m_kind, m_kind.headerTable, number, error) &&
            (!owner || deleteOwnPostings(m_books, m_kind, *owner, error)) &&
            deleteRows(m_books, m_kind, m_kind.sundryTable, number, error) &&
-           insertLines(m_books, m_kind, doc, time, error) &&
-           (!movesStock(m_kind) || prepareBatchRows(m_books, m_kind, doc, error, &created)) &&
+           insertLines(m_books, m_kind, doc, time).ok(error) &&
+           (!movesStock(m_kind) || prepareBatchRows(m_books, m_kind, doc, &created).ok(error)) &&
            (!movesStock(m_kind) ||
             moveSavedBatches(m_books, m_kind, number, *before.movements, created, error)) &&
-           insertSundries(m_books, m_kind, doc, error) &&
+           insertSundries(m_books, m_kind, doc).ok(error) &&
            // The batches as the save counted them: none it took from below 0.
            (!savesCheckStock(m_kind) ||
             batchesInStock(m_books, m_kind, doc, before.stock, refusal, error)) &&
-           (!m_kind.infoTable || saveBillInformation(m_books, number, doc.information, error)) &&
+           (!m_kind.infoTable || saveBillInformation(m_books, number, doc.information).ok(error)) &&
            (!m_kind.notes.base ||
-            saveNotes(m_books, m_kind.notes, number, doc.header.date, doc.notes, error)) &&
-           insertHeader(m_books, m_kind, doc, error, books::settledTotal(before.settlements),
-                        time) &&
-           (!post || books::writePostings(m_books, *owner, postings, error)) &&
+            saveNotes(m_books, m_kind.notes, number, doc.header.date, doc.notes).ok(error)) &&
+           insertHeader(m_books, m_kind, doc, books::settledTotal(before.settlements), time)
+               .ok(error) &&
+           (!post || books::writePostings(m_books, *owner, postings).ok(error)) &&
            markOrder(m_books, m_kind, doc, refusal, error) &&
            (!m_kind.serials.column || saveSerials(m_books, m_kind, doc, refusal, error));
 }

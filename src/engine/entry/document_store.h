@@ -137,9 +137,9 @@ private:
     db::Result<StoredBefore> readStored(Document& doc);
     // Old rows out, new rows in, one call each; false with `refusal` (a line or serial the
     // stock cannot take) or `error`.
-    bool writeRows(const Document& doc, const StoredBefore& before,
-                   const std::vector<books::Posting>& postings, const QTime& time, bool post,
-                   QString* refusal, QString* error);
+    [[nodiscard]] bool writeRows(const Document& doc, const StoredBefore& before,
+                                 const std::vector<books::Posting>& postings, const QTime& time,
+                                 bool post, QString* refusal, QString* error);
 
     const DocKind& m_kind;
     db::Books m_books;

@@ -22,7 +22,7 @@ bool deleteRows(const db::Books& books, const DocKind& kind, const char* base, q
                 QString* error);
 
 // The document's postings under its own type and under the others the books may hold them as.
-using PostingsChange = bool (*)(const db::Books&, const books::PostingOwner&, QString*);
+using PostingsChange = db::Result<void> (*)(const db::Books&, const books::PostingOwner&);
 
 // `change` (removed, or kept at nothing) on the document's postings under each of its types.
 bool changeOwnPostings(const db::Books& books, const DocKind& kind,

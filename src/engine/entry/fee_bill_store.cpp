@@ -204,8 +204,8 @@ QString openAccount(const db::Books& books, const QString& name, const QString& 
         return name + QStringLiteral(": ") + found.error();
     if (*found)
         a.UN_GROUP = (*found)->O_GROUP;
-    if (QString problem = masters::writeAccount(books, a, QString()); !problem.isEmpty())
-        return name + QStringLiteral(": ") + problem;
+    if (const db::Result<void> written = masters::writeAccount(books, a, QString()); !written)
+        return name + QStringLiteral(": ") + written.error();
     return {};
 }
 
@@ -339,11 +339,11 @@ FeeSaveResult FeeBillStore::save(const FeeBill& input, const QTime& time)
     const bool ok =
         error.isEmpty() && deleteRows(m_books, "NFEE", bill.number, &error) &&
         deleteRows(m_books, "FEESALE", bill.number, &error) &&
-        books::deletePostings(m_books, incomeOwner(bill.number), &error) &&
-        books::deletePostings(m_books, settlementOwner(bill.number), &error) &&
+        books::deletePostings(m_books, incomeOwner(bill.number)).ok(&error) &&
+        books::deletePostings(m_books, settlementOwner(bill.number)).ok(&error) &&
         insertLines(m_books, bill, lines, &error) &&
-        books::writePostings(m_books, incomeOwner(bill.number), income, &error) &&
-        books::writePostings(m_books, settlementOwner(bill.number), settlement, &error) &&
+        books::writePostings(m_books, incomeOwner(bill.number), income).ok(&error) &&
+        books::writePostings(m_books, settlementOwner(bill.number), settlement).ok(&error) &&
         insertHeader(m_books, bill, f, time, &error);
     if (!ok || !t.commit()) {
         result.message = failed(ok ? t.error() : error);
@@ -381,8 +381,8 @@ FeeSaveResult FeeBillStore::remove(qint64 number, const QString& userType)
     QString error;
     const bool ok = deleteRows(m_books, "NFEE", number, &error) &&
                     deleteRows(m_books, "FEESALE", number, &error) &&
-                    books::deletePostings(m_books, incomeOwner(number), &error) &&
-                    books::deletePostings(m_books, settlementOwner(number), &error);
+                    books::deletePostings(m_books, incomeOwner(number)).ok(&error) &&
+                    books::deletePostings(m_books, settlementOwner(number)).ok(&error);
     if (!ok || !t.commit()) {
         result.message = failed(ok ? t.error() : error);
         return result;

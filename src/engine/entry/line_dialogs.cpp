@@ -319,17 +319,17 @@ std::optional<QString> saveBatchStock(const db::Books& books, const QString& typ
                      {item, stock, salePrice, mrp, batch, f.EXP_DT, stock, f.PACKING, f.MFG_DT,
                       factor, stock},
                      &error) &&
-             years::addBatchOpening(books, item, stock, &error);
+             years::addBatchOpening(books, item, stock).ok(&error);
     } else if (!minusLine) {
         ok = db::run(q,
                      QStringLiteral("UPDATE %1 SET SALE_PRICE = ?, MRP = ?, EXPIRY = ?, MFGDT = ?, "
                                     "PACK = ? WHERE SG_NAME = ? AND BATCH = ?")
                          .arg(table),
                      {salePrice, mrp, f.EXP_DT, f.MFG_DT, f.PACKING, item, batch}, &error) &&
-             years::updateBatchStock(books, item, batch, {years::StockLines::Purchase}, &error);
+             years::updateBatchStock(books, item, batch, {years::StockLines::Purchase}).ok(&error);
     } else {
-        ok = years::updateBatchStock(books, item, batch, {years::StockLines::PurchaseReturn},
-                                     &error);
+        ok = years::updateBatchStock(books, item, batch, {years::StockLines::PurchaseReturn})
+                 .ok(&error);
     }
     if (!ok || !t.commit())
         return error.isEmpty() ? QStringLiteral("ERROR") : error;

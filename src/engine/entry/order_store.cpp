@@ -166,31 +166,36 @@ QString orderTable(const db::Books& books, const OrderKind& kind)
     return kind.unprefixed ? db::quoted(base) : books.table(base);
 }
 
-bool markRestaurantTable(const db::Books& books, const QString& ticketTable, qint64 table,
-                         QString* error)
+db::Result<void> markRestaurantTable(const db::Books& books, const QString& ticketTable,
+                                     qint64 table)
 {
     QSqlQuery q(books.db());
-    return db::run(q,
-                   QStringLiteral("UPDATE %1 SET BNR = CASE WHEN EXISTS (SELECT 1 FROM %2 WHERE "
-                                  "TBL_NO = ? AND COALESCE(BLR, 0) = 0 AND QTY > 0) THEN 1 ELSE 0 "
-                                  "END WHERE TBL_NO = ?")
-                       .arg(db::quoted(QStringLiteral("TBL")), ticketTable),
-                   {table, table}, error);
+    QString error;
+    return db::outcome(
+        db::run(q,
+                QStringLiteral("UPDATE %1 SET BNR = CASE WHEN EXISTS (SELECT 1 FROM %2 WHERE "
+                               "TBL_NO = ? AND COALESCE(BLR, 0) = 0 AND QTY > 0) THEN 1 ELSE 0 "
+                               "END WHERE TBL_NO = ?")
+                    .arg(db::quoted(QStringLiteral("TBL")), ticketTable),
+                {table, table}, &error),
+        error);
 }
 
-QString OrderStore::markTable(qint64 table)
+db::Result<void> OrderStore::markTable(qint64 table)
 {
     db::Transaction t(m_books.db());
     if (!t.ok())
-        return t.error();
+        return db::Failure{t.error()};
     QSqlQuery q(m_books.db());
     QString error;
     if (!db::run(q,
                  QStringLiteral("UPDATE %1 SET BNR = 1 WHERE TBL_NO = ?")
                      .arg(db::quoted(QStringLiteral("TBL"))),
                  {table}, &error))
-        return error;
-    return t.commit() ? QString() : t.error();
+        return db::Failure{error};
+    if (!t.commit())
+        return db::Failure{t.error()};
+    return {};
 }
 
 QString StoredOrder::closedMessage() const
@@ -353,9 +358,8 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
         // A new one has no rows to remove, and another's rows under its number stay.
         if (!o.recalled) {
             if (m_kind.emptySave == EmptySave::MarksTable && o.table > 0) {
-                const QString error = markTable(o.table);
-                if (!error.isEmpty()) {
-                    result.message = failed(error);
+                if (const db::Result<void> marked = markTable(o.table); !marked) {
+                    result.message = failed(marked.error());
                     return result;
                 }
             }
@@ -429,9 +433,9 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
     }
     // The ticket's table, and the one a corrected ticket moved away from.
     if (ok && m_kind.marksTable) {
-        ok = markRestaurantTable(m_books, table, o.table, &error);
+        ok = markRestaurantTable(m_books, table, o.table).ok(&error);
         if (ok && stored.found && stored.order.table != o.table)
-            ok = markRestaurantTable(m_books, table, stored.order.table, &error);
+            ok = markRestaurantTable(m_books, table, stored.order.table).ok(&error);
     }
     if (!ok) {
         result.message = failed(error);
@@ -494,7 +498,8 @@ StoreResult OrderStore::change(qint64 number, const char* statement, const char*
     const QString table = orderTable(m_books, m_kind);
     // The ticket's own stored table, whatever the window shows now.
     if (!db::run(q, QString::fromLatin1(statement).arg(table), {number}, &error) ||
-        (m_kind.marksTable && !markRestaurantTable(m_books, table, stored.order.table, &error)) ||
+        (m_kind.marksTable &&
+         !markRestaurantTable(m_books, table, stored.order.table).ok(&error)) ||
         !t.commit()) {
         r.message = failed(error.isEmpty() ? t.error() : error);
         return r;

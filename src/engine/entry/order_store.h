@@ -21,8 +21,8 @@ inline constexpr const char* kNoTable = "Table  No is Empty";
 
 // A restaurant table's mark in TBL from the open rows (BLR 0, quantity above 0) of the ticket
 // table: BNR 1 while it has one, else 0. Runs in the caller's transaction.
-bool markRestaurantTable(const db::Books& books, const QString& ticketTable, qint64 table,
-                         QString* error);
+db::Result<void> markRestaurantTable(const db::Books& books, const QString& ticketTable,
+                                     qint64 table);
 
 // A stored order read back, with where it stands. Its state comes from all its lines: billed
 // when any line is billed, else cancelled when any is cancelled, else open.
@@ -83,9 +83,8 @@ public:
 private:
     db::Result<bool> stored(qint64 number);
     db::Result<StoredOrder> read(qint64 number);
-    // The restaurant table marked as having tickets waiting, in its own transaction; the
-    // failure, or empty.
-    QString markTable(qint64 table);
+    // The restaurant table marked as having tickets waiting, in its own transaction.
+    db::Result<void> markTable(qint64 table);
     // One change of an open order's rows in its own transaction: `statement` on the kind's
     // table for the number; a billed order too where `billedToo`.
     StoreResult change(qint64 number, const char* statement, const char* doneMessage,

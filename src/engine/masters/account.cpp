@@ -215,31 +215,31 @@ db::Result<NameStatus> nameStatus(const db::Books& books, const QString& name,
     return status;
 }
 
-QString saveAccount(const db::Books& books, const Account& row, const QString& oldName)
+db::Result<void> saveAccount(const db::Books& books, const Account& row, const QString& oldName)
 {
     db::Transaction t(books.db());
     if (!t.ok())
-        return t.error();
-    if (QString problem = writeAccount(books, row, oldName); !problem.isEmpty())
-        return problem;
+        return db::Failure{t.error()};
+    if (db::Result<void> written = writeAccount(books, row, oldName); !written)
+        return written;
     if (!t.commit())
-        return t.error();
+        return db::Failure{t.error()};
     return {};
 }
 
-QString writeAccount(const db::Books& books, const Account& row, const QString& oldName)
+db::Result<void> writeAccount(const db::Books& books, const Account& row, const QString& oldName)
 {
     if (row.NAME.isEmpty())
-        return QString::fromLatin1(kNameBlank);
+        return db::Failure{QString::fromLatin1(kNameBlank)};
     if (QString problem = shell::nameProblem(QString::fromLatin1(kNameCaption), row.NAME);
         !problem.isEmpty())
-        return problem;
+        return db::Failure{problem};
     // Checked again inside the unit of work, so no two accounts' documents can ever merge.
     const db::Result<NameStatus> status = nameStatus(books, row.NAME, oldName);
     if (!status)
-        return status.error();
+        return status.failure();
     if (*status == NameStatus::Taken)
-        return QString::fromLatin1(kNameTaken);
+        return db::Failure{QString::fromLatin1(kNameTaken)};
     QSqlQuery q(books.db());
     QString error;
     const QString account = books.table("ACCOUNT");
@@ -250,13 +250,13 @@ QString writeAccount(const db::Books& books, const Account& row, const QString& 
                  QStringLiteral("DELETE FROM %1 WHERE NAME = ? AND NAME = ? COLLATE BINARY")
                      .arg(account),
                  {oldName, oldName}, &error))
-        return error;
+        return db::Failure{error};
     if (!db::run(
             q,
             QStringLiteral("INSERT INTO %1 VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
                 .arg(account),
             row.values(), &error))
-        return error;
+        return db::Failure{error};
 
     if (!oldName.isEmpty()) {
         for (const Carry& c : carries()) {
@@ -271,7 +271,7 @@ QString writeAccount(const db::Books& books, const Account& row, const QString& 
                                     .arg(books.table(QString::fromLatin1(c.table)),
                                          sets.join(u", "), QString::fromLatin1(c.criterion));
             if (!db::run(q, sql, values, &error))
-                return error;
+                return db::Failure{error};
         }
         if (row.NAME != oldName) {
             for (const auto& [table, column] : kNameOnly) {
@@ -279,7 +279,7 @@ QString writeAccount(const db::Books& books, const Account& row, const QString& 
                     QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
                         .arg(books.table(QString::fromLatin1(table)), QString::fromLatin1(column));
                 if (!db::run(q, sql, {row.NAME, oldName}, &error))
-                    return error;
+                    return db::Failure{error};
             }
         }
     }

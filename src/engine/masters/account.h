@@ -79,13 +79,13 @@ inline constexpr char kNameCaption[] = "Name";  // the name box's label
 // oldName is replaced and the name and contact details are carried into the working year's
 // documents, vouchers and postings that bear the old name. All of it is one transaction:
 // nothing changes when any statement fails. A blank name or a name another account bears is
-// refused. Returns the text to show, empty on success.
-QString saveAccount(const db::Books& books, const Account& row, const QString& oldName);
+// refused; the refusal or the failure is the text to show.
+db::Result<void> saveAccount(const db::Books& books, const Account& row, const QString& oldName);
 
 // The writing step of saveAccount, inside the caller's transaction, for a save that writes
 // other rows with the account: the name check and the carry into the year's documents, no
-// transaction of its own. Returns the text to show, empty when written.
-QString writeAccount(const db::Books& books, const Account& row, const QString& oldName);
+// transaction of its own; the refusal or the failure is the text to show.
+db::Result<void> writeAccount(const db::Books& books, const Account& row, const QString& oldName);
 
 // Removes the account of that name and entry type unless the working year's LEDGER has a
 // posting under the name.

@@ -13,62 +13,62 @@
 
 namespace lekha::masters {
 
-QString zeroDebitOpeningBalances(const db::Books& books)
+db::Result<void> zeroDebitOpeningBalances(const db::Books& books)
 {
     db::Transaction t(books.db());
     if (!t.ok())
-        return t.error();
+        return db::Failure{t.error()};
     QString error;
     if (!db::exec(QStringLiteral("UPDATE %1 SET OP_BAL = 0").arg(books.table("ACCOUNT")), {},
                   &error, books.db()))
-        return error;
-    return t.commit() ? QString() : t.error();
+        return db::Failure{error};
+    if (!t.commit())
+        return db::Failure{t.error()};
+    return {};
 }
 
-QString copyAdmissionNumbersToCodes(const db::Books& books, bool* hadStudents)
+db::Result<bool> copyAdmissionNumbersToCodes(const db::Books& books)
 {
-    if (hadStudents)
-        *hadStudents = false;
     db::Transaction t(books.db());
     if (!t.ok())
-        return t.error();
+        return db::Failure{t.error()};
     QSqlQuery read(books.db());
     QString error;
     if (!db::run(read,
                  QStringLiteral("SELECT name, adno FROM %1 ORDER BY name").arg(books.table("AGEN")),
                  {}, &error))
-        return error;
+        return db::Failure{error};
     std::vector<std::pair<QVariant, QVariant>> students;
     while (read.next())
         students.emplace_back(read.value(0), read.value(1));
     if (!db::allRead(read, &error))
-        return error;
+        return db::Failure{error};
     read.finish();
-    if (hadStudents)
-        *hadStudents = !students.empty();
 
     QSqlQuery write(books.db());
     const QString sql =
         QStringLiteral("UPDATE %1 SET CODE = ? WHERE NAME = ?").arg(books.table("ACCOUNT"));
     for (const auto& [name, adno] : students) {
         if (!db::run(write, sql, {adno.toString(), name}, &error))
-            return error;
+            return db::Failure{error};
     }
-    return t.commit() ? QString() : t.error();
+    if (!t.commit())
+        return db::Failure{t.error()};
+    return !students.empty();
 }
 
-QString deleteStudentAccountsUpTo(const db::Books& books, double bound)
+db::Result<void> deleteStudentAccountsUpTo(const db::Books& books, double bound)
 {
     db::Transaction t(books.db());
     if (!t.ok())
-        return t.error();
+        return db::Failure{t.error()};
     const QString account = books.table("ACCOUNT");
     QSqlQuery q(books.db());
     QString error;
     if (!db::run(
             q, QStringLiteral("SELECT rowid, CODE FROM %1 WHERE ENTRY_TY = 'STUDENT'").arg(account),
             {}, &error))
-        return error;
+        return db::Failure{error};
     // The code is free text; only its leading number decides, as the window reads numbers.
     QVariantList doomed;
     while (q.next()) {
@@ -76,14 +76,16 @@ QString deleteStudentAccountsUpTo(const db::Books& books, double bound)
             doomed << q.value(0);
     }
     if (!db::allRead(q, &error))
-        return error;
+        return db::Failure{error};
     q.finish();
     for (const QVariant& rowid : doomed) {
         if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(account), {rowid},
                      &error))
-            return error;
+            return db::Failure{error};
     }
-    return t.commit() ? QString() : t.error();
+    if (!t.commit())
+        return db::Failure{t.error()};
+    return {};
 }
 
 NewCompanyTables createNewCompanyTables(const db::Books& books)
@@ -98,8 +100,7 @@ NewCompanyTables createNewCompanyTables(const db::Books& books)
         }
         // Each copy on its own: a failed one leaves no half-made table and stops no other.
         db::Transaction t(books.db());
-        if (t.ok() && db::copyTable(books.db(), templatePrefix + base, base, true).isEmpty() &&
-            t.commit())
+        if (t.ok() && db::copyTable(books.db(), templatePrefix + base, base, true) && t.commit())
             result.created << base;
         else
             result.skipped << base;

@@ -19,11 +19,9 @@ constexpr const char* kEmptyRowColumns =
 constexpr const char* kEmptyRowValues =
     "0, 0, 0, 0, 0, ' ', ' ', 0, ' ', ' ', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0";
 
-bool fail(const db::Rows& r, QString* error)
+db::Failure failed(const db::Rows& r)
 {
-    if (error)
-        *error = r.qtError();
-    return false;
+    return {r.qtError()};
 }
 
 }  // namespace
@@ -40,26 +38,31 @@ db::Result<double> masterOpening(const db::Books& books, const QString& product)
     return opening;
 }
 
-bool addBatchOpening(const db::Books& books, const QString& product, double stock, QString* error)
+db::Result<void> addBatchOpening(const db::Books& books, const QString& product, double stock)
 {
     if (stock == 0)
-        return true;
+        return {};
     db::Rows update(books.db(),
                     QStringLiteral("UPDATE %1 SET OP_BAL = COALESCE(OP_BAL, 0) + ? WHERE "
                                    "SG_NAME = ?")
                         .arg(books.table(QStringLiteral("SCHEEM"))),
                     {stock, product});
-    return update.run() || fail(update, error);
+    if (!update.run())
+        return failed(update);
+    return {};
 }
 
-bool countLinesIntoBatchRows(const db::Books& books, const QString& product, QString* error)
+db::Result<void> countLinesIntoBatchRows(const db::Books& books, const QString& product)
 {
     db::Rows stockItem(books.db(),
                        QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ? AND D_PD_TY = 'Y'")
                            .arg(books.table(QStringLiteral("SCHEEM"))),
                        {product});
-    if (!stockItem.next())
-        return stockItem.ok() || fail(stockItem, error);
+    if (!stockItem.next()) {
+        if (!stockItem.ok())
+            return failed(stockItem);
+        return {};
+    }
     const QString table = books.table(QStringLiteral("SCHEEMS"));
     int arms = 0;
     const QString lines = stockMovementsSql(books, QStringLiteral("ITEM = ?"), &arms);
@@ -77,7 +80,7 @@ bool countLinesIntoBatchRows(const db::Books& books, const QString& product, QSt
                 .arg(table, lines, QLatin1String(kEmptyRowColumns), QLatin1String(kEmptyRowValues)),
             values);
         if (!insert.run())
-            return fail(insert, error);
+            return failed(insert);
     }
     db::Rows rows(books.db(),
                   QStringLiteral("SELECT SG_NAME, BATCH FROM %1 WHERE SG_NAME = ?").arg(table),
@@ -86,19 +89,18 @@ bool countLinesIntoBatchRows(const db::Books& books, const QString& product, QSt
     while (rows.next())
         batches.push_back({rows.text(0), rows.text(1)});
     if (!rows.ok())
-        return fail(rows, error);
-    return updateBatchStocks(books, batches, std::vector(kAllStockLines), error);
+        return failed(rows);
+    return updateBatchStocks(books, batches, std::vector(kAllStockLines));
 }
 
-bool moveMasterOpening(const db::Books& books, const QString& product, double before,
-                       QString* error)
+db::Result<void> moveMasterOpening(const db::Books& books, const QString& product, double before)
 {
     const db::Result<double> after = masterOpening(books, product);
-    if (!after.ok(error))
-        return false;
+    if (!after)
+        return after.failure();
     const double change = *after - before;
     if (change == 0)
-        return true;
+        return {};
     const QString table = books.table(QStringLiteral("SCHEEMS"));
     db::Rows update(books.db(),
                     QStringLiteral("UPDATE %1 SET D_OP_STOCK = COALESCE(D_OP_STOCK, 0) + ? WHERE "
@@ -107,7 +109,7 @@ bool moveMasterOpening(const db::Books& books, const QString& product, double be
                         .arg(table),
                     {change, product, kNoBatch});
     if (!update.run())
-        return fail(update, error);
+        return failed(update);
     if (update.changes() == 0) {
         db::Rows insert(
             books.db(),
@@ -115,10 +117,10 @@ bool moveMasterOpening(const db::Books& books, const QString& product, double be
                 .arg(table, QLatin1String(kEmptyRowColumns), QLatin1String(kEmptyRowValues)),
             {product, kNoBatch, change});
         if (!insert.run())
-            return fail(insert, error);
+            return failed(insert);
     }
     // The row counted from its lines: a new one may have been sold from already.
-    return updateBatchStocks(books, {{product, kNoBatch}}, std::vector(kAllStockLines), error);
+    return updateBatchStocks(books, {{product, kNoBatch}}, std::vector(kAllStockLines));
 }
 
 }  // namespace lekha::years

@@ -325,8 +325,8 @@ ProductResult insertProductsStep(const db::Books& books, const std::vector<Produ
     // lines saved under its name before it was made.
     QString error;
     for (const ProductEntry& e : entries)
-        if (!years::moveMasterOpening(books, e.name, 0, &error) ||
-            !years::countLinesIntoBatchRows(books, e.name, &error))
+        if (!years::moveMasterOpening(books, e.name, 0).ok(&error) ||
+            !years::countLinesIntoBatchRows(books, e.name).ok(&error))
             return failed(error);
     return {};
 }
@@ -435,11 +435,11 @@ ProductResult updateProduct(const db::Books& books, const QString& loadedName,
             if (!db::exec(sql, {entry.name, loadedName}, &error, books.db()))
                 return failed(error);
     }
-    if (!years::moveMasterOpening(books, entry.name, *openingBefore, &error))
+    if (!years::moveMasterOpening(books, entry.name, *openingBefore).ok(&error))
         return failed(error);
     // A stock item again, or a name that lines saved before carry: those lines count now.
     if ((!*stockItemBefore || entry.name != loadedName) &&
-        !years::countLinesIntoBatchRows(books, entry.name, &error))
+        !years::countLinesIntoBatchRows(books, entry.name).ok(&error))
         return failed(error);
     if (!tx.commit())
         return failed(tx.error());

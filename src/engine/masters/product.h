@@ -100,7 +100,7 @@ db::Result<bool> productInUse(const db::Books& books, const QString& name);
 // The names of the products stored under `code`, as the data file compares codes; nothing, with
 // the error, when the table cannot be read.
 std::optional<QStringList> productsUnderCode(const db::Books& books, const QString& code,
-                                             QString* error = nullptr);
+                                             QString* error);
 
 // Inside the caller's transaction, the products stored under `code` leave the master with their
 // batch rows; the caller has made sure that no book names them (productInUse).

@@ -58,7 +58,7 @@ const SearchTag* searchTag(const QString& callerForm);
 
 // The listed column of every row, in the tag's order; one entry per row. `error` receives the
 // description when the table cannot be read (the list is then empty).
-QStringList searchList(const db::Books& books, const SearchTag& tag, QString* error = nullptr);
+QStringList searchList(const db::Books& books, const SearchTag& tag, QString* error);
 
 // The pick: the first row, in list order, whose listed column equals `chosen` exactly (letter
 // case and blanks count). Its columns go into the tag's fields of the pick result; a column

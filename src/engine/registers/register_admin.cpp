@@ -11,10 +11,10 @@ namespace lekha::registers {
 
 namespace {
 
-QString notANumber(const char* box, const QString& text)
+db::Failure notANumber(const char* box, const QString& text)
 {
-    return QStringLiteral("The %1 box holds \"%2\", which is not a number.")
-        .arg(QString::fromLatin1(box), text);
+    return {QStringLiteral("The %1 box holds \"%2\", which is not a number.")
+                .arg(QString::fromLatin1(box), text)};
 }
 
 }  // namespace
@@ -51,11 +51,11 @@ db::Result<bool> isAdminPassword(const db::Books& books, const QString& typed)
     return !stored.isEmpty() && shell::verifyTypedPassword(typed, stored);
 }
 
-QString updateRegisterSettings(const db::Books& books, const QString& discountText,
-                               const QString& password, const QString& vatText)
+db::Result<void> updateRegisterSettings(const db::Books& books, const QString& discountText,
+                                        const QString& password, const QString& vatText)
 {
     if (shell::storedPasswordText(password).isEmpty())
-        return QStringLiteral("PASSWORD is NOT mentioned");
+        return db::Failure{QStringLiteral("PASSWORD is NOT mentioned")};
     const std::optional<double> discount = shell::wholeTextNumber(discountText);
     if (!discount)
         return notANumber("discount", discountText);
@@ -64,29 +64,29 @@ QString updateRegisterSettings(const db::Books& books, const QString& discountTe
         return notANumber("VAT %", vatText);
     if (QString problem = shell::taxRateProblem(QStringLiteral("VAT %"), vatText, *vat);
         !problem.isEmpty())
-        return problem;
+        return db::Failure{problem};
     const QString hash = shell::hashTypedPassword(password);
     if (hash.isEmpty())
-        return QStringLiteral("The password could not be stored.");
+        return db::Failure{QStringLiteral("The password could not be stored.")};
     QString error;
     if (!db::exec(QStringLiteral("UPDATE RPT SET DDISp = ?, DPASS = ?, VATP = ?"),
                   {*discount, hash, *vat}, &error, books.db()))
-        return QStringLiteral("ERROR ") + error;
+        return db::Failure{QStringLiteral("ERROR ") + error};
     return {};
 }
 
-QString clearRestaurantData(const db::Books& books)
+db::Result<void> clearRestaurantData(const db::Books& books)
 {
     db::Transaction t(books.db());
     if (!t.ok())
-        return t.error();
+        return db::Failure{t.error()};
     QString error;
     for (const char* table : {"SALES", "DSALE", "kot"})
         if (!db::exec(QStringLiteral("DELETE FROM %1").arg(db::quoted(QString::fromLatin1(table))),
                       {}, &error, books.db()))
-            return error;
+            return db::Failure{error};
     if (!t.commit())
-        return t.error();
+        return db::Failure{t.error()};
     return {};
 }
 

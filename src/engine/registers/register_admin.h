@@ -28,14 +28,13 @@ db::Result<bool> isAdminPassword(const db::Books& books, const QString& typed);
 
 // UPDATE: the discount, the password (stored as the hash of the text as typed) and the VAT
 // percentage into every RPT row, in one statement. Nothing is written, and the reason is given
-// back, when the password is empty or the discount or the VAT percentage is not a number. Empty on
-// success.
-QString updateRegisterSettings(const db::Books& books, const QString& discountText,
-                               const QString& password, const QString& vatText);
+// back, when the password is empty or the discount or the VAT percentage is not a number.
+db::Result<void> updateRegisterSettings(const db::Books& books, const QString& discountText,
+                                        const QString& password, const QString& vatText);
 
 // CLEAR DATA: the restaurant's table bills and kitchen order tickets (the unprefixed SALES,
 // DSALE and kot), in one transaction: all three are emptied or none is. The year's tables are
-// not touched. Empty on success, else the database's text.
-QString clearRestaurantData(const db::Books& books);
+// not touched. The failure is the database's text.
+db::Result<void> clearRestaurantData(const db::Books& books);
 
 }  // namespace lekha::registers

@@ -34,6 +34,6 @@ bool paymentDetailsRowsOpen(ReportType hubKind);
 // The hub's party list: an entry of two blanks (all parties), then the names of the debtors
 // and creditors in the order the account table holds them; when the read fails, the blank
 // entry alone and the database's text in `error`.
-QStringList hubParties(const db::Books& books, QString* error = nullptr);
+QStringList hubParties(const db::Books& books, QString* error);
 
 }  // namespace lekha::registers

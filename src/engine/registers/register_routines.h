@@ -22,7 +22,7 @@ inline constexpr const char* kNoItemFound = "no item found";
 
 // The four fixed rates of TAX_MAST's first row; none when it has no row or cannot be read
 // (`error` then holds the database's text, empty for no row).
-std::optional<std::array<double, 4>> taxMastRates(const db::Books& books, QString* error = nullptr);
+std::optional<std::array<double, 4>> taxMastRates(const db::Books& books, QString* error);
 
 // The bill-wise register on the fixed rates: headings SL to "TIN NO", then "TAX4 %" and
 // "TAX4 AMT"; an empty row, a row per bill of the kind in the period (of one party when

@@ -14,19 +14,19 @@ namespace {
 
 // Empties the tables (quoted names) in one transaction; any failure leaves every table as it
 // was.
-QString emptyTables(const db::Books& books, const QStringList& tables, const QString& what)
+db::Result<void> emptyTables(const db::Books& books, const QStringList& tables, const QString& what)
 {
     db::Transaction t(books.db());
     if (!t.ok())
-        return QStringLiteral("%1 could not be deleted.\n%2").arg(what, t.error());
+        return db::Failure{QStringLiteral("%1 could not be deleted.\n%2").arg(what, t.error())};
     for (const QString& table : tables) {
         QString error;
         if (!db::exec(QStringLiteral("DELETE FROM %1").arg(table), {}, &error, books.db()))
-            return QStringLiteral("%1 could not be deleted: nothing was deleted.\n%2")
-                .arg(what, error);
+            return db::Failure{QStringLiteral("%1 could not be deleted: nothing was deleted.\n%2")
+                                   .arg(what, error)};
     }
     if (!t.commit())
-        return QStringLiteral("%1 could not be deleted.\n%2").arg(what, t.error());
+        return db::Failure{QStringLiteral("%1 could not be deleted.\n%2").arg(what, t.error())};
     return {};
 }
 
@@ -92,10 +92,10 @@ db::Result<QStringList> monthNames(const db::Books& books)
         "The months", QStringLiteral("SELECT month FROM MONTHD ORDER BY month"), {}, books.db());
 }
 
-QString cleanData(const db::Books& books)
+db::Result<void> cleanData(const db::Books& books)
 {
     if (books.yearCode() < 1)
-        return QStringLiteral("please select finiancial year");
+        return db::Failure{QStringLiteral("please select finiancial year")};
     QStringList tables;
     for (const char* table : {"SGP", "SCHEEM", "EMPMAST", "PAY"})
         tables << db::quoted(QString::fromLatin1(table));
@@ -107,7 +107,7 @@ bool payMonthChosen(const QString& year, const QString& month)
     return leadingNumber(year) > 0 && !month.isEmpty();
 }
 
-QString deletePay(const db::Books& books, const QString& year, const QString& month)
+db::Result<void> deletePay(const db::Books& books, const QString& year, const QString& month)
 {
     if (!payMonthChosen(year, month))
         return {};
@@ -117,23 +117,23 @@ QString deletePay(const db::Books& books, const QString& year, const QString& mo
         !db::exec(QStringLiteral("DELETE FROM PAY WHERE SYEAR = ? AND SMONTH = ?"), {year, month},
                   &error, books.db()) ||
         !t.commit())
-        return QStringLiteral("The salaries of %1 %2 could not be deleted.\n%3")
-            .arg(month, year, error.isEmpty() ? t.error() : error);
+        return db::Failure{QStringLiteral("The salaries of %1 %2 could not be deleted.\n%3")
+                               .arg(month, year, error.isEmpty() ? t.error() : error)};
     return {};
 }
 
-QString deleteSchemes(const db::Books& books)
+db::Result<void> deleteSchemes(const db::Books& books)
 {
     return emptyTables(books, {db::quoted(QStringLiteral("SCHEEM"))},
                        QStringLiteral("The products"));
 }
 
-QString deleteGroups(const db::Books& books)
+db::Result<void> deleteGroups(const db::Books& books)
 {
     return emptyTables(books, {db::quoted(QStringLiteral("GP"))}, QStringLiteral("The groups"));
 }
 
-QString deleteVouchers(const db::Books& books)
+db::Result<void> deleteVouchers(const db::Books& books)
 {
     return emptyTables(books, voucherTables(books), QStringLiteral("The vouchers"));
 }

@@ -39,17 +39,18 @@ db::Result<QStringList> monthNames(const db::Books& books);
 inline constexpr char kMonthsUnreadable[] = "THE MONTHS COULD NOT BE READ";
 
 // The administrator's data deletes. Each runs in one transaction: everything it names is
-// emptied or nothing is. Each returns an error text, empty on success.
+// emptied or nothing is; the failure says what was not deleted.
 
 // Products, payroll and the payments, receipts and postings of the books' year.
-QString cleanData(const db::Books& books);
+db::Result<void> cleanData(const db::Books& books);
 // The salary rows of one month: `year` as typed, `month` as listed, both compared as text.
 // payMonthChosen says whether the two name a month at all (a year that reads as a number
 // above 0, and a month); when not, deletePay deletes nothing.
 bool payMonthChosen(const QString& year, const QString& month);
-QString deletePay(const db::Books& books, const QString& year, const QString& month);
-QString deleteSchemes(const db::Books& books);   // the products list the older windows use
-QString deleteGroups(const db::Books& books);    // the account groups
-QString deleteVouchers(const db::Books& books);  // payments, receipts and postings of its year
+db::Result<void> deletePay(const db::Books& books, const QString& year, const QString& month);
+db::Result<void> deleteSchemes(const db::Books& books);  // the products list the older windows use
+db::Result<void> deleteGroups(const db::Books& books);   // the account groups
+db::Result<void> deleteVouchers(
+    const db::Books& books);  // payments, receipts and postings of its year
 
 }  // namespace lekha::shell

@@ -226,7 +226,9 @@ QString prepareScratch(const QString& source, const QString& scratch)
     QSqlDatabase db = side.db();
     if (QString problem = structureProblem(db); !problem.isEmpty())
         return problem;
-    return db::upgrade(db);
+    if (const db::Result<void> upgraded = db::upgrade(db); !upgraded)
+        return upgraded.error();
+    return {};
 }
 
 QString keptCopyPath()
@@ -356,12 +358,17 @@ CopyResult restoreDataFile(const db::Books& books, const QString& file)
     pruneKeptCopies();
 
     if (const QString error = copyIntoLive(scratch.path, live); !error.isEmpty()) {
-        db::open(db::dataFilePath());  // back to WAL on the untouched file
-        return failed(QStringLiteral("Nothing was restored: %1").arg(error), kept);
+        QString said = QStringLiteral("Nothing was restored: %1").arg(error);
+        // Back to WAL on the untouched file; when even that fails, the program has no data file.
+        if (const db::Result<void> reopened = db::open(db::dataFilePath()); !reopened)
+            said += QStringLiteral("\nThe data file could not be opened again: %1")
+                        .arg(reopened.error());
+        return failed(said, kept);
     }
-    if (const QString reopen = db::open(db::dataFilePath()); !reopen.isEmpty())
-        return failed(
-            QStringLiteral("The data was restored but could not be opened: %1").arg(reopen), kept);
+    if (const db::Result<void> reopened = db::open(db::dataFilePath()); !reopened)
+        return failed(QStringLiteral("The data was restored but could not be opened: %1")
+                          .arg(reopened.error()),
+                      kept);
     return {true, {}, kept};
 }
 

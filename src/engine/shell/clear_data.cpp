@@ -40,11 +40,11 @@ std::optional<int> clearYearCode(const db::Books& books, const QString& typed, Q
     return int(*code);
 }
 
-QString clearYear(const db::Books& year, const ClearChoice& choice)
+db::Result<void> clearYear(const db::Books& year, const ClearChoice& choice)
 {
     db::Transaction t(year.db());
     if (!t.ok())
-        return t.error();
+        return db::Failure{t.error()};
     QString error;
     auto emptyTable = [&](const char* base) {
         return db::exec(QStringLiteral("DELETE FROM %1").arg(year.table(QString::fromLatin1(base))),
@@ -55,22 +55,22 @@ QString clearYear(const db::Books& year, const ClearChoice& choice)
             !db::exec(QStringLiteral("INSERT INTO %1 SELECT * FROM ACCOUNT")
                           .arg(year.table(QStringLiteral("ACCOUNT"))),
                       {}, &error, year.db()))
-            return error;
+            return db::Failure{error};
     }
     if (choice.products) {
         for (const char* base : kProductTables)
             if (!emptyTable(base))
-                return error;
+                return db::Failure{error};
     }
     if (choice.transactions) {
         for (const char* base : kTransactionTables)
             if (!emptyTable(base))
-                return error;
+                return db::Failure{error};
         if (!db::exec(QStringLiteral("UPDATE BILLG SET BILL_NO = ?"), {0}, &error, year.db()))
-            return error;
+            return db::Failure{error};
     }
     if (!t.commit())
-        return t.error();
+        return db::Failure{t.error()};
     return {};
 }
 

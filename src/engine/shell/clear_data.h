@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/db/books.h"
+#include "engine/db/result.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ std::optional<int> clearYearCode(const db::Books& books, const QString& typed, Q
 
 // Empties the chosen groups of tables of the year of `year` (the same file in the year to clear,
 // not necessarily the working one) in one transaction: either everything chosen is cleared or
-// nothing is. The working year is not changed. Returns an error text, empty on success.
-QString clearYear(const db::Books& year, const ClearChoice& choice);
+// nothing is. The working year is not changed.
+db::Result<void> clearYear(const db::Books& year, const ClearChoice& choice);
 
 }  // namespace lekha::shell

@@ -81,7 +81,7 @@ CompanyDetails preparedForSave(CompanyDetails details)
     return details;
 }
 
-QString saveCompanyDetails(const db::Books& books, const CompanyDetails& details)
+db::Result<void> saveCompanyDetails(const db::Books& books, const CompanyDetails& details)
 {
     const int yearCode = books.yearCode();
     QStringList sets;
@@ -97,25 +97,27 @@ QString saveCompanyDetails(const db::Books& books, const CompanyDetails& details
     QSqlDatabase& db = books.db();
     db::Transaction transaction(db);
     if (!transaction.ok())
-        return transaction.error();
+        return db::Failure{transaction.error()};
     QSqlQuery q(db);
     QString error;
     if (!db::run(q, QStringLiteral("UPDATE FFYR SET %1 WHERE YCODE = ?").arg(sets.join(u", ")),
                  values, &error))
-        return error;
+        return db::Failure{error};
     if (q.numRowsAffected() != 1)
-        return QStringLiteral("The working year %1 has no row in the year table.").arg(yearCode);
+        return db::Failure{
+            QStringLiteral("The working year %1 has no row in the year table.").arg(yearCode)};
     q.finish();
     const db::Result<bool> stored =
         db::firstRow(q, QStringLiteral("SELECT * FROM FFYR WHERE YCODE = ?"), {yearCode});
     if (!stored)
-        return stored.error();
+        return stored.failure();
     if (!*stored)
-        return QStringLiteral("The working year %1 has no row in the year table.").arg(yearCode);
+        return db::Failure{
+            QStringLiteral("The working year %1 has no row in the year table.").arg(yearCode)};
     const QSqlRecord row = q.record();
     q.finish();
     if (!transaction.commit())
-        return transaction.error();
+        return db::Failure{transaction.error()};
     // Phone and e-mail as typed: the start-up's captions are not put in front here.
     shell::readYearRecord(row, shell::PhoneLines::AsStored);
     return {};

@@ -53,7 +53,7 @@ CompanyDetails preparedForSave(CompanyDetails details);
 
 // Writes the company columns of the books' year, the working one, in one transaction and, once
 // committed, reads the stored row into the session (phone and e-mail lines as stored). A year
-// without a row is a failure: nothing was stored. Returns the error text, empty on success.
-QString saveCompanyDetails(const db::Books& books, const CompanyDetails& details);
+// without a row is a failure: nothing was stored.
+db::Result<void> saveCompanyDetails(const db::Books& books, const CompanyDetails& details);
 
 }  // namespace lekha::config

@@ -347,47 +347,57 @@ db::Result<Voucher> read(const db::Books& books, const VoucherKind& kind, qint64
                                : readVoucherLines(books, kind, number);
 }
 
-bool insert(const db::Books& books, const Voucher& voucher, const std::vector<double>& paid,
-            QString* error)
+db::Result<void> insert(const db::Books& books, const Voucher& voucher,
+                        const std::vector<double>& paid)
 {
     const VoucherKind& kind = voucherKind(voucher.kind);
-    return kind.againstPayMode ? insertPartyVoucher(books, voucher, kind, paid, error)
-                               : insertVoucherLines(books, voucher, kind, paid, error);
+    QString error;
+    return db::outcome(kind.againstPayMode ? insertPartyVoucher(books, voucher, kind, paid, &error)
+                                           : insertVoucherLines(books, voucher, kind, paid, &error),
+                       error);
 }
 
-bool remove(const db::Books& books, const VoucherKind& kind, qint64 number, QString* error)
+db::Result<void> remove(const db::Books& books, const VoucherKind& kind, qint64 number)
 {
     QSqlQuery q(books.db());
+    QString error;
     if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(lineTable(books, kind)),
-                 {number}, error))
-        return false;
-    return !hasHeader(kind) ||
-           db::run(q,
-                   QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(headerTable(books, kind)),
-                   {number}, error);
+                 {number}, &error))
+        return db::Failure{error};
+    return db::outcome(
+        !hasHeader(kind) ||
+            db::run(
+                q, QStringLiteral("DELETE FROM %1 WHERE BILL_NO = ?").arg(headerTable(books, kind)),
+                {number}, &error),
+        error);
 }
 
-bool cancel(const db::Books& books, const VoucherKind& kind, qint64 number, QString* error)
+db::Result<void> cancel(const db::Books& books, const VoucherKind& kind, qint64 number)
 {
     QSqlQuery q(books.db());
     const QString paid =
         kind.settles != Settles::Nothing ? QStringLiteral("SETTLED = 0, ") : QString();
+    QString error;
     if (!kind.againstPayMode)
-        return db::run(q,
-                       QStringLiteral("UPDATE %1 SET debit = 0, credit = 0, %2BL_REM = 'CANCEL' "
-                                      "WHERE BILL_NO = ?")
-                           .arg(lineTable(books, kind), paid),
-                       {number}, error);
-    return db::run(q,
-                   QStringLiteral("UPDATE %1 SET QTY = 0, RATE = 0, AMOUNT = 0, %2BREMARK = "
-                                  "'CANCEL' WHERE BILL_NO = ?")
-                       .arg(lineTable(books, kind), paid),
-                   {number}, error) &&
-           db::run(q,
-                   QStringLiteral("UPDATE %1 SET gross = 0, discp = 0, discount = 0, sv_amt = 0, "
-                                  "net_amount = 0, BREMARK = 'CANCEL' WHERE BILL_NO = ?")
-                       .arg(headerTable(books, kind)),
-                   {number}, error);
+        return db::outcome(
+            db::run(q,
+                    QStringLiteral("UPDATE %1 SET debit = 0, credit = 0, %2BL_REM = 'CANCEL' "
+                                   "WHERE BILL_NO = ?")
+                        .arg(lineTable(books, kind), paid),
+                    {number}, &error),
+            error);
+    return db::outcome(
+        db::run(q,
+                QStringLiteral("UPDATE %1 SET QTY = 0, RATE = 0, AMOUNT = 0, %2BREMARK = "
+                               "'CANCEL' WHERE BILL_NO = ?")
+                    .arg(lineTable(books, kind), paid),
+                {number}, &error) &&
+            db::run(q,
+                    QStringLiteral("UPDATE %1 SET gross = 0, discp = 0, discount = 0, sv_amt = 0, "
+                                   "net_amount = 0, BREMARK = 'CANCEL' WHERE BILL_NO = ?")
+                        .arg(headerTable(books, kind)),
+                    {number}, &error),
+        error);
 }
 
 bool paysBill(const VoucherKind& kind, const VoucherLine& line)

@@ -25,11 +25,11 @@ db::Result<qint64> highestNumber(const db::Books& books, const VoucherKind& kind
 db::Result<Voucher> read(const db::Books& books, const VoucherKind& kind, qint64 number);
 
 // `paid`: what each line paid on its bill (billLines), kept beside the line for the books.
-bool insert(const db::Books& books, const Voucher& voucher, const std::vector<double>& paid,
-            QString* error);
-bool remove(const db::Books& books, const VoucherKind& kind, qint64 number, QString* error);
+db::Result<void> insert(const db::Books& books, const Voucher& voucher,
+                        const std::vector<double>& paid);
+db::Result<void> remove(const db::Books& books, const VoucherKind& kind, qint64 number);
 // Amounts to 0 (what the lines paid on bills too) and the "CANCEL" mark, lines and header.
-bool cancel(const db::Books& books, const VoucherKind& kind, qint64 number, QString* error);
+db::Result<void> cancel(const db::Books& books, const VoucherKind& kind, qint64 number);
 
 // Whether the line pays the bill it names: a payment's debit, a receipt's amount.
 bool paysBill(const VoucherKind& kind, const VoucherLine& line);

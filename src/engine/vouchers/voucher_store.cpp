@@ -97,16 +97,18 @@ db::Result<LoadResult> VoucherStore::load(qint64 number)
 }
 
 // What the stored version's lines paid on bills goes back to the bills.
-bool VoucherStore::takeBack(qint64 number, QString* message)
+db::Result<void> VoucherStore::takeBack(qint64 number)
 {
     const db::Result<std::vector<LinePaid>> paid = storedPaid(m_books, m_kind, number);
-    if (!paid.ok(message))
-        return false;
+    if (!paid)
+        return paid.failure();
     for (const LinePaid& p : *paid) {
-        if (!books::unsettleBill(m_books, billBook(m_kind), p.bill, p.amount, message))
-            return false;
+        if (db::Result<void> back =
+                books::unsettleBill(m_books, billBook(m_kind), p.bill, p.amount);
+            !back)
+            return back;
     }
-    return true;
+    return {};
 }
 
 QString VoucherStore::checkAccounts(const Voucher& voucher, masters::AccountGroups& groups)
@@ -190,27 +192,28 @@ StoreResult VoucherStore::save(Voucher& voucher)
         return refuse(m_kind.saveFailed + bills.error());
     if (!bills->refusal.isEmpty())
         return refuse(bills->refusal);
-    if (replacing && !takeBack(toSave.number, &error))
+    if (replacing && !takeBack(toSave.number).ok(&error))
         return refuse(m_kind.saveFailed + error);
     const std::vector<books::Posting> postings = voucherPostings(toSave);
     if (!books::balanced(postings))
         return refuse(QString::fromLatin1(kTotalsDiffer));
 
     const books::PostingOwner owner = m_kind.owner(toSave.number);
-    if (!rows::remove(m_books, m_kind, toSave.number, &error) ||
-        !books::deletePostings(m_books, owner, &error) ||
-        !rows::insert(m_books, toSave, bills->paid, &error))
+    if (!rows::remove(m_books, m_kind, toSave.number).ok(&error) ||
+        !books::deletePostings(m_books, owner).ok(&error) ||
+        !rows::insert(m_books, toSave, bills->paid).ok(&error))
         return refuse(m_kind.saveFailed + error);
     for (size_t i = 0; i < toSave.lines.size(); ++i) {
         const VoucherLine& line = toSave.lines[i];
         const QString& party = m_kind.settles == Settles::PurchaseBillsOfDebitAccount
                                    ? line.account
                                    : toSave.receipt.party;
-        if (bills->paid[i] > 0 && !books::settleBill(m_books, billBook(m_kind), line.billNumber(),
-                                                     party, bills->paid[i], &error))
+        if (bills->paid[i] > 0 &&
+            !books::settleBill(m_books, billBook(m_kind), line.billNumber(), party, bills->paid[i])
+                 .ok(&error))
             return refuse(error);
     }
-    if (!books::writePostings(m_books, owner, postings, &error, &groups.found()))
+    if (!books::writePostings(m_books, owner, postings, &groups.found()).ok(&error))
         return refuse(m_kind.saveFailed + error);
     if (!t.commit())
         return refuse(m_kind.saveFailed + t.error());
@@ -225,8 +228,8 @@ StoreResult VoucherStore::cancel(qint64 number, const QString& userType)
     return change(
         number, userType, m_kind.cancelType, "VOUCHER NOT CANCELLED",
         [&](QString* error) {
-            return rows::cancel(m_books, m_kind, number, error) &&
-                   books::cancelPostings(m_books, m_kind.owner(number), error);
+            return rows::cancel(m_books, m_kind, number).ok(error) &&
+                   books::cancelPostings(m_books, m_kind.owner(number)).ok(error);
         },
         m_kind.cancelledText);
 }
@@ -236,8 +239,8 @@ StoreResult VoucherStore::remove(qint64 number, const QString& userType)
     return change(
         number, userType, m_kind.deleteType, "VOUCHER NOT DELETED",
         [&](QString* error) {
-            return rows::remove(m_books, m_kind, number, error) &&
-                   books::deletePostings(m_books, m_kind.owner(number), error);
+            return rows::remove(m_books, m_kind, number).ok(error) &&
+                   books::deletePostings(m_books, m_kind.owner(number)).ok(error);
         },
         m_kind.deletedText);
 }
@@ -261,7 +264,7 @@ StoreResult VoucherStore::change(qint64 number, const QString& userType, const c
         return refuse(failed(failure, stored.error()));
     if (!*stored)
         return refuse(QString::fromLatin1(kVoucherNotFound));
-    if (!takeBack(number, &error) || !apply(&error))
+    if (!takeBack(number).ok(&error) || !apply(&error))
         return refuse(failed(failure, error));
     if (!t.commit())
         return refuse(failed(failure, t.error()));

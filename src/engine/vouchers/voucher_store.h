@@ -62,7 +62,7 @@ public:
 
 private:
     StoreResult refuse(const QString& message) const;
-    bool takeBack(qint64 number, QString* message);
+    db::Result<void> takeBack(qint64 number);
     QString checkAccounts(const Voucher& voucher, masters::AccountGroups& groups);
     StoreResult change(qint64 number, const QString& userType, const char* requiredType,
                        const char* failure, const std::function<bool(QString*)>& apply,

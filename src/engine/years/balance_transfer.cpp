@@ -214,7 +214,9 @@ QString carryBatchStock(const db::Books& source, const db::Books& target, const 
             !db::run(q, setOpening, {c.stock, c.name, c.batch}, &error))
             return error;
     }
-    return recountBatchStock(target);
+    if (const db::Result<void> recounted = recountBatchStock(target); !recounted)
+        return recounted.error();
+    return {};
 }
 
 // Each product's closing value, as the final accounts value the stock at the year's end,

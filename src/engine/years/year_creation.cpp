@@ -122,7 +122,8 @@ db::Result<CompanyLines> companyForNewYear(const db::Books& books, const shell::
     return c;
 }
 
-QString copyIndexes(const db::Books& books, const QString& fromTable, const QString& toTable)
+db::Result<void> copyIndexes(const db::Books& books, const QString& fromTable,
+                             const QString& toTable)
 {
     QSqlQuery q(books.db());
     q.setForwardOnly(true);
@@ -131,12 +132,12 @@ QString copyIndexes(const db::Books& books, const QString& fromTable, const QStr
                  QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND "
                                 "tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL ORDER BY name"),
                  {fromTable}, &error))
-        return error;
+        return db::Failure{error};
     std::vector<std::pair<QString, QString>> indexes;
     while (q.next())
         indexes.emplace_back(q.value(0).toString(), q.value(1).toString());
     if (!db::allRead(q, &error))
-        return error;
+        return db::Failure{error};
     q.finish();
 
     for (const auto& [name, sql] : indexes) {
@@ -145,7 +146,7 @@ QString copyIndexes(const db::Books& books, const QString& fromTable, const QStr
         const qsizetype on = sql.indexOf(QStringLiteral(" ON "), 0, Qt::CaseInsensitive);
         const qsizetype columns = on < 0 ? -1 : sql.indexOf(u'(', on);
         if (indexWord < 0 || columns < 0)
-            return QStringLiteral("The index %1 cannot be read: %2").arg(name, sql);
+            return db::Failure{QStringLiteral("The index %1 cannot be read: %2").arg(name, sql)};
         const QString newName = name.startsWith(fromTable, Qt::CaseInsensitive)
                                     ? toTable + name.mid(fromTable.size())
                                     : toTable + u'_' + name;
@@ -153,7 +154,7 @@ QString copyIndexes(const db::Books& books, const QString& fromTable, const QStr
                                QStringLiteral(" ON ") + escaped(books, toTable) + u' ' +
                                sql.mid(columns);
         if (!db::run(q, create, {}, &error))
-            return error;
+            return db::Failure{error};
     }
     return {};
 }
@@ -194,20 +195,21 @@ CreateYearResult createYear(const db::Books& source, const NewYear& year,
     const auto copyYearTable = [&](const db::YearTable& table) {
         const QString base = QString::fromLatin1(table.base);
         if (db::tableExists(books.db(), to + base))
-            return QString();
-        QString error = db::copyTable(books.db(), from + base, to + base, table.copiesRows);
-        if (error.isEmpty())
-            error = copyIndexes(books, from + base, to + base);
-        return error;
+            return db::Result<void>{};
+        db::Result<void> copied =
+            db::copyTable(books.db(), from + base, to + base, table.copiesRows);
+        if (copied)
+            copied = copyIndexes(books, from + base, to + base);
+        return copied;
     };
     for (const db::YearTable& table : db::yearTables())
-        if (const QString error = copyYearTable(table); !error.isEmpty())
-            return {false, 0, error};
+        if (const db::Result<void> copied = copyYearTable(table); !copied)
+            return {false, 0, copied.error()};
     for (const db::YearTable& table : db::schoolYearTables()) {
         if (!db::tableExists(books.db(), from + QString::fromLatin1(table.base)))
             continue;
-        if (const QString error = copyYearTable(table); !error.isEmpty())
-            return {false, 0, error};
+        if (const db::Result<void> copied = copyYearTable(table); !copied)
+            return {false, 0, copied.error()};
     }
     const QString error = insertYearRow(books, code, year, *first, *last, company);
     if (!error.isEmpty())

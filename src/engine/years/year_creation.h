@@ -53,6 +53,7 @@ CreateYearResult createYear(const db::Books& source, const NewYear& year,
                             const CompanyLines& company);
 
 // Creates under `toTable` each index of `fromTable`, named after the new table.
-QString copyIndexes(const db::Books& books, const QString& fromTable, const QString& toTable);
+db::Result<void> copyIndexes(const db::Books& books, const QString& fromTable,
+                             const QString& toTable);
 
 }  // namespace lekha::years

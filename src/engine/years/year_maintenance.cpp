@@ -51,7 +51,10 @@ MasterCopyResult makeMasterCopy(const db::Books& books)
             result.messages << QString::fromLatin1(kTableExists);
             continue;
         }
-        error = db::copyTable(books.db(), templatePrefix + target, target, copy.keepsRows);
+        if (const db::Result<void> copied =
+                db::copyTable(books.db(), templatePrefix + target, target, copy.keepsRows);
+            !copied)
+            error = copied.error();
     }
     if (error.isEmpty() && !t.commit())
         error = t.error();
@@ -60,18 +63,18 @@ MasterCopyResult makeMasterCopy(const db::Books& books)
     return result;
 }
 
-QString dropYearTables(const db::Books& books, qint16 code)
+db::Result<void> dropYearTables(const db::Books& books, qint16 code)
 {
     if (code == books.yearCode())
-        return QString::fromLatin1(kDropWorkingYear);
+        return db::Failure{QString::fromLatin1(kDropWorkingYear)};
     if (code < 1)
-        return QString::fromLatin1(kDropListedYear);
+        return db::Failure{QString::fromLatin1(kDropListedYear)};
     // A year that may still be listed keeps its tables.
     const db::Result<bool> listed = db::yearExists(books.db(), code);
     if (!listed)
-        return listed.error();
+        return listed.failure();
     if (*listed)
-        return QString::fromLatin1(kDropListedYear);
+        return db::Failure{QString::fromLatin1(kDropListedYear)};
 
     QStringList bases;
     for (const db::YearTable& table : db::yearTables())
@@ -82,7 +85,7 @@ QString dropYearTables(const db::Books& books, qint16 code)
 
     db::Transaction t(books.db());
     if (!t.ok())
-        return t.error();
+        return db::Failure{t.error()};
     QSqlQuery q(books.db());
     QString error;
     for (const QString& base : bases) {
@@ -90,10 +93,10 @@ QString dropYearTables(const db::Books& books, qint16 code)
         if (!db::tableExists(books.db(), table))
             continue;
         if (!db::run(q, QStringLiteral("DROP TABLE %1").arg(db::yt(base, code)), {}, &error))
-            return error;
+            return db::Failure{error};
     }
     if (!t.commit())
-        return t.error();
+        return db::Failure{t.error()};
     return {};
 }
 

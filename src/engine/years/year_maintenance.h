@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include "engine/db/books.h"
+#include "engine/db/result.h"
 
 namespace lekha::years {
 
@@ -28,7 +29,7 @@ MasterCopyResult makeMasterCopy(const db::Books& books);
 // Drops every table of year `code` that the data file holds: the year set and the other base
 // names a year's code may prefix (school and older tables). Refuses the working year and any
 // year of the year list, so only the leftovers of a year never created can go; an unprefixed
-// table is never touched. One transaction. Returns the message to show, empty on success.
-QString dropYearTables(const db::Books& books, qint16 code);
+// table is never touched. One transaction; the refusal or the failure to show.
+db::Result<void> dropYearTables(const db::Books& books, qint16 code);
 
 }  // namespace lekha::years

@@ -26,6 +26,6 @@ struct Sheet {
 
 // Reads the first worksheet of an .xlsx (or, by its ending, an old .xls). None, with the
 // reason in `error`, when the file is missing or cannot be read as a workbook.
-std::optional<Sheet> readFirstSheet(const QString& path, QString* error = nullptr);
+std::optional<Sheet> readFirstSheet(const QString& path, QString* error);
 
 }  // namespace lekha::exchange

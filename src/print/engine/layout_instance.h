@@ -25,7 +25,7 @@ public:
 
     // A fresh instance of the stored layout; `error` (when given) gets the loader's text and the
     // instance is empty when the layout cannot be loaded.
-    static LayoutInstance open(const QString& name, QString* error = nullptr);
+    static LayoutInstance open(const QString& name, QString* error);
 
     bool setCaption(const QString& name, const QString& caption);
     bool setTop(const QString& name, int twips);

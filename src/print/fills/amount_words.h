@@ -29,12 +29,12 @@ QString amountWords(qint64 rupees, const NumberWords& words, WordsLead lead = Wo
 // whole number the net line and the round-off show; a bill whose net is 0 or below has no words
 // (empty: "Rupees  only."). None for a figure too large to be an amount; `error` then holds the
 // reason.
-std::optional<QString> netWords(double NETTOT, const NumberWords& words, QString* error = nullptr,
+std::optional<QString> netWords(double NETTOT, const NumberWords& words, QString* error,
                                 WordsLead lead = WordsLead::None);
 
 // NTOWORD: netWords with the words read from the books' `num`; none when `num` cannot be read.
 // NOLINTNEXTLINE(readability-identifier-naming)
-std::optional<QString> NTOWORD(const db::Books& books, double NETTOT, QString* error = nullptr,
+std::optional<QString> NTOWORD(const db::Books& books, double NETTOT, QString* error,
                                WordsLead lead = WordsLead::None);
 
 // What the bills print in their amount-in-words label: "Rupees", a blank, the words, a blank

@@ -7,7 +7,7 @@ namespace lekha::print {
 ExpiryPrint fillExpiryReport(const std::vector<dialogs::ExpiryPrintRow>& rows,
                              const QString& company, const QDate& today, const QString& totalText)
 {
-    ExpiryPrint print{LayoutInstance::open(QStringLiteral("RPTEXPIRY")), RecordSet()};
+    ExpiryPrint print{LayoutInstance::open(QStringLiteral("RPTEXPIRY"), nullptr), RecordSet()};
     RecordSet& r = print.records;
     r.addField(QStringLiteral("ITEM"));
     // Batch numbers and dates print as typed, even where they look like numbers.

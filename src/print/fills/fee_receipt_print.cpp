@@ -12,7 +12,7 @@ namespace lekha::print {
 
 FeeReceiptPrint fillFeeReceipt(const FeeReceipt& receipt, const NumberWords& words)
 {
-    FeeReceiptPrint print{LayoutInstance::open(QStringLiteral("RPTZORP")), RecordSet()};
+    FeeReceiptPrint print{LayoutInstance::open(QStringLiteral("RPTZORP"), nullptr), RecordSet()};
     RecordSet& r = print.records;
     for (const char* name : {"SL", "ICODE", "ITEM", "QTY", "RATE", "AMOUNT"})
         r.addField(QString::fromLatin1(name));

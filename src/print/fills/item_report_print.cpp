@@ -5,7 +5,7 @@ namespace lekha::print {
 ItemReportPrint fillItemReport(const std::vector<registers::ItemLine>& lines,
                                const QString& company, const QString& heading)
 {
-    ItemReportPrint print{LayoutInstance::open(QStringLiteral("RPTITEM")), RecordSet()};
+    ItemReportPrint print{LayoutInstance::open(QStringLiteral("RPTITEM"), nullptr), RecordSet()};
     RecordSet& r = print.records;
     for (const char* field : {"ITEM", "WT_NAME", "bill_no", "QTY", "RATE", "AMOUNT"})
         r.addField(QString::fromLatin1(field));

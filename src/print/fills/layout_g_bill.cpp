@@ -48,7 +48,7 @@ void fillLineFour(LayoutInstance& l, const PrintInput& in, InvoiceStyle::LineFou
         case InvoiceStyle::LineFour::AddressAndPhone: {
             set(l, QStringLiteral("LBLCHD4"), format::trimBlanks(c.CADD4) + u' ' + c.CADD5);
             // The phone line stands in the fourth: the fifth keeps what the layout holds.
-            const LayoutInstance stored = LayoutInstance::open(l.layout().name);
+            const LayoutInstance stored = LayoutInstance::open(l.layout().name, nullptr);
             if (const Control* fifth = stored.control(QStringLiteral("LBLCHD5")))
                 set(l, QStringLiteral("LBLCHD5"), fifth->caption);
             return;

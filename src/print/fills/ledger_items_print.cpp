@@ -26,7 +26,7 @@ LedgerItemsPrint fillLedgerWithItems(const books::StatementView& view, const QSt
                                      const QString& account, const QString& fromText,
                                      const QString& toText)
 {
-    LedgerItemsPrint print{LayoutInstance::open(QStringLiteral("RPTLEDD")), RecordSet()};
+    LedgerItemsPrint print{LayoutInstance::open(QStringLiteral("RPTLEDD"), nullptr), RecordSet()};
     RecordSet& r = print.records;
     // Fields in the order of the grid's columns 1 to 12; the narration is "nar".
     struct Field {

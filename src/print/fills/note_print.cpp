@@ -8,7 +8,7 @@ namespace lekha::print {
 
 NotePrint fillNote(const vouchers::Voucher& note, const NumberWords& words)
 {
-    NotePrint print{LayoutInstance::open(QStringLiteral("RPTZORPR")), RecordSet()};
+    NotePrint print{LayoutInstance::open(QStringLiteral("RPTZORPR"), nullptr), RecordSet()};
     RecordSet& r = print.records;
     // The amounts print as the grid showed them (Indian grouping), not through the threes mask.
     for (const char* name : {"SL", "ICODE", "ITEM", "QTY", "RATE", "AMOUNT"})

@@ -5,7 +5,7 @@ namespace lekha::print {
 OrderSlip fillOrderSlip(const entry::Order& order, const entry::OrderKind& kind,
                         const CompanyLines& company)
 {
-    OrderSlip slip{LayoutInstance::open(QString::fromLatin1(kind.layout)), RecordSet()};
+    OrderSlip slip{LayoutInstance::open(QString::fromLatin1(kind.layout), nullptr), RecordSet()};
     LayoutInstance& l = slip.layout;
     l.setCaption(QStringLiteral("LBLHD1"), company.comp_N);
     l.setCaption(QStringLiteral("LBLHD2"), company.CADD2);

@@ -25,7 +25,7 @@ namespace {
 
 PayrollPrint opened(const QString& layout, const PayRecords& rows, const QString& title)
 {
-    return {LayoutInstance::open(layout), payRecordSet(rows), title, rows.error};
+    return {LayoutInstance::open(layout, nullptr), payRecordSet(rows), title, rows.error};
 }
 
 // A month's return under the heading line, with the month and the year in their labels.
@@ -88,7 +88,7 @@ namespace {
 PayrollPrint recordPrint(const char* layout, const char* title,
                          const std::vector<std::pair<QString, QVariant>>& record)
 {
-    PayrollPrint p{LayoutInstance::open(QString::fromLatin1(layout)), RecordSet(),
+    PayrollPrint p{LayoutInstance::open(QString::fromLatin1(layout), nullptr), RecordSet(),
                    QString::fromLatin1(title), QString()};
     for (const auto& [name, value] : record)
         p.records.addField(name, value.typeId() == QMetaType::QString ? RecordSet::FieldKind::Code

@@ -16,9 +16,10 @@ QString at(const QStringList& list, int i)
 
 ResultCardPrint fillResultCard(const ResultCard& card, bool withMarks)
 {
-    ResultCardPrint p{LayoutInstance::open(withMarks ? QStringLiteral("RPTRESULT")
-                                                     : QStringLiteral("RPTRESULT4")),
-                      RecordSet()};
+    ResultCardPrint p{
+        LayoutInstance::open(withMarks ? QStringLiteral("RPTRESULT") : QStringLiteral("RPTRESULT4"),
+                             nullptr),
+        RecordSet()};
     RecordSet& r = p.records;
     r.addField(QStringLiteral("SL"));
     r.addField(QStringLiteral("subject"), RecordSet::FieldKind::Code);
@@ -63,7 +64,7 @@ ResultCardPrint fillResultCard(const ResultCard& card, bool withMarks)
 
 ResultCardPrint fillResultSection2(const Section2Card& card)
 {
-    ResultCardPrint p{LayoutInstance::open(QStringLiteral("RPTRESULT2")), RecordSet()};
+    ResultCardPrint p{LayoutInstance::open(QStringLiteral("RPTRESULT2"), nullptr), RecordSet()};
     // Nothing of the student's rows prints; one row lets the sheet print once.
     p.records.addField(QStringLiteral("ADNO"), RecordSet::FieldKind::Code);
     p.records.addRow();

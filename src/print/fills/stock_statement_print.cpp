@@ -20,7 +20,7 @@ StockStatementPrint fillStockStatement(const std::vector<StockPrintRow>& rows,
                                        const QString& company, const QString& title,
                                        const std::optional<StockPrintPeriod>& period)
 {
-    StockStatementPrint print{LayoutInstance::open(QStringLiteral("rptst")), RecordSet()};
+    StockStatementPrint print{LayoutInstance::open(QStringLiteral("rptst"), nullptr), RecordSet()};
     RecordSet& r = print.records;
     r.addField(QStringLiteral("SL"));
     r.addField(QStringLiteral("ITEM"));

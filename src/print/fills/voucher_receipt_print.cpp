@@ -20,7 +20,7 @@ QString receiptPaymentLine(const vouchers::ReceiptHeader& h)
 ReceiptPrint fillReceipt(const vouchers::Voucher& receipt, const ReceiptCompany& company,
                          const NumberWords& words)
 {
-    ReceiptPrint print{LayoutInstance::open(QStringLiteral("RPTRECEIPT")), RecordSet()};
+    ReceiptPrint print{LayoutInstance::open(QStringLiteral("RPTRECEIPT"), nullptr), RecordSet()};
     RecordSet& r = print.records;
     constexpr const char* kFields[] = {"REC_NO", "REC_DT",   "NAME",  "ADD1",  "RP",
                                        "NRP",    "FORECOMP", "COMP1", "COMP2", "COMP3"};

@@ -257,10 +257,10 @@ void CompanyDetailsWindow::save()
     for (const config::CompanyColumn& c : config::companyColumns())
         details.*c.member = boxOf(c)->text();
     const config::CompanyDetails prepared = config::preparedForSave(details);
-    const QString error = config::saveCompanyDetails(ui::currentBooks(), prepared);
-    if (!error.isEmpty()) {
+    if (const db::Result<void> saved = config::saveCompanyDetails(ui::currentBooks(), prepared);
+        !saved) {
         tell(QStringLiteral("The company details were not stored; they stay as they were.\n") +
-                 error,
+                 saved.error(),
              {}, Messages::Icon::Critical);
         return;
     }

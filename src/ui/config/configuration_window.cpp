@@ -416,12 +416,13 @@ void ConfigurationWindow::save()
         tell(QStringLiteral(" REPORT NO MUST BE > ZERO"));
         box("TXT_RPT_NO")->setFocus(Qt::OtherFocusReason);
     }
-    const QString error = config::storeConfiguration(ui::currentBooks(), draft);
-    if (error.isEmpty())
+    const db::Result<void> stored = config::storeConfiguration(ui::currentBooks(), draft);
+    if (stored)
         tell(QStringLiteral("DATA UPDATED SUCESSFULLY"));
     else
-        tell(QStringLiteral("The settings were not stored; they stay as they were.\n") + error, {},
-             Messages::Icon::Critical);
+        tell(QStringLiteral("The settings were not stored; they stay as they were.\n") +
+                 stored.error(),
+             {}, Messages::Icon::Critical);
 }
 
 void ConfigurationWindow::posSwitched(const QString& text)

@@ -140,13 +140,13 @@ void ExtraSettingsWindow::update()
     QMap<QString, QString> typed;
     for (auto it = m_boxes.begin(); it != m_boxes.end(); ++it)
         typed[it.key()] = it.value()->text();
-    QMap<QString, QString> stored;
-    const QString error = config::saveExtraSettings(ui::currentBooks(), typed, &stored);
-    if (!error.isEmpty()) {
-        tell(error);
+    const db::Result<QMap<QString, QString>> stored =
+        config::saveExtraSettings(ui::currentBooks(), typed);
+    if (!stored) {
+        tell(stored.error());
         return;
     }
-    for (auto it = stored.begin(); it != stored.end(); ++it)
+    for (auto it = stored->begin(); it != stored->end(); ++it)
         m_boxes.value(it.key())->setText(it.value());
     tell(QStringLiteral("DATA UPDATED SUCESSFULLY"));
 }

@@ -278,9 +278,9 @@ void StockReportOptionsWindow::openReport()
 
 void StockReportOptionsWindow::markStockItems()
 {
-    const QString error = dialogs::markEveryProductAsStockItem(ui::currentBooks());
-    if (!error.isEmpty()) {
-        tell(QStringLiteral("The products could not be marked: %1").arg(error));
+    if (const db::Result<void> marked = dialogs::markEveryProductAsStockItem(ui::currentBooks());
+        !marked) {
+        tell(QStringLiteral("The products could not be marked: %1").arg(marked.error()));
         return;
     }
     tell(QStringLiteral(" DATA UPDATED SUCCESSFULY"));

@@ -16,10 +16,10 @@ public:
     explicit TextViewer(const QString& path, QWidget* parent = nullptr);
 
     // False (and nothing shown) when the file cannot be read; `error` gets the reason.
-    static TextViewer* open(const QString& path, QString* error = nullptr);
+    static TextViewer* open(const QString& path, QString* error);
 
     QString text() const;
-    bool reload(QString* error = nullptr);
+    bool reload(QString* error);
     void print();
 
 private:

@@ -56,8 +56,9 @@ void AccountMasterWindow::save()
         shown.first->setText(*shown.second);
     const masters::Account row = masters::accountFromEntry(entry);
 
-    const QString problem = masters::saveAccount(ui::currentBooks(), row, m_loadedName);
-    if (!problem.isEmpty()) {
+    if (const db::Result<void> saved = masters::saveAccount(ui::currentBooks(), row, m_loadedName);
+        !saved) {
+        const QString& problem = saved.error();
         if (problem == QLatin1String(masters::kNameBlank)) {
             tell(problem, {}, Messages::Icon::Critical);
             m_name->setFocus(Qt::OtherFocusReason);
@@ -123,27 +124,26 @@ void AccountMasterWindow::createNew()
 
 void AccountMasterWindow::updateOpeningZero()
 {
-    const QString error = masters::zeroDebitOpeningBalances(ui::currentBooks());
-    if (!error.isEmpty())
-        tell(errorText(QStringLiteral("ERROR"), error));
+    if (const db::Result<void> zeroed = masters::zeroDebitOpeningBalances(ui::currentBooks());
+        !zeroed)
+        tell(errorText(QStringLiteral("ERROR"), zeroed.error()));
 }
 
 void AccountMasterWindow::updateCodes()
 {
-    bool hadStudents = false;
-    const QString error = masters::copyAdmissionNumbersToCodes(ui::currentBooks(), &hadStudents);
-    if (!error.isEmpty())
-        tell(errorText(QStringLiteral("ERROR"), error));
-    else if (hadStudents)
+    const db::Result<bool> hadStudents = masters::copyAdmissionNumbersToCodes(ui::currentBooks());
+    if (!hadStudents)
+        tell(errorText(QStringLiteral("ERROR"), hadStudents.error()));
+    else if (*hadStudents)
         tell(QStringLiteral("data is updated"));
 }
 
 void AccountMasterWindow::deleteStudents()
 {
-    const QString error = masters::deleteStudentAccountsUpTo(
-        ui::currentBooks(), shell::leadingNumber(m_studentBound->text()));
-    if (!error.isEmpty())
-        tell(errorText(QStringLiteral("ERROR"), error));
+    if (const db::Result<void> deleted = masters::deleteStudentAccountsUpTo(
+            ui::currentBooks(), shell::leadingNumber(m_studentBound->text()));
+        !deleted)
+        tell(errorText(QStringLiteral("ERROR"), deleted.error()));
 }
 
 }  // namespace lekha::ui

@@ -402,10 +402,10 @@ void AdministrationWindow::save()
     m_name->setFocus();
 }
 
-void AdministrationWindow::runHidden(const QString& error, const QString& success)
+void AdministrationWindow::runHidden(const db::Result<void>& deleted, const QString& success)
 {
-    if (!error.isEmpty())
-        tell(error);
+    if (!deleted)
+        tell(deleted.error());
     else if (!success.isEmpty())
         tell(success);
 }
@@ -414,8 +414,7 @@ void AdministrationWindow::cleanData()
 {
     if (!m_signedIn)
         return;
-    const QString error = shell::cleanData(ui::currentBooks());
-    runHidden(error, QStringLiteral("DATABASE IS READY"));
+    runHidden(shell::cleanData(ui::currentBooks()), QStringLiteral("DATABASE IS READY"));
 }
 
 void AdministrationWindow::deletePay()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/db/result.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -40,7 +42,7 @@ private:
     void optionCaptions();
     bool matchingCheck();
     bool passwordsMatch() const;
-    void runHidden(const QString& error, const QString& success = {});
+    void runHidden(const db::Result<void>& deleted, const QString& success = {});
 
     QLineEdit* m_name;           // Text1
     QLineEdit* m_password;       // Text2

@@ -102,9 +102,9 @@ BackupWindow* BackupWindow::open()
 
 void BackupWindow::saveLocation()
 {
-    if (const QString error = config::storeBackupFile(ui::currentBooks(), m_path->text());
-        !error.isEmpty()) {
-        tell(QStringLiteral("The backup location was not saved: %1").arg(error));
+    if (const db::Result<void> stored = config::storeBackupFile(ui::currentBooks(), m_path->text());
+        !stored) {
+        tell(QStringLiteral("The backup location was not saved: %1").arg(stored.error()));
         return;
     }
     tell(QStringLiteral("BACK LOCATION IS SAVED SUCCESSFULLY"));

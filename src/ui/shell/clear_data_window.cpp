@@ -71,9 +71,10 @@ void ClearDataWindow::clearData()
     // Clears at once: the typed year, a tick and the click are the user's whole say.
     const shell::ClearChoice choice{m_accounts->isChecked(), m_products->isChecked(),
                                     m_transactions->isChecked()};
-    error = shell::clearYear(ui::currentBooks().inYear(qint16(*year)), choice);
-    if (!error.isEmpty()) {
-        tell(QStringLiteral("Nothing was cleared: %1").arg(error));
+    if (const db::Result<void> cleared =
+            shell::clearYear(ui::currentBooks().inYear(qint16(*year)), choice);
+        !cleared) {
+        tell(QStringLiteral("Nothing was cleared: %1").arg(cleared.error()));
         return;
     }
     tell(QStringLiteral("DATA IS CLEARED"));

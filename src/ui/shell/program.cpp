@@ -72,8 +72,8 @@ int runProgram()
         return 1;
     }
     shell::removeRestoreLeftovers();
-    if (const QString error = db::open(db::dataFilePath()); !error.isEmpty()) {
-        cannotOpen(error);
+    if (const db::Result<void> opened = db::open(db::dataFilePath()); !opened) {
+        cannotOpen(opened.error());
         return 1;
     }
 

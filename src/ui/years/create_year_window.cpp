@@ -160,9 +160,9 @@ void CreateYearWindow::createYear()
 void CreateYearWindow::deleteNextYearTables()
 {
     const db::Books books = currentBooks();
-    const QString problem = years::dropYearTables(books, qint16(m_sourceCode + 1));
-    if (!problem.isEmpty())
-        tell(problem);
+    if (const db::Result<void> dropped = years::dropYearTables(books, qint16(m_sourceCode + 1));
+        !dropped)
+        tell(dropped.error());
 }
 
 void CreateYearWindow::makeMasterCopy()

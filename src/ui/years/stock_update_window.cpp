@@ -35,9 +35,9 @@ void StockUpdateWindow::updateStock()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QSqlDatabase db = ui::currentBooks().db();
-    const QString error = years::recomputeAllBatchStock(ui::currentBooks());
+    const db::Result<void> recounted = years::recomputeAllBatchStock(ui::currentBooks());
     QApplication::restoreOverrideCursor();
-    tell(error.isEmpty() ? QString::fromLatin1(years::kStockUpdated) : error);
+    tell(recounted ? QString::fromLatin1(years::kStockUpdated) : recounted.error());
 }
 
 }  // namespace lekha::ui

@@ -124,7 +124,7 @@ TEST(BillSettlement, PaysUpToTheDuesOfThePartysOwnBill)
     QString message;
 
     EXPECT_TRUE(
-        settleBill(test::workingBooks(), BillBook::Purchase, 12, "MEHTA & CO", 400.5, &message))
+        settleBill(test::workingBooks(), BillBook::Purchase, 12, "MEHTA & CO", 400.5).ok(&message))
         << message.toStdString();
     EXPECT_EQ(column(file, "DPUR", "PAYMENT", 12), 400.5);
     EXPECT_EQ(column(file, "DPUR", "DUES", 12), 599.5) << "what settles a bill comes off exactly";
@@ -139,16 +139,17 @@ TEST(BillSettlement, PaysUpToTheDuesOfThePartysOwnBill)
                                 {99, 10, "BILL NO 99 IS NOT A DUE BILL OF THIS PARTY"},
                                 {12, 599.51, "AMOUNT MORE THAN DUES OF BILL NO 12"}};
     for (const Refusal& r : refusals) {
-        EXPECT_FALSE(settleBill(test::workingBooks(), BillBook::Purchase, r.bill, "MEHTA & CO",
-                                r.amount, &message));
+        EXPECT_FALSE(
+            settleBill(test::workingBooks(), BillBook::Purchase, r.bill, "MEHTA & CO", r.amount)
+                .ok(&message));
         EXPECT_EQ(message, r.text);
     }
     EXPECT_TRUE(
-        settleBill(test::workingBooks(), BillBook::Purchase, 12, "MEHTA & CO", 599.5, &message));
+        settleBill(test::workingBooks(), BillBook::Purchase, 12, "MEHTA & CO", 599.5).ok(&message));
     EXPECT_EQ(column(file, "DPUR", "PAYMENT", 12), 1000);
     EXPECT_EQ(column(file, "DPUR", "DUES", 12), 0);
 
-    EXPECT_TRUE(unsettleBill(test::workingBooks(), BillBook::Purchase, 12, 1000, &message));
+    EXPECT_TRUE(unsettleBill(test::workingBooks(), BillBook::Purchase, 12, 1000).ok(&message));
     EXPECT_EQ(column(file, "DPUR", "PAYMENT", 12), 0);
     EXPECT_EQ(column(file, "DPUR", "DUES", 12), 1000);
 }

@@ -125,7 +125,7 @@ TEST(ClosingStock, CountsTheMovementRuleUpToTheEndAndPurchasesFromTheFirstDayOn)
     b.line({"PUR", "Dal", QDate(2024, 5, 1), 1, 0, 6, " ", 100, {}, "-"});
 
     QSqlDatabase db = b.file.db();
-    const auto stock = closingStock(test::workingBooks(), kHalfYear);
+    const auto stock = closingStock(test::workingBooks(), kHalfYear, nullptr);
     ASSERT_TRUE(stock);
     ASSERT_EQ(stock->products.size(), 2u);
     EXPECT_EQ(stock->products[0].name, "Dal");
@@ -136,7 +136,8 @@ TEST(ClosingStock, CountsTheMovementRuleUpToTheEndAndPurchasesFromTheFirstDayOn)
     EXPECT_EQ(stock->closing, 367538);
     EXPECT_EQ(stock->opening, 57050) << "the products' opening values";
 
-    const auto empty = closingStock(test::workingBooks(), {kTo.addDays(1), kTo.addDays(1)});
+    const auto empty =
+        closingStock(test::workingBooks(), {kTo.addDays(1), kTo.addDays(1)}, nullptr);
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->products[1].closingValue, money::paise(136 * (450 + 3200.0 + 99999) / 140))
         << "a later period takes the later purchase into its average";
@@ -167,7 +168,7 @@ TEST(ClosingStock, EveryPurchaseLineButAMinusOneBuysWhateverItsSignText)
                 {kFrom.addDays(11)});
 
     QSqlDatabase db = b.file.db();
-    const auto stock = closingStock(test::workingBooks(), kHalfYear);
+    const auto stock = closingStock(test::workingBooks(), kHalfYear, nullptr);
     ASSERT_TRUE(stock);
     ASSERT_EQ(stock->products.size(), 1u);
     // Bought 1 + 2 + 4 + 16 with their halves free but the last, for 2300; the minus line
@@ -369,7 +370,7 @@ TEST(ClosingStock, GoodsKeptFromTheOpeningAndAPurchaseShowNoGrossLoss)
     a.books.line({"PUR", "Rice", kFrom.addDays(3), 10, 0, 1, " ", 1000});
 
     QSqlDatabase db = a.books.file.db();
-    const auto stock = closingStock(test::workingBooks(), kHalfYear);
+    const auto stock = closingStock(test::workingBooks(), kHalfYear, nullptr);
     ASSERT_TRUE(stock);
     EXPECT_EQ(stock->opening, 100000);
     EXPECT_EQ(stock->closing, 200000) << "20 at (1000 + 1000) / (10 + 10)";
@@ -379,9 +380,10 @@ TEST(ClosingStock, GoodsKeptFromTheOpeningAndAPurchaseShowNoGrossLoss)
     EXPECT_EQ(pl.grossProfit(), 0);
 
     // the stock status with price values the closing stock at the same rate
-    const auto products = stockProducts(test::workingBooks(), "ALL ITEM", "");
+    const auto products = stockProducts(test::workingBooks(), "ALL ITEM", "", nullptr);
     ASSERT_TRUE(products);
-    const auto rows = valuedStockRows(test::workingBooks(), *products, kHalfYear, "MAIN UNIT", "N");
+    const auto rows =
+        valuedStockRows(test::workingBooks(), *products, kHalfYear, "MAIN UNIT", "N", nullptr);
     ASSERT_TRUE(rows);
     EXPECT_EQ((*rows)[0].cells.mid(11), (QStringList{"20.00", "100.00", "2,000.00"}));
 }

@@ -7,6 +7,7 @@
 #include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +56,8 @@ TEST(LedgerRows, APostingFillsAllColumnsUnderItsOwnKeyWithTheAccountsOwnGroup)
     ASSERT_TRUE(file.ok()) << file.error().toStdString();
     QSqlDatabase db = file.db();
     QString error;
-    ASSERT_TRUE(writePostings(test::workingBooks(), {LedgerKey::Journal, 77, "JOURNAL"}, cashSale(),
-                              &error))
+    ASSERT_TRUE(writePostings(test::workingBooks(), {LedgerKey::Journal, 77, "JOURNAL"}, cashSale())
+                    .ok(&error))
         << error.toStdString();
 
     QSqlQuery q(db);
@@ -139,7 +140,7 @@ TEST(LedgerRows, AFailedInsertReportsTheDriversText)
                   .arg(db::yt("LEDGER")));
     QSqlDatabase db = file.db();
     QString error;
-    EXPECT_FALSE(writePostings(test::workingBooks(), saleBill(1), cashSale(), &error));
+    EXPECT_FALSE(writePostings(test::workingBooks(), saleBill(1), cashSale()).ok(&error));
     EXPECT_TRUE(error.contains("disk full")) << error.toStdString();
 }
 
@@ -222,13 +223,13 @@ TEST(RoundOffAccount, ANewDataFileHasItAndAnOlderOneGetsItOnce)
     file.exec(QStringLiteral("DELETE FROM ACCOUNT WHERE NAME = ?"), {kRoundOffAccount});
     file.exec(QStringLiteral("UPDATE schema_version SET version = 2"));
     db::close();
-    ASSERT_EQ(db::open(file.path()), QString());
+    ASSERT_EQ(test::told(db::open(file.path())), QString());
     EXPECT_EQ(count(db::yt("ACCOUNT")), 1);
     EXPECT_EQ(count("ACCOUNT"), 1);
 
     // Run again over a file that has it: still one.
     file.exec(QStringLiteral("UPDATE schema_version SET version = 2"));
     db::close();
-    ASSERT_EQ(db::open(file.path()), QString());
+    ASSERT_EQ(test::told(db::open(file.path())), QString());
     EXPECT_EQ(count(db::yt("ACCOUNT")), 1);
 }

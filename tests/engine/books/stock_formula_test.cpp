@@ -6,6 +6,7 @@
 #include "support/saved_bills.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ double column(TestDataFile& file, const char* name, const QString& item = kItem,
 QString recompute()
 {
     QSqlDatabase db = db::connection();
-    return recomputeAllBatchStock(test::workingBooks());
+    return test::told(recomputeAllBatchStock(test::workingBooks()));
 }
 
 }  // namespace
@@ -183,7 +184,8 @@ TEST(BatchStock, ASaveRecountsOnlyItsOwnKindOfLineThenTheStock)
 
     QSqlDatabase db = db::connection();
     QString error;
-    ASSERT_TRUE(updateBatchStock(test::workingBooks(), kItem, kBatch, {StockLines::Sale}, &error))
+    ASSERT_TRUE(
+        updateBatchStock(test::workingBooks(), kItem, kBatch, {StockLines::Sale}).ok(&error))
         << error.toStdString();
     EXPECT_EQ(column(file, "SALE"), 3);
     EXPECT_EQ(column(file, "SALE_FREE"), 1);
@@ -200,7 +202,8 @@ TEST(BatchStock, MovementSumsOfNoLinesAreZero)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     QSqlDatabase db = db::connection();
-    const auto sums = movementSums(test::workingBooks(), StockLines::PurchaseReturn, kItem, kBatch);
+    const auto sums =
+        movementSums(test::workingBooks(), StockLines::PurchaseReturn, kItem, kBatch, nullptr);
     ASSERT_TRUE(sums.has_value());
     EXPECT_EQ(sums->qty, 0);
     EXPECT_EQ(sums->free, 0);

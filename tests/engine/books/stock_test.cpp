@@ -27,9 +27,10 @@ books::StatementRows statement(StockBooks& b, const QString& scope, const QStrin
                                const QString& unit = "MAIN UNIT")
 {
     QSqlDatabase db = b.file.db();
-    const auto products = books::stockProducts(test::workingBooks(), scope, name);
+    const auto products = books::stockProducts(test::workingBooks(), scope, name, nullptr);
     EXPECT_TRUE(products);
-    const auto figures = books::stockFigures(test::workingBooks(), *products, kApril, unit);
+    const auto figures =
+        books::stockFigures(test::workingBooks(), *products, kApril, unit, nullptr);
     EXPECT_TRUE(figures);
     return books::stockStatementRows(*products, *figures, unit, zero, negative);
 }
@@ -126,9 +127,9 @@ TEST(StockStatement, EveryLineMovesStockByTheOneRule)
 
     // The closing of one period is the opening of the next.
     QSqlDatabase db = b.file.db();
-    const auto products = books::stockProducts(test::workingBooks(), "PRODUCT", "Rice");
-    const auto next =
-        books::stockFigures(test::workingBooks(), *products, {kTo.addDays(1), kTo.addDays(9)}, "");
+    const auto products = books::stockProducts(test::workingBooks(), "PRODUCT", "Rice", nullptr);
+    const auto next = books::stockFigures(test::workingBooks(), *products,
+                                          {kTo.addDays(1), kTo.addDays(9)}, "", nullptr);
     EXPECT_DOUBLE_EQ((*next)[0].opening, 124);
 }
 
@@ -167,9 +168,10 @@ TEST(StockStatement, AStoredDateCountsOnTheDayItsFirstTenCharactersSpell)
         qty *= 2;  // each case its own bit of the sums
     }
     QSqlDatabase db = b.file.db();
-    const auto products = books::stockProducts(test::workingBooks(), "ALL ITEM", {});
+    const auto products = books::stockProducts(test::workingBooks(), "ALL ITEM", {}, nullptr);
     ASSERT_TRUE(products);
-    const auto figures = books::stockFigures(test::workingBooks(), *products, kApril, "MAIN UNIT");
+    const auto figures =
+        books::stockFigures(test::workingBooks(), *products, kApril, "MAIN UNIT", nullptr);
     ASSERT_TRUE(figures);
     ASSERT_EQ(figures->size(), 2u);
     for (const auto& f : *figures) {
@@ -177,8 +179,8 @@ TEST(StockStatement, AStoredDateCountsOnTheDayItsFirstTenCharactersSpell)
         EXPECT_EQ(f.in, expected[Within]);
     }
     // Up to the last day there is, the later days count too; a text that is no date, never.
-    const auto later =
-        books::stockFigures(test::workingBooks(), *products, {kFrom, QDate(9999, 12, 31)}, "");
+    const auto later = books::stockFigures(test::workingBooks(), *products,
+                                           {kFrom, QDate(9999, 12, 31)}, "", nullptr);
     ASSERT_TRUE(later);
     EXPECT_EQ((*later)[0].in, expected[Within] + expected[After]);
 }
@@ -238,9 +240,10 @@ TEST(StockStatement, ALineCountsForEveryProductWhoseNameFoldsAsItsOwn)
                     .arg(db::yt("PUR")));
 
     QSqlDatabase db = b.file.db();
-    const auto read = books::stockProducts(test::workingBooks(), "ALL ITEM", {});
+    const auto read = books::stockProducts(test::workingBooks(), "ALL ITEM", {}, nullptr);
     ASSERT_TRUE(read);
-    const auto figures = books::stockFigures(test::workingBooks(), *read, kApril, "MAIN UNIT");
+    const auto figures =
+        books::stockFigures(test::workingBooks(), *read, kApril, "MAIN UNIT", nullptr);
     ASSERT_TRUE(figures);
     QHash<QString, double> in;
     for (size_t i = 0; i < read->size(); ++i)
@@ -295,7 +298,7 @@ TEST(StockStatement, ALineCountsForItsProductInWhateverOrderTheProductsAreGiven)
         bit *= 2;
     }
     QSqlDatabase db = b.file.db();
-    const auto read = books::stockProducts(test::workingBooks(), "ALL ITEM", {});
+    const auto read = books::stockProducts(test::workingBooks(), "ALL ITEM", {}, nullptr);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->size(), std::size(names));
     const std::vector<books::StockProduct> reversed(read->rbegin(), read->rend());
@@ -303,7 +306,7 @@ TEST(StockStatement, ALineCountsForItsProductInWhateverOrderTheProductsAreGiven)
     const std::vector<books::StockProduct>& inOrder = *read;
     for (const auto* products : {&inOrder, &reversed, &some}) {
         const auto figures =
-            books::stockFigures(test::workingBooks(), *products, kApril, "MAIN UNIT");
+            books::stockFigures(test::workingBooks(), *products, kApril, "MAIN UNIT", nullptr);
         ASSERT_TRUE(figures);
         ASSERT_EQ(figures->size(), products->size());
         for (size_t i = 0; i < products->size(); ++i) {
@@ -349,12 +352,13 @@ TEST(StockStatement, AFigureIsItsLinesSummedAsTheDatabaseGroupsThemToTheLastBit)
     ASSERT_TRUE(grouped.ok());
     ASSERT_NE(expected, inLineOrder) << "the lines should add up differently in another order";
 
-    const auto products = books::stockProducts(test::workingBooks(), "ALL ITEM", {});
+    const auto products = books::stockProducts(test::workingBooks(), "ALL ITEM", {}, nullptr);
     ASSERT_TRUE(products);
     books::StockProduct byName;
     byName.name = QStringLiteral("SOAP");
     for (const auto& read : {*products, std::vector<books::StockProduct>{byName}}) {
-        const auto figures = books::stockFigures(test::workingBooks(), read, kApril, "MAIN UNIT");
+        const auto figures =
+            books::stockFigures(test::workingBooks(), read, kApril, "MAIN UNIT", nullptr);
         ASSERT_TRUE(figures);
         ASSERT_EQ(figures->size(), 1u);
         EXPECT_EQ(figures->front().out, expected);
@@ -411,9 +415,9 @@ TEST(StockWithPrice, PricesAndTotals)
     b.line({"SALES", "Gone", kFrom, 5, 0, 1, " ", 700});
 
     QSqlDatabase db = b.file.db();
-    const auto products = books::stockProducts(test::workingBooks(), "ALL ITEM", "");
+    const auto products = books::stockProducts(test::workingBooks(), "ALL ITEM", "", nullptr);
     const auto rows =
-        books::valuedStockRows(test::workingBooks(), *products, kApril, "MAIN UNIT", "N");
+        books::valuedStockRows(test::workingBooks(), *products, kApril, "MAIN UNIT", "N", nullptr);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 5u);  // Bare, Returned, empty, TOTAL, END
     EXPECT_EQ((*rows)[0].cells,
@@ -445,7 +449,7 @@ TEST(StockLedger, ListsTheKindsBlockByBlockWithTheStockAfterEach)
 
     QSqlDatabase db = b.file.db();
     const auto ledger =
-        books::stockLedger(test::workingBooks(), "Pen", std::nullopt, kApril, "MAIN UNIT");
+        books::stockLedger(test::workingBooks(), "Pen", std::nullopt, kApril, "MAIN UNIT", nullptr);
     ASSERT_TRUE(ledger);
     EXPECT_DOUBLE_EQ(ledger->opening, 15);
     ASSERT_EQ(ledger->rows.size(), 4u);
@@ -477,7 +481,7 @@ TEST(StockLedger, OneBatchOpensWithItsOwnStock)
 
     QSqlDatabase db = b.file.db();
     auto ledger = books::stockLedger(test::workingBooks(), "Syrup", QStringLiteral("B1"), kApril,
-                                     "MAIN UNIT");
+                                     "MAIN UNIT", nullptr);
     ASSERT_TRUE(ledger);
     EXPECT_DOUBLE_EQ(ledger->opening, 50);
     ASSERT_EQ(ledger->rows.size(), 2u);
@@ -489,7 +493,7 @@ TEST(StockLedger, OneBatchOpensWithItsOwnStock)
     b.line({"PUR", "Syrup", kTo.addDays(1), 3, 0, 6, "B3"});
     b.line({"SALES", "Syrup", kFrom.addDays(3), 5, 0, 5, "B3"});
     ledger = books::stockLedger(test::workingBooks(), "Syrup", QStringLiteral("B3"), kApril,
-                                "MAIN UNIT");
+                                "MAIN UNIT", nullptr);
     ASSERT_EQ(ledger->rows.size(), 1u);
     EXPECT_EQ(ledger->rows[0].cells[6], "-3.00");
     EXPECT_DOUBLE_EQ(ledger->closing, -3);
@@ -516,7 +520,7 @@ TEST(ReorderList, ComparesTheStockBeforeTodayWithTheLevelAsAWholeNumber)
     b.line({"PRR", "SentBack", today.addDays(-1), 2, 1});
 
     QSqlDatabase db = b.file.db();
-    const auto rows = books::reorderRows(test::workingBooks(), today, "MAIN UNIT");
+    const auto rows = books::reorderRows(test::workingBooks(), today, "MAIN UNIT", nullptr);
     ASSERT_TRUE(rows);
     EXPECT_EQ(names(*rows),
               (QStringList{"AtLevel", "HalfDown", "HalfUp", "NearestUp", "SentBack", "SoldYesterday",
@@ -546,19 +550,20 @@ TEST(SerialNumbers, TheFinderShowsThePurchaseAndTheSale)
         {"O'Neil 7", {"O'Neil 7|Phone", "|", "END|"}},
     };
     for (const Case& c : cases) {
-        const auto rows = books::serialLookup(test::workingBooks(), c.serial);
+        const auto rows = books::serialLookup(test::workingBooks(), c.serial, nullptr);
         ASSERT_TRUE(rows) << c.serial;
         QStringList got;
         for (const auto& r : *rows)
             got << r.cells.value(0) + "|" + r.cells.value(1);
         EXPECT_EQ(got, c.firstCells) << c.serial;
     }
-    const auto sold = books::serialLookup(test::workingBooks(), "SN-1");
+    const auto sold = books::serialLookup(test::workingBooks(), "SN-1", nullptr);
     EXPECT_EQ((*sold)[0].cells.mid(2), (QStringList{"12", "05/04/2024", "Hari Agencies"}));
     EXPECT_EQ((*sold)[1].cells.mid(5),
               (QStringList{"40", "09/04/2024", "Anil Kumar", "MG Road", "Kochi", "Kerala"}));
     // A date an older file kept as the box's text shows as it stands.
-    EXPECT_EQ(books::serialLookup(test::workingBooks(), "SN-3")->at(0).cells.value(6), "9/4/2024");
+    EXPECT_EQ(books::serialLookup(test::workingBooks(), "SN-3", nullptr)->at(0).cells.value(6),
+              "9/4/2024");
 
     QString error;
     EXPECT_FALSE(books::serialLookup(test::workingBooks(), " SN-1", &error));
@@ -575,7 +580,7 @@ TEST(SerialNumbers, TheStockOfAProduct)
                {"Z1", "Watch", 16, 44}});
     QSqlDatabase db = b.file.db();
 
-    auto rows = books::serialStockRows(test::workingBooks(), "Phone", true);
+    auto rows = books::serialStockRows(test::workingBooks(), "Phone", true, nullptr);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 4u);
     EXPECT_EQ((*rows)[0].cells.value(0), "A1");
@@ -585,9 +590,9 @@ TEST(SerialNumbers, TheStockOfAProduct)
     EXPECT_EQ((*rows)[2].cells.value(5), "40");
     EXPECT_EQ((*rows)[3].cells.value(0), "END");
 
-    EXPECT_EQ(books::serialStockRows(test::workingBooks(), "Phone", false)->size(), 2u);
-    EXPECT_FALSE(books::serialStockRows(test::workingBooks(), "Watch", false))
+    EXPECT_EQ(books::serialStockRows(test::workingBooks(), "Phone", false, nullptr)->size(), 2u);
+    EXPECT_FALSE(books::serialStockRows(test::workingBooks(), "Watch", false, nullptr))
         << "every serial sold";
-    EXPECT_EQ(books::serialStockRows(test::workingBooks(), "", true)->size(), 7u)
+    EXPECT_EQ(books::serialStockRows(test::workingBooks(), "", true, nullptr)->size(), 7u)
         << "every product's serials";
 }

@@ -149,7 +149,7 @@ TEST(TrialBalance, TheRefreshRewritesOnlyPostingsWhoseGroupDiffers)
                     .arg(ledger));
     QSqlDatabase db = b.db();
     QString error;
-    ASSERT_TRUE(refreshPostingGroups(test::workingBooks(), {GroupColumn::Group}, &error))
+    ASSERT_TRUE(refreshPostingGroups(test::workingBooks(), {GroupColumn::Group}).ok(&error))
         << error.toStdString();
     EXPECT_EQ(b.file.scalar("SELECT COUNT(*) FROM rewrites").toInt(), 4);
     auto groupOf = [&](const char* name) {
@@ -160,7 +160,7 @@ TEST(TrialBalance, TheRefreshRewritesOnlyPostingsWhoseGroupDiffers)
     EXPECT_EQ(groupOf("Ravi Traders"), "Sundry Debtors");
     EXPECT_EQ(groupOf("No Group"), "");
     EXPECT_EQ(groupOf("Gone Party"), "Old Group");
-    ASSERT_TRUE(refreshPostingGroups(test::workingBooks(), {GroupColumn::Group}, &error));
+    ASSERT_TRUE(refreshPostingGroups(test::workingBooks(), {GroupColumn::Group}).ok(&error));
     EXPECT_EQ(b.file.scalar("SELECT COUNT(*) FROM rewrites").toInt(), 4) << "nothing to rewrite";
 
     // A failure in any column leaves every column as it was.
@@ -170,8 +170,9 @@ TEST(TrialBalance, TheRefreshRewritesOnlyPostingsWhoseGroupDiffers)
     b.file.exec(QStringLiteral("CREATE TEMP TRIGGER refused BEFORE UPDATE OF UN_GROUP ON %1 "
                                "BEGIN SELECT RAISE(ABORT, 'refused'); END")
                     .arg(ledger));
-    EXPECT_FALSE(refreshPostingGroups(test::workingBooks(),
-                                      {GroupColumn::Group, GroupColumn::PrimaryGroup}, &error));
+    EXPECT_FALSE(
+        refreshPostingGroups(test::workingBooks(), {GroupColumn::Group, GroupColumn::PrimaryGroup})
+            .ok(&error));
     EXPECT_TRUE(error.contains("refused")) << error.toStdString();
     EXPECT_EQ(groupOf("Ravi Traders"), "Sundry Debtors");
 }
@@ -339,6 +340,6 @@ TEST(TrialBalance, AFailedStatementIsReportedWithNoLines)
         EXPECT_TRUE(l.lines.empty());
     }
     QString error;
-    EXPECT_FALSE(refreshPostingGroups(test::workingBooks(), {GroupColumn::Group}, &error));
+    EXPECT_FALSE(refreshPostingGroups(test::workingBooks(), {GroupColumn::Group}).ok(&error));
     EXPECT_NE(error, QString());
 }

@@ -8,6 +8,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +141,7 @@ TEST(ConfigurationSave, BothRowsAreStoredAndTheSettingsTakeEffectAtOnce)
                                                    {"s_height", "9000"}},
                                                   settings());
     EXPECT_EQ(settings().DTCU, 0) << "nothing changes before the write";
-    ASSERT_EQ(config::storeConfiguration(test::workingBooks(), draft), QString());
+    ASSERT_EQ(test::told(config::storeConfiguration(test::workingBooks(), draft)), QString());
     EXPECT_EQ(settings().DTCU, 66);
     EXPECT_DOUBLE_EQ(settings().dbDl, 12.7);
     EXPECT_EQ(settings().d_SALE_N_FIX, "RAM'S STORE");
@@ -163,8 +164,8 @@ TEST(ConfigurationSave, ColumnsOfOtherWindowsAndWithoutAnEditorAreLeftAlone)
     file.exec("UPDATE SC SET s_TOP = 120, s_LEFT = 240");
     test::settings().DMSDR = "changed";
     test::settings().D_PRINT_MOD = "changed";
-    ASSERT_EQ(config::storeConfiguration(test::workingBooks(),
-                                         config::draftConfiguration({{"DTPM", "1"}}, settings())),
+    ASSERT_EQ(test::told(config::storeConfiguration(
+                  test::workingBooks(), config::draftConfiguration({{"DTPM", "1"}}, settings()))),
               QString());
     EXPECT_EQ(file.scalar("SELECT DMSDR FROM RPTSS").toString(), "SHOPIN");
     EXPECT_EQ(file.scalar("SELECT D_BKP_FL FROM RPTSS").toString(), "/backup");
@@ -188,7 +189,8 @@ TEST(ConfigurationSave, AFailedWriteChangesNeitherTheRowsNorTheSettings)
         const config::Settings before = settings();
         const auto draft =
             config::draftConfiguration({{"DTCU", "66"}, {"s_height", "9000"}}, settings());
-        EXPECT_NE(config::storeConfiguration(test::workingBooks(), draft), QString()) << table;
+        EXPECT_NE(test::told(config::storeConfiguration(test::workingBooks(), draft)), QString())
+            << table;
         EXPECT_EQ(savedSettings(settings()), savedSettings(before)) << table;
         EXPECT_EQ(file.scalar("SELECT DTCU FROM RPTSS").toInt(), 0) << table;
         EXPECT_EQ(file.scalar("SELECT s_height FROM SC").toInt(), storedHeight) << table;

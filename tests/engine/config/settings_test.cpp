@@ -6,6 +6,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +65,8 @@ TEST(Settings, EverySettingTheConfigurationSavesIsLiveAndComesBackFromTheDataFil
         boxes.insert(QString::fromLatin1(c.name), t.typed);
         expected << QString::fromLatin1(c.name) + u'=' + t.shown;
     }
-    ASSERT_EQ(config::storeConfiguration(test::workingBooks(),
-                                         config::draftConfiguration(boxes, settings())),
+    ASSERT_EQ(test::told(config::storeConfiguration(test::workingBooks(),
+                                                    config::draftConfiguration(boxes, settings()))),
               QString());
     EXPECT_EQ(shownNow(columns), expected) << "live as soon as it is stored";
 
@@ -88,7 +89,7 @@ TEST(Settings, TheStartUpMakesEveryStoredSettingLive)
         const config::Settings stored = test::distinctSettings(*columns, 1);
         QSqlDatabase db = file.db();
         const QString table = columns == &config::scColumns() ? "SC" : "RPTSS";
-        ASSERT_EQ(config::writeRow(db, table, *columns, stored), QString());
+        ASSERT_EQ(test::told(config::writeRow(db, table, *columns, stored)), QString());
         test::resetSettingsAndSession();
         ASSERT_TRUE(config::loadSettings(db).ok());
         for (const config::SettingColumn& c : *columns)
@@ -108,8 +109,9 @@ TEST(Settings, TheBackupLocationIsStoredTrimmedAndABlankOneAsASpace)
     for (const auto& c : cases) {
         TestDataFile file;
         ASSERT_TRUE(file.ok());
-        ASSERT_EQ(config::storeBackupFile(test::workingBooks(), QString::fromLatin1(c.typed)),
-                  QString())
+        ASSERT_EQ(
+            test::told(config::storeBackupFile(test::workingBooks(), QString::fromLatin1(c.typed))),
+            QString())
             << c.typed;
         EXPECT_EQ(file.scalar("SELECT D_BKP_FL FROM RPTSS").toString(), c.stored) << c.typed;
         EXPECT_EQ(settings().D_BKP_FL, c.stored) << c.typed;
@@ -124,10 +126,12 @@ TEST(Settings, ABackupLocationTheDataFileRefusesIsNotLive)
     file.exec(
         "CREATE TRIGGER no_write BEFORE UPDATE ON RPTSS "
         "BEGIN SELECT RAISE(ABORT, 'read-only'); END");
-    EXPECT_NE(config::storeBackupFile(test::workingBooks(), QStringLiteral("D:\\NEW")), QString());
+    EXPECT_NE(test::told(config::storeBackupFile(test::workingBooks(), QStringLiteral("D:\\NEW"))),
+              QString());
     EXPECT_EQ(settings().D_BKP_FL, "E:\\OLD");
     file.exec("DELETE FROM RPTSS");
-    EXPECT_NE(config::storeBackupFile(test::workingBooks(), QStringLiteral("D:\\NEW")), QString())
+    EXPECT_NE(test::told(config::storeBackupFile(test::workingBooks(), QStringLiteral("D:\\NEW"))),
+              QString())
         << "a data file without its settings row stores nothing";
     EXPECT_EQ(settings().D_BKP_FL, "E:\\OLD");
 }

@@ -4,6 +4,7 @@
 #include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -174,7 +175,7 @@ TEST(DataFile, ReopeningKeepsTheRowsAndMakesNothingTwice)
     ASSERT_TRUE(file.ok());
     file.exec(QStringLiteral("INSERT INTO usm (USER_NAME) VALUES ('KEEP')"));
     db::close();
-    ASSERT_EQ(db::open(file.path()), QString());
+    ASSERT_EQ(test::told(db::open(file.path())), QString());
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM usm")).toInt(), 1);
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM RPTSS")).toInt(), 1);
 }
@@ -193,9 +194,9 @@ TEST(DataFile, AForeignDatabaseIsRefusedAndLeftAlone)
         other.close();
     }
     QSqlDatabase::removeDatabase("foreign");
-    EXPECT_FALSE(db::open(foreign).isEmpty());
+    EXPECT_FALSE(test::told(db::open(foreign)).isEmpty());
     db::close();
-    ASSERT_EQ(db::open(file.path()), QString());
+    ASSERT_EQ(test::told(db::open(file.path())), QString());
 }
 
 TEST(DataFile, AFileMadeByANewerVersionIsRefusedAndLeftAlone)
@@ -205,7 +206,7 @@ TEST(DataFile, AFileMadeByANewerVersionIsRefusedAndLeftAlone)
     QSqlDatabase live = file.db();
     file.exec(QStringLiteral("UPDATE schema_version SET version = ?"), {db::latestVersion() + 1});
     db::close();
-    const QString error = db::open(file.path());
+    const QString error = test::told(db::open(file.path()));
     EXPECT_TRUE(error.contains("made by a newer version of the program")) << error.toStdString();
     live = db::connection();
     EXPECT_EQ(db::schemaVersion(live), db::latestVersion() + 1) << "nothing was run on it";

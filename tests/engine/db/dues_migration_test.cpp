@@ -3,6 +3,7 @@
 #include "support/process_books.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST(Migration, AnOlderFilesBillsOweWhatTheLedgerHoldsForThemToThePaisa)
     }
     b.file.exec("UPDATE schema_version SET version = 19");
     db::close();
-    ASSERT_EQ(db::open(b.file.path()), QString());
+    ASSERT_EQ(test::told(db::open(b.file.path())), QString());
 
     EXPECT_EQ(b.paid(entry::kSaleKind, 1), now[0]);
     EXPECT_EQ(b.paid(entry::kSaleKind, 2), now[1]);

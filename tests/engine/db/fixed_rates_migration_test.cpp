@@ -1,6 +1,7 @@
 #include "engine/db/database.h"
 #include "engine/db/schema.h"
 #include "support/test_data_file.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ TEST(Migration, AnOlderFileGetsOneRowOfFixedRatesAtZeroAndAFileWithRatesKeepsThe
                 "DTx4_PER = 28");
         file.exec("UPDATE schema_version SET version = 17");
         db::close();
-        ASSERT_EQ(db::open(file.path()), QString());
+        ASSERT_EQ(test::told(db::open(file.path())), QString());
         EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM TAX_MAST").toInt(), 1) << dropped;
         EXPECT_EQ(file.scalar("SELECT dtx1_per || '|' || dtx2_per || '|' || dtx3_per || '|' || "
                               "DTx4_PER FROM TAX_MAST")

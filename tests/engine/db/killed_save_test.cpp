@@ -4,6 +4,7 @@
 #include "engine/db/data_folder.h"
 #include "support/copied_file.h"
 #include "support/killed_saves.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST(KilledSave, EverySavedBillStaysWholeAndTheOneCutOffIsWholeOrAbsent)
         EXPECT_EQ(saved.first(), lastSaved + 1) << "each run goes on from the last saved bill";
         lastSaved = saved.last();
 
-        ASSERT_EQ(db::open(db::dataFilePath()), QString());
+        ASSERT_EQ(test::told(db::open(db::dataFilePath())), QString());
         const CopiedAlone copy(db::dataFilePath());
         ASSERT_TRUE(copy.ok());
         EXPECT_EQ(copy.integrity().toStdString(), "ok");

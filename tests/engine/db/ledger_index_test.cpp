@@ -2,6 +2,7 @@
 #include "engine/db/schema.h"
 #include "support/process_books.h"
 #include "support/test_data_file.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST(LedgerIndex, APartysBalanceReadsTheNameIndexAloneInNewAndUpgradedFiles)
     file.exec(QStringLiteral("UPDATE schema_version SET version = 4"));
     EXPECT_FALSE(balancePlan().contains("COVERING INDEX"));
     QSqlDatabase db = file.db();
-    ASSERT_EQ(db::upgrade(db), "");
+    ASSERT_EQ(test::told(db::upgrade(db)), "");
     EXPECT_TRUE(balancePlan().contains("COVERING INDEX")) << balancePlan().toStdString();
     EXPECT_EQ(
         file.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = '4LEDGER_name_group'").toInt(),
@@ -67,7 +68,7 @@ TEST(LedgerIndex, AnUpgradedFileGetsThePrimaryGroupIndexOfTheBalanceSheet)
     file.exec(QStringLiteral("DROP INDEX \"4LEDGER_name_primary\""));
     file.exec(QStringLiteral("UPDATE schema_version SET version = 7"));
     QSqlDatabase db = file.db();
-    ASSERT_EQ(db::upgrade(db), "");
+    ASSERT_EQ(test::told(db::upgrade(db)), "");
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = '4LEDGER_name_primary'")
                   .toInt(),
               1);
@@ -85,7 +86,7 @@ TEST(LedgerIndex, AnUpgradedFileGetsTheExactGroupIndexOfTheTrialBalance)
     file.exec(QStringLiteral("DROP INDEX \"4LEDGER_name_exact_group\""));
     file.exec(QStringLiteral("UPDATE schema_version SET version = 12"));
     QSqlDatabase db = file.db();
-    ASSERT_EQ(db::upgrade(db), "");
+    ASSERT_EQ(test::told(db::upgrade(db)), "");
     EXPECT_EQ(indexes(), 1);
 }
 
@@ -102,6 +103,6 @@ TEST(LedgerIndex, AnAccountsPostingsReadInOrderFromAnIndexAloneInNewAndUpgradedF
     file.exec(QStringLiteral("UPDATE schema_version SET version = 8"));
     EXPECT_FALSE(readsIndexInOrder());
     QSqlDatabase db = file.db();
-    ASSERT_EQ(db::upgrade(db), "");
+    ASSERT_EQ(test::told(db::upgrade(db)), "");
     EXPECT_TRUE(readsIndexInOrder()) << statementPlan().toStdString();
 }

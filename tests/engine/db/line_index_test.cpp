@@ -4,6 +4,7 @@
 #include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,6 @@ TEST(LineIndex, TheStockSumsReadEachLineTableFromAnIndexAloneInNewAndUpgradedFil
     file.exec(QStringLiteral("UPDATE schema_version SET version = 13"));
     EXPECT_FALSE(readsEachLineIndexAloneInOrder(stockSumsPlan()));
     QSqlDatabase db = file.db();
-    ASSERT_EQ(db::upgrade(db), "");
+    ASSERT_EQ(test::told(db::upgrade(db)), "");
     EXPECT_TRUE(readsEachLineIndexAloneInOrder(stockSumsPlan())) << stockSumsPlan().toStdString();
 }

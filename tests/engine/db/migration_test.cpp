@@ -3,6 +3,7 @@
 #include "engine/db/table_copy.h"
 #include "engine/db/year_tables.h"
 #include "support/test_data_file.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +54,8 @@ TEST(Migration, AVersionOneFileGetsTheTablesAndEveryYearItsIndexes)
     {
         QSqlDatabase source = file.db();
         for (const db::YearTable& t : db::yearTables())
-            ASSERT_EQ(db::copyTable(source, "4" + QString::fromLatin1(t.base),
-                                    "5" + QString::fromLatin1(t.base), false),
+            ASSERT_EQ(test::told(db::copyTable(source, "4" + QString::fromLatin1(t.base),
+                                               "5" + QString::fromLatin1(t.base), false)),
                       QString());
     }
     file.exec("INSERT INTO FFYR (YCODE, remarks) VALUES (5, 'Year five')");
@@ -65,7 +66,7 @@ TEST(Migration, AVersionOneFileGetsTheTablesAndEveryYearItsIndexes)
     file.exec("UPDATE schema_version SET version = 1");
     db::close();
 
-    ASSERT_EQ(db::open(file.path()), QString());
+    ASSERT_EQ(test::told(db::open(file.path())), QString());
     QSqlDatabase db = file.db();
     EXPECT_GE(db::schemaVersion(db).value_or(0), 2);
     for (const char* table : {"PGP", "SGP"})
@@ -86,7 +87,7 @@ TEST(Migration, AnOlderFileThatKeptItsOwnSgpTableKeepsItsRows)
     file.exec("INSERT INTO SGP VALUES ('a')");
     file.exec("UPDATE schema_version SET version = 1");
     db::close();
-    ASSERT_EQ(db::open(file.path()), QString());
+    ASSERT_EQ(test::told(db::open(file.path())), QString());
     EXPECT_EQ(file.scalar("SELECT x FROM SGP").toString(), "a");
 }
 
@@ -103,7 +104,7 @@ TEST(Migration, AnOlderFileGetsTheBillEditFooterColumnsOnceInEveryYear)
     file.exec("UPDATE schema_version SET version = 10");
     db::close();
 
-    ASSERT_EQ(db::open(file.path()), QString());
+    ASSERT_EQ(test::told(db::open(file.path())), QString());
     for (const char* table : {"4DPUR", "4DSRR", "4DPRR"})
         for (const char* column : columns)
             EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('%1') "
@@ -124,7 +125,7 @@ TEST(Migration, AnOlderFileGetsTheBusStopColumnAndKeepsItsStudents)
     file.exec("UPDATE schema_version SET version = 11");
     db::close();
 
-    ASSERT_EQ(db::open(file.path()), QString());
+    ASSERT_EQ(test::told(db::open(file.path())), QString());
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM pragma_table_info('4AGEN') WHERE name = 'dspcat'")
                   .toInt(),
               1);
@@ -142,7 +143,7 @@ TEST(Migration, AStoredFileKeepsItsSettingsWhereANewFileStoresItsFirstDaysValues
     file.exec("UPDATE RPTSS SET SC_V_REC_YN = 'N', D_TAX_AFD = 0, D_OTH_FLD4 = 'LOT', RPT_NO = 0");
     file.exec("UPDATE schema_version SET version = 1");
     db::close();
-    ASSERT_EQ(db::open(file.path()), QString());
+    ASSERT_EQ(test::told(db::open(file.path())), QString());
     EXPECT_EQ(file.scalar(kSettings).toString(), "N|0|LOT|0");
 }
 
@@ -156,7 +157,7 @@ TEST(Migration, AYearWithoutALineTableStillOpensAndItsOtherTablesGetTheirIndexes
     file.exec("UPDATE schema_version SET version = 13");
     db::close();
 
-    ASSERT_EQ(db::open(file.path()), QString());
+    ASSERT_EQ(test::told(db::open(file.path())), QString());
     QSqlDatabase db = file.db();
     EXPECT_EQ(db::schemaVersion(db), db::latestVersion());
     EXPECT_TRUE(hasObject(file, "index", "4SALES_item_date"));

@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "support/process_books.h"
 #include "support/test_data_file.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -162,7 +163,7 @@ TEST(Rows, TheDataFileClosesAndOpensAgainWithStatementsKept)
     EXPECT_FALSE(db::isOpen());
     EXPECT_FALSE(QFile::exists(file.path() + QStringLiteral("-wal")))
         << "the last connection to a file removes its log as it closes: none was left open";
-    ASSERT_TRUE(db::open(file.path()).isEmpty());
+    ASSERT_TRUE(test::told(db::open(file.path())).isEmpty());
     QSqlDatabase again = db::connection();
     file.exec(QStringLiteral("INSERT INTO %1 (NAME) VALUES ('x')").arg(kTable));
     EXPECT_EQ(countOf(again), 1);
@@ -270,8 +271,8 @@ TEST(Rows, AStoredDateReadsAsTheDaySqliteReadsInIt)
                                  QVariant(),
                                  2460402.0};  // a day number
     for (const QVariant& v : stored)
-        ASSERT_TRUE(
-            db::write(db, QStringLiteral("INSERT INTO %1 (DAY) VALUES (?)").arg(kTable), {v}));
+        ASSERT_TRUE(db::write(db, QStringLiteral("INSERT INTO %1 (DAY) VALUES (?)").arg(kTable),
+                              {v}, nullptr));
     db::Rows r(db, QStringLiteral("SELECT DAY, CAST(julianday(DAY) + 0.5 AS INTEGER) FROM %1 "
                                   "ORDER BY rowid")
                        .arg(kTable));
@@ -292,10 +293,11 @@ TEST(Rows, AStoredNumberReadsAsTheQtDriverReadsIt)
     makeTrialTable(file);
     QSqlDatabase db = db::connection();
     // NAME holds texts as stored, AMOUNT a real, NO a whole number.
-    ASSERT_TRUE(
-        db::write(db, QStringLiteral("INSERT INTO %1 (NAME, AMOUNT, NO) VALUES ('12.5', 2.25, "
-                                     "7), ('12abc', NULL, NULL), (' 40 ', NULL, NULL)")
-                          .arg(kTable)));
+    ASSERT_TRUE(db::write(db,
+                          QStringLiteral("INSERT INTO %1 (NAME, AMOUNT, NO) VALUES ('12.5', 2.25, "
+                                         "7), ('12abc', NULL, NULL), (' 40 ', NULL, NULL)")
+                              .arg(kTable),
+                          {}, nullptr));
     db::Rows r(db, QStringLiteral("SELECT NAME, AMOUNT, NO FROM %1 ORDER BY rowid").arg(kTable));
     ASSERT_TRUE(r.next());
     EXPECT_EQ(r.number(0), 12.5);
@@ -366,10 +368,11 @@ TEST(Rows, ASumKeptBesideTheRowsIsTheSumTheDatabaseGivesOverThem)
     };
     for (const char* values : cases) {
         SCOPED_TRACE(values);
-        ASSERT_TRUE(db::write(db, QStringLiteral("DROP TABLE IF EXISTS sums")));
-        ASSERT_TRUE(db::write(db, QStringLiteral("CREATE TABLE sums (v)")));
+        ASSERT_TRUE(db::write(db, QStringLiteral("DROP TABLE IF EXISTS sums"), {}, nullptr));
+        ASSERT_TRUE(db::write(db, QStringLiteral("CREATE TABLE sums (v)"), {}, nullptr));
         for (const QString& v : QString::fromLatin1(values).split(QStringLiteral(", ")))
-            ASSERT_TRUE(db::write(db, QStringLiteral("INSERT INTO sums VALUES (%1)").arg(v)));
+            ASSERT_TRUE(
+                db::write(db, QStringLiteral("INSERT INTO sums VALUES (%1)").arg(v), {}, nullptr));
         db::Sum sum;
         db::Rows lines(db, QStringLiteral("SELECT v FROM sums ORDER BY rowid"));
         while (lines.next())
@@ -387,9 +390,10 @@ TEST(Rows, ASumKeptBesideTheRowsIsTheSumTheDatabaseGivesOverThem)
     }
 
     // Whole numbers beyond 64 bits: the statement fails, and so does the sum kept beside it.
-    ASSERT_TRUE(db::write(db, QStringLiteral("DELETE FROM sums")));
+    ASSERT_TRUE(db::write(db, QStringLiteral("DELETE FROM sums"), {}, nullptr));
     ASSERT_TRUE(
-        db::write(db, QStringLiteral("INSERT INTO sums VALUES (9223372036854775807), (1), (0.5)")));
+        db::write(db, QStringLiteral("INSERT INTO sums VALUES (9223372036854775807), (1), (0.5)"),
+                  {}, nullptr));
     db::Sum sum;
     db::Rows lines(db, QStringLiteral("SELECT v FROM sums ORDER BY rowid"));
     while (lines.next())
@@ -507,8 +511,8 @@ TEST(Rows, APooledTextReadsAsItsTextAndARecurringTextIsHeldOnce)
         QStringLiteral(""),      QStringLiteral("Cash"),   QStringLiteral("CASH"),
         QStringLiteral("Bank ₹")};
     for (const QVariant& n : names)
-        ASSERT_TRUE(
-            db::write(db, QStringLiteral("INSERT INTO %1 (NAME) VALUES (?)").arg(kTable), {n}));
+        ASSERT_TRUE(db::write(db, QStringLiteral("INSERT INTO %1 (NAME) VALUES (?)").arg(kTable),
+                              {n}, nullptr));
 
     db::TextPool pool;
     std::vector<quint32> pooled;
@@ -558,7 +562,7 @@ TEST(Rows, ATextThatDiffersFromTheLastRowsInOneByteReadsAsItsOwn)
     for (int i = 0; i < int(names.size()); ++i)
         ASSERT_TRUE(
             db::write(db, QStringLiteral("INSERT INTO %1 (NAME, DAY) VALUES (?, ?)").arg(kTable),
-                      {names[i], days[i % days.size()]}));
+                      {names[i], days[i % days.size()]}, nullptr));
 
     db::TextPool pool;
     db::Rows r(db, QStringLiteral("SELECT NAME, NAME, DAY, CAST(julianday(DAY) + 0.5 AS INTEGER) "
@@ -582,10 +586,12 @@ TEST(Rows, ForEachHandsEveryRowsValuesAsTheyAreStoredOnEitherConnection)
     ASSERT_TRUE(file.ok());
     makeTrialTable(file);
     QSqlDatabase db = db::connection();
-    ASSERT_TRUE(db::write(db, QStringLiteral("INSERT INTO %1 (NAME, DAY, AMOUNT, NO) VALUES "
-                                             "('Ravi ₹', '', 2.25, 7), (NULL, 'x', NULL, -3), "
-                                             "('12abc', X'4142', 'abc', NULL)")
-                                  .arg(kTable)));
+    ASSERT_TRUE(db::write(db,
+                          QStringLiteral("INSERT INTO %1 (NAME, DAY, AMOUNT, NO) VALUES "
+                                         "('Ravi ₹', '', 2.25, 7), (NULL, 'x', NULL, -3), "
+                                         "('12abc', X'4142', 'abc', NULL)")
+                              .arg(kTable),
+                          {}, nullptr));
     using Stored = db::Rows::Stored;
     struct Seen {
         Stored type;
@@ -685,7 +691,8 @@ bool insertOddRows(QSqlDatabase& db)
                        "4000000001), ('', '2024-02-30', -0.0, NULL), ('Ravi ₹', 'x', 1e300, 1), "
                        "('Ravi ₹', NULL, X'4142', 2), ('राम', '2024-04-03', 5, 6), "
                        "('Amar', NULL, 1, 8), ('RAVI', NULL, 2, 9), (NULL, NULL, 3, 10)")
-            .arg(kTable));
+            .arg(kTable),
+        {}, nullptr);
 }
 
 }  // namespace
@@ -753,8 +760,8 @@ TEST(Rows, ReadVisitedHandsTheRowsInTheOrderOfTheIndexItIsToldToScan)
     makeTrialTable(file);
     QSqlDatabase db = db::connection();
     ASSERT_TRUE(insertOddRows(db));
-    ASSERT_TRUE(
-        db::write(db, QStringLiteral("CREATE INDEX \"4TRIAL_name\" ON %1 (NAME)").arg(kTable)));
+    ASSERT_TRUE(db::write(
+        db, QStringLiteral("CREATE INDEX \"4TRIAL_name\" ON %1 (NAME)").arg(kTable), {}, nullptr));
     SecondConnection second(db);
     QSqlDatabase& other = second.db;
     ASSERT_TRUE(other.isOpen());
@@ -806,7 +813,8 @@ TEST(Rows, ReadEachOfAFailedStatementTellsTheDatabasesTextAndHandsNoRow)
     ASSERT_TRUE(file.ok());
     makeTrialTable(file);
     QSqlDatabase db = db::connection();
-    ASSERT_TRUE(db::write(db, QStringLiteral("INSERT INTO %1 (NO) VALUES (1)").arg(kTable)));
+    ASSERT_TRUE(
+        db::write(db, QStringLiteral("INSERT INTO %1 (NO) VALUES (1)").arg(kTable), {}, nullptr));
     struct Case {
         const char* rest;
         const char* error;

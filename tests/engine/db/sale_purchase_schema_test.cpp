@@ -94,7 +94,7 @@ TEST(SaleLines, ALineWrittenWithAllValuesInStoredOrderReadsBack)
     // Numbers as 0, texts as one blank, as the save fills what a line leaves empty.
     QSqlQuery info(db::connection());
     ASSERT_TRUE(db::run(info, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"),
-                        {sales.mid(1, sales.size() - 2)}));
+                        {sales.mid(1, sales.size() - 2)}, nullptr));
     QVariantList values;
     QStringList names;
     while (info.next()) {
@@ -124,7 +124,7 @@ TEST(SaleLines, ALineWrittenWithAllValuesInStoredOrderReadsBack)
                         QStringLiteral("SELECT ITEM, QTY, AMOUNT, D_batch, BILL_DT, DAD2 FROM %1 "
                                        "WHERE BILL_NO = ?")
                             .arg(sales),
-                        {7}));
+                        {7}, nullptr));
     ASSERT_TRUE(q.next()) << "the bill is found by its number";
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("D'Souza Soap 100g"));
     EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 2.5);

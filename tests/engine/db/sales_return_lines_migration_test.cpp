@@ -8,6 +8,7 @@
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST(Migration, AnOlderFilesSalesReturnLinesGetTheirDiscountBackAndKeepTheirNet)
     // The file as it stood before the step that gives the lines their discount back.
     file.exec(QStringLiteral("UPDATE schema_version SET version = 25"));
     db::close();
-    ASSERT_EQ(db::open(file.path()), QString());
+    ASSERT_EQ(test::told(db::open(file.path())), QString());
 
     const auto row = [&](qint64 number, const char* item) {
         return file

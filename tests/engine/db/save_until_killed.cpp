@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
         return 2;
     qputenv("LEKHA_HOME", argv[1]);
     test::resetSettingsAndSession();
-    if (!db::open(db::dataFilePath()).isEmpty())
+    if (!db::open(db::dataFilePath()))
         return 3;
     entry::DocumentStore store(entry::kSaleKind, test::workingBooks());
     const db::Result<qint64> next = store.nextNumber();

@@ -5,6 +5,7 @@
 #include "support/code_masters.h"
 #include "support/process_books.h"
 #include "support/test_data_file.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ QString layoutOf(const QString& table)
     if (!db::run(q,
                  QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? "
                                 "COLLATE NOCASE"),
-                 {table}) ||
+                 {table}, nullptr) ||
         !q.next())
         return {};
     const QString sql = q.value(0).toString();
@@ -257,7 +258,7 @@ TEST(FixedAccounts, TheAccountsThePostingsNameAreLockedAndSitUnderTheirGroups)
                                                "A.OP_BAL_CR FROM %1 A JOIN GP G ON G.NAME = "
                                                "A.AC_GROUP WHERE A.NAME = ?")
                                     .arg(db::quoted(table)),
-                                {a.name}));
+                                {a.name}, nullptr));
             ASSERT_TRUE(q.next()) << table << ": " << a.name;
             EXPECT_EQ(q.value(0).toString(), a.name) << table;
             EXPECT_EQ(q.value(1).toString(), a.group) << a.name;
@@ -328,14 +329,14 @@ TEST(TableCopy, ACopyKeepsTheColumnsTheirCollationAndTheRows)
     file.exec("CREATE TABLE \"4T\" (ITEM TEXT COLLATE NOCASE, QTY REAL DEFAULT 0)");
     file.exec("INSERT INTO \"4T\" (ITEM) VALUES ('Soap')");
     QSqlDatabase conn = file.db();
-    ASSERT_EQ(db::copyTable(conn, "4t", "T", true), QString());
+    ASSERT_EQ(test::told(db::copyTable(conn, "4t", "T", true)), QString());
     EXPECT_EQ(layoutOf("T"), layoutOf("4T"));
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM T WHERE ITEM = 'SOAP' AND QTY = 0").toInt(), 1)
         << "text still compares without case, the default still applies";
 
-    ASSERT_EQ(db::copyTable(conn, "4T", "T_EMPTY", false), QString());
+    ASSERT_EQ(test::told(db::copyTable(conn, "4T", "T_EMPTY", false)), QString());
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM T_EMPTY").toInt(), 0);
-    EXPECT_FALSE(db::copyTable(conn, "4NO_SUCH", "X", true).isEmpty());
+    EXPECT_FALSE(test::told(db::copyTable(conn, "4NO_SUCH", "X", true)).isEmpty());
     EXPECT_FALSE(db::tableExists(conn, "X"));
 }
 
@@ -347,7 +348,7 @@ TEST(TableCopy, MakingTheCopiesAgainLeavesAnExistingCopyAndSkipsAMissingTemplate
     file.exec("DROP TABLE SUBM");
     file.exec("DROP TABLE \"4SUBM\"");
     QSqlDatabase conn = file.db();
-    EXPECT_EQ(db::makeUnprefixedCopies(conn), QString());
+    EXPECT_EQ(test::told(db::makeUnprefixedCopies(conn)), QString());
     EXPECT_EQ(file.scalar("SELECT group_concat(NAME) FROM ACCOUNT").toString(), "CASH");
     EXPECT_FALSE(db::tableExists(conn, "SUBM"));
 }
@@ -370,7 +371,7 @@ TEST(Migrations, AnOlderFilesExamListGetsItsMaximumMarksAndKeepsItsRows)
     file.exec("ALTER TABLE WTM DROP COLUMN dmarks");
     file.exec("UPDATE schema_version SET version = 26");
     db::close();
-    ASSERT_EQ(db::open(file.path()), QString());
+    ASSERT_EQ(test::told(db::open(file.path())), QString());
     EXPECT_EQ(columnNames(file.db(), "WTM"),
               (QStringList{"WT_NO", "WT_NAME", "WR_NO", "WR_NAME", "dmarks"}));
     EXPECT_EQ(file.scalar("SELECT WT_NAME || '|' || COALESCE(dmarks, 'none') FROM WTM"),

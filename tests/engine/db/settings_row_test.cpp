@@ -4,6 +4,7 @@
 #include "support/stored_settings.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ TEST(SettingsRow, EachColumnStoredAsNoneReadsAsZeroOrEmptyWhateverItHeldBefore)
          {std::pair{QStringLiteral("RPTSS"), &config::rptssColumns()},
           std::pair{QStringLiteral("SC"), &config::scColumns()}}) {
         const config::Settings stored = test::distinctSettings(*columns, 1);
-        ASSERT_EQ(config::writeRow(db, table, *columns, stored), QString());
+        ASSERT_EQ(test::told(config::writeRow(db, table, *columns, stored)), QString());
         for (const config::SettingColumn& c : *columns) {
             const QString name = QString::fromLatin1(c.name);
             file.exec(QStringLiteral("UPDATE %1 SET %2 = NULL").arg(table, name));
@@ -102,7 +103,7 @@ TEST(SettingsRow, EachColumnStoredAsNoneReadsAsZeroOrEmptyWhateverItHeldBefore)
                 if (&other != &c)
                     std::visit([&](auto m) { EXPECT_EQ(s.*m, stored.*m) << other.name; },
                                other.member);
-            ASSERT_EQ(config::writeRow(db, table, *columns, stored, {name}), QString());
+            ASSERT_EQ(test::told(config::writeRow(db, table, *columns, stored, {name})), QString());
         }
     }
 }
@@ -152,7 +153,8 @@ TEST(SettingsRow, WritingPutsEveryColumnBackAsItReadsAgain)
     // Give every setting a distinct value, write the row, and read it back into a fresh value.
     const config::Settings written = test::distinctSettings(config::rptssColumns(), 1);
     QSqlDatabase db = file.db();
-    ASSERT_EQ(config::writeRow(db, "RPTSS", config::rptssColumns(), written), QString());
+    ASSERT_EQ(test::told(config::writeRow(db, "RPTSS", config::rptssColumns(), written)),
+              QString());
     config::Settings read;
     ASSERT_TRUE(config::readRow(db, "RPTSS", config::rptssColumns(), read).ok());
     for (const auto& c : config::rptssColumns()) {
@@ -166,12 +168,13 @@ TEST(SettingsRow, WritingNamedColumnsLeavesTheOthers)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     test::storeConfiguration({{"RPT_NO", "8"}});
-    ASSERT_EQ(config::storeBackupFile(test::workingBooks(), "keep"), QString());
+    ASSERT_EQ(test::told(config::storeBackupFile(test::workingBooks(), "keep")), QString());
     config::Settings s;
     s.RPT_NO = 3;
     s.D_BKP_FL = QStringLiteral("changed");
     QSqlDatabase db = file.db();
-    ASSERT_EQ(config::writeRow(db, "RPTSS", config::rptssColumns(), s, {"d_bkp_fl"}), QString());
+    ASSERT_EQ(test::told(config::writeRow(db, "RPTSS", config::rptssColumns(), s, {"d_bkp_fl"})),
+              QString());
     EXPECT_EQ(file.scalar("SELECT RPT_NO FROM RPTSS").toInt(), 8);
     EXPECT_EQ(file.scalar("SELECT D_BKP_FL FROM RPTSS").toString(), "changed");
 }
@@ -183,5 +186,6 @@ TEST(SettingsRow, WritingWithoutARowIsReportedNotTakenForSuccess)
     file.exec("DELETE FROM RPTSS");
     QSqlDatabase db = file.db();
     EXPECT_FALSE(
-        config::writeRow(db, "RPTSS", config::rptssColumns(), config::Settings{}).isEmpty());
+        test::told(config::writeRow(db, "RPTSS", config::rptssColumns(), config::Settings{}))
+            .isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "support/process_books.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ TEST(Migration, AnOlderFilesVoucherLinesPayTheBillsTheyNamedAndNoOthers)
         b.file.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN SETTLED").arg(db::yt(table)));
     b.file.exec("UPDATE schema_version SET version = 22");
     db::close();
-    ASSERT_EQ(db::open(b.file.path()), QString());
+    ASSERT_EQ(test::told(db::open(b.file.path())), QString());
 
     EXPECT_EQ(b.paid(entry::kSaleKind, 1), owed[0]);
     EXPECT_EQ(b.paid(entry::kPurchaseKind, 1), owed[1]);

@@ -9,6 +9,7 @@
 #include "support/stored_masters.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ TEST(StockReportChoice, MarkingStockItemsMarksEveryProductOfTheYear)
     brush.stockItem = "N";
     ASSERT_EQ(masters::updateProduct(test::workingBooks(), "Brush", brush).outcome,
               masters::Outcome::Done);
-    ASSERT_EQ(markEveryProductAsStockItem(test::workingBooks()), QString());
+    ASSERT_EQ(test::told(markEveryProductAsStockItem(test::workingBooks())), QString());
     EXPECT_EQ(
         file.scalar(
                 QStringLiteral("SELECT COUNT(*) FROM %1 WHERE D_PD_TY = 'Y'").arg(db::yt("SCHEEM")))

@@ -21,6 +21,7 @@
 #include "support/typed_documents.h"
 #include "support/typed_rows.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -248,9 +249,7 @@ void addTeacher(TypedBooks&)
     QString error;
     const auto e = payroll::employeeFrom(typed, &error);
     ASSERT_TRUE(e) << error.toStdString();
-    bool done = false;
-    payroll::addEmployee(test::workingBooks(), *e, &done);
-    ASSERT_TRUE(done);
+    ASSERT_EQ(test::told(payroll::addEmployee(test::workingBooks(), *e)), "");
     const auto read = payroll::allParticulars(test::workingBooks());
     ASSERT_TRUE(read.ok()) << read.error().toStdString();
     std::vector<payroll::Particulars> rows = *read;
@@ -261,7 +260,7 @@ void addTeacher(TypedBooks&)
     rows[0].father = QStringLiteral("K. Rao");
     rows[0].address = QStringLiteral("Mysuru");
     rows[0].qualification = QStringLiteral("B.Ed");
-    ASSERT_EQ(payroll::updateParticulars(test::workingBooks(), rows), "");
+    ASSERT_EQ(test::told(payroll::updateParticulars(test::workingBooks(), rows)), "");
 }
 
 // June 2024 saved: her master row takes the month's figures, and the month's row is a copy of

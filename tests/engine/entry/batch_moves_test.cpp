@@ -12,6 +12,7 @@
 #include "support/store_rows.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,7 @@ TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
         }
         const auto moved = batchRows(b.file);
         QSqlDatabase db = b.file.db();
-        ASSERT_EQ(years::recomputeAllBatchStock(test::workingBooks()), QString());
+        ASSERT_EQ(test::told(years::recomputeAllBatchStock(test::workingBooks())), QString());
         const auto recounted = batchRows(b.file);
         ASSERT_EQ(moved.size(), recounted.size());
         for (size_t r = 0; r < moved.size(); ++r) {
@@ -224,7 +225,7 @@ TEST(BatchMoves, ManyTenthsADeleteAndARecountLeaveTheRowExactAndTheNextSaveMoves
     // STOCK UPDATION over the same lines comes to the same figure.
     b.file.exec(firstLine, {kSack});
     QSqlDatabase db = b.file.db();
-    ASSERT_EQ(years::recomputeAllBatchStock(test::workingBooks()), QString());
+    ASSERT_EQ(test::told(years::recomputeAllBatchStock(test::workingBooks())), QString());
     EXPECT_EQ(b.stock("Pen", "SALE"), moved);
     EXPECT_EQ(b.stock("Pen"), 1000000 - moved);
 }

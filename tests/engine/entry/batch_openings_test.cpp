@@ -17,6 +17,7 @@
 #include "support/store_rows.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ struct MarkerBooks {
         EXPECT_EQ(rows(item), stock) << "batch rows";
         EXPECT_EQ(statement(item), stock) << "statement";
         QSqlDatabase db = file.db();
-        ASSERT_EQ(years::recomputeAllBatchStock(test::workingBooks()), QString());
+        ASSERT_EQ(test::told(years::recomputeAllBatchStock(test::workingBooks())), QString());
         EXPECT_EQ(rows(item), stock) << "after STOCK UPDATION";
     }
 };

@@ -34,11 +34,13 @@ TEST(BillNotesStore, EachKindOfDocumentKeepsItsNotesApartByBillNumber)
         db::Transaction tx(db);
         ASSERT_TRUE(tx.ok());
         QString error;
-        ASSERT_TRUE(saveNotes(test::workingBooks(), t, 7, QDate(2024, 6, 3),
-                              notesOf({"Deliver by noon"}), &error))
+        ASSERT_TRUE(
+            saveNotes(test::workingBooks(), t, 7, QDate(2024, 6, 3), notesOf({"Deliver by noon"}))
+                .ok(&error))
             << t.base << error.toStdString();
         ASSERT_TRUE(saveNotes(test::workingBooks(), t, 8, QDate(2024, 6, 3),
-                              notesOf({"", "Second line only"}), &error))
+                              notesOf({"", "Second line only"}))
+                        .ok(&error))
             << t.base;
         ASSERT_TRUE(tx.commit());
         EXPECT_EQ(loadNotes(test::workingBooks(), t, 7), notesOf({"Deliver by noon"})) << t.base;
@@ -108,6 +110,6 @@ TEST(BillNotesStore, AFailedStatementIsReportedNotSwallowed)
     QSqlDatabase db = file.db();
     file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("BILL_INFO")));
     QString error;
-    EXPECT_FALSE(saveBillInformation(test::workingBooks(), 1, {}, &error));
+    EXPECT_FALSE(saveBillInformation(test::workingBooks(), 1, {}).ok(&error));
     EXPECT_FALSE(error.isEmpty());
 }

@@ -20,6 +20,7 @@
 #include "support/store_rows.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -650,7 +651,7 @@ TEST(BatchStock, TheFullRecountAfterRandomSavesChangesNoBatch)
     }
     QSqlDatabase db = b.file.db();
     const QStringList before = test::tableRows(b.file, {"SCHEEMS"});
-    ASSERT_EQ(years::recomputeAllBatchStock(test::workingBooks()), QString());
+    ASSERT_EQ(test::told(years::recomputeAllBatchStock(test::workingBooks())), QString());
     EXPECT_EQ(test::tableRows(b.file, {"SCHEEMS"}), before);
 }
 
@@ -688,7 +689,7 @@ TEST(BatchStock, ASaveAgainCountsTheBatchesItsChangesMoveAndLeavesEveryRowAsARec
     EXPECT_EQ(b.stock("Gum", "SALE", "B5"), 0);
     EXPECT_EQ(b.stock("Gum", "STOCK", "B5"), 50);
     const QStringList after = test::tableRows(b.file, {"SCHEEMS"});
-    ASSERT_EQ(years::recomputeAllBatchStock(test::workingBooks()), QString());
+    ASSERT_EQ(test::told(years::recomputeAllBatchStock(test::workingBooks())), QString());
     EXPECT_EQ(test::tableRows(b.file, {"SCHEEMS"}), after);
 }
 

@@ -6,6 +6,7 @@
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +158,7 @@ TEST(ItemLine, ARecalledBillMayTakeBackItsOwnStoredQuantity)
     // The opening of 10 stands in batch B1, which the sales took 6 of.
     test::addBatch(file, QStringLiteral("PENCIL"), QStringLiteral("B1"), 10);
     QSqlDatabase db = file.db();
-    ASSERT_EQ(years::recomputeAllBatchStock(test::workingBooks()), QString());
+    ASSERT_EQ(test::told(years::recomputeAllBatchStock(test::workingBooks())), QString());
     Document doc;
     doc.header.number = 5;
     doc.header.date = QDate(2026, 11, 2);

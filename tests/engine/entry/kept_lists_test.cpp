@@ -16,6 +16,7 @@
 #include "support/products.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -48,7 +49,8 @@ masters::Account typedAccount(const char* name, const char* group)
 
 void saveAccount(const char* name, const char* group = "Sundry Debtors")
 {
-    EXPECT_EQ(masters::saveAccount(test::workingBooks(), typedAccount(name, group), {}), "");
+    EXPECT_EQ(test::told(masters::saveAccount(test::workingBooks(), typedAccount(name, group), {})),
+              "");
 }
 
 // The texts of the first `columns` columns of every row of `sql`, the empty ones left out, as
@@ -205,8 +207,8 @@ TEST(KeptLists, AWriteTakenBackLeavesTheListsAsTheFileHoldsThem)
                 test::workingBooks(), {test::product(QStringLiteral("2"), QStringLiteral("SUGAR"))})
                 .outcome,
             masters::Outcome::Done);
-        EXPECT_EQ(masters::writeAccount(test::workingBooks(),
-                                        typedAccount("BETA STORES", "Bank Accounts"), {}),
+        EXPECT_EQ(test::told(masters::writeAccount(
+                      test::workingBooks(), typedAccount("BETA STORES", "Bank Accounts"), {})),
                   "");
         EXPECT_TRUE(productEntries(test::workingBooks(), true).toStringList().contains("SUGAR"));
         EXPECT_TRUE(customerEntries(test::workingBooks()).toStringList().contains("BETA STORES"));

@@ -17,6 +17,7 @@
 #include "support/products.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +144,7 @@ TEST(OneStockFigure, TheMastersChangedOpeningMovesTheBlankBatchAndARecountKeepsI
     EXPECT_EQ(b.rows(), 12 + 50 - 5);
     EXPECT_EQ(b.rows("D_OP_STOCK"), 12);
     QSqlDatabase db = b.file.db();
-    ASSERT_EQ(years::recomputeAllBatchStock(test::workingBooks()), QString());
+    ASSERT_EQ(test::told(years::recomputeAllBatchStock(test::workingBooks())), QString());
     EXPECT_EQ(b.rows(), 12 + 50 - 5);
     EXPECT_EQ(books::stockOnDate(test::workingBooks(), kSoap, test::kSaleDate), 12 + 50 - 5);
 }
@@ -163,7 +164,7 @@ TEST(OneStockFigure, AnOlderFilesMasterOpeningComesIntoItsBatchRowsOnce)
                   .arg(db::yt("SALES")));
     file.exec("UPDATE schema_version SET version = 19");
     db::close();
-    ASSERT_EQ(db::open(file.path()), QString());
+    ASSERT_EQ(test::told(db::open(file.path())), QString());
     auto soap = [&](const char* column) {
         return file
             .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE SG_NAME = 'SOAP' AND BATCH = ' '")
@@ -194,7 +195,7 @@ TEST(OneStockFigure, ABatchOpenedInTheBatchWindowCountsInTheStatementAndTheRecou
     const auto agree = [&](double stock) {
         EXPECT_EQ(b.rows(), stock);
         EXPECT_EQ(books::stockOnDate(test::workingBooks(), kSoap, test::kSaleDate), stock);
-        ASSERT_EQ(years::recomputeAllBatchStock(test::workingBooks()), QString());
+        ASSERT_EQ(test::told(years::recomputeAllBatchStock(test::workingBooks())), QString());
         EXPECT_EQ(b.rows(), stock) << "STOCK UPDATION";
         EXPECT_EQ(b.rows("D_OP_STOCK"), years::masterOpening(test::workingBooks(), kSoap));
     };

@@ -10,6 +10,7 @@
 #include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -69,8 +70,10 @@ TEST(PartyAddressLines, EachKindKeepsThemWhereItsWindowsPutThemAndReadsThemBackA
         party.add1 =
             QStringLiteral("New Road ") + QString::fromLatin1(entry::kindLineTable(k.kind));
         party.add2 = QStringLiteral("Block B");
-        ASSERT_EQ(masters::saveAccount(test::workingBooks(), party, party.NAME), QString());
-        const entry::Document stored = entry::DocumentStore(k.kind, test::workingBooks()).load(1).document;
+        ASSERT_EQ(test::told(masters::saveAccount(test::workingBooks(), party, party.NAME)),
+                  QString());
+        const entry::Document stored =
+            entry::DocumentStore(k.kind, test::workingBooks()).load(1).document;
         EXPECT_EQ(stored.party.address[0], party.add1);
         EXPECT_EQ(stored.party.address[1], party.add2);
     }
@@ -93,7 +96,7 @@ TEST(PartyAddressLines, AnOlderFilesPurchaseLinesReadBackAsTheyWereTyped)
     }
     b.file.exec("UPDATE schema_version SET version = 24");
     db::close();
-    ASSERT_EQ(db::open(b.file.path()), QString());
+    ASSERT_EQ(test::told(db::open(b.file.path())), QString());
     for (const entry::DocKind* kind : {&entry::kPurchaseKind, &entry::kPurchaseReturnKind})
         EXPECT_EQ(entry::DocumentStore(*kind, test::workingBooks()).load(1).document.party.address,
                   kTyped)

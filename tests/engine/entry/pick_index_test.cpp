@@ -9,6 +9,7 @@
 #include "support/process_books.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -217,7 +218,7 @@ TEST(PickIndexes, AFileFromBeforeThemReadsTheSameListsBeforeAndAfterItsUpgradeGi
     EXPECT_EQ(customerEntries(test::workingBooks()).toStringList(), customers);
 
     QSqlDatabase db = f.db();
-    ASSERT_EQ(db::upgrade(db), "");
+    ASSERT_EQ(test::told(db::upgrade(db)), "");
     EXPECT_EQ(pickIndexes(), 2);
     EXPECT_EQ(productEntries(test::workingBooks(), true).toStringList(), products);
     EXPECT_EQ(customerEntries(test::workingBooks()).toStringList(), customers);

@@ -568,7 +568,8 @@ TEST(PurchaseStore, TwoProductsWithOneSerialNumberAreTwoUnitsFromSaveToDelete)
         qint64 bill;
     } units[] = {{"Radio", 3}, {"TV", 4}};
     for (const auto& u : units) {
-        const auto place = serialNow(test::workingBooks(), QString::fromLatin1(u.product), "R-1");
+        const auto place =
+            serialNow(test::workingBooks(), QString::fromLatin1(u.product), "R-1", nullptr);
         ASSERT_TRUE(place) << u.product;
         EXPECT_TRUE(place->inStock) << u.product;
         EXPECT_EQ(place->number, u.bill) << u.product;
@@ -580,8 +581,8 @@ TEST(PurchaseStore, TwoProductsWithOneSerialNumberAreTwoUnitsFromSaveToDelete)
     EXPECT_EQ(b.snapshot(), before);
     ASSERT_TRUE(b.store.remove(4, "ADM").done);
     EXPECT_EQ(b.count("SCHEEM_SL", "SL_NO = 'R-1'"), 1);
-    EXPECT_FALSE(serialNow(test::workingBooks(), QStringLiteral("TV"), "R-1"));
-    const auto kept = serialNow(test::workingBooks(), QStringLiteral("Radio"), "R-1");
+    EXPECT_FALSE(serialNow(test::workingBooks(), QStringLiteral("TV"), "R-1", nullptr));
+    const auto kept = serialNow(test::workingBooks(), QStringLiteral("Radio"), "R-1", nullptr);
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->inStock);
     EXPECT_EQ(kept->number, 3);

@@ -739,7 +739,7 @@ TEST(SalesReturnSerials, TakeBackEveryUnitThatIsNotInStock)
                 EXPECT_EQ(r.message, c.refusal);
                 continue;
             }
-            const auto place = serialNow(test::workingBooks(), "Pen", serial);
+            const auto place = serialNow(test::workingBooks(), "Pen", serial, nullptr);
             ASSERT_TRUE(place);
             EXPECT_TRUE(place->inStock);
             EXPECT_EQ(place->kindColumn, "SR_BILL_NO");

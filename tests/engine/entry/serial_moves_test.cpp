@@ -11,6 +11,7 @@
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ QString held(const DocKind& kind, qint64 number)
 
 bool inStock(QSqlDatabase& db, const QString& serial)
 {
-    const auto place = serialNow(test::workingBooks(), QStringLiteral("Pen"), serial);
+    const auto place = serialNow(test::workingBooks(), QStringLiteral("Pen"), serial, nullptr);
     return place && place->inStock;
 }
 
@@ -215,7 +216,7 @@ TEST(SerialMoves, ASerialIsBoughtSoldReturnedSoldAgainAndSentBackAsTheRuleSays)
     EXPECT_TRUE(b.sale.save(first.document, kTime).saved);
     EXPECT_TRUE(inStock(db, "SN1"));
     ASSERT_TRUE(b.purchase.remove(2, "ADM").done);
-    const auto place = serialNow(test::workingBooks(), QStringLiteral("Pen"), "SN1");
+    const auto place = serialNow(test::workingBooks(), QStringLiteral("Pen"), "SN1", nullptr);
     ASSERT_TRUE(place);
     EXPECT_FALSE(place->inStock);
     EXPECT_EQ(place->kindColumn, "PR_BILL_NO");
@@ -276,7 +277,7 @@ TEST(SerialMoves, AFileOfTheOldLayoutKeepsEverySerialOnItsDocument)
     b.file.exec(QStringLiteral("UPDATE schema_version SET version = 9"));
 
     QSqlDatabase db = b.file.db();
-    ASSERT_EQ(db::upgrade(db), "");
+    ASSERT_EQ(test::told(db::upgrade(db)), "");
     EXPECT_EQ(db::schemaVersion(db), db::latestVersion());
 
     const struct {
@@ -326,7 +327,7 @@ TEST(SerialMoves, TheSerialWindowsOfTheStockReportsGiveTheSameAnswer)
             .saved);
 
     const auto inStockList =
-        books::serialStockRows(test::workingBooks(), QStringLiteral("Pen"), false);
+        books::serialStockRows(test::workingBooks(), QStringLiteral("Pen"), false, nullptr);
     ASSERT_TRUE(inStockList);
     QStringList listed;
     for (const auto& row : *inStockList)
@@ -336,7 +337,8 @@ TEST(SerialMoves, TheSerialWindowsOfTheStockReportsGiveTheSameAnswer)
     // The returned SN1 keeps the sale that sold it; SN3, sent back to the supplier, was never sold.
     const std::pair<const char*, QString> sold[] = {{"SN1", "1"}, {"SN2", "1"}, {"SN3", ""}};
     for (const auto& [serial, saleBill] : sold) {
-        const auto found = books::serialLookup(test::workingBooks(), QString::fromLatin1(serial));
+        const auto found =
+            books::serialLookup(test::workingBooks(), QString::fromLatin1(serial), nullptr);
         ASSERT_TRUE(found) << serial;
         ASSERT_EQ(found->size(), 3u) << serial;
         EXPECT_EQ((*found)[0].cells.value(2), "1") << serial << ": the purchase that brought it";

@@ -19,6 +19,7 @@
 #include "support/store_rows.h"
 #include "support/stored_orders.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -225,7 +226,7 @@ TEST(StockOutRecall, AnOlderFilesEntriesTakeTheirRemarkIntoTheirLines)
     b.file.exec(QStringLiteral("UPDATE %1 SET BL_REM = ' '").arg(db::yt("ST_RET")));
     b.file.exec("UPDATE schema_version SET version = 21");
     db::close();
-    ASSERT_EQ(db::open(b.file.path()), QString());
+    ASSERT_EQ(test::told(db::open(b.file.path())), QString());
     EXPECT_EQ(test::queryRows(b.file.db(), QStringLiteral("SELECT BILL_NO, BL_REM FROM %1 ORDER BY "
                                                           "BILL_NO, SL")
                                                .arg(db::yt("ST_RET"))),

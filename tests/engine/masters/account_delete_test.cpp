@@ -8,6 +8,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST(AccountMaintenance, ZeroingDebitBalancesKeepsTheCreditOnes)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     addAccount(file, "Ravi");
-    ASSERT_EQ(zeroDebitOpeningBalances(test::workingBooks()), QString());
+    ASSERT_EQ(test::told(zeroDebitOpeningBalances(test::workingBooks())), QString());
     EXPECT_EQ(file.scalar("SELECT SUM(OP_BAL) FROM \"4ACCOUNT\"").toDouble(), 0.0);
     EXPECT_EQ(file.scalar("SELECT OP_BAL_CR FROM \"4ACCOUNT\" WHERE NAME = 'Ravi'").toDouble(),
               300.0);
@@ -109,16 +110,17 @@ TEST(AccountMaintenance, AdmissionNumbersBecomeCodesAndTheLaterNamesakeWins)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    bool had = true;
-    ASSERT_EQ(copyAdmissionNumbersToCodes(test::workingBooks(), &had), QString());
-    EXPECT_FALSE(had) << "no student, no change";
+    db::Result<bool> had = copyAdmissionNumbersToCodes(test::workingBooks());
+    ASSERT_TRUE(had) << had.error().toStdString();
+    EXPECT_FALSE(*had) << "no student, no change";
     test::addStudent("12", "Zoya", "I");
     test::addStudent("7", "Asha", "I");
     // A second admission under the name, which the student master refuses and older files hold.
     file.exec("INSERT INTO \"4AGEN\" (NAME, ADNO) VALUES ('Asha', '9')");
     test::addStudent("1", "Nobody", "I");
-    ASSERT_EQ(copyAdmissionNumbersToCodes(test::workingBooks(), &had), QString());
-    EXPECT_TRUE(had);
+    had = copyAdmissionNumbersToCodes(test::workingBooks());
+    ASSERT_TRUE(had) << had.error().toStdString();
+    EXPECT_TRUE(*had);
     EXPECT_EQ(file.scalar("SELECT CODE FROM \"4ACCOUNT\" WHERE NAME = 'Zoya'").toString(), "12");
     EXPECT_EQ(file.scalar("SELECT CODE FROM \"4ACCOUNT\" WHERE NAME = 'Asha'").toString(), "9");
 }
@@ -135,14 +137,14 @@ TEST(AccountMaintenance, StudentAccountsUpToTheBoundGoByTheirCodesNumber)
         test::addStudent(code, QStringLiteral("S%1").arg(i++), "I");
     test::addStudent("5", "S5", "I");
     addAccount(file, "Shop", "ACCOUNT", "0");
-    ASSERT_EQ(copyAdmissionNumbersToCodes(test::workingBooks()), QString());
+    ASSERT_EQ(test::told(copyAdmissionNumbersToCodes(test::workingBooks())), QString());
     test::addStudent("100", "S3", "I");
     test::addStudent("200", "S4", "I");
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4ACCOUNT\" WHERE ENTRY_TY = 'STUDENT' "
                           "AND TRIM(CODE) = ''")
                   .toInt(),
               2);
-    ASSERT_EQ(deleteStudentAccountsUpTo(test::workingBooks(), 0), QString());
+    ASSERT_EQ(test::told(deleteStudentAccountsUpTo(test::workingBooks(), 0)), QString());
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4ACCOUNT\" WHERE ENTRY_TY = 'STUDENT'").toInt(),
               1);
     EXPECT_EQ(accounts(file, "S5"), 1);

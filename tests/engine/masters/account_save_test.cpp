@@ -9,6 +9,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ QSqlRecord stored(const QString& name, int year = 4)
 {
     QSqlQuery q(db::connection());
     db::run(q, QStringLiteral("SELECT * FROM %1 WHERE NAME = ?").arg(db::yt("ACCOUNT", year)),
-            {name});
+            {name}, nullptr);
     return q.next() ? q.record() : QSqlRecord();
 }
 
@@ -59,7 +60,8 @@ TEST(AccountSave, AccountWithOnlyNameAndGroupStoresBlanksAndZeros)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Ravi Stores")), {}), QString());
+    ASSERT_EQ(test::told(saveAccount(test::workingBooks(), rowOf(entry("Ravi Stores")), {})),
+              QString());
     const QSqlRecord r = stored("Ravi Stores");
     ASSERT_FALSE(r.isEmpty());
     for (const char* blank :
@@ -124,7 +126,7 @@ TEST(AccountSave, AmountsAreStoredAsNumbersAndAQuoteSurvivesOnce)
     e.opBal = "1500.5";
     e.drCr = "D";
     e.add1 = "12, St. Mary's Road";
-    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(e), {}), QString());
+    ASSERT_EQ(test::told(saveAccount(test::workingBooks(), rowOf(e), {})), QString());
     EXPECT_EQ(
         file.scalar("SELECT typeof(OP_BAL) FROM \"4ACCOUNT\" WHERE NAME = ?", {"D'Souza & Sons"})
             .toString(),
@@ -146,7 +148,7 @@ TEST(AccountSave, FixedAccountKeepsItsMarkAndOthersGetABlank)
     AccountEntry e = entryFromStored(*cash);
     EXPECT_EQ(e.entryMark, "A");
     e.mobile = "9000000001";
-    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(e), "CASH"), QString());
+    ASSERT_EQ(test::told(saveAccount(test::workingBooks(), rowOf(e), "CASH")), QString());
     EXPECT_EQ(stored("CASH").value("D_EN_TYPE").toString(), "A");
 
     AccountEntry other = entry("Other");
@@ -179,7 +181,8 @@ TEST(AccountLoad, BoxesShowTheStoredSideAndTrimmedTexts)
         row.UN_GROUP = "Current Assets";
         row.ENTRY_TY = "ACCOUNT";
         const bool again = !stored("Ravi").isEmpty();
-        ASSERT_EQ(saveAccount(test::workingBooks(), row, again ? "Ravi" : ""), QString());
+        ASSERT_EQ(test::told(saveAccount(test::workingBooks(), row, again ? "Ravi" : "")),
+                  QString());
         const auto s = found(loadAccount(test::workingBooks(), "Ravi"));
         ASSERT_TRUE(s);
         const AccountEntry e = entryFromStored(*s);
@@ -198,7 +201,8 @@ TEST(AccountRename, NewNameAndContactsReachEveryTableThatBoreTheOldName)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Old Name", kBank)), {}), QString());
+    ASSERT_EQ(test::told(saveAccount(test::workingBooks(), rowOf(entry("Old Name", kBank)), {})),
+              QString());
     seedAccountBooks(file, "Old Name");
     const QMap<QString, int> before = placesNaming(file, "Old Name");
     const int againstCash =
@@ -210,7 +214,7 @@ TEST(AccountRename, NewNameAndContactsReachEveryTableThatBoreTheOldName)
     e.add1 = "1 Main Rd";
     e.mobile = "9845000000";
     e.gstin = "29AAAAA0000A1Z5";
-    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(e), "Old Name"), QString());
+    ASSERT_EQ(test::told(saveAccount(test::workingBooks(), rowOf(e), "Old Name")), QString());
 
     EXPECT_TRUE(stored("Old Name").isEmpty());
     EXPECT_FALSE(stored("New Name").isEmpty());
@@ -239,17 +243,19 @@ TEST(AccountRename, ANameAnotherAccountBearsIsRefusedAndNothingChanges)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Anand", kBank)), {}), QString());
-    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Bharat")), {}), QString());
+    ASSERT_EQ(test::told(saveAccount(test::workingBooks(), rowOf(entry("Anand", kBank)), {})),
+              QString());
+    ASSERT_EQ(test::told(saveAccount(test::workingBooks(), rowOf(entry("Bharat")), {})), QString());
     seedAccountBooks(file, "Anand");
     const QMap<QString, int> before = placesNaming(file, "Anand");
 
     for (const char* clash : {"Bharat", "BHARAT", "CASH"}) {
         AccountEntry e = entryFromStored(*found(loadAccount(test::workingBooks(), "Anand")));
         e.name = QString::fromLatin1(clash);
-        EXPECT_EQ(saveAccount(test::workingBooks(), rowOf(e), "Anand"), kNameTaken) << clash;
+        EXPECT_EQ(test::told(saveAccount(test::workingBooks(), rowOf(e), "Anand")), kNameTaken)
+            << clash;
     }
-    EXPECT_EQ(saveAccount(test::workingBooks(), rowOf(entry("bharat")), {}), kNameTaken)
+    EXPECT_EQ(test::told(saveAccount(test::workingBooks(), rowOf(entry("bharat")), {})), kNameTaken)
         << "a new account as well";
     EXPECT_FALSE(stored("Anand").isEmpty());
     EXPECT_EQ(count(file, db::yt("ACCOUNT"), "NAME = 'Bharat'"), 1);
@@ -262,12 +268,13 @@ TEST(AccountRename, ChangingOnlyTheLetterCaseOfItsOwnNameIsAllowed)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("ravi stores", kBank)), {}), QString());
+    ASSERT_EQ(test::told(saveAccount(test::workingBooks(), rowOf(entry("ravi stores", kBank)), {})),
+              QString());
     seedAccountBooks(file, "ravi stores");
     const QMap<QString, int> before = placesNaming(file, "ravi stores");
     AccountEntry e = entryFromStored(*found(loadAccount(test::workingBooks(), "ravi stores")));
     e.name = "Ravi Stores";
-    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(e), "ravi stores"), QString());
+    ASSERT_EQ(test::told(saveAccount(test::workingBooks(), rowOf(e), "ravi stores")), QString());
     EXPECT_EQ(file.scalar("SELECT NAME FROM \"4ACCOUNT\" WHERE NAME = 'RAVI STORES'").toString(),
               "Ravi Stores");
     for (const char* place : {"LEDGER.NAME", "DSALE.WT_NAME"}) {
@@ -280,7 +287,8 @@ TEST(AccountRename, AFailureHalfWayLeavesTheAccountAndTheBooksAsTheyWere)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Old Name", kBank)), {}), QString());
+    ASSERT_EQ(test::told(saveAccount(test::workingBooks(), rowOf(entry("Old Name", kBank)), {})),
+              QString());
     seedAccountBooks(file, "Old Name");
     const QMap<QString, int> before = placesNaming(file, "Old Name");
     // The last table the save writes is gone, so the unit fails after every other statement.
@@ -288,7 +296,7 @@ TEST(AccountRename, AFailureHalfWayLeavesTheAccountAndTheBooksAsTheyWere)
 
     AccountEntry e = entryFromStored(*found(loadAccount(test::workingBooks(), "Old Name")));
     e.name = "New Name";
-    EXPECT_NE(saveAccount(test::workingBooks(), rowOf(e), "Old Name"), QString());
+    EXPECT_NE(test::told(saveAccount(test::workingBooks(), rowOf(e), "Old Name")), QString());
     EXPECT_FALSE(stored("Old Name").isEmpty());
     EXPECT_TRUE(stored("New Name").isEmpty());
     for (const QString& place : accountBookPlaces()) {
@@ -305,14 +313,16 @@ TEST(AccountRename, ARenameInAnotherYearLeavesTheTemplateYearAlone)
     ASSERT_TRUE(file.ok());
     QSqlDatabase db = file.db();
     for (const db::YearTable& t : db::yearTables())
-        ASSERT_EQ(db::copyTable(db, "4" + QString::fromLatin1(t.base),
-                                "5" + QString::fromLatin1(t.base), false),
+        ASSERT_EQ(test::told(db::copyTable(db, "4" + QString::fromLatin1(t.base),
+                                           "5" + QString::fromLatin1(t.base), false)),
                   QString());
-    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Old Name", kBank)), {}), QString());
+    ASSERT_EQ(test::told(saveAccount(test::workingBooks(), rowOf(entry("Old Name", kBank)), {})),
+              QString());
     seedAccountBooks(file, "Old Name");
     const int template4 = rowsNaming(file, "LEDGER.NAME", "Old Name", 4);
     test::session().YEAR_CODE = 5;
-    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(entry("Old Name", kBank)), {}), QString());
+    ASSERT_EQ(test::told(saveAccount(test::workingBooks(), rowOf(entry("Old Name", kBank)), {})),
+              QString());
     seedAccountBooks(file, "Old Name");
     const int working5 = rowsNaming(file, "LEDGER.NAME", "Old Name", 5);
     ASSERT_GE(template4, 1);
@@ -320,7 +330,7 @@ TEST(AccountRename, ARenameInAnotherYearLeavesTheTemplateYearAlone)
 
     AccountEntry e = entryFromStored(*found(loadAccount(test::workingBooks(), "Old Name")));
     e.name = "New Name";
-    ASSERT_EQ(saveAccount(test::workingBooks(), rowOf(e), "Old Name"), QString());
+    ASSERT_EQ(test::told(saveAccount(test::workingBooks(), rowOf(e), "Old Name")), QString());
     EXPECT_FALSE(stored("New Name", 5).isEmpty());
     EXPECT_FALSE(stored("Old Name", 4).isEmpty());
     EXPECT_EQ(rowsNaming(file, "LEDGER.NAME", "New Name", 5), working5);
@@ -345,7 +355,7 @@ TEST(AccountSave, ABlankNameIsRefused)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    EXPECT_EQ(saveAccount(test::workingBooks(), rowOf(entry("")), {}), kNameBlank);
+    EXPECT_EQ(test::told(saveAccount(test::workingBooks(), rowOf(entry("")), {})), kNameBlank);
     EXPECT_EQ(count(file, db::yt("ACCOUNT"), "NAME = ''"), 0);
 }
 
@@ -397,7 +407,7 @@ TEST(AccountSave, ANameWithANulTakesNoOtherAccountsPlace)
     const QString abzz = QStringLiteral("AB") + QChar(u'\0') + QStringLiteral("ZZ");
     const int before = count(file, db::yt("ACCOUNT"));
     for (const QString& name : {abcd, abzz, QStringLiteral("Half ") + QChar(char16_t(0xDC00))})
-        EXPECT_TRUE(saveAccount(test::workingBooks(), rowOf(entry(name)), {})
+        EXPECT_TRUE(test::told(saveAccount(test::workingBooks(), rowOf(entry(name)), {}))
                         .startsWith("The Name box holds"));
     EXPECT_EQ(count(file, db::yt("ACCOUNT")), before);
     EXPECT_EQ(count(file, db::yt("ACCOUNT"), "NAME LIKE 'AB%'"), 0);

@@ -25,10 +25,10 @@ TEST(SearchTags, TheListHoldsEveryRowInNameOrder)
     TestDataFile file;
     // Units differing in letter case only, which the unit master refuses and older files hold.
     file.exec("INSERT INTO \"4SAMPS\" VALUES (1, 'PCS'), (2, 'box'), (3, 'BOX'), (4, 'Kg')");
-    const QStringList names = searchList(test::workingBooks(), *searchTag("FRMUNM"));
+    const QStringList names = searchList(test::workingBooks(), *searchTag("FRMUNM"), nullptr);
     ASSERT_EQ(names.size(), 4);
     EXPECT_EQ(names.mid(2), QStringList({"Kg", "PCS"}));
-    EXPECT_TRUE(searchList(test::workingBooks(), *searchTag("FRMCAT")).isEmpty())
+    EXPECT_TRUE(searchList(test::workingBooks(), *searchTag("FRMCAT"), nullptr).isEmpty())
         << "an empty table lists nothing";
 }
 

@@ -13,6 +13,7 @@
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -220,7 +221,7 @@ TEST(HsnRegister, EachKindsLinesAreReadFromAnIndexAloneInNewAndUpgradedFiles)
     file.exec(QStringLiteral("UPDATE schema_version SET version = 14"));
     EXPECT_FALSE(plan(&entry::kSaleKind).contains("COVERING INDEX"));
     QSqlDatabase db = file.db();
-    ASSERT_EQ(db::upgrade(db), "");
+    ASSERT_EQ(test::told(db::upgrade(db)), "");
     for (const entry::DocKind* k : kinds)
         EXPECT_TRUE(plan(k).contains("COVERING INDEX"))
             << entry::kindLineTable(*k) << plan(k).toStdString();

@@ -11,6 +11,7 @@
 #include "support/table_bills.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,9 @@ TEST(RegisterAdministration, UpdateStoresTheHashAndThePasswordIsReadAtEachTry)
 {
     TestDataFile file;
     CheapPasswords cheap;
-    EXPECT_EQ(registers::updateRegisterSettings(test::workingBooks(), "12.5", "Shop@1", "18"), "");
+    EXPECT_EQ(
+        test::told(registers::updateRegisterSettings(test::workingBooks(), "12.5", "Shop@1", "18")),
+        "");
     EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), "Shop@1"), true);
     EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), "shop@1"), false);
     EXPECT_NE(file.scalar("SELECT DPASS FROM RPT").toString(), "Shop@1");
@@ -58,7 +61,8 @@ TEST(RegisterAdministration, UpdateStoresTheHashAndThePasswordIsReadAtEachTry)
     ASSERT_TRUE(settings.has_value());
     EXPECT_EQ(settings->discount, 12.5);
     EXPECT_EQ(settings->vat, 18);
-    EXPECT_EQ(registers::updateRegisterSettings(test::workingBooks(), "0", "New#2", "5"), "");
+    EXPECT_EQ(
+        test::told(registers::updateRegisterSettings(test::workingBooks(), "0", "New#2", "5")), "");
     EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), "Shop@1"), false);
     EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), "New#2"), true);
 }
@@ -80,7 +84,9 @@ TEST(RegisterAdministration, ThePasswordCountsItsBlanksAndAnOlderOneOpensAsItWas
         {"Sale 1", "Sale 1", {"Sale1", " Sale 1"}},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(registers::updateRegisterSettings(test::workingBooks(), "0", c.stored, "5"), "");
+        ASSERT_EQ(
+            test::told(registers::updateRegisterSettings(test::workingBooks(), "0", c.stored, "5")),
+            "");
         EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), QString::fromLatin1(c.opens)),
                   true)
             << c.stored;
@@ -113,9 +119,9 @@ TEST(RegisterAdministration, AnEmptyPasswordOrAWordForANumberWritesNothing)
         {"10", "pw", "120", "The VAT % box holds \"120\": a tax rate is from 0 to 100 per cent."},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(
-            registers::updateRegisterSettings(test::workingBooks(), c.discount, c.password, c.vat),
-            c.problem);
+        EXPECT_EQ(test::told(registers::updateRegisterSettings(test::workingBooks(), c.discount,
+                                                               c.password, c.vat)),
+                  c.problem);
         EXPECT_TRUE(file.scalar("SELECT DPASS FROM RPT").isNull());
         EXPECT_EQ(file.scalar("SELECT DDISp FROM RPT").toDouble(), 0);
     }
@@ -126,7 +132,7 @@ TEST(RegisterAdministration, ClearDataEmptiesTheRestaurantsTablesAndNoYearTable)
     TestDataFile file;
     restaurantBill();
     test::storeOneSale(file, 7);
-    EXPECT_EQ(registers::clearRestaurantData(test::workingBooks()), "");
+    EXPECT_EQ(test::told(registers::clearRestaurantData(test::workingBooks())), "");
     for (const char* table : {"SALES", "DSALE", "kot"})
         EXPECT_EQ(count(file, QString::fromLatin1(table)), 0) << table;
     EXPECT_EQ(count(file, db::yt("SALES")), 1);
@@ -138,6 +144,6 @@ TEST(RegisterAdministration, ClearDataThatFailsPartWayClearsNothing)
     TestDataFile file;
     restaurantBill();
     file.exec("DROP TABLE kot");
-    EXPECT_FALSE(registers::clearRestaurantData(test::workingBooks()).isEmpty());
+    EXPECT_FALSE(test::told(registers::clearRestaurantData(test::workingBooks())).isEmpty());
     EXPECT_EQ(count(file, "SALES"), 1);
 }

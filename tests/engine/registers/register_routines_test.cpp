@@ -7,6 +7,7 @@
 #include "support/register_books.h"
 #include "support/saved_bills.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST(FixedRateRegister, ANewDataFileHasOneRowOfRatesAtZero)
 {
     Books b;
     const db::Books books = test::workingBooks();
-    const auto rates = registers::taxMastRates(books);
+    const auto rates = registers::taxMastRates(books, nullptr);
     ASSERT_TRUE(rates);
     EXPECT_EQ(*rates, (std::array<double, 4>{0, 0, 0, 0}));
     EXPECT_EQ(b.file.scalar("SELECT COUNT(*) FROM TAX_MAST").toInt(), 1);
@@ -56,7 +57,7 @@ TEST(FixedRateRegister, EachSlotGoesUnderItsFixedRateAndARateOfNoneIsNeitherShow
     for (int i = 0; i < 5; ++i)
         b.save(entry::kSaleKind, i + 1, kSaleDate, {{"Pen", 1, 100, taxes[i]}}, "IGST");
     const db::Books books = test::workingBooks();
-    const auto rates = registers::taxMastRates(books);
+    const auto rates = registers::taxMastRates(books, nullptr);
     ASSERT_TRUE(rates);
     const auto s = registers::fixedRateRegister(books, ReportType::Sale, kJune, {}, *rates);
     ASSERT_TRUE(s.error.isEmpty()) << s.error.toStdString();
@@ -294,7 +295,7 @@ TEST(ItemStock, NoProductSaysSoAndAFailedReadGivesTheDatabaseText)
     EXPECT_FALSE(failed.error.isEmpty());
     EXPECT_NE(failed.error, registers::kNoItemFound);
     EXPECT_TRUE(failed.rows.empty());
-    ASSERT_EQ(shell::deleteSchemes(books), QString());
+    ASSERT_EQ(test::told(shell::deleteSchemes(books)), QString());
     EXPECT_EQ(registers::itemStock(books, kJune, 70).error, registers::kNoItemFound);
     b.file.exec("DROP TABLE SCHEEM");
     EXPECT_EQ(registers::itemStock(books, kJune, 70).error, registers::kNoItemFound);

@@ -9,6 +9,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -105,11 +106,11 @@ TEST_F(Administration, CleanDataEmptiesProductsPayrollAndTheYearsVouchersAtOnce)
         addRow(t);
     addRow(db::yt("SALES"));
     addRow(db::quoted("GP"));
-    EXPECT_EQ(cleanData(test::workingBooks().inYear(0)),
+    EXPECT_EQ(test::told(cleanData(test::workingBooks().inYear(0))),
               QStringLiteral("please select finiancial year"));
     EXPECT_EQ(count(db::yt("PAYMENT")), 1) << "no year, nothing deleted";
 
-    EXPECT_EQ(cleanData(test::workingBooks().inYear(4)), QString());
+    EXPECT_EQ(test::told(cleanData(test::workingBooks().inYear(4))), QString());
     for (const QString& t : tables)
         EXPECT_EQ(count(t), 0) << t.toStdString();
     EXPECT_EQ(count(db::yt("SALES")), 1) << "the bills stay";
@@ -125,7 +126,7 @@ TEST_F(Administration, CleanDataThatFailsHalfWayDeletesNothing)
                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                   .arg(db::yt("RECEIVE")));
     addRow(db::yt("RECEIVE"));
-    const QString error = cleanData(test::workingBooks().inYear(4));
+    const QString error = test::told(cleanData(test::workingBooks().inYear(4)));
     EXPECT_TRUE(error.contains("disk full")) << error.toStdString();
     for (const QString& t : {db::quoted("SCHEEM"), db::quoted("EMPMAST"), db::quoted("PAY"),
                              db::yt("PAYMENT"), db::yt("RECEIVE")})
@@ -135,7 +136,7 @@ TEST_F(Administration, CleanDataThatFailsHalfWayDeletesNothing)
 TEST_F(Administration, CleanDataAlsoEmptiesTheOldSgpTable)
 {
     file.exec("INSERT INTO SGP (GR_CODE, GR_NAME) VALUES (1, 'a')");
-    EXPECT_EQ(cleanData(test::workingBooks().inYear(4)), QString());
+    EXPECT_EQ(test::told(cleanData(test::workingBooks().inYear(4))), QString());
     EXPECT_EQ(count("SGP"), 0);
 }
 
@@ -148,9 +149,9 @@ TEST_F(Administration, DeletePayTakesOnlyTheChosenMonthOfTheTypedYear)
     EXPECT_FALSE(payMonthChosen("abc", "April"));
     EXPECT_FALSE(payMonthChosen("2024", ""));
     EXPECT_TRUE(payMonthChosen(" 2024", "April"));
-    EXPECT_EQ(deletePay(lekha::test::workingBooks(), "abc", "April"), QString());
+    EXPECT_EQ(test::told(deletePay(lekha::test::workingBooks(), "abc", "April")), QString());
     EXPECT_EQ(count("PAY"), 4) << "no year, nothing deleted";
-    EXPECT_EQ(deletePay(lekha::test::workingBooks(), "2024", "April"), QString());
+    EXPECT_EQ(test::told(deletePay(lekha::test::workingBooks(), "2024", "April")), QString());
     EXPECT_EQ(count("PAY"), 3);
     EXPECT_EQ(
         file.scalar("SELECT COUNT(*) FROM PAY WHERE SYEAR = '2024' AND SMONTH = 'April'").toInt(),
@@ -161,17 +162,17 @@ TEST_F(Administration, TheSingleDeletesEmptyOnlyTheirOwnTables)
 {
     addRow(db::quoted("SCHEEM"));
     addRow(db::yt("SCHEEM"));
-    EXPECT_EQ(deleteSchemes(lekha::test::workingBooks()), QString());
+    EXPECT_EQ(test::told(deleteSchemes(lekha::test::workingBooks())), QString());
     EXPECT_EQ(count(db::quoted("SCHEEM")), 0);
     EXPECT_EQ(count(db::yt("SCHEEM")), 1) << "the year's products stay";
 
     ASSERT_GT(count("GP"), 0);
-    EXPECT_EQ(deleteGroups(lekha::test::workingBooks()), QString());
+    EXPECT_EQ(test::told(deleteGroups(lekha::test::workingBooks())), QString());
     EXPECT_EQ(count("GP"), 0);
 
     for (const char* base : {"PAYMENT", "RECEIVE", "LEDGER", "SALES"})
         addRow(db::yt(base));
-    EXPECT_EQ(deleteVouchers(test::workingBooks()), QString());
+    EXPECT_EQ(test::told(deleteVouchers(test::workingBooks())), QString());
     for (const char* base : {"PAYMENT", "RECEIVE", "LEDGER"})
         EXPECT_EQ(count(db::yt(base)), 0) << base;
     EXPECT_EQ(count(db::yt("SALES")), 1);

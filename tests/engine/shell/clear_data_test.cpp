@@ -6,6 +6,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,8 @@ TEST(ClearData, AllTransactionsEmptiesTheYearsDocumentsAndLeavesTheWorkingYear)
     ASSERT_TRUE(file.ok());
     seedDocuments(file);
     test::session().YEAR_CODE = 4;
-    ASSERT_EQ(shell::clearYear(test::workingBooks().inYear(4), {.transactions = true}), QString());
+    ASSERT_EQ(test::told(shell::clearYear(test::workingBooks().inYear(4), {.transactions = true})),
+              QString());
     for (const char* base : {"SALES", "DSALE", "LEDGER", "CONTRA", "PUR"})
         EXPECT_EQ(rows(file, base), 0) << base;
     EXPECT_EQ(rows(file, "SCHEEM"), 1) << "products are a choice of their own";
@@ -51,9 +53,9 @@ TEST(ClearData, AFailureHalfWayLeavesEverything)
     ASSERT_TRUE(file.ok());
     seedDocuments(file);
     file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("CONTRA")));  // cleared near the end
-    EXPECT_FALSE(
-        shell::clearYear(test::workingBooks().inYear(4), {.products = true, .transactions = true})
-            .isEmpty());
+    EXPECT_FALSE(test::told(shell::clearYear(test::workingBooks().inYear(4),
+                                             {.products = true, .transactions = true}))
+                     .isEmpty());
     for (const char* base : {"SALES", "DSALE", "LEDGER", "PUR", "SCHEEM", "FEEN"})
         EXPECT_EQ(rows(file, base), 1) << base;
     EXPECT_EQ(file.scalar("SELECT BILL_NO FROM BILLG").toInt(), 57);
@@ -65,7 +67,8 @@ TEST(ClearData, AccountsAreReplacedByTheStartingAccounts)
     ASSERT_TRUE(file.ok());
     const int starting = file.scalar("SELECT COUNT(*) FROM ACCOUNT").toInt();
     test::addAccount(file, "A Customer", 0, 0);
-    ASSERT_EQ(shell::clearYear(test::workingBooks().inYear(4), {.accounts = true}), QString());
+    ASSERT_EQ(test::told(shell::clearYear(test::workingBooks().inYear(4), {.accounts = true})),
+              QString());
     EXPECT_EQ(rows(file, "ACCOUNT"), starting);
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = 'A Customer'")
                               .arg(db::yt("ACCOUNT")))

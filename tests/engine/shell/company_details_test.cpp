@@ -7,6 +7,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,8 @@ TEST(CompanyDetails, BlankLinesAreStoredAsOneSpaceButTheNameAndYearMayStayEmpty)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     const config::CompanyDetails prepared = config::preparedForSave({});
-    ASSERT_EQ(config::saveCompanyDetails(test::workingBooks().inYear(4), prepared), QString());
+    ASSERT_EQ(test::told(config::saveCompanyDetails(test::workingBooks().inYear(4), prepared)),
+              QString());
     for (const char* column :
          {"cadd2", "cadd3", "cadd4", "cadd5", "cadd6", "cadd7", "cadd8", "cadd9", "cadd10",
           "COMP_LOGO", "D_INV_SER", "D_TM1", "D_TM2", "D_TM3", "D_TM4", "CMP_DIST_STATE"})
@@ -54,14 +56,15 @@ TEST(CompanyDetails, AnApostropheSurvivesTwoSavesAndARestart)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(config::saveCompanyDetails(test::workingBooks().inYear(4),
-                                         config::preparedForSave(typedDetails())),
+    ASSERT_EQ(test::told(config::saveCompanyDetails(test::workingBooks().inYear(4),
+                                                    config::preparedForSave(typedDetails()))),
               QString());
     const auto loaded = test::found(config::loadCompanyDetails(test::workingBooks().inYear(4)));
     ASSERT_TRUE(loaded);
-    ASSERT_EQ(config::saveCompanyDetails(test::workingBooks().inYear(4), *loaded), QString());
+    ASSERT_EQ(test::told(config::saveCompanyDetails(test::workingBooks().inYear(4), *loaded)),
+              QString());
     db::close();
-    ASSERT_EQ(db::open(db::dataFilePath()), QString());
+    ASSERT_EQ(test::told(db::open(db::dataFilePath())), QString());
     const auto again = test::found(config::loadCompanyDetails(test::workingBooks().inYear(4)));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->comp_N, "RAM'S TRADERS");
@@ -76,8 +79,8 @@ TEST(CompanyDetails, TheSaveReloadsTheWorkingContextWithPhoneAndMailAsTyped)
         file.exec("UPDATE FFYR SET year1 = 2024, fdate1 = '2024-04-01' WHERE YCODE = 4");
         test::settings().GST_MODE = gstMode;
         test::session().CADD5 = "Ph. No. : 111";
-        ASSERT_EQ(config::saveCompanyDetails(test::workingBooks().inYear(4),
-                                             config::preparedForSave(typedDetails())),
+        ASSERT_EQ(test::told(config::saveCompanyDetails(test::workingBooks().inYear(4),
+                                                        config::preparedForSave(typedDetails()))),
                   QString());
         EXPECT_EQ(session().COMP_N, "RAM'S TRADERS");
         EXPECT_EQ(session().REMARKS, "2024-2025");
@@ -98,8 +101,8 @@ TEST(CompanyDetails, AYearWithoutARowIsNotReportedAsSaved)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     test::session().COMP_N = "KEPT";
-    EXPECT_NE(config::saveCompanyDetails(test::workingBooks().inYear(7),
-                                         config::preparedForSave(typedDetails())),
+    EXPECT_NE(test::told(config::saveCompanyDetails(test::workingBooks().inYear(7),
+                                                    config::preparedForSave(typedDetails()))),
               QString());
     EXPECT_EQ(session().COMP_N, "KEPT");
     EXPECT_FALSE(test::found(config::loadCompanyDetails(test::workingBooks().inYear(7))));
@@ -115,8 +118,8 @@ TEST(CompanyDetails, AFailedWriteChangesNeitherTheRowNorTheWorkingContext)
         "BEGIN SELECT RAISE(ABORT, 'read-only'); END");
     test::session().COMP_N = "OLD NAME";
     test::session().TAX_NO_LABEL = "before";
-    EXPECT_NE(config::saveCompanyDetails(test::workingBooks().inYear(4),
-                                         config::preparedForSave(typedDetails())),
+    EXPECT_NE(test::told(config::saveCompanyDetails(test::workingBooks().inYear(4),
+                                                    config::preparedForSave(typedDetails()))),
               QString());
     EXPECT_EQ(file.scalar("SELECT comp_N FROM FFYR WHERE YCODE = 4").toString(), "OLD NAME");
     EXPECT_EQ(session().COMP_N, "OLD NAME");

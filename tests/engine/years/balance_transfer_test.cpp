@@ -17,6 +17,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +63,9 @@ struct TwoYears {
         row.add1 = address;
         row.OP_BAL = debit;
         row.OP_BAL_CR = credit;
-        EXPECT_EQ(masters::saveAccount(test::workingBooks().inYear(qint16(year)), row, {}),
-                  QString())
+        EXPECT_EQ(
+            test::told(masters::saveAccount(test::workingBooks().inYear(qint16(year)), row, {})),
+            QString())
             << name.toStdString();
     }
 
@@ -485,13 +487,13 @@ TEST(BalanceTransfer, UnsoldSerialNumbersGoOnAndOnlyThoseInStockAreInStockThere)
     QSqlDatabase db = db::connection();
     for (const auto& c : cases) {
         const auto place = entry::serialNow(test::workingBooks(), QStringLiteral("Phone"),
-                                            QString::fromLatin1(c.serial));
+                                            QString::fromLatin1(c.serial), nullptr);
         ASSERT_TRUE(place) << c.serial;
         EXPECT_EQ(place->inStock, c.inStock) << c.serial;
         EXPECT_EQ(place->number, 0) << c.serial << ": carried in, by no document of the year";
     }
-    EXPECT_FALSE(
-        entry::serialNow(test::workingBooks(), QStringLiteral("Phone"), QStringLiteral("SOLD")));
+    EXPECT_FALSE(entry::serialNow(test::workingBooks(), QStringLiteral("Phone"),
+                                  QStringLiteral("SOLD"), nullptr));
     test::session().YEAR_CODE = 4;
 }
 
@@ -645,11 +647,11 @@ TEST(BalanceTransfer, SerialsAndStockComeFromTheYearTransferredFromNotTheWorking
         << "year 5 closes with P3, P4 and P5";
     for (const char* serial : {"P3", "P4", "P5"}) {
         const auto place =
-            entry::serialNow(year6, QStringLiteral("Phone"), QString::fromLatin1(serial));
+            entry::serialNow(year6, QStringLiteral("Phone"), QString::fromLatin1(serial), nullptr);
         ASSERT_TRUE(place) << serial << " goes on";
         EXPECT_TRUE(place->inStock) << serial;
         EXPECT_EQ(place->number, 0) << serial << ": carried in, by no document of the year";
     }
-    EXPECT_FALSE(entry::serialNow(year6, QStringLiteral("Phone"), QStringLiteral("P1")))
+    EXPECT_FALSE(entry::serialNow(year6, QStringLiteral("Phone"), QStringLiteral("P1"), nullptr))
         << "sold in year 5";
 }

@@ -7,6 +7,7 @@
 #include "support/test_data_file.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -32,13 +33,14 @@ TEST(YearTablesDelete, DropsTheLeftoversOfAYearNeverCreatedAndNothingElse)
         file.exec(QStringLiteral("CREATE TABLE %1 (X INTEGER)").arg(db::yt(base, 5)));
 
     const db::Books books = test::workingBooks();
-    EXPECT_EQ(dropYearTables(books, 5), QString());
+    EXPECT_EQ(test::told(dropYearTables(books, 5)), QString());
     for (const char* base : {"ACCOUNT", "SUND", "CR_NOTE", "KULA"})
         EXPECT_FALSE(has(QStringLiteral("5") + base)) << base;
     EXPECT_TRUE(has(QStringLiteral("SC"))) << "the screen row is unprefixed";
     EXPECT_TRUE(has(QStringLiteral("ACCOUNT")));
     EXPECT_TRUE(has(QStringLiteral("4ACCOUNT")));
-    EXPECT_EQ(dropYearTables(books, 5), QString()) << "nothing left to drop is no failure";
+    EXPECT_EQ(test::told(dropYearTables(books, 5)), QString())
+        << "nothing left to drop is no failure";
 }
 
 TEST(YearTablesDelete, RefusesTheWorkingYearAndAnyListedYear)
@@ -46,12 +48,12 @@ TEST(YearTablesDelete, RefusesTheWorkingYearAndAnyListedYear)
     TestDataFile file;
     ASSERT_TRUE(file.ok());
     const db::Books books = test::workingBooks();
-    EXPECT_EQ(dropYearTables(books, 4), kDropWorkingYear);
+    EXPECT_EQ(test::told(dropYearTables(books, 4)), kDropWorkingYear);
     EXPECT_TRUE(has(QStringLiteral("4SALES")));
 
     file.exec(QStringLiteral("INSERT INTO FFYR (YCODE, remarks) VALUES (3, 'Old year')"));
     file.exec(QStringLiteral("CREATE TABLE %1 (X INTEGER)").arg(db::yt("SALES", 3)));
-    EXPECT_EQ(dropYearTables(books, 3), kDropListedYear);
+    EXPECT_EQ(test::told(dropYearTables(books, 3)), kDropListedYear);
     EXPECT_TRUE(has(QStringLiteral("3SALES")));
 }
 

@@ -18,7 +18,7 @@ Sheet written(const ExportSpec& layout, const GridTexts& grid, const QString& fo
     const ExportResult r = writeExport(layout, grid, folder, kWhen);
     EXPECT_TRUE(r.ok) << r.message.toStdString();
     EXPECT_TRUE(r.path.endsWith("QVTEST 2024-06-15 103005.xlsx")) << r.path.toStdString();
-    return readFirstSheet(r.path).value_or(Sheet{});
+    return readFirstSheet(r.path, nullptr).value_or(Sheet{});
 }
 
 }  // namespace
@@ -79,7 +79,9 @@ TEST(GridExport, TwoExportsInOneSecondKeepBothFilesWithEqualCells)
     const ExportResult second = writeExport(layout, grid, dir.path(), kWhen);
     ASSERT_TRUE(first.ok && second.ok);
     EXPECT_NE(first.path, second.path);
-    EXPECT_TRUE(second.path.endsWith("QVTEST 2024-06-15 103005 (2).xlsx")) << second.path.toStdString();
-    EXPECT_EQ(readFirstSheet(first.path)->rows.size(), 3u);
-    EXPECT_EQ(readFirstSheet(second.path)->cell(7, 1).text, readFirstSheet(first.path)->cell(7, 1).text);
+    EXPECT_TRUE(second.path.endsWith("QVTEST 2024-06-15 103005 (2).xlsx"))
+        << second.path.toStdString();
+    EXPECT_EQ(readFirstSheet(first.path, nullptr)->rows.size(), 3u);
+    EXPECT_EQ(readFirstSheet(second.path, nullptr)->cell(7, 1).text,
+              readFirstSheet(first.path, nullptr)->cell(7, 1).text);
 }

@@ -50,7 +50,7 @@ TEST(WorkbookReader, ReadsAWorkbookASpreadsheetLibraryWrote)
     worksheet_write_string(sheet, 1, 0, "SUGAR", nullptr);
     ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
 
-    const auto read = exchange::readFirstSheet(path);
+    const auto read = exchange::readFirstSheet(path, nullptr);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->cell(1, 1).text, "RICE 1 KG");
     EXPECT_EQ(read->cell(1, 3).text, "52.5");

@@ -50,7 +50,7 @@ TEST(AmountWords, TheNetInWholeRupeesReadsInLakhsThousandsHundredsAndCrores)
         {-1234, ""},
     };
     for (const WordsCase& c : cases) {
-        const std::optional<QString> words = NTOWORD(test::workingBooks(), c.net);
+        const std::optional<QString> words = NTOWORD(test::workingBooks(), c.net, nullptr);
         ASSERT_TRUE(words) << c.net;
         EXPECT_EQ(*words, QString::fromLatin1(c.words)) << c.net;
     }
@@ -101,7 +101,7 @@ TEST(AmountWords, ANumberTableMissingOrFailingPartWayIsAFailureAndNoWordsShortOf
         }
         EXPECT_FALSE(words) << "taken as \"" << words.value_or(QString()).toStdString() << '"';
         EXPECT_FALSE(error.isEmpty());
-        EXPECT_EQ(NTOWORD(test::workingBooks(), 99), QStringLiteral("Ninety Nine"))
+        EXPECT_EQ(NTOWORD(test::workingBooks(), 99, nullptr), QStringLiteral("Ninety Nine"))
             << "read whole again";
     }
 }

@@ -224,7 +224,8 @@ TEST_F(BillEditPrint, TheWordsAreTheSharedAmountInWords)
                  {7, "Seven"},
                  {10000000, "One Crore"}};
     for (const auto& c : cases)
-        EXPECT_EQ(NTOWORD(test::workingBooks(), c.net), QString::fromLatin1(c.words)) << c.net;
+        EXPECT_EQ(NTOWORD(test::workingBooks(), c.net, nullptr), QString::fromLatin1(c.words))
+            << c.net;
 }
 
 // The edit windows spell the net as the vouchers do: the words of a two-digit net begin with

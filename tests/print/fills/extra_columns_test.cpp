@@ -25,7 +25,7 @@ BillPrintSettings fieldsOn(std::initializer_list<int> fields, qint16 on = 1)
 QStringList headings(const char* layout, const BillPrintSettings& s,
                      InvoiceStyle::FirstColumn first)
 {
-    LayoutInstance l = LayoutInstance::open(QString::fromLatin1(layout));
+    LayoutInstance l = LayoutInstance::open(QString::fromLatin1(layout), nullptr);
     fillExtraColumnHeadings(l, allocateExtraColumns(s), s, first);
     QStringList out;
     for (const char* name : {"LBL_COMP", "LBL_PACK", "LBL_BATCH", "LBL_EXP"})

@@ -10,6 +10,7 @@
 #include "print/fills/payroll_print.h"
 #include "support/payroll_rows.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -497,7 +498,7 @@ TEST_F(LabelPlacesPayLayouts, EveryPayrollLayoutPlacesItsLabelsAsDescribed)
     for (const auto& [statement, rows] : statements)
         check(fillStatement(statement, month, "H", "T", "S"), rows, places);
     test::savedPayRow(file, 1, "2022", "November", {{"current_basic", 100}});
-    ASSERT_EQ(calculateBonus(test::workingBooks(), 2022, true, "8.33"), kBonusReady);
+    ASSERT_EQ(test::told(calculateBonus(test::workingBooks(), 2022, true, "8.33")), kBonusReady);
     for (const bool aprilToMarch : {false, true})
         check(fillBonusStatement(payroll::bonusRows(test::workingBooks()), aprilToMarch, "H",
                                  bonusTitle(2023), bonusRateText("8.33")),
@@ -518,7 +519,7 @@ TEST_F(LabelPlacesPayLayouts, TheEsiReturnsPagesPlaceTheirLabelsAsDescribed)
                        {"esi_employer", 4.75},
                        {"esi_employee_share", 216.04}});
     std::vector<EsiLine> lines;
-    ASSERT_EQ(rebuildEsiRegister(test::workingBooks(), "2024", true, &lines), QString());
+    ASSERT_EQ(test::told(rebuildEsiRegister(test::workingBooks(), "2024", true, &lines)), QString());
     EsiFrontInput input;
     input.esiCode = QStringLiteral("ESI-1");
     input.factory = QStringLiteral("Vidya Trust");

@@ -427,7 +427,7 @@ protected:
         const std::optional<BillPrint> p = c.route(in);
         ASSERT_TRUE(p && p->ok()) << (p ? p->error.toStdString() : "no print");
         ASSERT_EQ(p->layout.layout().name, QString::fromLatin1(c.layout));
-        const LayoutInstance fresh = LayoutInstance::open(QString::fromLatin1(c.layout));
+        const LayoutInstance fresh = LayoutInstance::open(QString::fromLatin1(c.layout), nullptr);
         for (const Control& stored : fresh.layout().section(SectionRole::PageHeader).controls) {
             if (stored.kind != ControlKind::Label)
                 continue;

@@ -240,7 +240,7 @@ TEST_F(PrintRows, TheCgstSgstPagesOfLayoutDPlaceTheFourthFootLineAndTheWordsAsTh
         {&entry::kSaleKind, 1, {1800, 2100, 2400, 3000}, 2700},
         {&entry::kSaleKind, 0, {1500, 1800, 2100, 2700}, 2400},
     };
-    const int storedWords = LayoutInstance::open(QStringLiteral("RPTZORMW_DIS_D"))
+    const int storedWords = LayoutInstance::open(QStringLiteral("RPTZORMW_DIS_D"), nullptr)
                                 .control(QStringLiteral("lblnump"))
                                 ->top;
     qint64 number = 60;

@@ -144,7 +144,7 @@ TEST_F(SalesReturnLayouts, TheBillHeadShowsOnlyThePaymentModeAndTheSecondAddress
         const BillPrint p = r.route(in);
         ASSERT_TRUE(p.ok()) << r.what;
         if (!r.billHead) {
-            const LayoutInstance stored = LayoutInstance::open(p.layout.layout().name);
+            const LayoutInstance stored = LayoutInstance::open(p.layout.layout().name, nullptr);
             for (int n = 1; n <= 10; ++n) {
                 for (const QString& name :
                      {QStringLiteral("LBLBHD%1").arg(n), QStringLiteral("LBL_BL_HD%1_C").arg(n)})

@@ -226,7 +226,7 @@ TEST_F(TaxBlockPlaces, EveryKindsLayoutDPlacesItsTaxBlockAsItsOwnTableSays)
     for (const Kind& k : kKinds) {
         for (const Route& r : routes) {
             const QString layout = QString::fromLatin1(r.layout(k));
-            const LayoutInstance fresh = LayoutInstance::open(layout);
+            const LayoutInstance fresh = LayoutInstance::open(layout, nullptr);
             for (const Bill& b : kBills) {
                 SCOPED_TRACE(std::string(k.name) + ", " + r.name + ": tax " +
                              std::to_string(b.tax) + ", sundries " + std::to_string(b.sundries) +
@@ -302,7 +302,8 @@ TEST_F(TaxBlockPlaces, EveryKindsWideLayoutGPlacesItsTaxBlockUnderTheGrossAndDis
     };
     for (const Kind& k : kKinds) {
         for (const auto& r : routes) {
-            const LayoutInstance fresh = LayoutInstance::open(QString::fromLatin1(r.layout));
+            const LayoutInstance fresh =
+                LayoutInstance::open(QString::fromLatin1(r.layout), nullptr);
             for (const Bill& b : kBills) {
                 if (!b.tax)
                     continue;

@@ -5,6 +5,7 @@
 #include "support/stored_settings.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/written.h"
 #include "ui/kit/context_events.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
@@ -96,7 +97,7 @@ TEST(CompanyDetailsWindow, AnApostropheInTheNameSurvivesTwoSavesAndARestart)
                   QStringList({"Data saved successfully", "Data saved successfully"}));
     }
     db::close();
-    ASSERT_EQ(db::open(db::dataFilePath()), QString());
+    ASSERT_EQ(test::told(db::open(db::dataFilePath())), QString());
     Opened o;
     EXPECT_EQ(o.box("TXT_COMP")->text(), "RAM'S TRADERS");
     EXPECT_EQ(stored(file, "comp_N"), "RAM'S TRADERS");

@@ -6,6 +6,7 @@
 #include "support/stored_settings.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/written.h"
 #include "ui/config/configuration_window.h"
 #include "ui/entry/sale_window.h"
 #include "ui/kit/account_taker.h"
@@ -90,7 +91,7 @@ TEST(FixedSaleParty, TheSearchIgnoresCaseAndThePickShowsTheNameAsStored)
     PosFrame pos;
     masters::Account sales = (*masters::loadAccount(workingBooks(), "SALES"))->row;
     sales.NAME = "Sales";
-    ASSERT_EQ(masters::saveAccount(workingBooks(), sales, "SALES"), QString());
+    ASSERT_EQ(test::told(masters::saveAccount(workingBooks(), sales, "SALES")), QString());
     pos.open();
     pos.into("TXTNAME_S");
     pos.type("s");

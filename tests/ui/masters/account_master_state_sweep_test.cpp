@@ -9,6 +9,7 @@
 #include "support/control_states.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/code_master_window.h"
 
@@ -57,9 +58,10 @@ protected:
     }
     static void save(const masters::AccountEntry& e)
     {
-        ASSERT_EQ(masters::saveAccount(test::workingBooks(),
-                                       masters::accountFromEntry(masters::preparedForSave(e)), {}),
-                  QString());
+        ASSERT_EQ(
+            test::told(masters::saveAccount(
+                test::workingBooks(), masters::accountFromEntry(masters::preparedForSave(e)), {})),
+            QString());
     }
     void open(const QString& account = {})
     {

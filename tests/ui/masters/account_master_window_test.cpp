@@ -7,6 +7,7 @@
 #include "support/ledger_fixture.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 #include "ui/kit/account_taker.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/account_list_window.h"
@@ -40,9 +41,10 @@ protected:
         e.group = group;
         e.mobile = mobile;
         e.entryTy = "ACCOUNT";
-        ASSERT_EQ(masters::saveAccount(test::workingBooks(),
-                                       masters::accountFromEntry(masters::preparedForSave(e)), {}),
-                  QString());
+        ASSERT_EQ(
+            test::told(masters::saveAccount(
+                test::workingBooks(), masters::accountFromEntry(masters::preparedForSave(e)), {})),
+            QString());
     }
     int accounts() { return file.scalar("SELECT COUNT(*) FROM \"4ACCOUNT\"").toInt(); }
 };

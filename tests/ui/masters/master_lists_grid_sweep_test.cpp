@@ -9,6 +9,7 @@
 #include "support/deleted_masters.h"
 #include "support/products.h"
 #include "support/working_books.h"
+#include "support/written.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/account_list_window.h"
 #include "ui/masters/account_master_window.h"
@@ -50,9 +51,10 @@ protected:
         e.district = district;
         e.productGroup = productGroup;
         e.entryTy = "ACCOUNT";
-        ASSERT_EQ(masters::saveAccount(test::workingBooks(),
-                                       masters::accountFromEntry(masters::preparedForSave(e)), {}),
-                  QString());
+        ASSERT_EQ(
+            test::told(masters::saveAccount(
+                test::workingBooks(), masters::accountFromEntry(masters::preparedForSave(e)), {})),
+            QString());
     }
     Grid* grid() const { return find<Grid>("MF2"); }
     QString current() const

@@ -217,7 +217,7 @@ TEST_F(ProductImportWindow, ExportWritesTheListAsItShowsIntoAWorkbookAndOpensIt)
     click("Command2");
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened[0].contains("/exports/QVPD ")) << opened[0].toStdString();
-    const auto sheet = exchange::readFirstSheet(opened[0]);
+    const auto sheet = exchange::readFirstSheet(opened[0], nullptr);
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->cell(2, 3).text, "Ganesh Stores");
     EXPECT_EQ(sheet->cell(3, 3).text, "PRODUCT LIST");

@@ -301,7 +301,8 @@ TEST(ReportExports, EachKindWritesItsHeadingAndTheGridDownToTheEnd)
         const exchange::ExportResult r =
             exchange::writeBook("QVTEST", kind.cells(kind.grid), dir.path());
         ASSERT_TRUE(r.ok) << r.message.toStdString();
-        const exchange::Sheet sheet = exchange::readFirstSheet(r.path).value_or(exchange::Sheet{});
+        const exchange::Sheet sheet =
+            exchange::readFirstSheet(r.path, nullptr).value_or(exchange::Sheet{});
         for (const Cell& c : kind.expected)
             EXPECT_EQ(sheet.cell(c.row, c.column).text, c.text) << c.row << "," << c.column;
         for (auto [row, column] : kind.absent)

@@ -634,7 +634,7 @@ TEST(SerialWindows, SendToExcelWritesTheBuyerOfASoldSerial)
     }
     ASSERT_EQ(exports.paths.size(), 2);
     const exchange::Sheet sold =
-        exchange::readFirstSheet(exports.paths[0]).value_or(exchange::Sheet{});
+        exchange::readFirstSheet(exports.paths[0], nullptr).value_or(exchange::Sheet{});
     EXPECT_EQ(sold.cell(1, 1).text, "Anil Kumar");
     EXPECT_EQ(sold.cell(1, 2).text, "MG Road");
     EXPECT_EQ(sold.cell(1, 4).text, "Kerala");

@@ -7,6 +7,7 @@
 #include "support/report_windows.h"
 #include "support/trial_books.h"
 #include "support/working_books.h"
+#include "support/written.h"
 #include "ui/kit/report_window.h"
 #include "ui/kit/window_openers.h"
 #include "ui/reports/final_account_windows.h"
@@ -114,12 +115,12 @@ TEST(TrialTextPrintsSweep, EveryAmountAndTotalOfTheBalanceSheetPrintsInItsWindow
     owner.AC_GROUP = QStringLiteral("Capital");
     owner.UN_GROUP = QStringLiteral("Capital A/C");
     owner.OP_BAL_CR = 125000;
-    ASSERT_EQ(masters::saveAccount(test::workingBooks(), owner, {}), QString());
+    ASSERT_EQ(test::told(masters::saveAccount(test::workingBooks(), owner, {})), QString());
     masters::Account cash;
     cash.NAME = QStringLiteral("Cash Box");
     cash.AC_GROUP = QStringLiteral("Cash in Hand");
     cash.UN_GROUP = QStringLiteral("Current Assets");
-    ASSERT_EQ(masters::saveAccount(test::workingBooks(), cash, {}), QString());
+    ASSERT_EQ(test::told(masters::saveAccount(test::workingBooks(), cash, {})), QString());
     post(file, {"Cash Box", QDate(2024, 6, 2), "RECEIVE", 1, 125000, 0, "Owner"});
     ASSERT_TRUE(WindowOpeners::open("FRMABL"));
     ReportWindow* w = report("FRMABL");

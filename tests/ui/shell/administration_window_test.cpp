@@ -13,6 +13,7 @@
 #include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"
+#include "support/written.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/login_window.h"
@@ -305,7 +306,8 @@ TEST_F(Admin, AnAdmUsersNewPasswordBecomesTheRegisterHubsAdministratorPassword)
         makeUsers();
         file.exec("UPDATE RPT SET DPASS = NULL");
         if (c.earlier) {
-            ASSERT_EQ(registers::updateRegisterSettings(test::workingBooks(), "0", c.earlier, "5"),
+            ASSERT_EQ(test::told(registers::updateRegisterSettings(test::workingBooks(), "0",
+                                                                   c.earlier, "5")),
                       "");
         }
         scripted->clear();

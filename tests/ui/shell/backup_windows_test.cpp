@@ -9,6 +9,7 @@
 #include "support/stored_settings.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/written.h"
 #include "ui/kit/messages.h"
 #include "ui/shell/backup_window.h"
 #include "ui/shell/clear_data_window.h"
@@ -49,8 +50,9 @@ TEST(BackupWindow, OnlyAnAdministratorMayTypeOrKeepTheTarget)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(config::storeBackupFile(test::workingBooks(), "/media/pen/D'Souza/Employee.db"),
-              QString());
+    ASSERT_EQ(
+        test::told(config::storeBackupFile(test::workingBooks(), "/media/pen/D'Souza/Employee.db")),
+        QString());
     for (const auto& [type, enabled] :
          {std::pair{"SADM", true}, {"SUADM", false}, {"    ", false}}) {
         test::session().USER_TYPE = QString::fromLatin1(type);
@@ -68,8 +70,9 @@ TEST(BackupWindow, ATargetThatCannotBeReadIsToldAndTheBoxTakesNothing)
         SCOPED_TRACE(partWay ? "failing part way" : "missing");
         TestDataFile file;
         ASSERT_TRUE(file.ok());
-        ASSERT_EQ(config::storeBackupFile(test::workingBooks(), "/media/pen/Employee.db"),
-                  QString());
+        ASSERT_EQ(
+            test::told(config::storeBackupFile(test::workingBooks(), "/media/pen/Employee.db")),
+            QString());
         test::session().USER_TYPE = QStringLiteral("SADM");
         ScriptedMessagesScope messages;
         std::optional<BackupWindow> w;
@@ -263,8 +266,8 @@ TEST(RestoreWindow, ARestoredFileWhoseSettingsHoldNoValuesKeepsNoneOfTheFileBefo
     // The shop's own settings afterwards, stored and live as the start-up reads them.
     const config::Settings own = test::distinctSettings(
         config::scColumns(), 300, test::distinctSettings(config::rptssColumns(), 1));
-    ASSERT_EQ(config::writeRow(db, "RPTSS", config::rptssColumns(), own), QString());
-    ASSERT_EQ(config::writeRow(db, "SC", config::scColumns(), own), QString());
+    ASSERT_EQ(test::told(config::writeRow(db, "RPTSS", config::rptssColumns(), own)), QString());
+    ASSERT_EQ(test::told(config::writeRow(db, "SC", config::scColumns(), own)), QString());
     ASSERT_TRUE(shell::runStartUp(db).ok());
     ASSERT_EQ(settings().RPT_NO, own.RPT_NO);
 

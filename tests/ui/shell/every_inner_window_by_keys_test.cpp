@@ -26,6 +26,7 @@
 #include "support/sale_books.h"
 #include "support/window_keys.h"
 #include "support/working_books.h"
+#include "support/written.h"
 #include "ui/kit/grid_cursor.h"
 #include "ui/kit/window_openers.h"
 #include "ui/shell/main_window.h"
@@ -89,9 +90,10 @@ void saveFewDocuments(test::TestDataFile& file)
         const auto found = test::found(masters::findAccountGroup(test::workingBooks(), e.group));
         ASSERT_TRUE(found) << group;
         e.primaryGroup = found->O_GROUP;
-        ASSERT_EQ(masters::saveAccount(test::workingBooks(),
-                                       masters::accountFromEntry(masters::preparedForSave(e)), {}),
-                  QString())
+        ASSERT_EQ(
+            test::told(masters::saveAccount(
+                test::workingBooks(), masters::accountFromEntry(masters::preparedForSave(e)), {})),
+            QString())
             << name;
     }
     for (const auto& [code, name] : {std::pair{"1", "Pen"}, std::pair{"2", "Book"}}) {

@@ -5,6 +5,7 @@
 #include "engine/editions/school/student_store.h"
 #include "support/code_masters.h"
 #include "support/working_books.h"
+#include "support/written.h"
 #include "ui/editions/school/fee_bill_window.h"
 #include "ui/editions/school/result_window.h"
 #include "ui/entry/cancellation_window.h"
@@ -75,9 +76,9 @@ class SchoolKeyWalk : public KeyWalk {
 protected:
     SchoolKeyWalk()
     {
-        EXPECT_EQ(school::saveCourseFees(
+        EXPECT_EQ(test::told(school::saveCourseFees(
                       test::workingBooks(), QStringLiteral("BCA"),
-                      {{"ADMISSION", "N", "1000", "Y", ""}, {"TUITION", "O", "500", "M", ""}}),
+                      {{"ADMISSION", "N", "1000", "Y", ""}, {"TUITION", "O", "500", "M", ""}})),
                   QString());
         school::Student s;
         s.ADNO = QStringLiteral("A12");

@@ -7,6 +7,7 @@
 #include "support/stored_settings.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/written.h"
 #include "ui/dialogs/desktop_window.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
@@ -153,7 +154,7 @@ TEST(MainWindowStartUp, ARestoredFilesSwitchesShowOrHideTheGstReportAndWarrantyM
         config::Settings s = settings();
         s.DSTOOL = on;
         s.D_wr_en = on;
-        ASSERT_EQ(config::writeRow(db, "RPTSS", config::rptssColumns(), s), QString());
+        ASSERT_EQ(test::told(config::writeRow(db, "RPTSS", config::rptssColumns(), s)), QString());
         ASSERT_TRUE(shell::runStartUp(db).ok());
     };
     storeSwitches(1);

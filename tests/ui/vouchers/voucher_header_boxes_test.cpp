@@ -11,6 +11,7 @@
 #include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"
+#include "support/written.h"
 #include "ui/masters/master_window_fixture.h"
 
 #include <QLabel>
@@ -41,7 +42,8 @@ TEST_F(VoucherHeaderBoxes, ClearingAndRecallEmptyTheHeaderAndPutTheVatPerCentBac
     {
         CheapPasswords cheap;
         // The VAT % of the register hub's UPDATE.
-        ASSERT_EQ(registers::updateRegisterSettings(test::workingBooks(), "0", "Shop@1", "12.5"),
+        ASSERT_EQ(test::told(registers::updateRegisterSettings(test::workingBooks(), "0", "Shop@1",
+                                                               "12.5")),
                   "");
     }
     vouchers::Voucher v =

@@ -83,12 +83,6 @@ db::Result<bool> exists(const db::Books& books, qint64 code)
     return db::firstRow(q, QStringLiteral("SELECT 1 FROM EMPMAST WHERE EMP_CODE = ?"), {code});
 }
 
-void setDone(bool* done, bool value)
-{
-    if (done)
-        *done = value;
-}
-
 }  // namespace
 
 db::Result<std::optional<qint64>> highestEmployeeCode(const db::Books& books)
@@ -196,18 +190,18 @@ db::Result<std::vector<Particulars>> allParticulars(const db::Books& books)
     return rows;
 }
 
-QString updateParticulars(const db::Books& books, const std::vector<Particulars>& rows,
-                          const QDate& today)
+db::Result<void> updateParticulars(const db::Books& books, const std::vector<Particulars>& rows,
+                                   const QDate& today)
 {
     db::Transaction tx(books.db());
     if (!tx.ok())
-        return tx.error();
+        return db::Failure{tx.error()};
     QSqlQuery q(books.db());
     if (!q.prepare(QStringLiteral("UPDATE EMPMAST SET EMP_NAME = ?, ACCOUNT_NUMBER = ?, SEX = ?, "
                                   "DT_BIRTH = ?, FATHER_HUS = ?, ADDRESS = ?, EMP_TYPE = ?, "
                                   "QUALIFICATION = ?, TECHQUALI = ?, DESIGN = ?, DT_JOIN = ?, "
                                   "BASIC = ?, INSURANCE_NUMBER = ? WHERE EMP_CODE = ?")))
-        return q.lastError().text();
+        return db::Failure{q.lastError().text()};
     // A particular left blank is kept as one space, as the rest of the payroll expects; a date
     // left blank becomes the day of the update.
     auto text = [](const QString& t) { return t.isEmpty() ? QStringLiteral(" ") : t; };
@@ -221,9 +215,11 @@ QString updateParticulars(const db::Books& books, const std::vector<Particulars>
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values[i]);
         if (!q.exec())
-            return q.lastError().text();
+            return db::Failure{q.lastError().text()};
     }
-    return tx.commit() ? QString() : tx.error();
+    if (!tx.commit())
+        return db::Failure{tx.error()};
+    return {};
 }
 
 db::Result<std::optional<Employee>> loadEmployee(const db::Books& books, qint64 code)
@@ -271,22 +267,22 @@ db::Result<Switches> templateSwitches(const db::Books& books)
     return Switches{switchOn(q.value(0)), switchOn(q.value(1))};
 }
 
-QString addEmployee(const db::Books& books, const Employee& e, bool* done)
+db::Result<bool> addEmployee(const db::Books& books, const Employee& e)
 {
-    setDone(done, false);
     const QString failed = QStringLiteral("error:");
     if (e.code <= 0)
-        return failed + QStringLiteral(" the employee code must be a whole number above 0");
+        return db::Failure{failed +
+                           QStringLiteral(" the employee code must be a whole number above 0")};
     db::Transaction tx(books.db());
     if (!tx.ok())
-        return failed + tx.error();
+        return db::Failure{failed + tx.error()};
     // The template row gives what the master does not edit; it is copied, not changed.
     QSqlQuery q(books.db());
     const db::Result<bool> templateRow = db::firstRow(q, QStringLiteral("SELECT * FROM EMPMSAT LIMIT 1"));
     if (!templateRow)
-        return failed + templateRow.error();
+        return db::Failure{failed + templateRow.error()};
     if (!*templateRow)
-        return {};
+        return false;
     QSqlRecord row = q.record();
     q.finish();
     const QSqlRecord templateValues = row;
@@ -309,25 +305,23 @@ QString addEmployee(const db::Books& books, const Employee& e, bool* done)
     if (!db::exec(QStringLiteral("INSERT INTO EMPMAST (%1) VALUES (%2)")
                       .arg(names.join(QStringLiteral(", ")), db::placeholders(all.size())),
                   all, &error, books.db()))
-        return failed + error;
+        return db::Failure{failed + error};
     if (!tx.commit())
-        return failed + tx.error();
-    setDone(done, true);
-    return {};
+        return db::Failure{failed + tx.error()};
+    return true;
 }
 
-QString updateEmployee(const db::Books& books, const Employee& e, bool* done)
+db::Result<QString> updateEmployee(const db::Books& books, const Employee& e)
 {
-    setDone(done, false);
     const QString failed = QStringLiteral("error:");
     db::Transaction tx(books.db());
     if (!tx.ok())
-        return failed + tx.error();
+        return db::Failure{failed + tx.error()};
     const db::Result<bool> stored = exists(books, e.code);
     if (!stored)
-        return failed + stored.error();
+        return db::Failure{failed + stored.error()};
     if (!*stored)
-        return QString::fromLatin1(kNoRecords);
+        return db::Failure{QString::fromLatin1(kNoRecords)};
     QStringList set;
     for (const QString& column : editedColumns())
         set << column + QStringLiteral(" = ?");
@@ -336,32 +330,29 @@ QString updateEmployee(const db::Books& books, const Employee& e, bool* done)
     QString error;
     if (!db::exec(QStringLiteral("UPDATE EMPMAST SET %1 WHERE EMP_CODE = ?").arg(set.join(", ")),
                   values, &error, books.db()))
-        return failed + error;
+        return db::Failure{failed + error};
     if (!tx.commit())
-        return failed + tx.error();
-    setDone(done, true);
+        return db::Failure{failed + tx.error()};
     return QString::fromLatin1(kUpdated);
 }
 
-QString deleteEmployee(const db::Books& books, qint64 code, bool* done)
+db::Result<QString> deleteEmployee(const db::Books& books, qint64 code)
 {
-    setDone(done, false);
     const QString failed = QStringLiteral("ERROR:");
     db::Transaction tx(books.db());
     if (!tx.ok())
-        return failed + tx.error();
+        return db::Failure{failed + tx.error()};
     const db::Result<bool> stored = exists(books, code);
     if (!stored)
-        return failed + stored.error();
+        return db::Failure{failed + stored.error()};
     if (!*stored)
-        return QString::fromLatin1(kNoRecords);
+        return db::Failure{QString::fromLatin1(kNoRecords)};
     QString error;
     if (!db::exec(QStringLiteral("DELETE FROM EMPMAST WHERE EMP_CODE = ?"), {code}, &error,
                   books.db()))
-        return failed + error;
+        return db::Failure{failed + error};
     if (!tx.commit())
-        return failed + tx.error();
-    setDone(done, true);
+        return db::Failure{failed + tx.error()};
     return QString::fromLatin1(kDeleted);
 }
 

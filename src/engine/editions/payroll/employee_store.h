@@ -83,9 +83,9 @@ struct Particulars {
 db::Result<std::vector<Particulars>> allParticulars(const db::Books& books);
 // Writes every row back in one transaction: the name as it stands, another blank text as one
 // space, a blank basic as 0 and a basic to its last digit, a blank date as `today`. Returns
-// an error text, empty on success.
-QString updateParticulars(const db::Books& books, const std::vector<Particulars>& rows,
-                          const QDate& today = QDate::currentDate());
+// the failure when nothing was written.
+db::Result<void> updateParticulars(const db::Books& books, const std::vector<Particulars>& rows,
+                                   const QDate& today = QDate::currentDate());
 // None when no employee has the code.
 db::Result<std::optional<Employee>> loadEmployee(const db::Books& books, qint64 code);
 // Whether the master's boxes show the stored figure of a column when an employee is brought in.
@@ -105,12 +105,14 @@ inline constexpr char kTemplateUnreadable[] =
 inline constexpr char kEmployeeUnreadable[] = "THE EMPLOYEE COULD NOT BE READ";
 inline constexpr char kEmployeesUnreadable[] = "THE EMPLOYEES COULD NOT BE READ";
 
-// Each change is one transaction and returns the message for the user, "error:" (or "ERROR:"
-// for a delete) and the reason on a failure. An add takes the template row's values for what
-// the master does not edit, and a PF or ESI switch left as the template has it keeps the
-// template's own value. A name may be empty: the code alone makes the employee.
-QString addEmployee(const db::Books& books, const Employee& e, bool* done = nullptr);
-QString updateEmployee(const db::Books& books, const Employee& e, bool* done = nullptr);
-QString deleteEmployee(const db::Books& books, qint64 code, bool* done = nullptr);
+// Each change is one transaction; a failure's text is "error:" (or "ERROR:" for a delete) and
+// the reason, or kNoRecords. An add takes the template row's values for what the master does
+// not edit, and a PF or ESI switch left as the template has it keeps the template's own value;
+// it adds nothing, and says nothing, while the template has no row (false). A name may be
+// empty: the code alone makes the employee. An update and a delete give the message to tell
+// once written.
+db::Result<bool> addEmployee(const db::Books& books, const Employee& e);
+db::Result<QString> updateEmployee(const db::Books& books, const Employee& e);
+db::Result<QString> deleteEmployee(const db::Books& books, qint64 code);
 
 }  // namespace lekha::payroll

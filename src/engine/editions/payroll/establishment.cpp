@@ -63,33 +63,29 @@ std::optional<Establishment> loadEstablishment(const db::Books& books, QString* 
     return Establishment{*company, rates->epf, rates->ins};
 }
 
-QString saveEstablishment(const db::Books& books, const TypedEstablishment& typed, bool* saved)
+db::Result<QString> saveEstablishment(const db::Books& books, const TypedEstablishment& typed)
 {
-    if (saved)
-        *saved = false;
     QString problem;
     const auto epf = typedRate(QStringLiteral("EPF RATE"), typed.epf, problem);
     const auto ins = typedRate(QStringLiteral("INSURANCE RATE"), typed.ins, problem);
     if (!problem.isEmpty())
-        return problem;
+        return db::Failure{problem};
 
     const QString failed = QStringLiteral("ERROR :");
     db::Transaction tx(books.db());
     if (!tx.ok())
-        return failed + tx.error();
+        return db::Failure{failed + tx.error()};
     QString error;
     // The returns read the first row; one row is kept.
     if (!db::exec(QStringLiteral("DELETE FROM COMPANY"), {}, &error, books.db()) ||
         !db::exec(QStringLiteral("INSERT INTO COMPANY (epf, ins) VALUES (?, ?)"),
                   {stored(epf), stored(ins)}, &error, books.db()))
-        return failed + error;
+        return db::Failure{failed + error};
     // The company file is written last, so a failure there leaves the rates as they were.
-    if (const QString company = db::savePayrollCompany(typed.company); !company.isEmpty())
-        return failed + company;
+    if (const db::Result<void> company = db::savePayrollCompany(typed.company); !company)
+        return db::Failure{failed + company.error()};
     if (!tx.commit())
-        return failed + tx.error();
-    if (saved)
-        *saved = true;
+        return db::Failure{failed + tx.error()};
     return QString::fromLatin1(kEstablishmentSaved);
 }
 

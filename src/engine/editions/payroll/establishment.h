@@ -29,7 +29,7 @@ inline constexpr char kCompanyRatesUnreadable[] = "THE PROVIDENT FUND RATES COUL
 
 // Both halves; nothing, and `error` says why, when the company file or the rates cannot be
 // read.
-std::optional<Establishment> loadEstablishment(const db::Books& books, QString* error = nullptr);
+std::optional<Establishment> loadEstablishment(const db::Books& books, QString* error);
 
 // The details as typed and the two rates: each a number from 0 to 100, a blank rate none.
 struct TypedEstablishment {
@@ -37,10 +37,9 @@ struct TypedEstablishment {
     QString epf, ins;
 };
 // Checks both rates first, then writes the rates in one transaction of the data file and the
-// details in one of the company file; a refusal or a failure writes no rate. Returns what to
-// tell the user: kEstablishmentSaved, or why nothing was saved.
-QString saveEstablishment(const db::Books& books, const TypedEstablishment& typed,
-                          bool* saved = nullptr);
+// details in one of the company file; a refusal or a failure writes no rate. What to tell once
+// saved, kEstablishmentSaved, or why nothing was saved.
+db::Result<QString> saveEstablishment(const db::Books& books, const TypedEstablishment& typed);
 inline constexpr const char* kEstablishmentSaved = "ESTABLISHMENT DETAILS ARE SAVED";
 
 }  // namespace lekha::payroll

@@ -224,13 +224,11 @@ MonthRows savedMonthRows(const db::Books& books, const MonthKey& key)
         values, &key);
 }
 
-QString saveMonth(const db::Books& books, const MonthKey& key, const std::vector<SalaryRow>& rows,
-                  bool* saved)
+db::Result<QString> saveMonth(const db::Books& books, const MonthKey& key,
+                              const std::vector<SalaryRow>& rows)
 {
-    if (saved)
-        *saved = false;
     if (rows.empty())
-        return QString::fromLatin1(kNothingToSave);
+        return db::Failure{QString::fromLatin1(kNothingToSave)};
     const QString failed = QStringLiteral("ERROR :");
     // Every row is saved as ENTRY CONFIRMED left it. A row never confirmed lacks its gross, house
     // rent and dues, so a row without any figure it writes back stops the save before anything
@@ -239,15 +237,15 @@ QString saveMonth(const db::Books& books, const MonthKey& key, const std::vector
         const SalaryRow& row = rows[r];
         for (const auto& [column, field] : writeColumns())
             if (!row.v[field])
-                return failed + QStringLiteral("ROW %1 (EMP_CODE %2) HAS NO %3")
-                                    .arg(r + 1)
-                                    .arg(row.code())
-                                    .arg(salaryFieldNames().at(field));
+                return db::Failure{failed + QStringLiteral("ROW %1 (EMP_CODE %2) HAS NO %3")
+                                                .arg(r + 1)
+                                                .arg(row.code())
+                                                .arg(salaryFieldNames().at(field))};
     }
 
     db::Transaction tx(books.db());
     if (!tx.ok())
-        return failed + tx.error();
+        return db::Failure{failed + tx.error()};
     QString error;
     QVariantList values;
     const QString where = monthWhere(key, values);
@@ -256,7 +254,7 @@ QString saveMonth(const db::Books& books, const MonthKey& key, const std::vector
     if (!db::exec(QStringLiteral("DELETE FROM PAY") + where +
                       QStringLiteral(" AND EMP_CODE IN (SELECT EMP_CODE FROM EMPMAST)"),
                   values, &error, books.db()))
-        return failed + error;
+        return db::Failure{failed + error};
 
     QString set;
     for (const auto& [column, field] : writeColumns())
@@ -270,7 +268,8 @@ QString saveMonth(const db::Books& books, const MonthKey& key, const std::vector
         !leaver.prepare(QStringLiteral("UPDATE PAY SET ") + set +
                         QStringLiteral(" WHERE SYEAR = ? AND SMONTH = ? AND EMP_CODE = ?")) ||
         !copy.prepare(QStringLiteral("INSERT INTO PAY SELECT * FROM EMPMAST WHERE EMP_CODE = ?")))
-        return failed + master.lastError().text() + leaver.lastError().text() + copy.lastError().text();
+        return db::Failure{failed + master.lastError().text() + leaver.lastError().text() +
+                           copy.lastError().text()};
 
     auto bindFigures = [&](QSqlQuery& q, const SalaryRow& row) {
         int at = 0;
@@ -287,7 +286,7 @@ QString saveMonth(const db::Books& books, const MonthKey& key, const std::vector
         const int at = bindFigures(master, row);
         master.bindValue(at, row.code());
         if (!master.exec())
-            return failed + master.lastError().text();
+            return db::Failure{failed + master.lastError().text()};
         if (master.numRowsAffected() > 0) {
             copied.push_back(row.code());
             continue;
@@ -297,20 +296,18 @@ QString saveMonth(const db::Books& books, const MonthKey& key, const std::vector
         leaver.bindValue(next + 1, key.month);
         leaver.bindValue(next + 2, row.code());
         if (!leaver.exec())
-            return failed + leaver.lastError().text();
+            return db::Failure{failed + leaver.lastError().text()};
     }
     if (!db::exec(QStringLiteral("UPDATE EMPMAST SET PENF = EPF_CONTRI + EMP_CONTRI + LIC"), {},
                   &error, books.db()))
-        return failed + error;
+        return db::Failure{failed + error};
     for (qint64 code : copied) {
         copy.bindValue(0, code);
         if (!copy.exec())
-            return failed + copy.lastError().text();
+            return db::Failure{failed + copy.lastError().text()};
     }
     if (!tx.commit())
-        return failed + tx.error();
-    if (saved)
-        *saved = true;
+        return db::Failure{failed + tx.error()};
     return QString::fromLatin1(kSaved);
 }
 

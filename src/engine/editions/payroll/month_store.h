@@ -54,9 +54,9 @@ inline constexpr const char* kAlreadySaved = "Salary is alread exsist, want to E
 // the master rows are copied whole into PAY in place of the month's old rows. An employee who has
 // left the master keeps his saved row, with the new figures. A row lacking a figure it writes
 // back (one never confirmed) stops the save before anything is written.
-// Returns the message for the user: kSaved, kNothingToSave or "ERROR :" and the reason.
-QString saveMonth(const db::Books& books, const MonthKey& key, const std::vector<SalaryRow>& rows,
-                  bool* saved = nullptr);
+// What to tell once saved, kSaved; or why not: kNothingToSave, or "ERROR :" and the reason.
+db::Result<QString> saveMonth(const db::Books& books, const MonthKey& key,
+                              const std::vector<SalaryRow>& rows);
 inline constexpr const char* kSaved = "Salary is Saved Successfuly";
 // The columns of the master and of PAY the save writes, each with the row's figure it takes.
 const std::vector<std::pair<const char*, SalaryField>>& writeColumns();

@@ -38,15 +38,16 @@ std::vector<qint64> employeeCodes(const db::Books& books, QString& error)
 
 }  // namespace
 
-QString updateLoans(const db::Books& books, const QString& yearText, const QString& month)
+db::Result<QString> updateLoans(const db::Books& books, const QString& yearText,
+                                const QString& month)
 {
     db::Transaction tx(books.db());
     if (!tx.ok())
-        return kFailed + tx.error();
+        return db::Failure{kFailed + tx.error()};
     QString error;
     const std::vector<qint64> codes = employeeCodes(books, error);
     if (!error.isEmpty())
-        return kFailed + error;
+        return db::Failure{kFailed + error};
     const bool january = month == QLatin1String("January");
     if (!january) {
         for (qint64 code : codes) {
@@ -56,7 +57,7 @@ QString updateLoans(const db::Books& books, const QString& yearText, const QStri
             if (!db::run(q, QStringLiteral("SELECT rowid, nm, SMONTH, loan_balance, loan_grant, "
                                            "LOAN_DEDUCT FROM PAY WHERE EMP_CODE = ? AND SYEAR = ?"),
                          {code, yearText}, &error))
-                return kFailed + error;
+                return db::Failure{kFailed + error};
             std::vector<std::pair<qint64, LoanMonth>> rows;
             while (q.next()) {
                 LoanMonth m;
@@ -73,9 +74,10 @@ QString updateLoans(const db::Books& books, const QString& yearText, const QStri
                 rows.push_back({q.value(0).toLongLong(), m});
             }
             if (!db::allRead(q, &error))
-                return kFailed + error;
-            std::stable_sort(rows.begin(), rows.end(),
-                             [](const auto& a, const auto& b) { return a.second.nm < b.second.nm; });
+                return db::Failure{kFailed + error};
+            std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+                return a.second.nm < b.second.nm;
+            });
             std::vector<LoanMonth> months;
             for (const auto& r : rows)
                 months.push_back(r.second);
@@ -84,7 +86,7 @@ QString updateLoans(const db::Books& books, const QString& yearText, const QStri
                 if (balances[i] &&
                     !db::exec(QStringLiteral("UPDATE PAY SET loan_balance = ? WHERE rowid = ?"),
                               {*balances[i], rows[i].first}, &error, books.db()))
-                    return kFailed + error;
+                    return db::Failure{kFailed + error};
         }
     } else {
         const QString yearBefore = QString::number(qint64(shell::leadingNumber(yearText)) - 1);
@@ -95,28 +97,29 @@ QString updateLoans(const db::Books& books, const QString& yearText, const QStri
                                                "SYEAR = ? AND SMONTH = 'December'"),
                              {code, yearBefore});
             if (!december)
-                return kFailed + december.error();
+                return db::Failure{kFailed + december.error()};
             if (*december &&
                 !db::exec(QStringLiteral("UPDATE PAY SET loan_balance = ? WHERE EMP_CODE = ? AND "
                                          "SYEAR = ? AND SMONTH = 'January'"),
                           {q.value(0), code, yearText}, &error, books.db()))
-                return kFailed + error;
+                return db::Failure{kFailed + error};
         }
         if (!db::exec(QStringLiteral("UPDATE PAY SET loan_balance = loan_balance + loan_grant - "
                                      "LOAN_DEDUCT WHERE SYEAR = ? AND SMONTH = 'January'"),
                       {yearText}, &error, books.db()))
-            return kFailed + error;
+            return db::Failure{kFailed + error};
     }
     if (!tx.commit())
-        return kFailed + tx.error();
+        return db::Failure{kFailed + tx.error()};
     return QString::fromLatin1(codes.empty() ? kNoEmployee : kLoansUpdated);
 }
 
-QString roundOffMonth(const db::Books& books, const QString& yearText, const QString& month)
+db::Result<QString> roundOffMonth(const db::Books& books, const QString& yearText,
+                                  const QString& month)
 {
     db::Transaction tx(books.db());
     if (!tx.ok())
-        return kFailed + tx.error();
+        return db::Failure{kFailed + tx.error()};
     QString error;
     if (const auto before = monthBefore(month, yearText)) {
         if (!db::exec(QStringLiteral(
@@ -127,25 +130,25 @@ QString roundOffMonth(const db::Books& books, const QString& yearText, const QSt
                           "b.closing_balance IS NOT NULL)"),
                       {before->year, before->month, yearText, month, before->year, before->month},
                       &error, books.db()))
-            return kFailed + error;
+            return db::Failure{kFailed + error};
     }
     if (!db::exec(QStringLiteral("UPDATE PAY SET NET_OT = NET_AMOUNT + OTAMT + op_bal "
                                  "WHERE SYEAR = ? AND SMONTH = ?"),
                   {yearText, month}, &error, books.db()))
-        return kFailed + error;
+        return db::Failure{kFailed + error};
     QSqlQuery q(books.db());
     q.setForwardOnly(true);
     if (!db::run(q, QStringLiteral("SELECT EMP_CODE, NET_OT FROM PAY WHERE SYEAR = ? AND SMONTH = ? "
                                    "ORDER BY EMP_CODE"),
                  {yearText, month}, &error))
-        return kFailed + error;
+        return db::Failure{kFailed + error};
     std::vector<std::pair<qint64, RoundOff>> paid;
     while (q.next())
         if (!q.value(1).isNull())
             if (const auto r = roundOff(q.value(1).toDouble()))
                 paid.push_back({q.value(0).toLongLong(), *r});
     if (!db::allRead(q, &error))
-        return kFailed + error;
+        return db::Failure{kFailed + error};
     q.finish();
     for (const auto& [code, r] : paid) {
         if (!db::exec(QStringLiteral("UPDATE PAY SET amount_paid = ?, closing_balance = ? "
@@ -154,29 +157,30 @@ QString roundOffMonth(const db::Books& books, const QString& yearText, const QSt
             !db::exec(QStringLiteral("UPDATE EMPMAST SET op_bal = ? WHERE EMP_CODE = ? AND "
                                      "SYEAR = ? AND SMONTH = ?"),
                       {r.closing, code, yearText, month}, &error, books.db()))
-            return kFailed + error;
+            return db::Failure{kFailed + error};
     }
     if (!tx.commit())
-        return kFailed + tx.error();
+        return db::Failure{kFailed + tx.error()};
     return QString::fromLatin1(kRoundedOff);
 }
 
-QString calculateBonus(const db::Books& books, int year, bool aprilToMarch, const QString& rateText)
+db::Result<QString> calculateBonus(const db::Books& books, int year, bool aprilToMarch,
+                                   const QString& rateText)
 {
     static const char* const kColumns[12] = {"mar_net", "ap_net",  "my_net",  "jun_net",
                                              "jul_net", "aug_net", "sep_net", "oct_net",
                                              "nov_net", "dec_net", "jan_net", "feb_net"};
     db::Transaction tx(books.db());
     if (!tx.ok())
-        return kFailed + tx.error();
+        return db::Failure{kFailed + tx.error()};
     QString error;
     if (!db::exec(QStringLiteral("DELETE FROM BONUS"), {}, &error, books.db()))
-        return kFailed + error;
+        return db::Failure{kFailed + error};
     // Each row starts as the template; the code and name are the employee's.
     QSqlQuery cols(books.db());
     QStringList others;
     if (!db::run(cols, QStringLiteral("PRAGMA table_info(BONUS)"), {}, &error))
-        return kFailed + error;
+        return db::Failure{kFailed + error};
     while (cols.next()) {
         const QString c = cols.value(1).toString();
         if (c.compare(QLatin1String("emp_code"), Qt::CaseInsensitive) != 0 &&
@@ -184,7 +188,7 @@ QString calculateBonus(const db::Books& books, int year, bool aprilToMarch, cons
             others << books.db().driver()->escapeIdentifier(c, QSqlDriver::FieldName);
     }
     if (!db::allRead(cols, &error))
-        return kFailed + error;
+        return db::Failure{kFailed + error};
     const QString otherList = others.join(QStringLiteral(", "));
     if (!db::exec(QStringLiteral("INSERT INTO BONUS (emp_code, emp_name%1) SELECT e.EMP_CODE, "
                                  "e.EMP_NAME%2 FROM EMPMAST e CROSS JOIN TEMP_BONUS t "
@@ -194,7 +198,7 @@ QString calculateBonus(const db::Books& books, int year, bool aprilToMarch, cons
                                ? QString()
                                : QStringLiteral(", t.") + others.join(QStringLiteral(", t."))),
                   {}, &error, books.db()))
-        return kFailed + error;
+        return db::Failure{kFailed + error};
     for (int i = 0; i < 12; ++i) {
         const int m = kBonusMonths[i];
         const QString source = m == 1 ? QStringLiteral("NET_AMOUNT") : QStringLiteral("current_basic");
@@ -208,33 +212,33 @@ QString calculateBonus(const db::Books& books, int year, bool aprilToMarch, cons
         const QString y = QString::number(bonusMonthYear(m, year, aprilToMarch));
         const QString name = monthNames().at(m - 1);
         if (!db::exec(sql, {y, name, y, name}, &error, books.db()))
-            return kFailed + error;
+            return db::Failure{kFailed + error};
     }
     QStringList sum;
     for (const char* c : kColumns)
         sum << QString::fromLatin1(c);
     if (!db::exec(QStringLiteral("UPDATE BONUS SET total_net = ") + sum.join(QStringLiteral(" + ")),
                   {}, &error, books.db()))
-        return kFailed + error;
+        return db::Failure{kFailed + error};
     if (const auto rate = shell::wholeTextNumber(rateText)) {
         QSqlQuery q(books.db());
         q.setForwardOnly(true);
         std::vector<std::pair<qint64, double>> bonus;
         if (!db::run(q, QStringLiteral("SELECT rowid, total_net FROM BONUS"), {}, &error))
-            return kFailed + error;
+            return db::Failure{kFailed + error};
         while (q.next())
             if (!q.value(1).isNull())
                 bonus.push_back({q.value(0).toLongLong(), bonusAmount(q.value(1).toDouble(), *rate)});
         if (!db::allRead(q, &error))
-            return kFailed + error;
+            return db::Failure{kFailed + error};
         q.finish();
         for (const auto& [row, amount] : bonus)
             if (!db::exec(QStringLiteral("UPDATE BONUS SET bonus_amt = ? WHERE rowid = ?"),
                           {amount, row}, &error, books.db()))
-                return kFailed + error;
+                return db::Failure{kFailed + error};
     }
     if (!tx.commit())
-        return kFailed + tx.error();
+        return db::Failure{kFailed + tx.error()};
     return QString::fromLatin1(kBonusReady);
 }
 

@@ -133,7 +133,7 @@ bool takeTableTickets(const db::Books& books, const entry::Document& doc, QStrin
                      .arg(entry::orderTable(books, kKotKind), tickets),
                  values, error))
         return false;
-    return entry::markRestaurantTable(books, entry::orderTable(books, kKotKind), table, error);
+    return entry::markRestaurantTable(books, entry::orderTable(books, kKotKind), table).ok(error);
 }
 
 db::Result<void> readTableTickets(const db::Books& books, entry::Document& doc)

@@ -26,8 +26,8 @@ inline constexpr const char* kTicketsBilled = "THESE TICKETS ARE BILLED ALREADY 
 // bill marks nothing and needs the rows it took still billed by it and the same table. A bill
 // that merged nothing is billed as typed, but not under a table with open tickets, which would
 // stay open to be billed again. Refused: false with *refusal said and nothing marked.
-bool takeTableTickets(const db::Books& books, const entry::Document& doc, QString* refusal,
-                      QString* error);
+[[nodiscard]] bool takeTableTickets(const db::Books& books, const entry::Document& doc,
+                                    QString* refusal, QString* error);
 // The rows a stored bill took (billed by its number), and the tickets of those it charges.
 db::Result<void> readTableTickets(const db::Books& books, entry::Document& doc);
 

@@ -146,11 +146,11 @@ db::Result<std::vector<FeeRow>> loadCourseFees(const db::Books& books, const QSt
     return rows;
 }
 
-QString saveCourseFees(const db::Books& books, const QString& course,
-                       const std::vector<FeeRow>& rows)
+db::Result<void> saveCourseFees(const db::Books& books, const QString& course,
+                                const std::vector<FeeRow>& rows)
 {
     if (course.isEmpty())
-        return QString::fromLatin1(kCourseBlank);
+        return db::Failure{QString::fromLatin1(kCourseBlank)};
     std::vector<const FeeRow*> written;
     bool emptyAbove = false;
     for (std::size_t i = 0; i < rows.size() && i < std::size_t{kFeeRows}; ++i) {
@@ -162,20 +162,20 @@ QString saveCourseFees(const db::Books& books, const QString& course,
         // the grid takes a fee name only under another, so nothing there belongs to the course.
         const bool nameless = rows[i].feeName.trimmed().isEmpty();
         if (!feeRowComplete(rows[i]) || (nameless && emptyAbove))
-            return QString::fromLatin1(kFeeRowIncomplete) + QString::number(i + 1);
+            return db::Failure{QString::fromLatin1(kFeeRowIncomplete) + QString::number(i + 1)};
         if (const QString problem = feeAmountProblem(rows[i].amount); !problem.isEmpty())
-            return QStringLiteral("ROW %1: %2").arg(i + 1).arg(problem);
+            return db::Failure{QStringLiteral("ROW %1: %2").arg(i + 1).arg(problem)};
         written.push_back(&rows[i]);
     }
 
     db::Transaction t(books.db());
     if (!t.ok())
-        return t.error();
+        return db::Failure{t.error()};
     const QString feed = structureTable("FEED");
     QSqlQuery q(books.db());
     QString error;
     if (!db::run(q, QStringLiteral("DELETE FROM %1 WHERE CCODE = ?").arg(feed), {course}, &error))
-        return error;
+        return db::Failure{error};
     for (const FeeRow* row : written) {
         const QVariantList values = {
             blankAsSpace(row->feeName),
@@ -189,9 +189,11 @@ QString saveCourseFees(const db::Books& books, const QString& course,
                                     "VALUES (?, ?, ?, ?, ?, ?)")
                          .arg(feed),
                      values, &error))
-            return error;
+            return db::Failure{error};
     }
-    return t.commit() ? QString() : t.error();
+    if (!t.commit())
+        return db::Failure{t.error()};
+    return {};
 }
 
 db::Result<std::vector<entry::FeeLine>> proposedFeeLines(const db::Books& books,

@@ -86,9 +86,9 @@ inline constexpr const char* kCourseFeesUnreadable = "THE COURSE FEES COULD NOT 
 
 // Checks every row first: a used row that is not complete or whose amount is no fee refuses
 // the save naming its row, and a blank course is refused; then, in one transaction, the course's
-// heads are replaced by the used rows. Returns the text to show, empty when saved.
-QString saveCourseFees(const db::Books& books, const QString& course,
-                       const std::vector<FeeRow>& rows);
+// heads are replaced by the used rows; the refusal or the failure when nothing was written.
+db::Result<void> saveCourseFees(const db::Books& books, const QString& course,
+                                const std::vector<FeeRow>& rows);
 
 // The course's heads for a student of that mark (FP: "N" new, "O" old) as fee lines from
 // `from`: a yearly head (FEEREM "Y") for twelve months, any other for one. The failure (heading

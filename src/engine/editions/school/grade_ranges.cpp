@@ -38,9 +38,9 @@ struct Checked {
     int row = 0;  // 1-based, as the window numbers its rows
 };
 
-QString rowProblem(int row, const QString& why)
+db::Failure rowProblem(int row, const QString& why)
 {
-    return QStringLiteral("ROW %1: %2").arg(row).arg(why);
+    return {QStringLiteral("ROW %1: %2").arg(row).arg(why)};
 }
 
 }  // namespace
@@ -66,13 +66,11 @@ db::Result<std::vector<GradeRangeRow>> loadGradeRanges(const db::Books& books)
     return rows;
 }
 
-QString saveGradeRanges(const db::Books& books, const std::vector<GradeRangeRow>& rows, bool* saved)
+db::Result<QString> saveGradeRanges(const db::Books& books, const std::vector<GradeRangeRow>& rows)
 {
-    if (saved)
-        *saved = false;
     const db::Result<Result> layout = resultLayout(books);
     if (!layout)
-        return QStringLiteral("ERROR ") + layout.error();
+        return db::Failure{QStringLiteral("ERROR ") + layout.error()};
     QStringList subjects;
     for (const ResultRow& r : layout->rows)
         if (r.subject != QLatin1String(kResultEnd))
@@ -107,19 +105,17 @@ QString saveGradeRanges(const db::Books& books, const std::vector<GradeRangeRow>
     const QString failed = QStringLiteral("ERROR :");
     db::Transaction tx(books.db());
     if (!tx.ok())
-        return failed + tx.error();
+        return db::Failure{failed + tx.error()};
     QString error;
     if (!db::exec(QStringLiteral("DELETE FROM FRMU"), {}, &error, books.db()))
-        return failed + error;
+        return db::Failure{failed + error};
     for (const Checked& c : ranges)
         if (!db::exec(QStringLiteral("INSERT INTO FRMU (SUBJECT, EXAM, DCN1, DCN2, dgrade) "
                                      "VALUES (?, ?, ?, ?, ?)"),
                       {c.subject, c.exam, c.from, c.to, c.grade}, &error, books.db()))
-            return failed + error;
+            return db::Failure{failed + error};
     if (!tx.commit())
-        return failed + tx.error();
-    if (saved)
-        *saved = true;
+        return db::Failure{failed + tx.error()};
     return QString::fromLatin1(kGradeRangesSaved);
 }
 

@@ -23,10 +23,9 @@ inline constexpr const char* kGradeRangesUnreadable = "THE GRADE RANGES COULD NO
 // Checks every row first: a row left wholly blank is skipped; any other needs a subject and
 // an exam of the result layout, whole marks from 0 to 32767 with the first not above the
 // second, a grade, and no overlap with a range of the same subject and exam. Then FRMU is
-// replaced by the rows in one transaction. Returns what to tell the user: kGradeRangesSaved,
-// or the first refusal naming its row, and nothing is written.
-QString saveGradeRanges(const db::Books& books, const std::vector<GradeRangeRow>& rows,
-                        bool* saved = nullptr);
+// replaced by the rows in one transaction. What to tell once saved, kGradeRangesSaved; or the
+// first refusal naming its row, and nothing is written.
+db::Result<QString> saveGradeRanges(const db::Books& books, const std::vector<GradeRangeRow>& rows);
 inline constexpr const char* kGradeRangesSaved = "GRADE RANGES ARE SAVED";
 
 }  // namespace lekha::school

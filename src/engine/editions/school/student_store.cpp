@@ -345,9 +345,10 @@ StudentSave saveStudent(const db::Books& books, Student s, bool isNew)
         result.message = written.error();
         return result;
     }
-    if (QString problem = masters::writeAccount(books, *written, old ? old->row.NAME : QString());
-        !problem.isEmpty()) {
-        result.message = problem;
+    if (const db::Result<void> account =
+            masters::writeAccount(books, *written, old ? old->row.NAME : QString());
+        !account) {
+        result.message = account.error();
         return result;
     }
     if (!t.commit()) {

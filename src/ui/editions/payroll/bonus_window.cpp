@@ -102,13 +102,13 @@ void BonusWindow::yearLeft()
     if (!year)
         return;
     tell(QString::fromLatin1(kWait));
-    const QString said =
+    const db::Result<QString> calculated =
         payroll::calculateBonus(currentBooks(), year, m_aprilToMarch->isChecked(), m_rate->text());
-    if (said != QLatin1String(payroll::kBonusReady)) {
-        tell(said);
+    if (!calculated) {
+        tell(calculated.error());
         return;
     }
-    m_done->setText(said);
+    m_done->setText(*calculated);
     m_done->show();
 }
 

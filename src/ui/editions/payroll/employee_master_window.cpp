@@ -364,14 +364,13 @@ void EmployeeMasterWindow::add()
     const auto e = typedEmployee();
     if (!e)
         return;
-    bool done = false;
-    const QString said = addEmployee(currentBooks(), *e, &done);
-    if (!done) {
-        if (!said.isEmpty())
-            tell(said);
+    const db::Result<bool> added = addEmployee(currentBooks(), *e);
+    if (!added) {
+        tell(added.error());
         return;
     }
-    refresh();
+    if (*added)
+        refresh();
 }
 
 void EmployeeMasterWindow::update()
@@ -381,9 +380,9 @@ void EmployeeMasterWindow::update()
     const auto e = typedEmployee();
     if (!e)
         return;
-    bool done = false;
-    tell(updateEmployee(currentBooks(), *e, &done));
-    if (done)
+    const db::Result<QString> updated = updateEmployee(currentBooks(), *e);
+    tell(updated ? *updated : updated.error());
+    if (updated)
         refresh();
 }
 
@@ -396,9 +395,9 @@ void EmployeeMasterWindow::remove()
         tell(QStringLiteral("ERROR: the employee code must be a whole number above 0"));
         return;
     }
-    bool done = false;
-    tell(deleteEmployee(currentBooks(), *code, &done));
-    if (done)
+    const db::Result<QString> deleted = deleteEmployee(currentBooks(), *code);
+    tell(deleted ? *deleted : deleted.error());
+    if (deleted)
         refresh();
 }
 

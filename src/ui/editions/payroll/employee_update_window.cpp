@@ -135,8 +135,8 @@ void EmployeeUpdateWindow::update()
         p.insurance = cell(Insurance);
         rows.push_back(std::move(p));
     }
-    if (const QString error = updateParticulars(currentBooks(), rows); !error.isEmpty())
-        tell(QStringLiteral("ERROR :") + error);
+    if (const db::Result<void> updated = updateParticulars(currentBooks(), rows); !updated)
+        tell(QStringLiteral("ERROR :") + updated.error());
 }
 
 PayrollHelpWindow::PayrollHelpWindow(QWidget* parent) : QWidget(parent)

@@ -121,9 +121,10 @@ void EsiReturnWindow::yearLeft()
     m_to->setText(half.to);
     tell(QString::fromLatin1(kEsiWait));
     std::vector<EsiLine> lines;
-    if (const QString error = rebuildEsiRegister(currentBooks(), m_year->text(), aprilHalf, &lines);
-        !error.isEmpty()) {
-        tell(QStringLiteral("ERROR :") + error);
+    if (const db::Result<void> rebuilt =
+            rebuildEsiRegister(currentBooks(), m_year->text(), aprilHalf, &lines);
+        !rebuilt) {
+        tell(QStringLiteral("ERROR :") + rebuilt.error());
         return;
     }
     m_calculated = true;

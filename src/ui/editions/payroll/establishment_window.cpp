@@ -68,8 +68,11 @@ void EstablishmentWindow::load()
 void EstablishmentWindow::save()
 {
     const payroll::TypedEstablishment typed{
-        {m_name->text(), m_code->text(), m_group->text(), m_esiCode->text()}, m_epf->text(), m_ins->text()};
-    tell(payroll::saveEstablishment(currentBooks(), typed));
+        {m_name->text(), m_code->text(), m_group->text(), m_esiCode->text()},
+        m_epf->text(),
+        m_ins->text()};
+    const db::Result<QString> saved = payroll::saveEstablishment(currentBooks(), typed);
+    tell(saved ? *saved : saved.error());
 }
 
 }  // namespace lekha::ui

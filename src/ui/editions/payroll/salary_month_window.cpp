@@ -441,7 +441,8 @@ void SalaryMonthWindow::save()
         tell(QString::fromLatin1(kNothingToSave));
         return;
     }
-    tell(saveMonth(currentBooks(), m_key, m_rows));
+    const db::Result<QString> saved = saveMonth(currentBooks(), m_key, m_rows);
+    tell(saved ? *saved : saved.error());
     fillGrids();
 }
 

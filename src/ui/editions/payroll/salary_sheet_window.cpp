@@ -242,17 +242,19 @@ void SalarySheetWindow::printChosen()
 
 void SalarySheetWindow::updateLoans()
 {
-    const QString said =
+    const db::Result<QString> updated =
         payroll::updateLoans(currentBooks(), m_year->text(), m_month->currentText());
-    tell(said);
-    if (said == QLatin1String(kNoEmployee))
+    tell(updated ? *updated : updated.error());
+    if (updated && *updated == QLatin1String(kNoEmployee))
         tell(QString::fromLatin1(kLoansUpdated));
 }
 
 void SalarySheetWindow::roundOff()
 {
     m_status->setText(QString());
-    tell(roundOffMonth(currentBooks(), m_year->text(), m_month->currentText()));
+    const db::Result<QString> rounded =
+        roundOffMonth(currentBooks(), m_year->text(), m_month->currentText());
+    tell(rounded ? *rounded : rounded.error());
 }
 
 }  // namespace lekha::ui

@@ -230,10 +230,11 @@ void CourseFeeWindow::save()
         return;
     }
     const QString course = m_recalled.isEmpty() ? m_courseBox->text() : m_recalled;
-    const QString said = school::saveCourseFees(currentBooks(), course, m_keys.rows());
-    if (!said.isEmpty()) {
-        tell(said);
-        if (said == QLatin1String(school::kCourseBlank))
+    if (const db::Result<void> saved =
+            school::saveCourseFees(currentBooks(), course, m_keys.rows());
+        !saved) {
+        tell(saved.error());
+        if (saved.error() == QLatin1String(school::kCourseBlank))
             m_courseBox->setFocus();
         return;
     }

@@ -97,8 +97,8 @@ void GradeRangeWindow::save()
     for (int r = 0; r < m_grid->rowCount(); ++r)
         rows.push_back({text(m_grid, r, 0), text(m_grid, r, 1), text(m_grid, r, 2),
                         text(m_grid, r, 3), text(m_grid, r, 4)});
-    bool saved = false;
-    tell(school::saveGradeRanges(currentBooks(), rows, &saved));
+    const db::Result<QString> saved = school::saveGradeRanges(currentBooks(), rows);
+    tell(saved ? *saved : saved.error());
     if (saved)
         load();
 }

@@ -446,10 +446,10 @@ void RegisterHubWindow::testPassword()
 
 void RegisterHubWindow::update()
 {
-    const QString problem = registers::updateRegisterSettings(currentBooks(), m_discount->text(),
-                                                              m_password->text(), m_vat->text());
-    if (!problem.isEmpty()) {
-        tell(problem);
+    if (const db::Result<void> updated = registers::updateRegisterSettings(
+            currentBooks(), m_discount->text(), m_password->text(), m_vat->text());
+        !updated) {
+        tell(updated.error());
         return;
     }
     // The controls inside the frame keep their own shown flag: hidden with it, F10 shows the
@@ -465,9 +465,8 @@ void RegisterHubWindow::clearData()
 {
     if (!ask(QStringLiteral("DELETION CONFIRMED")))
         return;
-    const QString error = registers::clearRestaurantData(currentBooks());
-    if (!error.isEmpty())
-        tell(QStringLiteral("ERROR ") + error);
+    if (const db::Result<void> cleared = registers::clearRestaurantData(currentBooks()); !cleared)
+        tell(QStringLiteral("ERROR ") + cleared.error());
 }
 
 void RegisterHubWindow::ITST()

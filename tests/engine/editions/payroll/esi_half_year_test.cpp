@@ -2,6 +2,7 @@
 
 #include "support/payroll_rows.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,8 @@ TEST(EsiReturn, TheRegisterTakesTheInsuredInInsuranceOrderWithTheirSixMonths)
     test::olderPayRow(file, 12, "2016", "May", {{"grand_total", 99999}});
     test::savedPayRow(file, 12, "2017", "May", {{"esr", 1}, {"grand_total", 77777}});
     std::vector<EsiLine> lines;
-    ASSERT_EQ(rebuildEsiRegister(test::workingBooks(), "2016", true, &lines), QString());
+    ASSERT_EQ(test::told(rebuildEsiRegister(test::workingBooks(), "2016", true, &lines)),
+              QString());
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].code, 5) << "no insurance number counts as 0";
     EXPECT_EQ(lines[0].insurance, "0");
@@ -114,7 +116,8 @@ TEST(EsiReturn, TheRegisterTakesTheInsuredInInsuranceOrderWithTheirSixMonths)
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT %1 FROM ESI WHERE emp_code = 3").arg(columns.join(" + "))).toDouble(), 0)
         << "no salary row in the half gives 24 zeros";
 
-    ASSERT_EQ(rebuildEsiRegister(test::workingBooks(), "2016", true, &lines), QString());
+    ASSERT_EQ(test::told(rebuildEsiRegister(test::workingBooks(), "2016", true, &lines)),
+              QString());
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM ESI").toInt(), 3) << "a second run starts afresh";
 }
 
@@ -132,7 +135,8 @@ TEST(EsiReturn, AnInsuredWithoutAnInsuranceNumberIsRegisteredUnder0)
     for (const Case& c : cases)
         test::masterRow(file, c.code, "Insured", {{"esr", 1}, {"INSURANCE_NUMBER", c.typed}});
     std::vector<EsiLine> lines;
-    ASSERT_EQ(rebuildEsiRegister(test::workingBooks(), "2016", true, &lines), QString());
+    ASSERT_EQ(test::told(rebuildEsiRegister(test::workingBooks(), "2016", true, &lines)),
+              QString());
     ASSERT_EQ(lines.size(), std::size(cases));
     for (const Case& c : cases) {
         const auto line = std::find_if(lines.begin(), lines.end(),
@@ -175,7 +179,8 @@ TEST(EsiReturn, WhoeverWasInsuredInAMonthOfTheHalfIsListedWithThoseMonthsAlone)
     month(4, "Dev", "50", "2024", "April", 0, 15000);
 
     std::vector<EsiLine> lines;
-    ASSERT_EQ(rebuildEsiRegister(test::workingBooks(), "2024", true, &lines), QString());
+    ASSERT_EQ(test::told(rebuildEsiRegister(test::workingBooks(), "2024", true, &lines)),
+              QString());
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].code, 2);
     EXPECT_EQ(lines[0].name, "Binu") << "as his last month of the half was saved";
@@ -218,7 +223,8 @@ TEST(EsiReturn, TheOctoberHalfTakesEachMonthOfItsOwnYear)
                            {"INSURANCE_NUMBER", r.code == 1 ? "300" : "100"}});
     test::leaves(2);
     std::vector<EsiLine> lines;
-    ASSERT_EQ(rebuildEsiRegister(test::workingBooks(), "2024", false, &lines), QString());
+    ASSERT_EQ(test::told(rebuildEsiRegister(test::workingBooks(), "2024", false, &lines)),
+              QString());
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].code, 2) << "Binu left the master; his insurance number comes first";
     EXPECT_EQ(lines[0].name, "Binu");

@@ -8,6 +8,7 @@
 #include "engine/db/payroll_file.h"
 #include "support/found.h"
 #include "support/test_data_file.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -20,40 +21,37 @@ TEST(PayrollEstablishment, DetailsAndRatesAreSavedAndReadBackAndABadRateWritesNo
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    const auto fresh = loadEstablishment(test::workingBooks());
+    const auto fresh = loadEstablishment(test::workingBooks(), nullptr);
     ASSERT_TRUE(fresh);
     EXPECT_EQ(fresh->company.name, "");
     EXPECT_FALSE(fresh->epf);
 
-    bool saved = false;
-    EXPECT_EQ(
-        saveEstablishment(test::workingBooks(),
-                          {{"Vidya's Trust", "KN/123", "G7", "ESI-9"}, "3.67", " 0.5 "}, &saved),
-        kEstablishmentSaved);
-    EXPECT_TRUE(saved);
-    const auto e = loadEstablishment(test::workingBooks());
+    EXPECT_EQ(saveEstablishment(test::workingBooks(),
+                                {{"Vidya's Trust", "KN/123", "G7", "ESI-9"}, "3.67", " 0.5 "}),
+              kEstablishmentSaved);
+    const auto e = loadEstablishment(test::workingBooks(), nullptr);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->company.name, "Vidya's Trust");
     EXPECT_EQ(e->company.esiCode, "ESI-9");
-    EXPECT_EQ(db::payrollCompany()->code, "KN/123") << "the returns read the same file";
+    EXPECT_EQ(db::payrollCompany(nullptr)->code, "KN/123") << "the returns read the same file";
     EXPECT_EQ(e->epf, 3.67);
     EXPECT_EQ(e->ins, 0.5);
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM COMPANY").toInt(), 1);
 
     for (const auto& [epf, ins] : {std::pair{"abc", "0.5"}, std::pair{"3.67", "101"},
                                    std::pair{"-1", "0.5"}, std::pair{"3,67", "0.5"}}) {
-        saved = true;
-        const QString said =
-            saveEstablishment(test::workingBooks(), {{"Other", "X", "Y", "Z"}, epf, ins}, &saved);
+        const db::Result<QString> saved =
+            saveEstablishment(test::workingBooks(), {{"Other", "X", "Y", "Z"}, epf, ins});
         EXPECT_FALSE(saved) << epf << " " << ins;
+        const QString said = saved.error();
         EXPECT_TRUE(said.contains("a rate is a number from 0 to 100")) << said.toStdString();
-        EXPECT_EQ(loadEstablishment(test::workingBooks())->company.name, "Vidya's Trust");
-        EXPECT_EQ(loadEstablishment(test::workingBooks())->epf, 3.67);
+        EXPECT_EQ(loadEstablishment(test::workingBooks(), nullptr)->company.name, "Vidya's Trust");
+        EXPECT_EQ(loadEstablishment(test::workingBooks(), nullptr)->epf, 3.67);
     }
     EXPECT_EQ(saveEstablishment(test::workingBooks(),
                                 {{"Vidya's Trust", "KN/123", "G7", "ESI-9"}, "", ""}),
               kEstablishmentSaved);
-    EXPECT_FALSE(loadEstablishment(test::workingBooks())->epf) << "a blank rate is none";
+    EXPECT_FALSE(loadEstablishment(test::workingBooks(), nullptr)->epf) << "a blank rate is none";
 }
 
 TEST(PayrollEstablishment, TheSharesAreProposedFromTheRatesInWholeRupees)
@@ -99,11 +97,11 @@ TEST(PayrollEstablishment, TheMasterKeepsTheSwitchesSharesAndRatesAndTheUpdateGr
     EXPECT_FALSE(employeeFrom(typed, &error));
     EXPECT_TRUE(error.contains("fpf")) << error.toStdString();
 
-    bool done = false;
-    addEmployee(test::workingBooks(), *e, &done);
-    ASSERT_TRUE(done);
-    EXPECT_EQ(file.scalar("SELECT pfr || '/' || esr || '/' || epf_employe || '/' || adm FROM EMPMAST").toString(),
-              "1/0/360.0/1.1");
+    ASSERT_EQ(test::told(addEmployee(test::workingBooks(), *e)), "");
+    EXPECT_EQ(
+        file.scalar("SELECT pfr || '/' || esr || '/' || epf_employe || '/' || adm FROM EMPMAST")
+            .toString(),
+        "1/0/360.0/1.1");
     const auto back = found(loadEmployee(test::workingBooks(), 4));
     ASSERT_TRUE(back);
     EXPECT_TRUE(back->pf);
@@ -117,7 +115,7 @@ TEST(PayrollEstablishment, TheMasterKeepsTheSwitchesSharesAndRatesAndTheUpdateGr
     ASSERT_EQ(rows.size(), 1u);
     rows[0].scheme = "EPS";
     rows[0].basic = 12345678.5;
-    ASSERT_EQ(updateParticulars(test::workingBooks(), rows), "");
+    ASSERT_EQ(test::told(updateParticulars(test::workingBooks(), rows)), "");
     EXPECT_EQ(
         file.scalar(
                 "SELECT pfr || '/' || esr || '/' || epf_employe || '/' || adm || '/' || TECHQUALI "

@@ -8,6 +8,7 @@
 #include "engine/db/database.h"
 #include "support/payroll_rows.h"
 #include "support/test_data_file.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +37,8 @@ bool storeEmployee(qint64 code, const QString& name, std::map<QString, double> p
     e.name = name;
     e.pay = std::move(pay);
     e.pf = e.esi = pfAndEsi;
-    bool done = false;
-    addEmployee(test::workingBooks(), e, &done);
-    return done;
+    const db::Result<bool> added = addEmployee(test::workingBooks(), e);
+    return added && *added;
 }
 
 struct PayrollFile : ::testing::Test {
@@ -137,7 +137,7 @@ TEST_F(PayrollFile, AnEmployeeWhoLeftTheMasterKeepsHisSavedRow)
 TEST_F(PayrollFile, NothingToSaveSaysSoAndAFailedCopyKeepsTheSavedMonth)
 {
     std::vector<SalaryRow> none;
-    EXPECT_EQ(saveMonth(test::workingBooks(), {"2024", "May"}, none), kNothingToSave);
+    EXPECT_EQ(test::told(saveMonth(test::workingBooks(), {"2024", "May"}, none)), kNothingToSave);
 
     MonthRows month = newMonthRows(test::workingBooks(), {"2024", "May"}, 31);
     EXPECT_EQ(saveMonth(test::workingBooks(), {"2024", "May"}, confirmed(month.rows)), kSaved);
@@ -145,9 +145,10 @@ TEST_F(PayrollFile, NothingToSaveSaysSoAndAFailedCopyKeepsTheSavedMonth)
                              "BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
     month = savedMonthRows(test::workingBooks(), {"2024", "May"});
     month.rows[0].v[OTHERS] = 999;
-    bool saved = true;
-    const QString message = saveMonth(test::workingBooks(), {"2024", "May"}, confirmed(month.rows), &saved);
+    const db::Result<QString> saved =
+        saveMonth(test::workingBooks(), {"2024", "May"}, confirmed(month.rows));
     EXPECT_FALSE(saved);
+    const QString message = test::told(saved);
     EXPECT_TRUE(message.startsWith("ERROR :")) << message.toStdString();
     EXPECT_TRUE(message.contains("disk is full")) << message.toStdString();
     EXPECT_EQ(payRows("May"), 3);
@@ -187,7 +188,7 @@ TEST(PayrollMonthSave, TwelveSavedMonthsGiveTheBonusTheirCurrentBasicAndFormThre
     auto particulars = *read;
     for (Particulars& p : particulars)
         p.type = "Permanent";
-    ASSERT_EQ(updateParticulars(test::workingBooks(), particulars), "");
+    ASSERT_EQ(test::told(updateParticulars(test::workingBooks(), particulars)), "");
 
     double basicSum = 0;
     for (int i = 0; i < 12; ++i) {
@@ -342,9 +343,10 @@ TEST(PayrollMonthSave, ARowNeverConfirmedOrLeftWithoutAFigureStopsTheSaveAndKeep
         for (SalaryRow& row : month.rows)
             row.v[work_day] = 9;
         c.edit(month.rows);
-        bool saved = !c.saves;
-        const QString message = saveMonth(test::workingBooks(), {"2024", "June"}, month.rows, &saved);
-        EXPECT_EQ(saved, c.saves) << c.what;
+        const db::Result<QString> saved =
+            saveMonth(test::workingBooks(), {"2024", "June"}, month.rows);
+        EXPECT_EQ(saved.ok(), c.saves) << c.what;
+        const QString message = test::told(saved);
         const qint64 stored =
             file.scalar("SELECT COUNT(*) FROM PAY WHERE SMONTH = 'June' AND WORK_DAY = 5").toLongLong();
         const qint64 master = file.scalar("SELECT COUNT(*) FROM EMPMAST WHERE WORK_DAY = 9").toLongLong();

@@ -6,6 +6,7 @@
 #include "support/found.h"
 #include "support/payroll_rows.h"
 #include "support/test_data_file.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +55,7 @@ TEST(EmployeeMaster, AnAddKeepsTheTemplatesOtherValuesAndTheLoadShowsTheDue)
     ASSERT_TRUE(file.ok());
     test::templateRow(file, {{"ADDRESS", "Main Road"}, {"pfr", 1}});
     EXPECT_EQ(nextEmployeeCode(test::workingBooks()), 1);
-    bool done = false;
-    addEmployee(test::workingBooks(), employee(5000000000LL, "D'Souza"), &done);
-    EXPECT_TRUE(done);
+    EXPECT_EQ(test::told(addEmployee(test::workingBooks(), employee(5000000000LL, "D'Souza"))), "");
     EXPECT_EQ(nextEmployeeCode(test::workingBooks()), 5000000001LL);
     EXPECT_EQ(file.scalar("SELECT DA_AMT FROM EMPMAST").toDouble(), 502);
     EXPECT_EQ(file.scalar("SELECT TOTAL FROM EMPMAST").toDouble(), 1504);
@@ -68,7 +67,8 @@ TEST(EmployeeMaster, AnAddKeepsTheTemplatesOtherValuesAndTheLoadShowsTheDue)
     EXPECT_EQ(loaded->pay.at("PRV_DUE"), 250);
     EXPECT_EQ(loaded->type, "Teaching");
 
-    EXPECT_TRUE(addEmployee(test::workingBooks(), employee(5000000000LL, "Again")).startsWith("error:"));
+    EXPECT_TRUE(test::told(addEmployee(test::workingBooks(), employee(5000000000LL, "Again")))
+                    .startsWith("error:"));
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), 1);
 }
 
@@ -76,15 +76,15 @@ TEST(EmployeeMaster, UpdateAndDeleteOfAnUnknownCodeChangeNothing)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    addEmployee(test::workingBooks(), employee(1, "A"));
+    EXPECT_EQ(test::told(addEmployee(test::workingBooks(), employee(1, "A"))), "");
     Employee e = employee(1, "A. Rao");
     e.type = "None Teaching";
     EXPECT_EQ(updateEmployee(test::workingBooks(), e), kUpdated);
     EXPECT_EQ(found(loadEmployee(test::workingBooks(), 1))->type, "None Teaching");
-    bool done = true;
-    EXPECT_EQ(updateEmployee(test::workingBooks(), employee(2, "B"), &done), kNoRecords);
-    EXPECT_FALSE(done);
-    EXPECT_EQ(deleteEmployee(test::workingBooks(), 2), kNoRecords);
+    const db::Result<QString> updated = updateEmployee(test::workingBooks(), employee(2, "B"));
+    EXPECT_EQ(test::told(updated), kNoRecords);
+    EXPECT_FALSE(updated);
+    EXPECT_EQ(test::told(deleteEmployee(test::workingBooks(), 2)), kNoRecords);
     EXPECT_EQ(deleteEmployee(test::workingBooks(), 1), kDeleted);
     EXPECT_EQ(loadEmployee(test::workingBooks(), 1), std::nullopt);
 }
@@ -93,7 +93,7 @@ TEST(PayrollLoans, AMonthOtherThanJanuaryRechainsTheWholeYear)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    addEmployee(test::workingBooks(), employee(1, "A"));
+    EXPECT_EQ(test::told(addEmployee(test::workingBooks(), employee(1, "A"))), "");
     const QStringList months = {"April", "January", "March", "February", "May"};
     for (const QString& m : months)
         savedRow(file, 1, "2024", m, {m == "January" ? 10000 : 1, m == "March" ? 5000 : 0, 1000, 0, 0});
@@ -111,7 +111,7 @@ TEST(PayrollLoans, JanuaryStartsFromTheLastDecember)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    addEmployee(test::workingBooks(), employee(1, "A"));
+    EXPECT_EQ(test::told(addEmployee(test::workingBooks(), employee(1, "A"))), "");
     savedRow(file, 1, "2023", "December", {7000, 0, 0, 0, 0});
     savedRow(file, 1, "2024", "January", {1, 2000, 500, 0, 0});
     EXPECT_EQ(updateLoans(test::workingBooks(), "2024", "January"), kLoansUpdated);
@@ -123,7 +123,7 @@ TEST(PayrollRoundOff, TheMonthTakesTheClosingBalanceOfTheMonthBefore)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    addEmployee(test::workingBooks(), employee(1, "A"));
+    EXPECT_EQ(test::told(addEmployee(test::workingBooks(), employee(1, "A"))), "");
     savedRow(file, 1, "2024", "July", {0, 0, 0, 12345.60, 0});
     savedRow(file, 1, "2024", "August", {0, 0, 0, 10004.40, 0});
     EXPECT_EQ(roundOffMonth(test::workingBooks(), "2024", "July"), kRoundedOff);
@@ -140,8 +140,8 @@ TEST(PayrollBonus, JanuaryTakesTheNetPayAndTheOtherMonthsTheCurrentBasic)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    addEmployee(test::workingBooks(), employee(1, "A"));
-    addEmployee(test::workingBooks(), employee(2, "B"));
+    EXPECT_EQ(test::told(addEmployee(test::workingBooks(), employee(1, "A"))), "");
+    EXPECT_EQ(test::told(addEmployee(test::workingBooks(), employee(2, "B"))), "");
     test::masterRow(file, 1, QString(), {{"pfr", 1}, {"esr", 1}});
     savedRow(file, 1, "2024", "January", {0, 0, 0, 9500, 10000});
     savedRow(file, 1, "2023", "April", {0, 0, 0, 9000, 2500});

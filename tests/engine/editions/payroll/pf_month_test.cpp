@@ -4,6 +4,7 @@
 #include "engine/db/payroll_file.h"
 #include "support/payroll_rows.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -220,7 +221,7 @@ TEST(PayrollCompanyFile, AFolderWithoutItGetsOneAndItsFirstRowIsRead)
     ASSERT_TRUE(company) << error.toStdString();
     EXPECT_TRUE(QFile::exists(db::payrollFilePath()));
     EXPECT_EQ(company->name, "");
-    ASSERT_EQ(db::savePayrollCompany({"Vidya Trust", "KN/123", "", ""}), QString());
+    ASSERT_EQ(test::told(db::savePayrollCompany({"Vidya Trust", "KN/123", "", ""})), QString());
     {
         // A second row, as an older company file may hold: the establishment window keeps one.
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "empl-test");
@@ -231,7 +232,7 @@ TEST(PayrollCompanyFile, AFolderWithoutItGetsOneAndItsFirstRowIsRead)
         db.close();
     }
     QSqlDatabase::removeDatabase("empl-test");
-    company = db::payrollCompany();
+    company = db::payrollCompany(nullptr);
     ASSERT_TRUE(company);
     EXPECT_EQ(company->name, "Vidya Trust");
     EXPECT_EQ(company->code, "KN/123");

@@ -15,6 +15,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -717,7 +718,7 @@ TEST(TableBillVat, AnOlderFileGetsTheVatPerCentColumnAndKeepsItsBills)
     r.file.exec("UPDATE schema_version SET version = 18");
     db::close();
 
-    ASSERT_EQ(db::open(r.file.path()), QString());
+    ASSERT_EQ(test::told(db::open(r.file.path())), QString());
     EXPECT_EQ(r.file.scalar("SELECT COUNT(*) FROM pragma_table_info('DSALE') WHERE name = 'TX_PER'")
                   .toInt(),
               1);

@@ -7,6 +7,7 @@
 #include "support/students.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +42,9 @@ TEST(CourseFees, SaveReplacesTheCoursesHeadsAndRecallBringsThemBack)
     ASSERT_TRUE(file.ok());
     lekha::test::addCourseFees("BCA", {{"OLD", "N", "10", "M", "GEN"}});
     lekha::test::addCourseFees("BCOM", {{"KEEP", "N", "20", "M", "GEN"}});
-    ASSERT_EQ(saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
-                             {row("TUITION", " N ", "400", " Y "), row("D'SOUZA FUND", "O", "600"),
-                              row("", "", "")}),
+    ASSERT_EQ(test::told(saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
+                                        {row("TUITION", " N ", "400", " Y "),
+                                         row("D'SOUZA FUND", "O", "600"), row("", "", "")})),
               QString());
     EXPECT_EQ(lekha::test::tableRows(file, {"FEED"}),
               (QStringList{QStringLiteral("FEED|KEEP|BCOM|N|20|M|GEN"),
@@ -85,8 +86,9 @@ TEST(CourseFees, AnIncompleteRowOrABlankCourseRefusesTheSaveAndDeletesNothing)
          "ROW 1: The AMOUNT box holds \"10.005\": an amount has at most two decimals (paise)."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(saveCourseFees(test::workingBooks(), QString::fromLatin1(c.course), c.rows),
-                  c.message);
+        EXPECT_EQ(
+            test::told(saveCourseFees(test::workingBooks(), QString::fromLatin1(c.course), c.rows)),
+            c.message);
     EXPECT_EQ(lekha::test::tableRows(file, {"FEED"}),
               QStringList{QStringLiteral("FEED|OLD|BCA|N|10|M|GEN")});
 }
@@ -107,7 +109,8 @@ TEST(CourseFees, AHeadWithoutAFeeNameIsStoredWithABlankName)
          {"FEED| |BCA| |0|Y| ", "FEED| |BCA|O|0| |GEN"}},
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(saveCourseFees(test::workingBooks(), QStringLiteral("BCA"), c.rows), QString());
+        ASSERT_EQ(test::told(saveCourseFees(test::workingBooks(), QStringLiteral("BCA"), c.rows)),
+                  QString());
         EXPECT_EQ(lekha::test::tableRows(file, {"FEED"}), c.stored);
     }
 }
@@ -118,8 +121,8 @@ TEST(CourseFees, AnAmountTypedWithGroupingCommasIsStoredWhole)
     ASSERT_TRUE(file.ok());
     for (const auto& [typed, stored] : {std::pair{"1,500", "1500"}, std::pair{"1,50,000", "150000"},
                                         std::pair{"1,234,567.5", "1234567.5"}}) {
-        ASSERT_EQ(saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
-                                 {row("TUITION", "N", typed)}),
+        ASSERT_EQ(test::told(saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
+                                            {row("TUITION", "N", typed)})),
                   QString());
         const auto read = loadCourseFees(test::workingBooks(), QStringLiteral("BCA"));
         ASSERT_TRUE(read.ok()) << read.error().toStdString();
@@ -133,8 +136,9 @@ TEST(CourseFees, AStudentIsProposedTheHeadsOfItsMark)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
-    ASSERT_EQ(saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
-                             {row("ADMISSION", "N", "1000", "Y"), row("TUITION", "O", "500", "M")}),
+    ASSERT_EQ(test::told(saveCourseFees(
+                  test::workingBooks(), QStringLiteral("BCA"),
+                  {row("ADMISSION", "N", "1000", "Y"), row("TUITION", "O", "500", "M")})),
               QString());
     const db::Result<std::vector<entry::FeeLine>> read = proposedFeeLines(
         test::workingBooks(), QStringLiteral("BCA"), QStringLiteral("N"), QDate(2024, 4, 15));

@@ -8,6 +8,7 @@
 #include "support/found.h"
 #include "support/result_layout.h"
 #include "support/test_data_file.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -33,16 +34,12 @@ TEST_F(GradeRangeFile, SavedRangesReplaceTheOldAndComeBackInOrder)
 {
     // A range of a subject no longer in the layout, as an older file holds it.
     file.exec("INSERT INTO FRMU VALUES ('OLD', 'UNIT 1', 0, 10, 'Z')");
-    bool saved = false;
-    EXPECT_EQ(saveGradeRanges(test::workingBooks(),
-                              {{"ENGLISH", "UNIT 1", "50", "100", " A "},
-                               {"", "", "", "", ""},
-                               {"ENGLISH", "UNIT 1", "0", "49", "C"},
-                               {"ENGLISH", "PART A", "0", "1,000", "P"},
-                               {"TOTAL", "UNIT 1", "0", "200", "T1"}},
-                              &saved),
+    EXPECT_EQ(saveGradeRanges(test::workingBooks(), {{"ENGLISH", "UNIT 1", "50", "100", " A "},
+                                                     {"", "", "", "", ""},
+                                                     {"ENGLISH", "UNIT 1", "0", "49", "C"},
+                                                     {"ENGLISH", "PART A", "0", "1,000", "P"},
+                                                     {"TOTAL", "UNIT 1", "0", "200", "T1"}}),
               kGradeRangesSaved);
-    EXPECT_TRUE(saved);
     const auto read = loadGradeRanges(test::workingBooks());
     ASSERT_TRUE(read.ok()) << read.error().toStdString();
     const std::vector<GradeRangeRow>& back = *read;
@@ -78,9 +75,8 @@ TEST_F(GradeRangeFile, ARowThatCannotGradeIsRefusedByNumberAndNothingIsWritten)
         {{"ENGLISH", "UNIT 1", "10", "20", "B"}, "ROW 2: the marks 10 to 20 overlap row 1 (0 to 49)"},
     };
     for (const auto& c : cases) {
-        bool saved = true;
-        EXPECT_EQ(saveGradeRanges(test::workingBooks(), {good, c.row}, &saved),
-                  QString::fromLatin1(c.said));
+        const db::Result<QString> saved = saveGradeRanges(test::workingBooks(), {good, c.row});
+        EXPECT_EQ(test::told(saved), QString::fromLatin1(c.said));
         EXPECT_FALSE(saved);
         EXPECT_EQ(ranges(), 1) << c.said;
     }

@@ -12,6 +12,7 @@
 #include "support/test_data_file.h"
 #include "support/two_years.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -269,7 +270,8 @@ TEST(StudentStore, ANameAnotherAccountHoldsIsRefusedAndNothingChanges)
     masters::Account supplier;
     supplier.NAME = QStringLiteral("MOHAN TRADERS");
     supplier.AC_GROUP = QStringLiteral("Sundry Creditors");
-    ASSERT_EQ(masters::saveAccount(test::workingBooks(), supplier, QString()), QString());
+    ASSERT_EQ(test::told(masters::saveAccount(test::workingBooks(), supplier, QString())),
+              QString());
     const QStringList before = lekha::test::tableRows(file, {"AGEN", "AGENO", "ACCOUNT"});
     const struct {
         const char* what;

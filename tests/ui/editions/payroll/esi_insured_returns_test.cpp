@@ -15,6 +15,7 @@
 #include "support/recording_output.h"
 #include "support/payroll_rows.h"
 #include "support/test_data_file.h"
+#include "support/written.h"
 #include "ui/kit/messages.h"
 
 #include <gtest/gtest.h>
@@ -81,12 +82,14 @@ void putInMaster(const Staff& s, const Pay& p, bool added)
     e.bankAccount = QString::fromLatin1(s.insurance);
     e.pf = true;
     e.esi = p.esi;
-    e.pay = {{"BASIC", p.basic}, {"TOTAL", p.basic * 1.5}, {"MEDICAL", p.medical},
-             {"esi_employer", p.esi ? kEmployerRate : 0}, {"esi_employee_share", p.esiShare}};
-    bool done = false;
-    added ? addEmployee(test::workingBooks(), e, &done)
-          : updateEmployee(test::workingBooks(), e, &done);
-    ASSERT_TRUE(done) << s.name;
+    e.pay = {{"BASIC", p.basic},
+             {"TOTAL", p.basic * 1.5},
+             {"MEDICAL", p.medical},
+             {"esi_employer", p.esi ? kEmployerRate : 0},
+             {"esi_employee_share", p.esiShare}};
+    const QString said = added ? test::told(addEmployee(test::workingBooks(), e))
+                               : test::told(updateEmployee(test::workingBooks(), e));
+    ASSERT_EQ(said, added ? QString() : QString::fromLatin1(kUpdated)) << s.name;
 }
 
 void saveTheMonth(const QString& month, int days)
@@ -114,7 +117,9 @@ struct EsiInsuredReturns : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(file.ok());
-        ASSERT_EQ(db::savePayrollCompany({"Vidya Trust", "KN/BNG/123", "GRP7", "ESI-5566"}), QString());
+        ASSERT_EQ(
+            test::told(db::savePayrollCompany({"Vidya Trust", "KN/BNG/123", "GRP7", "ESI-5566"})),
+            QString());
         for (const Staff& s : kStaff)
             putInMaster(s, s.april, true);
         saveTheMonth("April", 30);

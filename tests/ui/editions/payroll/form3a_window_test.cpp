@@ -15,6 +15,7 @@
 #include "support/payroll_rows.h"
 #include "support/recording_output.h"
 #include "support/tab_walk.h"
+#include "support/written.h"
 #include "ui/kit/messages.h"
 
 #include <gtest/gtest.h>
@@ -190,17 +191,13 @@ TEST_F(Form3aTest, EachTotalIsTheSumOfItsColumnToTheLastDecimal)
             QString error;
             const std::optional<Employee> e = employeeFrom(typed, &error);
             ASSERT_TRUE(e) << error.toStdString();
-            bool added = false;
-            addEmployee(test::workingBooks(), *e, &added);
-            ASSERT_TRUE(added);
+            ASSERT_EQ(test::told(addEmployee(test::workingBooks(), *e)), "");
             earlier.push_back(code);
         }
         const MonthKey key{QStringLiteral("2025"), QString::fromLatin1(c.month), 0};
         MonthRows month = newMonthRows(test::workingBooks(), key, *monthDays(key.month, 2025));
         ASSERT_TRUE(month.error.isEmpty()) << month.error.toStdString();
-        bool saved = false;
-        saveMonth(test::workingBooks(), key, test::confirmed(month.rows), &saved);
-        ASSERT_TRUE(saved);
+        ASSERT_TRUE(saveMonth(test::workingBooks(), key, test::confirmed(month.rows)));
 
         ui::Form3aWindow w;
         w.show();

@@ -26,7 +26,7 @@ struct PfGridsSweep : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(file.ok());
-        ASSERT_TRUE(db::payrollCompany());
+        ASSERT_TRUE(db::payrollCompany(nullptr));
         test::establishment("3.67", "0.5");
         const test::Figures paid = {
             {"pfr", 1}, {"work_day", 26}, {"total", 10000}, {"grand_total", 12000}};

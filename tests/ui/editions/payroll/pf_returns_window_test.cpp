@@ -184,7 +184,8 @@ TEST_F(PfWindowTest, TheChallansHeadingCaptionsPrintWholeBeforeTheirValues)
     w.printForm(0);
     ASSERT_EQ(output.previewed.size(), 1u);
     const print::PageDocument& doc = output.previewed[0];
-    const print::LayoutInstance challan = print::LayoutInstance::open(QStringLiteral("PFCHALLAN"));
+    const print::LayoutInstance challan =
+        print::LayoutInstance::open(QStringLiteral("PFCHALLAN"), nullptr);
     const auto inDetail = [&](const char* name) -> const print::Control* {
         for (const print::Control& c :
              challan.layout().section(print::SectionRole::Detail).controls)

@@ -7,6 +7,7 @@
 #include "engine/shell/administration.h"
 #include "support/payroll_rows.h"
 #include "support/test_data_file.h"
+#include "support/written.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
 
@@ -82,7 +83,7 @@ TEST_F(SalaryMonthSweep, SaveReplacesTheWholeMonthOrOnlyTheCodedEmployee)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        ASSERT_EQ(shell::deletePay(test::workingBooks(), "2024", "January"), QString());
+        ASSERT_EQ(test::told(shell::deletePay(test::workingBooks(), "2024", "January")), QString());
         ASSERT_EQ(workDaysSaved(), "");
         edit("TXT_ECODE")->setText(QString());
         choose("2024", "January");

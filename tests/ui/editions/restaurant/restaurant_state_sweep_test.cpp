@@ -15,6 +15,7 @@
 #include "support/recording_output.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 #include "ui/editions/restaurant/kot_window.h"
 #include "ui/editions/restaurant/table_bill_window.h"
 #include "ui/kit/grid.h"
@@ -63,14 +64,15 @@ protected:
         party.group = "Sundry Debtors";
         party.district = "Mysuru";
         party.entryTy = "ACCOUNT";
-        EXPECT_EQ(
-            masters::saveAccount(test::workingBooks(),
-                                 masters::accountFromEntry(masters::preparedForSave(party)), {}),
-            QString());
+        EXPECT_EQ(test::told(masters::saveAccount(
+                      test::workingBooks(),
+                      masters::accountFromEntry(masters::preparedForSave(party)), {})),
+                  QString());
         // The restaurant's tables have no master window of their own: the data file brings them.
         addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}});
-        EXPECT_EQ(registers::updateRegisterSettings(test::workingBooks(), QStringLiteral("0"),
-                                                    QStringLiteral("Admin1"), QStringLiteral("5")),
+        EXPECT_EQ(test::told(registers::updateRegisterSettings(
+                      test::workingBooks(), QStringLiteral("0"), QStringLiteral("Admin1"),
+                      QStringLiteral("5"))),
                   QString());
         test::session().USER_TYPE = QStringLiteral("ADM");
     }

@@ -8,6 +8,7 @@
 #include "support/stored_masters.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 #include "ui/editions/restaurant/table_bill_window.h"
 #include "ui/entry/cell_table.h"
 #include "ui/kit/grid.h"
@@ -65,8 +66,9 @@ class TableBillCellsAfterAction : public MasterWindowTest {
 protected:
     TableBillCellsAfterAction()
     {
-        EXPECT_EQ(registers::updateRegisterSettings(test::workingBooks(), QStringLiteral("0"),
-                                                    QStringLiteral("Admin1"), QStringLiteral("5")),
+        EXPECT_EQ(test::told(registers::updateRegisterSettings(
+                      test::workingBooks(), QStringLiteral("0"), QStringLiteral("Admin1"),
+                      QStringLiteral("5"))),
                   QString());
         test::session().USER_TYPE = QStringLiteral("ADM");
         addPricedProduct("7", "TEA", 10, 5);

@@ -19,6 +19,7 @@
 #include "support/stored_masters.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 #include "ui/entry/order_window.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -41,8 +42,9 @@ protected:
     TableBillWindowTest()
     {
         // A data file whose VAT per cent is 5, set where the shop sets it.
-        EXPECT_EQ(registers::updateRegisterSettings(test::workingBooks(), QStringLiteral("0"),
-                                                    QStringLiteral("Admin1"), QStringLiteral("5")),
+        EXPECT_EQ(test::told(registers::updateRegisterSettings(
+                      test::workingBooks(), QStringLiteral("0"), QStringLiteral("Admin1"),
+                      QStringLiteral("5"))),
                   QString());
         test::session().USER_TYPE = QStringLiteral("ADM");
         addPricedProduct("7", "TEA", 10, 5);

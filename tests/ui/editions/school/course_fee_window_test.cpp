@@ -14,6 +14,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/written.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 
@@ -47,9 +48,9 @@ struct CourseFeeWindowTest : ::testing::Test {
         for (const char* fee : {"TUITION", "ADMISSION", "BUS"})
             test::addProductGroup(QString::fromLatin1(fee));
         test::addCodes(masters::CodeMaster::BrandName, {"GENERAL"});
-        ASSERT_EQ(school::saveCourseFees(
+        ASSERT_EQ(test::told(school::saveCourseFees(
                       test::workingBooks(), "BCOM",
-                      {{"TUITION", "N", "400", "M", ""}, {"BUS", "O", "600", "M", ""}}),
+                      {{"TUITION", "N", "400", "M", ""}, {"BUS", "O", "600", "M", ""}})),
                   QString());
     }
     void open()
@@ -130,7 +131,8 @@ TEST_F(CourseFeeWindowTest, HeadsTypedThroughTheEditorAndListsAreSavedForTheCour
 
 TEST_F(CourseFeeWindowTest, TheTotalKeepsTheSavedCoursesFigureAfterSaveUntilHeadsComeBack)
 {
-    ASSERT_EQ(school::saveCourseFees(test::workingBooks(), "BCA", {{"BUS", "O", "250", "M", ""}}),
+    ASSERT_EQ(test::told(school::saveCourseFees(test::workingBooks(), "BCA",
+                                                {{"BUS", "O", "250", "M", ""}})),
               QString());
     open();
     box()->setFocus();
@@ -292,8 +294,9 @@ TEST_F(CourseFeeWindowTest, InAnotherWorkingYearTheWindowKeepsTheTemplateYearsFe
 {
     QSqlDatabase db = file.db();
     for (const char* base : {"FEEN", "FEED", "FCAT"})
-        ASSERT_EQ(db::copyTable(db, QStringLiteral("4%1").arg(base), QStringLiteral("5%1").arg(base),
-                                base == std::string_view("FCAT")),
+        ASSERT_EQ(test::told(db::copyTable(db, QStringLiteral("4%1").arg(base),
+                                           QStringLiteral("5%1").arg(base),
+                                           base == std::string_view("FCAT"))),
                   QString());
     file.exec("INSERT INTO \"5FEEN\" (FEENAME) VALUES ('LATE FINE')");
     file.exec("INSERT INTO \"5FEED\" VALUES ('LATE FINE', 'BCOM', 'N', 50, 'M', ' ')");

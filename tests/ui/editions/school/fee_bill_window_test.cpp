@@ -16,6 +16,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/written.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
@@ -47,9 +48,9 @@ struct FeeWindowTest : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(file.ok());
-        ASSERT_EQ(school::saveCourseFees(
+        ASSERT_EQ(test::told(school::saveCourseFees(
                       test::workingBooks(), QStringLiteral("BCA"),
-                      {{"ADMISSION", "N", "1000", "Y", ""}, {"TUITION", "O", "500", "M", ""}}),
+                      {{"ADMISSION", "N", "1000", "Y", ""}, {"TUITION", "O", "500", "M", ""}})),
                   QString());
         school::Student s;
         s.ADNO = QStringLiteral("A12");
@@ -410,11 +411,11 @@ TEST_F(FeeWindowTest, AFeeHeadTypedIntoTheChargesGridTakesItsDateAndMonths)
 {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    ASSERT_EQ(school::saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
-                                     {{"ADMISSION", "N", "1000", "Y", ""},
-                                      {"LIBRARY", "N", "200", "M", ""},
-                                      {"LAB", "N", "300", "M", ""},
-                                      {"TUITION", "O", "500", "M", ""}}),
+    ASSERT_EQ(test::told(school::saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
+                                                {{"ADMISSION", "N", "1000", "Y", ""},
+                                                 {"LIBRARY", "N", "200", "M", ""},
+                                                 {"LAB", "N", "300", "M", ""},
+                                                 {"TUITION", "O", "500", "M", ""}})),
               QString());
     typeInto("TXTCODE", "A12");
     ASSERT_EQ(window->lines().size(), 3u) << "the new student's heads";
@@ -498,10 +499,10 @@ TEST_F(FeeWindowTest, ALinesCellsAreTypedOverAndTheTotalsSettleTheCursor)
 {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    ASSERT_EQ(school::saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
-                                     {{"ADMISSION", "N", "1000", "Y", ""},
-                                      {"LIBRARY", "N", "200", "M", ""},
-                                      {"LAB", "N", "300", "M", ""}}),
+    ASSERT_EQ(test::told(school::saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
+                                                {{"ADMISSION", "N", "1000", "Y", ""},
+                                                 {"LIBRARY", "N", "200", "M", ""},
+                                                 {"LAB", "N", "300", "M", ""}})),
               QString());
     typeInto("TXTCODE", "A12");
     ASSERT_EQ(window->lines().size(), 3u);
@@ -648,10 +649,10 @@ TEST_F(FeeWindowTest, TheTotalsDiscountDeleteAndPaymentModeAnswerTheirKeys)
          "UNIFORM|1|450|450 at 2,2 / 1450"},
         {"a head without a fee name",
          [this] {
-             ASSERT_EQ(
-                 school::saveCourseFees(test::workingBooks(), QStringLiteral("BCA"),
-                                        {{"", "N", "500", "M", ""}, {"LAB", "N", "300", "M", ""}}),
-                 QString());
+             ASSERT_EQ(test::told(school::saveCourseFees(
+                           test::workingBooks(), QStringLiteral("BCA"),
+                           {{"", "N", "500", "M", ""}, {"LAB", "N", "300", "M", ""}})),
+                       QString());
              typeInto("TXTCODE", "A12");
              messages->answer(false);  // PRINT FEE RECEIPT
              typeInto("TXTPAYMENT", "");

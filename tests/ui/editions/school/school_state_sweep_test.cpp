@@ -12,6 +12,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 #include "ui/editions/school/course_fee_window.h"
 #include "ui/editions/school/result2_window.h"
 #include "ui/editions/school/result_window.h"
@@ -66,9 +67,9 @@ protected:
             addCodes(masters::CodeMaster::PaymentType, QStringList{QString::fromLatin1(course)});
         for (const char* fee : {"TUITION", "ADMISSION", "BUS"})
             addProductGroup(QString::fromLatin1(fee));
-        ASSERT_EQ(school::saveCourseFees(
+        ASSERT_EQ(test::told(school::saveCourseFees(
                       test::workingBooks(), "BCOM",
-                      {{"TUITION", "N", "400", "M", ""}, {"BUS", "O", "600", "M", ""}}),
+                      {{"TUITION", "N", "400", "M", ""}, {"BUS", "O", "600", "M", ""}})),
                   QString());
         school::Student s;
         s.ADNO = "A12";

@@ -16,6 +16,7 @@
 #include "support/result_layout.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/written.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 
@@ -56,9 +57,9 @@ TEST(UnreadableSchoolWindows, EachTellsRowsItCannotReadShowsNoneAndSavesNothingO
         school::kGradeRangesSaved);
     test::addCodes(masters::CodeMaster::PaymentType, {"BCOM"});
     test::addProductGroup("TUITION");
-    ASSERT_EQ(
-        school::saveCourseFees(test::workingBooks(), "BCOM", {{"TUITION", "N", "400", "M", ""}}),
-        QString());
+    ASSERT_EQ(test::told(school::saveCourseFees(test::workingBooks(), "BCOM",
+                                                {{"TUITION", "N", "400", "M", ""}})),
+              QString());
     school::Student s;
     s.ADNO = "A12", s.NAME = "Ravi", s.ADATE = "05/03/2019", s.CLASS = "BCA", s.ROLL = "7";
     s.SECTION = "A";

@@ -7,6 +7,7 @@
 #include "support/saved_bills.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/pick_list.h"
 #include "ui/reports/lists/list_windows.h"
@@ -36,10 +37,10 @@ protected:
             e.name = QString::fromLatin1(name);
             e.group = QStringLiteral("Sundry Debtors");
             e.entryTy = QStringLiteral("ACCOUNT");
-            EXPECT_EQ(
-                masters::saveAccount(test::workingBooks(),
-                                     masters::accountFromEntry(masters::preparedForSave(e)), {}),
-                QString());
+            EXPECT_EQ(test::told(masters::saveAccount(
+                          test::workingBooks(),
+                          masters::accountFromEntry(masters::preparedForSave(e)), {})),
+                      QString());
         }
         storeTyped(entry::kSaleKind, {1, QDate(2024, 6, 15), QStringLiteral("CITY TRADERS")},
                    {{"Pen", 1, 10, 0}});

@@ -7,6 +7,7 @@
 #include "support/report_windows.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 #include "ui/kit/date_box.h"
 #include "ui/reports/registers/register_hub_window.h"
 
@@ -29,7 +30,9 @@ protected:
 
     RegisterHubAdminStateSweep()
     {
-        EXPECT_EQ(registers::updateRegisterSettings(test::workingBooks(), "2", "Shop@1", "18"), "");
+        EXPECT_EQ(test::told(
+                      registers::updateRegisterSettings(test::workingBooks(), "2", "Shop@1", "18")),
+                  "");
     }
 };
 

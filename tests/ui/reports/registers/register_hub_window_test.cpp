@@ -12,6 +12,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
@@ -202,7 +203,9 @@ TEST(RegisterHub, TheAdministrationNeedsThePasswordExactly)
 {
     Hub hub;
     CheapPasswords cheap;
-    ASSERT_EQ(registers::updateRegisterSettings(test::workingBooks(), "5", "Admin1", "12"), "");
+    ASSERT_EQ(
+        test::told(registers::updateRegisterSettings(test::workingBooks(), "5", "Admin1", "12")),
+        "");
     RegisterHubWindow* w = hub.open();
     EXPECT_EQ(child(w, "TXTVAT")->text(), "12");
     startBox(w)->setFocus();
@@ -364,7 +367,9 @@ TEST(RegisterHub, UpdateStoresANewPasswordAsTypedWithTheVatAndTheDiscount)
 {
     Hub hub;
     CheapPasswords cheap;
-    ASSERT_EQ(registers::updateRegisterSettings(test::workingBooks(), "0", "Shop@1", "18"), "");
+    ASSERT_EQ(
+        test::told(registers::updateRegisterSettings(test::workingBooks(), "0", "Shop@1", "18")),
+        "");
     RegisterHubWindow* w = hub.open();
     startBox(w)->setFocus();
     press(Qt::Key_F10);
@@ -402,7 +407,9 @@ TEST(RegisterHub, AfterUpdateF10AsksThePasswordAgainAndOffersNothingElse)
 {
     Hub hub;
     CheapPasswords cheap;
-    ASSERT_EQ(registers::updateRegisterSettings(test::workingBooks(), "5", "Admin1", "12"), "");
+    ASSERT_EQ(
+        test::told(registers::updateRegisterSettings(test::workingBooks(), "5", "Admin1", "12")),
+        "");
     RegisterHubWindow* w = hub.open();
     startBox(w)->setFocus();
     press(Qt::Key_F10);

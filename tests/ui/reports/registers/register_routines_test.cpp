@@ -13,6 +13,7 @@
 #include "support/saved_bills.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
+#include "support/written.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/editions/school/fee_register_window.h"
 #include "ui/kit/date_box.h"
@@ -102,7 +103,9 @@ TEST(ItemStockStatement, TheHubShowsThePlainTablesOnTheStockStatementUnderThePro
     {
         CheapPasswords cheap;
         // The hub's discount box, saved by its UPDATE.
-        ASSERT_EQ(registers::updateRegisterSettings(test::workingBooks(), "70", "Shop@1", "5"), "");
+        ASSERT_EQ(test::told(
+                      registers::updateRegisterSettings(test::workingBooks(), "70", "Shop@1", "5")),
+                  "");
     }
     RegisterHubWindow* hub = r.hub();
     hub->ITST();

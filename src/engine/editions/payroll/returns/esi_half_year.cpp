@@ -54,14 +54,14 @@ void completeLine(EsiLine& l)
     l.avgWork = l.workTotal > 0 ? l.wagesTotal / l.workTotal : 0;
 }
 
-QString rebuildEsiRegister(const db::Books& books, const QString& yearText, bool aprilHalf,
-                           std::vector<EsiLine>* out)
+db::Result<void> rebuildEsiRegister(const db::Books& books, const QString& yearText, bool aprilHalf,
+                                    std::vector<EsiLine>* out)
 {
     std::vector<EsiLine> lines;
     const EsiHalfYear half = esiHalfYear(yearText, aprilHalf);
     db::Transaction tx(books.db());
     if (!tx.ok())
-        return tx.error();
+        return db::Failure{tx.error()};
     QString error;
     // The half's months under each of its years (one, or two from October): one search of the
     // month index for each year, with no merging of six.
@@ -108,7 +108,7 @@ QString rebuildEsiRegister(const db::Books& books, const QString& yearText, bool
         lines.push_back(std::move(l));
     }
     if (!people.ok())
-        return people.error();
+        return people.failure();
     // One read of the half-year's salary rows; the first row of an employee's month counts, and
     // only a month saved with his insurance on has ESI wages.
     db::Rows pay(books.db(),
@@ -140,9 +140,9 @@ QString rebuildEsiRegister(const db::Books& books, const QString& yearText, bool
         }
     }
     if (!pay.ok())
-        return pay.error();
+        return pay.failure();
     if (!db::write(books.db(), QStringLiteral("DELETE FROM ESI"), {}, &error))
-        return error;
+        return db::Failure{error};
     QStringList columns = {"emp_code", "emp_name", "insurance_number", "tin"};
     for (const char* prefix : {"work_days", "total", "monthye", "monthyr"})
         for (int i = 1; i <= 6; ++i)
@@ -164,10 +164,10 @@ QString rebuildEsiRegister(const db::Books& books, const QString& yearText, bool
         else
             insert->rebind(row);
         if (!insert->run())
-            return insert->qtError();
+            return db::Failure{insert->qtError()};
     }
     if (!tx.commit())
-        return tx.error();
+        return db::Failure{tx.error()};
     if (out)
         *out = std::move(lines);
     return {};

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include "engine/db/books.h"
+#include "engine/db/result.h"
 
 #include <array>
 #include <optional>
@@ -50,9 +51,9 @@ void completeLine(EsiLine& line);
 // Rebuilds the register ESI for the half-year in one transaction: one line for each employee in
 // the insurance today (esr above 0) and for each who had a month of the half saved in it, in
 // the order of their insurance numbers ("0" for none). The months are the salary rows of the
-// half saved with the insurance on, read at once. Returns an error text, empty on success.
-QString rebuildEsiRegister(const db::Books& books, const QString& yearText, bool aprilHalf,
-                           std::vector<EsiLine>* lines);
+// half saved with the insurance on, read at once. The lines go into `lines` once written.
+db::Result<void> rebuildEsiRegister(const db::Books& books, const QString& yearText, bool aprilHalf,
+                                    std::vector<EsiLine>* lines);
 
 // The front page of the return, field by field in its order.
 struct EsiFrontInput {
