@@ -27,7 +27,6 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
-#include "ui/kit/leave_action.h"
 #include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
@@ -70,20 +69,32 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
                                    m_footer.discount->setFocus(Qt::OtherFocusReason);
                                }});
     // The mode asks its own save and print questions; the window deletes nothing.
-    m_flow = new DocumentFlow(this, {*m_billNo, *m_date, *m_name, m_grid->grid(), m_footer.reprint},
-                              m_doc, m_kind, *entry::entryChoicesNamed(mode.windowName),
-                              {[this](bool) {
-                                   // A bill brought back, or looked for, is worked out afresh.
-                                   const std::optional<int> cleared = m_grid->firstEmptyRow();
-                                   showDocument();
-                                   m_grid->paintCleared(cleared);
-                                   const int lines = static_cast<int>(m_doc.lines.size());
-                                   if (m_mode.recallOnLastSerial && lines > 0)
-                                       m_grid->moveTo(lines, false, int(entry::EditColumn::Serial));
-                                   m_footer.dues->setEnabled(false);
-                               },
-                               [this](std::span<const entry::EntryField>) { clearForNext(); }},
-                              &m_mode);
+    using entry::EntryField;
+    DocumentFlow::Controls controls{*m_billNo, *m_date, *m_name, m_grid->grid(), m_footer.reprint};
+    controls.headerKeys = true;
+    controls.header = {{m_code, EntryField::Code},
+                       {m_name, EntryField::Party},
+                       {m_address[0], EntryField::Addresses, 0},
+                       {m_address[1], EntryField::Addresses, 1},
+                       {m_address[2], EntryField::Addresses, 2}};
+    m_flow = new DocumentFlow(
+        this, std::move(controls), m_doc, m_kind, *entry::entryChoicesNamed(mode.windowName),
+        {.showDocument =
+             [this](bool) {
+                 // A bill brought back, or looked for, is worked out afresh.
+                 const std::optional<int> cleared = m_grid->firstEmptyRow();
+                 showDocument();
+                 m_grid->paintCleared(cleared);
+                 const int lines = static_cast<int>(m_doc.lines.size());
+                 if (m_mode.recallOnLastSerial && lines > 0)
+                     m_grid->moveTo(lines, false, int(entry::EditColumn::Serial));
+                 m_footer.dues->setEnabled(false);
+             },
+         .clearForNext = [this](std::span<const EntryField>) { clearForNext(); },
+         .focus = [this](EntryField box, int line) { focusBox(box, line); },
+         .lookUp = [this](EntryField) { codeEnter(); },
+         .openMaster = [this](EntryField) { openAccountMaster(AccountFor::Party); }},
+        &m_mode);
     wire();
     tabByNames(this, m_mode.tabOrder);
     load();
@@ -359,30 +370,6 @@ void BillEditWindow::goItems()
     m_grid->focusFirstCell();
 }
 
-void BillEditWindow::numberEnter()
-{
-    // A number typed and confirmed recalls that bill; leaving the box again reloads nothing.
-    m_flow->entry().key(entry::EntryField::Number, {entry::EntryKey::Enter});
-}
-
-void BillEditWindow::numberLeft()
-{
-    m_flow->entry().left(entry::EntryField::Number);
-}
-
-void BillEditWindow::takeDate()
-{
-    // Not checked here: the save refuses a date that is none.
-    m_doc.header.date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
-}
-
-void BillEditWindow::dateEnter()
-{
-    takeDate();
-    FocusPaint::paint(m_date, Qt::white);
-    m_code->setFocus(Qt::OtherFocusReason);
-}
-
 void BillEditWindow::codeEnter()
 {
     FocusPaint::paint(m_code, Qt::white);
@@ -523,7 +510,7 @@ void BillEditWindow::paymentEnter()
         return;
     }
     // The date as the box shows it at the save, however the box was left.
-    takeDate();
+    m_flow->entry().takeDate();
     // The table number goes with the save, and only with it.
     m_footer.table->setText(QStringLiteral("1"));
     m_flow->entry().save();
