@@ -203,14 +203,14 @@ struct Flow {
         flow.left(EntryField::Number);
     }
     // A line typed on the screen and not saved.
-    void typeALine(const Window& w)
+    void typeALine(const DocKind& kind)
     {
         doc.lines =
-            test::typedDocument(w.kind, {doc.header.number, doc.header.date, test::partyOf(w.kind)},
+            test::typedDocument(kind, {doc.header.number, doc.header.date, test::partyOf(kind)},
                                 {{"Book", 1, 50}})
                 .lines;
         // The kind's party as its account gives it, so that the dues have an account.
-        const auto account = masters::loadAccount(test::workingBooks(), test::partyOf(w.kind));
+        const auto account = masters::loadAccount(test::workingBooks(), test::partyOf(kind));
         ASSERT_TRUE(account && *account);
         doc.party = partyOf((*account)->row);
     }

@@ -72,7 +72,7 @@ TEST_F(EntryFlowTable, TheBoxLeftByTabOrAClickReadsItWhereTheFocusWent)
         EXPECT_EQ(f.doc.state, DocState::Loaded);
         EXPECT_EQ(f.host.focused, Field::Party) << "the focus stays where the user put it";
         // Passing through the box again reads nothing: changes stay.
-        f.typeALine(w);
+        f.typeALine(w.kind);
         f.leftFor(QStringLiteral("2"), Field::Date);
         EXPECT_TRUE(f.flow.hasUnsavedChanges());
         EXPECT_EQ(f.questions.said, QStringList());
@@ -91,7 +91,7 @@ TEST_F(EntryFlowTable, AStoredNumberOverUnsavedWorkIsAskedAboutAndNoKeepsTheWork
             SCOPED_TRACE(std::string(w.name) + " " + c.how + (c.yes ? " yes" : " no"));
             Flow f(w);
             ASSERT_TRUE(f.typed(QStringLiteral("1"), EntryKey::Enter));
-            f.typeALine(w);
+            f.typeALine(w.kind);
             f.questions.said.clear();
             f.questions.answers = {c.yes};
             if (QLatin1String(c.how) == QLatin1String("enter"))
@@ -166,7 +166,7 @@ TEST_F(EntryFlowTable, AHandedOverDocumentComesWithItsNumberAndTheFocusWhereItsW
         {
             // Declined over unsaved work: the box names the document on the screen, as it was.
             Flow f(w);
-            f.typeALine(w);
+            f.typeALine(w.kind);
             f.questions.answers = {false};
             f.flow.open(2);
             EXPECT_EQ(f.host.number, "3");
@@ -410,10 +410,7 @@ TEST_F(EntryFlowTable, TheBillEditWindowsNumberBoxRecallsAndAsksBeforeDroppingWo
         EXPECT_EQ(f.doc.header.number, 1);
         EXPECT_EQ(f.questions.said, QStringList());
 
-        f.doc.lines =
-            test::typedDocument(w.mode.kind, {1, f.doc.header.date, test::partyOf(w.mode.kind)},
-                                {{"Book", 1, 50}})
-                .lines;
+        f.typeALine(w.mode.kind);
         f.questions.answers = {false};
         f.leftFor(QStringLiteral("2"), Field::Party);
         EXPECT_EQ(f.questions.said, says({"? THE BILL ON SCREEN IS NOT SAVED. LOAD BILL NO 2"}));
