@@ -125,6 +125,8 @@ void BillEditWindow::load()
     m_doc.header.date = QDate::currentDate();
     clearForNewBill(valueOrTold(registers::defaultVatPercent(currentBooks()),
                                 registers::kRegisterSettingsUnreadable, 0.0));
+    m_flow->entry().drawNextNumber();
+    m_flow->entry().entriesShown();
     if (active())
         m_billNo->setEnabled(true);
     m_barcode->setChecked(true);
@@ -174,7 +176,7 @@ void BillEditWindow::clearForNext()
     const QString sign = m_footer.freightSign->text();
     // The "VAT %" of the opening is the shop's; once a bill is saved the next one starts empty.
     // The cursor rests where the clearing of the rows stopped: the first empty row, else the last.
-    clearForNewBill(0, empty.value_or(entry::OrderKeys::kLastRow), false);
+    clearForNewBill(0, empty.value_or(entry::OrderKeys::kLastRow));
     m_footer.freightSign->setText(sign);
     m_grid->paintCleared(empty);
     m_footer.vat->clear();
@@ -227,19 +229,12 @@ void BillEditWindow::reloadSaleBill(bool& ACTIVE_SALE)
     ACTIVE_SALE = false;
 }
 
-void BillEditWindow::clearForNewBill(double vatPercent, int gridRow, bool drawsNumber)
+void BillEditWindow::clearForNewBill(double vatPercent, int gridRow)
 {
     // The date stays for the next bill.
     const QDate date = m_doc.header.date;
     m_footer.table->clear();
-    qint64 number = 0;
-    if (drawsNumber) {
-        const entry::EditNumber next = entry::nextEditNumber(ui::currentBooks(), m_mode);
-        if (!next.message.isEmpty())
-            tell(next.message);
-        number = next.number;
-    }
-    m_doc = entry::newEditDocument(number, date, vatPercent);
+    m_doc = entry::newEditDocument(0, date, vatPercent);
     m_payAccount.clear();
     m_payGroup.clear();
     shell::pickListOpen() = false;

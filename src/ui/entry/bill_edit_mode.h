@@ -123,9 +123,9 @@ private:
     // The pick lists of the working year: products, payment modes, parties and courses.
     void fillLists();
     void activated();
-    // A new bill whose "VAT %" is `vatPercent`, the grid's cursor on row `gridRow`.
-    // `drawsNumber`: the next number drawn here, else left to the flow that asked.
-    void clearForNewBill(double vatPercent, int gridRow = 1, bool drawsNumber = true);
+    // A new bill whose "VAT %" is `vatPercent`, the grid's cursor on row `gridRow`; the flow
+    // draws its number.
+    void clearForNewBill(double vatPercent, int gridRow = 1);
     // The window emptied for the next bill, which the flow numbers.
     void clearForNext();
     void showDocument(int gridRow = 1);
