@@ -8,6 +8,7 @@
 // mark comes off and no stale mark stays.
 
 #include "ui/kit/grid.h"
+#include "ui/kit/grid_cursor.h"
 #include "ui/kit/twips.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTableView>
 #include <QWidget>
 
 #include <cmath>
@@ -360,44 +362,58 @@ public:
     void grids(const std::vector<GridRow>& table)
     {
         for (const GridRow& g : table) {
-            auto* grid = qobject_cast<ui::Grid*>(control(g.grid));
-            if (!grid)
+            // An entry grid or a report's grid: both are table views with a cursor's cells.
+            QWidget* found = control(g.grid);
+            auto* grid = qobject_cast<QTableView*>(found);
+            auto* cells = dynamic_cast<ui::GridCursor*>(found);
+            compare(g.grid, QStringLiteral("a grid"), grid && cells, QStringLiteral("a grid"),
+                    found ? QString::fromLatin1(found->metaObject()->className())
+                          : QStringLiteral("none"));
+            if (!grid || !cells)
                 continue;
-            compare(g.grid, QStringLiteral("rows"), grid->rows() == g.rows, QString::number(g.rows),
-                    QString::number(grid->rows()));
-            compare(g.grid, QStringLiteral("cols"), grid->cols() == g.cols, QString::number(g.cols),
-                    QString::number(grid->cols()));
+            compare(g.grid, QStringLiteral("rows"), cells->rows() == g.rows,
+                    QString::number(g.rows), QString::number(cells->rows()));
+            compare(g.grid, QStringLiteral("cols"), cells->cols() == g.cols,
+                    QString::number(g.cols), QString::number(cells->cols()));
             int c = 0;
             for (const char* heading : g.headings) {
-                if (heading && c < grid->cols())
+                if (heading && c < cells->cols())
                     compare(g.grid, QStringLiteral("heading %1").arg(c),
-                            grid->text(0, c) == QString::fromUtf8(heading),
+                            cells->text(0, c) == QString::fromUtf8(heading),
                             QStringLiteral("\"%1\"").arg(QString::fromUtf8(heading)),
-                            QStringLiteral("\"%1\"").arg(grid->text(0, c)));
+                            QStringLiteral("\"%1\"").arg(cells->text(0, c)));
                 ++c;
             }
             for (const auto& [col, twips] : g.widths)
                 compare(g.grid, QStringLiteral("width %1").arg(col),
-                        col < grid->cols() && nearTwips(grid->columnWidth(col), twips),
+                        col < cells->cols() && nearTwips(grid->columnWidth(col), twips),
                         twipsText(twips), pixelsText(grid->columnWidth(col)));
             place(g.grid, grid, g.place);
-            if (g.fixedColour != kAny)
+            if (g.fixedColour != kAny) {
+                // An entry grid keeps one colour for its fixed cells; a report's grid colours its
+                // heading row and its number column.
+                auto* entry = qobject_cast<ui::Grid*>(found);
+                const QColor heading = entry ? entry->fixedCellColour() : cells->cellColour(0, 1);
+                const QColor numbers = entry ? heading : cells->cellColour(1, 0);
                 compare(g.grid, QStringLiteral("fixed colour"),
-                        rgb(grid->fixedCellColour().red(), grid->fixedCellColour().green(),
-                            grid->fixedCellColour().blue()) == g.fixedColour,
-                        rgbText(g.fixedColour), rgbText(grid->fixedCellColour()));
+                        rgb(heading.red(), heading.green(), heading.blue()) == g.fixedColour &&
+                            rgb(numbers.red(), numbers.green(), numbers.blue()) == g.fixedColour,
+                        rgbText(g.fixedColour),
+                        heading == numbers ? rgbText(heading)
+                                           : rgbText(heading) + " over " + rgbText(numbers));
+            }
             if (g.numbered != kAny) {
-                const bool first = g.numbered == 0 ? grid->text(1, 0).isEmpty()
-                                                   : grid->text(1, 0) == QLatin1String("1");
+                const bool first = g.numbered == 0 ? cells->text(1, 0).isEmpty()
+                                                   : cells->text(1, 0) == QLatin1String("1");
                 const bool last =
-                    g.numbered == 0 || grid->text(g.numbered, 0) == QString::number(g.numbered);
+                    g.numbered == 0 || cells->text(g.numbered, 0) == QString::number(g.numbered);
                 compare(g.grid, QStringLiteral("numbered"), first && last,
                         g.numbered ? QStringLiteral("1 to %1").arg(g.numbered)
                                    : QStringLiteral("no numbers"),
                         QStringLiteral("row 1 \"%1\", row %2 \"%3\"")
-                            .arg(grid->text(1, 0))
+                            .arg(cells->text(1, 0))
                             .arg(g.numbered)
-                            .arg(g.numbered ? grid->text(g.numbered, 0) : QString()));
+                            .arg(g.numbered ? cells->text(g.numbered, 0) : QString()));
             }
             if (g.minRowHeight != kAny)
                 compare(g.grid, QStringLiteral("row height"),

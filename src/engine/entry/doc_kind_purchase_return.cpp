@@ -99,12 +99,13 @@ const DocKind kPurchaseReturnKind{
     .pricing = PricingSide::Purchase,
     .linesEnd = LinesEnd::NoItem,
     // RATE shows the line's rate after the product's discount; the cell editor's fill shows the
-    // price before it until the line's amount shows.
+    // price before it until the line's amount shows, and leaves M R P to be typed, the cursor on
+    // it.
     .fill = {.pickedRate = FillRate::PriceLessDiscount,
              .editorRate = FillRate::PriceLessDiscount,
              .handBackRate = FillRate::PriceLessDiscount,
              .alternateUnit = AlternateUnitFills::Every,
-             .editorFillsMrpCell = true,
+             .editorFillsMrpCell = false,
              .editorShowsHistory = true,
              .taxCells = FilledTaxCells::BySetting,
              .rates = RatesByType::Every,
@@ -145,7 +146,7 @@ const DocKind kPurchaseReturnKind{
              .typedRateDiscount = TypedRateDiscount::GivesWay,
              .recalledZeroQuantity = RecalledZeroQuantity::Shown,
              .mrpCell = CellForm::AsTyped,
-             .editorFill = FillCursor::FillColumn,
+             .editorFill = FillCursor::Mrp,
              .listFill = FillCursor::FillColumn,
              .productEscape = EditorEscape::SearchGoesOn,
              .emptiedQuantity = EmptiedQuantity::KeptShown,

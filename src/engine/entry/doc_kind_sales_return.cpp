@@ -101,13 +101,13 @@ const DocKind kSalesReturnKind{
     // The rate cell in the cell editor's form, the price less its discount as worked out (a
     // price of 86.625 shows 86.625, not the line's rate in paise), a typed rate as typed; a
     // quantity typed leaves it as it stands; the cell editor's fill shows the price itself until
-    // the line's amount shows. Only the product box puts a line in the alternate unit
-    // (D_Sale_un 2).
+    // the line's amount shows, and leaves M R P to be typed, the cursor on it. Only the product box
+    // puts a line in the alternate unit (D_Sale_un 2).
     .fill = {.pickedRate = FillRate::PriceLessDiscount,
              .editorRate = FillRate::PriceLessDiscount,
              .handBackRate = FillRate::PriceLessDiscount,
              .alternateUnit = AlternateUnitFills::BoxOnly,
-             .editorFillsMrpCell = true,
+             .editorFillsMrpCell = false,
              .editorShowsHistory = true,
              .taxCells = FilledTaxCells::BySetting,
              .rates = RatesByType::Every,
@@ -147,7 +147,7 @@ const DocKind kSalesReturnKind{
              .typedRateDiscount = TypedRateDiscount::ComesOff,
              .recalledZeroQuantity = RecalledZeroQuantity::Empty,
              .mrpCell = CellForm::EditorForm,
-             .editorFill = FillCursor::FillColumn,
+             .editorFill = FillCursor::Mrp,
              .listFill = FillCursor::FillColumn,
              .productEscape = EditorEscape::SearchGoesOn,
              .emptiedQuantity = EmptiedQuantity::KeptShown,

@@ -114,8 +114,9 @@ const DocKind kStockInKind{
              .mrpIntoLine = false,
              .unknownHandBack = UnknownHandBack::NameThenNotFound},
     // The purchase grid; its lines keep no minus: a quantity typed with one is its digits alone.
-    // Enter on QTY. holds the quantity to the stock its label shows. A rate typed stands in its
-    // cell alone; an amount typed is the line's amount. Esc in the editor on DESCRIPTION, answered
+    // Enter on QTY. holds the quantity to the stock its label shows. A rate typed stands as typed
+    // and is the line's rate, the discount its cell showed giving way, so the line is repriced
+    // from it; an amount typed is the line's amount. Esc in the editor on DESCRIPTION, answered
     // No, goes on with its search.
     .grid = {.lastRow = 104,
              .lastCol = 11,
@@ -140,8 +141,8 @@ const DocKind kStockInKind{
              .typedMinus = TypedMinus::Dropped,
              .minusQuantity = MinusMark::Before,
              .recalledMinusAmount = MinusMark::After,
-             .typedRate = TypedRate::InCellOnly,
-             .typedRateDiscount = TypedRateDiscount::ComesOff,
+             .typedRate = TypedRate::AsTyped,
+             .typedRateDiscount = TypedRateDiscount::GivesWay,
              .recalledZeroQuantity = RecalledZeroQuantity::Empty,
              .mrpCell = CellForm::AsTyped,
              .editorFill = FillCursor::Mrp,

@@ -328,6 +328,25 @@ int totalsStopRow(const Document& doc, int lastRow)
     return stop;
 }
 
+namespace {
+
+QString amountCellText(double v)
+{
+    return cellAmountText(v).value_or(money::plainText(v));
+}
+
+// What the RATE cell shows: a figure a path wrote in its own form while it stands (a fill's
+// rate less the discount), else the line's rate.
+QString rateCellText(const Line& line)
+{
+    const bool filledAmountShown = line.shownAmount.filled && line.shownAmount.value == line.AMOUNT;
+    return line.shownRate.onlyWithoutAmount && line.AMOUNT != 0 && !filledAmountShown
+               ? amountCellText(line.PR_A_F_S)
+               : line.shownRate.textFor(line.PR_A_F_S, amountCellText(line.PR_A_F_S));
+}
+
+}  // namespace
+
 void deleteGridLine(Document& doc, int index, MovedCells moved)
 {
     deleteLine(doc, index);
@@ -337,8 +356,13 @@ void deleteGridLine(Document& doc, int index, MovedCells moved)
          ++i) {
         Line& l = doc.lines[i];
         const double sign = l.QTY_SIN ? -1 : 1;
+        // The rate moves as the number its cell showed, which need not be the line's own (a
+        // fill's rate less the discount); that one still gives way once the line shows an amount.
+        const double rate = filteredNumber(rateCellText(l));
+        const bool untilAmount = l.shownRate.onlyWithoutAmount && rate != l.PR_A_F_S;
+        l.shownRate = {l.PR_A_F_S, money::plainText(rate)};
+        l.shownRate.onlyWithoutAmount = untilAmount;
         l.shownQty = {shownQuantity(l), money::plainText(sign * shownQuantity(l))};
-        l.shownRate = {l.PR_A_F_S, money::plainText(l.PR_A_F_S)};
         l.shownAmount = {l.AMOUNT, money::plainText(l.AMOUNT > 0 ? sign * l.AMOUNT : l.AMOUNT)};
         l.shownIgst = l.shownCgst = l.shownSgst = {};
     }
@@ -353,7 +377,7 @@ ItemRowTexts itemRowTexts(const Line& line, bool showTax, bool quantityMinusAfte
     auto marked = [&](const QString& figure) {
         return quantityMinusAfter ? figure + sign : sign + figure;
     };
-    auto amount = [](double v) { return cellAmountText(v).value_or(money::plainText(v)); };
+    const auto amount = amountCellText;
     auto rate = [shown = showTax || line.taxAlwaysShown](double v, const ShownFigure& typed) {
         const QString own = shown ? money::plainText(v) : QStringLiteral("0");
         return shown || typed.unwritten ? typed.textFor(v, own) : own;
@@ -364,10 +388,7 @@ ItemRowTexts itemRowTexts(const Line& line, bool showTax, bool quantityMinusAfte
     const double qty = shownQuantity(line);
     t[4] = line.shownQty.textFor(qty, line.QTY > 0 ? marked(amount(qty)) : QString());
     t[5] = line.shownUnit.textOr(line.SALE_2ND ? line.UNIT_2ND : line.IST_UNIT);
-    const bool filledAmountShown = line.shownAmount.filled && line.shownAmount.value == line.AMOUNT;
-    t[6] = line.shownRate.onlyWithoutAmount && line.AMOUNT != 0 && !filledAmountShown
-               ? amount(line.PR_A_F_S)
-               : line.shownRate.textFor(line.PR_A_F_S, amount(line.PR_A_F_S));
+    t[6] = rateCellText(line);
     t[7] = line.shownAmount.textFor(
         line.AMOUNT, line.AMOUNT > 0 ? amount(line.AMOUNT) + sign : amount(line.AMOUNT));
     t[8] = rate(line.IGST_RATE, line.shownIgst);

@@ -262,17 +262,31 @@ void countSerialLines(Document& doc, const DocKind& kind, qint16 D_TAX_AFD)
 void keepTypedAmounts(Document& doc, const DocKind& kind)
 {
     const bool rateInCell = kind.grid.typedRate == TypedRate::InCellOnly;
+    const bool rateGivesWay =
+        !rateInCell && kind.grid.typedRateDiscount == TypedRateDiscount::GivesWay;
     const bool amountTyped = kind.grid.amountCell == AmountCell::Typed;
     // Neither the amount nor the discount depends on whether the taxable value is after the
     // discount.
     const PricingRules rules = pricingRules(kind, doc.header.saleType, 0);
-    for (int i = 0; i < doc.lineCount(); ++i) {
-        Line& line = doc.lines[size_t(i)];
+    auto workedOut = [&rules](const Line& line) {
         Line worked = line;
         worked.typedAmount.reset();
         worked.typedRate.reset();
         worked.storedPricing.reset();
         priceLine(worked, rules);
+        return worked;
+    };
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        Line& line = doc.lines[size_t(i)];
+        Line worked = workedOut(line);
+        // A rate stored apart from its price (an older save kept a rate typed into its cell
+        // alone) is read as a rate typed over the line: the line's rate, its discount giving way.
+        if (rateGivesWay && money::r2(worked.PR_A_F_S) != money::r2(line.PR_A_F_S)) {
+            line.BFD_RATE =
+                rules.pricesIncludeTax ? line.PR_A_F_S * (line.TAXP + 100) / 100 : line.PR_A_F_S;
+            line.SDISP = 0;
+            worked = workedOut(line);
+        }
         if (amountTyped && money::r2(worked.AMOUNT) != money::r2(line.AMOUNT))
             line.typedAmount = line.AMOUNT;
         if (rateInCell && money::r2(worked.PR_A_F_S) != money::r2(line.PR_A_F_S))

@@ -75,8 +75,9 @@ void countSerialLines(Document& doc, const DocKind& kind, qint16 D_TAX_AFD);
 // A document read back, of a kind whose grid takes a typed amount: a line whose stored amount
 // is not what its quantity and rate give had it typed, and keeps it through later pricing;
 // so, where the grid keeps a typed rate to its cell, does a stored rate that its price does
-// not give. A line of any kind whose stored discount is not what its price and discount per
-// cent give keeps its stored discount and taxable value (keepStoredPricing).
+// not give; where a typed rate is the line's rate after its discount, such a stored rate is
+// read as typed, the line's price. A line of any kind whose stored discount is not what its price
+// and discount per cent give keeps its stored discount and taxable value (keepStoredPricing).
 void keepTypedAmounts(Document& doc, const DocKind& kind);
 
 // What the prints take from the totals by the pricing side: the sale side shows the line

@@ -1,6 +1,7 @@
 // What a text typed into a cell of the item grid does to its line and to its cell, in every
 // entry window: each kind's rows are what its own window's cell editor does with the text.
 #include "engine/entry/item_cell.h"
+#include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/entry/doc_kind.h"
 
 #include "engine/entry/document_store.h"
@@ -241,31 +242,30 @@ TEST(ItemCells, OnlyTheSaleAndBreakageEditorsHoldATypedQuantityToTheStock)
     }
 }
 
-// A rate typed over RATE stands in the form its window writes it: the sale's in its amount text,
-// the purchase's, its return's and the breakage window's as typed, the sales return's through its
-// cell writer (whole rupees grouped from 1,000). The stock journal in keeps it in the cell alone:
+// A rate typed over RATE stands in the form its window writes it: the sale's, the purchase's, its
+// return's and the breakage window's as typed, the sales return's through its cell writer (whole
+// rupees grouped from 1,000). The stock journal in keeps it in the cell alone:
 // the line's price and amount stay as the product gave them.
-TEST(ItemCells, ARateTypedStandsInItsKindsForm)
+TEST(ItemCells, ARateTypedStandsInItsKindsFormAndRepricesTheLine)
 {
     struct Case {
         const char* kind;
         const char* typed;
         const char* cell;
-        bool lineFollows;  // the line's price and amount are worked from the typed rate
     };
     const Case cases[] = {
-        {"sale", "1234.5", "1,234.50", true},
-        {"sale", "90", "90.00", true},
-        {"purchase", "1234.5", "1234.5", true},
-        {"purchase", "90", "90", true},
-        {"sales return", "1234.5", "1,235", true},
-        {"sales return", "90", "90", true},
-        {"purchase return", "1234.5", "1234.5", true},
-        {"purchase return", "90", "90", true},
-        {"stock journal in", "1234.5", "1234.5", false},
-        {"stock journal in", "90", "90", false},
-        {"breakage and expiry", "1234.5", "1234.5", true},
-        {"breakage and expiry", "90", "90", true},
+        {"sale", "1234.5", "1234.5"},
+        {"sale", "90", "90"},
+        {"purchase", "1234.5", "1234.5"},
+        {"purchase", "90", "90"},
+        {"sales return", "1234.5", "1,235"},
+        {"sales return", "90", "90"},
+        {"purchase return", "1234.5", "1234.5"},
+        {"purchase return", "90", "90"},
+        {"stock journal in", "1234.5", "1234.5"},
+        {"stock journal in", "90", "90"},
+        {"breakage and expiry", "1234.5", "1234.5"},
+        {"breakage and expiry", "90", "90"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + c.typed);
@@ -275,8 +275,9 @@ TEST(ItemCells, ARateTypedStandsInItsKindsForm)
         EXPECT_FALSE(t.taken.refusal);
         EXPECT_TRUE(t.taken.reprice);
         EXPECT_EQ(t.cell, QString::fromLatin1(c.cell));
-        EXPECT_EQ(t.line().AMOUNT != before.line().AMOUNT, c.lineFollows);
-        EXPECT_EQ(t.line().BFD_RATE != before.line().BFD_RATE, c.lineFollows);
+        // the line's price and amount are worked from the typed rate
+        EXPECT_NE(t.line().AMOUNT, before.line().AMOUNT);
+        EXPECT_NE(t.line().BFD_RATE, before.line().BFD_RATE);
     }
 }
 
@@ -306,25 +307,22 @@ TEST(ItemCells, ARateTypedOverADiscountedReturnLineIsItsRateAsTyped)
     }
 }
 
-// Only the windows whose AMOUNT takes the line entry box keep an amount typed there as the
-// line's: the purchase, the sales return, the purchase return and the stock journal in. Elsewhere
-// the amount is the line's own, worked out from it.
+// An amount typed over AMOUNT is the line's in every entry window, its cell as typed; the table
+// bill's AMOUNT takes no typing: its amount is the line's own, worked out from it.
 TEST(ItemCells, AnAmountTypedIsTheLinesWhereItsWindowTakesIt)
 {
     for (const Kind& k : kKinds) {
         SCOPED_TRACE(k.name);
-        const bool typedAmount = k.kind == &kPurchaseKind || k.kind == &kSalesReturnKind ||
-                                 k.kind == &kPurchaseReturnKind || k.kind == &kStockInKind;
         const Typed t = typedInto(*k.kind, k.kind->grid.amount, "150");
         EXPECT_FALSE(t.taken.refusal);
-        if (typedAmount) {
-            EXPECT_EQ(t.line().AMOUNT, 150);
-            EXPECT_EQ(t.cell, "150");
-        } else {
-            EXPECT_EQ(t.line().AMOUNT, 200) << "the line's own amount: 2 at 100";
-            EXPECT_EQ(t.cell, "200.00");
-        }
+        EXPECT_EQ(t.line().AMOUNT, 150);
+        EXPECT_EQ(t.cell, "150");
     }
+    const DocKind& tableBill = restaurant::kTableBillKind;
+    const Typed t = typedInto(tableBill, tableBill.grid.amount, "150");
+    EXPECT_FALSE(t.taken.refusal);
+    EXPECT_EQ(t.line().AMOUNT, 200) << "the line's own amount: 2 at 100";
+    EXPECT_EQ(t.cell, "200.00");
 }
 
 // What the cell editor refuses before the line changes, in each window: a figure cell holding

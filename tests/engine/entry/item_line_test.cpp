@@ -284,7 +284,7 @@ TEST(ItemLine, ABreakageLinesMrpCellTakesTheProductsMrpOnlyFromTheBoxAndTheList)
     }
 }
 
-TEST(ItemLine, TheSaleFillsEveryWayAlikeButTheUnitAndTheTaxCells)
+TEST(ItemLine, TheSaleFillsEveryWayAlikeButTheUnitTheMrpAndTheTaxCells)
 {
     struct Row {
         ProductFill from;
@@ -296,7 +296,8 @@ TEST(ItemLine, TheSaleFillsEveryWayAlikeButTheUnitAndTheTaxCells)
     const Row rows[] = {
         {ProductFill::Box, "PCS", "150", true, "0"},
         {ProductFill::List, "BOX", "150", true, "0"},
-        {ProductFill::Editor, "PCS", "150", true, "18"},  // and so does the cell editor
+        // the cell editor leaves M R P as it stood, and writes the rates whatever the setting
+        {ProductFill::Editor, "PCS", "70", true, "18"},
         {ProductFill::HandBack, "BOX", "70", false, "18"},  // its rates whatever the setting
     };
     for (const Row& r : rows) {

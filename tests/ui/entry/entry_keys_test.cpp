@@ -121,8 +121,9 @@ TEST_F(NewFileKeys, AFigureTheGridCannotTakeIsToldInItsCellAndTheCellKept)
     };
     const Case cases[] = {
         {sale, 4, "abc", "The QTY. box holds \"abc\", which is not a number."},
-        {sale, 6, "-5", "The RATE box holds \"-5\": it cannot be below 0."},
-        {sale, 6, "x", "The RATE box holds \"x\", which is not a number."},
+        // the sale's typed rate stands as typed
+        {sale, 6, "-5", "The RATE box holds \"-5\": it cannot be below 0.", "3"},
+        {sale, 6, "x", "The RATE box holds \"x\", which is not a number.", "3"},
         {purchase, 4, "abc", "The QTY. box holds \"abc\", which is not a number."},
         // the purchase's typed rate stands as typed
         {purchase, 6, "-5", "The RATE box holds \"-5\": it cannot be below 0.", "3"},

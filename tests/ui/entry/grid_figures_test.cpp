@@ -297,10 +297,12 @@ TEST_F(GridFigures, F7MovesTheLinesBelowUpInPlainNumbers)
         enter();
     }
     EXPECT_EQ(cell(2, 7), "1,250.50") << "the grid's own amount text before the delete";
+    EXPECT_EQ(cell(2, 6), "1,251") << "the rate as the fill wrote it through the cell editor";
     onItems(1, 1);
     key(Qt::Key_F7);
+    // Each figure moves as the number its cell showed.
     EXPECT_EQ(QStringList({cell(1, 1), cell(1, 4), cell(1, 6), cell(1, 7)}),
-              QStringList({"BIG", "1", "1250.5", "1250.5"}));
+              QStringList({"BIG", "1", "1251", "1250.5"}));
     EXPECT_EQ(QStringList({cell(2, 1), cell(2, 4), cell(2, 6), cell(2, 7)}),
               QStringList({"HALF", "3", "0.5", "1.5"}));
     EXPECT_EQ(cell(3, 1), "");

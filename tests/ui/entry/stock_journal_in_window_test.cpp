@@ -15,11 +15,11 @@
 #include "print/pdf_words.h"
 #include "support/code_masters.h"
 #include "support/master_waits.h"
+#include "support/stocked_serials.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
-#include "support/stocked_serials.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/open_document.h"
@@ -485,8 +485,8 @@ TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProd
     keys("150");
     enter();
     EXPECT_EQ(cell("MF2", 3, 6), "150") << "the typed rate stands as typed";
-    EXPECT_EQ(cell("MF2", 3, 7), "0") << "a typed rate leaves the amount";
-    EXPECT_EQ(doc().lines[2].AMOUNT, 0);
+    EXPECT_EQ(cell("MF2", 3, 7), "1,80,000.00") << "and reprices the line: 1,200 at 150";
+    EXPECT_EQ(doc().lines[2].AMOUNT, 180000);
     onCell("MF2", 3, 7);
     keys("9");
     EXPECT_TRUE(box("Text2")->isVisible()) << "AMOUNT is typed";
@@ -590,10 +590,10 @@ TEST_F(StockJournalEntry, TheCellEditorTakesNoProductUnderAnEmptyRow)
     }
 }
 
-// A rate typed over RATE stands in its cell as typed, the line's amount and the totals as
-// they were; an amount typed over AMOUNT enters the totals at once. The journal stores and
-// recalls both as the cells showed them.
-TEST_F(StockJournalEntry, ATypedRateStandsInItsCellAndATypedAmountEntersTheTotals)
+// A rate typed over RATE stands in its cell as typed and reprices the line, so that its rate,
+// quantity and amount agree; an amount typed over AMOUNT then stands as the line's and enters
+// the totals at once. The journal stores and recalls both as the cells showed them.
+TEST_F(StockJournalEntry, ATypedRateRepricesTheLineAndATypedAmountEntersTheTotals)
 {
     addProduct("Rice", 100);  // 10 % off: a rate of 90
     openJournal();
@@ -615,7 +615,7 @@ TEST_F(StockJournalEntry, ATypedRateStandsInItsCellAndATypedAmountEntersTheTotal
         const char* amount;  // AMOUNT afterwards
         const char* total;   // LBLSBTOT
     } cases[] = {
-        {6, "150", "150", "0", "0.00"},
+        {6, "150", "150", "1,500.00", "1,500.00"},
         {7, "500", "150", "500", "500.00"},
     };
     for (const auto& c : cases) {
@@ -629,18 +629,44 @@ TEST_F(StockJournalEntry, ATypedRateStandsInItsCellAndATypedAmountEntersTheTotal
         EXPECT_EQ(caption("LBLSBTOT"), c.total);
         EXPECT_EQ(items()->col(), c.col + 1);
         EXPECT_EQ(focusName(), "MF2");
-        EXPECT_EQ(doc().lines[0].BFD_RATE, 0) << "the line's price stays";
+        EXPECT_EQ(doc().lines[0].BFD_RATE, 150) << "the typed rate is the line's";
     }
     saveFromPayment();
     ASSERT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
     const QString line1 = QStringLiteral(" FROM \"4ST_PUR\" WHERE BILL_NO = 1 AND SL = 1");
     EXPECT_EQ(file.scalar("SELECT RATE" + line1).toDouble(), 150);
     EXPECT_EQ(file.scalar("SELECT AMOUNT" + line1).toDouble(), 500);
-    EXPECT_EQ(file.scalar("SELECT DBFD_RATE" + line1).toDouble(), 0);
+    EXPECT_EQ(file.scalar("SELECT DBFD_RATE" + line1).toDouble(), 150);
     recall(1);
     EXPECT_EQ(cell(1, 6), "150.00");
     EXPECT_EQ(cell(1, 7), "500.00");
     EXPECT_EQ(caption("LBLSBTOT"), "500.00");
+}
+
+// An older journal kept a rate typed into its cell apart from the line's price (10 at 150 for
+// 500, its price 0): recalled, the line shows them as stored, and a quantity typed then is
+// priced at that rate, so the line's figures agree.
+TEST_F(StockJournalEntry, AnOlderJournalsRateKeptInItsCellIsReadAsTheLinesRate)
+{
+    addProduct("Rice", 100);
+    entry::Line l = typedLine(QStringLiteral("Rice"), 10, 0);
+    l.IST_UNIT = QStringLiteral("KG");
+    l.typedRate = 150;
+    l.typedAmount = 500;
+    storeDocument(entry::kStockInKind, todays(1, QStringLiteral("CITY MART"), {l}));
+    const QString line1 = QStringLiteral(" FROM \"4ST_PUR\" WHERE BILL_NO = 1 AND SL = 1");
+    ASSERT_EQ(file.scalar("SELECT RATE" + line1).toDouble(), 150);
+    ASSERT_EQ(file.scalar("SELECT DBFD_RATE" + line1).toDouble(), 0);
+    recall(1);
+    EXPECT_EQ(cell(1, 6), "150.00");
+    EXPECT_EQ(cell(1, 7), "500.00");
+    EXPECT_EQ(caption("LBLSBTOT"), "500.00");
+    onItems(1, 4);
+    keys("2");
+    enter();
+    EXPECT_EQ(cell(1, 6), "150.00");
+    EXPECT_EQ(cell(1, 7), "300.00");
+    EXPECT_EQ(caption("LBLSBTOT"), "300.00");
 }
 
 TEST_F(StockJournalEntry, ASundryIsFoundByItsStartAndWorksOnTheItemTotal)
