@@ -66,6 +66,14 @@ enum class DateUp {
     LocksNumberBox,  // the number box is disabled and the focus stays in the date box
 };
 
+// What the date box takes as it is left or Enter is pressed in it.
+enum class DateCheck {
+    InBooksYear,  // a real date of the year of the window's books; another is told, the box keeps
+                  // the focus
+    RealDate,     // a real date of any year
+    None,         // whatever it holds: its save, where there is one, is left to judge it
+};
+
 // The number box on a new document: disabled, the focus in the date box; enabled with the
 // focus in it; or enabled with the focus in the date box.
 enum class NewNumberBox { DisabledFocusInDate, EnabledFocusInNumber, EnabledFocusInDate };
@@ -164,6 +172,7 @@ struct EntryChoices {
     std::span<const FixedField> fixed;
     DateLeft dateLeft;
     DateUp dateUp;
+    DateCheck dateCheck;
 
     // number box
     NewNumberBox numberBoxAtOpening;

@@ -27,6 +27,7 @@ const EntryChoices kSaleCancellationChoices{
     .fixed = {},
     .dateLeft = DateLeft::MovesOnAsEnter,
     .dateUp = DateUp::Moves,
+    .dateCheck = DateCheck::None,
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = NewNumberBox::EnabledFocusInNumber,
     .numberEnter = NumberBoxEnter::RecallsInPlace,

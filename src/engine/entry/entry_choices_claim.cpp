@@ -27,6 +27,7 @@ const EntryChoices kClaimChoices{
     .fixed = {},
     .dateLeft = DateLeft::MovesOnAsEnter,
     .dateUp = DateUp::LocksNumberBox,
+    .dateCheck = DateCheck::None,
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = NewNumberBox::EnabledFocusInDate,
     .numberEnter = NumberBoxEnter::OnToDate,

@@ -37,6 +37,7 @@ const EntryChoices kSaleChoices{
     .fixed = kFixed,
     .dateLeft = DateLeft::MovesOnAsEnter,
     .dateUp = DateUp::Moves,
+    .dateCheck = DateCheck::InBooksYear,
     .numberBoxAtOpening = NewNumberBox::DisabledFocusInDate,
     .numberBoxForNext = NewNumberBox::DisabledFocusInDate,
     .numberEnter = NumberBoxEnter::OnToDate,

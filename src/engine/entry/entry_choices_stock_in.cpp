@@ -36,6 +36,7 @@ const EntryChoices kStockInChoices{
     .fixed = kFixed,
     .dateLeft = DateLeft::MovesOnAsEnter,
     .dateUp = DateUp::Moves,
+    .dateCheck = DateCheck::InBooksYear,
     .numberBoxAtOpening = NewNumberBox::DisabledFocusInDate,
     .numberBoxForNext = NewNumberBox::DisabledFocusInDate,
     .numberEnter = NumberBoxEnter::OnToDate,

@@ -5,6 +5,7 @@
 #include "engine/entry/bill_named.h"
 #include "engine/entry/bill_print_state.h"
 #include "engine/entry/doc_kind.h"
+#include "engine/entry/document_store.h"
 #include "engine/entry/header_flow.h"
 
 #include <algorithm>
@@ -140,8 +141,7 @@ bool EntryFlow::numberKey(EntryKey key)
                 quit();
                 return true;
             case NumberBoxEsc::Closes:
-                m_storedShown = false;
-                m_host.close();
+                closeNow();
                 return true;
             case NumberBoxEsc::Nothing:
                 return false;
@@ -414,6 +414,12 @@ void EntryFlow::remove()
         newDocument();
 }
 
+void EntryFlow::closeNow()
+{
+    m_storedShown = false;
+    m_host.close();
+}
+
 bool EntryFlow::askToQuit()
 {
     if (!m_questions.ask(QString::fromLatin1(kQuitQuestion)))
@@ -540,8 +546,20 @@ void EntryFlow::takeDate()
 bool EntryFlow::dateStands()
 {
     takeDate();
-    const db::Books year = m_store.books();
-    const QString refusal = dateRefusal(m_doc.header.date, year.from(), year.to());
+    QString refusal;
+    switch (m_choices.dateCheck) {
+        case DateCheck::InBooksYear: {
+            const db::Books year = m_store.books();
+            refusal = dateRefusal(m_doc.header.date, year.from(), year.to());
+            break;
+        }
+        case DateCheck::RealDate:
+            if (!m_doc.header.date.isValid())
+                refusal = QString::fromLatin1(kDateNotCorrect);
+            break;
+        case DateCheck::None:
+            break;
+    }
     if (refusal.isEmpty())
         return true;
     m_questions.tell(refusal);
@@ -579,6 +597,11 @@ bool EntryFlow::dateKey(EntryKey key)
             dateOn();
             return true;
         case EntryKey::Escape:
+            // Where the number box closes at once, so does the date box beside it.
+            if (m_choices.numberEsc == NumberBoxEsc::Closes) {
+                closeNow();
+                return true;
+            }
             // The date box's second Esc routine: the lists only, nothing asked.
             if (!quit())
                 m_host.hideOpenList();
@@ -594,6 +617,12 @@ bool EntryFlow::dateKey(EntryKey key)
             }
             // The way back to the number, to recall a stored document there.
             go(EntryField::Number);
+            if (m_choices.dateUp == DateUp::MovesThenOnAsLeft) {
+                // The date box, left so, still sends the focus on; the number box it passed
+                // through reads what it holds, as when the user leaves it.
+                left(EntryField::Date);
+                left(EntryField::Number);
+            }
             return true;
         case EntryKey::Down:
         case EntryKey::F3:

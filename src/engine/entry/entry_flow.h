@@ -170,6 +170,8 @@ private:
     // A print of the stored `number`; true when its hand-shake cleared the window.
     bool printStored(qint64 number, EntryPrinter::Why why);
 
+    // The window closed without a question.
+    void closeNow();
     bool numberKey(EntryKey key);
     bool dateKey(EntryKey key);
     bool addressKey(EntryKey key, int line);

@@ -1,5 +1,5 @@
-// The bill edit windows' keys outside the grid: Enter and Up along the header and the footer,
-// and Esc.
+// The bill edit windows' keys outside the grid and the header (the entry flow's): Enter and Up
+// along the footer, the name box's list keys, and Esc.
 #include "ui/entry/bill_edit_mode.h"
 
 #include "ui/entry/bill_edit_grid.h"
@@ -7,7 +7,6 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/pick_box.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,56 +20,32 @@ bool isEnter(const QKeyEvent* key)
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
-// A click or a shortcut away (Tab's own order leads to the code box already): the window's own
-// moves, another window or a popup are no leaving.
-bool leftByTheUser(const QEvent* event)
+}  // namespace
+
+void BillEditWindow::focusBox(entry::EntryField box, int line)
 {
-    switch (static_cast<const QFocusEvent*>(event)->reason()) {
-        case Qt::MouseFocusReason:
-        case Qt::BacktabFocusReason:
-        case Qt::ShortcutFocusReason:
-            return true;
+    using entry::EntryField;
+    switch (box) {
+        case EntryField::Code:
+            m_code->setFocus(Qt::OtherFocusReason);
+            break;
+        case EntryField::Party:
+            m_name->setFocus(Qt::OtherFocusReason);
+            break;
+        case EntryField::Addresses:
+            m_address[line]->setFocus(Qt::OtherFocusReason);
+            break;
+        case EntryField::Items:
+            goItems();
+            break;
         default:
-            return false;
+            break;
     }
 }
 
-}  // namespace
-
-bool BillEditWindow::headerKey(QWidget* w, QKeyEvent* key)
+bool BillEditWindow::partyKey(QKeyEvent* key)
 {
-    const bool enter = isEnter(key);
-    if (w == m_billNo && enter) {
-        numberEnter();
-        return true;
-    }
-    if (w == m_date) {
-        if (enter) {
-            dateEnter();
-            return true;
-        }
-        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_F2 || key->key() == Qt::Key_F11) {
-            m_billNo->setEnabled(true);
-            m_billNo->setFocus(Qt::OtherFocusReason);
-            if (m_mode.dateKeysEndInCode) {
-                // The date box's leaving, then the number box's, as a move by the user runs them.
-                dateEnter();
-                numberLeft();
-            }
-            return true;
-        }
-        return false;
-    }
-    if (w == m_code && enter) {
-        codeEnter();
-        return true;
-    }
-    if (w == m_code && key->key() == Qt::Key_Up) {
-        m_billNo->setEnabled(true);
-        m_billNo->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    if (w == m_name && key->key() == Qt::Key_Up) {
+    if (key->key() == Qt::Key_Up) {
         // From the third entry matched on, one entry up; a hidden list keeps the focus here.
         const int matched = m_parties->matchedRow();
         if (matched >= 2) {
@@ -80,25 +55,8 @@ bool BillEditWindow::headerKey(QWidget* w, QKeyEvent* key)
         }
         return true;
     }
-    if (w == m_name && key->key() == Qt::Key_F3) {
-        openAccountMaster(AccountFor::Party);
-        return true;
-    }
-    if (!enter)
-        return false;
-    if (w == m_address[0]) {
-        m_address[1]->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    if (w == m_address[1]) {
-        m_address[2]->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    if (w == m_address[2]) {
-        goItems();
-        return true;
-    }
-    return false;
+    // The name box leads to the grid by Enter only.
+    return key->key() == Qt::Key_F2;
 }
 
 bool BillEditWindow::footerKey(QWidget* w, QKeyEvent* key)
@@ -158,8 +116,6 @@ bool BillEditWindow::eventFilter(QObject* watched, QEvent* event)
         m_payModes->hideList();
         return false;
     }
-    if (event->type() == QEvent::FocusOut && w == m_date && leftByTheUser(event))
-        dateEnter();
     if (event->type() == QEvent::FocusOut && w == m_payModes->list()) {
         if (!m_footer.payMode->hasFocus())
             m_payModes->hideList();
@@ -168,6 +124,9 @@ bool BillEditWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    // The number and date boxes' keys, Esc too, are the entry flow's.
+    if (w == m_billNo || w == m_date)
+        return false;
     if (key->key() == Qt::Key_Escape) {
         // The edit windows close at once, without a question, from the grid's open cell editor
         // too; in the party list Esc only leaves it.
@@ -184,9 +143,9 @@ bool BillEditWindow::eventFilter(QObject* watched, QEvent* event)
         close();
         return true;
     }
-    if (footerKey(w, key))
-        return true;
-    return headerKey(w, key);
+    if (w == m_name)
+        return partyKey(key);
+    return footerKey(w, key);
 }
 
 }  // namespace lekha::ui

@@ -10,7 +10,6 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
-#include "ui/kit/leave_action.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/select_on_entry.h"
 #include "ui/kit/twips.h"
@@ -227,9 +226,6 @@ void BillEditWindow::wire()
     // After the grid's own: Esc in its open cell editor closes the window too.
     m_grid->editor().installEventFilter(this);
     FocusPaint::install({m_billNo, m_date, m_name}, FocusPaint::OnLeave);
-    LeaveAction::install(m_billNo, [this] { numberLeft(); });
-    LeaveAction::install(
-        m_date, [this] { dateEnter(); }, LeaveAction::Focus::WhereTheActionPutsIt);
     FocusPaint::install(m_code, FocusPaint::OnChange);
     FocusPaint::install(m_course);
     FocusPaint::install({m_address[0], m_address[1], m_address[2], m_footer.discount, m_footer.vat,

@@ -27,7 +27,6 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
-#include "ui/kit/leave_action.h"
 #include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
@@ -70,20 +69,32 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
                                    m_footer.discount->setFocus(Qt::OtherFocusReason);
                                }});
     // The mode asks its own save and print questions; the window deletes nothing.
-    m_flow = new DocumentFlow(this, {*m_billNo, *m_date, *m_name, m_grid->grid(), m_footer.reprint},
-                              m_doc, m_kind, *entry::entryChoicesNamed(mode.windowName),
-                              {[this](bool) {
-                                   // A bill brought back, or looked for, is worked out afresh.
-                                   const std::optional<int> cleared = m_grid->firstEmptyRow();
-                                   showDocument();
-                                   m_grid->paintCleared(cleared);
-                                   const int lines = static_cast<int>(m_doc.lines.size());
-                                   if (m_mode.recallOnLastSerial && lines > 0)
-                                       m_grid->moveTo(lines, false, int(entry::EditColumn::Serial));
-                                   m_footer.dues->setEnabled(false);
-                               },
-                               [this](std::span<const entry::EntryField>) { clearForNext(); }},
-                              &m_mode);
+    using entry::EntryField;
+    DocumentFlow::Controls controls{*m_billNo, *m_date, *m_name, m_grid->grid(), m_footer.reprint};
+    controls.headerKeys = true;
+    controls.header = {{m_code, EntryField::Code},
+                       {m_name, EntryField::Party},
+                       {m_address[0], EntryField::Addresses, 0},
+                       {m_address[1], EntryField::Addresses, 1},
+                       {m_address[2], EntryField::Addresses, 2}};
+    m_flow = new DocumentFlow(
+        this, std::move(controls), m_doc, m_kind, *entry::entryChoicesNamed(mode.windowName),
+        {.showDocument =
+             [this](bool) {
+                 // A bill brought back, or looked for, is worked out afresh.
+                 const std::optional<int> cleared = m_grid->firstEmptyRow();
+                 showDocument();
+                 m_grid->paintCleared(cleared);
+                 const int lines = static_cast<int>(m_doc.lines.size());
+                 if (m_mode.recallOnLastSerial && lines > 0)
+                     m_grid->moveTo(lines, false, int(entry::EditColumn::Serial));
+                 m_footer.dues->setEnabled(false);
+             },
+         .clearForNext = [this](std::span<const EntryField>) { clearForNext(); },
+         .focus = [this](EntryField box, int line) { focusBox(box, line); },
+         .lookUp = [this](EntryField) { codeEnter(); },
+         .openMaster = [this](EntryField) { openAccountMaster(AccountFor::Party); }},
+        &m_mode);
     wire();
     tabByNames(this, m_mode.tabOrder);
     load();
@@ -114,6 +125,8 @@ void BillEditWindow::load()
     m_doc.header.date = QDate::currentDate();
     clearForNewBill(valueOrTold(registers::defaultVatPercent(currentBooks()),
                                 registers::kRegisterSettingsUnreadable, 0.0));
+    m_flow->entry().drawNextNumber();
+    m_flow->entry().entriesShown();
     if (active())
         m_billNo->setEnabled(true);
     m_barcode->setChecked(true);
@@ -163,7 +176,7 @@ void BillEditWindow::clearForNext()
     const QString sign = m_footer.freightSign->text();
     // The "VAT %" of the opening is the shop's; once a bill is saved the next one starts empty.
     // The cursor rests where the clearing of the rows stopped: the first empty row, else the last.
-    clearForNewBill(0, empty.value_or(entry::OrderKeys::kLastRow), false);
+    clearForNewBill(0, empty.value_or(entry::OrderKeys::kLastRow));
     m_footer.freightSign->setText(sign);
     m_grid->paintCleared(empty);
     m_footer.vat->clear();
@@ -216,19 +229,12 @@ void BillEditWindow::reloadSaleBill(bool& ACTIVE_SALE)
     ACTIVE_SALE = false;
 }
 
-void BillEditWindow::clearForNewBill(double vatPercent, int gridRow, bool drawsNumber)
+void BillEditWindow::clearForNewBill(double vatPercent, int gridRow)
 {
     // The date stays for the next bill.
     const QDate date = m_doc.header.date;
     m_footer.table->clear();
-    qint64 number = 0;
-    if (drawsNumber) {
-        const entry::EditNumber next = entry::nextEditNumber(ui::currentBooks(), m_mode);
-        if (!next.message.isEmpty())
-            tell(next.message);
-        number = next.number;
-    }
-    m_doc = entry::newEditDocument(number, date, vatPercent);
+    m_doc = entry::newEditDocument(0, date, vatPercent);
     m_payAccount.clear();
     m_payGroup.clear();
     shell::pickListOpen() = false;
@@ -357,30 +363,6 @@ void BillEditWindow::goItems()
     m_parties->hideList();
     m_payModes->hideList();
     m_grid->focusFirstCell();
-}
-
-void BillEditWindow::numberEnter()
-{
-    // A number typed and confirmed recalls that bill; leaving the box again reloads nothing.
-    m_flow->entry().key(entry::EntryField::Number, {entry::EntryKey::Enter});
-}
-
-void BillEditWindow::numberLeft()
-{
-    m_flow->entry().left(entry::EntryField::Number);
-}
-
-void BillEditWindow::takeDate()
-{
-    // Not checked here: the save refuses a date that is none.
-    m_doc.header.date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
-}
-
-void BillEditWindow::dateEnter()
-{
-    takeDate();
-    FocusPaint::paint(m_date, Qt::white);
-    m_code->setFocus(Qt::OtherFocusReason);
 }
 
 void BillEditWindow::codeEnter()
@@ -523,7 +505,7 @@ void BillEditWindow::paymentEnter()
         return;
     }
     // The date as the box shows it at the save, however the box was left.
-    takeDate();
+    m_flow->entry().takeDate();
     // The table number goes with the save, and only with it.
     m_footer.table->setText(QStringLiteral("1"));
     m_flow->entry().save();

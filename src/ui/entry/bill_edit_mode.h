@@ -2,6 +2,7 @@
 
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/document.h"
+#include "engine/entry/entry_choices.h"
 #include "ui/kit/account_taker.h"
 #include "ui/kit/year_follower.h"
 
@@ -122,9 +123,9 @@ private:
     // The pick lists of the working year: products, payment modes, parties and courses.
     void fillLists();
     void activated();
-    // A new bill whose "VAT %" is `vatPercent`, the grid's cursor on row `gridRow`.
-    // `drawsNumber`: the next number drawn here, else left to the flow that asked.
-    void clearForNewBill(double vatPercent, int gridRow = 1, bool drawsNumber = true);
+    // A new bill whose "VAT %" is `vatPercent`, the grid's cursor on row `gridRow`; the flow
+    // draws its number.
+    void clearForNewBill(double vatPercent, int gridRow = 1);
     // The window emptied for the next bill, which the flow numbers.
     void clearForNext();
     void showDocument(int gridRow = 1);
@@ -137,13 +138,11 @@ private:
     void lineChanged();
     void readFooter();
     void goItems();
-    bool headerKey(QWidget* w, QKeyEvent* key);
+    // The focus into a header box the flow sends it to.
+    void focusBox(entry::EntryField box, int line);
+    // Up and F2 in the name box, which are its list's.
+    bool partyKey(QKeyEvent* key);
     bool footerKey(QWidget* w, QKeyEvent* key);
-    void numberEnter();
-    // The number left by Tab or a click: the bill typed there, unless it is on screen.
-    void numberLeft();
-    void takeDate();  // the date box's text into the bill
-    void dateEnter();
     void codeEnter();
     void selectionClicked(bool manual);
     void courseTaken(const QString& course);

@@ -43,6 +43,7 @@ EntryChoices orderRow(const char* name)
         .fixed = {},
         .dateLeft = DateLeft::MovesOnAsEnter,
         .dateUp = DateUp::LocksNumberBox,
+        .dateCheck = DateCheck::RealDate,
         .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
         .numberBoxForNext = NewNumberBox::EnabledFocusInDate,
         .numberEnter = NumberBoxEnter::OnToDate,
@@ -67,6 +68,7 @@ EntryChoices orderCancelRow()
     EntryChoices r = orderRow("FRMNKOTCN");
     r.numberBoxForNext = NewNumberBox::EnabledFocusInNumber;
     r.reading = NumberBoxReading::Whole;
+    r.dateCheck = DateCheck::None;  // the date box takes what it holds; nothing is saved
     r.handOver = HandOver::None;
     r.questions.print = nullptr;
     r.recallQuestion = "CANCEL ORDER";
@@ -80,7 +82,8 @@ EntryChoices claimRow()
 {
     EntryChoices r = orderRow("FRMNKOT_WR");
     r.reading = NumberBoxReading::Whole;
-    r.handOver = HandOver::None;  // the claim list opens no window
+    r.dateCheck = DateCheck::None;  // the save wants a date of the working year
+    r.handOver = HandOver::None;    // the claim list opens no window
     r.questions.print = "PRINT WARRANTY RECEIPT";
     r.recallQuestion = "PRINT WARRANTY INVOICE";
     return r;
@@ -100,6 +103,7 @@ const EntryChoices kWantCancellation{
     .fixed = {},
     .dateLeft = DateLeft::MovesOnAsEnter,
     .dateUp = DateUp::Moves,
+    .dateCheck = DateCheck::None,
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = NewNumberBox::EnabledFocusInNumber,
     .numberEnter = NumberBoxEnter::RecallsInPlace,
@@ -132,6 +136,7 @@ const EntryChoices kWantFeeBill{
     .fixed = {},
     .dateLeft = DateLeft::MovesOnAsEnter,
     .dateUp = DateUp::Moves,
+    .dateCheck = DateCheck::RealDate,
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = NewNumberBox::EnabledFocusInDate,
     .numberEnter = NumberBoxEnter::RecallsInPlace,
@@ -163,6 +168,7 @@ const EntryChoices kWantKot{
     .fixed = {},
     .dateLeft = DateLeft::StaysWhereMoved,
     .dateUp = DateUp::Moves,
+    .dateCheck = DateCheck::None,
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = NewNumberBox::EnabledFocusInDate,
     .numberEnter = NumberBoxEnter::Nothing,
@@ -195,6 +201,7 @@ const EntryChoices kWantTableBill{
     .fixed = {},
     .dateLeft = DateLeft::StaysWhereMoved,
     .dateUp = DateUp::Moves,
+    .dateCheck = DateCheck::None,
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = NewNumberBox::EnabledFocusInDate,
     .numberEnter = NumberBoxEnter::OnToDate,

@@ -86,6 +86,7 @@ inline void expectChoices(const std::string& kindName, const entry::EntryChoices
     expectFixed(kindName, want.fixed, got.fixed);
     EXPECT_ROW_FIELD(dateLeft);
     EXPECT_ROW_FIELD(dateUp);
+    EXPECT_ROW_FIELD(dateCheck);
     EXPECT_ROW_FIELD(numberBoxAtOpening);
     EXPECT_ROW_FIELD(numberBoxForNext);
     EXPECT_ROW_FIELD(numberEnter);

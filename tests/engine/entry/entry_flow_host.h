@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/entry/doc_kinds.h"
+#include "engine/entry/edit_mode.h"
 #include "engine/entry/entry_flow.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/masters/account.h"
@@ -141,17 +142,45 @@ inline const Window kWindows[] = {
      "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY", EntryField::Number},
 };
 
-// A window's flow on its kind's store over the working year, its fakes beside it.
+// One bill edit window's row, and what its Parts say it says and does.
+struct EditWindow {
+    const char* name;
+    const EditMode& mode;
+    const EntryChoices& choices;
+    const char* notFound;
+    const char* save;
+    EntryField afterDateUp;  // where Up, F2 and F11 in the date box leave the focus
+};
+
+inline const EditWindow kEditWindows[] = {
+    {"purchase edit", kPurchaseEdit, kPurchaseEditChoices, "PURCHASE BILL_NO NOT FOUND  ",
+     "SAVE PURCHASE INVOICE", EntryField::Number},
+    {"sales return edit", kSalesReturnEdit, kSalesReturnEditChoices,
+     "SALE RETURN BILL_NO NOT FOUND ", "SAVE SALES RETURN INVOICE", EntryField::Number},
+    {"purchase return edit", kPurchaseReturnEdit, kPurchaseReturnEditChoices,
+     "PURCHASE RETURN BILL_NO NOT FOUND  ", "SAVE PURCHASE RETURN INVOICE", EntryField::Code},
+};
+
+// A window's flow on its store over the working year, its fakes beside it.
 struct Flow {
     Document doc;
     FakeHost host;
     FakeQuestions questions;
     FakePrinter printer;
-    KindEntryStore store;
+    std::unique_ptr<EntryStore> store;
     EntryFlow flow;
 
     explicit Flow(const Window& w, KindEntryStore::Books books = test::workingBooks)
-        : store(w.kind, books), flow(w.choices, &w.kind, doc, host, questions, store, printer)
+        : store(std::make_unique<KindEntryStore>(w.kind, books)),
+          flow(w.choices, &w.kind, doc, host, questions, *store, printer)
+    {
+        doc.header.date = QDate(2024, 6, 15);
+        flow.newDocument();
+    }
+    // A bill edit window's, on the edit's recall and rewrite.
+    explicit Flow(const EditWindow& w)
+        : store(std::make_unique<EditEntryStore>(w.mode, test::workingBooks)),
+          flow(w.choices, nullptr, doc, host, questions, *store, printer)
     {
         doc.header.date = QDate(2024, 6, 15);
         flow.newDocument();
@@ -174,14 +203,14 @@ struct Flow {
         flow.left(EntryField::Number);
     }
     // A line typed on the screen and not saved.
-    void typeALine(const Window& w)
+    void typeALine(const DocKind& kind)
     {
         doc.lines =
-            test::typedDocument(w.kind, {doc.header.number, doc.header.date, test::partyOf(w.kind)},
+            test::typedDocument(kind, {doc.header.number, doc.header.date, test::partyOf(kind)},
                                 {{"Book", 1, 50}})
                 .lines;
         // The kind's party as its account gives it, so that the dues have an account.
-        const auto account = masters::loadAccount(test::workingBooks(), test::partyOf(w.kind));
+        const auto account = masters::loadAccount(test::workingBooks(), test::partyOf(kind));
         ASSERT_TRUE(account && *account);
         doc.party = partyOf((*account)->row);
     }

@@ -1,6 +1,6 @@
-// Random keys and answers on each trading window's flow: unsaved work never goes without a Yes,
-// a new document shows the store's next free number, a saved document comes back as it was
-// saved, and no save asks a question twice.
+// Random keys and answers on each trading and bill edit window's flow: unsaved work never goes
+// without a Yes, a new document shows the store's next free number, a saved document comes back as
+// it was saved, and no save asks a question twice.
 #include "engine/entry/entry_flow_host.h"
 
 #include <gtest/gtest.h>
@@ -36,89 +36,94 @@ int yeses(const FakeQuestions& q, qsizetype from, const std::deque<bool>& given)
     return yes;
 }
 
+// `w`'s flow over `kind`'s stored documents, 150 random steps.
+template <class W>
+void randomRun(const W& w, const DocKind& kind, std::mt19937& random)
+{
+    const auto pick = [&](int n) {
+        return int(std::uniform_int_distribution<int>(0, n - 1)(random));
+    };
+    SCOPED_TRACE(w.name);
+    auto f = std::make_unique<Flow>(w);
+    int saves = 0;
+    for (int step = 0; step < 150; ++step) {
+        if (f->host.closed)
+            f = std::make_unique<Flow>(w);
+        const int action = pick(7);
+        std::deque<bool> answers;
+        for (int i = 0; i < 4; ++i)
+            answers.push_back(pick(2) == 1);
+        // Most saves go through, to recall them.
+        if (action == 6)
+            answers.front() = pick(4) > 0;
+        f->questions.answers = answers;
+        const qsizetype before = f->questions.questions().size();
+        const bool unsaved = f->flow.hasUnsavedChanges();
+        const Document shown = f->doc;
+        const qint64 next = *DocumentStore(kind, test::workingBooks()).nextNumber();
+        const QString numbers[] = {"1", "2", "3", "99", "0", "x", QString::number(next)};
+        SCOPED_TRACE(testing::Message() << "step " << step << " action " << action);
+        switch (action) {
+            case 0:
+                f->typeALine(kind);
+                continue;
+            case 1:
+                f->typed(numbers[pick(7)], EntryKey::Enter);
+                break;
+            case 2:
+                f->leftFor(numbers[pick(7)], EntryField::Party);
+                break;
+            case 3:
+                f->typed(numbers[pick(7)], EntryKey::Escape);
+                break;
+            case 4:
+                f->flow.open(pick(4) + 1);
+                break;
+            case 5:
+                f->flow.remove();
+                break;
+            case 6: {
+                if (f->doc.lines.empty())
+                    f->typeALine(kind);
+                const Document saving = f->doc;
+                const qint64 number = parseNumber(f->host.number);
+                const qsizetype saidBefore = f->questions.said.size();
+                f->flow.save();
+                const bool refused =
+                    f->questions.said.mid(saidBefore).filter(QRegularExpression("^! ")).size() > 0;
+                QStringList asked = f->questions.questions().mid(before);
+                EXPECT_EQ(asked.removeDuplicates(), 0) << "no question twice in one save";
+                if (!asked.isEmpty() && answers.front() && !refused) {
+                    const LoadResult back = DocumentStore(kind, test::workingBooks()).load(number);
+                    ASSERT_TRUE(back.found);
+                    ++saves;
+                    EXPECT_EQ(linesOf(back.document), linesOf(saving));
+                    EXPECT_EQ(back.document.party.name, saving.party.name);
+                    EXPECT_EQ(back.document.header.date, saving.header.date);
+                }
+                break;
+            }
+        }
+        if (unsaved && !f->doc.sameEntries(shown) && action != 6) {
+            EXPECT_GT(yeses(f->questions, before, answers), 0) << "unsaved work gone without a Yes";
+        }
+        if (!f->host.closed && f->doc.state == DocState::New && f->doc.lines.empty() &&
+            !f->flow.hasUnsavedChanges() && !f->host.numberEnabled) {
+            EXPECT_EQ(f->host.number.toLongLong(),
+                      *DocumentStore(kind, test::workingBooks()).nextNumber())
+                << "a new document shows the next free number";
+        }
+    }
+    EXPECT_GT(saves, 3) << "the run saved documents";
+}
+
 }  // namespace
 
 TEST_F(EntryFlowProperty, RandomKeysAndAnswersKeepEveryWindowsWorkAndNumbers)
 {
     std::mt19937 random(191);
-    const auto pick = [&](int n) {
-        return int(std::uniform_int_distribution<int>(0, n - 1)(random));
-    };
-    for (const Window& w : kWindows) {
-        SCOPED_TRACE(w.name);
-        auto f = std::make_unique<Flow>(w);
-        int saves = 0;
-        for (int step = 0; step < 150; ++step) {
-            if (f->host.closed)
-                f = std::make_unique<Flow>(w);
-            const int action = pick(7);
-            std::deque<bool> answers;
-            for (int i = 0; i < 4; ++i)
-                answers.push_back(pick(2) == 1);
-            // Most saves go through, to recall them.
-            if (action == 6)
-                answers.front() = pick(4) > 0;
-            f->questions.answers = answers;
-            const qsizetype before = f->questions.questions().size();
-            const bool unsaved = f->flow.hasUnsavedChanges();
-            const Document shown = f->doc;
-            const qint64 next = *DocumentStore(w.kind, test::workingBooks()).nextNumber();
-            const QString numbers[] = {"1", "2", "3", "99", "0", "x", QString::number(next)};
-            SCOPED_TRACE(testing::Message() << "step " << step << " action " << action);
-            switch (action) {
-                case 0:
-                    f->typeALine(w);
-                    continue;
-                case 1:
-                    f->typed(numbers[pick(7)], EntryKey::Enter);
-                    break;
-                case 2:
-                    f->leftFor(numbers[pick(7)], EntryField::Party);
-                    break;
-                case 3:
-                    f->typed(numbers[pick(7)], EntryKey::Escape);
-                    break;
-                case 4:
-                    f->flow.open(pick(4) + 1);
-                    break;
-                case 5:
-                    f->flow.remove();
-                    break;
-                case 6: {
-                    if (f->doc.lines.empty())
-                        f->typeALine(w);
-                    const Document saving = f->doc;
-                    const qint64 number = parseNumber(f->host.number);
-                    const qsizetype saidBefore = f->questions.said.size();
-                    f->flow.save();
-                    const bool refused =
-                        f->questions.said.mid(saidBefore).filter(QRegularExpression("^! ")).size() >
-                        0;
-                    QStringList asked = f->questions.questions().mid(before);
-                    EXPECT_EQ(asked.removeDuplicates(), 0) << "no question twice in one save";
-                    if (!asked.isEmpty() && answers.front() && !refused) {
-                        const LoadResult back =
-                            DocumentStore(w.kind, test::workingBooks()).load(number);
-                        ASSERT_TRUE(back.found);
-                        ++saves;
-                        EXPECT_EQ(linesOf(back.document), linesOf(saving));
-                        EXPECT_EQ(back.document.party.name, saving.party.name);
-                        EXPECT_EQ(back.document.header.date, saving.header.date);
-                    }
-                    break;
-                }
-            }
-            if (unsaved && !f->doc.sameEntries(shown) && action != 6) {
-                EXPECT_GT(yeses(f->questions, before, answers), 0)
-                    << "unsaved work gone without a Yes";
-            }
-            if (!f->host.closed && f->doc.state == DocState::New && f->doc.lines.empty() &&
-                !f->flow.hasUnsavedChanges() && !f->host.numberEnabled) {
-                EXPECT_EQ(f->host.number.toLongLong(),
-                          *DocumentStore(w.kind, test::workingBooks()).nextNumber())
-                    << "a new document shows the next free number";
-            }
-        }
-        EXPECT_GT(saves, 3) << "the run saved documents";
-    }
+    for (const Window& w : kWindows)
+        randomRun(w, w.kind, random);
+    for (const EditWindow& w : kEditWindows)
+        randomRun(w, w.mode.kind, random);
 }

@@ -72,7 +72,7 @@ TEST_F(EntryFlowTable, TheBoxLeftByTabOrAClickReadsItWhereTheFocusWent)
         EXPECT_EQ(f.doc.state, DocState::Loaded);
         EXPECT_EQ(f.host.focused, Field::Party) << "the focus stays where the user put it";
         // Passing through the box again reads nothing: changes stay.
-        f.typeALine(w);
+        f.typeALine(w.kind);
         f.leftFor(QStringLiteral("2"), Field::Date);
         EXPECT_TRUE(f.flow.hasUnsavedChanges());
         EXPECT_EQ(f.questions.said, QStringList());
@@ -91,7 +91,7 @@ TEST_F(EntryFlowTable, AStoredNumberOverUnsavedWorkIsAskedAboutAndNoKeepsTheWork
             SCOPED_TRACE(std::string(w.name) + " " + c.how + (c.yes ? " yes" : " no"));
             Flow f(w);
             ASSERT_TRUE(f.typed(QStringLiteral("1"), EntryKey::Enter));
-            f.typeALine(w);
+            f.typeALine(w.kind);
             f.questions.said.clear();
             f.questions.answers = {c.yes};
             if (QLatin1String(c.how) == QLatin1String("enter"))
@@ -166,7 +166,7 @@ TEST_F(EntryFlowTable, AHandedOverDocumentComesWithItsNumberAndTheFocusWhereItsW
         {
             // Declined over unsaved work: the box names the document on the screen, as it was.
             Flow f(w);
-            f.typeALine(w);
+            f.typeALine(w.kind);
             f.questions.answers = {false};
             f.flow.open(2);
             EXPECT_EQ(f.host.number, "3");
@@ -392,5 +392,130 @@ TEST_F(EntryFlowTable, TheDateBoxRefusesADateOutsideTheBooksYear)
         EXPECT_TRUE(f.flow.key(Field::Date, {EntryKey::Enter}));
         EXPECT_TRUE(f.questions.said.isEmpty());
         EXPECT_NE(f.host.focused, Field::Date);
+    }
+}
+
+// The bill edit windows: the number box recalls the bill typed there, Enter going on to the date,
+// and asks before it drops work on the screen; a number nothing is stored under is told.
+TEST_F(EntryFlowTable, TheBillEditWindowsNumberBoxRecallsAndAsksBeforeDroppingWork)
+{
+    for (const EditWindow& w : kEditWindows) {
+        SCOPED_TRACE(w.name);
+        Flow f(w);
+        ASSERT_EQ(f.host.number, "3") << "the next free number";
+        EXPECT_FALSE(f.host.numberEnabled);
+        EXPECT_TRUE(f.typed(QStringLiteral("1"), EntryKey::Enter));
+        EXPECT_EQ(f.host.focused, Field::Date);
+        EXPECT_EQ(f.doc.state, DocState::Loaded);
+        EXPECT_EQ(f.doc.header.number, 1);
+        EXPECT_EQ(f.questions.said, QStringList());
+
+        f.typeALine(w.mode.kind);
+        f.questions.answers = {false};
+        f.leftFor(QStringLiteral("2"), Field::Party);
+        EXPECT_EQ(f.questions.said, says({"? THE BILL ON SCREEN IS NOT SAVED. LOAD BILL NO 2"}));
+        EXPECT_EQ(f.host.number, "1") << "declined: the box names the bill on the screen again";
+        EXPECT_TRUE(f.flow.hasUnsavedChanges());
+
+        f.questions.said.clear();
+        f.questions.answers = {true};
+        EXPECT_TRUE(f.typed(QStringLiteral("99"), EntryKey::Enter));
+        EXPECT_EQ(f.questions.said, says({"? THE BILL ON SCREEN IS NOT SAVED. LOAD BILL NO 99",
+                                          QStringLiteral("! ") + w.notFound}));
+        EXPECT_EQ(f.host.number, "99");
+        EXPECT_EQ(f.doc.state, DocState::New);
+        EXPECT_TRUE(f.doc.lines.empty()) << "nothing of the other bill stays to be saved";
+    }
+}
+
+// The date box checks nothing and leads to the code box, by Enter and by any leaving; Up, F2 and
+// F11 open the number box (the purchase return edit's then goes on as leaving the date box
+// does, the number passed through read); Esc in either box closes at once.
+TEST_F(EntryFlowTable, TheBillEditWindowsHeaderKeysMoveAsTheirDateEntryLeads)
+{
+    for (const EditWindow& w : kEditWindows) {
+        SCOPED_TRACE(w.name);
+        for (const char* date : {"15/06/2023", "31/02/2024", "  /  /    "}) {
+            Flow f(w);
+            f.host.date = QString::fromLatin1(date);
+            f.host.focused = Field::Date;
+            EXPECT_TRUE(f.flow.key(Field::Date, {EntryKey::Enter}));
+            EXPECT_EQ(f.host.focused, Field::Code) << date;
+            f.host.focused = Field::Party;
+            f.flow.left(Field::Date);
+            EXPECT_EQ(f.host.focused, Field::Code) << "a click away goes on to the code box";
+            EXPECT_EQ(f.questions.said, QStringList()) << date;
+        }
+        for (const EntryKey::Kind back : {EntryKey::Up, EntryKey::F2, EntryKey::F11}) {
+            Flow f(w);
+            f.host.number = QStringLiteral("2");
+            f.host.focused = Field::Date;
+            EXPECT_TRUE(f.flow.key(Field::Date, {back}));
+            EXPECT_TRUE(f.host.numberEnabled);
+            EXPECT_EQ(f.host.focused, w.afterDateUp);
+            EXPECT_EQ(f.doc.state == DocState::Loaded, w.afterDateUp == Field::Code)
+                << "only a number box passed through reads what it holds";
+        }
+        for (const Field box : {Field::Number, Field::Date}) {
+            Flow f(w);
+            EXPECT_TRUE(f.flow.key(box, {EntryKey::Escape}));
+            EXPECT_TRUE(f.host.closed);
+            EXPECT_EQ(f.questions.said, QStringList()) << "no question";
+        }
+        struct Case {
+            Field box;
+            int line;
+            EntryKey::Kind key;
+            Field to;  // None: the key is the box's own
+            int toLine;
+        };
+        const Case cases[] = {
+            {Field::Code, 0, EntryKey::Up, Field::Number, 0},
+            {Field::Party, 0, EntryKey::Up, Field::None, 0},
+            {Field::Addresses, 0, EntryKey::Enter, Field::Addresses, 1},
+            {Field::Addresses, 2, EntryKey::Enter, Field::Items, 0},
+            {Field::Addresses, 1, EntryKey::Up, Field::None, 0},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "box " << int(c.box) << " line " << c.line);
+            Flow f(w);
+            f.host.focused = c.box;
+            EXPECT_EQ(f.flow.key(c.box, {c.key}, c.line), c.to != Field::None);
+            EXPECT_EQ(f.host.focused, c.to == Field::None ? c.box : c.to);
+            EXPECT_EQ(f.host.focusedLine, c.to == Field::None ? 0 : c.toLine);
+        }
+        Flow f(w);
+        EXPECT_TRUE(f.flow.key(Field::Code, {EntryKey::Enter}));
+        EXPECT_EQ(f.host.lookedUp, QList<Field>({Field::Code})) << "the window's own look-up";
+    }
+}
+
+// The save asks its question, rewrites the bill and asks "PRINT INVOICE"; the next bill follows,
+// its number drawn, the box locked, the focus in the date box.
+TEST_F(EntryFlowTable, TheBillEditWindowsSaveAsksThenPrintsAndStartsTheNext)
+{
+    for (const EditWindow& w : kEditWindows) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(w.name) + (yes ? " yes" : " no"));
+            Flow f(w);
+            ASSERT_TRUE(f.typed(QStringLiteral("2"), EntryKey::Enter));
+            f.questions.said.clear();
+            f.host.focused = Field::Footer;
+            f.questions.answers = {yes, true};
+            f.flow.save();
+            if (!yes) {
+                EXPECT_EQ(f.questions.questions(), QStringList({w.save}));
+                EXPECT_EQ(f.host.focused, Field::Date);
+                EXPECT_EQ(f.doc.header.number, 2) << "the bill stays to be put right";
+                continue;
+            }
+            EXPECT_EQ(f.questions.questions(), QStringList({w.save, "PRINT INVOICE"}));
+            EXPECT_EQ(f.printer.printed, std::vector<qint64>{2});
+            EXPECT_TRUE(stored(w.mode.kind, 2));
+            EXPECT_EQ(f.host.number, "3");
+            EXPECT_FALSE(f.host.numberEnabled);
+            EXPECT_EQ(f.host.focused, Field::Date);
+            EXPECT_FALSE(f.flow.hasUnsavedChanges());
+        }
     }
 }

@@ -73,7 +73,9 @@ TEST_F(SaleReturnEditFooter, TheBillEditWindowsShowNoBank)
     };
     for (const auto& st : steps) {
         SCOPED_TRACE(std::string(st.from) + " " + std::to_string(st.key));
-        box(st.from)->setFocus(Qt::TabFocusReason);
+        // Given by the program: the date box left by the user would send the focus to the code
+        // box first.
+        box(st.from)->setFocus(Qt::OtherFocusReason);
         key(st.key);
         EXPECT_EQ(focusName(), st.lands);
     }

@@ -31,6 +31,7 @@ const entry::EntryChoices kFeeBillChoices{
     .fixed = {},
     .dateLeft = entry::DateLeft::MovesOnAsEnter,
     .dateUp = entry::DateUp::Moves,
+    .dateCheck = entry::DateCheck::RealDate,
     .numberBoxAtOpening = entry::NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = entry::NewNumberBox::EnabledFocusInDate,
     .numberEnter = entry::NumberBoxEnter::RecallsInPlace,
