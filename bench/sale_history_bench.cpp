@@ -114,11 +114,18 @@ void saveAgainAndAgain(benchmark::State& state, const char* prefix)
         }
         second = !second;
     }
-    store.remove(1, QStringLiteral("ADM"));
+    if (!store.remove(1, QStringLiteral("ADM")).done)
+        state.SkipWithError("the bill was not removed");
 }
 
-void SaleSaveItemsWithHistory(benchmark::State& state) { saveAgainAndAgain(state, "Busy "); }
-void SaleSaveItemsWithoutHistory(benchmark::State& state) { saveAgainAndAgain(state, "Fresh "); }
+void SaleSaveItemsWithHistory(benchmark::State& state)
+{
+    saveAgainAndAgain(state, "Busy ");
+}
+void SaleSaveItemsWithoutHistory(benchmark::State& state)
+{
+    saveAgainAndAgain(state, "Fresh ");
+}
 
 // Both saves one right after the other at every iteration, so they meet the machine at one
 // speed: `ratio` is the busy items' save's thread CPU over the fresh items'. The bills sell
@@ -164,8 +171,9 @@ void saveBesideWithout(benchmark::State& state, double one, double two, double e
         withHistory += between - start;
         without += end - between;
     }
-    store.remove(1, QStringLiteral("ADM"));
-    store.remove(2, QStringLiteral("ADM"));
+    if (!store.remove(1, QStringLiteral("ADM")).done ||
+        !store.remove(2, QStringLiteral("ADM")).done)
+        state.SkipWithError("the bills were not removed");
     const auto times = double(state.iterations());
     state.counters["with_history_ms"] = withHistory / times;
     state.counters["without_ms"] = without / times;
@@ -185,8 +193,16 @@ void SaleSaveTenthsWithHistoryBesideWithout(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(SaleSaveItemsWithHistory)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaleSaveItemsWithoutHistory)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaleSaveItemsWithHistory)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SaleSaveItemsWithoutHistory)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(SaleSaveItemsWithHistoryBesideWithout)
     ->Arg(1000)
     ->Arg(10000)

@@ -261,7 +261,10 @@ void RawSqliteDebitNote104Lines(benchmark::State& state)
     sqlite3* h = bench::rawHandle();
     vouchers::Voucher v = debitNote104();
     vouchers::VoucherStore store(vouchers::VoucherKindId::DebitNote, bench::workingBooks());
-    store.save(v);
+    if (!store.save(v).ok) {
+        state.SkipWithError("the note was not saved");
+        return;
+    }
     SavedRows saved;
     sqlite3_update_hook(h, noteChange, &saved);
     const bool ok = store.save(v).ok;

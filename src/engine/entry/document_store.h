@@ -34,13 +34,13 @@ inline constexpr const char* kSettledOverPaid = "PAYMENT SHOULD NOT MORE THAN BI
 // Followed by the number the bill took when its own was taken meanwhile.
 inline constexpr const char* kSavedAsNumber = "THE BILL NO WAS TAKEN MEANWHILE, SAVED AS BILL NO ";
 
-struct SaveResult {
+struct [[nodiscard]] SaveResult {
     bool saved = false;
     QString message;    // why it was not saved, or what to tell after the commit (kSavedAsNumber)
     Document document;  // as stored: its final number, totals worked out, state Loaded
 };
 
-struct StoreResult {
+struct [[nodiscard]] StoreResult {
     bool done = false;
     QString message;  // the success text, or why nothing changed
 };

@@ -57,7 +57,7 @@ struct FeeBill {
     bool sameEntries(const FeeBill& other) const;
 };
 
-struct FeeSaveResult {
+struct [[nodiscard]] FeeSaveResult {
     bool saved = false;
     QString message;    // why nothing was saved, or what to tell after the commit
     qint64 number = 0;  // the number saved under

@@ -44,7 +44,7 @@ struct StoredOrder {
     std::optional<QString> refusal(bool billedToo) const;
 };
 
-struct OrderSaveResult {
+struct [[nodiscard]] OrderSaveResult {
     bool saved = false;
     // Why nothing was saved, or what to tell after the commit (the kind's savedAsMessage).
     QString message;

@@ -90,7 +90,7 @@ db::Result<void> writeAccount(const db::Books& books, const Account& row, const 
 // Removes the account of that name and entry type unless the working year's LEDGER has a
 // posting under the name.
 enum class DeleteOutcome { Deleted, HasPostings, Failed };
-struct DeleteResult {
+struct [[nodiscard]] DeleteResult {
     DeleteOutcome outcome = DeleteOutcome::Failed;
     QString error;  // the driver's text when Failed
 };

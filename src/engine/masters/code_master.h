@@ -109,7 +109,7 @@ enum class Outcome {
     Failed,     // the data file refused; message is "ERROR" and the description
 };
 
-struct Result {
+struct [[nodiscard]] Result {
     Outcome outcome = Outcome::Done;
     QString message;
     Field focus = Field::Name;  // Refused: the box the focus goes to, where that box is shown

@@ -39,7 +39,7 @@ struct ProductEntry {
 // The box a refused check sends the focus to.
 enum class ProductBox { Code, Name, Unit, Brand, Group, AltUnit, StockItem };
 
-struct ProductResult {
+struct [[nodiscard]] ProductResult {
     Outcome outcome = Outcome::Done;
     QString message;
     ProductBox focus = ProductBox::Name;

@@ -28,7 +28,7 @@ struct Reminder {
 db::Result<qint64> nextReminderNumber(const db::Books& books);
 inline constexpr char kRemindersUnreadable[] = "THE REMINDERS COULD NOT BE READ";
 
-struct AppendResult {
+struct [[nodiscard]] AppendResult {
     bool ok = false;
     qint64 number = 0;  // the number the row was written under
     QString message;    // "ERROR " and the reason when not ok

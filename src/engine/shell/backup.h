@@ -9,7 +9,7 @@ namespace lekha::shell {
 // The file name a backup is written under in the folder the user picks.
 inline constexpr char kBackupFileName[] = "Employee.db";
 
-struct CopyResult {
+struct [[nodiscard]] CopyResult {
     bool ok = false;
     QString error;     // what the user should read when !ok
     QString keptFile;  // restore: where the replaced data file was kept

@@ -57,7 +57,7 @@ struct NewUser {
 
 // The outcome of making users: an empty error on success, else the text for the user and the
 // index of the user it is about (-1 when about none in particular).
-struct UsersResult {
+struct [[nodiscard]] UsersResult {
     UsersResult() = default;
     UsersResult(QString text, int about = -1, QString dbText = {})
         : error(std::move(text)), user(about), failure(std::move(dbText))

@@ -20,7 +20,7 @@ namespace lekha::vouchers {
 // What a save, cancel or delete did. `message` is the refusal or failure when !ok, and after a
 // success the text to show (the kind's confirmation, or "SAVED AS VOUCHER NO n" when a new
 // voucher's number had been taken meanwhile); a success is reported only after the commit.
-struct StoreResult {
+struct [[nodiscard]] StoreResult {
     bool ok = false;
     QString message;
     qint64 number = 0;

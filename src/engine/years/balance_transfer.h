@@ -23,7 +23,7 @@ struct TransferOptions {
                                    // stock as its opening
 };
 
-struct TransferResult {
+struct [[nodiscard]] TransferResult {
     bool ok = false;
     QStringList messages;  // to show in this order
 };

@@ -37,7 +37,7 @@ struct NewYear {
     QString shortName;
 };
 
-struct CreateYearResult {
+struct [[nodiscard]] CreateYearResult {
     bool created = false;
     qint16 code = 0;  // the new year's code when created
     QString message;  // to show either way

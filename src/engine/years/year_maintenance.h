@@ -20,7 +20,7 @@ inline constexpr const char* kDropListedYear =
 // and reported with "table is already exsist". One transaction: a missing template leaves
 // nothing made. `messages` are what to show in order; the last is the closing text (empty
 // after a complete run, the error otherwise).
-struct MasterCopyResult {
+struct [[nodiscard]] MasterCopyResult {
     bool ok = false;
     QStringList messages;
 };

@@ -177,10 +177,12 @@ TEST(CodeMasters, TheNextCodeFollowsTheLargestStoredCode)
             save(test::workingBooks(), CodeMaster::Unit, entry(code, QStringLiteral("U") + code))
                 .outcome,
             Outcome::Done);
-    remove(test::workingBooks(), CodeMaster::Unit, entry("2", "U2"));
+    ASSERT_EQ(remove(test::workingBooks(), CodeMaster::Unit, entry("2", "U2")).outcome,
+              Outcome::Done);
     EXPECT_EQ(nextCode(test::workingBooks(), CodeMaster::Unit), 4)
         << "a code freed in the middle is not proposed";
-    remove(test::workingBooks(), CodeMaster::Unit, entry("3", "U3"));
+    ASSERT_EQ(remove(test::workingBooks(), CodeMaster::Unit, entry("3", "U3")).outcome,
+              Outcome::Done);
     EXPECT_EQ(nextCode(test::workingBooks(), CodeMaster::Unit), 2)
         << "the largest code freed is proposed again";
     ASSERT_EQ(save(test::workingBooks(), CodeMaster::Brand, entry("40000", "Far")).outcome,

@@ -43,8 +43,10 @@ struct Shop {
     {
         if (!file.ok())
             return;
-        shell::createFirstUsers(test::workingBooks(), {{"OWNER", "boss1", shell::kTypeSuadm},
-                                                       {"MANAGER", "books", shell::kTypeSadm}});
+        EXPECT_TRUE(
+            shell::createFirstUsers(test::workingBooks(), {{"OWNER", "boss1", shell::kTypeSuadm},
+                                                           {"MANAGER", "books", shell::kTypeSadm}})
+                .ok());
         test::session().USER_TYPE = shell::kTypeSuadm;
         main = std::make_unique<MainWindow>();
         main->show();

@@ -41,9 +41,11 @@ struct YearEnd : TestDataFile {
         test::storeTyped(entry::kPurchaseKind, {1, test::kSaleDate, QStringLiteral("Ravi Traders")},
                          {{"Soap", 5, 10, 0, 1}}, false);
         const db::Books books = test::workingBooks();
-        years::createYear(books.inYear(4),
-                          {QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"), QString()},
-                          test::readValue(years::companyForNewYear(books, test::session())));
+        EXPECT_TRUE(years::createYear(
+                        books.inYear(4),
+                        {QStringLiteral("01/04/2025"), QStringLiteral("31/03/2026"), QString()},
+                        test::readValue(years::companyForNewYear(books, test::session())))
+                        .created);
     }
 };
 

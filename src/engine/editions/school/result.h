@@ -124,7 +124,7 @@ StudentCheck checkResult(Result& r);
 // its RESULTA row is written again with the second section's texts recalled for the student,
 // or else with the ones stored. Runs checkResult first.
 // Returns the text to show: kResultSaved after the commit, else why nothing changed.
-struct ResultSave {
+struct [[nodiscard]] ResultSave {
     bool saved = false;
     QString message;
 };

@@ -100,7 +100,7 @@ struct StudentCheck {
 // a roll that is no number refuse the save; the honours warnings do not.
 StudentCheck prepareStudent(Student& s);
 
-struct StudentSave {
+struct [[nodiscard]] StudentSave {
     bool saved = false;
     QString message;  // why nothing was saved
 };
