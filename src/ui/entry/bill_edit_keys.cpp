@@ -116,9 +116,9 @@ bool BillEditWindow::eventFilter(QObject* watched, QEvent* event)
         m_payModes->hideList();
         return false;
     }
+    // The payment list goes whenever it loses the focus, to its own box too.
     if (event->type() == QEvent::FocusOut && w == m_payModes->list()) {
-        if (!m_footer.payMode->hasFocus())
-            m_payModes->hideList();
+        m_payModes->hideList();
         return false;
     }
     if (event->type() != QEvent::KeyPress)

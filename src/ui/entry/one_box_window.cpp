@@ -520,9 +520,9 @@ bool OneBoxWindow::eventFilter(QObject* watched, QEvent* event)
         m_payModes->hideList();
         return false;
     }
+    // The payment list goes whenever it loses the focus, to its own box too.
     if (event->type() == QEvent::FocusOut && w == m_payModes->list()) {
-        if (!m_payMode->hasFocus())
-            m_payModes->hideList();
+        m_payModes->hideList();
         return false;
     }
     if (event->type() != QEvent::KeyPress)

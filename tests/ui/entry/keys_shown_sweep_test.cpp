@@ -514,11 +514,6 @@ const KnownShown kKnown[] = {
     {"sale", "txtclp", "s>", Press::Tab, "", "leaving the type list hides it"},
     {"sale", "txtclp", "s>", Press::Click, "", "leaving the type list hides it"},
     {"sale", "txtclp", "s>", Press::EscNo, "", "ruling: Esc on a list hides it and asks"},
-    // The payment list's loss of the focus hides it, also to its own box (Shift+Tab).
-    {"sales return", "TXTPAYMOD", "c>", Press::BackTab, "tlist", "kept when back in its box"},
-    {"purchase return", "TXTPAYMOD", "c>", Press::BackTab, "tlist", "kept when back in its box"},
-    {"stock in", "TXTPAYMOD", "c>", Press::BackTab, "tlist", "kept when back in its box"},
-    {"stock out", "TXTPAYMOD", "c>", Press::BackTab, "tlist", "kept when back in its box"},
     // Esc answered No in the sundries' name column goes on as a typed key and opens the name
     // box: the ruling lets a typed Esc be dropped.
     {"purchase return", "MF2", "#", Press::EscNo, "", "ruling: a typed Esc answered No dropped"},
@@ -539,9 +534,6 @@ const KnownShown kKnown[] = {
      "leaving the box hides the payment list"},
     {"purchase return edit", "TXTPAYMOD", "c", Press::Click, "",
      "leaving the box hides the payment list"},
-    {"purchase edit", "TXTPAYMOD", "c>", Press::BackTab, "tlist", "kept when back in its box"},
-    {"purchase return edit", "TXTPAYMOD", "c>", Press::BackTab, "tlist",
-     "kept when back in its box"},
     // Esc answered No goes on as a key typed in the description cell, which with "Barcode"
     // opens the product box: the ruling lets a typed Esc be dropped.
     {"purchase", "MF2", nullptr, Press::EscNo, "", "ruling: a typed Esc answered No dropped"},
