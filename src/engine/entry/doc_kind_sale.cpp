@@ -110,7 +110,6 @@ const DocKind kSaleKind{
              .editorRateShown = std::nullopt,
              .mrpIntoLine = false,
              .unknownHandBack = UnknownHandBack::NameThenNotFound},
-    // An amount typed over AMOUNT is the line's amount, as the totals read that cell.
     .grid = {.lastRow = 104,
              .lastCol = 11,
              .product = 1,
@@ -124,7 +123,7 @@ const DocKind kSaleKind{
              .free = 9,
              .cgst = 10,
              .sgst = 11,
-             .amountCell = AmountCell::Typed,
+             .amountCell = AmountCell::Derived,
              .recalledPricedLine = RecalledPricedLine::PriceDialog,
              .quantityStock = QuantityStock::InEditor,
              .typedUnit = TypedUnit::SetsLine,

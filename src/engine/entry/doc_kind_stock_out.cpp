@@ -121,8 +121,7 @@ const DocKind kStockOutKind{
              .unknownHandBack = UnknownHandBack::NameThenNotFound},
     // The sale's grid; its lines keep no minus, typed figures stand as typed but a quantity as
     // its cell shows it, and a line not below its stock keeps the cursor on QTY. The free
-    // quantity is held to the stock with it; UNIT opens the batch list on every line. An amount
-    // typed is the line's amount.
+    // quantity is held to the stock with it; UNIT opens the batch list on every line.
     .grid = {.lastRow = 104,
              .lastCol = 11,
              .product = 1,
@@ -136,7 +135,7 @@ const DocKind kStockOutKind{
              .free = 9,
              .cgst = 10,
              .sgst = 11,
-             .amountCell = AmountCell::Typed,
+             .amountCell = AmountCell::Derived,
              .recalledPricedLine = RecalledPricedLine::AsAnyLine,
              .quantityStock = QuantityStock::InEditor,
              .typedUnit = TypedUnit::InCellOnly,

@@ -1,7 +1,6 @@
 // What a text typed into a cell of the item grid does to its line and to its cell, in every
 // entry window: each kind's rows are what its own window's cell editor does with the text.
 #include "engine/entry/item_cell.h"
-#include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/entry/doc_kind.h"
 
 #include "engine/entry/document_store.h"
@@ -307,22 +306,25 @@ TEST(ItemCells, ARateTypedOverADiscountedReturnLineIsItsRateAsTyped)
     }
 }
 
-// An amount typed over AMOUNT is the line's in every entry window, its cell as typed; the table
-// bill's AMOUNT takes no typing: its amount is the line's own, worked out from it.
+// Only the windows whose AMOUNT takes the line entry box keep an amount typed there as the
+// line's: the purchase, the sales return, the purchase return and the stock journal in. Elsewhere
+// the amount is the line's own, worked out from it.
 TEST(ItemCells, AnAmountTypedIsTheLinesWhereItsWindowTakesIt)
 {
     for (const Kind& k : kKinds) {
         SCOPED_TRACE(k.name);
+        const bool typedAmount = k.kind == &kPurchaseKind || k.kind == &kSalesReturnKind ||
+                                 k.kind == &kPurchaseReturnKind || k.kind == &kStockInKind;
         const Typed t = typedInto(*k.kind, k.kind->grid.amount, "150");
         EXPECT_FALSE(t.taken.refusal);
-        EXPECT_EQ(t.line().AMOUNT, 150);
-        EXPECT_EQ(t.cell, "150");
+        if (typedAmount) {
+            EXPECT_EQ(t.line().AMOUNT, 150);
+            EXPECT_EQ(t.cell, "150");
+        } else {
+            EXPECT_EQ(t.line().AMOUNT, 200) << "the line's own amount: 2 at 100";
+            EXPECT_EQ(t.cell, "200.00");
+        }
     }
-    const DocKind& tableBill = restaurant::kTableBillKind;
-    const Typed t = typedInto(tableBill, tableBill.grid.amount, "150");
-    EXPECT_FALSE(t.taken.refusal);
-    EXPECT_EQ(t.line().AMOUNT, 200) << "the line's own amount: 2 at 100";
-    EXPECT_EQ(t.cell, "200.00");
 }
 
 // What the cell editor refuses before the line changes, in each window: a figure cell holding

@@ -103,7 +103,7 @@ const std::vector<Case>& saleCases()
          1,
          "grid",
          {"totals"}},
-        {"a key in AMOUNT opens the cell editor", 1, 7, {1}, kBarcode, "5", 1, 7, "editor", {}},
+        {"AMOUNT takes no typing", 1, 7, {1}, kBarcode, "5", 1, 7, "grid", {}},
         {"a key in RATE opens the cell editor", 1, 6, {1}, kBarcode, "9", 1, 6, "editor", {}},
         {"the editor's Enter stores the cell and moves right",
          1,

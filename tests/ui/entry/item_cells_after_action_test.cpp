@@ -73,11 +73,20 @@ const char* const kWhyUnit =
     "screen would show 9 BAG where the save stores 9 KG; the second unit typed puts the line "
     "in that unit, its quantity turned into it, so screen and save agree (item_cell.cpp "
     "takeUnitCell, .grid.typedUnit = SetsLine)";
+const char* const kWhyAmountDerived =
+    "sound choice: an amount typed over a taxed line's AMOUNT would be charged while its tax "
+    "stays worked on quantity times rate, so the bill's tax would not be the tax of what it "
+    "charges; AMOUNT takes no typing and Enter there finishes the line "
+    "(doc_kind_*.cpp .grid.amountCell = Derived; item_keys.cpp)";
 const KnownCell kKnownTyped[] = {
     {"QTY. typed, Enter", SalesReturn, 7, "400.00", kWhyQuantityPrices},
     {"QTY. typed, Enter", PurchaseReturn, 7, "360.00", kWhyQuantityPrices},
     {"QTY. typed, Enter", StockOut, 6, "200.00", kWhyRateAfterAmount},
     {"QTY. typed, Enter", StockOut, 7, "400.00", kWhyQuantityPrices},
+    {"AMOUNT typed, Enter", Sale, 7, "300.00", kWhyAmountDerived},
+    {"AMOUNT typed, Enter", Sale, kCursor, "2,1", kWhyAmountDerived},
+    {"AMOUNT typed, Enter", StockOut, 7, "300.00", kWhyAmountDerived},
+    {"AMOUNT typed, Enter", StockOut, kCursor, "2,1", kWhyAmountDerived},
     {"a minus quantity typed, Enter", StockOut, 4, "-2", kWhyMinus},
     {"a minus quantity typed, Enter", StockOut, kCursor, "1,4", kWhyMinus},
     {"a minus quantity typed, Enter", StockOut, kTold, kMinus, kWhyMinus},

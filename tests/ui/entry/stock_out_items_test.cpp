@@ -117,7 +117,7 @@ TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsD
     EXPECT_EQ(window->document().lines[0].TAXP, 0) << "no entry type: the line carries no tax";
 
     // A typed quantity or rate works the amount out again, beside the rate it is worked from
-    // (the discount comes off below the lines); an amount typed stands as the line's.
+    // (the discount comes off below the lines); the amount is never typed.
     for (const auto& [col, typed, rate, amount] :
          {std::tuple{4, "2", "200.00", "400.00"}, std::tuple{6, "150", "150", "300.00"}}) {
         SCOPED_TRACE(typed);
@@ -129,11 +129,8 @@ TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsD
     }
     EXPECT_EQ(window->document().lines[0].AMOUNT, 300);
     onItems(1, 7);
-    keys("350");
-    enter();
-    EXPECT_EQ(cell(1, 7), "350") << "as typed";
-    EXPECT_EQ(window->document().lines[0].AMOUNT, 350);
-    EXPECT_EQ(items()->col(), 8);
+    keys("9");
+    EXPECT_FALSE(box("Text2")->isVisible()) << "AMOUNT is derived, never typed";
 
     onItems(2, 1);
     key(Qt::Key_F3);  // the product master, told who asks
