@@ -8,9 +8,12 @@
 #include "support/result_layout.h"
 #include "support/test_data_file.h"
 #include "ui/editions/school/course_fee_window.h"
+#include "ui/editions/school/result2_window.h"
 #include "ui/editions/school/result_window.h"
+#include "ui/editions/school/student_list_window.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/report_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,6 +28,44 @@ using ui::Grid;
 // it; "unseen" it differs where nothing shows; "b" the design says two things and the program
 // follows the one that holds; "c" not driven; "name" only the control's name differs.
 constexpr KnownDifference kSchoolKnown[] = {
+    {"result 2", "TXTW3", "fits",
+     "b: the design's default name is longer than its own box; the box scrolls it, as the design's "
+     "does"},
+    {"result 2", "TXTW12", "fits",
+     "b: the design's default name is longer than its own box; the box scrolls it, as the design's "
+     "does"},
+    {"result 2", "TXTW13", "fits",
+     "b: the design's default name is longer than its own box; the box scrolls it, as the design's "
+     "does"},
+    {"result 2", "TXTW14", "fits",
+     "b: the design's default name is longer than its own box; the box scrolls it, as the design's "
+     "does"},
+    {"result 2", "TXTW18", "fits",
+     "b: the design's default name is longer than its own box; the box scrolls it, as the design's "
+     "does"},
+    {"result 2", "TXTW19", "fits",
+     "b: the design's default name is longer than its own box; the box scrolls it, as the design's "
+     "does"},
+    {"result 2", "TXTW20", "fits",
+     "b: the design's default name is longer than its own box; the box scrolls it, as the design's "
+     "does"},
+    {"result 2", "TXTW27", "fits",
+     "b: the design's default name is longer than its own box; the box scrolls it, as the design's "
+     "does"},
+    {"result 2", "TXTW28", "fits",
+     "b: the design's default name is longer than its own box; the box scrolls it, as the design's "
+     "does"},
+    {"result 2", "TXTW29", "fits",
+     "b: the design's default name is longer than its own box; the box scrolls it, as the design's "
+     "does"},
+    {"result 2", "Command1", "fits",
+     "a: \"UPDATE DESCRIPTION\" cut at both ends: 142 px wanted, 121 given"},
+    {"result 2", "Command2", "fits", "a: \"BACK TO  IST PART\" cut by a pixel"},
+    {"result 2", "Command2", "overlap Frame3",
+     "b: the design stands BACK on the window within the names' panel; it is seen over it"},
+    {"student list", "window", "back", "a: grey for the tooltip colour"},
+    {"student list", "TXTSUB", "font", "a: not bold"},
+    {"student list", "MF2", "fixed colour", "a: the number column grey; the heading row green"},
     {"course fee", "Command1", "height",
      "a: laid out by rows of the window, not at its designed place"},
     {"course fee", "Command1", "left",
@@ -351,6 +392,160 @@ TEST_F(SchoolPlacesTest, TheCourseFeeWindowStandsAsDesigned)
         QTest::keyClick(box, Qt::Key_B);
         listed.rows({{.control = "wlist", .place = {2040, 620, 3855, 1560}, .shown = 1}});
     }
+}
+
+TEST_F(SchoolPlacesTest, TheResultSectionTwoWindowStandsAsDesigned)
+{
+    ui::ResultSection2Window w;
+    shown(&w);
+    PlaceCheck check(&w, "result 2", kSchoolKnown);
+    const char* defaults[] = {"Work Experince",
+                              "Art Education",
+                              "Physical and Health Education",
+                              "Thinking Skills",
+                              "Social Skills",
+                              "Emottional Skills",
+                              "Teachers",
+                              "School Mates",
+                              "School Programmes",
+                              "School Programmes",
+                              "Value Systems",
+                              "Literary  & Creative Skills",
+                              "Scientfic  & ICT Skills",
+                              "Sports Indigenous/ Spor",
+                              "Yoga",
+                              "Work Experince",
+                              "Art Education",
+                              "Physical and Health Education",
+                              "Physical and Health Education",
+                              "Physical and Health Education",
+                              "Emottional Skills",
+                              "Teachers",
+                              "School Mates",
+                              "School Programmes",
+                              "School Programmes",
+                              "Value Systems",
+                              "Literary  & Creative Skills",
+                              "Scientfic  & ICT Skills",
+                              "Sports Indigenous/ Spor",
+                              "Yoga"};
+    const int firstTops[] = {720,  1200, 1680, 2160, 3000, 3480, 3960, 4440,
+                             4920, 5760, 6240, 6720, 7200, 7680, 8160, 8640};
+    const int nameTops[] = {720,  1200, 1680, 2160, 2640, 3600, 4080,
+                            4560, 5040, 5520, 7200, 7680, 8160, 8640};
+    const int boxTops[] = {600,  1080, 1560, 2040, 2520, 3480, 3960,
+                           4440, 4920, 5400, 7200, 7680, 8160, 8640};
+    std::vector<ControlRow> rows = {
+        {.control = "window",
+         .place = {200, 600, 25200, 20200},
+         .back = kBlue,
+         .caption = "RESULT SECTION 2"},
+        {.control = "Frame3", .place = {120, 0, 2175, 10335}, .back = kBlue, .shown = 1},
+        {.control = "Frame1", .place = {2520, 0, 4335, 10335}, .back = kBlue, .shown = 1},
+        {.control = "Frame4", .place = {7080, 0, 2175, 10335}, .back = kBlue, .shown = 1},
+        {.control = "Frame2", .place = {9480, 120, 5055, 10215}, .back = kBlue, .shown = 1},
+        {.control = "Command1",
+         .place = {2520 + 240, 9240, 1815, 495},
+         .shown = 1,
+         .caption = "UPDATE DESCRIPTION"},
+        {.control = "Command3",
+         .place = {2520 + 2400, 9240, 855, 495},
+         .shown = 1,
+         .caption = "PRINT"},
+        {.control = "Command2",
+         .place = {360, 9240, 1815, 495},
+         .shown = 1,
+         .caption = "BACK TO  IST PART"},
+    };
+    // The box names as the window's table spells them, kept alive for the rows.
+    std::vector<QByteArray> names;
+    names.reserve(90);
+    for (int m = 1; m <= 30; ++m) {
+        const bool first = m <= 16;
+        const int k = m <= 15 ? m : m - 15;
+        const char* side = m <= 15 ? "1" : "2";
+        names.push_back(m == 10 ? QByteArray("txtw10") : "TXTW" + QByteArray::number(m));
+        names.push_back("TXTW" + QByteArray::number(k) + "_D" + side);
+        names.push_back(m == 25 ? QByteArray("txtw10_g2")
+                                : "TXTW" + QByteArray::number(k) + "_G" + side);
+        const size_t n = names.size();
+        if (first) {
+            const int top = firstTops[m - 1];
+            rows.push_back({.control = names[n - 3].constData(),
+                            .place = {120 + 240, top, 1815, 375},
+                            .shown = 1,
+                            .caption = defaults[m - 1]});
+            rows.push_back({.control = names[n - 2].constData(),
+                            .place = {2520 + 240, top, 2775, 375},
+                            .shown = 1});
+            rows.push_back({.control = names[n - 1].constData(),
+                            .place = {2520 + 3240, top, 855, 405},
+                            .shown = 1});
+        } else {
+            rows.push_back({.control = names[n - 3].constData(),
+                            .place = {7080 + 240, nameTops[m - 17], 1815, 375},
+                            .shown = 1,
+                            .caption = defaults[m - 1]});
+            rows.push_back({.control = names[n - 2].constData(),
+                            .place = {9480 + 240, 120 + boxTops[m - 17], 3255, 375},
+                            .shown = 1});
+            rows.push_back({.control = names[n - 1].constData(),
+                            .place = {9480 + 3840, 120 + boxTops[m - 17], 975, 405},
+                            .shown = 1});
+        }
+    }
+    check.rows(rows);
+    check.noOverlaps();
+    // BACK stands on the window where the names' panel reaches down: it must be seen over it.
+    if (QWidget* back = check.control("Command2")) {
+        QWidget* at = w.childAt(placeInWindow(back).center());
+        check.compare("Command2", QStringLiteral("over Frame3"), at == back,
+                      QStringLiteral("the button seen"),
+                      at ? at->objectName() : QStringLiteral("nothing"));
+    }
+}
+
+TEST_F(SchoolPlacesTest, TheStudentListStandsAsDesigned)
+{
+    ui::ReportWindow* w = ui::openStudentList();
+    ASSERT_NE(w, nullptr);
+    shown(w);
+    PlaceCheck check(w, "student list", kSchoolKnown);
+    const QColor tip = QApplication::palette().color(QPalette::ToolTipBase);
+    check.rows({
+        {.control = "window",
+         .place = {100, 600, 19000, 10000},
+         .back = rgb(tip.red(), tip.green(), tip.blue()),
+         .caption = "REPORT"},
+        {.control = "LBLHD1",
+         .place = {0, 0, 15135, 615},
+         .fore = rgb(0, 64, 0),
+         .shown = 1,
+         .caption = "LIST OF STUDENT"},
+        {.control = "TXTSUB", .place = {10920, 240, 2295, 495}, .shown = 1, .caption = ""},
+    });
+    font(check, "LBLHD1", check.control("LBLHD1"), kAny, false);
+    font(check, "TXTSUB", check.control("TXTSUB"), kAny, true);
+    if (auto* l = qobject_cast<QLabel*>(check.control("LBLHD1")))
+        check.compare("LBLHD1", QStringLiteral("centred"), bool(l->alignment() & Qt::AlignHCenter),
+                      QStringLiteral("centred"),
+                      QStringLiteral("flags %1").arg(int(l->alignment()), 0, 16));
+    check.grids(
+        {{"MF2",
+          2000,
+          8,
+          {"SL", "NAME", "ADMISSION NO", "FATHER'S NAME", "CLASS", "SECTION", "ROLL NO", "SUBJECT"},
+          {{0, 500}, {1, 4000}, {2, 1500}, {3, 4300}, {4, 900}, {5, 1000}, {6, 1000}, {7, 2000}},
+          {0, 1680, 15495, 6975},
+          rgb(0, 255, 0),
+          1999}});
+    if (auto* grid = qobject_cast<Grid*>(check.control("MF2"))) {
+        const QColor c = grid->cellColour(2, 2);
+        check.compare("MF2", QStringLiteral("cell colour"), sameColour(c, rgb(255, 255, 192)),
+                      rgbText(rgb(255, 255, 192)), rgbText(c));
+        font(check, "MF2", grid, kAny, false);
+    }
+    check.noOverlaps();
 }
 
 }  // namespace
