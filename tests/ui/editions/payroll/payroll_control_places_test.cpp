@@ -5,8 +5,12 @@
 #include "support/control_places.h"
 #include "support/payroll_rows.h"
 #include "support/test_data_file.h"
+#include "ui/editions/payroll/bonus_window.h"
+#include "ui/editions/payroll/employee_master_window.h"
 #include "ui/editions/payroll/employee_update_window.h"
 #include "ui/editions/payroll/esi_return_window.h"
+#include "ui/editions/payroll/form3a_window.h"
+#include "ui/editions/payroll/pf_returns_window.h"
 #include "ui/kit/messages.h"
 
 #include <QApplication>
@@ -21,6 +25,8 @@ namespace {
 // it; "unseen" it differs where nothing shows; "b" the design says two things and the program
 // follows the one that holds; "c" not driven; "name" only the control's name differs.
 constexpr KnownDifference kPayrollKnown[] = {
+    {"employee master", "window", "width",
+     "a: 12 px wider than its size: its rows of boxes ask for more"},
     {"esi form 6", "1.  Challan dated", "left",
      "a: laid out in rows by the window, not at its designed place"},
     {"esi form 6", "1.  Challan dated", "top",
@@ -347,6 +353,43 @@ TEST_F(PayrollPlacesTest, TheEmployeeUpdateAndInstructionsWindowsTakeTheirColour
                              "6. IN REPORT 3A USE PAPER SIZE = LETTER OR IN OTHER REPORTS USE "
                              "PAPER SIZE CUSTOM "})
         instructions.labelled(text, 1, {}, kAny, red);
+}
+
+// The windows whose design gives only the window's own place, size, caption and colour, and a
+// control or two as they open.
+TEST_F(PayrollPlacesTest, EachPayrollWindowTakesItsPlaceCaptionAndColour)
+{
+    const int cyan = rgb(138, 255, 255);
+    {
+        ui::EmployeeMasterWindow w;
+        shown(&w);
+        PlaceCheck check(&w, "employee master", kPayrollKnown);
+        check.rows(
+            {{.control = "window", .place = {1, 1, 11800, 8700}, .caption = "EMPLOYEE MASTER"}});
+    }
+    {
+        ui::PfReturnsWindow w;
+        shown(&w);
+        PlaceCheck check(&w, "pf returns", kPayrollKnown);
+        check.rows({{.control = "window", .back = cyan, .caption = "PF_Details"}});
+    }
+    {
+        ui::Form3aWindow w;
+        shown(&w);
+        PlaceCheck check(&w, "form 3a", kPayrollKnown);
+        check.rows({{.control = "window", .back = cyan, .caption = "FORM 3A"}});
+    }
+    {
+        ui::BonusWindow w;
+        shown(&w);
+        PlaceCheck check(&w, "bonus", kPayrollKnown);
+        check.rows({{.control = "window", .place = {kAny, kAny, 6500, 4000}, .back = cyan},
+                    {.control = "lbld", .shown = 0}});
+        if (auto* o = qobject_cast<QRadioButton*>(check.control("Option1")))
+            check.compare("Option1", QStringLiteral("chosen"), o->isChecked(),
+                          QStringLiteral("chosen"),
+                          o->isChecked() ? QStringLiteral("chosen") : QStringLiteral("not chosen"));
+    }
 }
 
 }  // namespace
