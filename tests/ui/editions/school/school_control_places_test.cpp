@@ -5,12 +5,15 @@
 
 #include "support/code_masters.h"
 #include "support/control_places.h"
+#include "support/open_period.h"
 #include "support/result_layout.h"
 #include "support/test_data_file.h"
 #include "ui/editions/school/course_fee_window.h"
+#include "ui/editions/school/fee_register_window.h"
 #include "ui/editions/school/result2_window.h"
 #include "ui/editions/school/result_window.h"
 #include "ui/editions/school/student_list_window.h"
+#include "ui/editions/school/student_window.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/report_window.h"
@@ -546,6 +549,49 @@ TEST_F(SchoolPlacesTest, TheStudentListStandsAsDesigned)
         font(check, "MF2", grid, kAny, false);
     }
     check.noOverlaps();
+}
+
+TEST_F(SchoolPlacesTest, TheStudentMasterKeepsTheAdmittedClassOutOfSight)
+{
+    ui::StudentWindow w;
+    shown(&w);
+    PlaceCheck check(&w, "student master", kSchoolKnown);
+    check.rows(
+        {{.control = "window", .caption = "STUDENT MASTER"}, {.control = "TXTCLA", .shown = 0}});
+    check.labelled("Class(Admitted)", 0);
+}
+
+// With four fee heads the grid has nine columns, the widths going by column number.
+TEST_F(SchoolPlacesTest, TheFeeRegisterStandsAsDesigned)
+{
+    for (const char* head : {"BUS", "LAB", "TUITION FEE", "SPORTS"})
+        addProductGroup(QString::fromLatin1(head));
+    OpenPeriod dates{"01/04/2024", "30/04/2024"};
+    ui::ReportWindow* w = ui::openFeeRegister();
+    ASSERT_NE(w, nullptr);
+    shown(w);
+    PlaceCheck check(w, "fee register", kSchoolKnown);
+    check.rows({{.control = "window", .caption = "SALE REGISTER"},
+                {.control = "Command1", .shown = 1, .caption = "PRINT"},
+                {.control = "TEXTA", .shown = 0},
+                {.control = "LBLDBTOT", .place = {.left = 9400}},
+                {.control = "LBLCBTOT", .place = {.left = 10700}}});
+    check.grids({{"MF2",
+                  5000,
+                  9,
+                  {"SL", "DATE", "NAME", "BILL NO", "BUS", "LAB", "SPORTS", "TUITIO", "TOTAL"},
+                  {{0, 500},
+                   {1, 1500},
+                   {2, 4000},
+                   {3, 1000},
+                   {4, 1500},
+                   {5, 1000},
+                   {6, 1000},
+                   {7, 1000},
+                   {8, 1500}},
+                  {},
+                  kAny,
+                  4999}});
 }
 
 }  // namespace
