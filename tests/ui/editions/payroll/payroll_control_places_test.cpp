@@ -11,6 +11,7 @@
 #include "ui/editions/payroll/esi_return_window.h"
 #include "ui/editions/payroll/form3a_window.h"
 #include "ui/editions/payroll/pf_returns_window.h"
+#include "ui/editions/payroll/salary_month_window.h"
 #include "ui/kit/messages.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ namespace {
 // it; "unseen" it differs where nothing shows; "b" the design says two things and the program
 // follows the one that holds; "c" not driven; "name" only the control's name differs.
 constexpr KnownDifference kPayrollKnown[] = {
+    {"salary month", "Command8", "fits", "a: \"ENTRY CONFIRMED\" cut by a pixel at both ends"},
     {"employee master", "window", "width",
      "a: 12 px wider than its size: its rows of boxes ask for more"},
     {"esi form 6", "1.  Challan dated", "left",
@@ -390,6 +392,78 @@ TEST_F(PayrollPlacesTest, EachPayrollWindowTakesItsPlaceCaptionAndColour)
                           QStringLiteral("chosen"),
                           o->isChecked() ? QStringLiteral("chosen") : QStringLiteral("not chosen"));
     }
+}
+
+// The monthly salary window gives no places, only its arrangement from top to bottom: each box
+// with its caption beside it, the allowances at the left and the deductions at the right, the
+// two grids under them and the three frames of buttons at the bottom.
+TEST_F(PayrollPlacesTest, TheSalaryMonthWindowKeepsItsArrangement)
+{
+    ui::SalaryMonthWindow w;
+    shown(&w);
+    PlaceCheck check(&w, "salary month", kPayrollKnown);
+    check.rows({{.control = "window", .caption = "S"}});
+    const std::pair<const char*, const char*> boxes[] = {
+        {"YEAR", "TXTYR"},
+        {"MONTH", "MCOMBO"},
+        {"EMP_CODE", "TXTEMP_CODE"},
+        {"NAME", "TXTEMPNAME"},
+        {"WORK_DAYS", "TXTWORK"},
+        {"EL", "TXTEL"},
+        {"CL", "TXTCL"},
+        {"SP LEAVE", "TXTSPC"},
+        {"MED LEAVE", "TXTMED"},
+        {"BASIC", "TXTBASIC"},
+        {"50 % OF BASIC", "TXTFPB"},
+        {"TOTAL BASIC", "TXTTOTAL"},
+        {"OTHERS", "TXTOTHERS"},
+        {"PREVIOUS SALARY DUE", "TXTPDUE"},
+        {"GPF", "TXTGPF"},
+        {"CPF", "TXTCPF"},
+        {"GLI", "TXTGLI"},
+        {"H.R", "TXTHR"},
+        {"W.T.", "TXTWT"},
+        {"PAY ADV", "TXTADVANCE"},
+        {"FEST ADV", "TXTFE_AD"},
+        {"CPF LOAN", "TXTMED_AD"},
+        {"INCOME TAX", "TXTITAX"},
+        {"OTHER DEDUCTION", "TXTOTHER"},
+        {"BANK LOAN", "TXTBANK"},
+        {"LEMPLOYEE CODE", "TXT_ECODE"},
+    };
+    for (const auto& [caption, box] : boxes) {
+        check.rows({{.control = box, .shown = 1}});
+        check.labelled(caption, 1);
+        check.labelLeftOf(caption, box);
+    }
+    check.labelled("ALLOWANCE", 1);
+    check.labelled("DEDUCTION", 1);
+    check.rows({
+        {.control = "DataGrid1", .shown = 1},
+        {.control = "DataGrid2", .shown = 1},
+        {.control = "Command1", .shown = 1, .caption = "SAVE"},
+        {.control = "CMDEXIT", .shown = 1, .caption = "EXIT"},
+        {.control = "Command3", .shown = 1, .caption = "FIRST"},
+        {.control = "Command4", .shown = 1, .caption = "NEXT"},
+        {.control = "Command5", .shown = 1, .caption = "PREVIOUS"},
+        {.control = "Command6", .shown = 1, .caption = "LAST"},
+        {.control = "Command8", .shown = 1, .caption = "ENTRY CONFIRMED"},
+        {.control = "Option2", .shown = 1, .caption = "PAYSLIP"},
+        {.control = "Option1", .shown = 1, .caption = "SHEET"},
+        {.control = "Command2", .shown = 1, .caption = "PRINT"},
+    });
+    check.inOrder("top line", {"TXTYR", "MCOMBO", "TXTEMP_CODE", "TXTEMPNAME"}, true);
+    check.inOrder("allowances' first line", {"TXTWORK", "TXTEL", "TXTCL", "TXTSPC", "TXTMED"},
+                  true);
+    check.inOrder("deductions' first line", {"TXTGPF", "TXTCPF", "TXTGLI", "TXTHR"}, true);
+    check.inOrder("allowances at the left", {"TXTMED", "TXTGPF"}, true);
+    check.inOrder("allowances' lines", {"TXTYR", "TXTWORK", "TXTBASIC", "TXTOTHERS"}, false);
+    check.inOrder("deductions' lines", {"TXTYR", "TXTGPF", "TXTWT", "TXTITAX"}, false);
+    check.inOrder("the grids under the boxes", {"TXTOTHERS", "DataGrid1", "DataGrid2"}, false);
+    check.inOrder("the buttons under the grids", {"DataGrid2", "Command1"}, false);
+    check.inOrder("the buttons under the grids", {"DataGrid2", "Command3"}, false);
+    check.inOrder("the buttons under the grids", {"DataGrid2", "Command2"}, false);
+    check.noOverlaps();
 }
 
 }  // namespace
