@@ -373,7 +373,30 @@ TEST_F(PayrollPlacesTest, EachPayrollWindowTakesItsPlaceCaptionAndColour)
         ui::PfReturnsWindow w;
         shown(&w);
         PlaceCheck check(&w, "pf returns", kPayrollKnown);
-        check.rows({{.control = "window", .back = cyan, .caption = "PF_Details"}});
+        check.rows({
+            {.control = "window", .back = cyan, .caption = "PF_Details"},
+            {.control = "Label1", .shown = 1, .caption = "Year"},
+            {.control = "TXTYR", .shown = 1, .caption = ""},
+            {.control = "Label2", .shown = 1, .caption = "Month"},
+            {.control = "MCOMBO", .shown = 1},
+            {.control = "DataGrid1", .shown = 0},
+            {.control = "DataGrid2", .shown = 0},
+            {.control = "Label3", .shown = 1, .caption = "Statutory rate of contribution"},
+            {.control = "txtstatu", .shown = 1, .caption = "12 %"},
+            {.control = "Command1", .shown = 1, .caption = "PRINT"},
+            {.control = "Checkesi", .shown = 1, .caption = "WITH  ESI"},
+            {.control = "Command2", .shown = 1, .caption = "PF CHALLAN"},
+            {.control = "Command3", .shown = 1, .caption = "ESI CHALLAN"},
+            {.control = "Command4", .shown = 1, .caption = "FORM 12-A"},
+            {.control = "CMDEXIT", .shown = 1, .caption = "EXIT"},
+            {.control = "cmdref", .shown = 0, .caption = "REFRESH"},
+        });
+        for (const char* name : {"DataGrid1", "DataGrid2"})
+            if (QWidget* g = check.control(name))
+                check.compare(
+                    name, QStringLiteral("enabled"), !g->isEnabled(), QStringLiteral("disabled"),
+                    g->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+        check.noOverlaps();
     }
     {
         ui::Form3aWindow w;
