@@ -8,7 +8,9 @@
 
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
+#include "ui/kit/report_grid.h"
 #include "ui/reports/registers/graph_window.h"
+#include "ui/reports/registers/register_routines.h"
 #include "ui/reports/report_places_fixture.h"
 
 #include <QChartView>
@@ -22,6 +24,10 @@ namespace {
 constexpr KnownDifference kKnown[] = {
     {"party item sale", "wlist", "height",
      "a: the product list is eight rows (1950) high where its design gives 1740"},
+    {"fixed-rate register", "MF2", "heading 14",
+     "b: the table leaves columns 14 and 15 without a caption; where the fourth fixed rate "
+     "shows is left to the implementer, and the program shows it there as \"TAX4 %\""},
+    {"fixed-rate register", "MF2", "heading 15", "b: as column 14, \"TAX4 AMT\""},
     {"party item sale", "Command1", "fits",
      "unseen: \"EXPORT TO EXCEL\" is drawn whole, about 2 px in from each side of the 1695-wide "
      "face; the fit rule's margins count it 6 px short"},
@@ -245,6 +251,57 @@ TEST_F(ItemReportPlaces, TheGraphStandsAsDesigned)
     for (const char* name : {"LBL_TOT_QTY", "LBL_TOT_AMT", "MSChart1"})
         check.insideWindow(name);
     check.noOverlaps();
+}
+
+// The fixed-rate register is a routine no window calls: it is run on the GST register's window it
+// fills, and its grid's columns read back.
+TEST_F(ItemReportPlaces, TheFixedRateRegisterTakesTheColumnsItsRoutineGives)
+{
+    ui::ReportWindow* w = openReport("FRMSLR4");
+    ASSERT_NE(w, nullptr);
+    ui::fill_fields(*w);
+    QApplication::processEvents();
+    PlaceCheck check(w, "fixed-rate register", kKnown);
+    struct Column {
+        int col;
+        const char* heading;
+        int width;  // kAny: the grid's own
+    };
+    const Column columns[] = {
+        {0, "SL", 500},
+        {1, "DATE", 1500},
+        {2, "NAME", 2000},
+        {3, "BILL NO", 1000},
+        {4, "GROSS", 1500},
+        {5, "TAX1 %", 900},
+        {6, "TAX1 AMT", 1200},
+        {7, "TAX2 %", 900},
+        {8, "TAX2 AMT", 1200},
+        {9, "TAX3 % %", kAny},
+        {10, "TAX3 AMT", 1200},
+        {11, "NET AMOUNT", 1500},
+        {12, "PARTY BL. NO", 1600},
+        {13, "TIN NO", 1500},
+        {14, "", kAny},
+        {15, "", kAny},
+    };
+    const ui::ReportGrid* grid = w->grid();
+    ASSERT_NE(grid, nullptr);
+    auto* view = qobject_cast<const QTableView*>(check.control("MF2"));
+    check.compare("MF2", QStringLiteral("cols"), grid->cols() == 16, QStringLiteral("16"),
+                  QString::number(grid->cols()));
+    for (const Column& c : columns) {
+        if (c.col >= grid->cols())
+            break;
+        check.compare("MF2", QStringLiteral("heading %1").arg(c.col),
+                      grid->text(0, c.col) == QString::fromLatin1(c.heading),
+                      QStringLiteral("\"%1\"").arg(QString::fromLatin1(c.heading)),
+                      QStringLiteral("\"%1\"").arg(grid->text(0, c.col)));
+        if (c.width != kAny && view)
+            check.compare("MF2", QStringLiteral("width %1").arg(c.col),
+                          nearTwips(view->columnWidth(c.col), c.width), twipsText(c.width),
+                          pixelsText(view->columnWidth(c.col)));
+    }
 }
 
 }  // namespace
