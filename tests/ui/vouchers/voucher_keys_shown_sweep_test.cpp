@@ -1,0 +1,223 @@
+// Which of the account list, the cell editor and the bills grid each key of a voucher window's
+// Tab walk leaves on screen: the number and date boxes, the buttons, and the grid's cells from
+// the side to the bill number, on the cell, in its editor and in the account list.
+#include "engine/entry/doc_kinds.h"
+#include "support/ledger_fixture.h"
+#include "support/saved_bills.h"
+#include "support/test_settings.h"
+#include "ui/entry/shown_sweep.h"
+#include "ui/masters/master_window_fixture.h"
+#include "ui/vouchers/voucher_window.h"
+
+#include <vector>
+
+namespace lekha::test {
+namespace {
+
+using vouchers::VoucherKindId;
+
+const QDate kDay(2024, 6, 10);
+
+class VoucherKeysShownSweep : public ShownSweep<MasterWindowTest> {
+protected:
+    VoucherKeysShownSweep()
+    {
+        addVoucherAccounts(file);
+        test::session().USER_TYPE = QStringLiteral("SUADM");
+        test::settings().SD_V_PAY_YN = QStringLiteral("A");
+        test::session().FDATE1 = QDate(2024, 4, 1);
+        test::session().FDATE2 = QDate(2025, 3, 31);
+        // Mohan Traders owes one purchase bill, so taking him shows the bills grid.
+        storeTyped(entry::kPurchaseKind, {.number = 41, .date = kDay, .party = "Mohan Traders"},
+                   {{"Pen", 1, 800, 0}});
+    }
+
+    void drive(const WalkedWindow& w, VoucherKindId kind, std::span<const KnownShown> known)
+    {
+        ShownSweep::drive(w, known,
+                          [kind] { return static_cast<QWidget*>(ui::VoucherWindow::open(kind)); });
+    }
+};
+
+const std::vector<const char*> kVoucherWatched = {"List1", "Text2", "MF3"};
+
+// A debit line's list holds Mohan Traders and Rent. Typed on the grid in the account cell, "r"
+// finds Rent and "m" finds nothing (the search starts at the second name), Mohan Traders staying
+// highlighted; Enter on the empty cell shows the list on its first name and Down then steps to
+// Rent.
+const WalkedWindow kPayment = {
+    "payment",
+    kVoucherWatched,
+    "txtdt",
+    "txtkot",
+    rowsOf({
+        // The number and the date box and the buttons handle Enter and Esc only, and show
+        // nothing; the buttons' Enter presses them (DELETE, CANCEL and REPRINT ask or print, and
+        // are left out; QUIT closes the window).
+        {"txtkot", nullptr, kNone},
+        {"txtdt", nullptr, kNone},
+        {"Command1", nullptr, kNone},
+        {"Command3", nullptr, {"(closed)", "", "", "", "", "", ""}},
+        {"Command7", nullptr, {nullptr, "", "", "", "", "", ""}},
+        {"Command8", nullptr, {nullptr, "", "", "", "", "", ""}},
+        {"Command9", nullptr, {nullptr, "", "", "", "", "", ""}},
+        // The side cell: Enter moves on to the account with the editor closed; Esc answered No
+        // goes on as a key the side cell ignores.
+        {"MF2", nullptr, kNone},
+        // The side's editor: Enter commits and closes it; it has no handler for the loss of the
+        // focus, nor for Up, and Down acts only in the account column; Esc answered No types on.
+        {"MF2", "d", {"", "Text2", "Text2", "Text2", "Text2", "Text2", "Text2"}},
+        // The empty account cell: Enter shows the list under it and opens the editor; Esc
+        // answered No goes on into the grid's account search, which shows both.
+        {"MF2", "d\n", {"List1 Text2", "", "", "", "", "", "List1 Text2"}},
+        // The account's editor with its list: Enter takes the name found (Rent, who owes nothing;
+        // Mohan Traders, whose bills are shown), the list hidden; neither has a handler for the
+        // loss of the focus; Down passes the focus to the list; Esc hides the list, asks, and
+        // after No types on into the search, which shows the list again.
+        {"MF2",
+         "d\nr",
+         {"", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2",
+          "List1 Text2"}},
+        {"MF2",
+         "d\nm",
+         {"MF3", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2",
+          "List1 Text2"}},
+        // In the list (on Rent): Enter takes him, the list hidden; the list handles no other key
+        // and no loss of the focus.
+        {"MF2",
+         "d\n\n>",
+         {"", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2",
+          "List1 Text2"}},
+        // The debit cell after Mohan Traders was taken: the bills grid stays until a cell of the
+        // bill number, the narration or the clearing date is committed; Esc answered No types on
+        // into the editor.
+        {"MF2", "d\nm\n", {"MF3", "MF3", "MF3", "MF3", "MF3", "MF3", "Text2 MF3"}},
+        {"MF2",
+         "d\nm\n5",
+         {"MF3", "Text2 MF3", "Text2 MF3", "Text2 MF3", "Text2 MF3", "Text2 MF3", "Text2 MF3"}},
+        // The bill number's editor: its commit hides the bills grid, even on an empty text.
+        {"MF2",
+         "d\nm\n5\n4",
+         {"", "Text2 MF3", "Text2 MF3", "Text2 MF3", "Text2 MF3", "Text2 MF3", "Text2 MF3"}},
+    }),
+};
+
+// The journal runs the payment's grid, list and editor (its account search on the grid starts
+// at the first name, so "m" finds Mohan Traders; his purchase bills show on a debit line).
+const WalkedWindow kJournal = {
+    "journal",
+    kVoucherWatched,
+    "txtdt",
+    "txtkot",
+    rowsOf({
+        // The number and the date box and the buttons handle Enter and Esc only, and show
+        // nothing; the buttons' Enter presses them (DELETE, CANCEL and REPRINT ask or print, and
+        // are left out; QUIT closes the window).
+        {"txtkot", nullptr, kNone},
+        {"txtdt", nullptr, kNone},
+        {"Command1", nullptr, kNone},
+        {"Command3", nullptr, {"(closed)", "", "", "", "", "", ""}},
+        {"Command7", nullptr, {nullptr, "", "", "", "", "", ""}},
+        {"Command8", nullptr, {nullptr, "", "", "", "", "", ""}},
+        {"Command9", nullptr, {nullptr, "", "", "", "", "", ""}},
+        // The side cell: Enter moves on to the account with the editor closed; Esc answered No
+        // goes on as a key the side cell ignores.
+        {"MF2", nullptr, kNone},
+        // The side's editor: Enter commits and closes it; it has no handler for the loss of the
+        // focus, nor for Up, and Down acts only in the account column; Esc answered No types on.
+        {"MF2", "d", {"", "Text2", "Text2", "Text2", "Text2", "Text2", "Text2"}},
+        // The empty account cell: Enter shows the list under it and opens the editor; Esc
+        // answered No goes on into the grid's account search, which shows both.
+        {"MF2", "d\n", {"List1 Text2", "", "", "", "", "", "List1 Text2"}},
+        // The account's editor with its list: Enter takes the name found (Rent, who owes nothing;
+        // Mohan Traders, whose bills are shown), the list hidden; neither has a handler for the
+        // loss of the focus; Down passes the focus to the list; Esc hides the list, asks, and
+        // after No types on into the search, which shows the list again.
+        {"MF2",
+         "d\nr",
+         {"", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2",
+          "List1 Text2"}},
+        {"MF2",
+         "d\nm",
+         {"MF3", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2",
+          "List1 Text2"}},
+        // In the list (on Rent): Enter takes him, the list hidden; the list handles no other key
+        // and no loss of the focus.
+        {"MF2",
+         "d\n\n>",
+         {"", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2",
+          "List1 Text2"}},
+        // The debit cell after Mohan Traders was taken: the bills grid stays until a cell of the
+        // bill number, the narration or the clearing date is committed; Esc answered No types on
+        // into the editor.
+        {"MF2", "d\nm\n", {"MF3", "MF3", "MF3", "MF3", "MF3", "MF3", "Text2 MF3"}},
+        {"MF2",
+         "d\nm\n5",
+         {"MF3", "Text2 MF3", "Text2 MF3", "Text2 MF3", "Text2 MF3", "Text2 MF3", "Text2 MF3"}},
+        // The bill number's editor: its commit hides the bills grid, even on an empty text.
+        {"MF2",
+         "d\nm\n5\n4",
+         {"", "Text2 MF3", "Text2 MF3", "Text2 MF3", "Text2 MF3", "Text2 MF3", "Text2 MF3"}},
+    }),
+};
+
+// The contra: Esc answered No on the grid does nothing more; the list handles Esc itself (hidden,
+// the question asked); the window has no bills grid. A side's list holds Cash and State Bank:
+// "s" finds State Bank, Down from the first name steps to it.
+const WalkedWindow kContra = {
+    "contra",
+    kVoucherWatched,
+    "txtdt",
+    "txtkot",
+    rowsOf({
+        {"txtkot", nullptr, kNone},
+        {"txtdt", nullptr, kNone},
+        {"Command1", nullptr, kNone},
+        {"Command3", nullptr, {"(closed)", "", "", "", "", "", ""}},
+        {"Command7", nullptr, {nullptr, "", "", "", "", "", ""}},
+        {"Command8", nullptr, {nullptr, "", "", "", "", "", ""}},
+        {"Command9", nullptr, {nullptr, "", "", "", "", "", ""}},
+        {"MF2", nullptr, kNone},
+        {"MF2", "d", {"", "Text2", "Text2", "Text2", "Text2", "Text2", "Text2"}},
+        {"MF2", "d\n", {"List1 Text2", "", "", "", "", "", ""}},
+        {"MF2",
+         "d\ns",
+         {"", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2",
+          "List1 Text2"}},
+        {"MF2",
+         "d\n\n>",
+         {"", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2", "Text2"}},
+        {"MF2", "d\ns\n", kNone},
+        {"MF2", "d\ns\n5", {"", "Text2", "Text2", "Text2", "Text2", "Text2", "Text2"}},
+        {"MF2", "d\ns\n5\n4", {"", "Text2", "Text2", "Text2", "Text2", "Text2", "Text2"}},
+    }),
+};
+
+const std::vector<KnownShown> kKnown = {
+    // The account list handles no Esc; the window hides it and asks.
+    {"payment", "MF2", "d\n\n>", Press::EscNo, "Text2", "ruling: Esc on a list hides it and asks"},
+    {"journal", "MF2", "d\n\n>", Press::EscNo, "Text2", "ruling: Esc on a list hides it and asks"},
+    // The journal's grid hands a declined Esc on to the column, which would open the editor
+    // (and the list in the account column); its Part leaves that to the window, and the ruling
+    // lets an Esc answered No that would be typed into a cell editor be dropped.
+    {"journal", "MF2", "d\n", Press::EscNo, "", "ruling: a typed Esc answered No dropped"},
+    {"journal", "MF2", "d\nm\n", Press::EscNo, "MF3", "ruling: a typed Esc answered No dropped"},
+};
+
+TEST_F(VoucherKeysShownSweep, PaymentWindow)
+{
+    drive(kPayment, VoucherKindId::Payment, kKnown);
+}
+
+TEST_F(VoucherKeysShownSweep, JournalWindow)
+{
+    drive(kJournal, VoucherKindId::Journal, kKnown);
+}
+
+TEST_F(VoucherKeysShownSweep, ContraWindow)
+{
+    drive(kContra, VoucherKindId::Contra, kKnown);
+}
+
+}  // namespace
+}  // namespace lekha::test
