@@ -16,19 +16,19 @@ namespace {
 
 using vouchers::VoucherKindId;
 
-const QDate kDay(2024, 6, 10);
-
 class VoucherKeysShownSweep : public ShownSweep<MasterWindowTest> {
 protected:
     VoucherKeysShownSweep()
     {
-        addVoucherAccounts(file);
+        addPartyVoucherMasters(file);
         test::session().USER_TYPE = QStringLiteral("SUADM");
         test::settings().SD_V_PAY_YN = QStringLiteral("A");
-        test::session().FDATE1 = QDate(2024, 4, 1);
-        test::session().FDATE2 = QDate(2025, 3, 31);
+        test::settings().SC_V_REC_YN = QStringLiteral("A");
+        const QDate today = QDate::currentDate();
+        test::session().FDATE1 = today.addMonths(-6);
+        test::session().FDATE2 = today.addMonths(6);
         // Mohan Traders owes one purchase bill, so taking him shows the bills grid.
-        storeTyped(entry::kPurchaseKind, {.number = 41, .date = kDay, .party = "Mohan Traders"},
+        storeTyped(entry::kPurchaseKind, {.number = 41, .date = today, .party = "Mohan Traders"},
                    {{"Pen", 1, 800, 0}});
     }
 
@@ -193,6 +193,80 @@ const WalkedWindow kContra = {
     }),
 };
 
+// The receipt: the party box (its list wlist), the lines grid with its editor and its list of
+// payment types (List1: CASH, DISCOUNT, SHORTAGE), the payment-mode box (its list tlist: Cash,
+// State Bank) and the party's bills grid, which the name box's loss of the focus fills and shows
+// whatever the box holds, and which stays from then on. The party list holds every account:
+// Cash, Mohan Traders, Ravi Stores, Rent, State Bank; "r" finds Ravi Stores. The grid's
+// "Barcode" choice opens the editor without the list on the first key; the second shows it.
+const WalkedWindow kReceipt = {
+    "receipt",
+    {"wlist", "List1", "Text2", "tlist", "MF3"},
+    "TXTBANK",
+    "TXTCHQDD",
+    rowsOf(
+        {
+            {"txtdt", nullptr, kNone},
+            {"TXTCODE", nullptr, kNone},
+            // Enter on the empty box shows the list; leaving the box shows the bills grid; Up and
+            // Down move a hidden list's highlight only; Esc answered No shows the list again.
+            {"TXTNAME", nullptr, {"wlist", "MF3", "MF3", "MF3", "", "", "wlist"}},
+            // Enter takes Ravi Stores; nothing hides the list when the box is left; Up and Down
+            // pass the focus to the list; Esc hides it, asks, and shows it again.
+            {"TXTNAME",
+             "r",
+             {"MF3", "wlist MF3", "wlist MF3", "wlist MF3", "wlist MF3", "wlist MF3", "wlist"}},
+            // In the party list (on Rent): Enter takes him; the list has no handler for the loss
+            // of the focus; Esc hides it, asks, and after No sends the focus to the grid.
+            {"TXTNAME",
+             "r>",
+             {"MF3", "wlist MF3", "wlist MF3", "wlist MF3", "wlist MF3", "wlist MF3", "MF3"}},
+            {"TXTAD1", nullptr, kNone},
+            {"TXtad2", nullptr, kNone},
+            {"Txtad3", nullptr, kNone},
+            // The lines grid: Enter on an empty description shows the list and the editor; Esc
+            // only asks.
+            {"MF2", nullptr, {"List1 Text2", "", "", "", "", "", ""}},
+            // The description's editor opened by one key ("Barcode"): no list yet; Enter takes
+            // the highlighted type; nothing hides the editor when it is left.
+            {"MF2", "c", {"", "Text2", "Text2", "Text2", "Text2", "Text2", "Text2"}},
+            // A second key shows the list under the editor; Esc hides the list and asks.
+            {"MF2",
+             "ca",
+             {"", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2",
+              "Text2"}},
+            // In the list: Enter takes CASH; Esc hides the list and asks.
+            {"MF2",
+             "ca>",
+             {"", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2",
+              "Text2"}},
+            // The amount cell after a type is taken, and its editor.
+            {"MF2", "\n\n", kNone},
+            {"MF2", "\n\n5", {"", "Text2", "Text2", "Text2", "Text2", "Text2", "Text2"}},
+            {"txtnet", nullptr, kNone},
+            {"TXTDUES", nullptr, kNone},
+            {"TXTPAYMENT", nullptr, kNone},
+            // The payment mode: Enter on the empty box shows its list; Down moves a hidden list's
+            // highlight only; Esc answered No goes on as a typed key and shows the list.
+            {"TXTPAYMOD", nullptr, {"tlist", "", "", "", "", "", "tlist"}},
+            // Typing shows the list; the box's loss of the focus leaves it; Enter takes Cash.
+            {"TXTPAYMOD", "c", {"", "tlist", "tlist", "tlist", "tlist", "tlist", "tlist"}},
+            // In the list: its loss of the focus hides it; Esc hides it and asks.
+            {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", ""}},
+            {"TXTCHQDD", nullptr, kNone},
+            {"TXTBANK", nullptr, kNone},
+            {"TXTBKDT", nullptr, kNone},
+            {"TXTDUE_AMT", nullptr, kNone},
+            {"TXTDRCR", nullptr, kNone},
+        },
+        {
+            // A click on the lines: the grid's focus hides the party and payment lists; the name
+            // box's loss of the focus shows the bills grid.
+            {"TXTNAME", "r", Press::ClickItems, "MF3"},
+            {"TXTPAYMOD", "c", Press::ClickItems, ""},
+        }),
+};
+
 const std::vector<KnownShown> kKnown = {
     // The account list handles no Esc; the window hides it and asks.
     {"payment", "MF2", "d\n\n>", Press::EscNo, "Text2", "ruling: Esc on a list hides it and asks"},
@@ -202,6 +276,20 @@ const std::vector<KnownShown> kKnown = {
     // lets an Esc answered No that would be typed into a cell editor be dropped.
     {"journal", "MF2", "d\n", Press::EscNo, "", "ruling: a typed Esc answered No dropped"},
     {"journal", "MF2", "d\nm\n", Press::EscNo, "MF3", "ruling: a typed Esc answered No dropped"},
+    // The name box's loss of the focus to its own list (Up or Down) fills and shows the party's
+    // bills as any other; the window counts only Tab, Shift+Tab and a click as leaving the box.
+    {"receipt", "TXTNAME", "r", Press::Up, "wlist", "the bills grid not shown"},
+    {"receipt", "TXTNAME", "r", Press::Down, "wlist", "the bills grid not shown"},
+    {"receipt", "TXTNAME", "r>", Press::Tab, "wlist", "the bills grid not shown"},
+    {"receipt", "TXTNAME", "r>", Press::BackTab, "wlist", "the bills grid not shown"},
+    {"receipt", "TXTNAME", "r>", Press::Click, "wlist", "the bills grid not shown"},
+    {"receipt", "TXTNAME", "r>", Press::Up, "wlist", "the bills grid not shown"},
+    {"receipt", "TXTNAME", "r>", Press::Down, "wlist", "the bills grid not shown"},
+    {"receipt", "TXTNAME", "r>", Press::EscNo, "", "the bills grid not shown"},
+    // Kept by the earlier mend: a list left drawn over the window hid what lay under it.
+    {"receipt", "TXTPAYMOD", "c", Press::Tab, "", "leaving the box hides the payment list"},
+    {"receipt", "TXTPAYMOD", "c", Press::BackTab, "", "leaving the box hides the payment list"},
+    {"receipt", "TXTPAYMOD", "c", Press::Click, "", "leaving the box hides the payment list"},
 };
 
 TEST_F(VoucherKeysShownSweep, PaymentWindow)
@@ -217,6 +305,11 @@ TEST_F(VoucherKeysShownSweep, JournalWindow)
 TEST_F(VoucherKeysShownSweep, ContraWindow)
 {
     drive(kContra, VoucherKindId::Contra, kKnown);
+}
+
+TEST_F(VoucherKeysShownSweep, ReceiptWindow)
+{
+    drive(kReceipt, VoucherKindId::Receipt, kKnown);
 }
 
 }  // namespace
