@@ -267,6 +267,59 @@ const WalkedWindow kReceipt = {
         }),
 };
 
+// The notes: the party box's list stays when the box or the list loses the focus, a pick
+// hides it (the grid's focus does) and lists the party's bills, shown even when there are none;
+// the payment-mode box holds "AMOUNT DEBITED" or "AMOUNT CREDITED", on which Enter goes on to
+// the amount, and its list is never filled; the lines grid is the receipt's, "Barcode" chosen.
+// After Esc answered No the debit note's party and payment-mode boxes go on as a typed key and
+// show their lists again; the credit note's Esc does nothing more.
+std::vector<ShownRow> noteRows(bool escTypesOn)
+{
+    const char* again = escTypesOn ? "wlist" : "";
+    return rowsOf(
+        {
+            {"TXTNAME", nullptr, {"wlist", "", "", "", "", "", again}},
+            {"TXTNAME", "r", {"MF3", "wlist", "wlist", "wlist", "wlist", "wlist", again}},
+            // In the list: Esc hides it and asks; after No the debit note's list sends the
+            // focus to the grid, the credit note's leaves it in the party box.
+            {"TXTNAME", "r>", {"MF3", "wlist", "wlist", "wlist", "wlist", "wlist", ""}},
+            {"TXTAD1", nullptr, kNone},
+            {"TXtad2", nullptr, kNone},
+            {"Txtad3", nullptr, kNone},
+            {"txtnet", nullptr, kNone},
+            {"TXTPAYMENT", nullptr, kNone},
+            {"TXTPAYMOD", nullptr, {"", "", "", "", "", "", escTypesOn ? "tlist" : ""}},
+            {"TXTCHQDD", nullptr, kNone},
+            {"TXTBANK", nullptr, kNone},
+            {"TXTBKDT", nullptr, kNone},
+            // The lines grid: Enter on an empty description shows the list and the editor; Esc
+            // only asks, and in the editor it runs the quit routine alone.
+            {"MF2", nullptr, {"List1 Text2", "", "", "", "", "", ""}},
+            {"MF2", "c", {"", "Text2", "Text2", "Text2", "Text2", "Text2", "Text2"}},
+            {"MF2",
+             "ca",
+             {"", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2",
+              "Text2"}},
+            {"MF2",
+             "ca>",
+             {"", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2",
+              "Text2"}},
+            // After a type is taken the cursor stands on the bill number.
+            {"MF2", "\n\n", kNone},
+            {"MF2", "\n\n5", {"", "Text2", "Text2", "Text2", "Text2", "Text2", "Text2"}},
+            {"txtdt", nullptr, kNone},
+        },
+        {
+            // A click on the lines: the grid's focus hides the party list.
+            {"TXTNAME", "r", Press::ClickItems, "MF3"},
+        });
+}
+
+const std::vector<const char*> kNoteWatched = {"wlist", "List1", "Text2", "tlist", "MF3"};
+const WalkedWindow kDebitNote = {"debit note", kNoteWatched, "TXTBANK", "TXTCHQDD", noteRows(true)};
+const WalkedWindow kCreditNote = {"credit note", kNoteWatched, "TXTBANK", "TXTCHQDD",
+                                  noteRows(false)};
+
 const std::vector<KnownShown> kKnown = {
     // The account list handles no Esc; the window hides it and asks.
     {"payment", "MF2", "d\n\n>", Press::EscNo, "Text2", "ruling: Esc on a list hides it and asks"},
@@ -290,6 +343,33 @@ const std::vector<KnownShown> kKnown = {
     {"receipt", "TXTPAYMOD", "c", Press::Tab, "", "leaving the box hides the payment list"},
     {"receipt", "TXTPAYMOD", "c", Press::BackTab, "", "leaving the box hides the payment list"},
     {"receipt", "TXTPAYMOD", "c", Press::Click, "", "leaving the box hides the payment list"},
+    // The notes' party box only whitens when it is left; the window lists the bills of
+    // whatever it holds, as the receipt's box does.
+    {"debit note", "TXTNAME", nullptr, Press::Tab, "MF3", "leaving the party box shows bills"},
+    {"debit note", "TXTNAME", nullptr, Press::BackTab, "MF3", "leaving the party box shows bills"},
+    {"debit note", "TXTNAME", nullptr, Press::Click, "MF3", "leaving the party box shows bills"},
+    {"debit note", "TXTNAME", "r", Press::Tab, "wlist MF3", "leaving the party box shows bills"},
+    {"debit note", "TXTNAME", "r", Press::BackTab, "wlist MF3",
+     "leaving the party box shows bills"},
+    {"debit note", "TXTNAME", "r", Press::Click, "wlist MF3", "leaving the party box shows bills"},
+    {"credit note", "TXTNAME", nullptr, Press::Tab, "MF3", "leaving the party box shows bills"},
+    {"credit note", "TXTNAME", nullptr, Press::BackTab, "MF3", "leaving the party box shows bills"},
+    {"credit note", "TXTNAME", nullptr, Press::Click, "MF3", "leaving the party box shows bills"},
+    {"credit note", "TXTNAME", "r", Press::Tab, "wlist MF3", "leaving the party box shows bills"},
+    {"credit note", "TXTNAME", "r", Press::BackTab, "wlist MF3",
+     "leaving the party box shows bills"},
+    {"credit note", "TXTNAME", "r", Press::Click, "wlist MF3", "leaving the party box shows bills"},
+    // The opening "AMOUNT DEBITED" or "AMOUNT CREDITED" is only a placeholder of an empty box,
+    // so Enter there shows the (empty) list and stays, where it goes on to the amount.
+    {"debit note", "TXTPAYMOD", nullptr, Press::Enter, "tlist", "the opening text a placeholder"},
+    {"credit note", "TXTPAYMOD", nullptr, Press::Enter, "tlist", "the opening text a placeholder"},
+    // The debit note's payment-mode Esc answered No leaves the list hidden, where the receipt's
+    // picker it runs unchanged goes on as a typed key and shows it.
+    {"debit note", "TXTPAYMOD", nullptr, Press::EscNo, "", "the payment list left hidden"},
+    // The debit note's editor: its key table has Esc run the quit routine alone, its type-ahead
+    // takes every key but Enter; the window follows the type-ahead and shows the list again.
+    {"debit note", "MF2", "c", Press::EscNo, "List1 Text2", "conflict: the type-ahead's Esc"},
+    {"debit note", "MF2", "ca", Press::EscNo, "List1 Text2", "conflict: the type-ahead's Esc"},
 };
 
 TEST_F(VoucherKeysShownSweep, PaymentWindow)
@@ -310,6 +390,16 @@ TEST_F(VoucherKeysShownSweep, ContraWindow)
 TEST_F(VoucherKeysShownSweep, ReceiptWindow)
 {
     drive(kReceipt, VoucherKindId::Receipt, kKnown);
+}
+
+TEST_F(VoucherKeysShownSweep, DebitNoteWindow)
+{
+    drive(kDebitNote, VoucherKindId::DebitNote, kKnown);
+}
+
+TEST_F(VoucherKeysShownSweep, CreditNoteWindow)
+{
+    drive(kCreditNote, VoucherKindId::CreditNote, kKnown);
 }
 
 }  // namespace
