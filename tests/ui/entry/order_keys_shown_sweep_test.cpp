@@ -10,10 +10,12 @@ namespace {
 
 class OrderKeysShownSweep : public ShownSweep<OrderWindowTest> {
 protected:
-    void drive(const WalkedWindow& w, std::span<const KnownShown> known)
+    void drive(const WalkedWindow& w, std::span<const KnownShown> known,
+               OrderWindow::Mode mode = OrderWindow::Mode::Entry,
+               const entry::OrderKind& kind = entry::kOrderKind)
     {
-        ShownSweep::drive(w, known, [this] {
-            open();
+        ShownSweep::drive(w, known, [this, mode, &kind] {
+            open(mode, kind);
             return static_cast<QWidget*>(order);
         });
     }
@@ -68,23 +70,44 @@ const WalkedWindow kOrder = {
     }),
 };
 
-const std::vector<KnownShown> kKnown = {
+// The order cancel and the claim windows run the order's name and staff boxes unchanged, and
+// the window the same code for the three: the same differences in each.
+std::vector<KnownShown> knownIn(const char* window, bool listToBoxOnBackTab)
+{
     // An Esc typed in the name or the staff box goes through their type-ahead, which shows the
-    // box's list; the window drops it.
-    {"order", "TXT_CU_NAME", nullptr, Press::EscNo, "", "Esc in the box dropped"},
-    {"order", "TXTNAME", nullptr, Press::EscNo, "", "Esc in the box dropped"},
-    // The party list stays when its box or the list itself loses the focus; the window hides it.
-    {"order", "TXT_CU_NAME", "b", Press::Tab, "", "leaving the name box hides the party list"},
-    {"order", "TXT_CU_NAME", "b", Press::BackTab, "", "leaving the name box hides the party list"},
-    {"order", "TXT_CU_NAME", "b", Press::Click, "", "leaving the name box hides the party list"},
-    {"order", "TXT_CU_NAME", "b>", Press::Tab, "", "leaving the party list hides it"},
-    {"order", "TXT_CU_NAME", "b>", Press::BackTab, "", "leaving the party list hides it"},
-    {"order", "TXT_CU_NAME", "b>", Press::Click, "", "leaving the party list hides it"},
-};
+    // box's list and drops the Esc; the window drops the key before it.
+    std::vector<KnownShown> known = {
+        {window, "TXT_CU_NAME", nullptr, Press::EscNo, "", "Esc in the box dropped"},
+        {window, "TXTNAME", nullptr, Press::EscNo, "", "Esc in the box dropped"},
+    };
+    // The party list stays when its box or the list itself loses the focus; the window hides it
+    // when the focus goes anywhere but the name box.
+    for (Press p : {Press::Tab, Press::BackTab, Press::Click})
+        known.push_back({window, "TXT_CU_NAME", "b", p, "", "leaving the box hides its list"});
+    for (Press p : {Press::Tab, Press::BackTab, Press::Click})
+        if (p != Press::BackTab || !listToBoxOnBackTab)
+            known.push_back({window, "TXT_CU_NAME", "b>", p, "", "leaving the list hides it"});
+    return known;
+}
 
 TEST_F(OrderKeysShownSweep, OrderWindow)
 {
-    drive(kOrder, kKnown);
+    drive(kOrder, knownIn("order", false));
+}
+
+TEST_F(OrderKeysShownSweep, OrderCancelWindow)
+{
+    WalkedWindow w = kOrder;
+    w.window = "order cancel";
+    drive(w, knownIn("order cancel", false), OrderWindow::Mode::Cancel);
+}
+
+// Shift+Tab from the claim's party list lands in its own name box, which keeps the list.
+TEST_F(OrderKeysShownSweep, ClaimWindow)
+{
+    WalkedWindow w = kOrder;
+    w.window = "claim";
+    drive(w, knownIn("claim", true), OrderWindow::Mode::Entry, entry::kClaimKind);
 }
 
 }  // namespace
