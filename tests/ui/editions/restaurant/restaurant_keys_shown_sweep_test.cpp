@@ -83,15 +83,29 @@ const WalkedWindow kTableBill = {
         {"TXTNAME", "b", {"", "wlist", "wlist", "wlist", "wlist", "wlist", "wlist"}},
         // In the list: Enter takes the name; its other keys are the list's own.
         {"TXTNAME", "b>", {"", "wlist", "wlist", "wlist", "wlist", "wlist", "wlist"}},
+        // The item grid ("Manual"): Enter on an empty item cell, and any key there, Esc among
+        // them (the grid gives Esc no function of its own), show the item list and the editor;
+        // "c" finds Cake. Neither the editor nor the list handles the loss of the focus; the
+        // editor's Enter and the list's take the item and hide both.
+        {"MF2", nullptr, {"List1 Text2", "", "", "", "", "", "List1 Text2"}},
+        {"MF2",
+         "c",
+         {"", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2",
+          "List1 Text2"}},
+        {"MF2",
+         "c>",
+         {"", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2", "List1 Text2",
+          "List1 Text2"}},
     }),
 };
 
 const std::vector<KnownShown> kTableBillKnown = {};
 
-TEST_F(RestaurantKeysShownSweep, TableBillsPartyBox)
+TEST_F(RestaurantKeysShownSweep, TableBillsPartyBoxAndItemGrid)
 {
     addAccount(file, QStringLiteral("BALRAM"), 0, 0, QStringLiteral("Sundry Debtors"));
     addAccount(file, QStringLiteral("ELM"), 0, 0, QStringLiteral("Sundry Debtors"));
+    addPricedProduct("2", "Cake", 25, 0);
     ShownSweep::drive(kTableBill, kTableBillKnown, [this] {
         shell::pickListOpen() = false;
         ui::TableBillWindow* bill = ui::TableBillWindow::open();
