@@ -359,10 +359,6 @@ const std::vector<KnownShown> kKnown = {
     {"credit note", "TXTNAME", "r", Press::BackTab, "wlist MF3",
      "leaving the party box shows bills"},
     {"credit note", "TXTNAME", "r", Press::Click, "wlist MF3", "leaving the party box shows bills"},
-    // The opening "AMOUNT DEBITED" or "AMOUNT CREDITED" is only a placeholder of an empty box,
-    // so Enter there shows the (empty) list and stays, where it goes on to the amount.
-    {"debit note", "TXTPAYMOD", nullptr, Press::Enter, "tlist", "the opening text a placeholder"},
-    {"credit note", "TXTPAYMOD", nullptr, Press::Enter, "tlist", "the opening text a placeholder"},
     // The debit note's payment-mode Esc answered No leaves the list hidden, where the receipt's
     // picker it runs unchanged goes on as a typed key and shows it.
     {"debit note", "TXTPAYMOD", nullptr, Press::EscNo, "", "the payment list left hidden"},
