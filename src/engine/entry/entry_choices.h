@@ -99,7 +99,8 @@ enum class NumberBoxLeft {
     // a save never stores that document under a number only typed.
     ShownNumberBack,
     // Nothing is read and the box keeps what was typed: the window's changes take the number
-    // it holds, the stored document of that number shown and named first.
+    // it holds, the stored document of that number shown and named first; REPRINT prints the
+    // document shown.
     Kept,
 };
 

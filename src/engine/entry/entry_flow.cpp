@@ -364,7 +364,12 @@ void EntryFlow::reprint()
 {
     if (m_choices.reprint == ReprintClearing::NoReprint)
         return;
-    const qint64 number = parseNumber(m_host.text(EntryField::Number));
+    // A box that keeps what was typed may name another document than the one shown: the one
+    // shown prints, as stored.
+    const qint64 number = m_choices.numberLeft != NumberBoxLeft::Kept
+                              ? parseNumber(m_host.text(EntryField::Number))
+                          : m_doc.state == DocState::New ? 0
+                                                         : m_doc.header.number;
     if (!validNumber(number)) {
         m_questions.tell(m_printer.notStored());
         return;

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <random>
+
 using namespace lekha;
 using namespace lekha::entry;
 using namespace lekha::entry::flow_test;
@@ -284,24 +287,108 @@ TEST_F(CancellationFlowTable, OnlyTheAdministratorTypesDelete)
     }
 }
 
-// REPRINT prints the stored bill the box names; where another window left the print hand-shake
-// up, the window clears to 0 once, the focus where it was.
-TEST_F(CancellationFlowTable, ReprintClearsTheWindowOnlyWhenThePrintStateAsks)
+// REPRINT prints the bill shown, as stored, whatever was typed over it since; where another
+// window left the print hand-shake up, the window clears to 0 once, the focus where it was.
+TEST_F(CancellationFlowTable, ReprintPrintsTheBillShownAndClearsOnlyWhenThePrintStateAsks)
 {
     for (const bool up : {true, false}) {
         SCOPED_TRACE(up ? "hand-shake up" : "down");
         Cancellation f;
-        f.typedOver(QStringLiteral("1"), QStringLiteral("1"));
+        f.typedOver(QStringLiteral("1"), QStringLiteral("2"));
         setBillPrintState(up);
         f.flow.reprint();
         EXPECT_EQ(f.printer.printed, std::vector<qint64>{1});
         EXPECT_FALSE(billPrintState());
-        EXPECT_EQ(f.host.number, up ? "0" : "1");
+        EXPECT_EQ(f.host.number, up ? "0" : "2");
         EXPECT_EQ(f.doc.lines.empty(), up);
         EXPECT_EQ(f.host.focused, Field::Footer);
     }
-    Cancellation f;
-    f.flow.reprint();
-    EXPECT_EQ(f.questions.said, QStringList{"! NOT STORED"}) << "an empty box prints nothing";
-    EXPECT_TRUE(f.printer.printed.empty());
+    // No bill shown: before a recall, after one that found nothing, after Enter on no number.
+    for (const char* typed : {"", "99", "0"}) {
+        SCOPED_TRACE(typed);
+        Cancellation f;
+        if (*typed)
+            f.typed(QString::fromLatin1(typed), EntryKey::Enter);
+        f.host.number = QStringLiteral("1");
+        f.questions.said.clear();
+        f.flow.reprint();
+        EXPECT_EQ(f.questions.said, QStringList{"! NOT STORED"});
+        EXPECT_TRUE(f.printer.printed.empty());
+    }
+}
+
+namespace {
+
+// What the store holds of bills 1 and 2: "-" gone, "c" cancelled, "s" stored.
+QString billsHeld()
+{
+    QString held;
+    for (qint64 n : {1, 2}) {
+        const LoadResult bill = DocumentStore(kSaleKind, test::workingBooks()).load(n);
+        held += !bill.found ? u'-' : bill.document.state == DocState::Cancelled ? u'c' : u's';
+    }
+    return held;
+}
+
+}  // namespace
+
+// Random keys, clicks and answers: a bill changes only after a Yes to a question that names it,
+// then the box holds 0; no question comes twice in one step.
+TEST_F(CancellationFlowTable, RandomKeysAndAnswersChangeOnlyTheBillNamedAndAnswered)
+{
+    std::mt19937 random(191);
+    const auto pick = [&](int n) {
+        return int(std::uniform_int_distribution<int>(0, n - 1)(random));
+    };
+    const QString numbers[] = {"1", "2", "99", "0", "x", ""};
+    auto f = std::make_unique<Cancellation>();
+    int changes = 0;
+    for (int step = 0; step < 150; ++step) {
+        if (f->host.closed)
+            f = std::make_unique<Cancellation>();
+        const int action = pick(6);
+        SCOPED_TRACE(testing::Message() << "step " << step << " action " << action);
+        const bool yes = pick(3) > 0;
+        f->questions.answers = {yes};
+        f->questions.said.clear();
+        const QString before = billsHeld();
+        const QString typed = numbers[pick(6)];
+        switch (action) {
+            case 0:
+                f->typed(typed, EntryKey::Enter);
+                break;
+            case 1:
+                f->host.number = typed;
+                f->flow.left(EntryField::Number);
+                break;
+            case 2:
+                f->typed(typed, EntryKey::Escape);
+                break;
+            case 3:
+                f->host.number = typed;
+                f->flow.save();
+                break;
+            case 4:
+                f->host.number = typed;
+                f->flow.remove();
+                break;
+            case 5:
+                f->flow.reprint();
+                break;
+        }
+        QStringList asked = f->questions.questions();
+        EXPECT_EQ(asked.removeDuplicates(), 0) << "no question twice";
+        const QString after = billsHeld();
+        if (after == before)
+            continue;
+        ASSERT_TRUE(action == 3 || action == 4) << "only CANCELLED and DELETE change a bill";
+        ASSERT_TRUE(yes);
+        ++changes;
+        const qint64 changed = after[0] != before[0] ? 1 : 2;
+        ASSERT_EQ(f->questions.said.size(), 2);
+        EXPECT_TRUE(f->questions.said[0].contains(QStringLiteral("BILL NO %1 ").arg(changed)))
+            << f->questions.said[0].toStdString();
+        EXPECT_EQ(f->host.number, "0");
+    }
+    EXPECT_GE(changes, 2) << "the run cancelled and deleted bills";
 }
