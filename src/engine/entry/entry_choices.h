@@ -87,7 +87,11 @@ enum class NumberBoxEnter {
 
 // The number box left by Tab, a click or Enter's move.
 enum class NumberBoxLeft {
-    Recalls,  // the number it holds is read, the focus staying where it went
+    Recalls,  // the number it holds is read, the focus staying where it went; the shown
+              // document's own number reads nothing, its changes kept
+    // The number it holds is read every time, the shown document's own too: what is stored
+    // under it may have changed since (billed, cancelled).
+    RecallsEvenShown,
     // Nothing is read; the box shows the number of the document on the screen again, so that
     // a save never stores that document under a number only typed.
     ShownNumberBack,

@@ -31,7 +31,7 @@ const EntryChoices kClaimChoices{
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = NewNumberBox::EnabledFocusInDate,
     .numberEnter = NumberBoxEnter::OnToDate,
-    .numberLeft = NumberBoxLeft::Recalls,
+    .numberLeft = NumberBoxLeft::RecallsEvenShown,
     .reading = NumberBoxReading::Whole,
     .notFound = {.text = nullptr, .leaves = NotFoundLeaves::WindowKept},
     .numberEsc = NumberBoxEsc::Closes,

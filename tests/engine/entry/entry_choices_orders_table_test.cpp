@@ -43,11 +43,13 @@ EntryChoices orderRow(const char* name)
         .fixed = {},
         .dateLeft = DateLeft::MovesOnAsEnter,
         .dateUp = DateUp::LocksNumberBox,
-        .dateCheck = DateCheck::RealDate,
+        // The date box tests no date; the save converts it.
+        .dateCheck = DateCheck::None,
         .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
         .numberBoxForNext = NewNumberBox::EnabledFocusInDate,
         .numberEnter = NumberBoxEnter::OnToDate,
-        .numberLeft = NumberBoxLeft::Recalls,
+        // Every time the box loses the focus, the shown order's number too.
+        .numberLeft = NumberBoxLeft::RecallsEvenShown,
         .reading = NumberBoxReading::Leading,
         .notFound = {nullptr, NotFoundLeaves::WindowKept},
         .numberEsc = NumberBoxEsc::Closes,

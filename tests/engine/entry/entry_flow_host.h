@@ -57,7 +57,8 @@ struct FakePrinter : EntryPrinter {
     QString notStored() const override { return QStringLiteral("NOT STORED"); }
 };
 
-struct FakeHost : EntryHost {
+template <class Doc>
+struct FakeHostOf : EntryHostOf<Doc> {
     QString number;
     QString date = QStringLiteral("15/06/2024");
     bool numberEnabled = false;
@@ -107,8 +108,9 @@ struct FakeHost : EntryHost {
     void lookUp(EntryField box) override { lookedUp << box; }
     void openMaster(EntryField) override {}
     bool opensBillInformation() override { return false; }
-    SavedMessage messageSaved(const Document&) override { return SavedMessage::GoesOn; }
+    SavedMessage messageSaved(const Doc&) override { return SavedMessage::GoesOn; }
 };
+using FakeHost = FakeHostOf<Document>;
 
 // One trading window's row, and what its Parts say it says and does.
 struct Window {
