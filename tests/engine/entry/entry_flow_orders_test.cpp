@@ -3,7 +3,6 @@
 // by Tab or a click, every time; the recall's question; a stored number over unsaved lines; Esc;
 // the save that asks nothing first, its print question and the next order; DELETE; the date box.
 #include "engine/entry/entry_flow_host.h"
-#include "support/stored_orders.h"
 
 #include <gtest/gtest.h>
 
@@ -15,81 +14,7 @@ namespace {
 
 using Field = EntryField;
 
-// One order window's row, and what its Parts say it asks and does.
-struct OrderWindowRow {
-    const char* name;
-    const OrderKind& kind;
-    const OrderKind& stores;  // whose documents its number box reads
-    const EntryChoices& choices;
-    bool cancels;
-    const char* recall;  // asked once a stored document is on the screen
-    const char* print;   // asked after a save with an amount; nullptr: the window saves nothing
-    Field nextFocus;     // where a new document leaves the focus
-};
-
-const OrderWindowRow kOrderWindows[] = {
-    {"order", kOrderKind, kOrderKind, kOrderChoices, false, "PRINT ORDER", "PRINT ORDER",
-     Field::Date},
-    {"order cancel", kOrderCancelKind, kOrderKind, kOrderCancelChoices, true, "CANCEL ORDER",
-     nullptr, Field::Number},
-    {"claim", kClaimKind, kClaimKind, kClaimChoices, false, "PRINT WARRANTY INVOICE",
-     "PRINT WARRANTY RECEIPT", Field::Date},
-};
-
-// A window's flow on its store over the working year, its fakes beside it.
-struct OrderFlow {
-    Order doc;
-    FakeHostOf<Order> host;
-    FakeQuestions questions;
-    FakePrinter printer;
-    OrderEntryStore store;
-    OrderEntryFlow flow;
-
-    explicit OrderFlow(const OrderWindowRow& w)
-        : store(w.kind, test::workingBooks, w.cancels),
-          flow(w.choices, nullptr, doc, host, questions, store, printer)
-    {
-        doc.date = QDate(2024, 6, 15);
-        flow.newDocument();
-    }
-    bool typed(const QString& text, EntryKey::Kind key)
-    {
-        host.numberEnabled = true;
-        host.number = text;
-        host.focused = Field::Number;
-        return flow.key(Field::Number, {key});
-    }
-    void leftFor(const QString& text, Field to)
-    {
-        host.numberEnabled = true;
-        host.number = text;
-        host.focused = to;
-        flow.left(Field::Number);
-    }
-    // A line typed on the screen and not saved; `rate` 0 leaves it unpriced.
-    void typeALine(double rate = 50)
-    {
-        doc.lines = test::typedOrder({doc.number, doc.date, QStringLiteral("Ravi Stores")},
-                                     {{"Crown", 2, rate}})
-                        .lines;
-    }
-};
-
-// Orders 1 and 2 and claims 1 and 2, saved through their stores.
-struct EntryFlowOrderTable : testing::Test, test::SavedBills {
-    EntryFlowOrderTable()
-    {
-        for (const OrderKind* kind : {&kOrderKind, &kClaimKind})
-            for (qint64 n : {1, 2})
-                test::storeOrder(*kind, {n, QDate(2024, 6, 15), QStringLiteral("Ravi Stores")},
-                                 {{"Pen", double(n), 100}});
-    }
-
-    static StoredOrder stored(const OrderKind& kind, qint64 number)
-    {
-        return OrderStore(kind, test::workingBooks()).load(number);
-    }
-};
+struct EntryFlowOrderTable : testing::Test, test::SavedBills, StoredOrders {};
 
 QStringList asked(const char* question)
 {
