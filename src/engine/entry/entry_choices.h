@@ -74,6 +74,13 @@ enum class DateCheck {
     None,         // whatever it holds: its save, where there is one, is left to judge it
 };
 
+// Esc in the date box.
+enum class DateEsc {
+    AsksToQuit,  // kQuitQuestion; a No hides the open lists
+    Closes,      // the window closes at once, asking nothing
+    Nothing,
+};
+
 // The number box on a new document: disabled, the focus in the date box; enabled with the
 // focus in it; or enabled with the focus in the date box.
 enum class NewNumberBox { DisabledFocusInDate, EnabledFocusInNumber, EnabledFocusInDate };
@@ -177,6 +184,7 @@ struct EntryChoices {
     DateLeft dateLeft;
     DateUp dateUp;
     DateCheck dateCheck;
+    DateEsc dateEsc;
 
     // number box
     NewNumberBox numberBoxAtOpening;

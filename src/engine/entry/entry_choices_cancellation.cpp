@@ -28,6 +28,7 @@ const EntryChoices kSaleCancellationChoices{
     .dateLeft = DateLeft::MovesOnAsEnter,
     .dateUp = DateUp::Moves,
     .dateCheck = DateCheck::None,
+    .dateEsc = DateEsc::Closes,
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = NewNumberBox::EnabledFocusInNumber,
     .numberEnter = NumberBoxEnter::RecallsInPlace,

@@ -28,6 +28,7 @@ const EntryChoices kClaimChoices{
     .dateLeft = DateLeft::MovesOnAsEnter,
     .dateUp = DateUp::LocksNumberBox,
     .dateCheck = DateCheck::None,
+    .dateEsc = DateEsc::Nothing,  // Esc in the date box does nothing
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = NewNumberBox::EnabledFocusInDate,
     .numberEnter = NumberBoxEnter::OnToDate,

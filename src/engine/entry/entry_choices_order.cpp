@@ -31,6 +31,7 @@ const EntryChoices kOrderChoices{
     .dateUp = DateUp::LocksNumberBox,
     // The date box tests nothing: the save converts the date and refuses one that is none.
     .dateCheck = DateCheck::None,
+    .dateEsc = DateEsc::Nothing,  // Esc in the date box does nothing
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = NewNumberBox::EnabledFocusInDate,
     .numberEnter = NumberBoxEnter::OnToDate,
@@ -65,6 +66,7 @@ const EntryChoices kOrderCancelChoices{
     .dateLeft = DateLeft::MovesOnAsEnter,
     .dateUp = DateUp::LocksNumberBox,
     .dateCheck = DateCheck::None,
+    .dateEsc = DateEsc::Nothing,  // Esc in the date box does nothing
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = NewNumberBox::EnabledFocusInNumber,
     .numberEnter = NumberBoxEnter::OnToDate,

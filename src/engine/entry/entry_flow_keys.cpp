@@ -176,15 +176,19 @@ bool EntryFlowOf<Doc>::dateKey(EntryKey key)
             dateOn();
             return true;
         case EntryKey::Escape:
-            // Where the number box closes at once, so does the date box beside it.
-            if (m_choices.numberEsc == NumberBoxEsc::Closes) {
-                closeNow();
-                return true;
+            switch (m_choices.dateEsc) {
+                case DateEsc::Closes:
+                    closeNow();
+                    return true;
+                case DateEsc::AsksToQuit:
+                    // The date box's second Esc routine: the lists only, nothing asked.
+                    if (!quit())
+                        m_host.hideOpenList();
+                    return true;
+                case DateEsc::Nothing:
+                    return false;
             }
-            // The date box's second Esc routine: the lists only, nothing asked.
-            if (!quit())
-                m_host.hideOpenList();
-            return true;
+            return false;
         case EntryKey::Up:
         case EntryKey::F2:
         case EntryKey::F11:
@@ -233,9 +237,9 @@ void EntryFlowOf<Doc>::left(EntryField box)
         return;
     }
     // Passing through the box leaves the document shown as it stands, changes and all.
-    if (const BoxNumber shown = boxOf(typed);
-        m_choices.numberLeft == NumberBoxLeft::Recalls && shown.ask == BoxNumber::Document &&
-        shown.number == numberOf(m_doc))
+    if (const BoxNumber shown = boxOf(typed); m_choices.numberLeft == NumberBoxLeft::Recalls &&
+                                              shown.ask == BoxNumber::Document &&
+                                              shown.number == numberOf(m_doc))
         return;
     readNumber(typed, true);
 }

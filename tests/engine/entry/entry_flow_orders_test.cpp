@@ -132,15 +132,15 @@ TEST_F(EntryFlowOrderTable, AStoredNumberOverUnsavedLinesIsAskedAboutAndNoKeepsT
     }
 }
 
-TEST_F(EntryFlowOrderTable, EscInTheNumberOrDateBoxClosesAtOnce)
+TEST_F(EntryFlowOrderTable, EscInTheNumberBoxClosesAtOnceAndInTheDateBoxDoesNothing)
 {
     for (const OrderWindowRow& w : kOrderWindows) {
         for (const Field box : {Field::Number, Field::Date}) {
-            SCOPED_TRACE(w.name);
+            SCOPED_TRACE(std::string(w.name) + (box == Field::Date ? " date" : " number"));
             OrderFlow f(w);
             f.typeALine();
-            EXPECT_TRUE(f.flow.key(box, {EntryKey::Escape}));
-            EXPECT_TRUE(f.host.closed);
+            EXPECT_EQ(f.flow.key(box, {EntryKey::Escape}), box == Field::Number);
+            EXPECT_EQ(f.host.closed, box == Field::Number);
             EXPECT_EQ(f.questions.said, QStringList()) << "without a question";
         }
     }
