@@ -125,8 +125,8 @@ struct VoucherKind {
     bool againstPayMode;
     // The groups the payment-mode account must belong to; empty: any account of the year.
     QStringList payModeGroups;
-    // What the payment-mode box shows before anything is picked; never an account to post to.
-    QString payModePlaceholder;
+    // The payment-mode box's text as the window opens; never an account to post to.
+    QString payModeOpening;
     // How a recalled voucher's amount box shows the payment: the debit note writes it as its grid
     // does, ".00" on every amount (1,50,000.00); the others drop it from one lakh up.
     format::GroupedForm recalledPayment;

@@ -20,7 +20,7 @@ VoucherKind kind()
         .accounts = AccountList::CashAndBank,
         .againstPayMode = false,
         .payModeGroups = {},
-        .payModePlaceholder = {},
+        .payModeOpening = {},
         .recalledPayment = format::GroupedForm::Payment,
         .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
         .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,

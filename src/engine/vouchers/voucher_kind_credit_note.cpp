@@ -19,7 +19,7 @@ VoucherKind kind()
         .accounts = AccountList::None,
         .againstPayMode = true,
         .payModeGroups = {},
-        .payModePlaceholder = QStringLiteral("AMOUNT CREDITED"),
+        .payModeOpening = QStringLiteral("AMOUNT CREDITED"),
         .recalledPayment = format::GroupedForm::Payment,
         .partyListAfterQuitNo = ListAfterQuitNo::LeftHidden,
         .payModeListAfterQuitNo = ListAfterQuitNo::LeftHidden,

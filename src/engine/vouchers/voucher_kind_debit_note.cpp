@@ -20,7 +20,7 @@ VoucherKind kind()
         .accounts = AccountList::None,
         .againstPayMode = true,
         .payModeGroups = {},
-        .payModePlaceholder = QStringLiteral("AMOUNT DEBITED"),
+        .payModeOpening = QStringLiteral("AMOUNT DEBITED"),
         .recalledPayment = format::GroupedForm::Grid,
         .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
         .payModeListAfterQuitNo = ListAfterQuitNo::LeftHidden,

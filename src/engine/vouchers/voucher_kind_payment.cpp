@@ -19,7 +19,7 @@ VoucherKind kind()
         .accounts = AccountList::BySetting,
         .againstPayMode = false,
         .payModeGroups = {},
-        .payModePlaceholder = {},
+        .payModeOpening = {},
         .recalledPayment = format::GroupedForm::Payment,
         .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
         .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,

@@ -19,7 +19,7 @@ VoucherKind kind()
         .accounts = AccountList::None,
         .againstPayMode = true,
         .payModeGroups = {QString::fromLatin1(kCashGroup), QString::fromLatin1(kBankGroup)},
-        .payModePlaceholder = {},
+        .payModeOpening = {},
         .recalledPayment = format::GroupedForm::Payment,
         .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
         .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,

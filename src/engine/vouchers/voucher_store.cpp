@@ -40,7 +40,7 @@ using masters::accountGroup;
 db::Result<bool> isPayMode(const db::Books& books, const VoucherKind& kind, const QString& payMode)
 {
     const QString name = format::trimBlanks(payMode);
-    if (name.isEmpty() || name.compare(kind.payModePlaceholder, Qt::CaseInsensitive) == 0)
+    if (name.isEmpty() || name.compare(kind.payModeOpening, Qt::CaseInsensitive) == 0)
         return false;
     const db::Result<std::optional<QString>> group = accountGroup(books, name);
     if (!group)

@@ -84,9 +84,6 @@ void VoucherWindow::save()
             entry::takeBillPrintState();
     }
     startNew();
-    // The payment-mode box names what it is for only until the first save: empty after it.
-    if (m_payMode)
-        m_payMode->setPlaceholderText(QString());
     m_date->setFocus(Qt::OtherFocusReason);
 }
 

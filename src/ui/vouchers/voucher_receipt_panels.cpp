@@ -201,8 +201,6 @@ void VoucherWindow::wireReceipt()
         if (!quit() && m_kind.payModeListAfterQuitNo == vouchers::ListAfterQuitNo::ShownAgain)
             m_payModes->showList();
     });
-    // The notes' box names what it is for until an account is picked; it is never posted to.
-    m_payMode->setPlaceholderText(m_kind.payModePlaceholder);
 }
 
 void VoucherWindow::clearReceipt()

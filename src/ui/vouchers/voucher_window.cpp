@@ -161,6 +161,10 @@ void VoucherWindow::load()
     m_date->setDateText(dateBoxText(QDate::currentDate()));
     m_dateChecked = false;
     startNew();
+    // Only the first note of an opening starts with it: every clearing empties the box. The save
+    // refuses it as an account.
+    if (m_payModes)
+        m_payModes->setText(m_kind.payModeOpening);
     if (m_look.opensOnParty)
         m_name->setFocus();
     else if (m_kind.againstPayMode)

@@ -282,7 +282,7 @@ TEST_P(NoteStoreTest, ThePartyAndAnAccountToPostToAreNeeded)
         const char* payMode;
         const char* refusal;
     };
-    const QString placeholder = k().payModePlaceholder;
+    const QString placeholder = k().payModeOpening;
     const Case cases[] = {
         {"NOBODY", "Discount Allowed", "PARTY NOT FOUND"},
         {partyOf(kind()), "", "PAYMENT MODE NOT FOUND"},

@@ -24,7 +24,7 @@ const VoucherKind kWantPayment{
     .accounts = AccountList::BySetting,
     .againstPayMode = false,
     .payModeGroups = {},
-    .payModePlaceholder = {},
+    .payModeOpening = {},
     .recalledPayment = format::GroupedForm::Payment,
     .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
     .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
@@ -85,7 +85,7 @@ const VoucherKind kWantReceipt{
     .accounts = AccountList::None,
     .againstPayMode = true,
     .payModeGroups = {"Cash in Hands", "Bank Accounts"},
-    .payModePlaceholder = {},
+    .payModeOpening = {},
     .recalledPayment = format::GroupedForm::Payment,
     .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
     .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
@@ -146,7 +146,7 @@ const VoucherKind kWantJournal{
     .accounts = AccountList::AllButCash,
     .againstPayMode = false,
     .payModeGroups = {},
-    .payModePlaceholder = {},
+    .payModeOpening = {},
     .recalledPayment = format::GroupedForm::Payment,
     .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
     .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
@@ -207,7 +207,7 @@ const VoucherKind kWantContra{
     .accounts = AccountList::CashAndBank,
     .againstPayMode = false,
     .payModeGroups = {},
-    .payModePlaceholder = {},
+    .payModeOpening = {},
     .recalledPayment = format::GroupedForm::Payment,
     .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
     .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
@@ -268,7 +268,7 @@ const VoucherKind kWantDebitNote{
     .accounts = AccountList::None,
     .againstPayMode = true,
     .payModeGroups = {},
-    .payModePlaceholder = QStringLiteral("AMOUNT DEBITED"),
+    .payModeOpening = QStringLiteral("AMOUNT DEBITED"),
     .recalledPayment = format::GroupedForm::Grid,
     .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
     .payModeListAfterQuitNo = ListAfterQuitNo::LeftHidden,
@@ -329,7 +329,7 @@ const VoucherKind kWantCreditNote{
     .accounts = AccountList::None,
     .againstPayMode = true,
     .payModeGroups = {},
-    .payModePlaceholder = QStringLiteral("AMOUNT CREDITED"),
+    .payModeOpening = QStringLiteral("AMOUNT CREDITED"),
     .recalledPayment = format::GroupedForm::Payment,
     .partyListAfterQuitNo = ListAfterQuitNo::LeftHidden,
     .payModeListAfterQuitNo = ListAfterQuitNo::LeftHidden,
@@ -391,7 +391,7 @@ void expectRow(const std::string& kindName, const VoucherKind& want, const Vouch
     EXPECT_ROW_FIELD(accounts);
     EXPECT_ROW_FIELD(againstPayMode);
     EXPECT_ROW_FIELD(payModeGroups);
-    EXPECT_ROW_FIELD(payModePlaceholder);
+    EXPECT_ROW_FIELD(payModeOpening);
     EXPECT_ROW_FIELD(recalledPayment);
     EXPECT_ROW_FIELD(partyListAfterQuitNo);
     EXPECT_ROW_FIELD(payModeListAfterQuitNo);

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
-#include <QAbstractItemView>
 #include <QPushButton>
 #include <QTest>
 
@@ -87,6 +87,15 @@ protected:
     {
         key(Qt::Key_A, Qt::ControlModifier);
         type(keys);
+    }
+    // Backspace until the focused box stands empty, as the user empties a box.
+    static void eraseBox()
+    {
+        auto* box = qobject_cast<QLineEdit*>(focus());
+        ASSERT_NE(box, nullptr);
+        for (int i = 0; i < 60 && !box->text().isEmpty(); ++i)
+            key(Qt::Key_Backspace);
+        ASSERT_EQ(box->text(), "");
     }
     void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
     // What the named boxes hold, to compare a window before and after an action that keeps it.

@@ -193,13 +193,14 @@ TEST_P(NotePlacesTest, EachNoteWindowStandsAsDesigned)
     });
     check.noOverlaps();
     // The party list where a key in the name box shows it; the payment-mode list where Enter
-    // in the payment-mode box shows it.
+    // in the emptied payment-mode box shows it.
     box("TXTNAME")->setFocus();
     keys(QString::fromLatin1(n.party).left(1));
     check.rows({{.control = "wlist", .place = {2520, 1200, 6855, 2460}, .shown = 1}});
     keys(QString::fromLatin1(n.party).mid(1));
     check.grids({{"MF3", 16, 5, kDuesHeadings, kDuesWidths, n.dues, kAny, 15, kAny, 1}});
     box("TXTPAYMOD")->setFocus();
+    eraseBox();
     enter();
     check.rows({{.control = "tlist",
                  .place = {credit ? 6240 : 6480, credit ? 7560 : 7680, 2175, 1740},

@@ -97,7 +97,8 @@ protected:
             v.receipt.party = party();
             v.receipt.payMode = QStringLiteral("Cash");
         }
-        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
+        const vouchers::StoreResult saved =
+            vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     }
     // Typed from the name's middle: the party box finds names holding the text anywhere.
@@ -139,8 +140,7 @@ TEST_P(NoteWindowTest, OpensFromItsMenuOnTheNextNumberWhateverAnotherWindowHande
     EXPECT_EQ(box("txtkot")->text(), "1");
     EXPECT_FALSE(box("txtkot")->isEnabled());
     EXPECT_EQ(focusName(), "TXTNAME");
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "");
-    EXPECT_EQ(box("TXTPAYMOD")->placeholderText(), k().payModePlaceholder);
+    EXPECT_EQ(box("TXTPAYMOD")->text(), debit ? "AMOUNT DEBITED" : "AMOUNT CREDITED");
     EXPECT_EQ(find<QLabel>("Label1")->text(), debit ? "DEBIT NOTE NO" : "CREDIT NOTE NO");
     EXPECT_EQ(find<QLabel>("Label10")->text(), debit ? "NOTE2 " : "NOTE 2");
     EXPECT_EQ(find<QLabel>("Label18")->isVisible(), !debit) << "PAYMENT MODE";
@@ -270,8 +270,15 @@ TEST_P(NoteWindowTest, EnterInTheAmountBoxSavesAgainstThePickedAccount)
     EXPECT_EQ(focusName(), "TXTBANK");
     keys(QStringLiteral("RATE\nDIFF\n\n"));
     ASSERT_EQ(focusName(), "TXTPAYMOD");
-    // Saved without an account to post to, the note is refused and stays on screen.
-    box("TXTPAYMENT")->setFocus();
+    // Enter over the opening text goes on to the amount and keeps the text: it names no account,
+    // so the save refuses it and the note stays on screen.
+    const QString opening =
+        QLatin1String(kind() == VoucherKindId::DebitNote ? "AMOUNT DEBITED" : "AMOUNT CREDITED");
+    ASSERT_EQ(box("TXTPAYMOD")->text(), opening);
+    enter();
+    EXPECT_EQ(focusName(), "TXTPAYMENT");
+    EXPECT_EQ(box("TXTPAYMOD")->text(), opening);
+    EXPECT_FALSE(list("tlist")->isVisible());
     messages->answer(true);
     enter();
     EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PAYMENT MODE NOT FOUND"}));
@@ -280,6 +287,7 @@ TEST_P(NoteWindowTest, EnterInTheAmountBoxSavesAgainstThePickedAccount)
 
     messages->clear();
     box("TXTPAYMOD")->setFocus();
+    eraseBox();
     enter();  // the first Enter in the empty box opens its list of the year's accounts
     ASSERT_TRUE(list("tlist")->isVisible());
     EXPECT_EQ(entryCount(list("tlist")), 5);
@@ -298,7 +306,6 @@ TEST_P(NoteWindowTest, EnterInTheAmountBoxSavesAgainstThePickedAccount)
     // The next note: no total, no bills of the last party, an empty payment-mode box.
     EXPECT_EQ(find<QLabel>("lbltot")->text(), "");
     EXPECT_FALSE(dues()->isVisible());
-    EXPECT_EQ(box("TXTPAYMOD")->placeholderText(), "");
     EXPECT_EQ(
         file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt(k().lineTable))).toInt(),
         2);
@@ -393,6 +400,7 @@ TEST_P(NoteWindowTest, AFailedSaveIsToldAndTheNoteStaysOnScreen)
     pickParty();
     typeLines(2);
     box("TXTPAYMOD")->setFocus();
+    eraseBox();
     enter();
     type(QStringLiteral("Rent"));
     enter();
@@ -628,6 +636,7 @@ TEST_P(NoteWindowTest, ASavedNoteStoresAndPostsTheWholeRupeesItsCellsShow)
     key(Qt::Key_F2);
     keys(QStringLiteral("\n\n\n"));
     box("TXTPAYMOD")->setFocus();
+    eraseBox();
     enter();
     type(QStringLiteral("Rent"));
     enter();

@@ -109,6 +109,7 @@ TEST_F(PartyVoucherKeys, AClearingOrARecallLetsTheEmptyPaymentModeBoxShowItsList
         enter();
         ASSERT_TRUE(list("wlist")->isVisible()) << "the party box's first Enter";
         box("TXTPAYMOD")->setFocus();
+        eraseBox();  // the notes open with their text in it
         enter();
         ASSERT_TRUE(list("tlist")->isVisible()) << "the window's first Enter";
 
@@ -308,6 +309,7 @@ TEST_F(PartyVoucherKeys, EscInThePaymentModeListHidesItAndAsksToQuit)
         SCOPED_TRACE(int(kind));
         VoucherWindow* w = open(kind);
         box("TXTPAYMOD")->setFocus();
+        eraseBox();
         enter();
         key(Qt::Key_Down);
         ASSERT_EQ(focusName(), "tlist");

@@ -214,11 +214,7 @@ TEST_F(VoucherStateSweep, EachWindowOpensForTheNextVoucherAsItsLoadLeavesIt)
         if (k.party) {
             EXPECT_FALSE(shownBox("wlist"));
             EXPECT_FALSE(shownBox("tlist"));
-            // A note's box shows what it is for as its hint, not as its text: a note saved
-            // without a payment mode is never posted to an account of that name, which no
-            // master holds.
-            EXPECT_EQ(box("TXTPAYMOD")->text(), "");
-            EXPECT_EQ(box("TXTPAYMOD")->placeholderText(), k.loadedPayMode);
+            EXPECT_EQ(box("TXTPAYMOD")->text(), k.loadedPayMode);
             for (const char* empty : {"TXTNAME", "TXTAD1", "TXtad2", "Txtad3", "TXTPAYMENT"})
                 EXPECT_EQ(box(empty)->text(), "") << empty;
         }

@@ -1556,7 +1556,7 @@ TEST_F(VoucherWindowTest, EscInThePaymentModeBoxAnsweredNoLeavesItsListAsTheKind
         for (const bool listShown : {false, true}) {
             SCOPED_TRACE(testing::Message() << int(c.kind) << " list shown " << listShown);
             box("TXTPAYMOD")->setFocus();
-            box("TXTPAYMOD")->clear();
+            eraseBox();
             list("tlist")->hide();
             if (listShown) {
                 enter();  // the first Enter in the empty box opens the list
