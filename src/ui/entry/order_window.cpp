@@ -105,9 +105,12 @@ void OrderWindow::build()
 {
     buildHeader();
     buildCustomer();
-    m_items = new OrderGrid(
-        this, m_kind, m_order,
-        {[this] { linesChanged(); }, [this](int row) { lineEntered(row); }, [this] { save(); }});
+    m_items = new OrderGrid(this, m_kind, m_order,
+                            {.changed = [this] { linesChanged(); },
+                             .lineEntered = [this](int row) { lineEntered(row); },
+                             .save = [this] { save(); },
+                             // The total stands until the line's quantity or rate is entered.
+                             .productTaken = [this] { m_dirty = true; }});
     m_items->setMatchedRowIn(&m_matchedRow);
     paintList(&m_items->list());
     if (m_kind.hintLabel)
@@ -532,7 +535,10 @@ void OrderWindow::goItems()
 void OrderWindow::linesChanged()
 {
     m_dirty = true;
-    showTotals();
+    // The lines' own total, in their number form; the discount, tax and net wait for the
+    // boxes' reckoning (showTotals), which writes the total in its mask again.
+    const entry::OrderTotals t = entry::orderTotals(m_order, 0, 0);
+    m_total->setText(money::plainText(money::single(t.TOT)));
 }
 
 void OrderWindow::lineEntered(int row)
