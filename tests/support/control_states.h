@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <string>
 
 namespace lekha::test {
 
@@ -41,7 +42,27 @@ inline QString shownText(const QWidget* w)
     return QString();
 }
 
-// Every row's control in `window` as the row says; `action` names the row in a failure.
+// The control `w` of `window` as `row` says, whatever `row` names; `action` names the row in
+// a failure.
+inline void expectShows(const QWidget* window, const char* action, const QWidget& w,
+                        const Shows& row)
+{
+    const std::string name = w.objectName().toStdString();
+    if (row.text) {
+        EXPECT_EQ(shownText(&w), QString::fromUtf8(row.text)) << action << ": " << name;
+    }
+    EXPECT_EQ(w.isEnabled(), row.enabled) << action << ": " << name << " enabled";
+    // A control is on screen when the window is: a hidden ancestor hides it.
+    if (row.visible != kEither) {
+        EXPECT_EQ(w.isVisibleTo(window->window()), row.visible == kShown)
+            << action << ": " << name << " shown";
+    }
+    if (auto* box = qobject_cast<const QLineEdit*>(&w)) {
+        EXPECT_EQ(box->isReadOnly(), row.readOnly) << action << ": " << name << " read-only";
+    }
+}
+
+// Every row's control in `window`, found by its name, as the row says.
 inline void expectShows(const QWidget* window, const char* action,
                         std::initializer_list<Shows> rows)
 {
@@ -51,19 +72,7 @@ inline void expectShows(const QWidget* window, const char* action,
             ADD_FAILURE() << action << ": no control " << row.control;
             continue;
         }
-        if (row.text) {
-            EXPECT_EQ(shownText(w), QString::fromUtf8(row.text)) << action << ": " << row.control;
-        }
-        EXPECT_EQ(w->isEnabled(), row.enabled) << action << ": " << row.control << " enabled";
-        // A control is on screen when the window is: a hidden ancestor hides it.
-        if (row.visible != kEither) {
-            EXPECT_EQ(w->isVisibleTo(window->window()), row.visible == kShown)
-                << action << ": " << row.control << " shown";
-        }
-        if (auto* box = qobject_cast<const QLineEdit*>(w)) {
-            EXPECT_EQ(box->isReadOnly(), row.readOnly)
-                << action << ": " << row.control << " read-only";
-        }
+        expectShows(window, action, *w, row);
     }
 }
 

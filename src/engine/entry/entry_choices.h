@@ -64,6 +64,7 @@ enum class DateUp {
     // That; then the date box, left so, sends the focus on as its leaving always does.
     MovesThenOnAsLeft,
     LocksNumberBox,  // the number box is disabled and the focus stays in the date box
+    Nothing,         // the date box takes no Up, F2 or F11: they are the box's own keys
 };
 
 // What the date box takes as it is left or Enter is pressed in it.
@@ -75,8 +76,14 @@ enum class DateCheck {
 };
 
 // The number box on a new document: disabled, the focus in the date box; enabled with the
-// focus in it; or enabled with the focus in the date box.
-enum class NewNumberBox { DisabledFocusInDate, EnabledFocusInNumber, EnabledFocusInDate };
+// focus in it; enabled with the focus in the date box; or enabled with the focus left where
+// it is (on the button that cleared the window).
+enum class NewNumberBox {
+    DisabledFocusInDate,
+    EnabledFocusInNumber,
+    EnabledFocusInDate,
+    EnabledFocusStays,
+};
 
 // Enter in the number box.
 enum class NumberBoxEnter {
@@ -91,6 +98,10 @@ enum class NumberBoxLeft {
     // Nothing is read; the box shows the number of the document on the screen again, so that
     // a save never stores that document under a number only typed.
     ShownNumberBack,
+    // Nothing is read and the box keeps what was typed: the window's changes take the number
+    // it holds, the stored document of that number shown and named first; REPRINT prints the
+    // document shown.
+    Kept,
 };
 
 // What a number that nothing is stored under leaves.
@@ -114,6 +125,10 @@ enum class NumberBoxEsc {
 enum class AfterSave {
     NextDocument,  // the clearing and the next number
     StaysOnStored,
+    // The save changes the stored document the number box names, not what the screen holds
+    // (a cancellation): that document on the screen as stored and named in the save
+    // question, as a delete's is; then the clearing and the next number.
+    StoredChangedThenNext,
     NoSave,  // the window saves nothing
 };
 

@@ -1,3 +1,4 @@
+#include "engine/entry/cancellation_store.h"
 #include "engine/entry/entry_choices.h"
 #include "engine/shell/rights.h"
 
@@ -6,7 +7,9 @@ namespace lekha::entry {
 namespace {
 
 // A recall leaves the date, name, address and payment boxes disabled; the number box, Enter
-// reading a bill in place, is the way to the next one. The name box takes no key of its own.
+// reading a bill in place, is the way to the next one; leaving it reads nothing, and the
+// buttons take the number it holds. The date box takes Enter and Esc alone; the name box takes
+// no key of the flow's.
 constexpr HeaderStep kHeader[] = {
     {EntryField::Number, EntryField::Number, EntryField::None},
     {EntryField::Date, EntryField::Party, EntryField::None},
@@ -15,8 +18,9 @@ constexpr HeaderStep kHeader[] = {
     {EntryField::Items, EntryField::None, EntryField::None},
 };
 
-// The clearing after CANCELLED or DELETE empties the number, the name, the totals and the
-// lines only; the bill's other boxes go on showing it, and nothing of it is saved.
+// The clearing after CANCELLED or DELETE empties the number to 0, the name, the totals and the
+// lines only; the bill's other boxes go on showing it, and nothing of it is saved. The focus
+// stays on the button pressed.
 constexpr EntryField kKept[] = {EntryField::Date, EntryField::Addresses, EntryField::Footer};
 
 }  // namespace
@@ -26,19 +30,18 @@ const EntryChoices kSaleCancellationChoices{
     .header = kHeader,
     .fixed = {},
     .dateLeft = DateLeft::MovesOnAsEnter,
-    .dateUp = DateUp::Moves,
+    .dateUp = DateUp::Nothing,
     .dateCheck = DateCheck::None,
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
-    .numberBoxForNext = NewNumberBox::EnabledFocusInNumber,
+    .numberBoxForNext = NewNumberBox::EnabledFocusStays,
     .numberEnter = NumberBoxEnter::RecallsInPlace,
-    .numberLeft = NumberBoxLeft::ShownNumberBack,
+    .numberLeft = NumberBoxLeft::Kept,
     .reading = NumberBoxReading::Whole,
-    .notFound = {.text = "OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION",
-                 .leaves = NotFoundLeaves::EmptiedUnderTyped},
+    .notFound = {.text = kCancellationNotFound, .leaves = NotFoundLeaves::EmptiedUnderTyped},
     .numberEsc = NumberBoxEsc::Closes,
     .handOver = HandOver::None,
     .clearingKeeps = kKept,
-    .questions = {.save = nullptr,
+    .questions = {.save = "CANCEL OTHER CHARGES",
                   .remove = "DELETE OTHER CHARGES",
                   .print = nullptr,
                   .post = nullptr,
@@ -46,7 +49,7 @@ const EntryChoices kSaleCancellationChoices{
                   .smsAnsweredBeforePrint = false,
                   .smsNumberAsItStands = false},
     .recallQuestion = nullptr,
-    .afterSave = AfterSave::NoSave,
+    .afterSave = AfterSave::StoredChangedThenNext,
     .savePrint = SavePrint::Never,
     .printGoesTo = PrintGoesTo::Preview,
     .reprint = ReprintClearing::ByPrintState,

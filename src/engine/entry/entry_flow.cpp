@@ -226,7 +226,7 @@ void EntryFlow::newDocument()
     m_host.clearForNext(m_choices.clearingKeeps);
     drawNextNumber();
     entriesShown();
-    if (m_host.isShown())
+    if (m_host.isShown() && m_choices.numberBoxForNext != NewNumberBox::EnabledFocusStays)
         m_host.focus(m_choices.numberBoxForNext == NewNumberBox::EnabledFocusInNumber
                          ? EntryField::Number
                          : EntryField::Date,
@@ -278,6 +278,10 @@ void EntryFlow::save()
 {
     if (m_choices.afterSave == AfterSave::NoSave)
         return;
+    if (m_choices.afterSave == AfterSave::StoredChangedThenNext) {
+        changeStored();
+        return;
+    }
     if (!m_questions.ask(QString::fromLatin1(m_choices.questions.save))) {
         m_host.focus(EntryField::Date, 0);
         return;
@@ -329,6 +333,7 @@ void EntryFlow::finishSave(const Document& saved)
         cleared = printStored(saved.header.number, EntryPrinter::Why::Save);
     switch (m_choices.afterSave) {
         case AfterSave::NextDocument:
+        case AfterSave::StoredChangedThenNext:
             if (!cleared)
                 newDocument();
             break;
@@ -359,7 +364,12 @@ void EntryFlow::reprint()
 {
     if (m_choices.reprint == ReprintClearing::NoReprint)
         return;
-    const qint64 number = parseNumber(m_host.text(EntryField::Number));
+    // A box that keeps what was typed may name another document than the one shown: the one
+    // shown prints, as stored.
+    const qint64 number = m_choices.numberLeft != NumberBoxLeft::Kept
+                              ? parseNumber(m_host.text(EntryField::Number))
+                          : m_doc.state == DocState::New ? 0
+                                                         : m_doc.header.number;
     if (!validNumber(number)) {
         m_questions.tell(m_printer.notStored());
         return;
@@ -381,6 +391,35 @@ void EntryFlow::reprint()
     }
 }
 
+std::optional<Document> EntryFlow::storedOnScreen(qint64 number)
+{
+    const LoadResult stored = m_store.load(number);
+    if (!stored.found) {
+        m_questions.tell(stored.message);
+        return std::nullopt;
+    }
+    const bool onScreen = m_doc.state != DocState::New && m_doc.header.number == number;
+    if (!onScreen && !openNumber(number, nullptr, false))
+        return std::nullopt;
+    return stored.document;
+}
+
+void EntryFlow::changeStored()
+{
+    // The document the change takes is the one the box names, on the screen as stored and
+    // named in the question: a number typed over after a recall never takes another unseen.
+    const qint64 number = parseNumber(m_host.text(EntryField::Number));
+    if (!validNumber(number))
+        return;
+    const std::optional<Document> stored = storedOnScreen(number);
+    if (!stored || !m_questions.ask(questionNaming(m_choices.questions.save, *stored)))
+        return;
+    const SaveResult changed = m_store.save(*stored, false);
+    m_questions.tell(changed.message);
+    if (changed.saved)
+        finishSave(changed.document);
+}
+
 void EntryFlow::remove()
 {
     const RemoveChoice& way = m_choices.remove;
@@ -399,14 +438,8 @@ void EntryFlow::remove()
         m_questions.ask(QString::fromLatin1(m_choices.questions.remove));
         return;
     }
-    const LoadResult stored = m_store.load(number);
-    if (!stored.found) {
-        m_questions.tell(stored.message);
-        return;
-    }
-    const bool onScreen = m_doc.state != DocState::New && m_doc.header.number == number;
-    if ((!onScreen && !openNumber(number, nullptr, false)) ||
-        !m_questions.ask(questionNaming(m_choices.questions.remove, stored.document)))
+    const std::optional<Document> stored = storedOnScreen(number);
+    if (!stored || !m_questions.ask(questionNaming(m_choices.questions.remove, *stored)))
         return;
     const StoreResult removed = m_store.remove(number, userType);
     m_questions.tell(removed.message);
@@ -609,6 +642,8 @@ bool EntryFlow::dateKey(EntryKey key)
         case EntryKey::Up:
         case EntryKey::F2:
         case EntryKey::F11:
+            if (m_choices.dateUp == DateUp::Nothing)
+                return false;
             if (m_choices.dateUp == DateUp::LocksNumberBox) {
                 if (key.kind != EntryKey::Up)
                     return false;
@@ -643,6 +678,8 @@ void EntryFlow::left(EntryField box)
         return;
     }
     if (box != EntryField::Number)
+        return;
+    if (m_choices.numberLeft == NumberBoxLeft::Kept)
         return;
     const QString typed = m_host.text(EntryField::Number);
     if (m_choices.numberLeft == NumberBoxLeft::ShownNumberBack) {

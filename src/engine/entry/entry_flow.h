@@ -167,6 +167,11 @@ private:
     bool mayDropChanges(const QString& number);
     Document underShownNumber() const;
     void finishSave(const Document& saved);
+    // The stored `number` on the screen as stored now, to be named in a question; none, told,
+    // when nothing is stored under it or the user keeps the unsaved work on the screen.
+    std::optional<Document> storedOnScreen(qint64 number);
+    // The save of a row whose save changes the stored document the number box names.
+    void changeStored();
     // A print of the stored `number`; true when its hand-shake cleared the window.
     bool printStored(qint64 number, EntryPrinter::Why why);
 

@@ -4,15 +4,12 @@
 #include "engine/base/money.h"
 #include "engine/base/session.h"
 #include "engine/base/typed_number.h"
-#include "engine/entry/bill_named.h"
-#include "engine/entry/bill_print_state.h"
 #include "engine/entry/doc_kinds.h"
-#include "engine/entry/document_store.h"
 #include "engine/entry/fee_bill.h"
 #include "engine/entry/header_payment.h"
 #include "engine/registers/register_admin.h"
 #include "engine/shell/rights.h"
-#include "print/fills/sale_bill_print.h"
+#include "ui/entry/cancellation_host.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
@@ -24,6 +21,7 @@
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pay_mode_pick.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/pick_list.h"
 #include "ui/kit/text_restore.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_openers.h"
@@ -40,13 +38,6 @@ namespace lekha::ui {
 
 namespace {
 
-inline constexpr const char* kNotFound =
-    "OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION";
-inline constexpr const char* kCancelQuestion = "CANCEL OTHER CHARGES";
-inline constexpr const char* kDeleteQuestion = "DELETE OTHER CHARGES";
-inline constexpr const char* kCancelled = "OTHER CHARGES IS CANCELLED SUCCESSFULY";
-inline constexpr const char* kDeleted = "OTHER CHARGES IS DELETED SUCCESSFULY";
-inline constexpr const char* kNothingToReprint = "RECALL A BILL FIRST, THEN REPRINT";
 inline constexpr const char* kHeaderUnreadable = "THE BILL'S HEADER COULD NOT BE READ";
 
 const QColor kEndOfLines(255, 255, 200);
@@ -92,37 +83,83 @@ QString plain(double amount)
 
 }  // namespace
 
-CancellationWindow::CancellationWindow(QWidget* parent)
-    : QWidget(parent),
-      m_number(box(this, "txtkot", 1200, 240, 1500)),
-      m_date(new DateBox(this)),
-      m_name(box(this, "TXTNAME", 1200, 720, 5000)),
-      m_address1(box(this, "txtwn", 1200, 1080, 5000)),
-      m_address2(box(this, "TXTVEC", 1200, 1440, 5000)),
-      m_grid(new Grid(kGridRows, int(std::size(kColumns)), this)),
-      m_total(new QLabel(this)),
-      m_discountAmount(new QLabel(this)),
-      m_fineAmount(new QLabel(this)),
-      m_net(new QLabel(this)),
-      m_cheque(box(this, "TXTCHQDD", 10200, 7900, 2500)),
-      m_payMode(box(this, "TXTPAYMOD", 10200, 8280, 2500)),
-      m_payment(box(this, "TXTPAYMENT", 10200, 8660, 2500)),
-      m_dues(box(this, "TXTDUES", 10200, 9040, 2500)),
-      m_bank(box(this, "TXTBANK", 1200, 8000, 2500)),
-      m_bankDate(box(this, "TXTBKDT", 1200, 8380, 2500)),
-      m_discount(box(this, "TXTDISP", -3000, 0, 1000)),
-      m_fine(box(this, "TXTTXP", -3000, 400, 1000))
+CancellationWindow::CancellationWindow(QWidget* parent) : QWidget(parent), m_c(layOut())
 {
     setObjectName(QStringLiteral("FRMNKOTOE"));
     setWindowTitle(QStringLiteral("OTHER CHARGES  CANCELLATION"));
     sizeFrame(this, pxSize(15000, 13000));
     onActivation(this, [this] { placeFrame(this, pxRect(0, 0, 15000, 13000)); });
 
+    m_c.date.setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    for (int c = 0; c < int(std::size(kColumns)); ++c) {
+        m_c.grid.setText(0, c, QString::fromLatin1(kColumns[c].heading));
+        m_c.grid.setColumnWidthTwips(c, kColumns[c].width);
+    }
+    m_c.grid.numberRows();
+    m_c.grid.setFocusPolicy(Qt::NoFocus);
+    m_c.grid.setCellColours(kCellEntered, kCellLeft);
+    m_c.total.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    FocusPaint::install(&m_c.number);
+    // Until a recall the name box takes typing: the focus shows it the name the payment mode
+    // took last, in the focus colour; a change turns it white.
+    TextRestore::install(
+        &m_c.name, [this] { return m_pickText; }, TextRestore::OnFocus);
+    FocusPaint::install(&m_c.name);
+    m_vatPercent = valueOrTold(registers::defaultVatPercent(currentBooks()),
+                               registers::kRegisterSettingsUnreadable, 0.0);
+    wireBoxes();
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w != &m_c.payModes)
+            w->installEventFilter(this);
+    m_host = new CancellationHost(
+        this, {.number = m_c.number, .date = m_c.date, .name = m_c.name}, m_doc,
+        {.showDocument = [this](bool stored) { showDocument(stored); },
+         .clearForNext =
+             [this](std::span<const entry::EntryField> keeps) { clearForNext(keeps); }});
+    wireButtons();
+    setTabOrder(&m_c.number, &m_c.remove);
+    setTabOrder(&m_c.remove, &m_c.reprint);
+    setTabOrder(&m_c.reprint, &m_c.cancel);
+    m_c.number.setFocus();
+}
+
+CancellationWindow::Controls CancellationWindow::layOut()
+{
+    // Made in the order of the window's tab stops.
+    QLineEdit* number = box(this, "txtkot", 1200, 240, 1500);
+    auto* date = new DateBox(this);
+    date->setObjectName(QStringLiteral("txtdt"));
+    date->setGeometry(pxRect(3700, 240, 1500, 315));
+    QLineEdit* name = box(this, "TXTNAME", 1200, 720, 5000);
+    QLineEdit* address1 = box(this, "txtwn", 1200, 1080, 5000);
+    QLineEdit* address2 = box(this, "TXTVEC", 1200, 1440, 5000);
+    auto* grid = new Grid(kGridRows, int(std::size(kColumns)), this);
+    grid->setObjectName(QStringLiteral("MF2"));
+    grid->setGeometry(pxRect(120, 1900, 14500, 5400));
+    auto* total = new QLabel(this);
+    total->setObjectName(QStringLiteral("lbltot"));
+    total->setGeometry(pxRect(10200, 7440, 2500, 315));
+    // The discount, the fine and the net figures stand hidden beside the window.
+    QLabel* figures[3];
+    const char* figureNames[] = {"LBLDISAMT", "LBLSVAMT", "LBLNETAMT"};
+    for (int i = 0; i < 3; ++i) {
+        figures[i] = new QLabel(this);
+        figures[i]->setObjectName(QString::fromLatin1(figureNames[i]));
+        figures[i]->setGeometry(pxRect(-1800, 400 * i, 1500, 285));
+        figures[i]->hide();
+    }
+    QLineEdit* cheque = box(this, "TXTCHQDD", 10200, 7900, 2500);
+    QLineEdit* payMode = box(this, "TXTPAYMOD", 10200, 8280, 2500);
+    QLineEdit* payment = box(this, "TXTPAYMENT", 10200, 8660, 2500);
+    QLineEdit* dues = box(this, "TXTDUES", 10200, 9040, 2500);
+    QLineEdit* bank = box(this, "TXTBANK", 1200, 8000, 2500);
+    QLineEdit* bankDate = box(this, "TXTBKDT", 1200, 8380, 2500);
+    QLineEdit* discount = box(this, "TXTDISP", -3000, 0, 1000);
+    QLineEdit* fine = box(this, "TXTTXP", -3000, 400, 1000);
+
     caption(this, "Bill No", 120, 240, 1000);
     caption(this, "Date", 3000, 240, 600);
-    m_date->setObjectName(QStringLiteral("txtdt"));
-    m_date->setGeometry(pxRect(3700, 240, 1500, 315));
-    m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     caption(this, "NAME", 120, 720, 1000);
     caption(this, "ADDRESS", 120, 1080, 1000);
     // The captions left of the payment boxes, "PAYMENT MODE" whole.
@@ -133,102 +170,87 @@ CancellationWindow::CancellationWindow(QWidget* parent)
     caption(this, "BANK", 120, 8000, 1000);
     caption(this, "DATE", 120, 8380, 1000);
 
-    m_grid->setObjectName(QStringLiteral("MF2"));
-    m_grid->setGeometry(pxRect(120, 1900, 14500, 5400));
-    for (int c = 0; c < int(std::size(kColumns)); ++c) {
-        m_grid->setText(0, c, QString::fromLatin1(kColumns[c].heading));
-        m_grid->setColumnWidthTwips(c, kColumns[c].width);
-    }
-    m_grid->numberRows();
-    m_grid->setFocusPolicy(Qt::NoFocus);
-    m_grid->setCellColours(kCellEntered, kCellLeft);
-
-    m_total->setObjectName(QStringLiteral("lbltot"));
-    m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_total->setGeometry(pxRect(10200, 7440, 2500, 315));
-
-    QPushButton* del = button(this, "Command7", "DELETE", 240, 1455);
+    QPushButton* remove = button(this, "Command7", "DELETE", 240, 1455);
     QPushButton* reprint = button(this, "Command3", "REPRINT", 1800, 1455);
     QPushButton* cancel = button(this, "Command1", "CANCELLED", 3360, 1695);
-    connect(del, &QPushButton::clicked, this, &CancellationWindow::deleteBill);
-    connect(reprint, &QPushButton::clicked, this, &CancellationWindow::reprint);
-    connect(cancel, &QPushButton::clicked, this, &CancellationWindow::cancelBill);
-
     // A second set of buttons in a frame that is never shown: the same delete and reprint,
     // with the same rights and questions, so no way round them is left for a caller.
     auto* hidden = new QGroupBox(this);
     hidden->setObjectName(QStringLiteral("Frame1"));
     hidden->hide();
-    QPushButton* del2 = namedButton(hidden, "Command5", "DELETE");
-    QPushButton* exit2 = namedButton(hidden, "Command4", "EXIT");
-    QPushButton* reprint2 = namedButton(hidden, "Command2", "REPRINT");
-    connect(del2, &QPushButton::clicked, this, &CancellationWindow::deleteBill);
-    connect(exit2, &QPushButton::clicked, this, &QWidget::close);
-    connect(reprint2, &QPushButton::clicked, this, [this] {
-        this->reprint();
-        clearFields();
-    });
+    QPushButton* hiddenRemove = namedButton(hidden, "Command5", "DELETE");
+    QPushButton* hiddenExit = namedButton(hidden, "Command4", "EXIT");
+    QPushButton* hiddenReprint = namedButton(hidden, "Command2", "REPRINT");
 
-    FocusPaint::install(m_number);
-    // Until a recall the name box takes typing: the focus shows it the name the payment mode
-    // took last, in the focus colour; a change turns it white.
-    TextRestore::install(
-        m_name, [this] { return m_pickText; }, TextRestore::OnFocus);
-    FocusPaint::install(m_name);
-    m_vatPercent = valueOrTold(registers::defaultVatPercent(currentBooks()),
-                               registers::kRegisterSettingsUnreadable, 0.0);
-    wireBoxes();
-    for (QWidget* w : findChildren<QWidget*>())
-        if (w != m_payModes->list())
-            w->installEventFilter(this);
-    setTabOrder(m_number, del);
-    setTabOrder(del, reprint);
-    setTabOrder(reprint, cancel);
-    m_number->setFocus();
+    // The focus shows the payment mode the name box shares; a window's own text stays.
+    auto* payModes = new PayModePick(payMode, &m_pickText, TextRestore::OnFocus);
+    payModes->pick()->setOtherChangesStay(true);
+    connect(payModes, &PayModePick::taken, payment, [payment] { payment->setFocus(); });
+    return {
+        .number = *number,
+        .date = *date,
+        .name = *name,
+        .address1 = *address1,
+        .address2 = *address2,
+        .grid = *grid,
+        .total = *total,
+        .discountAmount = *figures[0],
+        .fineAmount = *figures[1],
+        .net = *figures[2],
+        .cheque = *cheque,
+        .payMode = *payMode,
+        .payModes = *payModes->pick()->list(),
+        .payment = *payment,
+        .dues = *dues,
+        .bank = *bank,
+        .bankDate = *bankDate,
+        .discount = *discount,
+        .fine = *fine,
+        .remove = *remove,
+        .reprint = *reprint,
+        .cancel = *cancel,
+        .hidden = *hidden,
+        .hiddenRemove = *hiddenRemove,
+        .hiddenExit = *hiddenExit,
+        .hiddenReprint = *hiddenReprint,
+    };
+}
+
+void CancellationWindow::wireButtons()
+{
+    entry::EntryFlow& flow = m_host->flow();
+    connect(&m_c.cancel, &QPushButton::clicked, this, [this, &flow] {
+        if (mayChange())
+            flow.save();
+    });
+    for (QPushButton* remove : {&m_c.remove, &m_c.hiddenRemove})
+        connect(remove, &QPushButton::clicked, this, [this, &flow] {
+            if (mayChange())
+                flow.remove();
+        });
+    connect(&m_c.reprint, &QPushButton::clicked, this, [&flow] { flow.reprint(); });
+    connect(&m_c.hiddenReprint, &QPushButton::clicked, this, [&flow] {
+        flow.reprint();
+        flow.newDocument();
+    });
+    connect(&m_c.hiddenExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void CancellationWindow::wireBoxes()
 {
-    // The focus shows the payment mode the name box shares; a window's own text stays.
-    auto* payModes = new PayModePick(m_payMode, &m_pickText, TextRestore::OnFocus);
-    m_payModes = payModes->pick();
-    m_payModes->setOtherChangesStay(true);
-    connect(payModes, &PayModePick::taken, this, [this] { m_payment->setFocus(); });
-    FocusPaint::install({m_payMode, m_payment});
-    for (QLineEdit* b : {m_bank, m_bankDate, m_cheque, m_discount, m_dues})
+    FocusPaint::install({&m_c.payMode, &m_c.payment});
+    for (QLineEdit* b : {&m_c.bank, &m_c.bankDate, &m_c.cheque, &m_c.discount, &m_c.dues})
         FocusPaint::paint(b, kBoxBack);
-    FocusPaint::install(m_cheque);
-    FocusPaint::install({m_discount, m_date}, FocusPaint::OnChange);
-    FocusPaint::install(m_dues, FocusPaint::OnLeave);
+    FocusPaint::install(&m_c.cheque);
+    FocusPaint::install({&m_c.discount, &m_c.date}, FocusPaint::OnChange);
+    FocusPaint::install(&m_c.dues, FocusPaint::OnLeave);
     // The discount and the fine are kept by the design but never shown.
     caption(this, "Disc %", -3000, 0, 1000)->hide();
     caption(this, "FINE", -3000, 400, 1000)->hide();
-    m_discount->hide();
-    m_fine->hide();
-    // Their figures stand hidden beside them, worked out all the same.
-    const std::pair<QLabel*, const char*> figures[] = {
-        {m_discountAmount, "LBLDISAMT"}, {m_fineAmount, "LBLSVAMT"}, {m_net, "LBLNETAMT"}};
-    int top = 0;
-    for (const auto& [label, name] : figures) {
-        label->setObjectName(QString::fromLatin1(name));
-        label->setGeometry(pxRect(-1800, top, 1500, 285));
-        label->hide();
-        top += 400;
-    }
+    m_c.discount.hide();
+    m_c.fine.hide();
     caption(this, "NET AMOUNT", -3000, 800, 1000)->hide();
-    m_fine->setText(money::plainText(m_vatPercent));
-}
-
-void CancellationWindow::dateLeft(const QEvent* event)
-{
-    FocusPaint::paint(m_date, Qt::white);
-    const Qt::FocusReason r = static_cast<const QFocusEvent*>(event)->reason();
-    if (r != Qt::TabFocusReason && r != Qt::BacktabFocusReason && r != Qt::MouseFocusReason)
-        return;  // another window, a message or the window's own move
-    QTimer::singleShot(0, this, [this] {
-        if (m_name->isEnabled())
-            m_name->setFocus(Qt::OtherFocusReason);
-    });
+    m_c.fine.setText(money::plainText(m_vatPercent));
 }
 
 CancellationWindow* CancellationWindow::open()
@@ -238,40 +260,39 @@ CancellationWindow* CancellationWindow::open()
 
 bool CancellationWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // Esc closes the window at once, without a question, from wherever the focus is but the
-    // name and address boxes, which take no Esc: there it does nothing.
-    if (isEscapePress(event)) {
-        if (watched != m_name && watched != m_address1 && watched != m_address2)
+    // Esc closes the window at once, without a question, from the window's own boxes but the
+    // name and address boxes, which take no Esc: there it does nothing. The number and date
+    // boxes' keys are the flow's.
+    const bool flows = watched == &m_c.number || watched == &m_c.date;
+    if (!flows && isEscapePress(event)) {
+        if (watched != &m_c.name && watched != &m_c.address1 && watched != &m_c.address2)
             close();
         return true;
     }
     // F3 in the name box shows the student master; nothing comes back into this window.
-    if (watched == m_name && event->type() == QEvent::KeyPress &&
+    if (watched == &m_c.name && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
         WindowOpeners::openOrSay(QStringLiteral("FRMAC"));
         return true;
     }
-    if (watched == m_number && isEnterPress(event)) {
-        FocusPaint::paint(m_number, Qt::white);
-        recall();
-        return true;
-    }
-    if (watched == m_date && event->type() == QEvent::FocusOut)
-        dateLeft(event);
-    if ((watched == m_discount || watched == m_fine) && event->type() == QEvent::FocusOut) {
+    if (watched == &m_c.date && event->type() == QEvent::FocusOut)
+        FocusPaint::paint(&m_c.date, Qt::white);
+    QLineEdit* discount = &m_c.discount;
+    QLineEdit* fine = &m_c.fine;
+    if ((watched == discount || watched == fine) && event->type() == QEvent::FocusOut) {
         FocusPaint::paint(static_cast<QWidget*>(watched), Qt::white);
         showFigures();
     }
-    if (watched == m_fine && isEnterPress(event)) {
-        FocusPaint::paint(m_fine, Qt::white);
+    if (watched == fine && isEnterPress(event)) {
+        FocusPaint::paint(fine, Qt::white);
         showFigures();
-        m_cheque->setFocus(Qt::OtherFocusReason);
+        m_c.cheque.setFocus(Qt::OtherFocusReason);
         return true;
     }
-    // Enter leads on from the cheque to the payment mode, from the date to the name and from
-    // the discount to the fine; the other boxes keep the focus.
-    const std::pair<QWidget*, QWidget*> enterLeads[] = {
-        {m_cheque, m_payMode}, {m_date, m_name}, {m_discount, m_fine}};
+    // Enter leads on from the cheque to the payment mode and from the discount to the fine;
+    // the other boxes keep the focus.
+    const std::pair<QWidget*, QWidget*> enterLeads[] = {{&m_c.cheque, &m_c.payMode},
+                                                        {discount, fine}};
     for (const auto& [from, to] : enterLeads) {
         if (watched == from && isEnterPress(event)) {
             FocusPaint::paint(from, Qt::white);
@@ -282,93 +303,68 @@ bool CancellationWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-std::optional<qint64> CancellationWindow::typedNumber() const
+bool CancellationWindow::mayChange() const
 {
-    const QString text = m_number->text().trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    const qint64 number = entry::parseNumber(text);
-    if (!entry::validNumber(number)) {
-        tell(QString::fromLatin1(entry::kNumberNotValid));
-        return std::nullopt;
-    }
-    return number;
-}
-
-bool CancellationWindow::authorised() const
-{
-    if (shell::mayCancelSaleBills(session().USER_TYPE))
-        return true;
-    tell(QString::fromLatin1(shell::kNotAuthorisedCaps));
-    return false;
-}
-
-void CancellationWindow::recall()
-{
-    const qint64 number = entry::parseNumber(m_number->text().trimmed());
-    if (!entry::validNumber(number))
-        return;
-    showStored(number, false);  // a cancelled bill comes back at nought, unannounced
-}
-
-bool CancellationWindow::showStored(qint64 number, bool sayCancelled)
-{
-    const entry::LoadResult loaded =
-        entry::DocumentStore(entry::kSaleKind, ui::currentBooks()).load(number);
-    // Found or not, a recall shuts the bill's boxes and its grid for good: only the number, the
-    // bank, its date and the buttons stay open.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_date, m_name, m_address1, m_address2, m_grid, m_discount,
-                                         m_fine, m_cheque, m_payMode, m_payment, m_dues})
-        w->setEnabled(false);
-    m_name->setReadOnly(true);
-    if (!loaded.found) {
-        m_shown.reset();
-        showBill(entry::Document());
-        tell(loaded.unreadable ? loaded.message : QString::fromLatin1(kNotFound));
-        if (!loaded.unreadable)
-            showHeaderPayment(number);
+    if (!shell::mayCancelSaleBills(session().USER_TYPE)) {
+        tell(QString::fromLatin1(shell::kNotAuthorisedCaps));
         return false;
     }
-    m_shown = loaded.document;
-    showBill(*m_shown);
-    if (sayCancelled && !loaded.message.isEmpty())
-        tell(loaded.message);  // a cancelled bill says so
+    const QString text = m_c.number.text().trimmed();
+    if (text.isEmpty())
+        return false;
+    if (!entry::validNumber(entry::parseNumber(text))) {
+        tell(QString::fromLatin1(entry::kNumberNotValid));
+        return false;
+    }
     return true;
+}
+
+void CancellationWindow::showDocument(bool stored)
+{
+    // Found or not, a recall shuts the bill's boxes and its grid for good: only the number, the
+    // bank, its date and the buttons stay open.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             &m_c.date, &m_c.name, &m_c.address1, &m_c.address2, &m_c.grid, &m_c.discount,
+             &m_c.fine, &m_c.cheque, &m_c.payMode, &m_c.payment, &m_c.dues})
+        w->setEnabled(false);
+    m_c.name.setReadOnly(true);
+    showBill(m_doc);
+    if (!stored)
+        showHeaderPayment(m_doc.header.number);
 }
 
 void CancellationWindow::showBill(const entry::Document& doc)
 {
     const entry::Party& party = doc.party;
-    m_name->setText(party.name);
-    m_address1->setText(party.address[0]);
-    m_address2->setText(party.address[1]);
+    m_c.name.setText(party.name);
+    m_c.address1.setText(party.address[0]);
+    m_c.address2.setText(party.address[1]);
     if (doc.header.date.isValid())
-        m_date->setDateText(doc.header.date.toString(QStringLiteral("dd/MM/yyyy")));
+        m_c.date.setDateText(doc.header.date.toString(QStringLiteral("dd/MM/yyyy")));
     for (int row = 1; row < kGridRows; ++row)
-        for (int col = 1; col < m_grid->cols(); ++col)
-            m_grid->setText(row, col, QString());
+        for (int col = 1; col < m_c.grid.cols(); ++col)
+            m_c.grid.setText(row, col, QString());
     const int count = std::min(doc.lineCount(), kGridRows - 1);
     for (int i = 0; i < count; ++i) {
         const entry::Line& line = doc.lines[size_t(i)];
-        m_grid->setText(i + 1, 1, line.ITEM);
-        m_grid->setText(i + 1, 2, plain(line.QTY));
-        m_grid->setText(i + 1, 3, plain(line.PR_A_F_S));
-        m_grid->setText(i + 1, 4, plain(line.signedAmount()));
-        m_grid->setText(i + 1, 5, plain(line.TAXP));
+        m_c.grid.setText(i + 1, 1, line.ITEM);
+        m_c.grid.setText(i + 1, 2, plain(line.QTY));
+        m_c.grid.setText(i + 1, 3, plain(line.PR_A_F_S));
+        m_c.grid.setText(i + 1, 4, plain(line.signedAmount()));
+        m_c.grid.setText(i + 1, 5, plain(line.TAXP));
     }
     const bool any = doc.lineCount() > 0;
-    m_payMode->setText(doc.payment.PAY_NAR);
-    m_payment->setText(any ? plain(doc.payment.PAY_TOT_VL) : QString());
-    m_dues->setText(any ? plain(doc.payment.dues) : QString());
-    m_cheque->clear();
+    m_c.payMode.setText(doc.payment.PAY_NAR);
+    m_c.payment.setText(any ? plain(doc.payment.PAY_TOT_VL) : QString());
+    m_c.dues.setText(any ? plain(doc.payment.dues) : QString());
+    m_c.cheque.clear();
     // The sale keeps no bank details: the boxes show a single blank, as for a bill without them.
-    m_bank->setText(QStringLiteral(" "));
-    m_bankDate->setText(QStringLiteral(" "));
+    m_c.bank.setText(QStringLiteral(" "));
+    m_c.bankDate.setText(QStringLiteral(" "));
     // A sale bill stores no discount per cent or fine: the discount box starts empty and the
     // fine box holds the VAT per cent, as at the start.
-    m_discount->clear();
-    m_fine->setText(money::plainText(m_vatPercent));
+    m_c.discount.clear();
+    m_c.fine.setText(money::plainText(m_vatPercent));
     showFigures();
 }
 
@@ -382,109 +378,50 @@ void CancellationWindow::showHeaderPayment(qint64 number)
     if (!*read)
         return;
     const entry::HeaderPayment& paid = **read;
-    m_payMode->setText(paid.payMode);
-    m_payment->setText(paid.payment ? plain(*paid.payment) : QString());
-    m_dues->setText(paid.dues ? plain(*paid.dues) : QString());
+    m_c.payMode.setText(paid.payMode);
+    m_c.payment.setText(paid.payment ? plain(*paid.payment) : QString());
+    m_c.dues.setText(paid.dues ? plain(*paid.dues) : QString());
     showFigures();
 }
 
 void CancellationWindow::showFigures()
 {
-    const double total = m_shown ? m_shown->totals.TOT : 0;
-    const entry::FeeFigures f = entry::feeFigures(total, shell::typedFigure(m_discount->text()),
-                                                  shell::typedFigure(m_fine->text()),
-                                                  shell::typedFigure(m_payment->text()));
+    const double total = m_doc.totals.TOT;
+    const entry::FeeFigures f = entry::feeFigures(total, shell::typedFigure(m_c.discount.text()),
+                                                  shell::typedFigure(m_c.fine.text()),
+                                                  shell::typedFigure(m_c.payment.text()));
     if (f.discountPercent <= 0)
-        m_discount->setText(QStringLiteral("0"));
-    m_total->setText(format::threesMaskText(f.total));
-    m_discountAmount->setText(format::threesMaskText(f.discount));
-    m_fineAmount->setText(format::threesMaskText(f.fine));
-    m_net->setText(format::threesMaskText(f.net));
-    m_dues->setEnabled(false);
+        m_c.discount.setText(QStringLiteral("0"));
+    m_c.total.setText(format::threesMaskText(f.total));
+    m_c.discountAmount.setText(format::threesMaskText(f.discount));
+    m_c.fineAmount.setText(format::threesMaskText(f.fine));
+    m_c.net.setText(format::threesMaskText(f.net));
+    m_c.dues.setEnabled(false);
 }
 
-void CancellationWindow::clearFields()
+void CancellationWindow::clearForNext(std::span<const entry::EntryField>)
 {
-    m_number->setText(QStringLiteral("0"));
+    // The date, the addresses and the payment boxes, which the row keeps, are left alone.
     m_pickText.clear();
-    m_name->clear();
+    m_c.name.clear();
     shell::pickListOpen() = false;
-    for (QLabel* label : {m_total, m_discountAmount, m_fineAmount, m_net})
+    for (QLabel* label : {&m_c.total, &m_c.discountAmount, &m_c.fineAmount, &m_c.net})
         label->clear();
-    m_discount->clear();
-    m_fine->setText(money::plainText(m_vatPercent));
+    m_c.discount.clear();
+    m_c.fine.setText(money::plainText(m_vatPercent));
     for (int row = 1; row < kGridRows; ++row) {
-        if (m_grid->text(row, 1).isEmpty()) {
-            m_grid->setCellColour(row, 1, kEndOfLines);
+        if (m_c.grid.text(row, 1).isEmpty()) {
+            m_c.grid.setCellColour(row, 1, kEndOfLines);
             break;
         }
-        for (int col = 1; col < m_grid->cols(); ++col)
-            m_grid->setText(row, col, QString());
-    }
-    m_shown.reset();
-}
-
-void CancellationWindow::changeBill(const char* question, const char* done, bool cancel)
-{
-    if (!authorised())
-        return;
-    const std::optional<qint64> number = typedNumber();
-    if (!number)
-        return;
-    // The bill the change takes is the one shown, as stored now, and named in the question: a
-    // number typed over after a recall is recalled first.
-    const bool recalled = m_shown && m_shown->header.number == *number;
-    if (!showStored(*number, !recalled && !cancel))
-        return;
-    if (!ask(entry::questionNaming(question, *m_shown)))
-        return;
-    entry::DocumentStore store(entry::kSaleKind, ui::currentBooks());
-    const entry::StoreResult result =
-        cancel ? store.cancel(*number, session().USER_TYPE, shell::mayCancelSaleBills,
-                              entry::CancelledPostings::Removed)
-               : store.remove(*number, session().USER_TYPE, shell::mayCancelSaleBills);
-    if (!result.done) {
-        tell(result.message);
-        return;
-    }
-    tell(QString::fromLatin1(done));
-    clearFields();
-}
-
-void CancellationWindow::cancelBill()
-{
-    changeBill(kCancelQuestion, kCancelled, true);
-}
-
-void CancellationWindow::deleteBill()
-{
-    changeBill(kDeleteQuestion, kDeleted, false);
-}
-
-void CancellationWindow::reprint()
-{
-    if (!m_shown) {
-        tell(QString::fromLatin1(kNothingToReprint));
-        return;
-    }
-    // The bill as stored now, not as recalled: a change since then prints, a delete is told.
-    const QString said =
-        print::printStoredReceipt(ui::currentBooks(), entry::kSaleKind, m_shown->header.number,
-                                  m_output ? *m_output : print::programOutput());
-    if (!said.isEmpty()) {
-        tell(said);
-        return;
-    }
-    // Left up by another window's save: the preview keeps its copy, the window starts afresh.
-    if (entry::takeBillPrintState()) {
-        clearFields();
-        m_date->setFocus(Qt::OtherFocusReason);
+        for (int col = 1; col < m_c.grid.cols(); ++col)
+            m_c.grid.setText(row, col, QString());
     }
 }
 
 void CancellationWindow::setPrintOutput(print::PrintOutput* output)
 {
-    m_output = output;
+    m_host->setPrintOutput(output);
 }
 
 }  // namespace lekha::ui

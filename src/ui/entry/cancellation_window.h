@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/entry/document.h"
+#include "engine/entry/entry_choices.h"
 
 #include <QWidget>
 
-#include <optional>
+#include <span>
 
 class QLabel;
 class QLineEdit;
@@ -16,26 +17,53 @@ class PrintOutput;
 
 namespace lekha::ui {
 
+class CancellationHost;
 class DateBox;
 class Grid;
-class PickBox;
+class PickList;
 
 // OTHER CHARGES  CANCELLATION: a stored sale bill shown shut by its number, to be
-// cancelled, deleted or printed again as a receipt. The sale store does the changes; this
-// window only shows, asks and tells.
+// cancelled, deleted or printed again as a receipt. Its flow (CancellationHost) recalls, asks
+// and changes the bill; this window draws it and keeps its own boxes and buttons.
 class CancellationWindow : public QWidget {
     Q_OBJECT
 public:
+    // Every control of the window, by the name it carries.
+    struct Controls {
+        QLineEdit& number;       // txtkot
+        DateBox& date;           // txtdt
+        QLineEdit& name;         // TXTNAME
+        QLineEdit& address1;     // txtwn
+        QLineEdit& address2;     // TXTVEC
+        Grid& grid;              // MF2
+        QLabel& total;           // lbltot
+        QLabel& discountAmount;  // LBLDISAMT, never shown
+        QLabel& fineAmount;      // LBLSVAMT, never shown
+        QLabel& net;             // LBLNETAMT, never shown
+        QLineEdit& cheque;       // TXTCHQDD
+        QLineEdit& payMode;      // TXTPAYMOD
+        PickList& payModes;      // tlist, its list
+        QLineEdit& payment;      // TXTPAYMENT
+        QLineEdit& dues;         // TXTDUES
+        QLineEdit& bank;         // TXTBANK
+        QLineEdit& bankDate;     // TXTBKDT
+        QLineEdit& discount;     // TXTDISP, never shown
+        QLineEdit& fine;         // TXTTXP, never shown
+        QPushButton& remove;     // Command7 "DELETE"
+        QPushButton& reprint;    // Command3 "REPRINT"
+        QPushButton& cancel;     // Command1 "CANCELLED"
+        // Frame1, never shown, with the same delete and reprint and an EXIT.
+        QWidget& hidden;
+        QPushButton& hiddenRemove;   // Command5 "DELETE"
+        QPushButton& hiddenExit;     // Command4 "EXIT"
+        QPushButton& hiddenReprint;  // Command2 "REPRINT"
+    };
+
     explicit CancellationWindow(QWidget* parent = nullptr);
 
     static CancellationWindow* open();
 
-    // The bill typed into the number box, as Enter there recalls it.
-    void recall();
-    void cancelBill();
-    void deleteBill();
-    // REPRINT: the recalled bill's receipt slip, from the bill as stored (printStoredReceipt).
-    void reprint();
+    const Controls& controls() const { return m_c; }
     // Where REPRINT sends the slip; none: the program's own preview.
     void setPrintOutput(print::PrintOutput* output);
 
@@ -43,50 +71,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Controls layOut();
+    // The recalled bill, or the window emptied under a number nothing is stored under (its
+    // header's payment shown where it stands); a recall shuts the bill's boxes for good.
+    void showDocument(bool stored);
     void showBill(const entry::Document& doc);
-    // Stored bill `number` shown as recalled, the user told when there is none; `sayCancelled`:
-    // a cancelled bill says so.
-    bool showStored(qint64 number, bool sayCancelled);
     // A number without lines whose header stands: what the header paid, how, and its dues.
     void showHeaderPayment(qint64 number);
-    void clearFields();
+    // CLEAR_FIELDS: the number is the flow's; what `keeps` names stays as it is.
+    void clearForNext(std::span<const entry::EntryField> keeps);
     // SUNCAL: the total, the discount, the fine and the net from the lines' total and the
     // discount, fine and payment boxes; a discount not above 0 shows "0".
     void showFigures();
     // The cheque, date, dues, discount and fine boxes: their colours and where Enter leads.
     void wireBoxes();
-    // The date box left to another control: the focus goes on to the name whatever took it.
-    void dateLeft(const QEvent* event);
-    // The number box as a bill number; none (and the user told why) when it is not one.
-    std::optional<qint64> typedNumber() const;
-    bool authorised() const;
-    // CANCELLED or DELETE: the right, the number's bill shown as stored, the question naming
-    // it, then the store's change.
-    void changeBill(const char* question, const char* done, bool cancel);
+    void wireButtons();
+    // CANCELLED and DELETE: only for the two administrator types, and only of a number.
+    bool mayChange() const;
 
-    QLineEdit* m_number;
-    DateBox* m_date;
-    QLineEdit* m_name;
-    QLineEdit* m_address1;
-    QLineEdit* m_address2;
-    Grid* m_grid;
-    QLabel* m_total;
-    QLabel* m_discountAmount;  // LBLDISAMT, never shown
-    QLabel* m_fineAmount;      // LBLSVAMT, never shown
-    QLabel* m_net;             // LBLNETAMT, never shown
-    QLineEdit* m_cheque;
-    QLineEdit* m_payMode;
-    PickBox* m_payModes;  // its list and type-ahead
-    QLineEdit* m_payment;
-    QLineEdit* m_dues;
-    QLineEdit* m_bank;
-    QLineEdit* m_bankDate;
-    QLineEdit* m_discount;                   // never shown
-    QLineEdit* m_fine;                       // never shown
-    QString m_pickText;                      // the payment mode's typing, which the name shows
-    double m_vatPercent = 0;                 // the settings' VAT per cent, read at the load
-    std::optional<entry::Document> m_shown;  // the bill recalled last, as stored
-    print::PrintOutput* m_output = nullptr;
+    QString m_pickText;  // the payment mode's typing, which the name shows
+    Controls m_c;
+    double m_vatPercent = 0;  // the settings' VAT per cent, read at the load
+    entry::Document m_doc;    // the bill recalled last, as stored
+    CancellationHost* m_host = nullptr;
 };
 
 }  // namespace lekha::ui

@@ -89,8 +89,10 @@ EntryChoices claimRow()
     return r;
 }
 
-// The cancellation: Enter reads the bill and keeps the focus; a bill nobody may delete but the
-// two administrator types.
+// The cancellation: Enter reads the bill and keeps the focus; leaving the box reads nothing and
+// the buttons take the number it holds; the date box takes Enter and Esc alone. CANCELLED is
+// its save, of the bill the box names, and DELETE its delete, for the two administrator types
+// alone; after either the box holds 0 and the focus stays on the button.
 constexpr HeaderStep kCancellationHeader[] = {
     {F::Number, F::Number, F::None},  {F::Date, F::Party, F::None}, {F::Party, F::None, F::None},
     {F::Addresses, F::None, F::None}, {F::Items, F::None, F::None},
@@ -102,21 +104,22 @@ const EntryChoices kWantCancellation{
     .header = kCancellationHeader,
     .fixed = {},
     .dateLeft = DateLeft::MovesOnAsEnter,
-    .dateUp = DateUp::Moves,
+    .dateUp = DateUp::Nothing,
     .dateCheck = DateCheck::None,
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
-    .numberBoxForNext = NewNumberBox::EnabledFocusInNumber,
+    .numberBoxForNext = NewNumberBox::EnabledFocusStays,
     .numberEnter = NumberBoxEnter::RecallsInPlace,
-    .numberLeft = NumberBoxLeft::ShownNumberBack,
+    .numberLeft = NumberBoxLeft::Kept,
     .reading = NumberBoxReading::Whole,
     .notFound = {"OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION",
                  NotFoundLeaves::EmptiedUnderTyped},
     .numberEsc = NumberBoxEsc::Closes,
     .handOver = HandOver::None,
     .clearingKeeps = kCancellationKept,
-    .questions = {nullptr, "DELETE OTHER CHARGES", nullptr, nullptr, nullptr, false, false},
+    .questions = {"CANCEL OTHER CHARGES", "DELETE OTHER CHARGES", nullptr, nullptr, nullptr, false,
+                  false},
     .recallQuestion = nullptr,
-    .afterSave = AfterSave::NoSave,
+    .afterSave = AfterSave::StoredChangedThenNext,
     .savePrint = SavePrint::Never,
     .printGoesTo = PrintGoesTo::Preview,
     .reprint = ReprintClearing::ByPrintState,
@@ -299,7 +302,8 @@ TEST(EntryChoicesTable, EveryWindowsRowHoldsTogether)
         const bool upToNumber = std::any_of(c->header.begin(), c->header.end(),
                                             [](const HeaderStep& s) { return s.up == F::Number; });
         EXPECT_TRUE(!locked || (upToNumber && c->dateUp != DateUp::LocksNumberBox)) << w;
-        if (c->numberLeft == NumberBoxLeft::ShownNumberBack) {
+        if (c->numberLeft == NumberBoxLeft::ShownNumberBack ||
+            c->numberLeft == NumberBoxLeft::Kept) {
             EXPECT_EQ(NumberBoxEnter::RecallsInPlace, c->numberEnter) << w;
         }
 
@@ -307,6 +311,10 @@ TEST(EntryChoicesTable, EveryWindowsRowHoldsTogether)
         if (c->afterSave == AfterSave::NoSave) {
             EXPECT_FALSE(c->questions.save) << w;
             EXPECT_EQ(SavePrint::Never, c->savePrint) << w;
+        }
+        // A change of the stored document names it in its question.
+        if (c->afterSave == AfterSave::StoredChangedThenNext) {
+            EXPECT_TRUE(c->questions.save) << w;
         }
         EXPECT_EQ(c->savePrint == SavePrint::Never, c->questions.print == nullptr) << w;
         EXPECT_EQ(c->printGoesTo == PrintGoesTo::Nowhere,

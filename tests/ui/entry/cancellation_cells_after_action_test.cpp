@@ -50,7 +50,7 @@ TEST_F(CancellationEntry, EachCellOfTheBillsLinesAfterEachRecallAndTheCancel)
             recall(QString::fromLatin1(a.number));
         } else {
             messages->answer(true);
-            click("Command1");
+            press(controls().cancel);
         }
         for (int r = 1; r <= 4; ++r)
             for (int c = 1; c <= 5; ++c)

@@ -16,6 +16,7 @@
 #include "ui/shell/menu_tree.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 namespace lekha::test {
 
@@ -41,12 +42,18 @@ protected:
         ASSERT_NE(window, nullptr);
         activate(window);
     }
+    const ui::CancellationWindow::Controls& controls() const
+    {
+        return static_cast<const ui::CancellationWindow*>(window)->controls();
+    }
     void recall(const QString& number)
     {
-        box("txtkot")->setFocus();
+        controls().number.setFocus();
         retype(number);
         enter();
     }
+    static void press(QPushButton& button) { QTest::mouseClick(&button, Qt::LeftButton); }
+    QString cell(int row, int col) const { return controls().grid.text(row, col); }
     static print::PreviewWindow* preview()
     {
         for (QWidget* w : QApplication::topLevelWidgets())

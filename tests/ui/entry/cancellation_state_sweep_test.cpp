@@ -30,117 +30,129 @@ protected:
         bill.payments = {{"CASH", 150, "Cash in Hands"}};
         EXPECT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(bill).saved);
     }
-    // As expectShows; a shut box takes no keys, so whether it is also read-only is not asked.
-    void expectState(const char* action, std::initializer_list<Shows> rows) const
+    // A control's text (nullptr: not asked), whether it takes keys and whether it is on screen.
+    struct Row {
+        const QWidget* control;
+        const char* text;
+        bool enabled = kOn;
+        int visible = kShown;
+    };
+    // Each row as expectShows asks it; a shut box takes no keys, so whether it is also
+    // read-only is not asked.
+    void expectState(const char* action, std::initializer_list<Row> rows) const
     {
-        std::vector<Shows> asked(rows);
-        for (Shows& row : asked)
-            if (!row.enabled)
-                if (auto* b = find<QLineEdit>(row.control))
-                    row.readOnly = b->isReadOnly();
-        for (const Shows& row : asked)
-            expectShows(window, action, {row});
+        for (const Row& row : rows) {
+            Shows shows{nullptr, row.text, row.enabled, row.visible};
+            if (auto* b = qobject_cast<const QLineEdit*>(row.control); b && !row.enabled)
+                shows.readOnly = b->isReadOnly();
+            expectShows(window, action, *row.control, shows);
+        }
     }
-    QString dateShown() const { return find<ui::DateBox>("txtdt")->dateText(); }
-    QColor firstEmptyRowColour() const { return find<ui::Grid>("MF2")->cellColour(4, 1); }
-};
-
-// The buttons and boxes the window holds but never shows. (The charges grid's editor, its pick
-// lists and its own totals have no use in a window that only shows stored bills.)
-const std::initializer_list<Shows> kNeverShown = {
-    {"TXTDISP", nullptr, kOn, kEither},    {"LBLDISAMT", nullptr, kOn, kHidden},
-    {"TXTTXP", nullptr, kOn, kEither},     {"LBLSVAMT", nullptr, kOn, kHidden},
-    {"LBLNETAMT", nullptr, kOn, kHidden},  {"Frame1", nullptr, kOn, kHidden},
-    {"Command5", "DELETE", kOn, kHidden},  {"Command4", "EXIT", kOn, kHidden},
-    {"Command2", "REPRINT", kOn, kHidden},
+    QString dateShown() const { return controls().date.dateText(); }
+    QColor firstEmptyRowColour() const { return controls().grid.cellColour(4, 1); }
+    // The buttons and boxes the window holds but never shows. (The charges grid's editor, its
+    // pick lists and its own totals have no use in a window that only shows stored bills.)
+    void expectNeverShown(const char* action) const
+    {
+        const ui::CancellationWindow::Controls& k = controls();
+        expectState(action, {{&k.discount, nullptr, kOn, kEither},
+                             {&k.discountAmount, nullptr, kOn, kHidden},
+                             {&k.fine, nullptr, kOn, kEither},
+                             {&k.fineAmount, nullptr, kOn, kHidden},
+                             {&k.net, nullptr, kOn, kHidden},
+                             {&k.hidden, nullptr, kOn, kHidden},
+                             {&k.hiddenRemove, "DELETE", kOn, kHidden},
+                             {&k.hiddenExit, "EXIT", kOn, kHidden},
+                             {&k.hiddenReprint, "REPRINT", kOn, kHidden}});
+    }
 };
 
 TEST_F(CancellationStateSweep, EachControlShowsWhatTheLastActionLeft)
 {
     openWindow();
-    expectShows(window, "opened", kNeverShown);
-    expectShows(window, "opened",
-                {{"txtkot", ""},
-                 {"txtdt", nullptr},
-                 {"TXTNAME", ""},
-                 {"txtwn", ""},
-                 {"TXTVEC", ""},
-                 {"MF2", nullptr},
-                 {"lbltot", ""},
-                 {"TXTTXP", "12.5", kOn, kHidden},
-                 {"TXTDISP", "", kOn, kHidden},
-                 {"TXTCHQDD", ""},
-                 {"TXTDUES", ""},
-                 {"TXTPAYMOD", ""},
-                 {"TXTPAYMENT", ""},
-                 {"TXTBANK", ""},
-                 {"TXTBKDT", ""},
-                 {"Command7", "DELETE"},
-                 {"Command3", "REPRINT"},
-                 {"Command1", "CANCELLED"}});
+    const ui::CancellationWindow::Controls& k = controls();
+    expectNeverShown("opened");
+    expectState("opened", {{&k.number, ""},
+                           {&k.date, nullptr},
+                           {&k.name, ""},
+                           {&k.address1, ""},
+                           {&k.address2, ""},
+                           {&k.grid, nullptr},
+                           {&k.total, ""},
+                           {&k.fine, "12.5", kOn, kHidden},
+                           {&k.discount, "", kOn, kHidden},
+                           {&k.cheque, ""},
+                           {&k.dues, ""},
+                           {&k.payMode, ""},
+                           {&k.payment, ""},
+                           {&k.bank, ""},
+                           {&k.bankDate, ""},
+                           {&k.remove, "DELETE"},
+                           {&k.reprint, "REPRINT"},
+                           {&k.cancel, "CANCELLED"}});
     EXPECT_EQ(dateShown(), QDate::currentDate().toString("dd/MM/yyyy"));
-    EXPECT_EQ(focusName(), "txtkot");
+    EXPECT_EQ(focus(), &k.number);
 
     // The recalled bill is shown shut: only the number, the bank, its date and the buttons
     // take keys.
     recall(QStringLiteral("5"));
-    const std::initializer_list<Shows> recalled = {
-        {"txtkot", "5"},
-        {"txtdt", nullptr, kOff},
-        {"TXTNAME", "Ravi Stores", kOff},
-        {"txtwn", "12 Market Road", kOff},
-        {"TXTVEC", nullptr, kOff},
-        {"MF2", nullptr, kOff},
-        {"lbltot", "400.00"},
-        {"TXTDISP", nullptr, kOff, kHidden},
-        {"TXTTXP", "12.5", kOff, kHidden},
-        {"TXTCHQDD", "", kOff},
-        {"TXTPAYMOD", "CASH", kOff},
-        {"TXTPAYMENT", "150", kOff},
-        {"TXTDUES", "250", kOff},
-        {"TXTBANK", " "},
-        {"TXTBKDT", " "},
-        {"Command7", "DELETE"},
-        {"Command3", "REPRINT"},
-        {"Command1", "CANCELLED"}};
-    expectState("recalled", recalled);
+    expectState("recalled", {{&k.number, "5"},
+                             {&k.date, nullptr, kOff},
+                             {&k.name, "Ravi Stores", kOff},
+                             {&k.address1, "12 Market Road", kOff},
+                             {&k.address2, nullptr, kOff},
+                             {&k.grid, nullptr, kOff},
+                             {&k.total, "400.00"},
+                             {&k.discount, nullptr, kOff, kHidden},
+                             {&k.fine, "12.5", kOff, kHidden},
+                             {&k.cheque, "", kOff},
+                             {&k.payMode, "CASH", kOff},
+                             {&k.payment, "150", kOff},
+                             {&k.dues, "250", kOff},
+                             {&k.bank, " "},
+                             {&k.bankDate, " "},
+                             {&k.remove, "DELETE"},
+                             {&k.reprint, "REPRINT"},
+                             {&k.cancel, "CANCELLED"}});
     EXPECT_EQ(dateShown(), "05/03/2025");
 
     // The clearing after the cancel empties the number to 0, the name and the totals and
     // enables nothing: the address, the date and the payment boxes keep the cancelled bill's.
+    const auto expectCleared = [&](const char* action) {
+        expectState(action, {{&k.number, "0"},
+                             {&k.date, nullptr, kOff},
+                             {&k.name, "", kOff},
+                             {&k.address1, "12 Market Road", kOff},
+                             {&k.grid, nullptr, kOff},
+                             {&k.total, ""},
+                             {&k.discount, "", kOff, kHidden},
+                             {&k.fine, "12.5", kOff, kHidden},
+                             {&k.discountAmount, "", kOn, kHidden},
+                             {&k.fineAmount, "", kOn, kHidden},
+                             {&k.net, "", kOn, kHidden},
+                             {&k.payMode, "CASH", kOff},
+                             {&k.payment, "150", kOff},
+                             {&k.dues, "250", kOff},
+                             {&k.bank, " "},
+                             {&k.bankDate, " "},
+                             {&k.remove, "DELETE"},
+                             {&k.reprint, "REPRINT"},
+                             {&k.cancel, "CANCELLED"}});
+        EXPECT_EQ(firstEmptyRowColour(), QColor(255, 255, 200)) << action;
+    };
     messages->answer(true);
-    click("Command1");
-    const std::initializer_list<Shows> cleared = {
-        {"txtkot", "0"},
-        {"txtdt", nullptr, kOff},
-        {"TXTNAME", "", kOff},
-        {"txtwn", "12 Market Road", kOff},
-        {"MF2", nullptr, kOff},
-        {"lbltot", ""},
-        {"TXTDISP", "", kOff, kHidden},
-        {"TXTTXP", "12.5", kOff, kHidden},
-        {"LBLDISAMT", "", kOn, kHidden},
-        {"LBLSVAMT", "", kOn, kHidden},
-        {"LBLNETAMT", "", kOn, kHidden},
-        {"TXTPAYMOD", "CASH", kOff},
-        {"TXTPAYMENT", "150", kOff},
-        {"TXTDUES", "250", kOff},
-        {"TXTBANK", " "},
-        {"TXTBKDT", " "},
-        {"Command7", "DELETE"},
-        {"Command3", "REPRINT"},
-        {"Command1", "CANCELLED"}};
-    expectState("cancelled", cleared);
+    press(k.cancel);
+    expectCleared("cancelled");
     EXPECT_EQ(dateShown(), "05/03/2025") << "cancelled";
-    EXPECT_EQ(firstEmptyRowColour(), QColor(255, 255, 200)) << "cancelled";
+    EXPECT_EQ(focus(), &k.cancel) << "the focus stays on the button pressed";
 
     // A delete clears the same way.
     recall(QStringLiteral("6"));
     messages->clear();
     messages->answer(true);
-    click("Command7");
-    expectState("deleted", cleared);
-    EXPECT_EQ(firstEmptyRowColour(), QColor(255, 255, 200)) << "deleted";
+    press(k.remove);
+    expectCleared("deleted");
+    EXPECT_EQ(focus(), &k.remove);
     messages->clear();
 }
 

@@ -36,7 +36,7 @@ TEST_F(CancellationEntry, RecallShowsTheStoredBillReadOnly)
 {
     openWindow();
     EXPECT_EQ(window->windowTitle(), "OTHER CHARGES  CANCELLATION");
-    EXPECT_EQ(focusName(), "txtkot");
+    EXPECT_EQ(focus(), &controls().number);
     EXPECT_EQ(cell(0, 1), "DESCRIPTION");
     recall("5");
     EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
@@ -46,17 +46,17 @@ TEST_F(CancellationEntry, RecallShowsTheStoredBillReadOnly)
         for (int c = 0; c < 4; ++c)
             EXPECT_EQ(cell(r + 1, c + 1), rows[r][c]) << r << c;
     EXPECT_EQ(cell(4, 1), "");
-    EXPECT_EQ(find<QLabel>("lbltot")->text(), "400.00");
-    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), "05/03/2025");
-    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
-    EXPECT_EQ(box("txtwn")->text(), "12 Market Road");
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "150");
-    EXPECT_EQ(box("TXTDUES")->text(), "250");
-    EXPECT_EQ(box("TXTBANK")->text(), " ");
-    EXPECT_EQ(box("TXTBKDT")->text(), " ");
-    EXPECT_TRUE(box("TXTNAME")->isReadOnly());
-    EXPECT_EQ(focusName(), "txtkot");
+    EXPECT_EQ(controls().total.text(), "400.00");
+    EXPECT_EQ(controls().date.dateText(), "05/03/2025");
+    EXPECT_EQ(controls().name.text(), "Ravi Stores");
+    EXPECT_EQ(controls().address1.text(), "12 Market Road");
+    EXPECT_EQ(controls().payMode.text(), "CASH");
+    EXPECT_EQ(controls().payment.text(), "150");
+    EXPECT_EQ(controls().dues.text(), "250");
+    EXPECT_EQ(controls().bank.text(), " ");
+    EXPECT_EQ(controls().bankDate.text(), " ");
+    EXPECT_TRUE(controls().name.isReadOnly());
+    EXPECT_EQ(focus(), &controls().number);
 
     file.exec(
         QStringLiteral("INSERT INTO %1 (BILL_NO, GROSS) VALUES (9, 75)").arg(db::yt("DSALE")));
@@ -65,7 +65,7 @@ TEST_F(CancellationEntry, RecallShowsTheStoredBillReadOnly)
         << "a header without lines is no bill";
     EXPECT_EQ(cell(1, 1), "") << "the earlier bill is not left on screen";
     messages->clear();
-    box("txtkot")->clear();
+    controls().number.clear();
     enter();
     EXPECT_TRUE(shown().isEmpty());
 }
@@ -76,10 +76,10 @@ TEST_F(CancellationEntry, OnlyTheAdministratorTypesAreAskedAndNothingElseChanges
     recall("5");
     for (const char* type : {"ADM", "sadm", ""}) {
         test::session().USER_TYPE = QString::fromLatin1(type);
-        for (const char* b : {"Command1", "Command7"}) {
+        for (QPushButton* b : {&controls().cancel, &controls().remove}) {
             messages->clear();
-            click(b);
-            ASSERT_EQ(messages->entries().size(), 1u) << type << b;
+            press(*b);
+            ASSERT_EQ(messages->entries().size(), 1u) << type << b->text().toStdString();
             EXPECT_EQ(messages->entries()[0].text, "YOU ARE NOT AUTHORISED");
             EXPECT_FALSE(messages->entries()[0].question);
         }
@@ -87,8 +87,8 @@ TEST_F(CancellationEntry, OnlyTheAdministratorTypesAreAskedAndNothingElseChanges
     EXPECT_EQ(count("SALES"), 3);
     test::session().USER_TYPE = QStringLiteral("SADM");
     messages->clear();
-    box("txtkot")->clear();
-    click("Command1");
+    controls().number.clear();
+    press(controls().cancel);
     EXPECT_TRUE(shown().isEmpty()) << "an empty box does nothing";
 }
 
@@ -97,26 +97,26 @@ TEST_F(CancellationEntry, CancelledKeepsTheBillAtZeroAndClearsTheWindow)
     openWindow();
     recall("5");
     messages->answer(false);
-    click("Command1");
+    press(controls().cancel);
     EXPECT_EQ(shown(), QStringList{"CANCEL OTHER CHARGES\n" + kBill5});
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT GROSS FROM %1").arg(db::yt("DSALE"))).toDouble(),
               400);
 
     messages->clear();
-    click("Command1");
+    press(controls().cancel);
     EXPECT_EQ(shown(), (QStringList{"CANCEL OTHER CHARGES\n" + kBill5,
                                     "OTHER CHARGES IS CANCELLED SUCCESSFULY"}));
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT BREMARK || GROSS FROM %1").arg(db::yt("DSALE")))
                   .toString(),
               "CANCEL0.0");
-    EXPECT_EQ(box("txtkot")->text(), "0");
+    EXPECT_EQ(controls().number.text(), "0");
     EXPECT_EQ(cell(1, 1), "");
-    EXPECT_EQ(find<QLabel>("lbltot")->text(), "");
-    EXPECT_EQ(items()->cellColour(4, 1), QColor(255, 255, 200));
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH") << "the payment boxes keep the bill's values";
+    EXPECT_EQ(controls().total.text(), "");
+    EXPECT_EQ(controls().grid.cellColour(4, 1), QColor(255, 255, 200));
+    EXPECT_EQ(controls().payMode.text(), "CASH") << "the payment boxes keep the bill's values";
 
     messages->clear();
-    click("Command1");
+    press(controls().cancel);
     EXPECT_EQ(shown(), QStringList{"BILL NO MUST BE A WHOLE NUMBER ABOVE 0"})
         << "the 0 left after a cancel is no bill";
 }
@@ -126,7 +126,7 @@ TEST_F(CancellationEntry, DeleteRemovesTheBillAndSaysSoOnlyWhenThereWasOne)
     test::session().USER_TYPE = QStringLiteral("SUADM");
     openWindow();
     recall("5");
-    click("Command7");
+    press(controls().remove);
     EXPECT_EQ(shown(), (QStringList{"DELETE OTHER CHARGES\n" + kBill5,
                                     "OTHER CHARGES IS DELETED SUCCESSFULY"}));
     EXPECT_EQ(count("SALES") + count("DSALE"), 0);
@@ -138,8 +138,8 @@ TEST_F(CancellationEntry, DeleteRemovesTheBillAndSaysSoOnlyWhenThereWasOne)
     messages->clear();
     recall("5");
     messages->clear();
-    box("txtkot")->setText("5");
-    click("Command7");
+    controls().number.setText("5");
+    press(controls().remove);
     EXPECT_EQ(shown(), QStringList{"OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION"})
         << "no bill, nothing asked";
 }
@@ -151,21 +151,21 @@ TEST_F(CancellationEntry, ANumberTypedAfterTheRecallIsShownAndNamedBeforeAnythin
     ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(other).saved);
     openWindow();
     recall("5");
-    for (const char* b : {"Command7", "Command1"}) {
-        SCOPED_TRACE(b);
-        box("txtkot")->setFocus();
+    for (QPushButton* b : {&controls().remove, &controls().cancel}) {
+        SCOPED_TRACE(b->text().toStdString());
+        controls().number.setFocus();
         retype("6");  // typed over, no Enter
         messages->clear();
         messages->answer(false);
-        click(b);
-        EXPECT_EQ(shown(),
-                  QStringList{QString::fromLatin1(b == std::string("Command7")
-                                                      ? "DELETE OTHER CHARGES\n"
-                                                      : "CANCEL OTHER CHARGES\n") +
-                              "BILL NO 6  DATE 06/03/2025  PARTY Ravi Stores  NET 200.00"});
+        press(*b);
+        EXPECT_EQ(
+            shown(),
+            QStringList{QString::fromLatin1(b == &controls().remove ? "DELETE OTHER CHARGES\n"
+                                                                    : "CANCEL OTHER CHARGES\n") +
+                        "BILL NO 6  DATE 06/03/2025  PARTY Ravi Stores  NET 200.00"});
         EXPECT_EQ(cell(1, 1), "Pen");
         EXPECT_EQ(cell(1, 2), "2") << "bill 6 on the screen";
-        EXPECT_EQ(find<QLabel>("lbltot")->text(), "200.00");
+        EXPECT_EQ(controls().total.text(), "200.00");
         EXPECT_EQ(count("DSALE"), 2);
         EXPECT_EQ(count("SALES", "BL_REM = 'CANCEL'"), 0);
     }
@@ -177,24 +177,24 @@ TEST_F(CancellationEntry, ASecondCancelRunsAgainAndChangesNothingMore)
 {
     openWindow();
     recall("5");
-    click("Command1");
+    press(controls().cancel);
     ASSERT_EQ(shown().last(), "OTHER CHARGES IS CANCELLED SUCCESSFULY");
     const QStringList rows = tableRows(file, {"SALES", "DSALE", "LEDGER", "SCHEEMS", "KOT"});
 
-    box("txtkot")->setFocus();
+    controls().number.setFocus();
     retype("5");
     messages->clear();
-    click("Command1");
+    press(controls().cancel);
     EXPECT_EQ(shown(), (QStringList{"CANCEL OTHER CHARGES\n" +
                                         QString(kBill5).replace("NET 400.00", "NET 0.00"),
                                     "OTHER CHARGES IS CANCELLED SUCCESSFULY"}));
-    EXPECT_EQ(box("txtkot")->text(), "0");
+    EXPECT_EQ(controls().number.text(), "0");
     messages->clear();
     recall("5");
     EXPECT_EQ(shown(), QStringList{}) << "a cancelled bill comes back at nought, unannounced";
     EXPECT_EQ(cell(1, 4), "0");
     messages->clear();
-    click("Command1");
+    press(controls().cancel);
     EXPECT_EQ(shown().last(), "OTHER CHARGES IS CANCELLED SUCCESSFULY");
     const entry::StoreResult again =
         entry::DocumentStore(entry::kSaleKind, test::workingBooks())
@@ -207,13 +207,13 @@ TEST_F(CancellationEntry, ASecondCancelRunsAgainAndChangesNothingMore)
 TEST_F(CancellationEntry, ReprintPreviewsTheRecalledBillAsAReceipt)
 {
     openWindow();
-    click("Command3");
+    press(controls().reprint);
     EXPECT_EQ(shown(), QStringList{"RECALL A BILL FIRST, THEN REPRINT"});
     EXPECT_EQ(preview(), nullptr);
 
     messages->clear();
     recall("5");
-    click("Command3");
+    press(controls().reprint);
     EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
     print::PreviewWindow* p = preview();
     ASSERT_NE(p, nullptr);
@@ -221,7 +221,7 @@ TEST_F(CancellationEntry, ReprintPreviewsTheRecalledBillAsAReceipt)
     for (const char* word :
          {"Pen", "Book", "250.50", "400.00", "150.00", "Ravi", "05/03/2025", "Four", "Hundred"})
         EXPECT_NE(findWord(words, word), nullptr) << word;
-    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores") << "a reprint leaves the window as it was";
+    EXPECT_EQ(controls().name.text(), "Ravi Stores") << "a reprint leaves the window as it was";
     p->close();
 }
 
@@ -242,10 +242,10 @@ TEST_F(CancellationEntry, ReprintAfterAnotherWindowLeftThePrintFlagUpClearsTheWi
             entry::setBillPrintState(true);
         recall("5");
         printer.previewed.clear();
-        click("Command3");
+        press(controls().reprint);
         EXPECT_EQ(printer.previewed.size(), 1u);
-        EXPECT_EQ(box("TXTNAME")->text(), c.nameAfter);
-        EXPECT_EQ(box("txtkot")->text(), c.numberAfter);
+        EXPECT_EQ(controls().name.text(), c.nameAfter);
+        EXPECT_EQ(controls().number.text(), c.numberAfter);
         EXPECT_FALSE(entry::billPrintState());
     }
 }
@@ -261,7 +261,7 @@ TEST_F(CancellationEntry, ReprintPrintsTheBillAsStoredNowThroughTheOnePrint)
     changed.lines[0].ITEM = QStringLiteral("Marker");
     changed.payments = {{"CASH", 400, "Cash in Hands"}};
     ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(changed).saved);
-    click("Command3");
+    press(controls().reprint);
     EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
     ASSERT_EQ(printer.previewed.size(), 1u) << "the slip always opens in the preview";
     EXPECT_TRUE(printer.printed.empty());
@@ -275,45 +275,77 @@ TEST_F(CancellationEntry, ReprintPrintsTheBillAsStoredNowThroughTheOnePrint)
                     .remove(5, QStringLiteral("SADM"), shell::mayCancelSaleBills)
                     .done);
     messages->clear();
-    click("Command3");
+    press(controls().reprint);
     EXPECT_EQ(shown(), QStringList{"BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"});
     EXPECT_EQ(printer.previewed.size(), 1u);
+}
+
+// REPRINT prints the bill on the screen, as stored: a number typed over it and not recalled
+// prints nothing of that other bill, and the window stays as it was.
+TEST_F(CancellationEntry, ReprintPrintsTheBillShownWhateverIsTypedOverIt)
+{
+    entry::Document other = saleBill(6, {saleLine("Marker", 2, 100, 0)});
+    other.header.date = QDate(2025, 3, 6);
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(other).saved);
+    openWindow();
+    static_cast<CancellationWindow*>(window)->setPrintOutput(&printer);
+    recall("5");
+    controls().number.setFocus();
+    retype("6");
+    press(controls().reprint);
+    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    ASSERT_EQ(printer.previewed.size(), 1u);
+    const auto words = printedWords(printer.previewed[0]);
+    EXPECT_NE(findWord(words, "Pen"), nullptr);
+    EXPECT_EQ(findWord(words, "Marker"), nullptr);
+    EXPECT_EQ(controls().number.text(), "6");
+    EXPECT_EQ(cell(1, 1), "Pen");
+}
+
+// The window saves nothing it shows: a date typed before a recall is no work to ask about.
+TEST_F(CancellationEntry, ADateTypedBeforeARecallIsNoWorkToAskAbout)
+{
+    openWindow();
+    controls().date.setFocus(Qt::TabFocusReason);
+    type("01012025");
+    key(Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(focus(), &controls().name) << "leaving the date box leads to the name";
+    recall("5");
+    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    EXPECT_EQ(cell(1, 1), "Pen");
 }
 
 TEST_F(CancellationEntry, TheNeverShownButtonsAskAndRefuseAsTheShownOnes)
 {
     openWindow();
-    auto* frame = window->findChild<QWidget*>(QStringLiteral("Frame1"));
-    ASSERT_NE(frame, nullptr);
-    EXPECT_FALSE(frame->isVisible());
-    auto press = [this](const char* name) {
-        auto* b = window->findChild<QPushButton*>(QString::fromLatin1(name));
-        ASSERT_NE(b, nullptr) << name;
-        EXPECT_FALSE(b->isVisible()) << name;
-        b->click();
+    EXPECT_FALSE(controls().hidden.isVisible());
+    const auto pressHidden = [](QPushButton& b) {
+        EXPECT_FALSE(b.isVisible()) << b.text().toStdString();
+        b.click();
     };
 
     static_cast<CancellationWindow*>(window)->setPrintOutput(&printer);
     recall("5");
-    press("Command2");
+    pressHidden(controls().hiddenReprint);
     EXPECT_EQ(printer.previewed.size(), 1u) << "REPRINT prints the stored bill";
-    EXPECT_EQ(box("TXTNAME")->text(), "") << "and then empties the window";
+    EXPECT_EQ(controls().name.text(), "") << "and then empties the window";
 
     test::session().USER_TYPE = QStringLiteral("ADM");
     recall("5");
     messages->clear();
-    press("Command5");
+    pressHidden(controls().hiddenRemove);
     EXPECT_EQ(shown(), QStringList{"YOU ARE NOT AUTHORISED"});
     EXPECT_EQ(count("DSALE"), 1);
 
     test::session().USER_TYPE = QStringLiteral("SUADM");
     messages->clear();
-    press("Command5");
+    pressHidden(controls().hiddenRemove);
     EXPECT_EQ(shown(), (QStringList{"DELETE OTHER CHARGES\n" + kBill5,
                                     "OTHER CHARGES IS DELETED SUCCESSFULY"}));
     EXPECT_EQ(count("SALES") + count("DSALE"), 0);
 
-    press("Command4");
+    pressHidden(controls().hiddenExit);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ui::Windows::find<CancellationWindow>(), nullptr);
 }
@@ -322,57 +354,59 @@ TEST_F(CancellationEntry, TheBoxesTakeTheFocusColourAndEnterLeadsOnFromTheCheque
 {
     setBillVat(12.5);
     openWindow();
-    const QColor start(255, 224, 192), focus(255, 100, 100), white(Qt::white);
-    for (const char* name : {"TXTBANK", "TXTBKDT", "TXTCHQDD", "TXTDISP", "TXTDUES"})
-        EXPECT_EQ(ui::FocusPaint::colour(box(name)), start) << name;
+    const QColor start(255, 224, 192), focused(255, 100, 100), white(Qt::white);
+    const ui::CancellationWindow::Controls& k = controls();
+    for (QWidget* b :
+         std::initializer_list<QWidget*>{&k.bank, &k.bankDate, &k.cheque, &k.discount, &k.dues})
+        EXPECT_EQ(ui::FocusPaint::colour(b), start) << b->objectName().toStdString();
     // A box given the focus, then a key (none: the focus only, "7": typed), where the focus
     // lands and the box's colour after it.
     struct Step {
-        const char* box;
+        QWidget* box;
         std::optional<Qt::Key> key;
-        const char* lands;
+        QWidget* lands;
         QColor colour;
     };
     const Step steps[] = {
-        {"TXTCHQDD", std::nullopt, "TXTCHQDD", focus},
-        {"TXTCHQDD", Qt::Key_7, "TXTCHQDD", white},
-        {"TXTCHQDD", Qt::Key_Return, "TXTPAYMOD", white},
-        {"txtdt", std::nullopt, "txtdt", focus},
-        {"txtdt", Qt::Key_Return, "TXTNAME", white},
-        {"txtdt", Qt::Key_Tab, "TXTNAME", white},
-        {"txtdt", Qt::Key_1, "txtdt", white},
-        {"TXTDUES", Qt::Key_Return, "TXTDUES", focus},
-        {"TXTBANK", Qt::Key_Return, "TXTBANK", start},
-        {"TXTBKDT", Qt::Key_Return, "TXTBKDT", start},
+        {&k.cheque, std::nullopt, &k.cheque, focused},
+        {&k.cheque, Qt::Key_7, &k.cheque, white},
+        {&k.cheque, Qt::Key_Return, &k.payMode, white},
+        {&k.date, std::nullopt, &k.date, focused},
+        {&k.date, Qt::Key_Return, &k.name, white},
+        {&k.date, Qt::Key_Tab, &k.name, white},
+        {&k.date, Qt::Key_1, &k.date, white},
+        {&k.dues, Qt::Key_Return, &k.dues, focused},
+        {&k.bank, Qt::Key_Return, &k.bank, start},
+        {&k.bankDate, Qt::Key_Return, &k.bankDate, start},
     };
     for (const Step& st : steps) {
-        SCOPED_TRACE(std::string(st.box) + " " + (st.key ? std::to_string(*st.key) : "focus"));
-        QWidget* b = box(st.box);
-        box("txtkot")->setFocus();
-        b->setFocus(Qt::TabFocusReason);
+        SCOPED_TRACE(st.box->objectName().toStdString() + " " +
+                     (st.key ? std::to_string(*st.key) : "focus"));
+        k.number.setFocus();
+        st.box->setFocus(Qt::TabFocusReason);
         if (st.key)
             key(*st.key);
         QCoreApplication::processEvents();
-        EXPECT_EQ(focusName(), st.lands);
-        EXPECT_EQ(ui::FocusPaint::colour(b), st.colour);
+        EXPECT_EQ(focus(), st.lands);
+        EXPECT_EQ(ui::FocusPaint::colour(st.box), st.colour);
     }
     // The discount and the fine are never shown; once shown, Enter in the discount leads on.
-    EXPECT_FALSE(box("TXTDISP")->isVisible());
-    EXPECT_FALSE(box("TXTTXP")->isVisible());
-    EXPECT_EQ(box("TXTTXP")->text(), "12.5");
-    box("TXTDISP")->show();
-    box("TXTTXP")->show();
-    box("TXTDISP")->setFocus();
-    EXPECT_EQ(ui::FocusPaint::colour(box("TXTDISP")), focus);
+    EXPECT_FALSE(controls().discount.isVisible());
+    EXPECT_FALSE(controls().fine.isVisible());
+    EXPECT_EQ(controls().fine.text(), "12.5");
+    controls().discount.show();
+    controls().fine.show();
+    controls().discount.setFocus();
+    EXPECT_EQ(ui::FocusPaint::colour(&controls().discount), focused);
     enter();
-    EXPECT_EQ(focusName(), "TXTTXP");
-    EXPECT_EQ(ui::FocusPaint::colour(box("TXTDISP")), white);
+    EXPECT_EQ(focus(), &controls().fine);
+    EXPECT_EQ(ui::FocusPaint::colour(&controls().discount), white);
 
     recall("5");
-    for (const char* name : {"txtdt", "TXTCHQDD", "TXTDUES"})
-        EXPECT_FALSE(box(name)->isEnabled()) << name << " after a recall";
-    for (const char* name : {"txtkot", "TXTBANK", "TXTBKDT"})
-        EXPECT_TRUE(box(name)->isEnabled()) << name;
+    for (QWidget* b : std::initializer_list<QWidget*>{&k.date, &k.cheque, &k.dues})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString() << " after a recall";
+    for (QWidget* b : {&k.number, &k.bank, &k.bankDate})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 }
 
 // The discount, fine and net labels stand hidden beside the bill's total. Before any recall
@@ -384,53 +418,50 @@ TEST_F(CancellationEntry, TheHiddenDiscountFineAndNetFollowTheRecalledBillAndIts
 {
     setBillVat(12.5);
     openWindow();
-    const auto labels = [this] {
+    const ui::CancellationWindow::Controls& k = controls();
+    const auto labels = [&k] {
         QStringList texts;
-        for (const char* name : {"lbltot", "LBLDISAMT", "LBLSVAMT", "LBLNETAMT"}) {
-            const QLabel* label = find<QLabel>(name);
-            texts << (label ? label->text() : QStringLiteral("(none)"));
-        }
+        for (const QLabel* label : {&k.total, &k.discountAmount, &k.fineAmount, &k.net})
+            texts << label->text();
         return texts;
     };
-    for (const char* name : {"LBLDISAMT", "LBLSVAMT", "LBLNETAMT"}) {
-        ASSERT_NE(find<QLabel>(name), nullptr) << name;
-        EXPECT_FALSE(find<QLabel>(name)->isVisible()) << name;
-    }
+    for (const QLabel* label : {&k.discountAmount, &k.fineAmount, &k.net})
+        EXPECT_FALSE(label->isVisible()) << label->objectName().toStdString();
 
     // Shown and typed into: a discount of 10 per cent and a fine of 50, each box left.
-    for (const char* name : {"TXTDISP", "TXTTXP"})
-        box(name)->show();
+    k.discount.show();
+    k.fine.show();
     const struct {
-        const char* box;
+        QLineEdit* box;
         const char* typed;
         QStringList shows;
     } steps[] = {
-        {"TXTDISP", "10", {".00", ".00", "12.50", "13.00"}},
-        {"TXTTXP", "50", {".00", ".00", "50.00", "50.00"}},
-        {"TXTTXP", "2.45", {".00", ".00", "2.45", "3.00"}},
-        {"TXTDISP", "-5", {".00", ".00", "2.45", "3.00"}},
+        {&k.discount, "10", {".00", ".00", "12.50", "13.00"}},
+        {&k.fine, "50", {".00", ".00", "50.00", "50.00"}},
+        {&k.fine, "2.45", {".00", ".00", "2.45", "3.00"}},
+        {&k.discount, "-5", {".00", ".00", "2.45", "3.00"}},
     };
     for (const auto& st : steps) {
-        SCOPED_TRACE(std::string(st.box) + " " + st.typed);
-        box(st.box)->setFocus();
+        SCOPED_TRACE(st.box->objectName().toStdString() + " " + st.typed);
+        st.box->setFocus();
         retype(QString::fromLatin1(st.typed));
-        box("txtkot")->setFocus();
+        controls().number.setFocus();
         EXPECT_EQ(labels(), st.shows);
     }
-    EXPECT_EQ(box("TXTDISP")->text(), "0");
+    EXPECT_EQ(controls().discount.text(), "0");
     // Enter in the fine works them out too and leads on to the cheque box.
-    box("TXTTXP")->setFocus();
+    controls().fine.setFocus();
     retype("0.5");
     enter();
     EXPECT_EQ(labels(), (QStringList{".00", ".00", ".50", "1.00"}));
-    EXPECT_EQ(focusName(), "TXTCHQDD");
+    EXPECT_EQ(focus(), &k.cheque);
 
     recall("5");
     EXPECT_EQ(labels(), (QStringList{"400.00", ".00", "12.50", "413.00"}));
-    EXPECT_EQ(box("TXTDISP")->text(), "0") << "no discount shows 0";
-    EXPECT_EQ(box("TXTDUES")->text(), "250") << "the dues stay the stored bill's";
-    for (const char* name : {"TXTDISP", "TXTTXP"})
-        EXPECT_FALSE(box(name)->isEnabled()) << name << " after a recall";
+    EXPECT_EQ(controls().discount.text(), "0") << "no discount shows 0";
+    EXPECT_EQ(controls().dues.text(), "250") << "the dues stay the stored bill's";
+    EXPECT_FALSE(k.discount.isEnabled()) << "after a recall";
+    EXPECT_FALSE(k.fine.isEnabled()) << "after a recall";
 
     // A number without lines: the total is 0 and the net the fine alone.
     file.exec(
@@ -441,11 +472,11 @@ TEST_F(CancellationEntry, TheHiddenDiscountFineAndNetFollowTheRecalledBillAndIts
 
     recall("5");
     messages->answer(true);
-    click("Command1");
+    press(controls().cancel);
     ASSERT_EQ(shown().back(), "OTHER CHARGES IS CANCELLED SUCCESSFULY");
     EXPECT_EQ(labels(), (QStringList{"", "", "", ""}));
-    EXPECT_EQ(box("TXTDISP")->text(), "");
-    EXPECT_EQ(box("TXTTXP")->text(), "12.5");
+    EXPECT_EQ(controls().discount.text(), "");
+    EXPECT_EQ(controls().fine.text(), "12.5");
 }
 
 // The cursor moving in the grid paints the cell it enters red and the one it leaves pale
@@ -453,7 +484,7 @@ TEST_F(CancellationEntry, TheHiddenDiscountFineAndNetFollowTheRecalledBillAndIts
 TEST_F(CancellationEntry, TheGridPaintsTheCellTheCursorEntersAndTheOneItLeaves)
 {
     openWindow();
-    ui::Grid* grid = items();
+    ui::Grid* grid = &controls().grid;
     const auto clickCell = [grid](int row, int col) {
         const QRect r = grid->visualRect(grid->model()->index(row - 1, col));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
@@ -485,31 +516,31 @@ TEST_F(CancellationEntry, EscClosesTheWindowWithoutAQuestion)
 // boxes take no Esc: there it does nothing, and what they hold stays.
 TEST_F(CancellationEntry, EscDoesNothingInTheNameAndAddressBoxes)
 {
-    const struct {
-        const char* box;
-        bool closes;
-    } cases[] = {
-        {"TXTNAME", false}, {"txtwn", false},   {"TXTVEC", false},   {"txtkot", true},
-        {"txtdt", true},    {"TXTCHQDD", true}, {"TXTPAYMOD", true}, {"TXTPAYMENT", true},
-        {"TXTDUES", true},  {"TXTBANK", true},  {"TXTBKDT", true},
+    // The boxes of a window just opened; the first three take no Esc.
+    const auto boxes = [this] {
+        const ui::CancellationWindow::Controls& k = controls();
+        return std::vector<QWidget*>{&k.name, &k.address1, &k.address2, &k.number,
+                                     &k.date, &k.cheque,   &k.payMode,  &k.payment,
+                                     &k.dues, &k.bank,     &k.bankDate};
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.box);
+    for (size_t i = 0; i < 11; ++i) {
         openWindow();
-        QWidget* b = find<QWidget>(c.box);
+        QWidget* b = boxes()[i];
+        const bool closes = i >= 3;
+        SCOPED_TRACE(b->objectName().toStdString());
         b->setFocus(Qt::TabFocusReason);
-        ASSERT_EQ(focusName(), c.box);
+        ASSERT_EQ(focus(), b);
         auto* edit = qobject_cast<QLineEdit*>(b);
-        if (edit && !c.closes)
+        if (edit && !closes)
             retype("AB");
         key(Qt::Key_Escape);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(ui::Windows::find<CancellationWindow>() == nullptr, c.closes);
+        EXPECT_EQ(ui::Windows::find<CancellationWindow>() == nullptr, closes);
         EXPECT_TRUE(shown().isEmpty());
-        if (c.closes)
+        if (closes)
             continue;
-        EXPECT_EQ(focusName(), c.box);
+        EXPECT_EQ(focus(), b);
         EXPECT_EQ(edit->text(), "AB");
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -521,7 +552,7 @@ TEST_F(CancellationEntry, EscDoesNothingInTheNameAndAddressBoxes)
 TEST_F(CancellationEntry, TheNameBoxTakesTypingUntilARecallAndF3ShowsTheStudentMaster)
 {
     openWindow();
-    QLineEdit* name = box("TXTNAME");
+    QLineEdit* name = &controls().name;
     name->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(ui::FocusPaint::colour(name), QColor(255, 100, 100));
     type("ABC");
@@ -551,8 +582,8 @@ TEST_F(CancellationEntry, TheNameBoxTakesTypingUntilARecallAndF3ShowsTheStudentM
 TEST_F(CancellationEntry, ThePaymentModeTypesAheadOverTheCashAndBankAccountsUntilARecall)
 {
     openWindow();
-    auto* list = find<ui::PickList>("tlist");
-    ASSERT_NE(list, nullptr);
+    const ui::CancellationWindow::Controls& k = controls();
+    ui::PickList* list = &k.payModes;
     EXPECT_FALSE(list->isVisible());
     ASSERT_GE(list->count(), 2);
     EXPECT_EQ(list->text(0).trimmed(), "");
@@ -561,62 +592,61 @@ TEST_F(CancellationEntry, ThePaymentModeTypesAheadOverTheCashAndBankAccountsUnti
         const char* shows;
         bool listShown;
         const char* highlighted;
-        const char* focus;
+        QWidget* focus;
     } steps[] = {
-        {"Enter", "", true, "  ", "TXTPAYMOD"},          {"Enter", "", true, "  ", "TXTPAYMOD"},
-        {"c", "c", true, "CASH", "TXTPAYMOD"},           {"x", "c", true, "CASH", "TXTPAYMOD"},
-        {"Enter", "CASH", false, nullptr, "TXTPAYMENT"},
+        {"Enter", "", true, "  ", &k.payMode},         {"Enter", "", true, "  ", &k.payMode},
+        {"c", "c", true, "CASH", &k.payMode},          {"x", "c", true, "CASH", &k.payMode},
+        {"Enter", "CASH", false, nullptr, &k.payment},
     };
-    box("TXTPAYMOD")->setFocus();
+    controls().payMode.setFocus();
     for (const auto& st : steps) {
         SCOPED_TRACE(st.keys);
-        const std::string k = st.keys;
-        if (k == "Enter")
+        if (std::string(st.keys) == "Enter")
             enter();
         else
             type(QString::fromLatin1(st.keys));
-        EXPECT_EQ(box("TXTPAYMOD")->text(), st.shows);
+        EXPECT_EQ(controls().payMode.text(), st.shows);
         EXPECT_EQ(list->isVisible(), st.listShown);
         if (st.highlighted) {
             EXPECT_EQ(list->currentText(), st.highlighted);
         }
-        EXPECT_EQ(focusName(), st.focus);
+        EXPECT_EQ(focus(), st.focus);
     }
     EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
-    box("TXTNAME")->setFocus();
-    EXPECT_EQ(box("TXTNAME")->text(), "CASH");
+    controls().name.setFocus();
+    EXPECT_EQ(controls().name.text(), "CASH");
 
     // Down steps into the list on its first entry; Esc there closes nothing.
-    box("TXTPAYMOD")->setFocus();
+    controls().payMode.setFocus();
     key(Qt::Key_Down);
-    EXPECT_EQ(focusName(), "tlist");
+    EXPECT_EQ(focus(), list);
     EXPECT_EQ(list->currentRow(), 0);
     key(Qt::Key_Escape);
     EXPECT_EQ(ui::Windows::find<CancellationWindow>(), window);
 
-    for (const char* name : {"TXTPAYMENT", "TXTBANK", "TXTBKDT", "txtwn", "TXTVEC"}) {
-        SCOPED_TRACE(name);
-        box(name)->setFocus();
+    for (QLineEdit* b : {&k.payment, &k.bank, &k.bankDate, &k.address1, &k.address2}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        b->setFocus();
         retype("12");
-        EXPECT_EQ(box(name)->text(), "12");
+        EXPECT_EQ(b->text(), "12");
     }
     recall("5");
-    for (const char* name : {"TXTPAYMOD", "TXTPAYMENT", "txtwn", "TXTVEC"})
-        EXPECT_FALSE(box(name)->isEnabled()) << name;
-    for (const char* name : {"TXTBANK", "TXTBKDT"}) {
-        SCOPED_TRACE(name);
-        box(name)->setFocus();
+    for (QLineEdit* b : {&k.payMode, &k.payment, &k.address1, &k.address2})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    for (QLineEdit* b : {&k.bank, &k.bankDate}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        b->setFocus();
         retype("SBI");
         enter();
-        EXPECT_EQ(box(name)->text(), "SBI");
-        EXPECT_EQ(focusName(), name);
+        EXPECT_EQ(b->text(), "SBI");
+        EXPECT_EQ(focus(), b);
     }
     messages->answer(true);
-    click("Command1");
+    press(controls().cancel);
     EXPECT_FALSE(shell::pickListOpen()) << "the clearing puts the list's mark down";
-    box("TXTBANK")->setFocus();
+    controls().bank.setFocus();
     retype("HDFC");
-    EXPECT_EQ(box("TXTBANK")->text(), "HDFC");
+    EXPECT_EQ(controls().bank.text(), "HDFC");
 }
 
 // A number whose lines are gone but whose header stands: the not-found message, an empty grid,
@@ -630,13 +660,13 @@ TEST_F(CancellationEntry, AHeaderWithoutLinesShowsItsPayment)
     recall("9");
     EXPECT_EQ(shown(), QStringList{"OTHER CHARGES BILL_NO NOT FOUND IT MAY BE IN FEE COLLECTION"});
     EXPECT_EQ(cell(1, 1), "");
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "60");
-    EXPECT_EQ(box("TXTDUES")->text(), "15");
+    EXPECT_EQ(controls().payMode.text(), "CASH");
+    EXPECT_EQ(controls().payment.text(), "60");
+    EXPECT_EQ(controls().dues.text(), "15");
     messages->clear();
     recall("77");
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "") << "no header: nothing of the last one stays";
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "");
+    EXPECT_EQ(controls().payMode.text(), "") << "no header: nothing of the last one stays";
+    EXPECT_EQ(controls().payment.text(), "");
 }
 
 }  // namespace

@@ -1,0 +1,145 @@
+#include "ui/entry/cancellation_host.h"
+
+#include "engine/entry/doc_kinds.h"
+#include "print/fills/sale_bill_print.h"
+#include "ui/entry_parts/item_key_event.h"
+#include "ui/kit/current_books.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/keys.h"
+#include "ui/kit/messages.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace lekha::ui {
+
+using entry::EntryField;
+
+namespace {
+
+inline constexpr const char* kNothingToReprint = "RECALL A BILL FIRST, THEN REPRINT";
+
+}  // namespace
+
+CancellationHost::CancellationHost(QWidget* window, Boxes boxes, entry::Document& doc,
+                                   WindowSide side)
+    : QObject(window),
+      m_window(window),
+      m_boxes(boxes),
+      m_side(std::move(side)),
+      m_store(&ui::currentBooks),
+      m_flow(entry::kSaleCancellationChoices, nullptr, doc, *this, *this, m_store, *this)
+{
+    m_boxes.number.installEventFilter(this);
+    m_boxes.date.installEventFilter(this);
+}
+
+bool CancellationHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_window->isVisible())
+        return false;
+    const bool number = watched == &m_boxes.number;
+    if (event->type() == QEvent::FocusOut) {
+        if (userMovedFocus(event))
+            m_flow.left(number ? EntryField::Number : EntryField::Date);
+        // The window saves nothing it shows: a date typed is no work to lose.
+        m_flow.entriesShown();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const std::optional<entry::EntryKey> key = entryKeyOf(static_cast<QKeyEvent*>(event));
+    if (!key || !m_flow.key(number ? EntryField::Number : EntryField::Date, *key))
+        return false;
+    FocusPaint::paint(static_cast<QWidget*>(watched), Qt::white);
+    m_flow.entriesShown();
+    return true;
+}
+
+QString CancellationHost::text(EntryField box) const
+{
+    if (box == EntryField::Number)
+        return m_boxes.number.text();
+    if (box == EntryField::Date)
+        return m_boxes.date.dateText();
+    return {};
+}
+
+void CancellationHost::setText(EntryField box, const QString& text)
+{
+    if (box == EntryField::Number) {
+        m_boxes.number.setText(text);
+    } else if (box == EntryField::Date) {
+        m_boxes.date.clearDate();
+        m_boxes.date.setDateText(text);
+    }
+}
+
+bool CancellationHost::isEnabled(EntryField box) const
+{
+    return box != EntryField::Number || m_boxes.number.isEnabled();
+}
+
+void CancellationHost::setEnabled(EntryField box, bool enabled)
+{
+    if (box == EntryField::Number)
+        m_boxes.number.setEnabled(enabled);
+}
+
+void CancellationHost::focus(EntryField box, int)
+{
+    QWidget* to = box == EntryField::Number  ? static_cast<QWidget*>(&m_boxes.number)
+                  : box == EntryField::Date  ? static_cast<QWidget*>(&m_boxes.date)
+                  : box == EntryField::Party ? static_cast<QWidget*>(&m_boxes.name)
+                                             : nullptr;
+    if (to && to->isEnabled())
+        to->setFocus(Qt::OtherFocusReason);
+}
+
+void CancellationHost::focusBack(EntryField box)
+{
+    QTimer::singleShot(0, this, [this, box] { focus(box, 0); });
+}
+
+bool CancellationHost::isShown() const
+{
+    return m_window->isVisible();
+}
+
+void CancellationHost::close()
+{
+    m_window->close();
+}
+
+bool CancellationHost::ask(const QString& question)
+{
+    return ui::ask(question);
+}
+
+void CancellationHost::tell(const QString& message)
+{
+    ui::tell(message);
+}
+
+void CancellationHost::tellFailure(const QString& message)
+{
+    ui::tell(message, {}, Messages::Icon::Critical);
+}
+
+entry::EntryPrinted CancellationHost::print(qint64 number, Why)
+{
+    // The bill as stored now, not as recalled: a change since then prints, a delete is told.
+    const QString said = print::printStoredReceipt(ui::currentBooks(), entry::kSaleKind, number,
+                                                   m_output ? *m_output : print::programOutput());
+    // A receipt printed reads the print hand-shake another window's save may have left up.
+    return {.error = said, .readsHandShake = said.isEmpty()};
+}
+
+QString CancellationHost::notStored() const
+{
+    return QString::fromLatin1(kNothingToReprint);
+}
+
+}  // namespace lekha::ui
