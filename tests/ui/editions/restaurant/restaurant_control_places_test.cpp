@@ -32,8 +32,6 @@ constexpr KnownDifference kRestaurantKnown[] = {
     {"kot", "icombo", "width",
      "unseen: the hidden picker's stored place; the waiter pick places it"},
     {"kot", "Label5", "exists", "unseen: a label no code uses, under the grid"},
-    {"kot", "Command6", "fits", "a: \"UPDATE\" cut at both ends in a face a point larger"},
-    {"kot", "Command5", "fits", "a: \"CANCEL\" cut at both ends in a face a point larger"},
     {"table bill", "TXTTXP", "back",
      "b: the load writes the VAT per cent into it and its Change paints it white; the "
      "handler holds"},
