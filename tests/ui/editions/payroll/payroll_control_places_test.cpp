@@ -26,9 +26,6 @@ namespace {
 // it; "unseen" it differs where nothing shows; "b" the design says two things and the program
 // follows the one that holds; "c" not driven; "name" only the control's name differs.
 constexpr KnownDifference kPayrollKnown[] = {
-    {"salary month", "Command8", "fits", "a: \"ENTRY CONFIRMED\" cut by a pixel at both ends"},
-    {"employee master", "window", "width",
-     "a: 12 px wider than its size: its rows of boxes ask for more"},
     {"esi form 6", "1.  Challan dated", "left",
      "a: laid out in rows by the window, not at its designed place"},
     {"esi form 6", "1.  Challan dated", "top",
