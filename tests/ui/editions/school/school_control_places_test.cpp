@@ -151,6 +151,14 @@ struct SchoolPlacesTest : ::testing::Test {
     TestDataFile file;
     ui::ScriptedMessagesScope messages;
 
+    // The lists open as the program's own windows: closed, so that no later test finds them.
+    void TearDown() override
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            top->close();
+        QApplication::processEvents();
+    }
+
     static void shown(QWidget* w)
     {
         w->show();
