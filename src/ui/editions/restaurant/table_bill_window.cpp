@@ -91,7 +91,7 @@ QLabel* value(QWidget* parent, const char* name, int left, int top)
     return l;
 }
 
-// A caption in bold at the height its place gives, where the entry windows' captions share one.
+// A caption in bold at its own height; the entry windows' captions all share one.
 QLabel* caption(QWidget* parent, const char* name, const char* text, const QRect& at,
                 QWidget* buddy = nullptr)
 {
