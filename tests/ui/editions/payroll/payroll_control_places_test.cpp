@@ -30,9 +30,6 @@ namespace {
 // it; "unseen" it differs where nothing shows; "b" the design says two things and the program
 // follows the one that holds; "c" not driven; "name" only the control's name differs.
 constexpr KnownDifference kPayrollKnown[] = {
-    {"salary month", "Command8", "fits", "a: \"ENTRY CONFIRMED\" cut by a pixel at both ends"},
-    {"employee master", "window", "width",
-     "a: 12 px wider than its size: its rows of boxes ask for more"},
     {"esi form 6", "Particulars of the Principal Employers:                   Name", "fits",
      "a: \"Name\" cut: at 9.75 points this program's face needs 363 px for the caption and its "
      "run of blanks, where the designed 4935 twips give 329 (352 to the box)"},
