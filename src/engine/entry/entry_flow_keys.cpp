@@ -192,6 +192,8 @@ bool EntryFlowOf<Doc>::dateKey(EntryKey key)
         case EntryKey::Up:
         case EntryKey::F2:
         case EntryKey::F11:
+            if (m_choices.dateUp == DateUp::Nothing)
+                return false;
             if (m_choices.dateUp == DateUp::LocksNumberBox) {
                 if (key.kind != EntryKey::Up)
                     return false;
@@ -227,6 +229,8 @@ void EntryFlowOf<Doc>::left(EntryField box)
         return;
     }
     if (box != EntryField::Number)
+        return;
+    if (m_choices.numberLeft == NumberBoxLeft::Kept)
         return;
     const QString typed = m_host.text(EntryField::Number);
     if (m_choices.numberLeft == NumberBoxLeft::ShownNumberBack) {
