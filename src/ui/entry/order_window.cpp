@@ -156,6 +156,8 @@ void OrderWindow::buildHeader()
     m_staffs->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     m_staffs->setMatchedRowIn(&m_matchedRow);
     m_staffs->setEmptyText(QString::fromLatin1(entry::kNoStaff));
+    // Esc is typed on like any key: it shows the list and matches no name.
+    m_staffs->setEscTyped(true);
 }
 
 void OrderWindow::buildCustomer()
@@ -172,6 +174,7 @@ void OrderWindow::buildCustomer()
     m_customers->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     m_customers->setMatchedRowIn(&m_matchedRow);
     m_customers->setHiddenOnLeave(true);
+    m_customers->setEscTyped(true);
     heighten(label(this, "Label13", "F3  TO  ADD", 13920, 960, 1695), 375);
     const int tops[3] = {975, 1440, 1875};
     const char* names[3] = {"TXTAD1", "TXtad2", "Txtad3"};
