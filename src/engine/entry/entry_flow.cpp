@@ -351,8 +351,7 @@ void EntryFlowOf<Doc>::finishSave(const Doc& saved)
 {
     bool asked = m_choices.savePrint == SavePrint::Asked;
     if (m_choices.savePrint == SavePrint::AskedWhenPriced)
-        asked = std::any_of(saved.lines.begin(), saved.lines.end(),
-                            [](const auto& l) { return l.AMOUNT > 0; });
+        asked = hasPricedLine(saved);
     bool cleared = false;
     if (asked && m_choices.questions.print &&
         m_questions.ask(QString::fromLatin1(m_choices.questions.print)))
@@ -508,5 +507,6 @@ bool EntryFlowOf<Doc>::quit()
 
 template class EntryFlowOf<Document>;
 template class EntryFlowOf<Order>;
+template class EntryFlowOf<FeeBill>;
 
 }  // namespace lekha::entry
