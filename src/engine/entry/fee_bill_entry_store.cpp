@@ -26,7 +26,10 @@ FeeLoadResult FeeBillEntryStore::load(qint64 number)
     if (!read)
         return {.found = false, .message = read.error(), .document = {}, .unreadable = true};
     if (!*read)
-        return {};
+        return {.found = false,
+                .message = QString::fromLatin1(kFeeBillNotFound),
+                .document = {},
+                .unreadable = false};
     return {.found = true, .message = {}, .document = **read, .unreadable = false};
 }
 

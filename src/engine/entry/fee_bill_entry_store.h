@@ -9,7 +9,7 @@ namespace lekha::entry {
 // A stored fee bill read back for its window's flow; one that cannot be read is none of it.
 struct FeeLoadResult {
     bool found = false;
-    QString message;  // why nothing was read; empty when nothing is stored under the number
+    QString message;  // why nothing was read
     FeeBill document;
     bool unreadable = false;
 };

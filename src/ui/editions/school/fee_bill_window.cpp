@@ -16,15 +16,13 @@
 #include "engine/entry/product_line.h"
 #include "engine/masters/product.h"
 #include "engine/shell/rights.h"
-#include "print/fills/sale_bill_print.h"
+#include "ui/editions/school/fee_bill_host.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
-#include "ui/kit/drop_changes.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_editor.h"
-#include "ui/kit/leave_action.h"
 #include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
@@ -42,6 +40,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace lekha::ui {
 
 namespace {
@@ -51,8 +51,6 @@ const QColor kEnterColour(255, 100, 100);  // the cell the cursor stands on
 const QColor kLeaveColour(255, 255, 200);  // a cell it left
 
 inline constexpr char kCaption[] = "FEE ENTRY";
-inline constexpr char kPrintQuestion[] = "PRINT FEE RECEIPT";
-inline constexpr char kDeleteQuestion[] = "DELETE THIS FEE BILL";
 inline constexpr char kNoFeeHeads[] = "NO FEE DETAILS FOR THE COURSE ";
 inline constexpr char kNoStudent[] = "ENTER THE ADMISSION NO OF THE STUDENT";
 
@@ -155,17 +153,8 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
     button("Command4", "EXIT", [this] { close(); });
     layout->addLayout(buttons);
 
+    // The number and date boxes' keys are the flow's (FeeBillHost).
     auto* chain = new EnterChain(this, /*upGoesBack=*/true);
-    chain->add(m_number, [this] {
-        numberEntered();
-        return true;
-    });
-    chain->add(m_date, [this] {
-        if (years::readDate(m_date->dateText()))
-            return true;
-        tell(QString::fromLatin1(entry::kDateNotCorrect));
-        return false;
-    });
     chain->add(m_code, [this] { return studentEntered(); });
     for (QLineEdit* box : {m_discount, m_fine})
         chain->add(box, [this, box] {
@@ -188,12 +177,20 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
     chain->add(saveButton);
     FocusPaint::install(
         {m_number, m_date, m_code, m_discount, m_fine, m_cheque, m_payModeBox, m_payment});
-    LeaveAction::install(m_number, [this] { numberLeft(); });
 
     for (QLineEdit* box : {m_discount, m_fine, m_payment})
         connect(box, &QLineEdit::textChanged, this, [this] { showFigures(); });
 
-    clear();
+    m_host = new FeeBillHost(
+        this, {.number = *m_number, .date = *m_date, .student = *m_code}, m_doc,
+        {.takeScreen = [this] { takeScreen(); },
+         .showDocument = [this](bool stored) { showDocument(stored); },
+         .clearForNext =
+             [this](std::span<const entry::EntryField> keeps) { clearForNext(keeps); }});
+    // The first bill is dated today; the next ones keep the date the last one had.
+    m_date->setDateText(years::shortDateText(QDate::currentDate()));
+    m_host->flowOnScreen().newDocument();
+    m_number->setFocus();
 }
 
 FeeBillWindow* FeeBillWindow::open()
@@ -201,9 +198,9 @@ FeeBillWindow* FeeBillWindow::open()
     return Windows::show<FeeBillWindow>();
 }
 
-print::PrintOutput& FeeBillWindow::output() const
+void FeeBillWindow::setPrintOutput(print::PrintOutput* output)
 {
-    return m_output ? *m_output : print::programOutput();
+    m_host->setPrintOutput(output);
 }
 
 bool FeeBillWindow::eventFilter(QObject* watched, QEvent* event)
@@ -234,15 +231,12 @@ bool FeeBillWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FeeBillWindow::clear(bool drawNumber)
+void FeeBillWindow::clearForNext(std::span<const entry::EntryField> keeps)
 {
     m_lines.clear();
     m_adno.clear();
-    m_stored = false;
-    m_storedNumber = 0;
-    if (drawNumber)
-        this->drawNumber();
-    m_date->setDateText(years::shortDateText(QDate::currentDate()));
+    if (std::find(keeps.begin(), keeps.end(), entry::EntryField::Date) == keeps.end())
+        m_date->setDateText(years::shortDateText(QDate::currentDate()));
     for (QLineEdit* box : {m_code, m_name, m_course, m_discount, m_fine, m_cheque, m_payment})
         box->clear();
     m_payMode->setText(QString());
@@ -251,76 +245,27 @@ void FeeBillWindow::clear(bool drawNumber)
     offerFees(QString(), QString());
     showLines();
     showCharges();
-    entriesShown();
-    m_date->setFocus();
-}
-
-void FeeBillWindow::drawNumber()
-{
-    const db::Result<qint64> next = entry::FeeBillStore(ui::currentBooks()).nextNumber();
-    if (!next)
-        tellUnreadable(entry::kNumbersUnreadable, next.failure());
-    m_number->setText(!next ? QString() : *next > 0 ? QString::number(*next) : QStringLiteral("1"));
+    takeScreen();
 }
 
 bool FeeBillWindow::mayLeaveYear(const QString& label)
 {
-    return !m_stored || !hasUnsavedChanges() || ask(QString::fromLatin1(kLeaveForYear) + label);
+    return m_host->flowOnScreen().mayLeaveYear(QString::fromLatin1(kLeaveForYear) + label);
 }
 
 void FeeBillWindow::followYear()
 {
     m_payMode->setItems(entry::paymentEntries(ui::currentBooks()));
     // A recalled bill stays in its year as stored; a new one keeps what was typed.
-    if (m_stored) {
-        clear();
-    } else {
-        drawNumber();
-        offerFees(m_course->text(), m_oldNew);
-    }
     const db::Books books = ui::currentBooks();
-    m_date->setDateText(
-        years::shortDateText(entry::dateInYear(QDate::currentDate(), books.from(), books.to())));
+    m_host->flowOnScreen().followYear(
+        entry::dateInYear(QDate::currentDate(), books.from(), books.to()));
+    offerFees(m_course->text(), m_oldNew);
 }
 
-void FeeBillWindow::numberEntered()
+void FeeBillWindow::showDocument(bool)
 {
-    bool ok = false;
-    const qint64 number = format::trimBlanks(m_number->text()).toLongLong(&ok);
-    if (!ok || number <= 0)
-        return;
-    const db::Result<std::optional<entry::FeeBill>> stored =
-        entry::FeeBillStore(ui::currentBooks()).load(number);
-    // A number nothing is stored under leaves the screen as it is.
-    if (stored && !*stored)
-        return;
-    if (!mayDropChanges(hasUnsavedChanges(), QString::number(number))) {
-        // The box names the bill on the screen again: no save, DELETE or REPRINT reaches the
-        // other one.
-        m_number->setText(m_shown.number > 0 ? QString::number(m_shown.number) : QString());
-        return;
-    }
-    if (!stored) {
-        // Nothing of a bill read in part stays to be saved over it.
-        tell(stored.error());
-        clear(false);
-        m_number->setText(QString::number(number));
-        return;
-    }
-    showStored(**stored);
-}
-
-void FeeBillWindow::numberLeft()
-{
-    // Passing through the box leaves the bill shown as it stands, changes and all.
-    if (format::trimBlanks(m_number->text()).toLongLong() != m_shown.number)
-        numberEntered();
-}
-
-void FeeBillWindow::showStored(const entry::FeeBill& stored)
-{
-    m_stored = true;
-    m_storedNumber = stored.number;
+    const entry::FeeBill stored = m_doc;
     m_lines = stored.lines;
     m_adno = stored.adno;
     m_number->setText(QString::number(stored.number));
@@ -346,7 +291,8 @@ void FeeBillWindow::showStored(const entry::FeeBill& stored)
     showLines();
     countFigures();
     showCharges();
-    entriesShown();
+    // The bill as its boxes show it is the one the flow compares later changes with.
+    takeScreen();
 }
 
 bool FeeBillWindow::studentEntered()
@@ -425,9 +371,9 @@ void FeeBillWindow::showLines()
 entry::FeeBill FeeBillWindow::bill() const
 {
     entry::FeeBill b;
-    b.number = format::trimBlanks(m_number->text()).toLongLong();
-    // A number typed over the recalled one is a new bill under that number.
-    b.stored = m_stored && b.number == m_storedNumber;
+    // A number typed over it is the flow's to read.
+    b.number = m_doc.number;
+    b.stored = m_doc.stored;
     b.date = years::readDate(m_date->dateText()).value_or(QDate());
     b.name = m_name->text();
     b.adno = m_adno;
@@ -483,7 +429,7 @@ bool FeeBillWindow::figureTaken(QLineEdit* box)
 
 void FeeBillWindow::save()
 {
-    if (m_adno.isEmpty() && !m_stored) {
+    if (m_adno.isEmpty() && !m_doc.stored) {
         tell(QString::fromLatin1(kNoStudent));
         m_code->setFocus();
         return;
@@ -491,54 +437,17 @@ void FeeBillWindow::save()
     for (QLineEdit* box : {m_discount, m_fine, m_payment})
         if (!figureTaken(box))
             return;
-    const entry::FeeSaveResult r = entry::FeeBillStore(ui::currentBooks()).save(bill());
-    if (!r.saved) {
-        tell(r.message);
-        return;
-    }
-    if (!r.message.isEmpty())
-        tell(r.message);
-    if (ask(QString::fromLatin1(kPrintQuestion))) {
-        if (const QString said =
-                print::previewStoredFeeBill(ui::currentBooks(), r.number, output());
-            !said.isEmpty())
-            tell(said);
-    }
-    clear();
+    m_host->flowOnScreen().save();
 }
 
 void FeeBillWindow::deleteBill()
 {
-    if (!shell::mayDeleteDocuments(session().USER_TYPE)) {
-        tell(QString::fromLatin1(entry::kDeleteRefused));
-        return;
-    }
-    // The bill a delete takes is on the screen as stored and named in the question: a number
-    // typed over after a recall never takes another bill unseen.
-    const qint64 number = format::trimBlanks(m_number->text()).toLongLong();
-    const db::Result<std::optional<entry::FeeBill>> stored =
-        entry::FeeBillStore(ui::currentBooks()).load(number);
-    if (!stored || !*stored) {
-        tell(stored ? QString::fromLatin1(entry::kFeeBillNotFound) : stored.error());
-        return;
-    }
-    if (!m_stored || m_storedNumber != number)
-        showStored(**stored);
-    if (!ask(entry::questionNaming(kDeleteQuestion, **stored)))
-        return;
-    const entry::FeeSaveResult r =
-        entry::FeeBillStore(ui::currentBooks()).remove(number, session().USER_TYPE);
-    tell(r.message);
-    if (r.saved)
-        clear();
+    m_host->flowOnScreen().remove();
 }
 
 void FeeBillWindow::reprint()
 {
-    const qint64 number = format::trimBlanks(m_number->text()).toLongLong();
-    if (const QString said = print::previewStoredFeeBill(ui::currentBooks(), number, output());
-        !said.isEmpty())
-        tell(said);
+    m_host->flowOnScreen().reprint();
 }
 
 }  // namespace lekha::ui

@@ -97,14 +97,18 @@ struct FeeBillWindowFlow {
 
 TEST_F(FeeBillFlowTable, EnterInTheNumberBoxRecallsTheBillInPlace)
 {
+    const QStringList notFound{QStringLiteral("! ") + kFeeBillNotFound};
     struct Case {
         const char* typed;
         qint64 shown;  // the stored bill on the screen; 0: the new one stays
+        QStringList said;
         int drawn;
     };
     const Case cases[] = {
-        {"2", 2, 1},   {"99", 0, 0},  // nothing stored under it: the screen as it is, nothing told
-        {"1.5", 0, 0}, {"0", 0, 0},  {"", 0, 0}, {"-5", 0, 0}, {"abc", 0, 0},
+        {"2", 2, {}, 1},   {"99", 0, notFound, 0},  // the screen as it is
+        {"1.5", 0, {}, 0},  // no number a bill carries {"0", 0, {}, 0},         // no number above
+                            // 0: nothing more happens
+        {"", 0, {}, 0},    {"-5", 0, {}, 0},       {"abc", 0, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -112,7 +116,7 @@ TEST_F(FeeBillFlowTable, EnterInTheNumberBoxRecallsTheBillInPlace)
         EXPECT_TRUE(f.typed(QString::fromLatin1(c.typed), EntryKey::Enter));
         EXPECT_EQ(f.host.focused, Field::Number) << "the focus stays in the box";
         EXPECT_EQ(f.host.number, c.typed);
-        EXPECT_EQ(f.questions.said, QStringList());
+        EXPECT_EQ(f.questions.said, c.said);
         EXPECT_EQ(f.host.drawn, c.drawn);
         EXPECT_EQ(f.doc.stored, c.shown != 0);
         if (c.shown) {

@@ -155,7 +155,8 @@ TEST_F(FeeWindowTest, SavedWithACashPaymentItPostsPrintsAndClearsForTheNextBill)
     messages->clear();
     messages->answer(true);
     window->deleteBill();
-    EXPECT_EQ(messages->texts(), (QStringList{deleteQuestion(1, "1,000.00"), entry::kFeeBillDeleted}));
+    EXPECT_EQ(messages->texts(),
+              (QStringList{deleteQuestion(1, "1,000.00"), entry::kFeeBillDeleted}));
     EXPECT_EQ(count("NFEE") + count("FEESALE") + count("LEDGER", "FEE_BILL = 1"), 0);
     test::session().USER_TYPE.clear();
 }
@@ -566,8 +567,7 @@ TEST_F(FeeWindowTest, TheTotalsDiscountDeleteAndPaymentModeAnswerTheirKeys)
         return window->findChild<QLabel*>(QString::fromLatin1(name))->text();
     };
     auto focused = [] {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                           : QString();
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     };
     auto discountTyped = [this](const char* typed) {
         return [this, typed] {
@@ -661,8 +661,9 @@ TEST_F(FeeWindowTest, TheTotalsDiscountDeleteAndPaymentModeAnswerTheirKeys)
              return QStringLiteral("%1 / %2 / %3")
                  .arg(messages->texts().join(u'|'))
                  .arg(count("NFEE", "BILL_NO = 1 AND FEENAME = ' ' AND AMOUNT = 500"))
-                 .arg(count("LEDGER", "FEE_BILL = 1 AND NAME = ' ' AND CREDIT = 500 AND "
-                                      "ETYPE = 'FEES'"));
+                 .arg(count("LEDGER",
+                            "FEE_BILL = 1 AND NAME = ' ' AND CREDIT = 500 AND "
+                            "ETYPE = 'FEES'"));
          },
          "PRINT FEE RECEIPT / 1 / 1"},
     };
@@ -679,10 +680,10 @@ TEST_F(FeeWindowTest, TheTotalsDiscountDeleteAndPaymentModeAnswerTheirKeys)
     }
 }
 
-// A number typed over a recalled fee bill with unsaved changes is asked about before the stored
-// bill replaces them, whichever way the number box is left (Enter, Tab, a click), as in every
-// entry window. No keeps the screen, and the box names its own bill again: the save stores it
-// under that number, neither over the other bill nor a second time under a new one.
+// A number typed over a recalled fee bill with unsaved changes and entered is asked about before
+// the stored bill replaces them, as in every entry window. No keeps the screen, and the box names
+// its own bill again: the save stores it under that number, neither over the other bill nor a
+// second time under a new one. Left by Tab or a click, the box reads nothing.
 TEST_F(FeeWindowTest, ATypedNumberAsksBeforeTheStoredBillReplacesUnsavedChanges)
 {
     for (const char* discount : {"", "10"}) {
@@ -724,7 +725,8 @@ TEST_F(FeeWindowTest, ATypedNumberAsksBeforeTheStoredBillReplacesUnsavedChanges)
             edit("txtkot")->selectAll();
             QTest::keyClicks(edit("txtkot"), "2");
             messages->clear();
-            messages->answer(yes);
+            if (way.way == Way::Enter)
+                messages->answer(yes);
             switch (way.way) {
                 case Way::Enter:
                     QTest::keyClick(edit("txtkot"), Qt::Key_Return);
@@ -737,6 +739,16 @@ TEST_F(FeeWindowTest, ATypedNumberAsksBeforeTheStoredBillReplacesUnsavedChanges)
                     break;
             }
             QCoreApplication::processEvents();
+            if (way.way != Way::Enter) {
+                // The box's LostFocus does nothing: nothing is asked or read, the box keeps
+                // the number typed, the bill on the screen stays as it was typed.
+                EXPECT_EQ(messages->texts(), QStringList());
+                EXPECT_EQ(edit("txtkot")->text(), "2");
+                EXPECT_EQ(edit("TXTDISP")->text(), typed);
+                EXPECT_EQ(header(2), other);
+                messages->clear();
+                continue;
+            }
             EXPECT_EQ(messages->texts(),
                       QStringList{"THE BILL ON SCREEN IS NOT SAVED. LOAD BILL NO 2"});
             if (yes) {
