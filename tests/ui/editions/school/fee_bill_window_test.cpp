@@ -17,6 +17,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/written.h"
+#include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
@@ -767,4 +768,32 @@ TEST_F(FeeWindowTest, ATypedNumberAsksBeforeTheStoredBillReplacesUnsavedChanges)
             EXPECT_EQ(count("FEESALE"), 2) << "stored once";
         }
     }
+}
+
+// The date box checks nothing and leads on to the student (the save refuses a date that is
+// none); the clearing after a save leaves the date as it stood.
+TEST_F(FeeWindowTest, TheDateBoxLeadsOnToTheStudentAndItsDateStaysForTheNextBill)
+{
+    auto* date = edit("txtdt");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const char* typed : {"31/02/2024", "  /  /    "}) {
+        SCOPED_TRACE(typed);
+        date->setFocus();
+        static_cast<ui::DateBox*>(date)->clearDate();
+        static_cast<ui::DateBox*>(date)->setDateText(QString::fromLatin1(typed));
+        QTest::keyClick(date, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), edit("TXTCODE"));
+        EXPECT_EQ(messages->texts(), QStringList());
+    }
+    const QString yesterday = QDate::currentDate().addDays(-1).toString("dd/MM/yyyy");
+    static_cast<ui::DateBox*>(date)->clearDate();
+    static_cast<ui::DateBox*>(date)->setDateText(yesterday);
+    typeInto("TXTCODE", "A12");
+    messages->answer(false);  // PRINT FEE RECEIPT
+    window->save();
+    ASSERT_EQ(count("FEESALE"), 1);
+    EXPECT_EQ(edit("txtkot")->text(), "2");
+    EXPECT_EQ(static_cast<ui::DateBox*>(date)->dateText(), yesterday);
+    EXPECT_EQ(QApplication::focusWidget(), date);
 }
