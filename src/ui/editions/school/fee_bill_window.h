@@ -17,6 +17,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 
 namespace lekha::print {
 class PrintOutput;
@@ -35,6 +36,32 @@ class PickBox;
 class FeeBillWindow : public QWidget, public YearFollower {
     Q_OBJECT
 public:
+    // Every control of the window, by the name it carries.
+    struct Controls {
+        QLineEdit* number = nullptr;      // txtkot
+        DateBox* date = nullptr;          // txtdt
+        QLineEdit* code = nullptr;        // TXTCODE, the admission number
+        QLineEdit* name = nullptr;        // TXTNAME
+        QLineEdit* course = nullptr;      // txtclp
+        Grid* grid = nullptr;             // MF2, the charges
+        QLabel* total = nullptr;          // lbltot
+        QLineEdit* discount = nullptr;    // TXTDISP
+        QLineEdit* fine = nullptr;        // TXTTXP
+        QLineEdit* net = nullptr;         // TXTNET
+        QLineEdit* cheque = nullptr;      // TXTCHQDD
+        QLineEdit* payModeBox = nullptr;  // TXTPAYMOD
+        PickBox* payMode = nullptr;       // its pick of the cash and bank accounts
+        QLineEdit* payment = nullptr;     // TXTPAYMENT
+        QLineEdit* dues = nullptr;        // TXTDUES
+        QLineEdit* editor = nullptr;      // Text2, over the current cell
+        QListWidget* fees = nullptr;      // List1, the fee heads under the fee name cell
+        DateBox* fromBox = nullptr;       // txtdt1, over the from cell
+        QPushButton* save = nullptr;      // Command1 "SAVE"
+        QPushButton* remove = nullptr;    // Command2 "DELETE"
+        QPushButton* reprint = nullptr;   // Command3 "REPRINT"
+        QPushButton* exit = nullptr;      // Command4 "EXIT"
+    };
+
     explicit FeeBillWindow(QWidget* parent = nullptr);
     static FeeBillWindow* open();
 
@@ -45,6 +72,7 @@ public:
     void deleteBill();
     void reprint();
 
+    const Controls& controls() const { return m_c; }
     const std::vector<entry::FeeLine>& lines() const { return m_lines; }
     void setPrintOutput(print::PrintOutput* output);
 
@@ -89,25 +117,7 @@ private:
     QString figureProblem(QLineEdit* box) const;
     bool figureTaken(QLineEdit* box);
 
-    QLineEdit* m_number;
-    DateBox* m_date;
-    QLineEdit* m_code;
-    QLineEdit* m_name;
-    QLineEdit* m_course;
-    Grid* m_grid;
-    QLabel* m_total;
-    QLineEdit* m_discount;
-    QLineEdit* m_fine;
-    QLineEdit* m_net;
-    QLineEdit* m_cheque;
-    QLineEdit* m_payModeBox;
-    PickBox* m_payMode;
-    QLineEdit* m_payment;
-    QLineEdit* m_dues;
-
-    QLineEdit* m_editor;  // Text2, over the current cell
-    QListWidget* m_fees;  // List1, the fee heads under the fee name cell
-    DateBox* m_fromBox;   // txtdt1, over the from cell
+    Controls m_c;
     school::ChargeGridKeys m_keys;
 
     std::vector<entry::FeeLine> m_lines;
