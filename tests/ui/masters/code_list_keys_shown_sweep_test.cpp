@@ -5,6 +5,7 @@
 #include "support/code_masters.h"
 #include "support/master_windows.h"
 #include "ui/entry/shown_sweep.h"
+#include "ui/masters/account_list_window.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/master_window_fixture.h"
@@ -37,6 +38,22 @@ const WalkedWindow kAccountMaster = {
     {"List1", "LIST2", "GLIST"},
     "TXTAD1",
     "TXTDC",
+    rowsOf({
+        {"TXTAD3", nullptr, {"LIST2", "", "", "", "", "", "LIST2"}},
+        {"TXTAD3", "m", {"", "LIST2", "LIST2", "LIST2", "LIST2", "LIST2", "LIST2"}},
+        {"TXT_P_GROUP", nullptr, {"GLIST", "", "", "", "", "", "GLIST"}},
+        {"TXT_P_GROUP", "r", {"", "GLIST", "GLIST", "GLIST", "GLIST", "GLIST", "GLIST"}},
+    }),
+};
+
+// The account list's district and product-group filters work as the account master's boxes,
+// but the window has no quit routine: Esc is typed and dropped, which shows the list; a name
+// taken by Enter hides the list and searches again, the cursor kept in the box.
+const WalkedWindow kAccountList = {
+    "account list",
+    {"LIST2", "GLIST"},
+    "TXTAD4",
+    "TXTAD3",
     rowsOf({
         {"TXTAD3", nullptr, {"LIST2", "", "", "", "", "", "LIST2"}},
         {"TXTAD3", "m", {"", "LIST2", "LIST2", "LIST2", "LIST2", "LIST2", "LIST2"}},
@@ -87,6 +104,14 @@ TEST_F(CodeListKeysShownSweep, AccountMastersDistrictAndProductGroupBoxes)
         // The account's name, so that the window lets the cursor into its other boxes.
         w->findChild<QLineEdit*>(QStringLiteral("TXTCNAME"))->setText("Ravi Traders");
         return static_cast<QWidget*>(w);
+    });
+}
+
+TEST_F(CodeListKeysShownSweep, AccountListsDistrictAndProductGroupFilters)
+{
+    drive(kAccountList, kKnown, [] {
+        shell::pickListOpen() = false;
+        return static_cast<QWidget*>(ui::AccountListWindow::open());
     });
 }
 
