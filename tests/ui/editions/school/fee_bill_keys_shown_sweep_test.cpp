@@ -108,6 +108,10 @@ const WalkedWindow kFeeGrid = {
           "List1 Text2"}},
         {"MF2", "a\n", {"", "txtdt1", "txtdt1", "txtdt1", "txtdt1", "txtdt1", "txtdt1"}},
         {"MF2", "a\n15042024", {"", "txtdt1", "txtdt1", "txtdt1", "txtdt1", "txtdt1", "txtdt1"}},
+        // A key in the from column is ignored; in the fee column it opens the editor with it,
+        // which its Enter writes and closes.
+        {"MF2", "}3", {"", "", "", "", "", "", "(closed)"}},
+        {"MF2", "}}}}}5", {"", "Text2", "Text2", "Text2", "Text2", "Text2", "(closed)"}},
         {"MF2", "l\n15042024\n", {"", "Text2", "Text2", "Text2", "Text2", "Text2", "(closed)"}},
     }),
 };
