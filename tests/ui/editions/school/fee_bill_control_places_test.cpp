@@ -2,7 +2,9 @@
 // first colours and the captions beside them, the charges grid's shape, and the cell editor, the
 // fee list and the from-date box laid over and under the cell they serve.
 
+#include "print/fills/label_places_small.h"
 #include "support/control_places.h"
+#include "support/recording_output.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 #include "support/written.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 namespace lekha::test {
@@ -218,6 +221,43 @@ TEST_F(FeeBillPlacesTest, TheCellEditorsStandOverTheCellTheyServe)
             QStringLiteral("at %1,%2 %3 wide").arg(cell.left()).arg(cell.top()).arg(cell.width()),
             QStringLiteral("at %1,%2 %3 wide").arg(at.left()).arg(at.top()).arg(at.width()));
     }
+}
+
+// The fee receipt as SAVE and REPRINT draw it: each label of its layout at its place, in its
+// ink, read back from the page the preview is given.
+TEST_F(FeeBillPlacesTest, TheFeeReceiptDrawsEachLabelAtItsPlaceFromSaveAndReprint)
+{
+    RecordingOutput printer;
+    ui::FeeBillWindow* w = ui::FeeBillWindow::open();
+    ASSERT_NE(w, nullptr);
+    w->setPrintOutput(&printer);
+    auto enter = [&](const char* name, const char* text) {
+        auto* box = w->findChild<QLineEdit*>(name);
+        ASSERT_NE(box, nullptr) << name;
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    enter("TXTCODE", "A12");
+    enter("TXTCHQDD", "123456");
+    enter("TXTPAYMOD", "CASH");
+    messages->answer(true);  // PRINT FEE RECEIPT
+    enter("TXTPAYMENT", "600");
+    enter("txtkot", "1");
+    auto* reprint = w->findChild<QPushButton*>("Command3");
+    ASSERT_NE(reprint, nullptr);
+    reprint->click();
+    ASSERT_EQ(printer.previewed.size(), 2u);
+    const int margin =
+        print::LayoutInstance::open(QStringLiteral("RPTZORP"), nullptr).layout().margins.left();
+    print::places::PlaceCheck places({});
+    const char* routes[] = {"SAVE", "REPRINT"};
+    for (int i = 0; i < 2; ++i)
+        places.checkDrawn(printer.previewed[i], "RPTZORP", margin, print::places::kRPTZORP,
+                          {"fee bill", 0, routes[i]});
+    EXPECT_EQ(places.differing(), 0);
+    RecordProperty("compared", places.compared());
 }
 
 }  // namespace
