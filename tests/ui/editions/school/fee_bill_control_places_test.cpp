@@ -48,6 +48,8 @@ constexpr KnownDifference kFeeBillKnown[] = {
      "a: \"PAYMENT\" beside a box the design leaves bare"},
     {"fee bill", "TXTDUES", "caption beside", "a: \"DUES\" beside a box the design leaves bare"},
     {"fee bill", "DUES AMOUNT", "label", "a: no \"DUES AMOUNT\" under the payment boxes"},
+    {"fee bill", "NET AMOUNT", "label shown",
+     "b: the fee bill's own window shows the net amount beside its caption"},
     {"fee bill", "MF2", "heading 1",
      "b: \"FEE NAME\" over the fee lines; the design's heading is the recalled sale lines'"},
     {"fee bill", "MF2", "width 1",
@@ -155,6 +157,8 @@ TEST_F(FeeBillPlacesTest, TheFeeBillWindowStandsAsDesigned)
     }
     // A label "DUES AMOUNT" under the payment boxes, none beside the payment and the dues.
     check.labelled("DUES AMOUNT", 1);
+    // The net amount and its caption are hidden; the figure is worked out all the same.
+    check.labelled("NET AMOUNT", 0);
     check.grids({{"MF2", 105, 8, {nullptr, "DESCRIPTION"}, {{0, 500}, {1, 4600}}, {}, kAny, 104}});
     check.noOverlaps();
 }
