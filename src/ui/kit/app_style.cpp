@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCache>
 #include <QHash>
 #include <QImage>
 #include <QPaintEngine>
@@ -9,8 +10,10 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleOption>
+#include <QTextLayout>
 #include <QVariant>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 
@@ -102,10 +105,26 @@ std::optional<QString> frameKey(QStyle::PrimitiveElement element, const QStyleOp
          p.window().color().rgba(), p.highlight().color().rgba(), ratioOf(*painter)});
 }
 
+// A caption's one line as the painter lays a text out in a rectangle: the line, its width
+// without the blanks after it, its advance with them, and its height.
+struct LaidLine {
+    LaidLine(const QString& text, const QFont& font, QPaintDevice* device)
+        : layout(text, font, device)
+    {
+    }
+    QTextLayout layout;
+    qreal width = 0;
+    qreal advance = 0;
+    qreal height = 0;
+};
+
 }  // namespace
 
 struct AppStyle::Frames {
     QHash<QRgb, QRgb> frameLines;  // a plain frame's line for each window colour
+    // Captions laid out once for the program: a report's captions, pushed along by long runs of
+    // blanks, were laid out afresh at every paint of every window showing them.
+    QCache<QString, LaidLine> lines{500};
 };
 
 AppStyle::AppStyle()
@@ -258,6 +277,97 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption* option, Q
         coloured.rect.moveTo(0, 0);
         QProxyStyle::drawControl(element, &coloured, p, widget);
     });
+}
+
+namespace {
+
+// One line of Latin letters, placed by its alignment alone, in a plain font: the texts a
+// painter lays out in a rectangle as a single line.
+bool oneLine(QPainter& painter, int flags, const QString& text)
+{
+    // A label asks for its tabs expanded (the text holds none) and its left and right taken
+    // as they stand, as a line from left to right takes them.
+    constexpr int kPlaced = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop |
+                            Qt::AlignBottom | Qt::AlignVCenter | Qt::AlignAbsolute |
+                            Qt::TextForceLeftToRight | Qt::TextExpandTabs;
+    const QFont& font = painter.font();
+    return !(flags & ~kPlaced) &&
+           (flags & Qt::TextForceLeftToRight || painter.layoutDirection() == Qt::LeftToRight) &&
+           !font.underline() && !font.overline() && !font.strikeOut() &&
+           painter.worldTransform().type() <= QTransform::TxTranslate &&
+           std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x100; });
+}
+
+}  // namespace
+
+bool AppStyle::drawLine(QPainter& painter, const QRect& rect, int flags, const QString& text) const
+{
+    if (!oneLine(painter, flags, text))
+        return false;
+    if (painter.pen().style() == Qt::NoPen)
+        return true;
+    QPaintDevice* device = painter.device();
+    // The same font lays out otherwise on a screen of another density.
+    const QString key = text + QChar(0) + painter.font().key() + QChar(0) +
+                        QString::number(device ? device->logicalDpiY() : 0) + QChar(0) +
+                        QString::number(device ? device->devicePixelRatio() : 1);
+    LaidLine* laid = m_frames->lines.object(key);
+    if (!laid) {
+        laid = new LaidLine(text, painter.font(), device);
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setAlignment(Qt::AlignLeft);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        laid->layout.setTextOption(option);
+        laid->layout.setCacheEnabled(true);
+        laid->layout.beginLayout();
+        QTextLine line = laid->layout.createLine();
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+        laid->layout.endLayout();
+        laid->width = line.naturalTextWidth();
+        laid->advance = line.horizontalAdvance();
+        laid->height = line.ascent() + line.descent();
+        m_frames->lines.insert(key, laid);
+    }
+    // Placed as the painter places it: the line's box by its width, its letters by its advance,
+    // and cut at the rectangle only where the box stands past it.
+    const QRectF r(rect);
+    const qreal top = flags & Qt::AlignBottom    ? r.height() - laid->height
+                      : flags & Qt::AlignVCenter ? (r.height() - laid->height) / 2
+                                                 : 0;
+    const auto along = [&](qreal width) {
+        return flags & Qt::AlignRight     ? r.width() - width
+               : flags & Qt::AlignHCenter ? (r.width() - width) / 2
+                                          : 0;
+    };
+    const QRectF box(r.x() + along(laid->width), r.y() + top, laid->width, laid->height);
+    const bool clip = !r.contains(box);
+    if (clip) {
+        painter.save();
+        painter.setClipRect(r, Qt::IntersectClip);
+    }
+    laid->layout.lineAt(0).draw(&painter, QPointF(r.x() + along(laid->advance), r.y() + top));
+    if (clip)
+        painter.restore();
+    return true;
+}
+
+void AppStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal,
+                            bool enabled, const QString& text, QPalette::ColorRole textRole) const
+{
+    // The base style draws an enabled text in its role's brush at the painter's pen width.
+    if (m_copies && enabled && painter && !text.isEmpty()) {
+        const QPen kept = painter->pen();
+        if (textRole != QPalette::NoRole)
+            painter->setPen(QPen(pal.brush(textRole), kept.widthF()));
+        const bool drawn = drawLine(*painter, rect, flags, text);
+        painter->setPen(kept);
+        if (drawn)
+            return;
+    }
+    QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
 }
 
 bool colourSections(QWidget* header, const QColor& colour)

@@ -11,7 +11,9 @@ namespace lekha::ui {
 // state and colours and kept in Qt's pixmap cache: a window of twenty boxes drew twenty
 // antialiased frames at every open, the largest part of painting it, a report's shaded scroll
 // bars most of its first paint, and a button's panel or a section was drawn anew for the palette
-// each open gives it.
+// each open gives it. A label's line of text is laid out once for each text and font and drawn
+// from that layout after, as the painter would lay it out: a report's captions, pushed along by
+// long runs of blanks, were laid out afresh at every paint of every window.
 class AppStyle : public QProxyStyle {
 public:
     AppStyle();
@@ -23,6 +25,9 @@ public:
                             QPainter* painter, const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal,
+                      bool enabled, const QString& text,
+                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
@@ -31,6 +36,8 @@ public:
     bool drawsFromPalette() const { return m_copies; }
 
 private:
+    // A caption's line drawn from its layout kept; false where the base style must draw it.
+    bool drawLine(QPainter& painter, const QRect& rect, int flags, const QString& text) const;
     bool drawPlainFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
 
     struct Frames;

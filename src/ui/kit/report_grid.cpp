@@ -181,6 +181,41 @@ private:
     QColor m_bodyText;  // none: the palette's
 };
 
+namespace {
+
+// A text laid out once for every cell that shows it (a ledger's dates, kinds and accounts come
+// again row after row), with the width eliding measures it by.
+struct Laid {
+    QStaticText text;
+    qreal advance = 0;
+};
+
+// One store for every grid of the program: each report window opened, and opened again, shows
+// the same dates, kinds and accounts in the same font. It goes before the application does,
+// which owns the fonts its layouts hold.
+struct LaidTexts {
+    QCache<QString, Laid> texts{1000};
+    QFont font;
+    int dpi = 0;
+    qreal ratio = 0;
+};
+
+LaidTexts* laidStore = nullptr;
+
+LaidTexts& laidTexts()
+{
+    if (!laidStore) {
+        laidStore = new LaidTexts;
+        qAddPostRoutine([] {
+            delete laidStore;
+            laidStore = nullptr;
+        });
+    }
+    return *laidStore;
+}
+
+}  // namespace
+
 // A plain cell is its colour and one line of text, drawn here as the style would draw it: the
 // style's own drawing lays each text out twice and was the most of a large report's first paint.
 // The cell with the focus frame, and a text of several lines or of another script, are left to
@@ -245,32 +280,30 @@ private:
                            [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x100; });
     }
 
-    // A text laid out once for every cell that shows it (a ledger's dates, kinds and accounts
-    // come again row after row), with the width eliding measures it by.
-    struct Laid {
-        QStaticText text;
-        qreal advance = 0;
-    };
-
-    const Laid& laidOut(const QString& text, const QStyleOptionViewItem& option) const
+    static const Laid& laidOut(const QString& text, const QStyleOptionViewItem& option)
     {
-        if (m_laidFont != option.font) {
-            m_laid.clear();
-            m_laidFont = option.font;
+        LaidTexts& laid = laidTexts();
+        // The same font on a screen of another density measures and lays out otherwise.
+        const QWidget* w = option.widget;
+        const int dpi = w ? w->logicalDpiY() : 0;
+        const qreal ratio = w ? w->devicePixelRatioF() : 0;
+        if (laid.font != option.font || laid.dpi != dpi || laid.ratio != ratio) {
+            laid.texts.clear();
+            laid.font = option.font;
+            laid.dpi = dpi;
+            laid.ratio = ratio;
         }
-        if (const Laid* laid = m_laid.object(text))
-            return *laid;
-        auto* laid =
+        if (const Laid* found = laid.texts.object(text))
+            return *found;
+        auto* made =
             new Laid{QStaticText(text), QFontMetricsF(option.fontMetrics).horizontalAdvance(text)};
-        laid->text.setTextFormat(Qt::PlainText);
-        laid->text.prepare(QTransform(), option.font);
-        m_laid.insert(text, laid);
-        return *laid;
+        made->text.setTextFormat(Qt::PlainText);
+        made->text.prepare(QTransform(), option.font);
+        laid.texts.insert(text, made);
+        return *made;
     }
 
     const ReportGridModel* m_model;
-    mutable QCache<QString, Laid> m_laid{1000};
-    mutable QFont m_laidFont;
 };
 
 ReportGrid::ReportGrid(int cols, QWidget* parent, const std::optional<QFont>& font)

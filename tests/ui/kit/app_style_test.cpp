@@ -459,6 +459,7 @@ const Caption kCaptions[] = {
      false,
      {300, 25}},
     {"a total at the right", "1,23,456.78 Dr", Qt::AlignRight, 9.75, true, {100, 25}},
+    {"the same total in another font", "1,23,456.78 Dr", Qt::AlignRight, 12, false, {100, 25}},
     {"blanks after the words, at the right",
      "TOTAL" + blanks(20),
      Qt::AlignRight,
@@ -524,8 +525,8 @@ QImage shownCaption(const Caption& c, QStyle* style, bool enabled)
 
 }  // namespace
 
-// A caption's runs of blanks are stepped over instead of laid out; its letters must stand on the
-// pixels the plain style lays them out on.
+// A caption's line is laid out once and drawn from its layout after; its letters must stand on
+// the pixels the plain style lays them out on, the first time and from the layout kept.
 TEST(AppStyle, ALabelsWordsStandWhereThePlainStyleLaysThemOutPixelForPixel)
 {
     const auto plain = plainStyle();

@@ -8,7 +8,9 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace lekha::ui;
 
@@ -172,6 +174,33 @@ TEST(ReportGrid, CutsACellsTextShortExactlyWhereTheStylesCellsDo)
             EXPECT_EQ(g.grab().toImage(), drawnByTheStyle(g))
                 << text.toStdString() << ", " << past << " px past its width";
         }
+}
+
+// Every grid draws from one store of laid-out texts: grids of the same texts in two fonts, shown
+// in turn, each cut short and placed as the style's cells are in its own font, never in the
+// font the store was filled in.
+TEST(ReportGrid, GridsOfTheSameTextsInOtherFontsEachDrawTheirOwn)
+{
+    const QStringList texts = {"1,00,000.00 Dr", "AVAWAY Traders", "TOTAL   "};
+    QFont big = QApplication::font();
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    big.setBold(true);
+    // The columns hold each text whole in the plain font and cut it short in the big one.
+    const QFontMetricsF plainMetrics(QApplication::font());
+    int width = 0;
+    for (const QString& text : texts)
+        width = std::max(width, int(std::ceil(plainMetrics.horizontalAdvance(text))) + 12);
+    for (const std::optional<QFont>& font :
+         {std::optional<QFont>(), std::optional<QFont>(big), std::optional<QFont>()}) {
+        ReportGrid g(3, nullptr, font);
+        g.resize(420, 120);
+        g.fill({"SL", "TEXT", "AGAIN"}, rowsOf({{texts[0], texts[1]}, {texts[2], texts[0]}}));
+        g.setColumnWidth(1, width);
+        g.setColumnWidth(2, width);
+        g.show();
+        QApplication::processEvents();
+        EXPECT_EQ(g.grab().toImage(), drawnByTheStyle(g)) << (font ? "big" : "plain");
+    }
 }
 
 // The grid fills its lines in itself; they must stand where the view's own pen draws them, in

@@ -429,6 +429,7 @@ void openSettlementList(const QString& name, std::optional<dialogs::ReportCaller
     s.place = {100, 600, 20500, 10000};
     s.gridPlace = {360, 1560, 19500, 6975};
     s.gridRows = kListRows;
+    s.background = kListBackground;
     s.labels = {
         {"LBLHD1", {240, 360, 15135, 615}, 9.75, true, Qt::AlignHCenter, QColor(0, 64, 0)},
         {"LBLHD2", {240, 960, 15135, 495}, 9.75, true, Qt::AlignHCenter},
