@@ -137,8 +137,6 @@ constexpr char kEscDropped[] = "Esc in the box is dropped: the window stays open
 constexpr char kListKept[] = "the payment-mode list stays shown when it loses the focus";
 
 const std::vector<KnownShown> kKnown = {
-    {"fee bill", "txtkot", nullptr, Press::EscNo, "", kEscDropped},
-    {"fee bill", "txtdt", nullptr, Press::EscNo, "", kEscDropped},
     {"fee bill", "TXTCHQDD", nullptr, Press::EscNo, "", kEscDropped},
     {"fee bill", "TXTPAYMOD", nullptr, Press::EscNo, "", kEscDropped},
     {"fee bill", "TXTPAYMOD", "c", Press::EscNo, "tlist", kEscDropped},
