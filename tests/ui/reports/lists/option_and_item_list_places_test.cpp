@@ -8,6 +8,7 @@
 #include "support/ledger_fixture.h"
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/window_openers.h"
 #include "ui/reports/lists/list_windows.h"
 #include "ui/reports/report_places_fixture.h"
 
@@ -62,6 +63,12 @@ struct DocumentKind {
 
 TEST_F(ReportPlaces, TheProductAndPartyVoucherListOfEachKindStandsAsDesigned)
 {
+    // A report window of another colour painted first, so that the list's colour is its own
+    // and not one a window left on their class.
+    ASSERT_TRUE(ui::WindowOpeners::open(QStringLiteral("FRM_PD_FI"), ui::Opening{}));
+    ASSERT_NE(report("FRM_PD_FI"), nullptr);
+    report("FRM_PD_FI")->close();
+    QApplication::processEvents();
     for (const DocumentKind& kind :
          {DocumentKind{dialogs::ReportCaller::SaleList, "sale item list", "LIST OF SALE  VOUCHER"},
           DocumentKind{dialogs::ReportCaller::PurchaseList, "purchase item list",
@@ -78,7 +85,6 @@ TEST_F(ReportPlaces, TheProductAndPartyVoucherListOfEachKindStandsAsDesigned)
         ui::openVoucherList(kind.caller);
         ui::ReportWindow* w = active(report("FRMSLLIST_PT_IT"));
         ASSERT_NE(w, nullptr);
-        // Its own colour, whichever report window painted its class before it.
         PlaceCheck check(w, "product and party list", kKnown);
         check.rows({
             {.control = "window",
