@@ -75,6 +75,13 @@ enum class DateCheck {
     None,         // whatever it holds: its save, where there is one, is left to judge it
 };
 
+// Esc in the date box.
+enum class DateEsc {
+    AsksToQuit,  // kQuitQuestion; a No hides the open lists
+    Closes,      // the window closes at once, asking nothing
+    Nothing,
+};
+
 // The number box on a new document: disabled, the focus in the date box; enabled with the
 // focus in it; enabled with the focus in the date box; or enabled with the focus left where
 // it is (on the button that cleared the window).
@@ -94,7 +101,11 @@ enum class NumberBoxEnter {
 
 // The number box left by Tab, a click or Enter's move.
 enum class NumberBoxLeft {
-    Recalls,  // the number it holds is read, the focus staying where it went
+    Recalls,  // the number it holds is read, the focus staying where it went; the shown
+              // document's own number reads nothing, its changes kept
+    // The number it holds is read every time, the shown document's own too: what is stored
+    // under it may have changed since (billed, cancelled).
+    RecallsEvenShown,
     // Nothing is read; the box shows the number of the document on the screen again, so that
     // a save never stores that document under a number only typed.
     ShownNumberBack,
@@ -188,6 +199,7 @@ struct EntryChoices {
     DateLeft dateLeft;
     DateUp dateUp;
     DateCheck dateCheck;
+    DateEsc dateEsc;
 
     // number box
     NewNumberBox numberBoxAtOpening;

@@ -32,6 +32,7 @@ const EntryChoices kSaleCancellationChoices{
     .dateLeft = DateLeft::MovesOnAsEnter,
     .dateUp = DateUp::Nothing,
     .dateCheck = DateCheck::None,
+    .dateEsc = DateEsc::Closes,
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = NewNumberBox::EnabledFocusStays,
     .numberEnter = NumberBoxEnter::RecallsInPlace,

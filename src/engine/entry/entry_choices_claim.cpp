@@ -28,10 +28,11 @@ const EntryChoices kClaimChoices{
     .dateLeft = DateLeft::MovesOnAsEnter,
     .dateUp = DateUp::LocksNumberBox,
     .dateCheck = DateCheck::None,
+    .dateEsc = DateEsc::Nothing,  // Esc in the date box does nothing
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = NewNumberBox::EnabledFocusInDate,
     .numberEnter = NumberBoxEnter::OnToDate,
-    .numberLeft = NumberBoxLeft::Recalls,
+    .numberLeft = NumberBoxLeft::RecallsEvenShown,
     .reading = NumberBoxReading::Whole,
     .notFound = {.text = nullptr, .leaves = NotFoundLeaves::WindowKept},
     .numberEsc = NumberBoxEsc::Closes,

@@ -29,11 +29,13 @@ const EntryChoices kOrderChoices{
     .fixed = {},
     .dateLeft = DateLeft::MovesOnAsEnter,
     .dateUp = DateUp::LocksNumberBox,
-    .dateCheck = DateCheck::RealDate,
+    // The date box tests nothing: the save converts the date and refuses one that is none.
+    .dateCheck = DateCheck::None,
+    .dateEsc = DateEsc::Nothing,  // Esc in the date box does nothing
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = NewNumberBox::EnabledFocusInDate,
     .numberEnter = NumberBoxEnter::OnToDate,
-    .numberLeft = NumberBoxLeft::Recalls,
+    .numberLeft = NumberBoxLeft::RecallsEvenShown,
     .reading = NumberBoxReading::Leading,
     .notFound = {.text = nullptr, .leaves = NotFoundLeaves::WindowKept},
     .numberEsc = NumberBoxEsc::Closes,
@@ -64,10 +66,11 @@ const EntryChoices kOrderCancelChoices{
     .dateLeft = DateLeft::MovesOnAsEnter,
     .dateUp = DateUp::LocksNumberBox,
     .dateCheck = DateCheck::None,
+    .dateEsc = DateEsc::Nothing,  // Esc in the date box does nothing
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = NewNumberBox::EnabledFocusInNumber,
     .numberEnter = NumberBoxEnter::OnToDate,
-    .numberLeft = NumberBoxLeft::Recalls,
+    .numberLeft = NumberBoxLeft::RecallsEvenShown,
     .reading = NumberBoxReading::Whole,
     .notFound = {.text = nullptr, .leaves = NotFoundLeaves::WindowKept},
     .numberEsc = NumberBoxEsc::Closes,

@@ -38,6 +38,7 @@ const EntryChoices kSaleChoices{
     .dateLeft = DateLeft::MovesOnAsEnter,
     .dateUp = DateUp::Moves,
     .dateCheck = DateCheck::InBooksYear,
+    .dateEsc = DateEsc::AsksToQuit,
     .numberBoxAtOpening = NewNumberBox::DisabledFocusInDate,
     .numberBoxForNext = NewNumberBox::DisabledFocusInDate,
     .numberEnter = NumberBoxEnter::OnToDate,

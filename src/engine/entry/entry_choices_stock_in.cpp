@@ -37,6 +37,7 @@ const EntryChoices kStockInChoices{
     .dateLeft = DateLeft::MovesOnAsEnter,
     .dateUp = DateUp::Moves,
     .dateCheck = DateCheck::InBooksYear,
+    .dateEsc = DateEsc::AsksToQuit,
     .numberBoxAtOpening = NewNumberBox::DisabledFocusInDate,
     .numberBoxForNext = NewNumberBox::DisabledFocusInDate,
     .numberEnter = NumberBoxEnter::OnToDate,

@@ -6,26 +6,19 @@
 #include "engine/entry/bill_print_state.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
+#include "engine/entry/entry_flow_doc.h"
 #include "engine/entry/header_flow.h"
 
 #include <algorithm>
 
 namespace lekha::entry {
 
-namespace {
+using namespace flow_doc;
 
-const QString kDateForm = QStringLiteral("dd/MM/yyyy");
-
-bool keeps(std::span<const EntryField> kept, EntryField field)
-{
-    return std::find(kept.begin(), kept.end(), field) != kept.end();
-}
-
-}  // namespace
-
-EntryFlow::EntryFlow(const EntryChoices& choices, const DocKind* ownKind, Document& doc,
-                     EntryHost& host, Questions& questions, EntryStore& store,
-                     EntryPrinter& printer)
+template <class Doc>
+EntryFlowOf<Doc>::EntryFlowOf(const EntryChoices& choices, const DocKind* ownKind, Doc& doc,
+                              EntryHostOf<Doc>& host, Questions& questions,
+                              EntryStoreOf<Doc>& store, EntryPrinter& printer)
     : m_choices(choices),
       m_ownKind(ownKind),
       m_doc(doc),
@@ -39,24 +32,30 @@ EntryFlow::EntryFlow(const EntryChoices& choices, const DocKind* ownKind, Docume
 // ---------------------------------------------------------------------------------------------
 // the number box
 
-NumberBoxReading EntryFlow::reading() const
+template <class Doc>
+NumberBoxReading EntryFlowOf<Doc>::reading() const
 {
     if (m_handedOver && m_ownKind && m_ownKind->handedOverNumberBox)
         return *m_ownKind->handedOverNumberBox;
     return m_choices.reading;
 }
 
-BoxNumber EntryFlow::boxOf(const QString& text) const
+template <class Doc>
+BoxNumber EntryFlowOf<Doc>::boxOf(const QString& text) const
 {
     return entry::boxNumber(reading(), text);
 }
 
-bool EntryFlow::mayDropChanges(const QString& number)
+template <class Doc>
+bool EntryFlowOf<Doc>::mayDropChanges(const QString& number)
 {
-    return !hasUnsavedChanges() || m_questions.ask(QString::fromLatin1(kDropChanges) + number);
+    // A window that saves nothing has no work of its own to lose.
+    return m_choices.afterSave == AfterSave::NoSave || !hasUnsavedChanges() ||
+           m_questions.ask(QString::fromLatin1(kDropChanges) + number);
 }
 
-void EntryFlow::readNumber(const QString& typed, bool keepFocus, const char* notFound)
+template <class Doc>
+void EntryFlowOf<Doc>::readNumber(const QString& typed, bool keepFocus, const char* notFound)
 {
     const BoxNumber box = boxOf(typed);
     if (box.ask == BoxNumber::Document) {
@@ -76,19 +75,22 @@ void EntryFlow::readNumber(const QString& typed, bool keepFocus, const char* not
     emptyFor(box.number, text, typed);
 }
 
-bool EntryFlow::openNumber(qint64 number, const char* notFound, bool keepFocus)
+template <class Doc>
+bool EntryFlowOf<Doc>::openNumber(qint64 number, const char* notFound, bool keepFocus)
 {
     if (!mayDropChanges(QString::number(number)))
         return false;
-    LoadResult loaded = m_store.load(number);
+    auto loaded = m_store.load(number);
     if (!loaded.found) {
         // A document read in part is never shown: nothing of it stays to be saved over it.
         const QString text =
             notFound && !loaded.unreadable ? QString::fromLatin1(notFound) : loaded.message;
-        if (m_choices.notFound.leaves == NotFoundLeaves::WindowKept)
-            m_questions.tell(text);
-        else
+        if (m_choices.notFound.leaves == NotFoundLeaves::WindowKept) {
+            if (!text.isEmpty())
+                m_questions.tell(text);
+        } else {
             emptyFor(number, text);
+        }
         return false;
     }
     if (!loaded.message.isEmpty())
@@ -97,22 +99,41 @@ bool EntryFlow::openNumber(qint64 number, const char* notFound, bool keepFocus)
     showStored(std::move(loaded.document));
     if (!keepFocus)
         m_host.focus(EntryField::Date, 0);
+    if (asksOnRecall(loaded))
+        askOnRecall(number);
     return true;
 }
 
-void EntryFlow::emptyFor(qint64 number, const QString& notFound, const QString& boxText)
+template <class Doc>
+void EntryFlowOf<Doc>::askOnRecall(qint64 number)
+{
+    const char* question = m_choices.recallQuestion;
+    if (!question || !m_questions.ask(QString::fromLatin1(question)))
+        return;
+    // A window that prints nothing asks its recall question to cancel what it recalled.
+    if (m_choices.printGoesTo == PrintGoesTo::Nowhere) {
+        if (const StoreResult r = m_store.cancel(number); !r.done && !r.message.isEmpty())
+            m_questions.tell(r.message);
+        return;
+    }
+    printStored(number, EntryPrinter::Why::Recall);
+}
+
+template <class Doc>
+void EntryFlowOf<Doc>::emptyFor(qint64 number, const QString& notFound, const QString& boxText)
 {
     if (!notFound.isEmpty())
         m_questions.tell(notFound);
     // What stays on the screen is what a save would store: nothing of the other document.
-    m_doc.clearForNumber(number);
+    clearForNumber(m_doc, number);
     m_host.showDocument(false);
     if (!boxText.isNull())
         m_host.setText(EntryField::Number, boxText);
     entriesShown();
 }
 
-void EntryFlow::showStored(Document stored)
+template <class Doc>
+void EntryFlowOf<Doc>::showStored(Doc stored)
 {
     m_doc = std::move(stored);
     m_storedShown = true;
@@ -120,20 +141,21 @@ void EntryFlow::showStored(Document stored)
     entriesShown();
 }
 
-void EntryFlow::nameShownAgain()
+template <class Doc>
+void EntryFlowOf<Doc>::nameShownAgain()
 {
     // A number nothing is stored under stays: the number the document is saved under as a new
     // one.
     const BoxNumber box = boxOf(m_host.text(EntryField::Number));
-    if (box.ask != BoxNumber::Document || box.number == m_doc.header.number ||
+    if (box.ask != BoxNumber::Document || box.number == numberOf(m_doc) ||
         !m_store.exists(box.number))
         return;
-    m_host.setText(EntryField::Number, validNumber(m_doc.header.number)
-                                           ? QString::number(m_doc.header.number)
-                                           : QString());
+    m_host.setText(EntryField::Number,
+                   validNumber(numberOf(m_doc)) ? QString::number(numberOf(m_doc)) : QString());
 }
 
-bool EntryFlow::numberKey(EntryKey key)
+template <class Doc>
+bool EntryFlowOf<Doc>::numberKey(EntryKey key)
 {
     if (key.kind == EntryKey::Escape) {
         switch (m_choices.numberEsc) {
@@ -164,13 +186,15 @@ bool EntryFlow::numberKey(EntryKey key)
     return false;
 }
 
-void EntryFlow::reload()
+template <class Doc>
+void EntryFlowOf<Doc>::reload()
 {
     readNumber(m_host.text(EntryField::Number), true,
                m_ownKind ? m_ownKind->texts.reloadNotFoundMessage : nullptr);
 }
 
-void EntryFlow::open(qint64 number)
+template <class Doc>
+void EntryFlowOf<Doc>::open(qint64 number)
 {
     if (m_choices.handOver == HandOver::None)
         return;
@@ -198,7 +222,8 @@ void EntryFlow::open(qint64 number)
 // ---------------------------------------------------------------------------------------------
 // a new document
 
-void EntryFlow::drawNextNumber()
+template <class Doc>
+void EntryFlowOf<Doc>::drawNextNumber()
 {
     const NextNumber next = m_store.nextNumber();
     if (!next.message.isEmpty()) {
@@ -207,21 +232,16 @@ void EntryFlow::drawNextNumber()
         else
             m_questions.tell(next.message);
     }
-    m_doc.header.number = next.number;
+    numberOf(m_doc) = next.number;
     m_host.setText(EntryField::Number, next.failure ? QString() : QString::number(next.number));
     m_host.setEnabled(EntryField::Number,
                       m_choices.numberBoxForNext != NewNumberBox::DisabledFocusInDate);
 }
 
-void EntryFlow::newDocument()
+template <class Doc>
+void EntryFlowOf<Doc>::newDocument()
 {
-    const QDate date = m_doc.header.date;
-    const QString type = m_doc.header.saleType;
-    m_doc.clearForNext();
-    if (keeps(m_choices.clearingKeeps, EntryField::Date))
-        m_doc.header.date = date;
-    if (keeps(m_choices.clearingKeeps, EntryField::Type))
-        m_doc.header.saleType = type;
+    clearKeeping(m_doc, m_choices.clearingKeeps);
     m_storedShown = false;
     m_host.clearForNext(m_choices.clearingKeeps);
     drawNextNumber();
@@ -233,48 +253,51 @@ void EntryFlow::newDocument()
                      0);
 }
 
-bool EntryFlow::mayLeaveYear(const QString& question)
+template <class Doc>
+bool EntryFlowOf<Doc>::mayLeaveYear(const QString& question)
 {
-    return m_doc.state == DocState::New || !hasUnsavedChanges() || m_questions.ask(question);
+    return isNew(m_doc) || !hasUnsavedChanges() || m_questions.ask(question);
 }
 
-void EntryFlow::followYear(const QDate& date)
+template <class Doc>
+void EntryFlowOf<Doc>::followYear(const QDate& date)
 {
-    m_doc.header.date = date;
+    dateOf(m_doc) = date;
     m_host.setText(EntryField::Date, date.toString(kDateForm));
     // The stored one stays in its own year as stored: saved here it would go into this year's
     // tables under its number, over this year's document of that number.
-    if (m_doc.state != DocState::New) {
+    if (!isNew(m_doc)) {
         newDocument();
         return;
     }
     drawNextNumber();
     // What was typed stays as unsaved as it was: only the number and the date are new.
-    m_shown.header.number = m_doc.header.number;
-    m_shown.header.date = date;
+    numberOf(m_shown) = numberOf(m_doc);
+    dateOf(m_shown) = date;
 }
 
 // ---------------------------------------------------------------------------------------------
 // the save, the prints, the delete, the quit question
 
-Document EntryFlow::underShownNumber() const
+template <class Doc>
+Doc EntryFlowOf<Doc>::underShownNumber() const
 {
     // A number typed over the document and not loaded, one nothing was stored under, is the
     // one the user sees: the document goes there as a new one, so that the store never lets
     // it replace a document stored there meanwhile; a box that names no number stores it
     // nowhere.
-    Document doc = m_doc;
+    Doc doc = m_doc;
     const BoxNumber box = boxOf(m_host.text(EntryField::Number));
     const qint64 shown = box.ask == BoxNumber::Document ? box.number : 0;
-    if (shown != doc.header.number) {
-        doc.header.number = shown;
-        if (doc.state == DocState::Loaded)
-            doc.state = DocState::New;
+    if (shown != numberOf(doc)) {
+        numberOf(doc) = shown;
+        storedAsNew(doc);
     }
     return doc;
 }
 
-void EntryFlow::save()
+template <class Doc>
+void EntryFlowOf<Doc>::save()
 {
     if (m_choices.afterSave == AfterSave::NoSave)
         return;
@@ -282,37 +305,39 @@ void EntryFlow::save()
         changeStored();
         return;
     }
-    if (!m_questions.ask(QString::fromLatin1(m_choices.questions.save))) {
+    // A window that saves at once asks nothing first.
+    if (m_choices.questions.save &&
+        !m_questions.ask(QString::fromLatin1(m_choices.questions.save))) {
         m_host.focus(EntryField::Date, 0);
         return;
     }
-    const Document shown = underShownNumber();
+    const Doc shown = underShownNumber();
     // Asked before the one step that stores it all, and only of what can be stored.
     const char* postQuestion = m_choices.questions.post;
-    const bool post =
-        !postQuestion || (settings().D_CH_RM > 0 && shown.header.date.isValid() &&
-                          validNumber(shown.header.number) && shown.state != DocState::Cancelled &&
-                          m_questions.ask(QString::fromLatin1(postQuestion)));
+    const bool post = !postQuestion || (settings().D_CH_RM > 0 && dateOf(shown).isValid() &&
+                                        validNumber(numberOf(shown)) && !isCancelled(shown) &&
+                                        m_questions.ask(QString::fromLatin1(postQuestion)));
     // Refused or failed: nothing stored, the document stays on the screen to be put right.
-    const SaveResult saved = m_store.save(shown, post);
+    const auto saved = m_store.save(shown, post);
     if (!saved.saved) {
         m_questions.tell(saved.message);
         return;
     }
     if (!saved.message.isEmpty())
         m_questions.tell(saved.message);
-    if (m_host.messageSaved(saved.document) == SavedMessage::Waits) {
-        m_waiting = saved.document;
+    if (m_host.messageSaved(savedOf(saved)) == SavedMessage::Waits) {
+        m_waiting = savedOf(saved);
         return;
     }
-    finishSave(saved.document);
+    finishSave(savedOf(saved));
 }
 
-void EntryFlow::messageAnswered(bool failed)
+template <class Doc>
+void EntryFlowOf<Doc>::messageAnswered(bool failed)
 {
     if (!m_waiting)
         return;
-    Document saved = std::move(*m_waiting);
+    Doc saved = std::move(*m_waiting);
     m_waiting.reset();
     // A send that failed ends the save there: the saved document on the screen.
     if (failed)
@@ -321,16 +346,17 @@ void EntryFlow::messageAnswered(bool failed)
         finishSave(saved);
 }
 
-void EntryFlow::finishSave(const Document& saved)
+template <class Doc>
+void EntryFlowOf<Doc>::finishSave(const Doc& saved)
 {
     bool asked = m_choices.savePrint == SavePrint::Asked;
     if (m_choices.savePrint == SavePrint::AskedWhenPriced)
         asked = std::any_of(saved.lines.begin(), saved.lines.end(),
-                            [](const Line& l) { return l.AMOUNT > 0; });
+                            [](const auto& l) { return l.AMOUNT > 0; });
     bool cleared = false;
     if (asked && m_choices.questions.print &&
         m_questions.ask(QString::fromLatin1(m_choices.questions.print)))
-        cleared = printStored(saved.header.number, EntryPrinter::Why::Save);
+        cleared = printStored(numberOf(saved), EntryPrinter::Why::Save);
     switch (m_choices.afterSave) {
         case AfterSave::NextDocument:
         case AfterSave::StoredChangedThenNext:
@@ -346,7 +372,8 @@ void EntryFlow::finishSave(const Document& saved)
     }
 }
 
-bool EntryFlow::printStored(qint64 number, EntryPrinter::Why why)
+template <class Doc>
+bool EntryFlowOf<Doc>::printStored(qint64 number, EntryPrinter::Why why)
 {
     // The document as stored, never the screen: what was not saved does not print.
     const EntryPrinted printed = m_printer.print(number, why);
@@ -360,7 +387,8 @@ bool EntryFlow::printStored(qint64 number, EntryPrinter::Why why)
     return false;
 }
 
-void EntryFlow::reprint()
+template <class Doc>
+void EntryFlowOf<Doc>::reprint()
 {
     if (m_choices.reprint == ReprintClearing::NoReprint)
         return;
@@ -368,8 +396,8 @@ void EntryFlow::reprint()
     // shown prints, as stored.
     const qint64 number = m_choices.numberLeft != NumberBoxLeft::Kept
                               ? parseNumber(m_host.text(EntryField::Number))
-                          : m_doc.state == DocState::New ? 0
-                                                         : m_doc.header.number;
+                          : isNew(m_doc) ? 0
+                                         : numberOf(m_doc);
     if (!validNumber(number)) {
         m_questions.tell(m_printer.notStored());
         return;
@@ -391,36 +419,39 @@ void EntryFlow::reprint()
     }
 }
 
-std::optional<Document> EntryFlow::storedOnScreen(qint64 number)
+template <class Doc>
+std::optional<Doc> EntryFlowOf<Doc>::storedOnScreen(qint64 number)
 {
-    const LoadResult stored = m_store.load(number);
+    const auto stored = m_store.load(number);
     if (!stored.found) {
         m_questions.tell(stored.message);
         return std::nullopt;
     }
-    const bool onScreen = m_doc.state != DocState::New && m_doc.header.number == number;
+    const bool onScreen = !isNew(m_doc) && numberOf(m_doc) == number;
     if (!onScreen && !openNumber(number, nullptr, false))
         return std::nullopt;
     return stored.document;
 }
 
-void EntryFlow::changeStored()
+template <class Doc>
+void EntryFlowOf<Doc>::changeStored()
 {
     // The document the change takes is the one the box names, on the screen as stored and
     // named in the question: a number typed over after a recall never takes another unseen.
     const qint64 number = parseNumber(m_host.text(EntryField::Number));
     if (!validNumber(number))
         return;
-    const std::optional<Document> stored = storedOnScreen(number);
+    const std::optional<Doc> stored = storedOnScreen(number);
     if (!stored || !m_questions.ask(questionNaming(m_choices.questions.save, *stored)))
         return;
-    const SaveResult changed = m_store.save(*stored, false);
+    const auto changed = m_store.save(*stored, false);
     m_questions.tell(changed.message);
     if (changed.saved)
-        finishSave(changed.document);
+        finishSave(savedOf(changed));
 }
 
-void EntryFlow::remove()
+template <class Doc>
+void EntryFlowOf<Doc>::remove()
 {
     const RemoveChoice& way = m_choices.remove;
     if (way.way == Removal::None)
@@ -438,7 +469,7 @@ void EntryFlow::remove()
         m_questions.ask(QString::fromLatin1(m_choices.questions.remove));
         return;
     }
-    const std::optional<Document> stored = storedOnScreen(number);
+    const std::optional<Doc> stored = storedOnScreen(number);
     if (!stored || !m_questions.ask(questionNaming(m_choices.questions.remove, *stored)))
         return;
     const StoreResult removed = m_store.remove(number, userType);
@@ -447,13 +478,15 @@ void EntryFlow::remove()
         newDocument();
 }
 
-void EntryFlow::closeNow()
+template <class Doc>
+void EntryFlowOf<Doc>::closeNow()
 {
     m_storedShown = false;
     m_host.close();
 }
 
-bool EntryFlow::askToQuit()
+template <class Doc>
+bool EntryFlowOf<Doc>::askToQuit()
 {
     if (!m_questions.ask(QString::fromLatin1(kQuitQuestion)))
         return false;
@@ -462,7 +495,8 @@ bool EntryFlow::askToQuit()
     return true;
 }
 
-bool EntryFlow::quit()
+template <class Doc>
+bool EntryFlowOf<Doc>::quit()
 {
     m_host.hideOpenList();
     if (askToQuit())
@@ -472,228 +506,7 @@ bool EntryFlow::quit()
     return false;
 }
 
-// ---------------------------------------------------------------------------------------------
-// the header keys
-
-const HeaderStep* EntryFlow::step(EntryField box) const
-{
-    for (const HeaderStep& s : m_choices.header)
-        if (s.field == box)
-            return &s;
-    return nullptr;
-}
-
-void EntryFlow::go(EntryField to)
-{
-    if (to == EntryField::None)
-        return;
-    // A locked number box opens for the way back to a stored document's number.
-    if (to == EntryField::Number)
-        m_host.setEnabled(EntryField::Number, true);
-    // Up comes into the address lines at the last.
-    m_host.focus(to, to == EntryField::Addresses ? m_host.addressLines() - 1 : 0);
-}
-
-bool EntryFlow::key(EntryField box, EntryKey key, int line)
-{
-    switch (box) {
-        case EntryField::Number:
-            return numberKey(key);
-        case EntryField::Date:
-            return dateKey(key);
-        case EntryField::Addresses:
-            return addressKey(key, line);
-        default:
-            break;
-    }
-    const HeaderStep* s = step(box);
-    switch (key.kind) {
-        case EntryKey::Enter:
-            if (box != EntryField::Order && box != EntryField::Code)
-                return false;
-            m_host.lookUp(box);
-            return true;
-        case EntryKey::Up:
-            if (!s || s->up == EntryField::None)
-                return false;
-            go(s->up);
-            return true;
-        case EntryKey::Down:
-            // Down in the order box undoes the Up that led there.
-            if (box != EntryField::Order)
-                return false;
-            for (const HeaderStep& from : m_choices.header) {
-                if (from.up == EntryField::Order) {
-                    go(from.field);
-                    return true;
-                }
-            }
-            return false;
-        case EntryKey::F2:
-            if (box != EntryField::Party)
-                return false;
-            m_host.focus(EntryField::Items, 0);
-            return true;
-        case EntryKey::F3:
-            if (box != EntryField::Party)
-                return false;
-            m_host.openMaster(box);
-            return true;
-        case EntryKey::Escape:
-        case EntryKey::F11:
-            return false;
-    }
-    return false;
-}
-
-bool EntryFlow::addressKey(EntryKey key, int line)
-{
-    const HeaderStep* s = step(EntryField::Addresses);
-    if (key.kind == EntryKey::Up) {
-        // A window whose address lines lead nowhere back leaves Up in every line alone.
-        if (!s || s->up == EntryField::None)
-            return false;
-        if (line > 0)
-            m_host.focus(EntryField::Addresses, line - 1);
-        else
-            go(s->up);
-        return true;
-    }
-    if (key.kind != EntryKey::Enter)
-        return false;
-    if (line + 1 < m_host.addressLines()) {
-        m_host.focus(EntryField::Addresses, line + 1);
-        return true;
-    }
-    const EntryField to = s ? s->enter : EntryField::Items;
-    if (to != EntryField::Items || !m_host.opensBillInformation())
-        m_host.focus(to, 0);
-    return true;
-}
-
-void EntryFlow::takeDate()
-{
-    m_doc.header.date = QDate::fromString(m_host.text(EntryField::Date), kDateForm);
-}
-
-bool EntryFlow::dateStands()
-{
-    takeDate();
-    QString refusal;
-    switch (m_choices.dateCheck) {
-        case DateCheck::InBooksYear: {
-            const db::Books year = m_store.books();
-            refusal = dateRefusal(m_doc.header.date, year.from(), year.to());
-            break;
-        }
-        case DateCheck::RealDate:
-            if (!m_doc.header.date.isValid())
-                refusal = QString::fromLatin1(kDateNotCorrect);
-            break;
-        case DateCheck::None:
-            break;
-    }
-    if (refusal.isEmpty())
-        return true;
-    m_questions.tell(refusal);
-    return false;
-}
-
-EntryField EntryFlow::afterDate() const
-{
-    const HeaderStep* s = step(EntryField::Date);
-    EntryField to = s ? s->enter : EntryField::Items;
-    // A fixed field passes the focus on, to one itself passed over when fixed.
-    for (bool skipped = true; skipped;) {
-        skipped = false;
-        for (const FixedField& f : m_choices.fixed) {
-            if (f.field == to && fixedName(f.setting)) {
-                to = f.skippedTo;
-                skipped = true;
-            }
-        }
-    }
-    return to;
-}
-
-void EntryFlow::dateOn()
-{
-    if (!dateStands())
-        return;  // the box keeps the focus
-    go(m_numberUnlocked ? EntryField::Number : afterDate());
-}
-
-bool EntryFlow::dateKey(EntryKey key)
-{
-    switch (key.kind) {
-        case EntryKey::Enter:
-            dateOn();
-            return true;
-        case EntryKey::Escape:
-            // Where the number box closes at once, so does the date box beside it.
-            if (m_choices.numberEsc == NumberBoxEsc::Closes) {
-                closeNow();
-                return true;
-            }
-            // The date box's second Esc routine: the lists only, nothing asked.
-            if (!quit())
-                m_host.hideOpenList();
-            return true;
-        case EntryKey::Up:
-        case EntryKey::F2:
-        case EntryKey::F11:
-            if (m_choices.dateUp == DateUp::Nothing)
-                return false;
-            if (m_choices.dateUp == DateUp::LocksNumberBox) {
-                if (key.kind != EntryKey::Up)
-                    return false;
-                m_host.setEnabled(EntryField::Number, false);
-                return true;
-            }
-            // The way back to the number, to recall a stored document there.
-            go(EntryField::Number);
-            if (m_choices.dateUp == DateUp::MovesThenOnAsLeft) {
-                // The date box, left so, still sends the focus on; the number box it passed
-                // through reads what it holds, as when the user leaves it.
-                left(EntryField::Date);
-                left(EntryField::Number);
-            }
-            return true;
-        case EntryKey::Down:
-        case EntryKey::F3:
-            return false;
-    }
-    return false;
-}
-
-void EntryFlow::left(EntryField box)
-{
-    if (box == EntryField::Date) {
-        if (!dateStands()) {
-            m_host.focusBack(EntryField::Date);
-            return;
-        }
-        if (m_choices.dateLeft == DateLeft::MovesOnAsEnter)
-            go(m_numberUnlocked ? EntryField::Number : afterDate());
-        return;
-    }
-    if (box != EntryField::Number)
-        return;
-    if (m_choices.numberLeft == NumberBoxLeft::Kept)
-        return;
-    const QString typed = m_host.text(EntryField::Number);
-    if (m_choices.numberLeft == NumberBoxLeft::ShownNumberBack) {
-        if (boxOf(typed).number != m_doc.header.number)
-            m_host.setText(EntryField::Number, validNumber(m_doc.header.number)
-                                                   ? QString::number(m_doc.header.number)
-                                                   : QString());
-        return;
-    }
-    // Passing through the box leaves the document shown as it stands, changes and all.
-    if (const BoxNumber shown = boxOf(typed);
-        shown.ask == BoxNumber::Document && shown.number == m_doc.header.number)
-        return;
-    readNumber(typed, true);
-}
+template class EntryFlowOf<Document>;
+template class EntryFlowOf<Order>;
 
 }  // namespace lekha::entry

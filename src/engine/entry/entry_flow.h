@@ -3,6 +3,7 @@
 #include "engine/entry/document.h"
 #include "engine/entry/entry_choices.h"
 #include "engine/entry/entry_store.h"
+#include "engine/entry/order.h"
 
 #include <QDate>
 #include <QString>
@@ -45,7 +46,8 @@ struct EntryPrinted {
 // Where a window's prints go, by why they are made.
 class EntryPrinter {
 public:
-    enum class Why { Save, Reprint };
+    // Recall: a stored document just recalled, where its recall question was answered Yes.
+    enum class Why { Save, Reprint, Recall };
     virtual ~EntryPrinter() = default;
     virtual EntryPrinted print(qint64 number, Why why) = 0;
     // What REPRINT tells where the number box names no document.
@@ -57,10 +59,11 @@ public:
 enum class SavedMessage { GoesOn, Waits };
 
 // The window as the flow sees it. The boxes are named by what they hold; every call is
-// synchronous.
-class EntryHost {
+// synchronous. `Doc`: the document its screen holds (a trading document, an order).
+template <class Doc>
+class EntryHostOf {
 public:
-    virtual ~EntryHost() = default;
+    virtual ~EntryHostOf() = default;
 
     // The number and date boxes' texts.
     virtual QString text(EntryField box) const = 0;
@@ -95,20 +98,24 @@ public:
     // over them instead, which hands the focus on itself.
     virtual bool opensBillInformation() = 0;
     // The saved document's message to its party.
-    virtual SavedMessage messageSaved(const Document& saved) = 0;
+    virtual SavedMessage messageSaved(const Doc& saved) = 0;
 };
+using EntryHost = EntryHostOf<Document>;
 
 // An entry window's flow around its document, as its row of choices says: the header keys, the
 // number box (reading it, Enter against leaving it, a load or a refusal over unsaved changes,
 // not found, a hand-over), a new document, the save with its questions, the print hand-shake,
 // REPRINT, DELETE and the quit question. The window draws what it is told and keeps its own
-// boxes' look-ups; the stored side is its EntryStore.
-class EntryFlow {
+// boxes' look-ups; the stored side is its EntryStore. One flow serves every document type: the
+// trading documents (EntryFlow) and the orders and claims (OrderEntryFlow).
+template <class Doc>
+class EntryFlowOf {
 public:
     // `ownKind`: where the kind reads a handed-over number, and the number on a reload, its own
     // way; nullptr: the row's reading alone.
-    EntryFlow(const EntryChoices& choices, const DocKind* ownKind, Document& doc, EntryHost& host,
-              Questions& questions, EntryStore& store, EntryPrinter& printer);
+    EntryFlowOf(const EntryChoices& choices, const DocKind* ownKind, Doc& doc,
+                EntryHostOf<Doc>& host, Questions& questions, EntryStoreOf<Doc>& store,
+                EntryPrinter& printer);
 
     const EntryChoices& choices() const { return m_choices; }
 
@@ -163,13 +170,15 @@ private:
     void readNumber(const QString& typed, bool keepFocus, const char* notFound = nullptr);
     bool openNumber(qint64 number, const char* notFound, bool keepFocus);
     void emptyFor(qint64 number, const QString& notFound, const QString& boxText = {});
-    void showStored(Document stored);
+    void showStored(Doc stored);
+    // The recall question, where the row asks one of a stored document just shown.
+    void askOnRecall(qint64 number);
     bool mayDropChanges(const QString& number);
-    Document underShownNumber() const;
-    void finishSave(const Document& saved);
+    Doc underShownNumber() const;
+    void finishSave(const Doc& saved);
     // The stored `number` on the screen as stored now, to be named in a question; none, told,
     // when nothing is stored under it or the user keeps the unsaved work on the screen.
-    std::optional<Document> storedOnScreen(qint64 number);
+    std::optional<Doc> storedOnScreen(qint64 number);
     // The save of a row whose save changes the stored document the number box names.
     void changeStored();
     // A print of the stored `number`; true when its hand-shake cleared the window.
@@ -192,16 +201,20 @@ private:
 
     const EntryChoices& m_choices;
     const DocKind* m_ownKind;
-    Document& m_doc;
-    EntryHost& m_host;
+    Doc& m_doc;
+    EntryHostOf<Doc>& m_host;
     Questions& m_questions;
-    EntryStore& m_store;
+    EntryStoreOf<Doc>& m_store;
     EntryPrinter& m_printer;
-    Document m_shown;
-    std::optional<Document> m_waiting;  // saved, its message's answer awaited
+    Doc m_shown;
+    std::optional<Doc> m_waiting;  // saved, its message's answer awaited
     bool m_storedShown = false;
     bool m_handedOver = false;
     bool m_numberUnlocked = false;
 };
+
+using EntryFlow = EntryFlowOf<Document>;
+using OrderEntryFlow = EntryFlowOf<Order>;
+using OrderEntryHost = EntryHostOf<Order>;
 
 }  // namespace lekha::entry

@@ -1,5 +1,6 @@
 #include "engine/entry/entry_store.h"
 
+#include "engine/base/session.h"
 #include "engine/config/settings.h"
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/doc_kind.h"
@@ -71,6 +72,60 @@ SaveResult EditEntryStore::save(const Document& doc, bool)
 StoreResult EditEntryStore::remove(qint64, const QString&)
 {
     return {};
+}
+
+NextNumber OrderEntryStore::nextNumber()
+{
+    const db::Result<qint64> next = OrderStore(m_kind, m_books()).nextNumber();
+    if (!next)
+        return {.number = 0,
+                .message =
+                    db::unreadableMessage(QString::fromLatin1(kNumbersUnreadable), next.failure()),
+                .failure = true};
+    return {.number = *next > 0 ? *next : 1, .message = {}, .failure = false};
+}
+
+bool OrderEntryStore::exists(qint64 number)
+{
+    return OrderStore(m_kind, m_books()).exists(number);
+}
+
+OrderLoadResult OrderEntryStore::load(qint64 number)
+{
+    const StoredOrder stored = OrderStore(m_kind, m_books()).load(number);
+    OrderLoadResult r{.found = stored.found,
+                      .message = stored.unreadable ? stored.message : QString(),
+                      .document = stored.order,
+                      .unreadable = stored.unreadable,
+                      .asksOnRecall = false};
+    if (!stored.found)
+        return r;
+    // The first line's mark says where the order stands; none asks nothing.
+    if (!stored.firstMark || *stored.firstMark < 0)
+        return r;
+    if (m_cancels) {
+        if (const std::optional<QString> refused = stored.refusal(m_kind.cancelsBilled)) {
+            r.message = *refused;
+            return r;
+        }
+    }
+    r.asksOnRecall = true;
+    return r;
+}
+
+OrderSaveResult OrderEntryStore::save(const Order& order, bool)
+{
+    return OrderStore(m_kind, m_books()).save(order, session().USER_NAME);
+}
+
+StoreResult OrderEntryStore::remove(qint64 number, const QString&)
+{
+    return OrderStore(m_kind, m_books()).remove(number);
+}
+
+StoreResult OrderEntryStore::cancel(qint64 number)
+{
+    return OrderStore(m_kind, m_books()).cancel(number);
 }
 
 }  // namespace lekha::entry

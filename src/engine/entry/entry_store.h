@@ -3,6 +3,7 @@
 #include "engine/db/books.h"
 #include "engine/entry/document.h"
 #include "engine/entry/document_store.h"
+#include "engine/entry/order_store.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -11,6 +12,7 @@ namespace lekha::entry {
 
 struct DocKind;
 struct EditMode;
+struct OrderKind;
 
 // The next number of a new document; `message` says why none could be read (`failure`: told as
 // a failed read).
@@ -20,20 +22,54 @@ struct NextNumber {
     bool failure = false;
 };
 
+// A stored order or claim read back for its window's flow.
+struct OrderLoadResult {
+    bool found = false;
+    // Why nothing was read; on a found one, what its recall tells (why the cancel window
+    // leaves it as it stands).
+    QString message;
+    Order document;
+    bool unreadable = false;
+    // Its recall question is asked: its first line carries a mark, and nothing refused it.
+    bool asksOnRecall = false;
+};
+
+// What a store's load and save give, by the document type.
+template <class Doc>
+struct StoreResults;
+template <>
+struct StoreResults<Document> {
+    using Loaded = LoadResult;
+    using Saved = SaveResult;
+};
+template <>
+struct StoreResults<Order> {
+    using Loaded = OrderLoadResult;
+    using Saved = OrderSaveResult;
+};
+
 // The stored documents an entry window works with, each change one transaction.
-class EntryStore {
+template <class Doc>
+class EntryStoreOf {
 public:
-    virtual ~EntryStore() = default;
+    using Loaded = typename StoreResults<Doc>::Loaded;
+    using Saved = typename StoreResults<Doc>::Saved;
+
+    virtual ~EntryStoreOf() = default;
     // The books worked on now: their year's dates bound the date box.
     virtual db::Books books() = 0;
     virtual NextNumber nextNumber() = 0;
     // A read that fails says no.
     virtual bool exists(qint64 number) = 0;
-    virtual LoadResult load(qint64 number) = 0;
+    virtual Loaded load(qint64 number) = 0;
     // `post`: the document goes into the books (a challan the user chose not to post does not).
-    virtual SaveResult save(const Document& doc, bool post) = 0;
+    virtual Saved save(const Doc& doc, bool post) = 0;
     virtual StoreResult remove(qint64 number, const QString& userType) = 0;
+    // The stored document cancelled, where a window's recall question offers that; a store
+    // that cancels nothing changes nothing.
+    virtual StoreResult cancel(qint64) { return {}; }
 };
+using EntryStore = EntryStoreOf<Document>;
 
 // A kind's documents in the books the window works on (DocumentStore), on the books current at
 // each call.
@@ -71,6 +107,31 @@ public:
 private:
     const EditMode& m_mode;
     Books m_books;
+};
+
+// An order window's orders or claims (OrderStore), saved under the user of the session. The
+// order cancel's store (`cancels`) tells on a recall why a billed or cancelled order stays as
+// it is, and asks its question only of one it may cancel.
+class OrderEntryStore : public EntryStoreOf<Order> {
+public:
+    using Books = db::Books (*)();
+    OrderEntryStore(const OrderKind& kind, Books books, bool cancels = false)
+        : m_kind(kind), m_books(books), m_cancels(cancels)
+    {
+    }
+
+    db::Books books() override { return m_books(); }
+    NextNumber nextNumber() override;
+    bool exists(qint64 number) override;
+    OrderLoadResult load(qint64 number) override;
+    OrderSaveResult save(const Order& order, bool post) override;
+    StoreResult remove(qint64 number, const QString& userType) override;
+    StoreResult cancel(qint64 number) override;
+
+private:
+    const OrderKind& m_kind;
+    Books m_books;
+    bool m_cancels;
 };
 
 }  // namespace lekha::entry

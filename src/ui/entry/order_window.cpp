@@ -105,9 +105,12 @@ void OrderWindow::build()
 {
     buildHeader();
     buildCustomer();
-    m_items = new OrderGrid(
-        this, m_kind, m_order,
-        {[this] { linesChanged(); }, [this](int row) { lineEntered(row); }, [this] { save(); }});
+    m_items = new OrderGrid(this, m_kind, m_order,
+                            {.changed = [this] { linesChanged(); },
+                             .lineEntered = [this](int row) { lineEntered(row); },
+                             .save = [this] { save(); },
+                             // The total stands until the line's quantity or rate is entered.
+                             .productTaken = [this] { m_dirty = true; }});
     m_items->setMatchedRowIn(&m_matchedRow);
     paintList(&m_items->list());
     if (m_kind.hintLabel)
@@ -153,6 +156,8 @@ void OrderWindow::buildHeader()
     m_staffs->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     m_staffs->setMatchedRowIn(&m_matchedRow);
     m_staffs->setEmptyText(QString::fromLatin1(entry::kNoStaff));
+    // Esc is typed on like any key: it shows the list and matches no name.
+    m_staffs->setEscTyped(true);
 }
 
 void OrderWindow::buildCustomer()
@@ -169,6 +174,7 @@ void OrderWindow::buildCustomer()
     m_customers->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     m_customers->setMatchedRowIn(&m_matchedRow);
     m_customers->setHiddenOnLeave(true);
+    m_customers->setEscTyped(true);
     heighten(label(this, "Label13", "F3  TO  ADD", 13920, 960, 1695), 375);
     const int tops[3] = {975, 1440, 1875};
     const char* names[3] = {"TXTAD1", "TXtad2", "Txtad3"};
@@ -532,7 +538,10 @@ void OrderWindow::goItems()
 void OrderWindow::linesChanged()
 {
     m_dirty = true;
-    showTotals();
+    // The lines' own total, in their number form; the discount, tax and net wait for the
+    // boxes' reckoning (showTotals), which writes the total in its mask again.
+    const entry::OrderTotals t = entry::orderTotals(m_order, 0, 0);
+    m_total->setText(money::plainText(money::single(t.TOT)));
 }
 
 void OrderWindow::lineEntered(int row)

@@ -154,7 +154,10 @@ db::Result<bool> OrderGrid::takeProduct(int row)
     entry::OrderLine& l = line(row);
     entry::takeOrderProduct(l, *product, m_kind);
     showRow(row);
-    m_side.changed();
+    if (m_side.productTaken)
+        m_side.productTaken();
+    else
+        m_side.changed();
     return true;
 }
 

@@ -22,6 +22,9 @@ public:
         // The cursor came onto a line's cell, by a key or the grid's own move (a kitchen
         // ticket moves it on from its tax); nullptr: none.
         std::function<void(int row, int col)> cursorEntered = nullptr;
+        // A product taken from the list into a line, where the window's totals wait for its
+        // quantity or rate; nullptr: as any other change.
+        std::function<void()> productTaken = nullptr;
     };
 
     OrderGrid(QWidget* window, const entry::OrderKind& kind, entry::Order& order, WindowSide side);

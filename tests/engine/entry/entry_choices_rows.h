@@ -87,6 +87,7 @@ inline void expectChoices(const std::string& kindName, const entry::EntryChoices
     EXPECT_ROW_FIELD(dateLeft);
     EXPECT_ROW_FIELD(dateUp);
     EXPECT_ROW_FIELD(dateCheck);
+    EXPECT_ROW_FIELD(dateEsc);
     EXPECT_ROW_FIELD(numberBoxAtOpening);
     EXPECT_ROW_FIELD(numberBoxForNext);
     EXPECT_ROW_FIELD(numberEnter);

@@ -1,15 +1,17 @@
 // An entry window as the flow sees it, without widgets: boxes that hold what the flow writes,
-// questions answered from a queue, prints recorded; and the six trading windows' flows on the
-// real data file.
+// questions answered from a queue, prints recorded; and the trading, bill edit and order windows'
+// flows on the real data file.
 #pragma once
 
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/edit_mode.h"
 #include "engine/entry/entry_flow.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/entry/order_kind.h"
 #include "engine/masters/account.h"
 #include "support/qt_printers.h"
 #include "support/saved_bills.h"
+#include "support/stored_orders.h"
 #include "support/test_settings.h"
 
 #include <QStringList>
@@ -57,7 +59,8 @@ struct FakePrinter : EntryPrinter {
     QString notStored() const override { return QStringLiteral("NOT STORED"); }
 };
 
-struct FakeHost : EntryHost {
+template <class Doc>
+struct FakeHostOf : EntryHostOf<Doc> {
     QString number;
     QString date = QStringLiteral("15/06/2024");
     bool numberEnabled = false;
@@ -107,8 +110,9 @@ struct FakeHost : EntryHost {
     void lookUp(EntryField box) override { lookedUp << box; }
     void openMaster(EntryField) override {}
     bool opensBillInformation() override { return false; }
-    SavedMessage messageSaved(const Document&) override { return SavedMessage::GoesOn; }
+    SavedMessage messageSaved(const Doc&) override { return SavedMessage::GoesOn; }
 };
+using FakeHost = FakeHostOf<Document>;
 
 // One trading window's row, and what its Parts say it says and does.
 struct Window {
@@ -231,6 +235,82 @@ struct StoredKinds : test::SavedBills {
     static bool stored(const DocKind& kind, qint64 number)
     {
         return DocumentStore(kind, test::workingBooks()).exists(number);
+    }
+};
+
+// One order window's row, and what its Parts say it asks and does.
+struct OrderWindowRow {
+    const char* name;
+    const OrderKind& kind;
+    const OrderKind& stores;  // whose documents its number box reads
+    const EntryChoices& choices;
+    bool cancels;
+    const char* recall;    // asked once a stored document is on the screen
+    const char* print;     // asked after a save with an amount; nullptr: the window saves nothing
+    EntryField nextFocus;  // where a new document leaves the focus
+};
+
+inline const OrderWindowRow kOrderWindows[] = {
+    {"order", kOrderKind, kOrderKind, kOrderChoices, false, "PRINT ORDER", "PRINT ORDER",
+     EntryField::Date},
+    {"order cancel", kOrderCancelKind, kOrderKind, kOrderCancelChoices, true, "CANCEL ORDER",
+     nullptr, EntryField::Number},
+    {"claim", kClaimKind, kClaimKind, kClaimChoices, false, "PRINT WARRANTY INVOICE",
+     "PRINT WARRANTY RECEIPT", EntryField::Date},
+};
+
+// A window's flow on its store over the working year, its fakes beside it.
+struct OrderFlow {
+    Order doc;
+    FakeHostOf<Order> host;
+    FakeQuestions questions;
+    FakePrinter printer;
+    OrderEntryStore store;
+    OrderEntryFlow flow;
+
+    explicit OrderFlow(const OrderWindowRow& w)
+        : store(w.kind, test::workingBooks, w.cancels),
+          flow(w.choices, nullptr, doc, host, questions, store, printer)
+    {
+        doc.date = QDate(2024, 6, 15);
+        flow.newDocument();
+    }
+    bool typed(const QString& text, EntryKey::Kind key)
+    {
+        host.numberEnabled = true;
+        host.number = text;
+        host.focused = EntryField::Number;
+        return flow.key(EntryField::Number, {key});
+    }
+    void leftFor(const QString& text, EntryField to)
+    {
+        host.numberEnabled = true;
+        host.number = text;
+        host.focused = to;
+        flow.left(EntryField::Number);
+    }
+    // A line typed on the screen and not saved; `rate` 0 leaves it unpriced.
+    void typeALine(double rate = 50)
+    {
+        doc.lines = test::typedOrder({doc.number, doc.date, QStringLiteral("Ravi Stores")},
+                                     {{"Crown", 2, rate}})
+                        .lines;
+    }
+};
+
+// Orders 1 and 2 and claims 1 and 2, saved through their stores (on a data file set up before).
+struct StoredOrders {
+    StoredOrders()
+    {
+        for (const OrderKind* kind : {&kOrderKind, &kClaimKind})
+            for (qint64 n : {1, 2})
+                test::storeOrder(*kind, {n, QDate(2024, 6, 15), QStringLiteral("Ravi Stores")},
+                                 {{"Pen", double(n), 100}});
+    }
+
+    static StoredOrder stored(const OrderKind& kind, qint64 number)
+    {
+        return OrderStore(kind, test::workingBooks()).load(number);
     }
 };
 

@@ -1,6 +1,6 @@
-// Random keys and answers on each trading and bill edit window's flow: unsaved work never goes
-// without a Yes, a new document shows the store's next free number, a saved document comes back as
-// it was saved, and no save asks a question twice.
+// Random keys and answers on each trading, bill edit and order window's flow: unsaved work never
+// goes without a Yes, a new document shows the store's next free number, a saved document comes
+// back as it was saved, and no save asks a question twice.
 #include "engine/entry/entry_flow_host.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ using namespace lekha::entry::flow_test;
 
 namespace {
 
-struct EntryFlowProperty : testing::Test, StoredKinds {};
+struct EntryFlowProperty : testing::Test, StoredKinds, StoredOrders {};
 
 // What the lines come to, item and quantity, for comparing a document with its stored self.
 QStringList linesOf(const Document& doc)
@@ -117,6 +117,104 @@ void randomRun(const W& w, const DocKind& kind, std::mt19937& random)
     EXPECT_GT(saves, 3) << "the run saved documents";
 }
 
+QStringList linesOf(const Order& order)
+{
+    QStringList lines;
+    for (const OrderLine& l : order.lines)
+        lines << QStringLiteral("%1 x %2").arg(l.ITEM).arg(l.QTY);
+    return lines;
+}
+
+// An order window's flow over its kind's stored orders, 150 random steps; a window that saves
+// nothing (the order cancel) has no work to lose and stores no order.
+void randomOrderRun(const OrderWindowRow& w, std::mt19937& random)
+{
+    const auto pick = [&](int n) {
+        return int(std::uniform_int_distribution<int>(0, n - 1)(random));
+    };
+    SCOPED_TRACE(w.name);
+    const bool saves = w.print != nullptr;
+    auto f = std::make_unique<OrderFlow>(w);
+    int saved = 0;
+    for (int step = 0; step < 150; ++step) {
+        if (f->host.closed)
+            f = std::make_unique<OrderFlow>(w);
+        const int action = pick(7);
+        std::deque<bool> answers;
+        for (int i = 0; i < 4; ++i)
+            answers.push_back(pick(2) == 1);
+        f->questions.answers = answers;
+        const qsizetype before = f->questions.questions().size();
+        const bool unsaved = f->flow.hasUnsavedChanges();
+        const Order shown = f->doc;
+        const qint64 next = *OrderStore(w.stores, test::workingBooks()).nextNumber();
+        const QString numbers[] = {"1", "2", "3", "99", "0", "x", QString::number(next)};
+        SCOPED_TRACE(testing::Message() << "step " << step << " action " << action);
+        switch (action) {
+            case 0:
+                f->typeALine(pick(2) ? 50 : 0);
+                continue;
+            case 1:
+                f->typed(numbers[pick(7)], EntryKey::Enter);
+                break;
+            case 2:
+                f->leftFor(numbers[pick(7)], EntryField::Party);
+                break;
+            case 3:
+                f->typed(numbers[pick(7)], EntryKey::Escape);
+                break;
+            case 4:
+                f->flow.open(pick(4) + 1);
+                if (!f->host.closed)
+                    f->flow.left(EntryField::Number);
+                break;
+            case 5:
+                f->flow.newDocument();
+                break;
+            case 6: {
+                if (f->doc.lines.empty())
+                    f->typeALine();
+                const Order saving = f->doc;
+                const qint64 number = parseNumber(f->host.number);
+                const qsizetype saidBefore = f->questions.said.size();
+                f->flow.save();
+                const bool refused =
+                    f->questions.said.mid(saidBefore).filter(QRegularExpression("^! ")).size() > 0;
+                QStringList asked = f->questions.questions().mid(before);
+                EXPECT_EQ(asked.removeDuplicates(), 0) << "no question twice in one save";
+                if (!saves) {
+                    EXPECT_EQ(f->questions.said.size(), saidBefore) << "nothing saved or asked";
+                    break;
+                }
+                if (!refused) {
+                    const StoredOrder back =
+                        OrderStore(w.stores, test::workingBooks()).load(number);
+                    ASSERT_TRUE(back.found);
+                    ++saved;
+                    EXPECT_EQ(linesOf(back.order), linesOf(saving));
+                    EXPECT_EQ(back.order.party.name, saving.party.name);
+                    EXPECT_EQ(back.order.date, saving.date);
+                    EXPECT_EQ(f->host.number.toLongLong(),
+                              *OrderStore(w.stores, test::workingBooks()).nextNumber())
+                        << "the next order shows the next free number";
+                }
+                break;
+            }
+        }
+        if (saves && unsaved && !f->doc.sameEntries(shown) && action != 6 && action != 5) {
+            EXPECT_GT(yeses(f->questions, before, answers), 0) << "unsaved work gone without a Yes";
+        }
+        if (action == 5) {
+            EXPECT_EQ(f->host.number.toLongLong(),
+                      *OrderStore(w.stores, test::workingBooks()).nextNumber())
+                << "a new order shows the next free number";
+        }
+    }
+    if (saves) {
+        EXPECT_GT(saved, 3) << "the run saved orders";
+    }
+}
+
 }  // namespace
 
 TEST_F(EntryFlowProperty, RandomKeysAndAnswersKeepEveryWindowsWorkAndNumbers)
@@ -126,4 +224,6 @@ TEST_F(EntryFlowProperty, RandomKeysAndAnswersKeepEveryWindowsWorkAndNumbers)
         randomRun(w, w.kind, random);
     for (const EditWindow& w : kEditWindows)
         randomRun(w, w.mode.kind, random);
+    for (const OrderWindowRow& w : kOrderWindows)
+        randomOrderRun(w, random);
 }

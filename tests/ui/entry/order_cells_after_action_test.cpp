@@ -101,22 +101,6 @@ const Step kSteps[] = {
      nullptr},
 };
 
-// What the window shows today where its description says otherwise.
-const char* const kTotalMask =
-    "differs (a hidden label): the total is written in the discount routine's mask "
-    "(order_window.cpp showTotals) where the line's totals write it as plain number text";
-const char* const kTotalOnPick =
-    "differs (a hidden label): a product taken reworks the total at once (order_grid.cpp "
-    "takeProduct, m_side.changed), where the description leaves it until the quantity or the "
-    "rate is entered";
-const KnownCell kKnown[] = {
-    {"quantity typed", 0, 21, "38.00", kTotalMask},
-    {"rate typed", 0, 21, "30.00", kTotalMask},
-    {"product taken again over the filled line", 0, 21, "150.00", kTotalOnPick},
-    {"F7 on the first line: the line moved up", 0, 21, "12.50", kTotalMask},
-    {"Esc answered No on a rate", 0, 21, "12.50", kTotalMask},
-};
-
 // The claim's thirteen cells: DESCRIPTION, TOOTH NO., SHADE, the quantity, RATE, AMOUNT, TAX,
 // UNIT, HSN CODE, LAB, WARRANTY NO, VERFICATION CODE, the product type.
 using ClaimCells = std::array<const char*, 13>;
@@ -204,15 +188,6 @@ const ClaimStep kClaimSteps[] = {
     {"F7 on the first line: the line left over", "", 2, kClaimEmpty, nullptr, nullptr, nullptr},
 };
 
-// What the claim window shows today where its description says otherwise.
-const KnownCell kClaimKnown[] = {
-    {"quantity typed", 0, 21, "38.00", kTotalMask},
-    {"rate typed", 0, 21, "30.00", kTotalMask},
-    {"lab typed after Enter over four cells", 0, 21, "30.00", kTotalMask},
-    {"product taken again over the filled line", 0, 21, "150.00", kTotalOnPick},
-    {"F7 on the first line: the line moved up", 0, 21, "12.50", kTotalMask},
-};
-
 // The order or claim window's grid driven by a short script of keys.
 template <class Window>
 class GridCells : public Window {
@@ -268,37 +243,29 @@ using ClaimCellsAfterAction = GridCells<ClaimWindowTest>;
 
 TEST_F(OrderCellsAfterAction, EachCellOfAnOrderLineAfterEachAction)
 {
-    CellTable table(kKnown, kWindowNames);
+    CellTable table({}, kWindowNames);
     open();
     drive(kSteps, 10, table);
 }
 
 TEST_F(ClaimCellsAfterAction, EachCellOfAClaimLineAfterEachAction)
 {
-    CellTable table(kClaimKnown, kClaimNames);
+    CellTable table({}, kClaimNames);
     openClaims();
     drive(kClaimSteps, 13, table);
 }
 
 // The order cancel window's grid after each recall: the lines of the order typed in the number
 // box in rows 1 on, the quantity, rate and amount as plain numbers, the other cells as stored;
-// a row below the recalled lines keeps what it showed. Cancelling leaves the grid as it was; the
-// next recall of the order shows its lines at 0 and tells that it is cancelled.
+// a row below the recalled lines is emptied first, so that no line of another order stands beside
+// the one being cancelled. Cancelling leaves the grid as it was; the next recall of the order
+// shows its lines at 0 and tells that it is cancelled.
 TEST_F(OrderCellsAfterAction, EachCellOfTheCancelWindowsGridAfterEachRecall)
 {
     using CancelCells = std::array<const char*, 9>;
+    const CancelCells kNoCancelLine = {"", "", "", "", "", "", "", "", ""};
     const char* const names[] = {"order cancel"};
-    // The window empties the grid before it shows the recalled order (order_window_store.cpp
-    // recall, clearForNext), so no line of another order stands beside the one being cancelled.
-    const char* const why =
-        "differs, a sound departure: the description fills the rows the order holds and leaves "
-        "the rows below showing the order recalled before";
-    const KnownCell known[] = {
-        {"the*", 0, 1, "", why}, {"the*", 0, 2, "", why}, {"the*", 0, 4, "", why},
-        {"the*", 0, 5, "", why}, {"the*", 0, 6, "", why}, {"the*", 0, 7, "", why},
-        {"the*", 0, 8, "", why},
-    };
-    CellTable table(known, names);
+    CellTable table({}, names);
     storeOrder(5, {1, 2, 3});
     storeOrder(4, {1, 2});
     struct Recall {
@@ -320,15 +287,13 @@ TEST_F(OrderCellsAfterAction, EachCellOfTheCancelWindowsGridAfterEachRecall)
          "4",
          true,
          {CancelCells{"L1", "11", "", "1", "10", "10", "0", "PCS", ""},
-          CancelCells{"L2", "12", "", "1", "10", "10", "0", "PCS", ""},
-          CancelCells{"L3", "13", "", "1", "10", "10", "0", "PCS", ""}},
+          CancelCells{"L2", "12", "", "1", "10", "10", "0", "PCS", ""}, kNoCancelLine},
          "CANCEL ORDER"},
         {"the cancelled order recalled again",
          "4",
          false,
          {CancelCells{"L1", "11", "", "0", "0", "0", "0", "PCS", ""},
-          CancelCells{"L2", "12", "", "0", "0", "0", "0", "PCS", ""},
-          CancelCells{"L3", "13", "", "1", "10", "10", "0", "PCS", ""}},
+          CancelCells{"L2", "12", "", "0", "0", "0", "0", "PCS", ""}, kNoCancelLine},
          entry::kOrderCancelled},
     };
     open(OrderWindow::Mode::Cancel);

@@ -74,14 +74,10 @@ const WalkedWindow kOrder = {
 // the window the same code for the three: the same differences in each.
 std::vector<KnownShown> knownIn(const char* window, bool listToBoxOnBackTab)
 {
-    // An Esc typed in the name or the staff box goes through their type-ahead, which shows the
-    // box's list and drops the Esc; the window drops the key before it.
-    std::vector<KnownShown> known = {
-        {window, "TXT_CU_NAME", nullptr, Press::EscNo, "", "Esc in the box dropped"},
-        {window, "TXTNAME", nullptr, Press::EscNo, "", "Esc in the box dropped"},
-    };
     // The party list stays when its box or the list itself loses the focus; the window hides it
-    // when the focus goes anywhere but the name box.
+    // when the focus goes anywhere but the name box: left drawn, it would stand over the address
+    // boxes the walk goes on to, as a list left over the item grid hid its cells.
+    std::vector<KnownShown> known;
     for (Press p : {Press::Tab, Press::BackTab, Press::Click})
         known.push_back({window, "TXT_CU_NAME", "b", p, "", "leaving the box hides its list"});
     for (Press p : {Press::Tab, Press::BackTab, Press::Click})

@@ -32,6 +32,7 @@ const entry::EntryChoices kFeeBillChoices{
     .dateLeft = entry::DateLeft::MovesOnAsEnter,
     .dateUp = entry::DateUp::Moves,
     .dateCheck = entry::DateCheck::RealDate,
+    .dateEsc = entry::DateEsc::Closes,
     .numberBoxAtOpening = entry::NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = entry::NewNumberBox::EnabledFocusInDate,
     .numberEnter = entry::NumberBoxEnter::RecallsInPlace,

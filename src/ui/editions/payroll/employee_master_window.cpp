@@ -40,22 +40,25 @@ struct MasterBox {
 
 const std::vector<MasterBox>& topBoxes()
 {
-    static const std::vector<MasterBox> boxes = {
-        {"TXTEMP_CODE", "EMPLOYEE CODE", nullptr, nullptr},
-        {"TXTEMP_NAME", "EMPLOYEE_NAME", nullptr, ""},
-        {"TXTBASIC", "BASIC", "BASIC", "0"},
-        {"TXTFPB", "50% OF BASIC", "DA_AMT", "0"},
-        {"TXTTOTAL", "TOTAL BASIC", "TOTAL", "0"}};
+    static const std::vector<MasterBox> boxes = {{"TXTEMP_CODE", "EMPLOYEE CODE", nullptr, nullptr},
+                                                 {"TXTEMP_NAME", "EMPLOYEE_NAME", nullptr, ""},
+                                                 {"TXTBASIC", "BASIC", "BASIC", "0"},
+                                                 {"TXTFPB", "50% OF BASIC", "DA_AMT", "0"},
+                                                 {"TXTTOTAL", "TOTAL BASIC", "TOTAL", "0"}};
     return boxes;
 }
 
 const std::vector<MasterBox>& allowanceBoxes()
 {
     static const std::vector<MasterBox> boxes = {
-        {"TXTCLA", "CLA", "DAAR", "0"},          {"TXTHRA", "HRA %", "HRA", "0"},
-        {"TXTMA", "MA", "MEDICAL", "0"},         {"TXTCA", "CA", "TA", "0"},
-        {"TXTIR", "IR", "IN_ARIEAR", "0"},       {"TXTCNV", "CONV. ALLOW", "ATNAM", "0"},
-        {"TXTWA", "WA", "SPECIAL", "0"},         {"TXTOA", "OTHER ALLOWANCE", "OTHER_ALOWANCE", "0"},
+        {"TXTCLA", "CLA", "DAAR", "0"},
+        {"TXTHRA", "HRA %", "HRA", "0"},
+        {"TXTMA", "MA", "MEDICAL", "0"},
+        {"TXTCA", "CA", "TA", "0"},
+        {"TXTIR", "IR", "IN_ARIEAR", "0"},
+        {"TXTCNV", "CONV. ALLOW", "ATNAM", "0"},
+        {"TXTWA", "WA", "SPECIAL", "0"},
+        {"TXTOA", "OTHER ALLOWANCE", "OTHER_ALOWANCE", "0"},
         {"TXTPDUE", "PREVIOUS SALARY DUE", "PRV_DUE", "0"}};
     return boxes;
 }
@@ -63,12 +66,17 @@ const std::vector<MasterBox>& allowanceBoxes()
 const std::vector<MasterBox>& deductionBoxes()
 {
     static const std::vector<MasterBox> boxes = {
-        {"TXTGPF", "GPF", "EPF_CONTRI", "0"},       {"TXTCPF", "CPF", "EMP_CONTRI", "0"},
-        {"TXTGLI", "GLI", "LIC", "0"},              {"TXTHR", "H.R.", "GIC", "0"},
-        {"TXTWT", "W.T.", "WT", "0"},               {"TXTADV", "ADVANCE", "ADV_DEDUCT", "0"},
-        {"txtfe_ad", "FESTIV ADV.", "FE_AD", "0"},  {"Txtmed_ad", "CPF/GPF LOAN", "ME_AD", "0"},
+        {"TXTGPF", "GPF", "EPF_CONTRI", "0"},
+        {"TXTCPF", "CPF", "EMP_CONTRI", "0"},
+        {"TXTGLI", "GLI", "LIC", "0"},
+        {"TXTHR", "H.R.", "GIC", "0"},
+        {"TXTWT", "W.T.", "WT", "0"},
+        {"TXTADV", "ADVANCE", "ADV_DEDUCT", "0"},
+        {"txtfe_ad", "FESTIV ADV.", "FE_AD", "0"},
+        {"Txtmed_ad", "CPF/GPF LOAN", "ME_AD", "0"},
         {"TXTOTHER", "OTHER  DEDUCTION", "OTHER_ADJUST", "0"},
-        {"TXTBANK", "BANK LOAN", "LOAN_DEDUCT", "0"}, {"txtitax", "INCOME TAX", "INCOME_TAX", "0"}};
+        {"TXTBANK", "BANK LOAN", "LOAN_DEDUCT", "0"},
+        {"txtitax", "INCOME TAX", "INCOME_TAX", "0"}};
     return boxes;
 }
 
@@ -98,7 +106,8 @@ const std::vector<MasterBox>& otherBoxes()
 std::vector<const MasterBox*> everyBox()
 {
     std::vector<const MasterBox*> all;
-    for (const auto* list : {&topBoxes(), &allowanceBoxes(), &deductionBoxes(), &shareBoxes(), &otherBoxes()})
+    for (const auto* list :
+         {&topBoxes(), &allowanceBoxes(), &deductionBoxes(), &shareBoxes(), &otherBoxes()})
         for (const MasterBox& b : *list)
             all.push_back(&b);
     return all;
@@ -113,7 +122,11 @@ EmployeeMasterWindow::EmployeeMasterWindow(QWidget* parent) : QWidget(parent)
     paintWindowColour(this, QColor(138, 255, 255));
     sizeFrame(this, pxSize(11800, 8700));
 
+    // Narrow margins: at the style's own the two frames of boxes side by side asked for more
+    // than the window's width.
+    constexpr int kMargin = 4;
     auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     auto fill = [&](QGridLayout* grid, const std::vector<MasterBox>& boxes, int columns) {
         int at = 0;
         for (const MasterBox& b : boxes) {
@@ -133,6 +146,7 @@ EmployeeMasterWindow::EmployeeMasterWindow(QWidget* parent) : QWidget(parent)
     auto framed = [&](const char* caption, const std::vector<MasterBox>& boxes) {
         auto* frame = new QGroupBox(QString::fromLatin1(caption));
         auto* grid = new QGridLayout(frame);
+        grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
         fill(grid, boxes, 2);
         return frame;
     };
@@ -181,14 +195,17 @@ EmployeeMasterWindow::EmployeeMasterWindow(QWidget* parent) : QWidget(parent)
         if (on)
             proposeShares();
     });
-    connect(m_teaching, &QRadioButton::clicked, this, [this] { m_type = QStringLiteral("Teaching"); });
+    connect(m_teaching, &QRadioButton::clicked, this,
+            [this] { m_type = QStringLiteral("Teaching"); });
     connect(m_nonTeaching, &QRadioButton::clicked, this,
             [this] { m_type = QStringLiteral("None Teaching"); });
 
     auto* buttons = new QHBoxLayout;
-    const std::pair<const char*, const char*> captions[] = {
-        {"CMDADD", "ADD NEW"}, {"Command2", "UPDATE"}, {"Command3", "DELETE"},
-        {"Command1", "REFRESS"}, {"Command4", "EXIT"}};
+    const std::pair<const char*, const char*> captions[] = {{"CMDADD", "ADD NEW"},
+                                                            {"Command2", "UPDATE"},
+                                                            {"Command3", "DELETE"},
+                                                            {"Command1", "REFRESS"},
+                                                            {"Command4", "EXIT"}};
     const std::function<void()> actions[] = {[this] { add(); }, [this] { update(); },
                                              [this] { remove(); }, [this] { refresh(); },
                                              [this] { Windows::closeWithFrame(this); }};
@@ -249,11 +266,13 @@ void EmployeeMasterWindow::proposeShares()
         tellUnreadable(kCompanyRatesUnreadable, rates.failure());
         return;
     }
-    const ProposedShares p = payroll::proposedShares(shell::leadingNumber(box("TXTTOTAL")->text()),
-                                                     rates->epf.value_or(0), rates->ins.value_or(0));
-    for (const auto& [name, amount] : {std::pair{"TXTEPFYE", p.employee}, std::pair{"TXTEPFYR", p.employer},
-                                       std::pair{"TXTEPFAMT", p.fund}, std::pair{"TXTFPFAMT", p.pension},
-                                       std::pair{"TXTINSAMT", p.insurance}, std::pair{"TXTFPF", p.pensionRate}})
+    const ProposedShares p =
+        payroll::proposedShares(shell::leadingNumber(box("TXTTOTAL")->text()),
+                                rates->epf.value_or(0), rates->ins.value_or(0));
+    for (const auto& [name, amount] :
+         {std::pair{"TXTEPFYE", p.employee}, std::pair{"TXTEPFYR", p.employer},
+          std::pair{"TXTEPFAMT", p.fund}, std::pair{"TXTFPFAMT", p.pension},
+          std::pair{"TXTINSAMT", p.insurance}, std::pair{"TXTFPF", p.pensionRate}})
         box(name)->setText(money::plainText(amount));
 }
 
@@ -343,10 +362,16 @@ std::optional<Employee> EmployeeMasterWindow::typedEmployee()
 {
     if (box("TXTBASIC")->text().isEmpty())
         box("TXTBASIC")->setText(QStringLiteral("0"));
-    TypedEmployee typed{box("TXTEMP_CODE")->text(), box("TXTEMP_NAME")->text(), m_type,
-                        m_scheme->currentText(),    box("TXTDESI")->text(),
-                        box("TXTPFAC")->text(),     box("TXTBAC")->text(), {},
-                        m_pf->isChecked(),          m_esi->isChecked()};
+    TypedEmployee typed{box("TXTEMP_CODE")->text(),
+                        box("TXTEMP_NAME")->text(),
+                        m_type,
+                        m_scheme->currentText(),
+                        box("TXTDESI")->text(),
+                        box("TXTPFAC")->text(),
+                        box("TXTBAC")->text(),
+                        {},
+                        m_pf->isChecked(),
+                        m_esi->isChecked()};
     for (const MasterBox* b : everyBox())
         if (b->column)
             typed.pay[QString::fromLatin1(b->column)] = box(b->name)->text();

@@ -5,16 +5,17 @@
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/payroll/payroll_window_parts.h"
+#include "ui/entry_parts/entry_layout.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/focus_left.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/option_button.h"
+#include "ui/kit/twips.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
 
 #include <QEvent>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -28,52 +29,74 @@ EsiReturnWindow::EsiReturnWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frm6"));
     setWindowTitle(QStringLiteral("Form3"));
     paintWindowColour(this, QColor(138, 255, 255));
-    auto* grid = new QGridLayout(this);
-    int row = 0;
-    for (const char* heading : {"FORM 6", "Employes State Insurance Corporation",
-                                "RETURN OF CONTRIBUTIONS   (Regulationg -26)"})
-        grid->addWidget(new QLabel(QString::fromLatin1(heading)), row++, 1, 1, 3);
-    auto labelled = [&](const char* name, const char* caption, int r, int c) {
-        QLineEdit* box = edit(name, this);
-        auto* label = new QLabel(QString::fromLatin1(caption));
-        label->setBuddy(box);
-        grid->addWidget(label, r, c);
-        grid->addWidget(box, r, c + 1);
+    resize(sizeHint());
+    auto fontOf = [](QWidget* w, double points, bool bold) {
+        QFont f = w->font();
+        f.setPointSizeF(points);
+        f.setBold(bold);
+        w->setFont(f);
+    };
+    struct Heading {
+        const char* caption;
+        int left, top, width;
+        double points;
+        bool bold;
+    };
+    for (const Heading& h :
+         {Heading{"FORM 6", 5040, 120, 1500, 9.75, true},
+          {"Employes State Insurance Corporation", 3000, 480, 6000, 12, true},
+          {"RETURN OF CONTRIBUTIONS   (Regulationg -26)", 3120, 960, 6000, 9.75, false},
+          {"Paid as under", 3240, 4800, 2400, 9.75, true}})
+        fontOf(label(this, "", h.caption, h.left, h.top, h.width), h.points, h.bold);
+    // A box with its label; the employer's and the period's labels are set at 9.75 points.
+    auto labelled = [&](const char* name, const QRect& place, const char* caption, const QRect& at,
+                        bool larger) {
+        auto* box =
+            make<QLineEdit>(this, name, place.x(), place.y(), place.width(), place.height());
+        QLabel* l = label(this, "", caption, at.x(), at.y(), at.width(), box);
+        if (larger)
+            fontOf(l, 9.75, false);
         return box;
     };
-    m_employer = labelled(
-        "TXT_EN", "Particulars of the Principal Employers:                   Name", row++, 0);
-    m_designation = labelled("TXTEN_DESIG", "Designation", row++, 0);
-    m_address = labelled("TXTEN_ADD", "Residential Address", row++, 0);
-    m_aprilHalf = new OptionButton(QStringLiteral("April to September"));
-    m_aprilHalf->setObjectName(QStringLiteral("Option1"));
-    auto* octoberHalf = new OptionButton(QStringLiteral("October to March"));
-    octoberHalf->setObjectName(QStringLiteral("Option2"));
-    grid->addWidget(m_aprilHalf, row, 1);
-    grid->addWidget(octoberHalf, row + 1, 1);
-    m_year = labelled("TXTYR", "Year", row, 2);
+    m_employer = labelled("TXT_EN", {5400, 1560, 3015, 405},
+                          "Particulars of the Principal Employers:                   Name",
+                          {120, 1680, 4935, 0}, true);
+    m_designation = labelled("TXTEN_DESIG", {5400, 2040, 3615, 375}, "Designation",
+                             {2520, 2160, 2700, 0}, true);
+    m_address = labelled("TXTEN_ADD", {5400, 2520, 3615, 375}, "Residential Address",
+                         {2520, 2520, 2700, 0}, true);
+    m_aprilHalf = make<OptionButton>(this, "Option1", 5280, 3120, 2415, 375);
+    m_aprilHalf->setText(QStringLiteral("April to September"));
+    auto* octoberHalf = make<OptionButton>(this, "Option2", 5280, 3720, 2415, 375);
+    octoberHalf->setText(QStringLiteral("October to March"));
+    for (QWidget* option : {static_cast<QWidget*>(m_aprilHalf), static_cast<QWidget*>(octoberHalf)})
+        fontOf(option, 9.75, true);
+    m_year = labelled("TXTYR", {9960, 3360, 1335, 375}, "Year", {9000, 3480, 900, 0}, false);
     m_year->installEventFilter(this);
-    row += 2;
-    m_from = labelled("TXTFR", "From", row, 0);
-    m_to = labelled("TXTTO", "to", row++, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Paid as under")), row++, 1);
+    m_from = labelled("TXTFR", {5400, 4320, 2295, 375}, "From", {4200, 4320, 1100, 0}, true);
+    m_to = labelled("TXTTO", {9120, 4320, 1935, 375}, "to", {8040, 4440, 1000, 0}, true);
+    // The odd challans down the left, the even ones down the right.
+    const int tops[] = {5520, 6120, 6960};
+    const int labelTops[] = {5520, 6240, 7080};
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = "CHDT" + QByteArray::number(i + 1);
         const QByteArray caption =
             QByteArray::number(i + 1) + (i == 5 ? ". Challan dated" : ".  Challan dated");
-        m_dates[i] = labelled(name.constData(), caption.constData(), row + i / 2, (i % 2) * 2);
+        const bool right = i % 2 == 1;
+        m_dates[i] = labelled(
+            name.constData(), {right ? 8760 : 4680, tops[i / 2], 2055, 375}, caption.constData(),
+            {right ? 6960 : 3120, labelTops[i / 2], right ? 1700 : 1560, 0}, false);
     }
-    row += 3;
-    m_done = new QLabel(QStringLiteral("Label17"));
-    m_done->setObjectName(QStringLiteral("calco"));
+    m_done = make<QLabel>(this, "calco", 5760, 7440, 4335, 255);
+    m_done->setText(QStringLiteral("Label17"));
+    fontOf(m_done, 12, false);
     m_done->hide();
-    grid->addWidget(m_done, row++, 1, 1, 3);
-    QPushButton* front = namedButton(nullptr, "CMdpf", "PRINT(Front Page)");
-    QPushButton* details = namedButton(nullptr, "cmdpd", "PRINT(Details)");
-    QPushButton* exit = namedButton(nullptr, "CMDEXIT", "EXIT");
-    grid->addWidget(front, row, 1);
-    grid->addWidget(details, row, 2);
-    grid->addWidget(exit, row, 3);
+    QPushButton* front = namedButton(this, "CMdpf", "PRINT(Front Page)");
+    front->setGeometry(pxRect(4680, 7800, 2055, 375));
+    QPushButton* details = namedButton(this, "cmdpd", "PRINT(Details)");
+    details->setGeometry(pxRect(6840, 7800, 2175, 375));
+    QPushButton* exit = namedButton(this, "CMDEXIT", "EXIT");
+    exit->setGeometry(pxRect(9240, 7800, 1335, 375));
     connect(front, &QPushButton::clicked, this, [this] { printFront(); });
     connect(details, &QPushButton::clicked, this, [this] { printDetails(); });
     connect(exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
@@ -89,16 +112,14 @@ EsiReturnWindow::EsiReturnWindow(QWidget* parent) : QWidget(parent)
     m_employer->setFocus();
 }
 
+QSize EsiReturnWindow::sizeHint() const
+{
+    return pxSize(11760, 8760);
+}
+
 EsiReturnWindow* EsiReturnWindow::open()
 {
     return Windows::showChild<EsiReturnWindow>();
-}
-
-QLineEdit* EsiReturnWindow::edit(const char* name, QWidget*)
-{
-    auto* box = new QLineEdit;
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
 }
 
 bool EsiReturnWindow::eventFilter(QObject* watched, QEvent* event)
@@ -138,6 +159,9 @@ void EsiReturnWindow::yearLeft()
         input.dates[i] = m_dates[i]->text();
     m_front = esiFrontPage(lines, input);
     m_done->setText(QString::fromLatin1(kEsiDone));
+    // The message is longer than the designed label holds at its 12 points: it grows from its
+    // place rather than lose its end.
+    m_done->resize(m_done->size().expandedTo(m_done->sizeHint()));
     m_done->show();
 }
 

@@ -31,13 +31,13 @@ public:
     void printDetails();  // PRINT(Details)
 
     const std::vector<std::pair<QString, QVariant>>& frontPage() const { return m_front; }
+    // Room for the controls at their places, in the main frame as on its own.
+    QSize sizeHint() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* edit(const char* name, QWidget* parent);
-
     QLineEdit* m_year;
     QLineEdit* m_employer;
     QLineEdit* m_designation;

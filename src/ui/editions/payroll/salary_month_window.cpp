@@ -9,6 +9,7 @@
 #include "print/fills/payroll_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/payroll/payroll_window_parts.h"
+#include "ui/kit/caption_fit.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/focus_left.h"
 #include "ui/kit/messages.h"
@@ -18,10 +19,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
@@ -208,6 +209,7 @@ SalaryMonthWindow::SalaryMonthWindow(QWidget* parent) : QWidget(parent)
     auto button = [&](const char* name, const char* text, auto slot) {
         auto* b = new QPushButton(QString::fromLatin1(text));
         b->setObjectName(QString::fromLatin1(name));
+        b->setMinimumWidth(captionWidth(b));
         connect(b, &QPushButton::clicked, this, slot);
         into->addWidget(b);
     };
@@ -232,7 +234,8 @@ SalaryMonthWindow::SalaryMonthWindow(QWidget* parent) : QWidget(parent)
     auto* printButton = new QPushButton(QStringLiteral("PRINT"));
     printButton->setObjectName(QStringLiteral("Command2"));
     connect(printButton, &QPushButton::clicked, this, [this] { print(); });
-    for (QWidget* w : std::initializer_list<QWidget*>{m_slips, sheet, slipLabel, m_slipCode, printButton})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_slips, sheet, slipLabel, m_slipCode, printButton})
         slip->addWidget(w);
     layout->addLayout(buttons);
 
@@ -366,8 +369,8 @@ void SalaryMonthWindow::fillGrids()
     }
     // The totals as the month's rows were read: confirming a row leaves them.
     for (int t = 0; t < kTotalFieldCount; ++t)
-        m_totals->setItem(0, 2 + t, new QTableWidgetItem(
-                                        m_sums[t] ? money::plainText(*m_sums[t]) : QString()));
+        m_totals->setItem(
+            0, 2 + t, new QTableWidgetItem(m_sums[t] ? money::plainText(*m_sums[t]) : QString()));
 }
 
 void SalaryMonthWindow::cellTyped(int r, int c, const QString& text)

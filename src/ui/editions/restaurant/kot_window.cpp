@@ -16,6 +16,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "ui/entry_parts/entry_layout.h"
 #include "ui/entry_parts/order_grid.h"
+#include "ui/kit/caption_fit.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/entry_picked.h"
 #include "ui/kit/focus_paint.h"
@@ -138,6 +139,7 @@ void KotWindow::build()
     for (const Button& b : all) {
         QPushButton* p = button(buttons, b.name, b.caption, b.left, 240, b.width);
         p->setGeometry(pxRect(b.left, 240, b.width, 372));
+        fitCaption(p);
         named[QString::fromLatin1(b.name)] = p;
         if (b.act)
             connect(p, &QPushButton::clicked, this, b.act);

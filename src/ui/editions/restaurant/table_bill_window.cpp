@@ -29,6 +29,7 @@
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/tab_order.h"
+#include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
 
 #include <QFocusEvent>
@@ -53,19 +54,61 @@ const QColor kGridFixed(0, 255, 0);
 const QColor kGridCells(255, 255, 192);
 const QColor kGridCellLeft(255, 255, 200);
 
+// The window's own colours: the window and its captions, the net amount caption, the boxes the
+// user types the discount into and reads the net from, the lists and the buttons.
+const QColor kWindowColour(128, 128, 255);
+const QColor kNetCaptionColour(128, 0, 128);
+const QColor kBoxColour(255, 224, 192);
+const QColor kListColour(255, 192, 255);
+const QColor kButtonFace(255, 255, 192);
+
 const char* const kDeleteQuestion = "ARE YOU SURE TO DELETE INVOICE";
 
 // Said by REPRINT when the number box holds no stored bill.
 const QString kNotSaved = QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT");
 
+void setBold(QWidget* w, double points = 0)
+{
+    QFont f = w->font();
+    f.setBold(true);
+    if (points > 0)
+        f.setPointSizeF(points);
+    w->setFont(f);
+}
+
+void paintRole(QWidget* w, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(role, colour);
+    w->setPalette(p);
+}
+
 QLabel* value(QWidget* parent, const char* name, int left, int top)
 {
     auto* l = make<QLabel>(parent, name, left, top, 1215, 375);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
+    setBold(l);
     return l;
+}
+
+// A caption in bold at its own height; the entry windows' captions all share one.
+QLabel* caption(QWidget* parent, const char* name, const char* text, const QRect& at,
+                QWidget* buddy = nullptr)
+{
+    QLabel* l = label(parent, name, text, at.left(), at.top(), at.width(), buddy);
+    l->setGeometry(pxRect(at.left(), at.top(), at.width(), at.height()));
+    setBold(l);
+    return l;
+}
+
+// The buttons are as high as their places give, in the window's yellow.
+QPushButton* yellowButton(QWidget* parent, const char* name, const char* text, int left, int top,
+                          int width)
+{
+    QPushButton* b = button(parent, name, text, left, top, width);
+    b->setGeometry(pxRect(left, top, width, 372));
+    paintRole(b, QPalette::Button, kButtonFace);
+    return b;
 }
 
 }  // namespace
@@ -98,14 +141,18 @@ TableBillWindow* TableBillWindow::open(qint64 number)
 
 void TableBillWindow::build()
 {
+    paintWindowColour(this, kWindowColour);
     m_number = make<QLineEdit>(this, "txtkot", 1680, 0, 972, 372);
-    label(this, "Label1", "BILL NO", 240, 0, 852, m_number);
+    caption(this, "Label1", "BILL NO", {240, 0, 852, 372}, m_number);
     m_date = make<QLineEdit>(this, "txtdt", 5520, 0, 1332, 372);
-    label(this, "Label2", "Date", 4200, 0, 612, m_date);
+    caption(this, "Label2", "Date", {4200, 0, 612, 372}, m_date);
     m_party = make<QLineEdit>(this, "TXTNAME", 1680, 600, 4935, 405);
-    label(this, "Label4", "Party", 240, 720, 1335, m_party);
+    caption(this, "Label4", "Party", {240, 720, 1335, 255}, m_party);
     m_parties =
-        new PickBox(m_party, QStringLiteral("wlist"), -1, nullptr, TextRestore::OnFocusAndChange);
+        new PickBox(m_party, QStringLiteral("wlist"), 480, nullptr, TextRestore::OnFocusAndChange);
+    m_parties->setListSize(4935, 1815);
+    m_parties->list()->setGeometry(pxRect(1680, 1080, 4935, 1815));
+    paintRole(m_parties->list(), QPalette::Base, kListColour);
     // Esc is typed like any key: the list shows, and no name continues it.
     m_parties->setEscTyped(true);
     // Down lights the name after the last match; it steps into the list only while it shows.
@@ -116,7 +163,7 @@ void TableBillWindow::build()
     // the table's open tickets (billcal) reads it.
     m_table = make<QLineEdit>(this, "TXTTBL", 5400, 5640, 975, 375);
     m_table->hide();
-    label(this, "Label3", "TABLE NO", 4320, 5640, 1215, m_table)->hide();
+    caption(this, "Label3", "TABLE NO", {4320, 5640, 1215, 255}, m_table)->hide();
     m_grid = new OrderGrid(this, restaurant::kTableBillLines, m_lines,
                            {[this] { showTotal(); }, [](int) {}, [] {}});
     Grid& lines = m_grid->grid();
@@ -124,29 +171,38 @@ void TableBillWindow::build()
     lines.setFixedColour(kGridFixed);
     FocusPaint::paint(&lines, kGridCells);
     lines.setCellColours(kFocusColour, kGridCellLeft);
-    label(this, "Label5", "TOTAL", 6240, 5400, 1335);
+    // The item list opens under the item cell; until then it keeps the place the window gives.
+    m_grid->list().setGeometry(pxRect(8880, 1320, 2415, 3420));
+    paintRole(&m_grid->list(), QPalette::Base, kListColour);
+    caption(this, "Label5", "TOTAL", {6240, 5400, 1335, 255});
     m_total = value(this, "lbltot", 8640, 5280);
     m_discount = make<QLineEdit>(this, "TXTDISP", 7920, 5760, 612, 315);
-    label(this, "Label6", "Disc %", 6840, 5760, 975, m_discount);
+    paintRole(m_discount, QPalette::Base, kBoxColour);
+    caption(this, "Label6", "Disc %", {6840, 5760, 975, 255}, m_discount);
     m_discountAmount = value(this, "LBLDISAMT", 8640, 5760);
     m_vat = make<QLineEdit>(this, "TXTTXP", 7920, 6240, 612, 405);
-    label(this, "Label7", "VAT %", 6360, 6360, 1335, m_vat);
+    caption(this, "Label7", "VAT %", {6360, 6360, 1335, 255}, m_vat);
     m_vatAmount = value(this, "LBLSVAMT", 8640, 6240);
-    label(this, "Label9", "NET AMOUNT", 6360, 6840, 1575);
+    QLabel* netCaption = caption(this, "Label9", "NET AMOUNT", {6360, 6840, 1575, 375});
+    netCaption->setAutoFillBackground(true);
+    paintRole(netCaption, QPalette::Window, kNetCaptionColour);
     m_net = value(this, "LBLNETAMT", 8640, 6720);
     m_netBox = make<QLineEdit>(this, "txtnet", 7800, 8640, 1092, 420);
-    label(this, "Label8", "Net Amount", 5280, 8760, 1455, m_netBox);
+    paintRole(m_netBox, QPalette::Base, kBoxColour);
+    setBold(m_netBox, 12);
+    caption(this, "Label8", "Net Amount", {5280, 8760, 1455, 255}, m_netBox);
     // Kept by the design, never shown.
     m_totalBox = make<QLineEdit>(this, "TXTTOT", 2760, 5760, 1092, 360);
+    paintRole(m_totalBox, QPalette::Base, kBoxColour);
     m_totalBox->hide();
-    button(this, "Command6", "TOTAL", 240, 5880, 1092)->hide();
+    yellowButton(this, "Command6", "TOTAL", 240, 5880, 1092)->hide();
     QGroupBox* buttons = frame(this, "Frame1", "", 120, 6360, 3375, 732);
-    connect(button(buttons, "Command2", "REPRINT", 240, 240, 972), &QPushButton::clicked, this,
-            &TableBillWindow::reprint);
-    connect(button(buttons, "Command4", "EXIT", 1320, 240, 852), &QPushButton::clicked, this,
+    connect(yellowButton(buttons, "Command2", "REPRINT", 240, 240, 972), &QPushButton::clicked,
+            this, &TableBillWindow::reprint);
+    connect(yellowButton(buttons, "Command4", "EXIT", 1320, 240, 852), &QPushButton::clicked, this,
             &QWidget::close);
-    connect(button(buttons, "Command5", "DELETE", 2280, 240, 852), &QPushButton::clicked, this,
-            &TableBillWindow::remove);
+    connect(yellowButton(buttons, "Command5", "DELETE", 2280, 240, 852), &QPushButton::clicked,
+            this, &TableBillWindow::remove);
     for (QWidget* w :
          std::initializer_list<QWidget*>{m_number, m_date, m_discount, m_vat, &m_grid->grid()})
         w->installEventFilter(this);

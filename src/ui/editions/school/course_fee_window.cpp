@@ -3,6 +3,7 @@
 #include "engine/base/money.h"
 #include "engine/base/session.h"
 #include "engine/editions/school/course_fees.h"
+#include "ui/entry_parts/entry_layout.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/focus_left.h"
 #include "ui/kit/focus_paint.h"
@@ -16,13 +17,11 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace lekha::ui {
 
@@ -69,22 +68,16 @@ CourseFeeWindow::CourseFeeWindow(QWidget* parent)
     setObjectName(QStringLiteral("FRMNM"));
     setWindowTitle(QStringLiteral("FRMNKOT"));
 
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral(" COURSE"), this);
-    label->setObjectName(QStringLiteral("Label4"));
-    m_courseBox = new QLineEdit(this);
-    m_courseBox->setObjectName(QStringLiteral("TXTNAME"));
+    auto* label = make<QLabel>(this, "Label4", 240, 240, 1575, 255);
+    label->setText(QStringLiteral(" COURSE"));
+    m_courseBox = make<QLineEdit>(this, "TXTNAME", 2040, 120, 3855, 525);
     label->setBuddy(m_courseBox);
-    top->addWidget(label);
-    top->addWidget(m_courseBox);
-    top->addStretch();
-    layout->addLayout(top);
 
     // The box remembers its own typed text and matched prefix.
     m_course =
         new PickBox(m_courseBox, QStringLiteral("wlist"), 500, nullptr, TextRestore::OnFocus);
     m_course->setParent(this);
+    m_course->setListSize(3855, 1560);
     m_course->setMatchedRowIn(&m_lastMatch);
     m_course->setMiss(PickBox::Miss::BackToPrefix);
     m_course->setMissHighlightsFirst(true);
@@ -109,6 +102,7 @@ CourseFeeWindow::CourseFeeWindow(QWidget* parent)
 
     m_grid = new Grid(school::kFeeRows + 1, 6, this);
     m_grid->setObjectName(QStringLiteral("MF2"));
+    m_grid->setGeometry(pxRect(120, 2400, 13575, 3975));
     const char* headings[] = {"", "FEE NAME", "OLD(O)/NEW (N)", "AMOUNT", "FEE MODE",
                               "FEE CATEGORY"};
     const int widths[] = {500, 6000, 1400, 1400, 1400, 1400};
@@ -123,7 +117,6 @@ CourseFeeWindow::CourseFeeWindow(QWidget* parent)
         if (!m_syncing)
             m_keys.setCell(row, col);
     });
-    layout->addWidget(m_grid, 1);
 
     m_editor = new QLineEdit(m_grid->viewport());
     m_editor->setObjectName(QStringLiteral("Text2"));
@@ -144,21 +137,15 @@ CourseFeeWindow::CourseFeeWindow(QWidget* parent)
         });
     }
 
-    auto* foot = new QHBoxLayout;
-    auto* totalLabel = new QLabel(QStringLiteral("TOTAL"), this);
-    totalLabel->setObjectName(QStringLiteral("Label1"));
-    m_total = new QLabel(QStringLiteral("0"), this);
-    m_total->setObjectName(QStringLiteral("lbltot"));
+    make<QLabel>(this, "Label1", 5880, 8040, 1335, 255)->setText(QStringLiteral("TOTAL"));
+    m_total = make<QLabel>(this, "lbltot", 8280, 7920, 1215, 375);
+    m_total->setText(QStringLiteral("0"));
     m_save = namedButton(this, "Command1", "SAVE");
+    m_save->setGeometry(pxRect(1200, 8640, 735, 495));
     auto* exit = namedButton(this, "Command2", "EXIT");
+    exit->setGeometry(pxRect(2040, 8640, 735, 495));
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
     connect(exit, &QPushButton::clicked, this, [this] { close(); });
-    foot->addWidget(m_save);
-    foot->addWidget(exit);
-    foot->addStretch();
-    foot->addWidget(totalLabel);
-    foot->addWidget(m_total);
-    layout->addLayout(foot);
 
     auto place = [this] { placeFrame(this, pxRect(100, 600, 14000, 10000)); };
     place();

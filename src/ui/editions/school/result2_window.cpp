@@ -2,6 +2,7 @@
 
 #include "print/fills/result_card_print.h"
 #include "print/fills/sale_bill_print.h"
+#include "ui/kit/caption_fit.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
@@ -22,26 +23,47 @@ namespace {
 
 using school::kSection2Areas;
 
-const char* const kDefaultNames[kSection2Areas] = {
-    "Work Experince", "Art Education", "Physical and Health Education", "Thinking Skills",
-    "Social Skills", "Emottional Skills", "Teachers", "School Mates", "School Programmes",
-    "School Programmes", "Value Systems", "Literary  & Creative Skills",
-    "Scientfic  & ICT Skills", "Sports Indigenous/ Spor", "Yoga", "Work Experince",
-    "Art Education", "Physical and Health Education", "Physical and Health Education",
-    "Physical and Health Education", "Emottional Skills", "Teachers", "School Mates",
-    "School Programmes", "School Programmes", "Value Systems", "Literary  & Creative Skills",
-    "Scientfic  & ICT Skills", "Sports Indigenous/ Spor", "Yoga"};
+const char* const kDefaultNames[kSection2Areas] = {"Work Experince",
+                                                   "Art Education",
+                                                   "Physical and Health Education",
+                                                   "Thinking Skills",
+                                                   "Social Skills",
+                                                   "Emottional Skills",
+                                                   "Teachers",
+                                                   "School Mates",
+                                                   "School Programmes",
+                                                   "School Programmes",
+                                                   "Value Systems",
+                                                   "Literary  & Creative Skills",
+                                                   "Scientfic  & ICT Skills",
+                                                   "Sports Indigenous/ Spor",
+                                                   "Yoga",
+                                                   "Work Experince",
+                                                   "Art Education",
+                                                   "Physical and Health Education",
+                                                   "Physical and Health Education",
+                                                   "Physical and Health Education",
+                                                   "Emottional Skills",
+                                                   "Teachers",
+                                                   "School Mates",
+                                                   "School Programmes",
+                                                   "School Programmes",
+                                                   "Value Systems",
+                                                   "Literary  & Creative Skills",
+                                                   "Scientfic  & ICT Skills",
+                                                   "Sports Indigenous/ Spor",
+                                                   "Yoga"};
 
 QString defaultIndicator(int m)
 {
     const int k = m <= 15 ? m : m - 15;
     switch (k % 3) {
-    case 1:
-        return QStringLiteral("Plans works and healpfull");
-    case 2:
-        return QStringLiteral("Is creative and original and displays keen observation skills");
-    default:
-        return QStringLiteral("Displays ");
+        case 1:
+            return QStringLiteral("Plans works and healpfull");
+        case 2:
+            return QStringLiteral("Is creative and original and displays keen observation skills");
+        default:
+            return QStringLiteral("Displays ");
     }
 }
 
@@ -93,6 +115,7 @@ ResultSection2Window::ResultSection2Window(QWidget* parent) : QWidget(parent)
     auto button = [&](QWidget* in, const char* name, const char* text, QRect at, auto slot) {
         auto* b = namedButton(in, name, text);
         b->setGeometry(at);
+        fitCaption(b);
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
@@ -174,10 +197,9 @@ void ResultSection2Window::printCard()
         card.indicators[m - 1] = box(school::areaIndicatorBox(m))->text();
         card.grades[m - 1] = box(school::areaGradeBox(m))->text();
     }
-    const QString error =
-        print::previewResultCard(print::fillResultSection2(card),
-                                 m_output ? *m_output : print::programOutput(),
-                                 QStringLiteral("DataReport2"), QSize(15120, 10215));
+    const QString error = print::previewResultCard(
+        print::fillResultSection2(card), m_output ? *m_output : print::programOutput(),
+        QStringLiteral("DataReport2"), QSize(15120, 10215));
     if (!error.isEmpty())
         tell(error);
 }

@@ -9,6 +9,7 @@
 #include "print/fills/result_card_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/school/result2_window.h"
+#include "ui/kit/caption_fit.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_left.h"
@@ -45,6 +46,17 @@ const QColor kBackColour(128, 128, 255);
 const QColor kOptionColour(192, 64, 0);
 const QColor kFrameCaptionColour(128, 0, 0);
 const QColor kCellColour(255, 255, 192);
+const QColor kFixedColour(0, 255, 0);
+// The labels, the admission date, the marks grid and its editor are in 9.75 points; the other
+// boxes keep the window's own size.
+constexpr double kPoints = 9.75;
+
+void setPoints(QWidget* w)
+{
+    QFont f = w->font();
+    f.setPointSizeF(kPoints);
+    w->setFont(f);
+}
 const QColor kEnterColour(255, 100, 100);
 const QColor kLeaveColour(255, 255, 200);
 
@@ -68,25 +80,51 @@ const std::vector<StudentBox>& studentBoxes()
 {
     static const std::vector<StudentBox> boxes = {
         {"TXTCODE", "Admission No", &Result::ADNO, {120, 240, 1455, 300}, {1800, 240, 1335, 360}},
-        {"TXTDTA", "Date of Admission ", &Result::ADATE, {3240, 240, 1935, 255},
+        {"TXTDTA",
+         "Date of Admission ",
+         &Result::ADATE,
+         {3240, 240, 1935, 255},
          {5160, 240, 1335, 360}},
         {"TXTROLL", "Roll", &Result::ROLL, {4920, 1320, 495, 300}, {5520, 1320, 495, 360}},
-        {"txtclp", "Class(Pressent)", &Result::CLASS, {120, 1320, 1695, 300},
+        {"txtclp",
+         "Class(Pressent)",
+         &Result::CLASS,
+         {120, 1320, 1695, 300},
          {1800, 1320, 1335, 360}},
-        {"TXTSECTION", "Section", &Result::SECTION, {3240, 1320, 855, 300},
-         {4200, 1320, 495, 360}},
+        {"TXTSECTION", "Section", &Result::SECTION, {3240, 1320, 855, 300}, {4200, 1320, 495, 360}},
         {"txtname", "Name", &Result::NAME, {120, 1800, 1575, 300}, {1800, 1800, 4215, 360}},
-        {"txtfname", "Fathers Name", &Result::FNAME, {120, 2280, 1575, 300},
+        {"txtfname",
+         "Fathers Name",
+         &Result::FNAME,
+         {120, 2280, 1575, 300},
          {1800, 2280, 4215, 360}},
-        {"txtmname", "Mothers Name", &Result::MNAME, {120, 2760, 1575, 300},
+        {"txtmname",
+         "Mothers Name",
+         &Result::MNAME,
+         {120, 2760, 1575, 300},
          {1800, 2760, 4215, 360}},
-        {"TXTCLA", "Class(Admitted)", &Result::CLASSP, {6600, 240, 1695, 300},
-         {8400, 240, 1095, 300}, false},
-        {"TXTALTADM", "Alt. Adm. No", &Result::DAL_ADNO, {120, 720, 1455, 300},
-         {1800, 720, 1335, 360}, false},
-        {"txtadty", "Admission Type", &Result::DAD_TY, {3240, 720, 1695, 300},
-         {5160, 720, 495, 360}, false},
-        {"TXTBDT", "Date of Birth", &Result::DBIRTH, {5760, 720, 1335, 300},
+        {"TXTCLA",
+         "Class(Admitted)",
+         &Result::CLASSP,
+         {6600, 240, 1695, 300},
+         {8400, 240, 1095, 300},
+         false},
+        {"TXTALTADM",
+         "Alt. Adm. No",
+         &Result::DAL_ADNO,
+         {120, 720, 1455, 300},
+         {1800, 720, 1335, 360},
+         false},
+        {"txtadty",
+         "Admission Type",
+         &Result::DAD_TY,
+         {3240, 720, 1695, 300},
+         {5160, 720, 495, 360},
+         false},
+        {"TXTBDT",
+         "Date of Birth",
+         &Result::DBIRTH,
+         {5760, 720, 1335, 300},
          {7080, 720, 1095, 360}},
         {"txtsex", "Sex", &Result::DSEX, {8280, 720, 495, 300}, {8880, 720, 495, 360}, false},
     };
@@ -94,9 +132,9 @@ const std::vector<StudentBox>& studentBoxes()
 }
 
 // Enter walks the student boxes in this order, from the admission date to SAVE.
-const char* const kEnterOrder[] = {"TXTDTA",  "TXTCLA",     "TXTALTADM", "txtadty", "TXTBDT",
-                                   "txtsex",  "txtclp",     "TXTSECTION", "TXTROLL", "txtname",
-                                   "txtfname", "txtmname"};
+const char* const kEnterOrder[] = {"TXTDTA",  "TXTCLA",  "TXTALTADM", "txtadty",
+                                   "TXTBDT",  "txtsex",  "txtclp",    "TXTSECTION",
+                                   "TXTROLL", "txtname", "txtfname",  "txtmname"};
 
 const char* const kTermBoxes[] = {"txthwk", "txthatn", "txthg1", "txthr1",
                                   "txtawk", "txtaatn", "txtag1", "txtar1"};
@@ -120,7 +158,9 @@ QLabel* label(QWidget* parent, const char* caption, const Place& at, QWidget* bu
     l->setGeometry(at.px());
     QFont bold = l->font();
     bold.setBold(true);
+    bold.setPointSizeF(kPoints);
     l->setFont(bold);
+    fitCaption(l, kPoints);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, QApplication::palette().color(colour));
     l->setPalette(p);
@@ -149,6 +189,8 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, 
     };
     for (const StudentBox& b : studentBoxes()) {
         QLineEdit* edit = add(general, b.name, b.box);
+        if (b.name == std::string_view("TXTDTA"))
+            setPoints(edit);
         label(general, b.caption, b.label, edit,
               b.name == std::string_view("TXTDTA") ? QPalette::Light : QPalette::ToolTipBase);
     }
@@ -189,6 +231,8 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, 
         p.setColor(QPalette::WindowText, kOptionColour);
         o->setPalette(p);
     }
+    fitCaption(m_gradeOnly);
+    fitCaption(m_withMarks);
     m_gradeOnly->setChecked(true);
     // The two options are one stop of the Tab order, the chosen one taking the cursor.
     const auto chosenStops = [this] {
@@ -201,8 +245,10 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, 
     m_grid = new Grid(school::kResultRows + 1, school::kGridColumns + 1, general);
     m_grid->setObjectName(QStringLiteral("MF2"));
     m_grid->setGeometry(pxRect(240, 3240, 14175, 3975));
-    const int widths[] = {1500, 600, 500, 600, 500, 600, 500, 1000, 500, 600, 500,
-                          600,  500, 600, 500, 1000, 500, 1300, 800, 500};
+    setPoints(m_grid);
+    m_grid->setFixedColour(kFixedColour);
+    const int widths[] = {1500, 600, 500, 600, 500, 600,  500, 1000, 500, 600,
+                          500,  600, 500, 600, 500, 1000, 500, 1300, 800, 500};
     for (int c = 0; c < int(std::size(widths)); ++c)
         m_grid->setColumnWidthTwips(c, widths[c]);
     QPalette cells = m_grid->palette();
@@ -217,6 +263,7 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, 
     m_editor = new QLineEdit(general);
     m_editor->setObjectName(QStringLiteral("Text2"));
     m_editor->setFrame(false);
+    setPoints(m_editor);
     m_editor->setGeometry(pxRect(2880, 4080, 1452, 372));
     m_editor->hide();
     m_editor->installEventFilter(this);
@@ -250,9 +297,9 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, 
     buildPicks();
 
     QList<QWidget*> tabs;
-    for (const char* name : {"TXTCODE", "TXTDTA", "TXTCLA", "TXTALTADM", "txtadty", "TXTBDT",
-                             "txtsex", "txtclp", "TXTSECTION", "TXTROLL", "txtname", "txtfname",
-                             "txtmname"})
+    for (const char* name :
+         {"TXTCODE", "TXTDTA", "TXTCLA", "TXTALTADM", "txtadty", "TXTBDT", "txtsex", "txtclp",
+          "TXTSECTION", "TXTROLL", "txtname", "txtfname", "txtmname"})
         tabs << box(name);
     tabs << saveButton << quit << m_editor << second << print << totalA << m_grid;
     for (const char* name : kTermBoxes)
@@ -610,9 +657,9 @@ void ResultWindow::takeBoxes()
 void ResultWindow::clearFields()
 {
     m_ownMove = true;
-    for (const char* name : {"TXTCODE", "TXTDTA", "TXTROLL", "txtclp", "TXTSECTION", "txtname",
-                             "txtfname", "TXTBDT", "txtmname", "TXTCLA", "txtadty", "txtsex",
-                             "TXTALTADM"})
+    for (const char* name :
+         {"TXTCODE", "TXTDTA", "TXTROLL", "txtclp", "TXTSECTION", "txtname", "txtfname", "TXTBDT",
+          "txtmname", "TXTCLA", "txtadty", "txtsex", "TXTALTADM"})
         box(name)->clear();
     box("TXTCODE")->setFocus();
     m_ownMove = false;
@@ -628,8 +675,8 @@ bool ResultWindow::takeLayout(const db::Result<Result>& layout)
     // Nothing of marks read in part stays to be saved over them: no subject row is shown.
     m_result = Result();
     m_result.rows = {{QString::fromLatin1(school::kResultEnd), {}}};
-    m_unreadable = db::unreadableMessage(QString::fromLatin1(school::kResultUnreadable),
-                                         layout.failure());
+    m_unreadable =
+        db::unreadableMessage(QString::fromLatin1(school::kResultUnreadable), layout.failure());
     tell(m_unreadable);
     return false;
 }
@@ -695,9 +742,9 @@ void ResultWindow::printCard()
     card.section = box("TXTSECTION")->text();
     for (int i = 0; i < 8; ++i)
         card.terms[i] = box(kTermBoxes[i])->text();
-    const QString error = print::previewResultCard(
-        print::fillResultCard(card, m_withMarks->isChecked()),
-        m_output ? *m_output : print::programOutput());
+    const QString error =
+        print::previewResultCard(print::fillResultCard(card, m_withMarks->isChecked()),
+                                 m_output ? *m_output : print::programOutput());
     if (!error.isEmpty())
         tell(error);
 }

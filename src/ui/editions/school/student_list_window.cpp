@@ -6,6 +6,9 @@
 #include "ui/kit/report_grid.h"
 #include "ui/kit/report_window.h"
 
+#include <QApplication>
+#include <QLineEdit>
+
 #include <memory>
 
 namespace lekha::ui {
@@ -66,6 +69,9 @@ ReportWindow* openStudentList()
     s.labels = {{"LBLHD1", {0, 0, 15135, 615}, 9.75, false, Qt::AlignHCenter, QColor(0, 64, 0)}};
     s.columns = {{"SL", 500},    {"NAME", 4000},    {"ADMISSION NO", 1500}, {"FATHER'S NAME", 4300},
                  {"CLASS", 900}, {"SECTION", 1000}, {"ROLL NO", 1000},      {"SUBJECT", 2000}};
+    // The list stands on the system's tooltip colour, its heading row and number column green.
+    s.background = QApplication::palette().color(QPalette::ToolTipBase);
+    s.fixedColour = QColor(0, 255, 0);
     s.enterColour = QColor(255, 100, 100);
     s.leaveColour = kStudentCellLeft;
     s.letterSearch = true;
@@ -83,6 +89,12 @@ ReportWindow* openStudentList()
                     *emptiedFirst = true;
                     w.refill();
                 }}};
+    s.setup = [](ReportWindow& w) {
+        QLineEdit* box = w.box(QStringLiteral("TXTSUB"));
+        QFont bold = box->font();
+        bold.setBold(true);
+        box->setFont(bold);
+    };
     s.enter = [](ReportWindow& w) { StudentWindow::open(w.grid()->text(w.grid()->row(), 2)); };
     return ReportWindow::open(std::move(s));
 }

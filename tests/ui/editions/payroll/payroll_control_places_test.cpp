@@ -13,9 +13,13 @@
 #include "ui/editions/payroll/pf_returns_window.h"
 #include "ui/editions/payroll/salary_month_window.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/windows.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTest>
 
@@ -26,193 +30,9 @@ namespace {
 // it; "unseen" it differs where nothing shows; "b" the design says two things and the program
 // follows the one that holds; "c" not driven; "name" only the control's name differs.
 constexpr KnownDifference kPayrollKnown[] = {
-    {"salary month", "Command8", "fits", "a: \"ENTRY CONFIRMED\" cut by a pixel at both ends"},
-    {"employee master", "window", "width",
-     "a: 12 px wider than its size: its rows of boxes ask for more"},
-    {"esi form 6", "1.  Challan dated", "left",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "1.  Challan dated", "top",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "2.  Challan dated", "left",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "2.  Challan dated", "top",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "3.  Challan dated", "left",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "3.  Challan dated", "top",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "4.  Challan dated", "left",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "4.  Challan dated", "top",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "5.  Challan dated", "left",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "5.  Challan dated", "top",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "6. Challan dated", "left",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "6. Challan dated", "top",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT1", "height",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT1", "left", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT1", "top", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT1", "width",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT2", "height",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT2", "left", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT2", "top", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT2", "width",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT3", "height",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT3", "left", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT3", "top", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT3", "width",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT4", "height",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT4", "left", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT4", "top", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT4", "width",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT5", "height",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT5", "left", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT5", "top", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT5", "width",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT6", "height",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT6", "left", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT6", "top", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CHDT6", "width",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CMDEXIT", "height",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CMDEXIT", "left",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CMDEXIT", "top",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CMDEXIT", "width",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CMdpf", "height",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CMdpf", "left", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CMdpf", "top", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "CMdpf", "width",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "Designation", "font", "a: 9 points regular for its own font"},
-    {"esi form 6", "Designation", "left",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "Designation", "top",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "Employes State Insurance Corporation", "font",
-     "a: 9 points regular for its own font"},
-    {"esi form 6", "Employes State Insurance Corporation", "left",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "FORM 6", "font", "a: 9 points regular for its own font"},
-    {"esi form 6", "FORM 6", "left",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "FORM 6", "top", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "From", "font", "a: 9 points regular for its own font"},
-    {"esi form 6", "From", "left", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "From", "top", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "Option1", "font", "a: 9 points regular for its own font"},
-    {"esi form 6", "Option1", "height",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "Option1", "top",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "Option1", "width",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "Option2", "font", "a: 9 points regular for its own font"},
-    {"esi form 6", "Option2", "height",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "Option2", "top",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "Option2", "width",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "Paid as under", "font", "a: 9 points regular for its own font"},
-    {"esi form 6", "Paid as under", "left",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "Paid as under", "top",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "Particulars of the Principal Employers:                   Name", "font",
-     "a: 9 points regular for its own font"},
-    {"esi form 6", "Particulars of the Principal Employers:                   Name", "left",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "Particulars of the Principal Employers:                   Name", "top",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "Particulars of the Principal Employers:                   Name", "width",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "RETURN OF CONTRIBUTIONS   (Regulationg -26)", "font",
-     "a: 9 points regular for its own font"},
-    {"esi form 6", "RETURN OF CONTRIBUTIONS   (Regulationg -26)", "left",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "RETURN OF CONTRIBUTIONS   (Regulationg -26)", "top",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "Residential Address", "font", "a: 9 points regular for its own font"},
-    {"esi form 6", "Residential Address", "left",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "Residential Address", "top",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXTEN_ADD", "height",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXTEN_ADD", "left",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXTEN_ADD", "top",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXTEN_ADD", "width",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXTEN_DESIG", "height",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXTEN_DESIG", "left",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXTEN_DESIG", "top",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXTEN_DESIG", "width",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXTFR", "height",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXTFR", "left", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXTFR", "top", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXTFR", "width",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXTTO", "height",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXTTO", "top", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXTTO", "width",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXTYR", "height",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXTYR", "left", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXTYR", "top", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXTYR", "width",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXT_EN", "height",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXT_EN", "left",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXT_EN", "top", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "TXT_EN", "width",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "Year", "left", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "Year", "top", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "calco", "font", "a: 9 points regular for its own font"},
-    {"esi form 6", "calco", "height", "unseen: the hidden message label's stored place"},
-    {"esi form 6", "calco", "left", "unseen: the hidden message label's stored place"},
-    {"esi form 6", "calco", "top", "unseen: the hidden message label's stored place"},
-    {"esi form 6", "calco", "width", "unseen: the hidden message label's stored place"},
-    {"esi form 6", "cmdpd", "height",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "cmdpd", "left", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "cmdpd", "top", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "cmdpd", "width",
-     "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "to", "font", "a: 9 points regular for its own font"},
-    {"esi form 6", "to", "left", "a: laid out in rows by the window, not at its designed place"},
-    {"esi form 6", "to", "top", "a: laid out in rows by the window, not at its designed place"},
+    {"esi form 6", "Particulars of the Principal Employers:                   Name", "fits",
+     "a: \"Name\" cut: at 9.75 points this program's face needs 363 px for the caption and its "
+     "run of blanks, where the designed 4935 twips give 329 (352 to the box)"},
 };
 
 void font(PlaceCheck& check, const char* name, QWidget* w, double points, bool bold)
@@ -331,6 +151,45 @@ TEST_F(PayrollPlacesTest, TheEsiReturnWindowStandsAsDesigned)
                   focus && focus->objectName() == QLatin1String("TXT_EN"), QStringLiteral("TXT_EN"),
                   focus ? focus->objectName() : QStringLiteral("none"));
     check.noOverlaps();
+}
+
+// Opened in the main frame, the window is as big as its controls' places need: EXIT, the
+// furthest right and lowest of them, shows whole inside it.
+TEST_F(PayrollPlacesTest, TheEsiWindowInTheFrameHoldsItsControls)
+{
+    QMdiArea area;
+    area.resize(1200, 800);
+    area.show();
+    ui::Windows::setFrame(&area);
+    ui::EsiReturnWindow* w = ui::EsiReturnWindow::open();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    {
+        PlaceCheck check(w, "esi form 6, in the frame", kPayrollKnown);
+        for (const char* name : {"CMDEXIT", "TXTYR", "CHDT6"})
+            check.insideWindow(name);
+    }
+    for (QMdiSubWindow* sub : area.subWindowList())
+        sub->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::Windows::setFrame(nullptr);
+}
+
+// After a calculation the completion message shows at the message label's place, whole.
+TEST_F(PayrollPlacesTest, TheEsiCompletionMessageShowsWholeAtItsPlace)
+{
+    masterRow(file, 1, "Asha", {{"esr", 1}, {"INSURANCE_NUMBER", "77"}});
+    savedPayRow(file, 1, "2017", "January", {{"esr", 1}, {"WORK_DAY", 26}, {"grand_total", 5200}});
+    ui::EsiReturnWindow w;
+    shown(&w);
+    w.findChild<QLineEdit*>("TXTYR")->setText("2016");
+    w.yearLeft();
+    PlaceCheck check(&w, "esi form 6, calculated", kPayrollKnown);
+    check.rows({{.control = "calco",
+                 .place = {5760, 7440},
+                 .shown = 1,
+                 .caption = "Calculation is completed click any button"}});
+    font(check, "calco", check.control("calco"), 12, false);
 }
 
 TEST_F(PayrollPlacesTest, TheEmployeeUpdateAndInstructionsWindowsTakeTheirColours)

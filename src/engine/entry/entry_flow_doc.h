@@ -1,0 +1,138 @@
+// The document on a window's screen as its flow reads and clears it, by its type: the trading
+// documents and the orders and claims. For the flow's own files only.
+#pragma once
+
+#include "engine/entry/document.h"
+#include "engine/entry/entry_choices.h"
+#include "engine/entry/entry_store.h"
+#include "engine/entry/order.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <span>
+
+namespace lekha::entry::flow_doc {
+
+// The date box's form.
+inline const QString kDateForm = QStringLiteral("dd/MM/yyyy");
+
+inline bool keeps(std::span<const EntryField> kept, EntryField field)
+{
+    return std::find(kept.begin(), kept.end(), field) != kept.end();
+}
+
+// The document on a window's screen as the flow reads and clears it, by its type.
+inline qint64& numberOf(Document& d)
+{
+    return d.header.number;
+}
+inline qint64 numberOf(const Document& d)
+{
+    return d.header.number;
+}
+inline qint64& numberOf(Order& o)
+{
+    return o.number;
+}
+inline qint64 numberOf(const Order& o)
+{
+    return o.number;
+}
+inline QDate& dateOf(Document& d)
+{
+    return d.header.date;
+}
+inline const QDate& dateOf(const Document& d)
+{
+    return d.header.date;
+}
+inline QDate& dateOf(Order& o)
+{
+    return o.date;
+}
+inline const QDate& dateOf(const Order& o)
+{
+    return o.date;
+}
+
+// Typed afresh, not read back from the data file.
+inline bool isNew(const Document& d)
+{
+    return d.state == DocState::New;
+}
+inline bool isNew(const Order& o)
+{
+    return !o.recalled;
+}
+inline bool isCancelled(const Document& d)
+{
+    return d.state == DocState::Cancelled;
+}
+inline bool isCancelled(const Order&)
+{
+    return false;  // a cancelled order is refused by its store's save
+}
+
+// Under a number other than the one it was read from: stored as a new one.
+inline void storedAsNew(Document& d)
+{
+    if (d.state == DocState::Loaded)
+        d.state = DocState::New;
+}
+inline void storedAsNew(Order& o)
+{
+    o.recalled = false;
+}
+
+// Cleared for the next document, but for the header values the row keeps.
+inline void clearKeeping(Document& d, std::span<const EntryField> kept)
+{
+    const QDate date = d.header.date;
+    const QString type = d.header.saleType;
+    d.clearForNext();
+    if (keeps(kept, EntryField::Date))
+        d.header.date = date;
+    if (keeps(kept, EntryField::Type))
+        d.header.saleType = type;
+}
+inline void clearKeeping(Order& o, std::span<const EntryField> kept)
+{
+    const QDate date = o.date;
+    o = Order();
+    if (keeps(kept, EntryField::Date))
+        o.date = date;
+}
+
+inline void clearForNumber(Document& d, qint64 number)
+{
+    d.clearForNumber(number);
+}
+inline void clearForNumber(Order& o, qint64 number)
+{
+    // The date box goes on showing its date.
+    const QDate date = o.date;
+    o = Order();
+    o.number = number;
+    o.date = date;
+}
+
+inline const Document& savedOf(const SaveResult& r)
+{
+    return r.document;
+}
+inline const Order& savedOf(const OrderSaveResult& r)
+{
+    return r.order;
+}
+
+inline bool asksOnRecall(const LoadResult&)
+{
+    return true;  // as its row says
+}
+inline bool asksOnRecall(const OrderLoadResult& r)
+{
+    return r.asksOnRecall;
+}
+
+}  // namespace lekha::entry::flow_doc

@@ -1,0 +1,247 @@
+// The order, order cancel and claim windows' flow, each by its row of choices, on a data file
+// whose orders and claims were saved through their stores: the number box read by Enter and left
+// by Tab or a click, every time; the recall's question; a stored number over unsaved lines; Esc;
+// the save that asks nothing first, its print question and the next order; DELETE; the date box.
+#include "engine/entry/entry_flow_host.h"
+
+#include <gtest/gtest.h>
+
+using namespace lekha;
+using namespace lekha::entry;
+using namespace lekha::entry::flow_test;
+
+namespace {
+
+using Field = EntryField;
+
+struct EntryFlowOrderTable : testing::Test, test::SavedBills, StoredOrders {};
+
+QStringList asked(const char* question)
+{
+    return {QStringLiteral("? ") + QString::fromLatin1(question)};
+}
+
+}  // namespace
+
+TEST_F(EntryFlowOrderTable, EnterInTheNumberBoxRecallsAStoredNumberAndChangesNothingElse)
+{
+    struct Case {
+        const char* typed;
+        bool found;  // document 1 on the screen, its question asked
+    };
+    const Case cases[] = {
+        {"1", true},     // a stored number
+        {"99", false},   // one nothing is stored under
+        {"3", false},    // the new document's own, not stored yet
+        {"0", false},    // no number: nothing read
+        {"abc", false},  // letters
+    };
+    for (const OrderWindowRow& w : kOrderWindows) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(w.name) + " typed " + c.typed);
+            OrderFlow f(w);
+            ASSERT_EQ(f.host.number, "3") << "the next free number";
+            f.questions.answers = {false};
+            EXPECT_TRUE(f.typed(QString::fromLatin1(c.typed), EntryKey::Enter));
+            EXPECT_EQ(f.host.focused, Field::Date);
+            EXPECT_EQ(f.doc.recalled, c.found);
+            EXPECT_EQ(f.questions.said, c.found ? asked(w.recall) : QStringList())
+                << "a number without stored lines says nothing";
+            EXPECT_EQ(f.host.number, c.typed);
+            EXPECT_EQ(f.doc.number, c.found ? 1 : 3);
+            if (c.found) {
+                ASSERT_EQ(f.doc.lines.size(), 1u);
+                EXPECT_EQ(f.doc.lines[0].ITEM, "Pen");
+            }
+            EXPECT_TRUE(f.printer.printed.empty()) << "No prints nothing";
+        }
+    }
+}
+
+TEST_F(EntryFlowOrderTable, TheBoxLeftByTabOrAClickRecallsEveryTimeTheShownNumberToo)
+{
+    for (const OrderWindowRow& w : kOrderWindows) {
+        SCOPED_TRACE(w.name);
+        OrderFlow f(w);
+        f.questions.answers = {false, false};
+        f.leftFor(QStringLiteral("2"), Field::Party);
+        EXPECT_EQ(f.doc.number, 2);
+        EXPECT_TRUE(f.doc.recalled);
+        EXPECT_EQ(f.host.focused, Field::Party) << "the focus stays where the user put it";
+        // Passing through the box again reads the order again, and asks again.
+        f.leftFor(QStringLiteral("2"), Field::Date);
+        EXPECT_EQ(f.questions.said, asked(w.recall) + asked(w.recall));
+    }
+}
+
+TEST_F(EntryFlowOrderTable, ARecallsYesPrintsTheOrderOrCancelsIt)
+{
+    for (const OrderWindowRow& w : kOrderWindows) {
+        SCOPED_TRACE(w.name);
+        OrderFlow f(w);
+        f.questions.answers = {true};
+        f.typed(QStringLiteral("1"), EntryKey::Enter);
+        EXPECT_EQ(f.questions.said, asked(w.recall));
+        const StoredOrder after = stored(w.stores, 1);
+        if (w.cancels) {
+            EXPECT_TRUE(f.printer.printed.empty());
+            EXPECT_EQ(after.state, OrderState::Cancelled);
+            EXPECT_EQ(after.order.lines[0].QTY, 0);
+            EXPECT_EQ(f.doc.lines[0].QTY, 1) << "the grid keeps what the recall showed";
+            // Read back: its lines at 0, told it is cancelled, nothing asked.
+            f.questions.said.clear();
+            f.leftFor(QStringLiteral("1"), Field::Date);
+            EXPECT_EQ(f.questions.said,
+                      QStringList{QStringLiteral("! ") + QString::fromLatin1(kOrderCancelled)});
+            EXPECT_EQ(f.doc.lines[0].QTY, 0);
+        } else {
+            EXPECT_EQ(f.printer.printed, std::vector<qint64>{1});
+            EXPECT_EQ(after.state, OrderState::Open);
+            EXPECT_EQ(f.doc.number, 1) << "the recalled order stays on the screen";
+            EXPECT_TRUE(f.doc.recalled);
+        }
+    }
+}
+
+TEST_F(EntryFlowOrderTable, AStoredNumberOverUnsavedLinesIsAskedAboutAndNoKeepsThem)
+{
+    for (const OrderWindowRow& w : kOrderWindows) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(w.name) + (yes ? " yes" : " no"));
+            OrderFlow f(w);
+            f.questions.answers = {false};
+            ASSERT_TRUE(f.typed(QStringLiteral("1"), EntryKey::Enter));
+            f.typeALine();
+            f.questions.said.clear();
+            f.questions.answers = {yes, false};
+            f.typed(QStringLiteral("2"), EntryKey::Enter);
+            if (w.cancels) {
+                // It saves nothing: nothing typed there is lost.
+                EXPECT_EQ(f.questions.said, asked(w.recall));
+                EXPECT_EQ(f.doc.number, 2);
+                continue;
+            }
+            ASSERT_FALSE(f.questions.said.isEmpty());
+            EXPECT_TRUE(f.questions.said[0].startsWith(u'?'));
+            EXPECT_EQ(f.questions.said.mid(1), yes ? asked(w.recall) : QStringList());
+            EXPECT_EQ(f.doc.number, yes ? 2 : 1);
+            EXPECT_EQ(f.host.number, yes ? "2" : "1")
+                << "declined: the box names the order on the screen again";
+            EXPECT_EQ(f.flow.hasUnsavedChanges(), !yes);
+        }
+    }
+}
+
+TEST_F(EntryFlowOrderTable, EscInTheNumberBoxClosesAtOnceAndInTheDateBoxDoesNothing)
+{
+    for (const OrderWindowRow& w : kOrderWindows) {
+        for (const Field box : {Field::Number, Field::Date}) {
+            SCOPED_TRACE(std::string(w.name) + (box == Field::Date ? " date" : " number"));
+            OrderFlow f(w);
+            f.typeALine();
+            EXPECT_EQ(f.flow.key(box, {EntryKey::Escape}), box == Field::Number);
+            EXPECT_EQ(f.host.closed, box == Field::Number);
+            EXPECT_EQ(f.questions.said, QStringList()) << "without a question";
+        }
+    }
+}
+
+TEST_F(EntryFlowOrderTable, TheSaveAsksNothingFirstThenAsksToPrintAndStartsTheNext)
+{
+    for (const OrderWindowRow& w : kOrderWindows) {
+        for (const double rate : {50.0, 0.0}) {
+            for (const bool yes : {false, true}) {
+                SCOPED_TRACE(std::string(w.name) + " rate " + std::to_string(rate) +
+                             (yes ? " yes" : " no"));
+                OrderFlow f(w);
+                // Each run saves one more order: the next free number.
+                const qint64 number = f.doc.number;
+                f.typeALine(rate);
+                f.host.focused = Field::Items;
+                f.questions.answers = {yes};
+                f.flow.save();
+                if (!w.print) {
+                    EXPECT_EQ(f.questions.said, QStringList()) << "the window saves nothing";
+                    EXPECT_FALSE(stored(w.stores, number).found);
+                    EXPECT_EQ(f.doc.lines.size(), 1u);
+                    continue;
+                }
+                const StoredOrder saved = stored(w.stores, number);
+                ASSERT_TRUE(saved.found);
+                EXPECT_EQ(saved.order.lines.size(), 1u);
+                // Only an order with an amount is offered for print.
+                EXPECT_EQ(f.questions.said, rate > 0 ? asked(w.print) : QStringList());
+                EXPECT_EQ(f.printer.printed,
+                          yes && rate > 0 ? std::vector<qint64>{number} : std::vector<qint64>{});
+                EXPECT_EQ(f.host.number, QString::number(number + 1)) << "the next order";
+                EXPECT_TRUE(f.host.numberEnabled);
+                EXPECT_EQ(f.host.focused, Field::Date);
+                EXPECT_TRUE(f.doc.lines.empty());
+                EXPECT_EQ(f.doc.date, QDate(2024, 6, 15)) << "the clearing keeps the date";
+            }
+        }
+    }
+}
+
+TEST_F(EntryFlowOrderTable, DeleteAndReprintDoNothingAndANewDocumentTakesTheNextNumber)
+{
+    for (const OrderWindowRow& w : kOrderWindows) {
+        SCOPED_TRACE(w.name);
+        OrderFlow f(w);
+        f.questions.answers = {false};
+        f.typed(QStringLiteral("1"), EntryKey::Enter);
+        f.questions.said.clear();
+        f.flow.remove();
+        f.flow.reprint();
+        EXPECT_EQ(f.questions.said, QStringList());
+        EXPECT_TRUE(stored(w.stores, 1).found);
+        EXPECT_TRUE(f.printer.printed.empty());
+        f.flow.newDocument();
+        EXPECT_EQ(f.host.number, "3");
+        EXPECT_TRUE(f.host.numberEnabled);
+        EXPECT_EQ(f.host.focused, w.nextFocus);
+        EXPECT_FALSE(f.doc.recalled);
+    }
+}
+
+TEST_F(EntryFlowOrderTable, TheDateBoxTakesAnyTextOnToTheCustomerAndUpLocksTheNumberBox)
+{
+    for (const OrderWindowRow& w : kOrderWindows) {
+        for (const char* typed : {"31/02/2024", "99/99/9999", "16/06/2024"}) {
+            SCOPED_TRACE(std::string(w.name) + " " + typed);
+            OrderFlow f(w);
+            f.host.date = QString::fromLatin1(typed);
+            f.host.focused = Field::Date;
+            EXPECT_TRUE(f.flow.key(Field::Date, {EntryKey::Enter}));
+            EXPECT_EQ(f.host.focused, Field::Party);
+            EXPECT_EQ(f.questions.said, QStringList()) << "no date is told at the box";
+            f.host.focused = Field::Date;
+            f.host.numberEnabled = true;
+            EXPECT_TRUE(f.flow.key(Field::Date, {EntryKey::Up}));
+            EXPECT_FALSE(f.host.numberEnabled);
+            EXPECT_EQ(f.host.focused, Field::Date);
+        }
+    }
+}
+
+TEST_F(EntryFlowOrderTable, AnOrderHandedOverIsReadWhenItsNumberBoxIsLeft)
+{
+    for (const OrderWindowRow& w : kOrderWindows) {
+        SCOPED_TRACE(w.name);
+        OrderFlow f(w);
+        f.questions.answers = {false};
+        f.flow.open(2);
+        if (w.choices.handOver == HandOver::None) {
+            EXPECT_EQ(f.host.number, "3") << "no window hands it a document";
+            continue;
+        }
+        EXPECT_EQ(f.host.number, "2");
+        EXPECT_EQ(f.host.focused, Field::Number);
+        EXPECT_FALSE(f.doc.recalled) << "read when the box is left";
+        f.host.focused = Field::Date;
+        f.flow.left(Field::Number);
+        EXPECT_EQ(f.doc.number, 2);
+        EXPECT_TRUE(f.doc.recalled);
+        EXPECT_EQ(f.questions.said, asked(w.recall));
+    }
+}
