@@ -10,6 +10,7 @@
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/bill_named.h"
 #include "engine/entry/document_store.h"
+#include "engine/entry/entry_choices.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/fee_bill.h"
 #include "engine/entry/header_flow.h"
@@ -60,6 +61,16 @@ bool FeeBillWindow::chargeKey(entry::EditPlace where, QKeyEvent* key)
     using C = entry::EditCommand;
     switch (command.kind) {
         case C::Quit:
+            // Esc on the fee list hides it and asks, as on every list: at once it would drop
+            // the bill typed so far.
+            if (where == entry::EditPlace::List) {
+                m_keys.listHidden();
+                showCharges();
+                if (!ui::ask(QString::fromLatin1(entry::kQuitQuestion))) {
+                    m_c.editor->setFocus();
+                    return true;
+                }
+            }
             close();
             return true;
         case C::Next:
