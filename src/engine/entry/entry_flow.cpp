@@ -477,7 +477,7 @@ void EntryFlowOf<Doc>::remove()
         return;
     const StoreResult removed = m_store.remove(number, userType);
     m_questions.tell(removed.message);
-    if (removed.done)
+    if (removed.done && way.way != Removal::AskedByNameStillShown)
         newDocument();
 }
 

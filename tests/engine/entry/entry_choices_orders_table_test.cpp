@@ -197,7 +197,8 @@ const EntryChoices kWantKot{
     .remove = kNoDelete,
 };
 
-// The table bill: REPRINT empties the window for the next bill; DELETE asks no right.
+// The table bill: REPRINT empties the window for the next bill; DELETE asks no right and leaves
+// the bill shown; Up in the date box is no key of the window.
 constexpr HeaderStep kTableBillHeader[] = {
     {F::Number, F::Date, F::None},
     {F::Date, F::Party, F::None},
@@ -210,7 +211,7 @@ const EntryChoices kWantTableBill{
     .header = kTableBillHeader,
     .fixed = {},
     .dateLeft = DateLeft::StaysWhereMoved,
-    .dateUp = DateUp::Moves,
+    .dateUp = DateUp::Nothing,
     .dateCheck = DateCheck::None,
     .dateEsc = DateEsc::Closes,
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
@@ -229,7 +230,7 @@ const EntryChoices kWantTableBill{
     .savePrint = SavePrint::Asked,
     .printGoesTo = PrintGoesTo::StraightToPrinter,
     .reprint = ReprintClearing::ClearsForNext,
-    .remove = {Removal::AskedByName, nullptr, nullptr},
+    .remove = {Removal::AskedByNameStillShown, nullptr, nullptr},
 };
 
 bool inHeader(const EntryChoices& c, F field)
