@@ -283,6 +283,51 @@ public:
         }
     }
 
+    // Each row's label on a page a window's route drew on `layout` (its left margin `marginLeft`):
+    // at the row's left and width, all labels of a section a band's offset from the row's top,
+    // in the row's ink; a hidden row draws nothing. A row with nothing drawn (an empty caption)
+    // is not compared.
+    void checkDrawn(const PageDocument& doc, const char* layout, int marginLeft,
+                    std::span<const LabelPlace> rows, const Who& who)
+    {
+        for (const SectionRole section : {PH, DT, PF, RF}) {
+            const std::map<QString, TextOp> drawn = firstDrawn(doc, section);
+            std::map<int, int> offsets;
+            for (const LabelPlace& r : rows) {
+                const auto op = drawn.find(QString::fromLatin1(r.name).toUpper());
+                if (r.section == section && r.top >= 0 && op != drawn.end())
+                    ++offsets[int(op->second.rect.top()) - r.top];
+            }
+            const auto band = std::ranges::max_element(
+                offsets, {}, [](const auto& entry) { return entry.second; });
+            for (const LabelPlace& r : rows) {
+                if (r.section != section)
+                    continue;
+                ++m_compared;
+                const auto op = drawn.find(QString::fromLatin1(r.name).toUpper());
+                if (op == drawn.end())
+                    continue;
+                if (r.look == Hidden || r.look == Absent) {
+                    differ(layout, who, r.name, "drawn shown", 0, 1);
+                    continue;
+                }
+                const QRectF& at = op->second.rect;
+                for (const auto& [what, part, program] :
+                     {std::tuple{"drawn left", r.left < 0 ? -1 : marginLeft + r.left,
+                                 int(at.left())},
+                      std::tuple{"drawn top",
+                                 r.top < 0 || band == offsets.end() ? -1 : band->first + r.top,
+                                 int(at.top())},
+                      std::tuple{"drawn width", r.width, int(at.width())}})
+                    if (part >= 0 && part != program)
+                        differ(layout, who, r.name, what, part, program);
+                if (r.look != Open && colourCode(op->second.colour) != lookCode(r.look))
+                    differ(layout, who, r.name, "drawn ink", lookCode(r.look),
+                           colourCode(op->second.colour));
+            }
+        }
+    }
+
     // Every known difference of the given layouts showed at least once.
     void expectEveryKnownMet(std::initializer_list<const char*> layouts) const
     {

@@ -8,6 +8,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
 #include "engine/entry/order_to_bill.h"
+#include "print/fills/label_places_small.h"
 #include "support/code_masters.h"
 #include "support/combo_pick.h"
 #include "support/deleted_masters.h"
@@ -717,6 +718,40 @@ TEST_F(KotWindowTest, ANumberWithoutATicketLeavesTheLinesAndFinishingALineAddsNo
     line("8", "1");
     EXPECT_EQ(cells(2), (QStringList{"8", "VADA", "1", "20", "20", "0"}));
     EXPECT_EQ(cells(3), blank) << "no line is added";
+}
+
+// The kitchen ticket as SAVE and REPRINT print it: each label of the order slip's layout at its
+// place and in its ink on the page drawn, and the ticket's table, time and line count printed.
+TEST_F(KotWindowTest, TheTicketDrawsEachLabelAtItsPlaceFromSaveAndReprint)
+{
+    pick("tcombo", "5");
+    pick("wcombo", "Mysuru");
+    line("7", "3");
+    messages->answer(true);  // PRINT INVOICE
+    click("Command1");
+    messages->answer(true);
+    click("Command6");  // UPDATE: the saved ticket recalled by its number, then REPRINT
+    retype("1");
+    key(Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    click("Command2");
+    ASSERT_EQ(output.printed.size(), 2u);
+    using namespace print::places;
+    // The ticket's own labels, which the slip's description leaves without a place.
+    const LabelPlace ticketOwn[] = {{PH, "LBLtbl", -1, -1, -1, -1},
+                                    {PH, "LBLtm", -1, -1, -1, -1},
+                                    {RF, "LBLTO", -1, -1, -1, -1}};
+    const std::vector<LabelPlace> rows = overlaid(kRPTKOT, ticketOwn);
+    const int margin =
+        print::LayoutInstance::open(QStringLiteral("RPTKOT"), nullptr).layout().margins.left();
+    PlaceCheck places({});
+    places.checkDrawn(output.printed[0], "RPTKOT", margin, rows, {"kot", 0, "SAVE"});
+    places.checkDrawn(output.printed[1], "RPTKOT", margin, rows, {"kot", 0, "REPRINT"});
+    EXPECT_EQ(places.differing(), 0);
+    const QStringList saved = pageTexts(output.printed[0]);
+    for (const char* text : {"5", "1"})
+        EXPECT_TRUE(saved.contains(QString::fromLatin1(text))) << text;
+    RecordProperty("compared", places.compared());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
 #include "engine/registers/register_admin.h"
+#include "print/fills/label_places_small.h"
 #include "print/pdf_words.h"
 #include "support/cheap_passwords.h"
 #include "support/code_masters.h"
@@ -706,6 +707,42 @@ TEST_F(TableBillWindowTest, ABillWhoseTableBoxChangedAfterTheMergeIsRefused)
     enter();
     EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT KOT_NO, BLR, BILL_NO FROM kot")),
               QStringList{"1|1|1"});
+}
+
+// The table bill as SAVE and REPRINT print it: each label of the compact bill's layout at its
+// place and in its ink on the page drawn.
+TEST_F(TableBillWindowTest, TheBillDrawsEachLabelAtItsPlaceFromSaveAndReprint)
+{
+    open();
+    box("TXTNAME")->setFocus();
+    enters(2);  // the party list's first name, taken
+    keys("T");
+    enter();  // TEA
+    keys("3");
+    enter();
+    key(Qt::Key_F2);
+    keys("10\n");
+    messages->answer(true);  // PRINT INVOICE
+    enter();
+    recall("1");
+    click("Command2");  // REPRINT
+    ASSERT_EQ(output.printed.size(), 2u);
+    using namespace print::places;
+    // The table bill's own lines, which the compact bill's description leaves without a place.
+    const LabelPlace billOwn[] = {{RF, "LBLdisp", -1, -1, -1, -1},
+                                  {RF, "LBLdisam", -1, -1, -1, -1},
+                                  {RF, "LBLTxp", -1, -1, -1, -1},
+                                  {RF, "LBLsvm", -1, -1, -1, -1},
+                                  {RF, "LBLnet", -1, -1, -1, -1}};
+    const std::vector<LabelPlace> rows = overlaid(kRPTSALES, billOwn);
+    const int margin = print::LayoutInstance::open(QStringLiteral("RPTSALES_EDIT"), nullptr)
+                           .layout()
+                           .margins.left();
+    PlaceCheck places({});
+    places.checkDrawn(output.printed[0], "RPTSALES", margin, rows, {"table bill", 0, "SAVE"});
+    places.checkDrawn(output.printed[1], "RPTSALES", margin, rows, {"table bill", 0, "REPRINT"});
+    EXPECT_EQ(places.differing(), 0);
+    RecordProperty("compared", places.compared());
 }
 
 }  // namespace

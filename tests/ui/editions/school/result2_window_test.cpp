@@ -6,6 +6,7 @@
 #include "engine/editions/school/result_section2.h"
 #include "print/engine/page_document.h"
 #include "print/engine/preview_window.h"
+#include "print/fills/label_places_school.h"
 #include "support/recording_output.h"
 #include "support/test_data_file.h"
 #include "support/window_places.h"
@@ -32,8 +33,9 @@ TEST(ResultSection2Window, AMarkedIndicatorMakesAHeadingLineAndStaysOneWhenSaved
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
     ui::ScriptedMessagesScope messages;
-    file.exec("UPDATE RESULTM SET W3_D1 = 'Descriptive Indicator', W4_D1 = 'descriptive indicator', "
-              "W1_D2 = 'Descriptive Indicator', W2_D1 = NULL, W16 = 'Crafts'");
+    file.exec(
+        "UPDATE RESULTM SET W3_D1 = 'Descriptive Indicator', W4_D1 = 'descriptive indicator', "
+        "W1_D2 = 'Descriptive Indicator', W2_D1 = NULL, W16 = 'Crafts'");
     ui::ResultSection2Window w;
     EXPECT_EQ(text(w, "TXTW3_D1"), "");
     EXPECT_EQ(text(w, "TXTW3_G1"), "Grade");
@@ -42,8 +44,7 @@ TEST(ResultSection2Window, AMarkedIndicatorMakesAHeadingLineAndStaysOneWhenSaved
     EXPECT_EQ(text(w, "TXTW1_D2"), "") << "area 16 is decided by W1_D2";
     EXPECT_EQ(text(w, "TXTW1_G2"), "Grade");
     EXPECT_EQ(text(w, "TXTW1_G1"), "");
-    EXPECT_EQ(text(w, "TXTW2_D1"),
-              "Is creative and original and displays keen observation skills")
+    EXPECT_EQ(text(w, "TXTW2_D1"), "Is creative and original and displays keen observation skills")
         << "no value keeps the default";
     EXPECT_EQ(text(w, "TXTW16"), "Crafts");
 
@@ -71,8 +72,9 @@ TEST(ResultSection2Window, AFailedSaveSaysWhyAndClaimsNothing)
     ASSERT_TRUE(file.ok());
     ui::ScriptedMessagesScope messages;
     ui::ResultSection2Window w;
-    file.exec("CREATE TRIGGER no_update BEFORE UPDATE ON RESULTM BEGIN "
-              "SELECT RAISE(ABORT, 'disk full'); END");
+    file.exec(
+        "CREATE TRIGGER no_update BEFORE UPDATE ON RESULTM BEGIN "
+        "SELECT RAISE(ABORT, 'disk full'); END");
     w.box("TXTW1")->setText("Changed");
     w.updateDescription();
     ASSERT_EQ(messages->texts().size(), 1);
@@ -145,4 +147,29 @@ TEST(ResultSection2Window, StandsAtItsPlaceOnEveryActivationWithItsPanelsAsLaidO
     EXPECT_EQ(back->parentWidget(), &w);
     EXPECT_EQ(back->geometry(), ui::pxRect(360, 9240, 1815, 495));
     EXPECT_EQ(w.childAt(back->geometry().center()), back) << "over the panel it stands within";
+}
+
+// PRINT draws each of the sheet's labels at its row and column, as its layout is described.
+TEST(ResultSection2Window, PrintDrawsEachLabelAtItsRowAndColumn)
+{
+    test::TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    ui::ScriptedMessagesScope messages;
+    test::RecordingOutput output;
+    ui::ResultSection2Window w;
+    w.setPrintOutput(&output);
+    for (QLineEdit* box : w.findChildren<QLineEdit*>())
+        if (box->text().isEmpty())
+            box->setText(box->objectName());
+    w.printCard();
+    ASSERT_EQ(output.previewed.size(), 1u);
+    std::vector<QByteArray> names;
+    const std::vector<print::places::LabelPlace> rows = print::places::section2Rows(names);
+    const int margin =
+        print::LayoutInstance::open(QStringLiteral("RPTRESULT2"), nullptr).layout().margins.left();
+    print::places::PlaceCheck places({});
+    places.checkDrawn(output.previewed[0], "RPTRESULT2", margin, rows,
+                      {"result section 2", 0, "PRINT"});
+    EXPECT_EQ(places.differing(), 0);
+    RecordProperty("compared", places.compared());
 }
