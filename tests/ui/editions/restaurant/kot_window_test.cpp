@@ -724,17 +724,19 @@ TEST_F(KotWindowTest, ANumberWithoutATicketLeavesTheLinesAndFinishingALineAddsNo
 // place and in its ink on the page drawn, and the ticket's table, time and line count printed.
 TEST_F(KotWindowTest, TheTicketDrawsEachLabelAtItsPlaceFromSaveAndReprint)
 {
-    pick("tcombo", "5");
-    pick("wcombo", "Mysuru");
+    pickEntry(&ctl().table, "5");
+    pickEntry(&ctl().waiter, "Mysuru");
     line("7", "3");
     messages->answer(true);  // PRINT INVOICE
-    click("Command1");
+    QTest::mouseClick(&ctl().save, Qt::LeftButton);
     messages->answer(true);
-    click("Command6");  // UPDATE: the saved ticket recalled by its number, then REPRINT
+    QTest::mouseClick(
+        &ctl().update,
+        Qt::LeftButton);  // UPDATE: the saved ticket recalled by its number, then REPRINT
     retype("1");
     key(Qt::Key_Tab);
     QCoreApplication::processEvents();
-    click("Command2");
+    QTest::mouseClick(&ctl().reprint, Qt::LeftButton);
     ASSERT_EQ(output.printed.size(), 2u);
     using namespace print::places;
     // The ticket's own labels, which the slip's description leaves without a place.
