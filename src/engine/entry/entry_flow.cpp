@@ -78,7 +78,10 @@ void EntryFlowOf<Doc>::readNumber(const QString& typed, bool keepFocus, const ch
 template <class Doc>
 bool EntryFlowOf<Doc>::openNumber(qint64 number, const char* notFound, bool keepFocus)
 {
-    if (!mayDropChanges(QString::number(number)))
+    // A window that stays as it is over a number nothing is stored under drops nothing there.
+    const bool drops =
+        m_choices.notFound.leaves != NotFoundLeaves::WindowKept || m_store.exists(number);
+    if (drops && !mayDropChanges(QString::number(number)))
         return false;
     auto loaded = m_store.load(number);
     if (!loaded.found) {
@@ -473,7 +476,7 @@ void EntryFlowOf<Doc>::remove()
         return;
     const StoreResult removed = m_store.remove(number, userType);
     m_questions.tell(removed.message);
-    if (removed.done)
+    if (removed.done && way.way != Removal::AskedByNameStillShown)
         newDocument();
 }
 
