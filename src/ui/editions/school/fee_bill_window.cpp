@@ -21,13 +21,16 @@
 #include "ui/kit/date_box.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_editor.h"
 #include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/pay_mode_pick.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
 #include <QFocusEvent>
@@ -49,6 +52,7 @@ namespace {
 constexpr int kGridRows = 105;             // the heading row and 104 lines
 const QColor kEnterColour(255, 100, 100);  // the cell the cursor stands on
 const QColor kLeaveColour(255, 255, 200);  // a cell it left
+const QColor kFirstColour(255, 224, 192);  // the footer boxes until their first focus
 
 inline constexpr char kCaption[] = "FEE ENTRY";
 inline constexpr char kNoFeeHeads[] = "NO FEE DETAILS FOR THE COURSE ";
@@ -77,8 +81,8 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
         grid->addWidget(edit, row, col + 1);
         return edit;
     };
-    m_c.number = labelled(top, 0, 0, new QLineEdit(this), "txtkot", "FEE BILL NO");
-    m_c.date = static_cast<DateBox*>(labelled(top, 0, 2, new DateBox(this), "txtdt", "DATE"));
+    m_c.number = labelled(top, 0, 0, new QLineEdit(this), "txtkot", "Bill No");
+    m_c.date = static_cast<DateBox*>(labelled(top, 0, 2, new DateBox(this), "txtdt", "Date"));
     m_c.code = labelled(top, 1, 0, new QLineEdit(this), "TXTCODE", "Admission No");
     m_c.name = labelled(top, 1, 2, new QLineEdit(this), "TXTNAME", "NAME");
     m_c.course = labelled(top, 1, 4, new QLineEdit(this), "txtclp", "COURSE");
@@ -126,10 +130,12 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
     m_c.discount = labelled(foot, 0, 2, new QLineEdit(this), "TXTDISP", "DISCOUNT %");
     m_c.fine = labelled(foot, 0, 4, new QLineEdit(this), "TXTTXP", "FINE");
     m_c.net = labelled(foot, 0, 6, new QLineEdit(this), "TXTNET", "NET AMOUNT");
-    m_c.cheque = labelled(foot, 1, 0, new QLineEdit(this), "TXTCHQDD", "CHEQUE/DD NO");
+    m_c.cheque = labelled(foot, 1, 0, new QLineEdit(this), "TXTCHQDD", "CHQ/DD NO");
     m_c.payModeBox = labelled(foot, 1, 2, new QLineEdit(this), "TXTPAYMOD", "PAYMENT MODE");
-    m_c.payment = labelled(foot, 1, 4, new QLineEdit(this), "TXTPAYMENT", "PAYMENT");
-    m_c.dues = labelled(foot, 1, 6, new QLineEdit(this), "TXTDUES", "DUES");
+    m_c.payment = labelled(foot, 1, 4, new QLineEdit(this), "TXTPAYMENT", "");
+    m_c.dues = labelled(foot, 1, 6, new QLineEdit(this), "TXTDUES", "");
+    // The payment and the dues stand bare, captioned once beneath them.
+    foot->addWidget(new QLabel(QStringLiteral("DUES AMOUNT"), this), 2, 4, 1, 4, Qt::AlignHCenter);
     m_c.net->setReadOnly(true);
     m_c.dues->setReadOnly(true);
     layout->addLayout(foot);
@@ -177,6 +183,8 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
     chain->add(m_c.save);
     FocusPaint::install({m_c.number, m_c.date, m_c.code, m_c.discount, m_c.fine, m_c.cheque,
                          m_c.payModeBox, m_c.payment});
+    for (QLineEdit* box : {m_c.cheque, m_c.discount, m_c.dues})
+        FocusPaint::paint(box, kFirstColour);
 
     for (QLineEdit* box : {m_c.discount, m_c.fine, m_c.payment})
         connect(box, &QLineEdit::textChanged, this, [this] { showFigures(); });
@@ -191,6 +199,9 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
     m_c.date->setDateText(years::shortDateText(QDate::currentDate()));
     m_host->flowOnScreen().newDocument();
     m_c.number->setFocus();
+    auto place = [this] { placeFrame(this, pxRect(1, 1, 15000, 13000)); };
+    place();
+    onActivation(this, place);
 }
 
 FeeBillWindow* FeeBillWindow::open()
