@@ -101,6 +101,34 @@ OrderWindow* OrderWindow::openCancel()
                                            entry::kOrderCancelKind, Mode::Cancel);
 }
 
+OrderWindow::Controls OrderWindow::controls() const
+{
+    return {.number = *m_number,
+            .date = *m_date,
+            .staff = *m_staff,
+            .staffs = *m_staffs,
+            .mobile = *m_mobile,
+            .name = *m_name,
+            .customers = *m_customers,
+            .address1 = *m_address[0],
+            .address2 = *m_address[1],
+            .address3 = *m_address[2],
+            .message = *m_message,
+            .send = *m_send,
+            .clearMessage = *m_clearMessage,
+            .dueAmount = *m_dueAmount,
+            .dueSide = *m_dueSide,
+            .discount = *m_discount,
+            .table = *m_table,
+            .tax = *m_tax,
+            .total = *m_total,
+            .discountAmount = *m_discountAmount,
+            .taxAmount = *m_taxAmount,
+            .net = *m_net,
+            .items = *m_items,
+            .open = *m_open};
+}
+
 void OrderWindow::build()
 {
     buildHeader();

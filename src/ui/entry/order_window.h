@@ -35,6 +35,34 @@ class OrderWindow : public QWidget, public AccountTaker, public YearFollower {
 public:
     enum class Mode { Entry, Cancel };
 
+    // The window's controls, by what they hold.
+    struct Controls {
+        QLineEdit& number;          // txtkot
+        DateBox& date;              // txtdt
+        QLineEdit& staff;           // TXTNAME
+        PickBox& staffs;            // its list, wlist
+        QLineEdit& mobile;          // TXT_MOB
+        QLineEdit& name;            // TXT_CU_NAME
+        PickBox& customers;         // its list, List2
+        QLineEdit& address1;        // TXTAD1
+        QLineEdit& address2;        // TXtad2
+        QLineEdit& address3;        // Txtad3
+        QLineEdit& message;         // TXT_MSG
+        QPushButton& send;          // SEND
+        QPushButton& clearMessage;  // cmd_clear
+        QLineEdit& dueAmount;       // TXTDUE_AMT
+        QLineEdit& dueSide;         // TXTDRCR
+        QLineEdit& discount;        // TXTDISP, never shown
+        QLineEdit& table;           // TXTTBL, never shown
+        QLineEdit& tax;             // TXTTXP, never shown
+        QLabel& total;              // lbltot, never shown
+        QLabel& discountAmount;     // LBLDISAMT, never shown
+        QLabel& taxAmount;          // LBLSVAMT, never shown
+        QLabel& net;                // LBLNETAMT, never shown
+        OrderGrid& items;           // MF2
+        Grid& open;                 // MF3
+    };
+
     OrderWindow(const entry::OrderKind& kind, Mode mode, QWidget* parent = nullptr);
     ~OrderWindow() override;
 
@@ -49,6 +77,7 @@ public:
 
     const entry::Order& order() const { return m_order; }
     Mode mode() const { return m_mode; }
+    Controls controls() const;
 
     // AccountTaker: a new customer from the account master opened with F3.
     void takeAccount(const masters::Account& account) override;
