@@ -74,6 +74,16 @@ inline bool isCancelled(const Order&)
     return false;  // a cancelled order is refused by its store's save
 }
 
+// Lines were typed on the screen.
+inline bool hasLines(const Document& d)
+{
+    return !d.lines.empty();
+}
+inline bool hasLines(const Order& o)
+{
+    return o.lineCount() > 0;
+}
+
 // Under a number other than the one it was read from: stored as a new one.
 inline void storedAsNew(Document& d)
 {
