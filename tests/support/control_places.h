@@ -10,6 +10,7 @@
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_cursor.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/wrapped_button.h"
 
 #include <gtest/gtest.h>
 
@@ -289,6 +290,17 @@ public:
         } else if (qobject_cast<const QRadioButton*>(w)) {
             wanted += w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
                       w->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        } else if (dynamic_cast<const ui::WrappedButton*>(w)) {
+            // Broken between words, within the same margins as a caption on one line.
+            const int margins = w->style()->pixelMetric(QStyle::PM_ButtonMargin) + 4;
+            const QRect face(0, 0, w->width() - margins, w->height());
+            const QRect box = fm.boundingRect(face, Qt::AlignCenter | Qt::TextWordWrap, text);
+            *need = QStringLiteral("%1 x %2 px on its lines, has %3 x %4")
+                        .arg(box.width())
+                        .arg(box.height())
+                        .arg(face.width())
+                        .arg(face.height());
+            return face.contains(box);
         } else if (qobject_cast<const QAbstractButton*>(w)) {
             wanted += 2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin) / 2 + 4;
         } else if (qobject_cast<const QGroupBox*>(w)) {

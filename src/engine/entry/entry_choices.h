@@ -168,9 +168,10 @@ enum class ReprintClearing {
 
 // DELETE.
 enum class Removal {
-    None,                  // the window offers no DELETE
-    AskedByName,           // the question names the stored document
-    AskedByNameWithRight,  // that, for the user types `right` lets through; others are told
+    None,                   // the window offers no DELETE
+    AskedByName,            // the question names the stored document
+    AskedByNameWithRight,   // that, for the user types `right` lets through; others are told
+    AskedByNameStillShown,  // asked by name; the window goes on showing it once deleted
 };
 using UserRight = bool (*)(const QString& userType);
 struct RemoveChoice {

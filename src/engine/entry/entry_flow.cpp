@@ -86,7 +86,10 @@ template <class Doc>
 bool EntryFlowOf<Doc>::openNumber(qint64 number, const char* notFound, bool keepFocus)
 {
     const bool beforeLoad = m_choices.dropAsked == DropAsked::BeforeLoad;
-    if (beforeLoad && !mayDropChanges(QString::number(number)))
+    // A window that stays as it is over a number nothing is stored under drops nothing there.
+    const bool drops = beforeLoad && (m_choices.notFound.leaves != NotFoundLeaves::WindowKept ||
+                                      m_store.exists(number));
+    if (drops && !mayDropChanges(QString::number(number)))
         return false;
     auto loaded = m_store.load(number);
     if (!loaded.found) {
@@ -363,8 +366,7 @@ void EntryFlowOf<Doc>::finishSave(const Doc& saved)
 {
     bool asked = m_choices.savePrint == SavePrint::Asked;
     if (m_choices.savePrint == SavePrint::AskedWhenPriced)
-        asked = std::any_of(saved.lines.begin(), saved.lines.end(),
-                            [](const auto& l) { return l.AMOUNT > 0; });
+        asked = hasPricedLine(saved);
     bool cleared = false;
     if (asked && m_choices.questions.print &&
         m_questions.ask(QString::fromLatin1(m_choices.questions.print)))
@@ -486,7 +488,7 @@ void EntryFlowOf<Doc>::remove()
         return;
     const StoreResult removed = m_store.remove(number, userType);
     m_questions.tell(removed.message);
-    if (removed.done)
+    if (removed.done && way.way != Removal::AskedByNameStillShown)
         newDocument();
 }
 
@@ -520,5 +522,6 @@ bool EntryFlowOf<Doc>::quit()
 
 template class EntryFlowOf<Document>;
 template class EntryFlowOf<Order>;
+template class EntryFlowOf<FeeBill>;
 
 }  // namespace lekha::entry

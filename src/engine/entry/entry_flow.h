@@ -15,6 +15,7 @@
 namespace lekha::entry {
 
 struct DocKind;
+struct FeeBill;
 
 // Asked before a number typed into a window's number box brings a stored document over work on
 // the screen that is not saved; the number follows.
@@ -111,7 +112,7 @@ using EntryHost = EntryHostOf<Document>;
 // not found, a hand-over), a new document, the save with its questions, the print hand-shake,
 // REPRINT, DELETE and the quit question. The window draws what it is told and keeps its own
 // boxes' look-ups; the stored side is its EntryStore. One flow serves every document type: the
-// trading documents (EntryFlow) and the orders and claims (OrderEntryFlow).
+// trading documents (EntryFlow), the orders and claims (OrderEntryFlow) and the fee bills.
 template <class Doc>
 class EntryFlowOf {
 public:
@@ -222,5 +223,7 @@ private:
 using EntryFlow = EntryFlowOf<Document>;
 using OrderEntryFlow = EntryFlowOf<Order>;
 using OrderEntryHost = EntryHostOf<Order>;
+using FeeBillEntryFlow = EntryFlowOf<FeeBill>;
+using FeeBillEntryHost = EntryHostOf<FeeBill>;
 
 }  // namespace lekha::entry

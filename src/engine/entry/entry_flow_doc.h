@@ -1,10 +1,11 @@
 // The document on a window's screen as its flow reads and clears it, by its type: the trading
-// documents and the orders and claims. For the flow's own files only.
+// documents, the orders and claims and the fee bills. For the flow's own files only.
 #pragma once
 
 #include "engine/entry/document.h"
 #include "engine/entry/entry_choices.h"
 #include "engine/entry/entry_store.h"
+#include "engine/entry/fee_bill_entry_store.h"
 #include "engine/entry/order.h"
 
 #include <QDate>
@@ -55,6 +56,22 @@ inline const QDate& dateOf(const Order& o)
 {
     return o.date;
 }
+inline qint64& numberOf(FeeBill& b)
+{
+    return b.number;
+}
+inline qint64 numberOf(const FeeBill& b)
+{
+    return b.number;
+}
+inline QDate& dateOf(FeeBill& b)
+{
+    return b.date;
+}
+inline const QDate& dateOf(const FeeBill& b)
+{
+    return b.date;
+}
 
 // Typed afresh, not read back from the data file.
 inline bool isNew(const Document& d)
@@ -72,6 +89,26 @@ inline bool isCancelled(const Document& d)
 inline bool isCancelled(const Order&)
 {
     return false;  // a cancelled order is refused by its store's save
+}
+inline bool isNew(const FeeBill& b)
+{
+    return !b.stored;
+}
+inline bool isCancelled(const FeeBill&)
+{
+    return false;
+}
+
+// A line of it charges something.
+template <class Doc>
+bool hasPricedLine(const Doc& d)
+{
+    return std::any_of(d.lines.begin(), d.lines.end(), [](const auto& l) { return l.AMOUNT > 0; });
+}
+inline bool hasPricedLine(const FeeBill& b)
+{
+    return std::any_of(b.lines.begin(), b.lines.end(),
+                       [](const FeeLine& l) { return l.total > 0; });
 }
 
 // Lines were typed on the screen.
@@ -94,6 +131,10 @@ inline void storedAsNew(Order& o)
 {
     o.recalled = false;
 }
+inline void storedAsNew(FeeBill& b)
+{
+    b.stored = false;
+}
 
 // Cleared for the next document, but for the header values the row keeps.
 inline void clearKeeping(Document& d, std::span<const EntryField> kept)
@@ -114,6 +155,14 @@ inline void clearKeeping(Order& o, std::span<const EntryField> kept)
         o.date = date;
 }
 
+inline void clearKeeping(FeeBill& b, std::span<const EntryField> kept)
+{
+    const QDate date = b.date;
+    b = FeeBill();
+    if (keeps(kept, EntryField::Date))
+        b.date = date;
+}
+
 inline void clearForNumber(Document& d, qint64 number)
 {
     d.clearForNumber(number);
@@ -127,6 +176,14 @@ inline void clearForNumber(Order& o, qint64 number)
     o.date = date;
 }
 
+inline void clearForNumber(FeeBill& b, qint64 number)
+{
+    const QDate date = b.date;
+    b = FeeBill();
+    b.number = number;
+    b.date = date;
+}
+
 inline const Document& savedOf(const SaveResult& r)
 {
     return r.document;
@@ -136,6 +193,15 @@ inline const Order& savedOf(const OrderSaveResult& r)
     return r.order;
 }
 
+inline const FeeBill& savedOf(const FeeEntrySaveResult& r)
+{
+    return r.bill;
+}
+
+inline bool asksOnRecall(const FeeLoadResult&)
+{
+    return true;  // as its row says
+}
 inline bool asksOnRecall(const LoadResult&)
 {
     return true;  // as its row says

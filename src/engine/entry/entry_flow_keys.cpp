@@ -250,5 +250,6 @@ void EntryFlowOf<Doc>::left(EntryField box)
 
 template class EntryFlowOf<Document>;
 template class EntryFlowOf<Order>;
+template class EntryFlowOf<FeeBill>;
 
 }  // namespace lekha::entry

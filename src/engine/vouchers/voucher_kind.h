@@ -57,6 +57,11 @@ enum class ListAfterQuitNo { ShownAgain, LeftHidden };
 // receipt, the debit note), or back to the party box (the credit note).
 enum class PartyListQuitNo { Grid, PartyBox };
 
+// What the party box's loss of the focus does: lists the balance and the bills of whatever the
+// box holds, its own list taking the focus included (the receipt), or only whitens the box, the
+// bills waiting for a party to be taken (the notes).
+enum class PartyBoxLeft { ShowsDues, OnlyWhitens };
+
 // What Enter in the party box does when neither the highlighted entry nor the typed name is an
 // account: nothing (the receipt), or it goes on to the grid's first cell (the notes).
 enum class PartyMiss { StaysInBox, GoesToGrid };
@@ -134,6 +139,7 @@ struct VoucherKind {
     ListAfterQuitNo partyListAfterQuitNo;
     ListAfterQuitNo payModeListAfterQuitNo;
     PartyListQuitNo partyListQuitNo;
+    PartyBoxLeft partyBoxLeft;
     PartyMiss partyMiss;
     TypedNameParty typedNameParty;
     PartySide partySide;

@@ -24,6 +24,7 @@ VoucherKind kind()
         .partyListAfterQuitNo = ListAfterQuitNo::LeftHidden,
         .payModeListAfterQuitNo = ListAfterQuitNo::LeftHidden,
         .partyListQuitNo = PartyListQuitNo::PartyBox,
+        .partyBoxLeft = PartyBoxLeft::OnlyWhitens,
         .partyMiss = PartyMiss::GoesToGrid,
         .typedNameParty = TypedNameParty::AddedListHidden,
         .partySide = PartySide::Credited,

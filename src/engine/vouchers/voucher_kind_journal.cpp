@@ -24,6 +24,7 @@ VoucherKind kind()
         .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
         .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
         .partyListQuitNo = PartyListQuitNo::Grid,
+        .partyBoxLeft = PartyBoxLeft::ShowsDues,
         .partyMiss = PartyMiss::StaysInBox,
         .typedNameParty = TypedNameParty::ListHidden,
         .partySide = PartySide::Credited,

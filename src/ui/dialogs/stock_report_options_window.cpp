@@ -3,6 +3,7 @@
 #include "engine/base/session.h"
 #include "engine/books/stock_report_options.h"
 #include "engine/dialogs/name_pick.h"
+#include "ui/kit/caption_fit.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -12,6 +13,7 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
+#include "ui/kit/wrapped_button.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,9 +84,14 @@ StockReportOptionsWindow::StockReportOptionsWindow(dialogs::StockScope scope, QW
     m_stockOnly = addBox("txt_pd_ty", "Label5", "Show Stock Item Only ", 3720, 615);
     m_ok->setObjectName(QStringLiteral("Command1"));
     m_ok->setGeometry(pxRect(5040, 4560, 1215, 375));
-    auto* update = new QPushButton(QStringLiteral("UPDATE STOCK ITEM ONLY"), this);
+    // Its caption on two lines at the design's size: from its place to the window's right edge
+    // there is no room for it on one.
+    auto* update = new WrappedButton(QStringLiteral("UPDATE STOCK ITEM ONLY"), this);
     update->setObjectName(QStringLiteral("Command2"));
     update->setGeometry(pxRect(7440, 4920, 1455, 495));
+    QFont designed = update->font();
+    designed.setPointSizeF(kDesignPoints);
+    update->setFont(designed);
     connect(m_ok, &QPushButton::clicked, this, &StockReportOptionsWindow::openReport);
     connect(update, &QPushButton::clicked, this, &StockReportOptionsWindow::markStockItems);
     m_ok->installEventFilter(this);

@@ -314,19 +314,28 @@ bool VoucherWindow::partyKey(QKeyEvent* key)
             // The bound is 2: from the second entry on, one entry up.
             if (last >= 2) {
                 m_parties->highlight(last - 1);
-                if (m_parties->listShown())
-                    list->setFocus(Qt::OtherFocusReason);
+                focusPartyList();
             }
             return true;
         case Qt::Key_Down:
             if (last + 1 < list->count())
                 m_parties->highlight(last + 1);
-            if (m_parties->listShown())
-                list->setFocus(Qt::OtherFocusReason);
+            focusPartyList();
             return true;
         default:
             return false;
     }
+}
+
+void VoucherWindow::focusPartyList()
+{
+    // A hidden list cannot take the focus: the box keeps it and is not left.
+    if (!m_parties->listShown())
+        return;
+    // The box is left for its own list as for any other control.
+    if (m_kind.partyBoxLeft == vouchers::PartyBoxLeft::ShowsDues)
+        showParty(m_parties->text());
+    m_parties->list()->setFocus(Qt::OtherFocusReason);
 }
 
 void VoucherWindow::partyEnter(bool fromList)

@@ -465,7 +465,7 @@ bool VoucherWindow::eventFilter(QObject* watched, QEvent* event)
                 if (QWidget* next = afterDate(); next && isActiveWindow())
                     next->setFocus(Qt::OtherFocusReason);
             });
-        } else if (watched == m_name) {
+        } else if (watched == m_name && m_kind.partyBoxLeft == vouchers::PartyBoxLeft::ShowsDues) {
             showParty(m_parties->text());
         }
     }

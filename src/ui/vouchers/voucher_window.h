@@ -128,6 +128,7 @@ private:
     void showReceipt();
     void collectReceipt();
     bool partyKey(QKeyEvent* key);
+    void focusPartyList();
     void partyEnter(bool fromList);
     // The stored account of that name as the party; false when it is not taken.
     bool pickParty(const QString& name, bool allAddresses);

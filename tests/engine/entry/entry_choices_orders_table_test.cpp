@@ -142,13 +142,13 @@ const EntryChoices kWantFeeBill{
     .header = kFeeBillHeader,
     .fixed = {},
     .dateLeft = DateLeft::MovesOnAsEnter,
-    .dateUp = DateUp::Moves,
-    .dateCheck = DateCheck::RealDate,
+    .dateUp = DateUp::Nothing,
+    .dateCheck = DateCheck::None,
     .dateEsc = DateEsc::Closes,
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = NewNumberBox::EnabledFocusInDate,
     .numberEnter = NumberBoxEnter::RecallsInPlace,
-    .numberLeft = NumberBoxLeft::ShownNumberBack,
+    .numberLeft = NumberBoxLeft::Kept,
     .reading = NumberBoxReading::Whole,
     .notFound = {nullptr, NotFoundLeaves::WindowKept},
     .numberEsc = NumberBoxEsc::Closes,
@@ -164,9 +164,10 @@ const EntryChoices kWantFeeBill{
     .remove = {Removal::AskedByNameWithRight, shell::mayDeleteDocuments, "You are not Autorised"},
 };
 
-// The ticket's boxes have no keys of their own; the ticket prints straight to the printer.
+// The ticket's boxes take no Up nor Esc: they have no key events; Enter goes on as Tab does,
+// the number box read as its leaving reads it. The ticket prints straight to the printer.
 constexpr HeaderStep kKotHeader[] = {
-    {F::Number, F::None, F::None}, {F::Date, F::None, F::None},  {F::Table, F::None, F::None},
+    {F::Number, F::Date, F::None}, {F::Date, F::Table, F::None}, {F::Table, F::None, F::None},
     {F::Staff, F::None, F::None},  {F::Items, F::None, F::None},
 };
 
@@ -175,12 +176,12 @@ const EntryChoices kWantKot{
     .header = kKotHeader,
     .fixed = {},
     .dateLeft = DateLeft::StaysWhereMoved,
-    .dateUp = DateUp::Moves,
+    .dateUp = DateUp::Nothing,
     .dateCheck = DateCheck::None,
-    .dateEsc = DateEsc::AsksToQuit,
+    .dateEsc = DateEsc::Nothing,
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = NewNumberBox::EnabledFocusInDate,
-    .numberEnter = NumberBoxEnter::Nothing,
+    .numberEnter = NumberBoxEnter::OnToDate,
     .numberLeft = NumberBoxLeft::Recalls,
     .reading = NumberBoxReading::Whole,
     .notFound = {nullptr, NotFoundLeaves::WindowKept},
@@ -196,7 +197,8 @@ const EntryChoices kWantKot{
     .remove = kNoDelete,
 };
 
-// The table bill: REPRINT empties the window for the next bill; DELETE asks no right.
+// The table bill: REPRINT empties the window for the next bill; DELETE asks no right and leaves
+// the bill shown; Up in the date box is no key of the window.
 constexpr HeaderStep kTableBillHeader[] = {
     {F::Number, F::Date, F::None},
     {F::Date, F::Party, F::None},
@@ -209,7 +211,7 @@ const EntryChoices kWantTableBill{
     .header = kTableBillHeader,
     .fixed = {},
     .dateLeft = DateLeft::StaysWhereMoved,
-    .dateUp = DateUp::Moves,
+    .dateUp = DateUp::Nothing,
     .dateCheck = DateCheck::None,
     .dateEsc = DateEsc::Closes,
     .numberBoxAtOpening = NewNumberBox::EnabledFocusInNumber,
@@ -228,7 +230,7 @@ const EntryChoices kWantTableBill{
     .savePrint = SavePrint::Asked,
     .printGoesTo = PrintGoesTo::StraightToPrinter,
     .reprint = ReprintClearing::ClearsForNext,
-    .remove = {Removal::AskedByName, nullptr, nullptr},
+    .remove = {Removal::AskedByNameStillShown, nullptr, nullptr},
 };
 
 bool inHeader(const EntryChoices& c, F field)

@@ -29,6 +29,7 @@ const VoucherKind kWantPayment{
     .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
     .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
     .partyListQuitNo = PartyListQuitNo::Grid,
+    .partyBoxLeft = PartyBoxLeft::ShowsDues,
     .partyMiss = PartyMiss::StaysInBox,
     .typedNameParty = TypedNameParty::ListHidden,
     .partySide = PartySide::Credited,
@@ -90,6 +91,7 @@ const VoucherKind kWantReceipt{
     .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
     .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
     .partyListQuitNo = PartyListQuitNo::Grid,
+    .partyBoxLeft = PartyBoxLeft::ShowsDues,
     .partyMiss = PartyMiss::StaysInBox,
     .typedNameParty = TypedNameParty::ListHidden,
     .partySide = PartySide::Credited,
@@ -151,6 +153,7 @@ const VoucherKind kWantJournal{
     .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
     .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
     .partyListQuitNo = PartyListQuitNo::Grid,
+    .partyBoxLeft = PartyBoxLeft::ShowsDues,
     .partyMiss = PartyMiss::StaysInBox,
     .typedNameParty = TypedNameParty::ListHidden,
     .partySide = PartySide::Credited,
@@ -212,6 +215,7 @@ const VoucherKind kWantContra{
     .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
     .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
     .partyListQuitNo = PartyListQuitNo::Grid,
+    .partyBoxLeft = PartyBoxLeft::ShowsDues,
     .partyMiss = PartyMiss::StaysInBox,
     .typedNameParty = TypedNameParty::ListHidden,
     .partySide = PartySide::Credited,
@@ -271,8 +275,9 @@ const VoucherKind kWantDebitNote{
     .payModeOpening = QStringLiteral("AMOUNT DEBITED"),
     .recalledPayment = format::GroupedForm::Grid,
     .partyListAfterQuitNo = ListAfterQuitNo::ShownAgain,
-    .payModeListAfterQuitNo = ListAfterQuitNo::LeftHidden,
+    .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
     .partyListQuitNo = PartyListQuitNo::Grid,
+    .partyBoxLeft = PartyBoxLeft::OnlyWhitens,
     .partyMiss = PartyMiss::GoesToGrid,
     .typedNameParty = TypedNameParty::AddedListShown,
     .partySide = PartySide::Debited,
@@ -334,6 +339,7 @@ const VoucherKind kWantCreditNote{
     .partyListAfterQuitNo = ListAfterQuitNo::LeftHidden,
     .payModeListAfterQuitNo = ListAfterQuitNo::LeftHidden,
     .partyListQuitNo = PartyListQuitNo::PartyBox,
+    .partyBoxLeft = PartyBoxLeft::OnlyWhitens,
     .partyMiss = PartyMiss::GoesToGrid,
     .typedNameParty = TypedNameParty::AddedListHidden,
     .partySide = PartySide::Credited,
@@ -396,6 +402,7 @@ void expectRow(const std::string& kindName, const VoucherKind& want, const Vouch
     EXPECT_ROW_FIELD(partyListAfterQuitNo);
     EXPECT_ROW_FIELD(payModeListAfterQuitNo);
     EXPECT_ROW_FIELD(partyListQuitNo);
+    EXPECT_ROW_FIELD(partyBoxLeft);
     EXPECT_ROW_FIELD(partyMiss);
     EXPECT_ROW_FIELD(typedNameParty);
     EXPECT_ROW_FIELD(partySide);

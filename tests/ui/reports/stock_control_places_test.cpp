@@ -27,9 +27,6 @@ namespace {
 // it; "unseen" it differs where nothing shows; "b" the design says two things and the program
 // follows the one that holds; "c" not driven. A mend takes its row off.
 constexpr KnownDifference kKnown[] = {
-    {"stock options", "UPDATE STOCK ITEM ONLY", "fits",
-     "a: the button is 1455 wide and shows \"TE STOCK ITEM\", its caption cut at both ends (its "
-     "design gives its place, no size)"},
     {"serial finder", "CMD_QUIT", "overlap FRAME15",
      "unseen: the buttons stand over the frame, drawn above it and whole, where the design "
      "puts them inside it"},

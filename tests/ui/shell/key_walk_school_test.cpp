@@ -20,14 +20,16 @@ std::function<QWidget*()> opener()
     return [] { return static_cast<QWidget*>(W::open()); };
 }
 
-// The fee bill: the student by admission number, then the discount, the fine, the cheque and
+// The fee bill: from the number box, first at the opening, to the date, the student by
+// admission number, then the discount, the fine, the cheque and
 // the payment mode, whose empty box offers its list; a mode typed is taken.
 Walk feeBillWalk()
 {
     return {"fee bill",
             opener<ui::FeeBillWindow>(),
-            "txtdt",
-            {{"\n", "TXTCODE"},
+            "txtkot",
+            {{"\t", "txtdt"},
+             {"\n", "TXTCODE"},
              {"A12\n", "TXTDISP"},
              {"\n", "TXTTXP"},
              {"\n", "TXTCHQDD"},

@@ -89,7 +89,8 @@ protected:
         v.receipt.party = QStringLiteral("Ravi Stores");
         v.receipt.payMode = QStringLiteral("Cash");
         v.receipt.received = 1000;
-        const vouchers::StoreResult saved = vouchers::VoucherStore(kind, test::workingBooks()).save(v);
+        const vouchers::StoreResult saved =
+            vouchers::VoucherStore(kind, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     }
 };
@@ -480,7 +481,7 @@ TEST_F(PartyVoucherKeys, AVoucherLeftWithoutALineShowsItsTotalOfNothing)
 
 // Tab and Shift+Tab walk the notes' stored order, passing the shut number box and the hidden
 // lists; the Net Amount box lies below the window's foot, out of sight, and is still a stop. The
-// party's bills, once shown (the name box left), are the last stop.
+// name box left lists no bills; the party's bills, once a party is taken, are the last stop.
 TEST_F(PartyVoucherKeys, TheNotesTabOrderWalksTheirStoredOrderPastShutAndHiddenControls)
 {
     const char* order[] = {"TXTNAME",   "TXTAD1",   "TXtad2",  "Txtad3",  "txtnet", "TXTPAYMENT",
@@ -494,7 +495,9 @@ TEST_F(PartyVoucherKeys, TheNotesTabOrderWalksTheirStoredOrderPastShutAndHiddenC
             EXPECT_EQ(tabFrom(*w, order[i]), QLatin1String(order[i + 1])) << order[i];
             EXPECT_EQ(backTabFrom(*w, order[i + 1]), QLatin1String(order[i])) << order[i + 1];
         }
-        ASSERT_TRUE(find<ui::Grid>("MF3")->isVisible()) << "the name box left";
+        EXPECT_FALSE(find<ui::Grid>("MF3")->isVisible()) << "the name box left";
+        pickParty();
+        ASSERT_TRUE(find<ui::Grid>("MF3")->isVisible()) << "a party taken";
         EXPECT_EQ(tabFrom(*w, "txtdt"), "MF3");
         EXPECT_EQ(tabFrom(*w, "MF3"), "TXTNAME");
         EXPECT_EQ(backTabFrom(*w, "TXTNAME"), "MF3");

@@ -173,4 +173,41 @@ TEST_F(VoucherBillsGridCells, APartyChosenListsItsBills)
 }
 
 }  // namespace
+// A party's whole name typed and the name box left, by Tab or by Down into its list: the
+// receipt lists the bills of the name the box holds; the notes list none until a party is
+// taken.
+TEST_F(VoucherBillsGridCells, ANameBoxLeftListsBillsOnlyInTheReceipt)
+{
+    CellTable table({}, kWindowNames);
+    struct Case {
+        int window;
+        const char* typed;
+        const std::vector<BillRow>* listed;  // none: hidden
+    };
+    const Case cases[] = {
+        {Receipt, "ravi stores", &kSaleBills},
+        {DebitNote, "mohan traders", nullptr},
+        {CreditNote, "ravi stores", nullptr},
+    };
+    for (const Case& c : cases) {
+        for (const Qt::Key leaving : {Qt::Key_Tab, Qt::Key_Down}) {
+            const std::string action =
+                leaving == Qt::Key_Tab ? "name box left by Tab" : "name box left for its list";
+            SCOPED_TRACE(std::string(kWindowNames[c.window]) + " " + action);
+            openVoucher(kIds[c.window]);
+            box("TXTNAME")->setFocus();
+            type(QString::fromLatin1(c.typed));
+            ASSERT_TRUE(list("wlist")->isVisible());
+            key(leaving);
+            ASSERT_NE(focusName(), "TXTNAME");
+            if (c.listed)
+                expectBills(table, action, c.window, *c.listed);
+            else
+                expectHidden(table, action, c.window);
+            expectQuiet(table, action, c.window);
+            closeAll();
+        }
+    }
+}
+
 }  // namespace lekha::test

@@ -310,8 +310,9 @@ std::vector<ShownRow> noteRows(bool escTypesOn)
             {"txtdt", nullptr, kNone},
         },
         {
-            // A click on the lines: the grid's focus hides the party list.
-            {"TXTNAME", "r", Press::ClickItems, "MF3"},
+            // A click on the lines: the grid's focus hides the party list; the box's loss of the
+            // focus lists no bills.
+            {"TXTNAME", "r", Press::ClickItems, ""},
         });
 }
 
@@ -329,39 +330,10 @@ const std::vector<KnownShown> kKnown = {
     // lets an Esc answered No that would be typed into a cell editor be dropped.
     {"journal", "MF2", "d\n", Press::EscNo, "", "ruling: a typed Esc answered No dropped"},
     {"journal", "MF2", "d\nm\n", Press::EscNo, "MF3", "ruling: a typed Esc answered No dropped"},
-    // The name box's loss of the focus to its own list (Up or Down) fills and shows the party's
-    // bills as any other; the window counts only Tab, Shift+Tab and a click as leaving the box.
-    {"receipt", "TXTNAME", "r", Press::Up, "wlist", "the bills grid not shown"},
-    {"receipt", "TXTNAME", "r", Press::Down, "wlist", "the bills grid not shown"},
-    {"receipt", "TXTNAME", "r>", Press::Tab, "wlist", "the bills grid not shown"},
-    {"receipt", "TXTNAME", "r>", Press::BackTab, "wlist", "the bills grid not shown"},
-    {"receipt", "TXTNAME", "r>", Press::Click, "wlist", "the bills grid not shown"},
-    {"receipt", "TXTNAME", "r>", Press::Up, "wlist", "the bills grid not shown"},
-    {"receipt", "TXTNAME", "r>", Press::Down, "wlist", "the bills grid not shown"},
-    {"receipt", "TXTNAME", "r>", Press::EscNo, "", "the bills grid not shown"},
     // Kept by the earlier mend: a list left drawn over the window hid what lay under it.
     {"receipt", "TXTPAYMOD", "c", Press::Tab, "", "leaving the box hides the payment list"},
     {"receipt", "TXTPAYMOD", "c", Press::BackTab, "", "leaving the box hides the payment list"},
     {"receipt", "TXTPAYMOD", "c", Press::Click, "", "leaving the box hides the payment list"},
-    // The notes' party box only whitens when it is left; the window lists the bills of
-    // whatever it holds, as the receipt's box does.
-    {"debit note", "TXTNAME", nullptr, Press::Tab, "MF3", "leaving the party box shows bills"},
-    {"debit note", "TXTNAME", nullptr, Press::BackTab, "MF3", "leaving the party box shows bills"},
-    {"debit note", "TXTNAME", nullptr, Press::Click, "MF3", "leaving the party box shows bills"},
-    {"debit note", "TXTNAME", "r", Press::Tab, "wlist MF3", "leaving the party box shows bills"},
-    {"debit note", "TXTNAME", "r", Press::BackTab, "wlist MF3",
-     "leaving the party box shows bills"},
-    {"debit note", "TXTNAME", "r", Press::Click, "wlist MF3", "leaving the party box shows bills"},
-    {"credit note", "TXTNAME", nullptr, Press::Tab, "MF3", "leaving the party box shows bills"},
-    {"credit note", "TXTNAME", nullptr, Press::BackTab, "MF3", "leaving the party box shows bills"},
-    {"credit note", "TXTNAME", nullptr, Press::Click, "MF3", "leaving the party box shows bills"},
-    {"credit note", "TXTNAME", "r", Press::Tab, "wlist MF3", "leaving the party box shows bills"},
-    {"credit note", "TXTNAME", "r", Press::BackTab, "wlist MF3",
-     "leaving the party box shows bills"},
-    {"credit note", "TXTNAME", "r", Press::Click, "wlist MF3", "leaving the party box shows bills"},
-    // The debit note's payment-mode Esc answered No leaves the list hidden, where the receipt's
-    // picker it runs unchanged goes on as a typed key and shows it.
-    {"debit note", "TXTPAYMOD", nullptr, Press::EscNo, "", "the payment list left hidden"},
     // The debit note's editor: its key table has Esc run the quit routine alone, its type-ahead
     // takes every key but Enter; the window follows the type-ahead and shows the list again.
     {"debit note", "MF2", "c", Press::EscNo, "List1 Text2", "conflict: the type-ahead's Esc"},

@@ -1542,15 +1542,16 @@ TEST_F(VoucherWindowTest, DownInThePaymentModeBoxStepsIntoItsListOnlyWhenTheList
 }
 
 // Esc in the payment-mode box hides its open list and asks to quit once. Answered No, the
-// receipt's search takes the key and shows the list again; the notes do nothing more, so a list
-// Esc hid stays hidden and a hidden one is not opened.
+// receipt's search takes the key and shows the list again, and so does the debit note, which
+// runs the receipt's picker unchanged; the credit note does nothing more, so a list Esc hid
+// stays hidden and a hidden one is not opened.
 TEST_F(VoucherWindowTest, EscInThePaymentModeBoxAnsweredNoLeavesItsListAsTheKindSays)
 {
     struct Case {
         VoucherKindId kind;
         bool listAfterNo;
     };
-    for (const Case c : {Case{VoucherKindId::Receipt, true}, Case{VoucherKindId::DebitNote, false},
+    for (const Case c : {Case{VoucherKindId::Receipt, true}, Case{VoucherKindId::DebitNote, true},
                          Case{VoucherKindId::CreditNote, false}}) {
         auto* w = open(c.kind);
         for (const bool listShown : {false, true}) {

@@ -6,10 +6,10 @@ namespace {
 
 using entry::EntryField;
 
-// The ticket's boxes take no key of their own: Tab walks them.
+// The ticket's boxes take no key of their own but Enter, which goes on as Tab: Tab walks them.
 constexpr entry::HeaderStep kKotHeader[] = {
-    {EntryField::Number, EntryField::None, EntryField::None},
-    {EntryField::Date, EntryField::None, EntryField::None},
+    {EntryField::Number, EntryField::Date, EntryField::None},
+    {EntryField::Date, EntryField::Table, EntryField::None},
     {EntryField::Table, EntryField::None, EntryField::None},
     {EntryField::Staff, EntryField::None, EntryField::None},
     {EntryField::Items, EntryField::None, EntryField::None},
@@ -34,12 +34,12 @@ const entry::EntryChoices kKotChoices{
     .header = kKotHeader,
     .fixed = {},
     .dateLeft = entry::DateLeft::StaysWhereMoved,
-    .dateUp = entry::DateUp::Moves,
+    .dateUp = entry::DateUp::Nothing,
     .dateCheck = entry::DateCheck::None,
-    .dateEsc = entry::DateEsc::AsksToQuit,
+    .dateEsc = entry::DateEsc::Nothing,
     .numberBoxAtOpening = entry::NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = entry::NewNumberBox::EnabledFocusInDate,
-    .numberEnter = entry::NumberBoxEnter::Nothing,
+    .numberEnter = entry::NumberBoxEnter::OnToDate,
     .numberLeft = entry::NumberBoxLeft::Recalls,
     .reading = entry::NumberBoxReading::Whole,
     .notFound = {.text = nullptr, .leaves = entry::NotFoundLeaves::WindowKept},
@@ -61,13 +61,14 @@ const entry::EntryChoices kKotChoices{
     .remove = {.way = entry::Removal::None, .right = nullptr, .refusal = nullptr},
 };
 
-// The save asks nothing first. DELETE names the stored bill in its question and needs no right.
+// The save asks nothing first. DELETE names the stored bill in its question, needs no right and
+// leaves the bill on the screen. The date box takes Enter and Esc alone.
 const entry::EntryChoices kTableBillChoices{
     .windowName = "fmsale",
     .header = kTableBillHeader,
     .fixed = {},
     .dateLeft = entry::DateLeft::StaysWhereMoved,
-    .dateUp = entry::DateUp::Moves,
+    .dateUp = entry::DateUp::Nothing,
     .dateCheck = entry::DateCheck::None,
     .dateEsc = entry::DateEsc::Closes,
     .numberBoxAtOpening = entry::NewNumberBox::EnabledFocusInNumber,
@@ -91,7 +92,7 @@ const entry::EntryChoices kTableBillChoices{
     .savePrint = entry::SavePrint::Asked,
     .printGoesTo = entry::PrintGoesTo::StraightToPrinter,
     .reprint = entry::ReprintClearing::ClearsForNext,
-    .remove = {.way = entry::Removal::AskedByName, .right = nullptr, .refusal = nullptr},
+    .remove = {.way = entry::Removal::AskedByNameStillShown, .right = nullptr, .refusal = nullptr},
 };
 
 }  // namespace lekha::restaurant

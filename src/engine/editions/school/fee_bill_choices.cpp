@@ -30,13 +30,17 @@ const entry::EntryChoices kFeeBillChoices{
     .header = kHeader,
     .fixed = {},
     .dateLeft = entry::DateLeft::MovesOnAsEnter,
-    .dateUp = entry::DateUp::Moves,
-    .dateCheck = entry::DateCheck::RealDate,
+    // The date box takes Enter and Esc only, and checks nothing: the save refuses a date that
+    // is none.
+    .dateUp = entry::DateUp::Nothing,
+    .dateCheck = entry::DateCheck::None,
     .dateEsc = entry::DateEsc::Closes,
     .numberBoxAtOpening = entry::NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = entry::NewNumberBox::EnabledFocusInDate,
     .numberEnter = entry::NumberBoxEnter::RecallsInPlace,
-    .numberLeft = entry::NumberBoxLeft::ShownNumberBack,
+    // Left, the box keeps what was typed: the save takes that number, a new bill never one
+    // stored (its store takes the next free).
+    .numberLeft = entry::NumberBoxLeft::Kept,
     .reading = entry::NumberBoxReading::Whole,
     .notFound = {.text = nullptr, .leaves = entry::NotFoundLeaves::WindowKept},
     .numberEsc = entry::NumberBoxEsc::Closes,

@@ -1,5 +1,7 @@
 #include "ui/editions/restaurant/kot_window.h"
 
+#include "ui/editions/restaurant/kot_host.h"
+
 #include "engine/base/session.h"
 #include "engine/config/settings.h"
 #include "engine/db/database.h"
@@ -135,7 +137,7 @@ void KotWindow::build()
                           {"Command3", "REFRESH", 3120, 1092, &KotWindow::refresh},
                           {"Command4", "EXIT", 4200, 852, nullptr},
                           {"Command5", "CANCEL", 5040, 852, &KotWindow::cancel}};
-    std::map<QString, QWidget*> named;
+    std::map<QString, QPushButton*> named;
     for (const Button& b : all) {
         QPushButton* p = button(buttons, b.name, b.caption, b.left, 240, b.width);
         p->setGeometry(pxRect(b.left, 240, b.width, 372));
@@ -161,16 +163,25 @@ void KotWindow::build()
                         named["Command6"]};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_number, m_date, m_table, m_waiter})
+    m_c.reset(new Controls{*m_number, *m_date, *m_table, *m_waiter, *m_items, *grid,
+                           *named["Command1"], *named["Command2"], *named["Command6"],
+                           *named["Command3"], *named["Command4"], *named["Command5"]});
+    for (QWidget* w : std::initializer_list<QWidget*>{m_table, m_waiter})
         w->installEventFilter(this);
+    m_host = new KotHost(this, {*m_number, *m_date, *m_table}, m_ticket,
+                         {[this](bool stored) { showTicket(stored); }, [this] { clearForNext(); },
+                          [this](qint64 number) { recalling(number); },
+                          [this](const entry::Order& saved) { printTicket(saved); }});
     FocusPaint::install({m_number, m_date}, FocusPaint::OnLeave);
 }
 
 void KotWindow::load()
 {
-    m_date->setText(restaurant::boxDateText(QDate::currentDate()));
+    m_ticket.date = QDate::currentDate();
+    m_date->setText(restaurant::boxDateText(m_ticket.date));
     readLists();
     nextNumber();
+    m_host->flow().entriesShown();
     m_number->setFocus(Qt::OtherFocusReason);
 }
 
@@ -199,12 +210,9 @@ void KotWindow::followYear()
 {
     readLists();
     // A recalled ticket gives way to the next new one; a new one keeps what was typed.
-    if (m_ticket.recalled)
-        clearForNext();
     const db::Books books = ui::currentBooks();
-    m_date->setText(
-        restaurant::boxDateText(entry::dateInYear(QDate::currentDate(), books.from(), books.to())));
-    nextNumber();
+    m_host->flow().followYear(entry::dateInYear(QDate::currentDate(), books.from(), books.to()));
+    m_linesHeld = false;
 }
 
 void KotWindow::fillList(QComboBox* list)
@@ -226,26 +234,6 @@ bool KotWindow::eventFilter(QObject* watched, QEvent* event)
             tell(QString::fromLatin1(list == m_table ? restaurant::kNoTables
                                                      : restaurant::kNoWaiters));
         return false;
-    }
-    if (watched == m_table || watched == m_waiter)
-        return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-            return false;
-        if (watched == m_number)
-            recall();
-        else if (watched == m_date)
-            if (const auto d = restaurant::boxDate(m_date->text()))
-                m_date->setText(restaurant::boxDateText(*d));
-        return false;
-    }
-    if (event->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent*>(event))) {
-        if (watched == m_number)
-            m_date->setFocus(Qt::OtherFocusReason);
-        else
-            m_table->setFocus(Qt::OtherFocusReason);
-        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -288,23 +276,13 @@ void KotWindow::save()
     }
     // A new ticket without a priced line stores nothing but marks its table; its print finds
     // nothing to print.
-    const entry::OrderSaveResult r =
-        entry::OrderStore(kKotKind, ui::currentBooks()).save(o, session().USER_NAME);
-    if (!r.saved) {
-        tell(r.message);
-        return;
-    }
-    if (!r.message.isEmpty())
-        tell(r.message);
-    if (ask(QString::fromLatin1(kKotKind.printQuestion)))
-        printTicket(r.order);
-    clearForNext();
-    nextNumber();
-    m_date->setFocus(Qt::OtherFocusReason);
+    m_ticket = o;
+    m_host->flow().save();
 }
 
 void KotWindow::reprint()
 {
+    // What the window holds, whatever its number box says: no stored ticket is read.
     entry::Order o = typedTicket();
     o.time = m_ticket.time;
     printTicket(o);
@@ -334,9 +312,7 @@ void KotWindow::update()
 
 void KotWindow::refresh()
 {
-    clearForNext();
-    nextNumber();
-    m_date->setFocus(Qt::OtherFocusReason);
+    m_host->flow().newDocument();
 }
 
 void KotWindow::cancel()
@@ -344,46 +320,37 @@ void KotWindow::cancel()
     const qint64 number = entry::parseNumber(m_number->text());
     const entry::StoreResult r = entry::OrderStore(kKotKind, ui::currentBooks()).cancel(number);
     tell(r.message);
-    if (!r.done)
-        return;
-    clearForNext();
-    nextNumber();
-    m_date->setFocus(Qt::OtherFocusReason);
+    if (r.done)
+        m_host->flow().newDocument();
 }
 
-void KotWindow::recall()
+void KotWindow::recalling(qint64 number)
 {
-    const qint64 number = entry::parseNumber(m_number->text());
-    if (!entry::validNumber(number) || (m_ticket.recalled && m_ticket.number == number))
+    // What the header boxes hold is the ticket's, for the question over unsaved work.
+    const entry::Order typed = typedTicket();
+    m_ticket.date = typed.date;
+    m_ticket.table = typed.table;
+    m_ticket.staff = typed.staff;
+    if (m_ticket.recalled && m_ticket.number == number)
         return;
     // A number without a ticket leaves the lines as they are, and no line is added to them
     // until a waiter is picked again or the lines start afresh.
     m_lineToAdd = 0;
-    const entry::StoredOrder stored = entry::OrderStore(kKotKind, ui::currentBooks()).load(number);
-    if (stored.unreadable) {
-        tell(stored.message);
-        // Nothing of another stored ticket stays under this number to be saved over it.
-        if (m_ticket.recalled) {
-            clearForNext();
-            m_number->setText(QString::number(number));
-        }
-        return;
-    }
-    if (!stored.found)
-        return;
-    m_ticket = stored.order;
-    m_date->setText(restaurant::boxDateText(stored.order.date));
-    m_table->setCurrentText(QString::number(stored.order.table));
-    m_waiter->setCurrentText(stored.order.staff);
+}
+
+void KotWindow::showTicket(bool stored)
+{
+    m_date->setText(restaurant::boxDateText(m_ticket.date));
+    m_table->setCurrentText(stored ? QString::number(m_ticket.table) : QString());
+    m_waiter->setCurrentText(m_ticket.staff);
     m_recalledAs = typedTicket();
     m_lines->reset();
     m_lineToAdd = 1;
-    m_linesHeld = true;
+    m_linesHeld = stored;
     // A billed or cancelled ticket is shown, never typed into.
-    const bool closed = stored.state != entry::OrderState::Open;
-    m_lines->setReadOnly(closed);
-    if (closed)
-        tell(stored.closedMessage());
+    m_lines->setReadOnly(stored && m_host->store().loadedClosed());
+    if (!stored)
+        return;
     // The ticket's lines take the focus once the box has let it go by Tab or Enter; a click
     // elsewhere keeps what it chose.
     QTimer::singleShot(0, this, [this] {
@@ -485,7 +452,6 @@ void KotWindow::codeTyped(int row)
 
 void KotWindow::clearForNext()
 {
-    m_ticket = entry::Order();
     m_number->setText(QStringLiteral("0"));
     m_table->setCurrentIndex(-1);
     m_table->setEditText(QString());
@@ -494,14 +460,12 @@ void KotWindow::clearForNext()
     m_lines->setReadOnly(false);
     m_lines->reset();
     m_lineToAdd = 1;
+    m_linesHeld = false;
 }
 
 void KotWindow::nextNumber()
 {
-    const db::Result<qint64> next = entry::OrderStore(kKotKind, ui::currentBooks()).nextNumber();
-    if (!next)
-        tellUnreadable(entry::kNumbersUnreadable, next.failure());
-    m_number->setText(next ? QString::number(*next > 0 ? *next : 1) : QString());
+    m_host->flow().drawNextNumber();
     m_linesHeld = false;
 }
 

@@ -5,10 +5,12 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <utility>
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
 namespace lekha::print {
 class PrintOutput;
@@ -16,6 +18,8 @@ class PrintOutput;
 
 namespace lekha::ui {
 
+class Grid;
+class KotHost;
 class OrderGrid;
 
 // KOT ENTRY SYSTEM (FRMKOT): the kitchen order tickets of the restaurant, for a table and a
@@ -24,6 +28,21 @@ class OrderGrid;
 class KotWindow : public QWidget, public YearFollower {
     Q_OBJECT
 public:
+    struct Controls {
+        QLineEdit& number;     // txtkot
+        QLineEdit& date;       // txtdt
+        QComboBox& table;      // tcombo
+        QComboBox& waiter;     // wcombo
+        QComboBox& items;      // icombo
+        Grid& grid;            // DataGrid1
+        QPushButton& save;     // Command1
+        QPushButton& reprint;  // Command2
+        QPushButton& update;   // Command6
+        QPushButton& refresh;  // Command3
+        QPushButton& exit;     // Command4
+        QPushButton& cancel;   // Command5
+    };
+
     explicit KotWindow(QWidget* parent = nullptr);
     ~KotWindow() override;
     static KotWindow* open();
@@ -31,6 +50,7 @@ public:
     // Where tickets print: the program's preview unless a test puts its own output in.
     void setPrintOutput(print::PrintOutput* output) { m_output = output; }
     const entry::Order& ticket() const { return m_ticket; }
+    const Controls& controls() const { return *m_c; }
 
     void save();     // SAVE
     void reprint();  // REPRINT: what the window holds
@@ -49,7 +69,9 @@ protected:
 private:
     void build();
     void load();
-    void recall();
+    // The number box read for a recall of `number`; the ticket drawn, stored or emptied.
+    void recalling(qint64 number);
+    void showTicket(bool stored);
     void fillList(QComboBox* list);  // the table or waiter list from its master
     void readLists();                // every list of the window, from the working year
     void waiterPicked();
@@ -83,6 +105,8 @@ private:
     QComboBox* m_waiter;
     QComboBox* m_items;
     OrderGrid* m_lines;
+    KotHost* m_host = nullptr;
+    std::unique_ptr<Controls> m_c;
 };
 
 }  // namespace lekha::ui

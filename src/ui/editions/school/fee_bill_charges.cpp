@@ -10,6 +10,7 @@
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/bill_named.h"
 #include "engine/entry/document_store.h"
+#include "engine/entry/entry_choices.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/fee_bill.h"
 #include "engine/entry/header_flow.h"
@@ -54,16 +55,26 @@ bool FeeBillWindow::chargeKey(entry::EditPlace where, QKeyEvent* key)
     if (!k || (k->kind == entry::EditKey::Down && where != entry::EditPlace::Box))
         return where == entry::EditPlace::Box;
     if (where == entry::EditPlace::Grid)
-        m_keys.setCell(m_grid->row(), m_grid->col());
+        m_keys.setCell(m_c.grid->row(), m_c.grid->col());
     m_keys.setTotalsRow(entry::feeTotalsRow(m_lines, m_lastRemark));
     const entry::EditCommand command = m_keys.key(where, *k, int(m_lines.size()));
     using C = entry::EditCommand;
     switch (command.kind) {
         case C::Quit:
+            // Esc on the fee list hides it and asks, as on every list: at once it would drop
+            // the bill typed so far.
+            if (where == entry::EditPlace::List) {
+                m_keys.listHidden();
+                showCharges();
+                if (!ui::ask(QString::fromLatin1(entry::kQuitQuestion))) {
+                    m_c.editor->setFocus();
+                    return true;
+                }
+            }
             close();
             return true;
         case C::Next:
-            m_discount->setFocus();
+            m_c.discount->setFocus();
             return true;
         case C::DeleteRow:
             removeLine(command.row);
@@ -91,7 +102,7 @@ bool FeeBillWindow::chargeKey(entry::EditPlace where, QKeyEvent* key)
 
 void FeeBillWindow::takeFee(int row, const QString& name)
 {
-    const auto read = school::feeHeadOf(currentBooks(), m_course->text(), m_oldNew, name);
+    const auto read = school::feeHeadOf(currentBooks(), m_c.course->text(), m_oldNew, name);
     if (!read) {
         tellUnreadable(school::kCourseFeesUnreadable, read.failure());
         m_keys.taken(false);
@@ -141,14 +152,14 @@ void FeeBillWindow::fillProduct()
         return;  // no such product: the grid stays as it was
     m_productAsked = false;
     m_productSaved.clear();
-    const int row = entry::feeProductRow(m_grid->row(), int(m_lines.size()));
+    const int row = entry::feeProductRow(m_c.grid->row(), int(m_lines.size()));
     const entry::FeeLine line = entry::feeLineOfProduct((*read)->SG_NAME, (*read)->PRICE);
     if (row <= int(m_lines.size()))
         m_lines[size_t(row - 1)] = line;
     else
         m_lines.push_back(line);
     showLines();
-    m_grid->setCurrentCell(row, 2);
+    m_c.grid->setCurrentCell(row, 2);
     showCharges();
 }
 
@@ -157,7 +168,7 @@ void FeeBillWindow::fromDateEntered()
     const int row = m_keys.row();
     if (row < 1 || row > int(m_lines.size()))
         return;
-    const std::optional<QDate> from = years::readDate(m_fromBox->dateText());
+    const std::optional<QDate> from = years::readDate(m_c.fromBox->dateText());
     entry::FeeLine& line = m_lines[size_t(row - 1)];
     if (!from) {
         tell(QString::fromLatin1(entry::kDateNotCorrect));
@@ -224,33 +235,33 @@ void FeeBillWindow::takeCell(int row, int col, const QString& typed)
 
 void FeeBillWindow::showCharges()
 {
-    layGridEditor(this, m_grid, m_keys, m_editor, m_fees);
+    layGridEditor(this, m_c.grid, m_keys, m_c.editor, m_c.fees);
     if (!m_keys.dateBoxShown()) {
-        m_fromBox->hide();
+        m_c.fromBox->hide();
         return;
     }
-    QRect cell = m_grid->visualRect(
-        m_grid->model()->index(m_keys.row() - 1, school::ChargeGridKeys::kFromCol));
-    cell.moveTopLeft(m_grid->viewport()->mapTo(this, cell.topLeft()));
-    m_fromBox->setGeometry(cell);
-    m_fromBox->clearDate();
-    m_fromBox->show();
-    m_fromBox->raise();
-    m_fromBox->setFocus();
+    QRect cell = m_c.grid->visualRect(
+        m_c.grid->model()->index(m_keys.row() - 1, school::ChargeGridKeys::kFromCol));
+    cell.moveTopLeft(m_c.grid->viewport()->mapTo(this, cell.topLeft()));
+    m_c.fromBox->setGeometry(cell);
+    m_c.fromBox->clearDate();
+    m_c.fromBox->show();
+    m_c.fromBox->raise();
+    m_c.fromBox->setFocus();
 }
 
 void FeeBillWindow::offerFees(const QString& course, const QString& oldNew)
 {
     m_oldNew = format::trimBlanks(oldNew);
-    m_fees->clear();
-    m_fees->addItem(QStringLiteral("  "));
+    m_c.fees->clear();
+    m_c.fees->addItem(QStringLiteral("  "));
     // A bill of no course offers no heads, and reads none.
     if (!course.isEmpty())
-        m_fees->addItems(valueOrTold(school::feeHeadNames(currentBooks(), course, m_oldNew),
-                                     school::kCourseFeesUnreadable, QStringList()));
+        m_c.fees->addItems(valueOrTold(school::feeHeadNames(currentBooks(), course, m_oldNew),
+                                       school::kCourseFeesUnreadable, QStringList()));
     QStringList entries;
-    for (int i = 0; i < m_fees->count(); ++i)
-        entries << m_fees->item(i)->text();
+    for (int i = 0; i < m_c.fees->count(); ++i)
+        entries << m_c.fees->item(i)->text();
     m_keys.setEntries(entries);
 }
 

@@ -16,15 +16,13 @@
 #include "engine/entry/product_line.h"
 #include "engine/masters/product.h"
 #include "engine/shell/rights.h"
-#include "print/fills/sale_bill_print.h"
+#include "ui/editions/school/fee_bill_host.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
-#include "ui/kit/drop_changes.h"
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/grid_editor.h"
-#include "ui/kit/leave_action.h"
 #include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
@@ -42,6 +40,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace lekha::ui {
 
 namespace {
@@ -51,8 +51,6 @@ const QColor kEnterColour(255, 100, 100);  // the cell the cursor stands on
 const QColor kLeaveColour(255, 255, 200);  // a cell it left
 
 inline constexpr char kCaption[] = "FEE ENTRY";
-inline constexpr char kPrintQuestion[] = "PRINT FEE RECEIPT";
-inline constexpr char kDeleteQuestion[] = "DELETE THIS FEE BILL";
 inline constexpr char kNoFeeHeads[] = "NO FEE DETAILS FOR THE COURSE ";
 inline constexpr char kNoStudent[] = "ENTER THE ADMISSION NO OF THE STUDENT";
 
@@ -79,68 +77,68 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
         grid->addWidget(edit, row, col + 1);
         return edit;
     };
-    m_number = labelled(top, 0, 0, new QLineEdit(this), "txtkot", "FEE BILL NO");
-    m_date = static_cast<DateBox*>(labelled(top, 0, 2, new DateBox(this), "txtdt", "DATE"));
-    m_code = labelled(top, 1, 0, new QLineEdit(this), "TXTCODE", "Admission No");
-    m_name = labelled(top, 1, 2, new QLineEdit(this), "TXTNAME", "NAME");
-    m_course = labelled(top, 1, 4, new QLineEdit(this), "txtclp", "COURSE");
-    m_name->setReadOnly(true);
-    m_course->setReadOnly(true);
+    m_c.number = labelled(top, 0, 0, new QLineEdit(this), "txtkot", "FEE BILL NO");
+    m_c.date = static_cast<DateBox*>(labelled(top, 0, 2, new DateBox(this), "txtdt", "DATE"));
+    m_c.code = labelled(top, 1, 0, new QLineEdit(this), "TXTCODE", "Admission No");
+    m_c.name = labelled(top, 1, 2, new QLineEdit(this), "TXTNAME", "NAME");
+    m_c.course = labelled(top, 1, 4, new QLineEdit(this), "txtclp", "COURSE");
+    m_c.name->setReadOnly(true);
+    m_c.course->setReadOnly(true);
     layout->addLayout(top);
 
-    m_grid = new Grid(kGridRows, 8, this);
-    m_grid->setObjectName(QStringLiteral("MF2"));
+    m_c.grid = new Grid(kGridRows, 8, this);
+    m_c.grid->setObjectName(QStringLiteral("MF2"));
     const char* headings[] = {"", "FEE NAME", "FROM", "TO", "FM", "MONTHS", "FEE", "TOTAL"};
     const int widths[] = {500, 3600, 1300, 1300, 500, 900, 1200, 1300};
     for (int c = 0; c < 8; ++c) {
-        m_grid->setText(0, c, QString::fromLatin1(headings[c]));
-        m_grid->setColumnWidthTwips(c, widths[c]);
+        m_c.grid->setText(0, c, QString::fromLatin1(headings[c]));
+        m_c.grid->setColumnWidthTwips(c, widths[c]);
     }
-    m_grid->numberRows();
-    m_grid->setCellColours(kEnterColour, kLeaveColour);
-    layout->addWidget(m_grid, 1);
+    m_c.grid->numberRows();
+    m_c.grid->setCellColours(kEnterColour, kLeaveColour);
+    layout->addWidget(m_c.grid, 1);
     // Laid over the grid's cells as the keys need them, outside the layout.
-    m_editor = new QLineEdit(this);
-    m_editor->setObjectName(QStringLiteral("Text2"));
-    m_editor->setReadOnly(true);  // the keys write what it shows
-    FocusPaint::paint(m_editor, kEnterColour);
-    m_fees = new QListWidget(this);
-    m_fees->setObjectName(QStringLiteral("List1"));
-    m_fees->resize(m_fees->width(), 200);
-    m_fromBox = new DateBox(this);
-    m_fromBox->setObjectName(QStringLiteral("txtdt1"));
-    for (QWidget* w : std::initializer_list<QWidget*>{m_editor, m_fees, m_fromBox}) {
+    m_c.editor = new QLineEdit(this);
+    m_c.editor->setObjectName(QStringLiteral("Text2"));
+    m_c.editor->setReadOnly(true);  // the keys write what it shows
+    FocusPaint::paint(m_c.editor, kEnterColour);
+    m_c.fees = new QListWidget(this);
+    m_c.fees->setObjectName(QStringLiteral("List1"));
+    m_c.fees->resize(m_c.fees->width(), 200);
+    m_c.fromBox = new DateBox(this);
+    m_c.fromBox->setObjectName(QStringLiteral("txtdt1"));
+    for (QWidget* w : std::initializer_list<QWidget*>{m_c.editor, m_c.fees, m_c.fromBox}) {
         w->hide();
         w->installEventFilter(this);
     }
-    m_grid->installEventFilter(this);
-    connect(m_grid, &Grid::cellEntered, this,
+    m_c.grid->installEventFilter(this);
+    connect(m_c.grid, &Grid::cellEntered, this,
             [this](int row, int col) { m_keys.setCell(row, col); });
-    connect(m_fees, &QListWidget::currentRowChanged, this,
+    connect(m_c.fees, &QListWidget::currentRowChanged, this,
             [this](int row) { m_keys.setHighlighted(row); });
 
     auto* foot = new QGridLayout;
-    m_total = new QLabel(this);
-    m_total->setObjectName(QStringLiteral("lbltot"));
+    m_c.total = new QLabel(this);
+    m_c.total->setObjectName(QStringLiteral("lbltot"));
     auto* totalLabel = new QLabel(QStringLiteral("TOTAL"), this);
     foot->addWidget(totalLabel, 0, 0);
-    foot->addWidget(m_total, 0, 1);
-    m_discount = labelled(foot, 0, 2, new QLineEdit(this), "TXTDISP", "DISCOUNT %");
-    m_fine = labelled(foot, 0, 4, new QLineEdit(this), "TXTTXP", "FINE");
-    m_net = labelled(foot, 0, 6, new QLineEdit(this), "TXTNET", "NET AMOUNT");
-    m_cheque = labelled(foot, 1, 0, new QLineEdit(this), "TXTCHQDD", "CHEQUE/DD NO");
-    m_payModeBox = labelled(foot, 1, 2, new QLineEdit(this), "TXTPAYMOD", "PAYMENT MODE");
-    m_payment = labelled(foot, 1, 4, new QLineEdit(this), "TXTPAYMENT", "PAYMENT");
-    m_dues = labelled(foot, 1, 6, new QLineEdit(this), "TXTDUES", "DUES");
-    m_net->setReadOnly(true);
-    m_dues->setReadOnly(true);
+    foot->addWidget(m_c.total, 0, 1);
+    m_c.discount = labelled(foot, 0, 2, new QLineEdit(this), "TXTDISP", "DISCOUNT %");
+    m_c.fine = labelled(foot, 0, 4, new QLineEdit(this), "TXTTXP", "FINE");
+    m_c.net = labelled(foot, 0, 6, new QLineEdit(this), "TXTNET", "NET AMOUNT");
+    m_c.cheque = labelled(foot, 1, 0, new QLineEdit(this), "TXTCHQDD", "CHEQUE/DD NO");
+    m_c.payModeBox = labelled(foot, 1, 2, new QLineEdit(this), "TXTPAYMOD", "PAYMENT MODE");
+    m_c.payment = labelled(foot, 1, 4, new QLineEdit(this), "TXTPAYMENT", "PAYMENT");
+    m_c.dues = labelled(foot, 1, 6, new QLineEdit(this), "TXTDUES", "DUES");
+    m_c.net->setReadOnly(true);
+    m_c.dues->setReadOnly(true);
     layout->addLayout(foot);
 
-    auto* payMode = new PayModePick(m_payModeBox);
-    m_payMode = payMode->pick();
-    for (QWidget* w : std::initializer_list<QWidget*>{m_discount, m_fine})
+    auto* payMode = new PayModePick(m_c.payModeBox);
+    m_c.payMode = payMode->pick();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_c.discount, m_c.fine})
         w->installEventFilter(this);
-    connect(payMode, &PayModePick::taken, this, [this] { m_payment->setFocus(); });
+    connect(payMode, &PayModePick::taken, this, [this] { m_c.payment->setFocus(); });
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* name, const char* text, auto slot) {
@@ -149,51 +147,50 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
         buttons->addWidget(b);
         return b;
     };
-    QPushButton* saveButton = button("Command1", "SAVE", [this] { save(); });
-    button("Command2", "DELETE", [this] { deleteBill(); });
-    button("Command3", "REPRINT", [this] { reprint(); });
-    button("Command4", "EXIT", [this] { close(); });
+    m_c.save = button("Command1", "SAVE", [this] { save(); });
+    m_c.remove = button("Command2", "DELETE", [this] { deleteBill(); });
+    m_c.reprint = button("Command3", "REPRINT", [this] { reprint(); });
+    m_c.exit = button("Command4", "EXIT", [this] { close(); });
     layout->addLayout(buttons);
 
+    // The number and date boxes' keys are the flow's (FeeBillHost).
     auto* chain = new EnterChain(this, /*upGoesBack=*/true);
-    chain->add(m_number, [this] {
-        numberEntered();
-        return true;
-    });
-    chain->add(m_date, [this] {
-        if (years::readDate(m_date->dateText()))
-            return true;
-        tell(QString::fromLatin1(entry::kDateNotCorrect));
-        return false;
-    });
-    chain->add(m_code, [this] { return studentEntered(); });
-    for (QLineEdit* box : {m_discount, m_fine})
+    chain->add(m_c.code, [this] { return studentEntered(); });
+    for (QLineEdit* box : {m_c.discount, m_c.fine})
         chain->add(box, [this, box] {
             if (!figureTaken(box))
                 return false;
             countFigures();
             return true;
         });
-    chain->add(m_cheque, [this] {
-        m_payModeBox->setFocus();
+    chain->add(m_c.cheque, [this] {
+        m_c.payModeBox->setFocus();
         return false;
     });
-    chain->add(m_payment, [this] {
-        if (figureTaken(m_payment)) {
+    chain->add(m_c.payment, [this] {
+        if (figureTaken(m_c.payment)) {
             countFigures();
             save();
         }
         return false;
     });
-    chain->add(saveButton);
-    FocusPaint::install(
-        {m_number, m_date, m_code, m_discount, m_fine, m_cheque, m_payModeBox, m_payment});
-    LeaveAction::install(m_number, [this] { numberLeft(); });
+    chain->add(m_c.save);
+    FocusPaint::install({m_c.number, m_c.date, m_c.code, m_c.discount, m_c.fine, m_c.cheque,
+                         m_c.payModeBox, m_c.payment});
 
-    for (QLineEdit* box : {m_discount, m_fine, m_payment})
+    for (QLineEdit* box : {m_c.discount, m_c.fine, m_c.payment})
         connect(box, &QLineEdit::textChanged, this, [this] { showFigures(); });
 
-    clear();
+    m_host = new FeeBillHost(
+        this, {.number = *m_c.number, .date = *m_c.date, .student = *m_c.code}, m_doc,
+        {.takeScreen = [this] { takeScreen(); },
+         .showDocument = [this](bool stored) { showDocument(stored); },
+         .clearForNext =
+             [this](std::span<const entry::EntryField> keeps) { clearForNext(keeps); }});
+    // The first bill is dated today; the next ones keep the date the last one had.
+    m_c.date->setDateText(years::shortDateText(QDate::currentDate()));
+    m_host->flowOnScreen().newDocument();
+    m_c.number->setFocus();
 }
 
 FeeBillWindow* FeeBillWindow::open()
@@ -201,138 +198,87 @@ FeeBillWindow* FeeBillWindow::open()
     return Windows::show<FeeBillWindow>();
 }
 
-print::PrintOutput& FeeBillWindow::output() const
+void FeeBillWindow::setPrintOutput(print::PrintOutput* output)
 {
-    return m_output ? *m_output : print::programOutput();
+    m_host->setPrintOutput(output);
 }
 
 bool FeeBillWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Left by the user (Enter counts in its own step); a focus passing through on its way
     // back to the grid counts nothing.
-    if ((watched == m_discount || watched == m_fine) && event->type() == QEvent::FocusOut) {
+    if ((watched == m_c.discount || watched == m_c.fine) && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
         if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason)
             countFigures();
     }
-    if (watched == m_grid && event->type() == QEvent::FocusIn && m_productAsked &&
-        !m_productSaved.isEmpty() && m_grid->col() == 1)
+    if (watched == m_c.grid && event->type() == QEvent::FocusIn && m_productAsked &&
+        !m_productSaved.isEmpty() && m_c.grid->col() == 1)
         fillProduct();
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == m_grid)
+    if (watched == m_c.grid)
         return chargeKey(entry::EditPlace::Grid, key);
-    if (watched == m_editor)
+    if (watched == m_c.editor)
         return chargeKey(entry::EditPlace::Box, key);
-    if (watched == m_fees)
+    if (watched == m_c.fees)
         return chargeKey(entry::EditPlace::List, key);
-    if (watched == m_fromBox && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+    if (watched == m_c.fromBox && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
         fromDateEntered();
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void FeeBillWindow::clear(bool drawNumber)
+void FeeBillWindow::clearForNext(std::span<const entry::EntryField> keeps)
 {
     m_lines.clear();
     m_adno.clear();
-    m_stored = false;
-    m_storedNumber = 0;
-    if (drawNumber)
-        this->drawNumber();
-    m_date->setDateText(years::shortDateText(QDate::currentDate()));
-    for (QLineEdit* box : {m_code, m_name, m_course, m_discount, m_fine, m_cheque, m_payment})
+    if (std::find(keeps.begin(), keeps.end(), entry::EntryField::Date) == keeps.end())
+        m_c.date->setDateText(years::shortDateText(QDate::currentDate()));
+    for (QLineEdit* box :
+         {m_c.code, m_c.name, m_c.course, m_c.discount, m_c.fine, m_c.cheque, m_c.payment})
         box->clear();
-    m_payMode->setText(QString());
+    m_c.payMode->setText(QString());
     shell::pickListOpen() = false;
     m_keys.reset();
     offerFees(QString(), QString());
     showLines();
     showCharges();
-    entriesShown();
-    m_date->setFocus();
-}
-
-void FeeBillWindow::drawNumber()
-{
-    const db::Result<qint64> next = entry::FeeBillStore(ui::currentBooks()).nextNumber();
-    if (!next)
-        tellUnreadable(entry::kNumbersUnreadable, next.failure());
-    m_number->setText(!next ? QString() : *next > 0 ? QString::number(*next) : QStringLiteral("1"));
+    takeScreen();
 }
 
 bool FeeBillWindow::mayLeaveYear(const QString& label)
 {
-    return !m_stored || !hasUnsavedChanges() || ask(QString::fromLatin1(kLeaveForYear) + label);
+    return m_host->flowOnScreen().mayLeaveYear(QString::fromLatin1(kLeaveForYear) + label);
 }
 
 void FeeBillWindow::followYear()
 {
-    m_payMode->setItems(entry::paymentEntries(ui::currentBooks()));
+    m_c.payMode->setItems(entry::paymentEntries(ui::currentBooks()));
     // A recalled bill stays in its year as stored; a new one keeps what was typed.
-    if (m_stored) {
-        clear();
-    } else {
-        drawNumber();
-        offerFees(m_course->text(), m_oldNew);
-    }
     const db::Books books = ui::currentBooks();
-    m_date->setDateText(
-        years::shortDateText(entry::dateInYear(QDate::currentDate(), books.from(), books.to())));
+    m_host->flowOnScreen().followYear(
+        entry::dateInYear(QDate::currentDate(), books.from(), books.to()));
+    offerFees(m_c.course->text(), m_oldNew);
 }
 
-void FeeBillWindow::numberEntered()
+void FeeBillWindow::showDocument(bool)
 {
-    bool ok = false;
-    const qint64 number = format::trimBlanks(m_number->text()).toLongLong(&ok);
-    if (!ok || number <= 0)
-        return;
-    const db::Result<std::optional<entry::FeeBill>> stored =
-        entry::FeeBillStore(ui::currentBooks()).load(number);
-    // A number nothing is stored under leaves the screen as it is.
-    if (stored && !*stored)
-        return;
-    if (!mayDropChanges(hasUnsavedChanges(), QString::number(number))) {
-        // The box names the bill on the screen again: no save, DELETE or REPRINT reaches the
-        // other one.
-        m_number->setText(m_shown.number > 0 ? QString::number(m_shown.number) : QString());
-        return;
-    }
-    if (!stored) {
-        // Nothing of a bill read in part stays to be saved over it.
-        tell(stored.error());
-        clear(false);
-        m_number->setText(QString::number(number));
-        return;
-    }
-    showStored(**stored);
-}
-
-void FeeBillWindow::numberLeft()
-{
-    // Passing through the box leaves the bill shown as it stands, changes and all.
-    if (format::trimBlanks(m_number->text()).toLongLong() != m_shown.number)
-        numberEntered();
-}
-
-void FeeBillWindow::showStored(const entry::FeeBill& stored)
-{
-    m_stored = true;
-    m_storedNumber = stored.number;
+    const entry::FeeBill stored = m_doc;
     m_lines = stored.lines;
     m_adno = stored.adno;
-    m_number->setText(QString::number(stored.number));
-    m_date->setDateText(years::shortDateText(stored.date));
-    m_code->setText(stored.adno);
-    m_name->setText(stored.name);
-    m_course->setText(stored.course);
-    m_discount->setText(stored.discountPercent > 0 ? figure(stored.discountPercent) : QString());
-    m_fine->setText(stored.fine != 0 ? figure(stored.fine) : QString());
-    m_cheque->setText(stored.chequeNo);
-    m_payMode->setText(stored.payMode);
-    m_payment->setText(stored.payment > 0 ? figure(stored.payment) : QString());
+    m_c.number->setText(QString::number(stored.number));
+    m_c.date->setDateText(years::shortDateText(stored.date));
+    m_c.code->setText(stored.adno);
+    m_c.name->setText(stored.name);
+    m_c.course->setText(stored.course);
+    m_c.discount->setText(stored.discountPercent > 0 ? figure(stored.discountPercent) : QString());
+    m_c.fine->setText(stored.fine != 0 ? figure(stored.fine) : QString());
+    m_c.cheque->setText(stored.chequeNo);
+    m_c.payMode->setText(stored.payMode);
+    m_c.payment->setText(stored.payment > 0 ? figure(stored.payment) : QString());
     // The fees offered follow the student's admission type; a student that cannot be read is
     // told, and no fee is offered by a type that may not be the student's.
     const auto student = school::loadStudent(currentBooks(), stored.adno);
@@ -346,12 +292,13 @@ void FeeBillWindow::showStored(const entry::FeeBill& stored)
     showLines();
     countFigures();
     showCharges();
-    entriesShown();
+    // The bill as its boxes show it is the one the flow compares later changes with.
+    takeScreen();
 }
 
 bool FeeBillWindow::studentEntered()
 {
-    const QString adno = format::trimBlanks(m_code->text());
+    const QString adno = format::trimBlanks(m_c.code->text());
     if (adno.isEmpty()) {
         tell(QString::fromLatin1(school::kRecallNoBlank), {}, Messages::Icon::Critical);
         return false;
@@ -366,7 +313,7 @@ bool FeeBillWindow::studentEntered()
         tell(QString::fromLatin1(school::kAdmissionNotFound));
         return false;
     }
-    const QDate from = years::readDate(m_date->dateText()).value_or(QDate::currentDate());
+    const QDate from = years::readDate(m_c.date->dateText()).value_or(QDate::currentDate());
     db::Result<std::vector<entry::FeeLine>> lines = school::proposedFeeLines(
         currentBooks(), student->CLASS, format::trimBlanks(student->DAD_TY), from);
     // Heads not read are no "no heads": the bill stays as it was.
@@ -375,9 +322,9 @@ bool FeeBillWindow::studentEntered()
         return false;
     }
     m_adno = student->ADNO;
-    m_code->setText(student->ADNO);
-    m_name->setText(student->NAME);
-    m_course->setText(student->CLASS);
+    m_c.code->setText(student->ADNO);
+    m_c.name->setText(student->NAME);
+    m_c.course->setText(student->CLASS);
     m_lines = std::move(*lines);
     offerFees(student->CLASS, student->DAD_TY);
     m_keys.reset();
@@ -396,27 +343,27 @@ void FeeBillWindow::removeLine(int row)
         m_lines.erase(m_lines.begin() + (row - 1));
     showLines();
     // The cursor goes to the row the totals settle on.
-    m_grid->setCurrentCell(
+    m_c.grid->setCurrentCell(
         std::clamp(entry::feeTotalsRow(m_lines, m_lastRemark), 1, school::ChargeGridKeys::kRows),
         1);
 }
 
 void FeeBillWindow::showLines()
 {
-    for (int r = 1; r < m_grid->rows(); ++r)
+    for (int r = 1; r < m_c.grid->rows(); ++r)
         for (int c = 1; c < 8; ++c)
-            m_grid->setText(r, c, QString());
-    for (int i = 0; i < int(m_lines.size()) && i + 1 < m_grid->rows(); ++i) {
+            m_c.grid->setText(r, c, QString());
+    for (int i = 0; i < int(m_lines.size()) && i + 1 < m_c.grid->rows(); ++i) {
         const entry::FeeLine& l = m_lines[i];
         const int r = i + 1;
-        m_grid->setText(r, 1, l.feeName);
-        m_grid->setText(r, 2, years::shortDateText(l.from));
-        m_grid->setText(r, 3, l.to.isValid() ? years::shortDateText(l.to) : QString());
-        m_grid->setText(r, 4, l.fm);
-        m_grid->setText(r, 5, figure(l.months));
-        m_grid->setText(r, 6, figure(l.fee));
+        m_c.grid->setText(r, 1, l.feeName);
+        m_c.grid->setText(r, 2, years::shortDateText(l.from));
+        m_c.grid->setText(r, 3, l.to.isValid() ? years::shortDateText(l.to) : QString());
+        m_c.grid->setText(r, 4, l.fm);
+        m_c.grid->setText(r, 5, figure(l.months));
+        m_c.grid->setText(r, 6, figure(l.fee));
         // No period yet and nothing typed there: no total.
-        m_grid->setText(r, 7, l.to.isValid() || l.total != 0 ? figure(l.total) : QString());
+        m_c.grid->setText(r, 7, l.to.isValid() || l.total != 0 ? figure(l.total) : QString());
     }
     m_counted = entry::FeeTotalCount::Lines;
     showFigures();
@@ -425,37 +372,37 @@ void FeeBillWindow::showLines()
 entry::FeeBill FeeBillWindow::bill() const
 {
     entry::FeeBill b;
-    b.number = format::trimBlanks(m_number->text()).toLongLong();
-    // A number typed over the recalled one is a new bill under that number.
-    b.stored = m_stored && b.number == m_storedNumber;
-    b.date = years::readDate(m_date->dateText()).value_or(QDate());
-    b.name = m_name->text();
+    // A number typed over it is the flow's to read.
+    b.number = m_doc.number;
+    b.stored = m_doc.stored;
+    b.date = years::readDate(m_c.date->dateText()).value_or(QDate());
+    b.name = m_c.name->text();
     b.adno = m_adno;
-    b.course = m_course->text();
+    b.course = m_c.course->text();
     b.lines = m_lines;
-    b.discountPercent = shell::typedFigure(m_discount->text());
-    b.fine = shell::typedFigure(m_fine->text());
-    b.chequeNo = m_cheque->text();
-    b.payMode = format::trimBlanks(m_payMode->text());
-    b.payment = shell::typedFigure(m_payment->text());
+    b.discountPercent = shell::typedFigure(m_c.discount->text());
+    b.fine = shell::typedFigure(m_c.fine->text());
+    b.chequeNo = m_c.cheque->text();
+    b.payMode = format::trimBlanks(m_c.payMode->text());
+    b.payment = shell::typedFigure(m_c.payment->text());
     return b;
 }
 
 void FeeBillWindow::showFigures()
 {
     const entry::FeeFigures f = bill().figures();
-    m_total->setText(entry::feeTotalText(f.total, m_counted));
-    m_net->setText(figure(f.net));
-    m_dues->setText(figure(f.dues));
+    m_c.total->setText(entry::feeTotalText(f.total, m_counted));
+    m_c.net->setText(figure(f.net));
+    m_c.dues->setText(figure(f.dues));
 }
 
 void FeeBillWindow::countFigures()
 {
     // A discount refused as typed stays to be mended.
-    if (figureProblem(m_discount).isEmpty()) {
-        const QString shown = entry::feeDiscountText(bill().figures(), m_discount->text());
-        if (shown != m_discount->text())
-            m_discount->setText(shown);
+    if (figureProblem(m_c.discount).isEmpty()) {
+        const QString shown = entry::feeDiscountText(bill().figures(), m_c.discount->text());
+        if (shown != m_c.discount->text())
+            m_c.discount->setText(shown);
     }
     m_counted = entry::FeeTotalCount::Figures;
     showFigures();
@@ -463,11 +410,11 @@ void FeeBillWindow::countFigures()
 
 QString FeeBillWindow::figureProblem(QLineEdit* box) const
 {
-    const QString caption = box == m_discount ? QStringLiteral("DISCOUNT %")
-                            : box == m_fine   ? QStringLiteral("FINE")
-                                              : QStringLiteral("PAYMENT");
-    return box == m_discount ? shell::amountProblem(caption, box->text())
-                             : shell::paiseAmountProblem(caption, box->text());
+    const QString caption = box == m_c.discount ? QStringLiteral("DISCOUNT %")
+                            : box == m_c.fine   ? QStringLiteral("FINE")
+                                                : QStringLiteral("PAYMENT");
+    return box == m_c.discount ? shell::amountProblem(caption, box->text())
+                               : shell::paiseAmountProblem(caption, box->text());
 }
 
 bool FeeBillWindow::figureTaken(QLineEdit* box)
@@ -483,62 +430,25 @@ bool FeeBillWindow::figureTaken(QLineEdit* box)
 
 void FeeBillWindow::save()
 {
-    if (m_adno.isEmpty() && !m_stored) {
+    if (m_adno.isEmpty() && !m_doc.stored) {
         tell(QString::fromLatin1(kNoStudent));
-        m_code->setFocus();
+        m_c.code->setFocus();
         return;
     }
-    for (QLineEdit* box : {m_discount, m_fine, m_payment})
+    for (QLineEdit* box : {m_c.discount, m_c.fine, m_c.payment})
         if (!figureTaken(box))
             return;
-    const entry::FeeSaveResult r = entry::FeeBillStore(ui::currentBooks()).save(bill());
-    if (!r.saved) {
-        tell(r.message);
-        return;
-    }
-    if (!r.message.isEmpty())
-        tell(r.message);
-    if (ask(QString::fromLatin1(kPrintQuestion))) {
-        if (const QString said =
-                print::previewStoredFeeBill(ui::currentBooks(), r.number, output());
-            !said.isEmpty())
-            tell(said);
-    }
-    clear();
+    m_host->flowOnScreen().save();
 }
 
 void FeeBillWindow::deleteBill()
 {
-    if (!shell::mayDeleteDocuments(session().USER_TYPE)) {
-        tell(QString::fromLatin1(entry::kDeleteRefused));
-        return;
-    }
-    // The bill a delete takes is on the screen as stored and named in the question: a number
-    // typed over after a recall never takes another bill unseen.
-    const qint64 number = format::trimBlanks(m_number->text()).toLongLong();
-    const db::Result<std::optional<entry::FeeBill>> stored =
-        entry::FeeBillStore(ui::currentBooks()).load(number);
-    if (!stored || !*stored) {
-        tell(stored ? QString::fromLatin1(entry::kFeeBillNotFound) : stored.error());
-        return;
-    }
-    if (!m_stored || m_storedNumber != number)
-        showStored(**stored);
-    if (!ask(entry::questionNaming(kDeleteQuestion, **stored)))
-        return;
-    const entry::FeeSaveResult r =
-        entry::FeeBillStore(ui::currentBooks()).remove(number, session().USER_TYPE);
-    tell(r.message);
-    if (r.saved)
-        clear();
+    m_host->flowOnScreen().remove();
 }
 
 void FeeBillWindow::reprint()
 {
-    const qint64 number = format::trimBlanks(m_number->text()).toLongLong();
-    if (const QString said = print::previewStoredFeeBill(ui::currentBooks(), number, output());
-        !said.isEmpty())
-        tell(said);
+    m_host->flowOnScreen().reprint();
 }
 
 }  // namespace lekha::ui

@@ -6,14 +6,18 @@
 
 #include "ui/kit/year_follower.h"
 
+#include "engine/entry/entry_choices.h"
+
 #include <QWidget>
 
+#include <span>
 #include <vector>
 
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 
 namespace lekha::print {
 class PrintOutput;
@@ -22,6 +26,7 @@ class PrintOutput;
 namespace lekha::ui {
 
 class DateBox;
+class FeeBillHost;
 class Grid;
 class PickBox;
 
@@ -31,20 +36,45 @@ class PickBox;
 class FeeBillWindow : public QWidget, public YearFollower {
     Q_OBJECT
 public:
+    // Every control of the window, by the name it carries.
+    struct Controls {
+        QLineEdit* number = nullptr;      // txtkot
+        DateBox* date = nullptr;          // txtdt
+        QLineEdit* code = nullptr;        // TXTCODE, the admission number
+        QLineEdit* name = nullptr;        // TXTNAME
+        QLineEdit* course = nullptr;      // txtclp
+        Grid* grid = nullptr;             // MF2, the charges
+        QLabel* total = nullptr;          // lbltot
+        QLineEdit* discount = nullptr;    // TXTDISP
+        QLineEdit* fine = nullptr;        // TXTTXP
+        QLineEdit* net = nullptr;         // TXTNET
+        QLineEdit* cheque = nullptr;      // TXTCHQDD
+        QLineEdit* payModeBox = nullptr;  // TXTPAYMOD
+        PickBox* payMode = nullptr;       // its pick of the cash and bank accounts
+        QLineEdit* payment = nullptr;     // TXTPAYMENT
+        QLineEdit* dues = nullptr;        // TXTDUES
+        QLineEdit* editor = nullptr;      // Text2, over the current cell
+        QListWidget* fees = nullptr;      // List1, the fee heads under the fee name cell
+        DateBox* fromBox = nullptr;       // txtdt1, over the from cell
+        QPushButton* save = nullptr;      // Command1 "SAVE"
+        QPushButton* remove = nullptr;    // Command2 "DELETE"
+        QPushButton* reprint = nullptr;   // Command3 "REPRINT"
+        QPushButton* exit = nullptr;      // Command4 "EXIT"
+    };
+
     explicit FeeBillWindow(QWidget* parent = nullptr);
     static FeeBillWindow* open();
 
-    // Enter in txtkot, or the box left by the user for another stored number: that bill is
-    // recalled, asked first over unsaved changes.
-    void numberEntered();
     bool studentEntered();     // Enter in TXTCODE: the student and the course's heads
     void removeLine(int row);  // F7 in the grid
+    // SAVE once the window's own checks pass, DELETE and REPRINT: through the flow.
     void save();
     void deleteBill();
     void reprint();
 
+    const Controls& controls() const { return m_c; }
     const std::vector<entry::FeeLine>& lines() const { return m_lines; }
-    void setPrintOutput(print::PrintOutput* output) { m_output = output; }
+    void setPrintOutput(print::PrintOutput* output);
 
     // YearFollower: the payment modes and fee heads read again from the year picked, the bill
     // moved to it.
@@ -55,13 +85,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The boxes as a bill, under the number and in the state of the bill the flow holds.
     entry::FeeBill bill() const;
-    // What the window shows now is what it was given: a fresh bill or a stored one, under the
-    // number its box showed then.
-    void entriesShown() { m_shown = bill(); }
-    bool hasUnsavedChanges() const { return !bill().sameEntries(m_shown); }
-    void numberLeft();
-    void showStored(const entry::FeeBill& stored);
+    // The flow's bill as the screen holds it now.
+    void takeScreen() { m_doc = bill(); }
+    // The flow's bill drawn into the boxes and the grid.
+    void showDocument(bool stored);
+    void clearForNext(std::span<const entry::EntryField> keeps);
     void showLines();
     // The charges grid: a fee head of the student's course typed or picked into a line, its
     // from date and months.
@@ -82,47 +112,23 @@ private:
     // SUNCAL: the discount, fine and payment taken; the total shown in its mask, a discount
     // not above 0 as "0".
     void countFigures();
-    // A fresh bill, numbered with the next free number unless the caller gives it its own.
-    void clear(bool drawNumber = true);
-    void drawNumber();  // the working year's next free number into the number box
     // DISCOUNT %, FINE and PAYMENT take one plain number, grouping commas in place: why the
     // box's text is none (empty when it is one), and the refusal told with the focus kept there.
     QString figureProblem(QLineEdit* box) const;
     bool figureTaken(QLineEdit* box);
-    print::PrintOutput& output() const;
 
-    QLineEdit* m_number;
-    DateBox* m_date;
-    QLineEdit* m_code;
-    QLineEdit* m_name;
-    QLineEdit* m_course;
-    Grid* m_grid;
-    QLabel* m_total;
-    QLineEdit* m_discount;
-    QLineEdit* m_fine;
-    QLineEdit* m_net;
-    QLineEdit* m_cheque;
-    QLineEdit* m_payModeBox;
-    PickBox* m_payMode;
-    QLineEdit* m_payment;
-    QLineEdit* m_dues;
-
-    QLineEdit* m_editor;  // Text2, over the current cell
-    QListWidget* m_fees;  // List1, the fee heads under the fee name cell
-    DateBox* m_fromBox;   // txtdt1, over the from cell
+    Controls m_c;
     school::ChargeGridKeys m_keys;
 
     std::vector<entry::FeeLine> m_lines;
     QString m_lastRemark;  // FEEREM of the fee head last taken from the list
     entry::FeeTotalCount m_counted = entry::FeeTotalCount::Lines;  // what lbltot shows
     QString m_adno;                                                // the student the lines are for
-    QString m_oldNew;           // and the student's new or old mark, which picks the course's heads
-    bool m_stored = false;      // the bill on show was recalled
-    qint64 m_storedNumber = 0;  // and its number
-    bool m_productAsked = false;   // F3 was pressed in the grid
-    QString m_productSaved;        // and this product saved since
-    print::PrintOutput* m_output = nullptr;
-    entry::FeeBill m_shown;  // the bill as it was last shown, for what changed since
+    QString m_oldNew;  // and the student's new or old mark, which picks the course's heads
+    bool m_productAsked = false;  // F3 was pressed in the grid
+    QString m_productSaved;       // and this product saved since
+    entry::FeeBill m_doc;         // the bill on the screen, as the flow last took it
+    FeeBillHost* m_host = nullptr;
 };
 
 }  // namespace lekha::ui

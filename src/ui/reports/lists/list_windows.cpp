@@ -239,6 +239,7 @@ void openVoucherList(std::optional<dialogs::ReportCaller> caller)
     s.place = {100, 600, 19000, 10000};
     s.gridPlace = {360, 1440, 15615, 6975};
     s.gridRows = kListRows;
+    s.background = kListBackground;
     s.labels = listLabels();
     s.columns = {{"SL", 500},           {"DATE", 1500},         {"VCH/BILL NO", 1500},
                  {"PARTICULARS", 4000}, {"ITEM DETAILS", 4000}, {"QTY", 1500},
@@ -480,11 +481,19 @@ void openSettlementList(const QString& name, std::optional<dialogs::ReportCaller
         return kindExport(QStringLiteral("QVSLR4"), kItemListTitles, openRegisterParams().kind,
                           state->period, true);
     })};
-    // A slip in the party's name, or Esc, goes back to the list's first name.
-    s.setup = [state](ReportWindow& w) {
+    // A slip in the party's name, or Esc, goes back to the list's first name. The receipt list's
+    // layout places its box and sizes its list; the note lists, which follow it, take its colour.
+    NameBoxLook look;
+    look.listColour = QColor(255, 192, 255);
+    if (name == QLatin1String("FRMRECLIST")) {
+        look.topTwips = 840;
+        look.listHeightTwips = 1740;
+    }
+    s.setup = [state, look](ReportWindow& w) {
         addPartyBox(
             w, [state](const QString& party) { state->party = party; }, RefillList::Hides,
-            MissHighlights::First, NewAccount::HandedToBox, [state] { state->masterSince = true; });
+            MissHighlights::First, NewAccount::HandedToBox, [state] { state->masterSince = true; },
+            look);
     };
     s.kept = state;
     ReportWindow::open(std::move(s));

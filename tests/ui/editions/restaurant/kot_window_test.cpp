@@ -55,10 +55,8 @@ protected:
         kot->setPrintOutput(&output);
         activate(kot);
     }
-    QComboBox* combo(const char* name) const { return find<QComboBox>(name); }
-    Grid* grid() const { return find<Grid>("DataGrid1"); }
-    // As the user picks: the list's box takes the focus, then the entry is chosen.
-    void pick(const char* name, const QString& entry) { pickEntry(find<QComboBox>(name), entry); }
+    const KotWindow::Controls& ctl() const { return kot->controls(); }
+    Grid* grid() const { return &ctl().grid; }
     // A line by its code and quantity; Enter walks the rest of the line.
     void line(const char* code, const char* qty)
     {
@@ -98,11 +96,11 @@ TEST_F(KotWindowTest, ATicketTypedByCodeIsSavedWithItsTableMarkedAndPrinted)
 {
     EXPECT_EQ(kot->objectName(), "FRMKOT");
     EXPECT_EQ(kot->windowTitle(), "KOT ENTRY SYSTEM");
-    EXPECT_EQ(box("txtkot")->text(), "1");
-    EXPECT_EQ(box("txtdt")->text(), QDate::currentDate().toString("dd-MM-yyyy"));
+    EXPECT_EQ(ctl().number.text(), "1");
+    EXPECT_EQ(ctl().date.text(), QDate::currentDate().toString("dd-MM-yyyy"));
     EXPECT_EQ(focusName(), "txtkot");
-    pick("tcombo", "5");
-    pick("wcombo", "Mysuru");
+    pickEntry(&ctl().table, "5");
+    pickEntry(&ctl().waiter, "Mysuru");
     ASSERT_EQ(focusName(), "DataGrid1");
     line("7", "3");
     EXPECT_EQ(grid()->text(1, 2), "TEA");
@@ -111,7 +109,7 @@ TEST_F(KotWindowTest, ATicketTypedByCodeIsSavedWithItsTableMarkedAndPrinted)
     EXPECT_EQ(grid()->text(2, 5), "20");
 
     messages->answer(true);  // PRINT INVOICE
-    click("Command1");
+    QTest::mouseClick(&ctl().save, Qt::LeftButton);
     EXPECT_EQ(shown(), QStringList{"PRINT INVOICE"});
     EXPECT_EQ(rows(),
               (QStringList{"1|5|Mysuru|1|7|TEA|3|12.5|38|5|0", "1|5|Mysuru|2|8|VADA|1|20|20|0|0"}));
@@ -120,8 +118,8 @@ TEST_F(KotWindowTest, ATicketTypedByCodeIsSavedWithItsTableMarkedAndPrinted)
     const QStringList printed = pageTexts(output.printed[0]);
     for (const char* text : {"Mysuru", "TEA", "VADA", "KOT No.", "Table No", "5", "2"})
         EXPECT_TRUE(printed.contains(QString::fromLatin1(text))) << text;
-    EXPECT_EQ(box("txtkot")->text(), "2");
-    EXPECT_EQ(combo("tcombo")->currentText(), QString());
+    EXPECT_EQ(ctl().number.text(), "2");
+    EXPECT_EQ(ctl().table.currentText(), QString());
     EXPECT_EQ(grid()->text(1, 2), QString());
     EXPECT_EQ(focusName(), "txtdt");
 }
@@ -141,19 +139,19 @@ TEST_F(KotWindowTest, ATicketWithoutAPricedLineStoresNothingYetAsksToPrintAndSta
     for (const auto& c : cases) {
         messages->clear();
         file.exec(QStringLiteral("UPDATE TBL SET BNR = 0"));
-        pick("tcombo", "5");
-        pick("wcombo", "Mysuru");
+        pickEntry(&ctl().table, "5");
+        pickEntry(&ctl().waiter, "Mysuru");
         if (*c.code)
             line(c.code, "0");
         messages->answer(c.print);  // PRINT INVOICE
-        click("Command1");
+        QTest::mouseClick(&ctl().save, Qt::LeftButton);
         EXPECT_EQ(shown(), c.said) << c.what;
         EXPECT_TRUE(rows().isEmpty()) << c.what;
         EXPECT_EQ(mark(5), 1) << c.what << ": the table is marked all the same";
         EXPECT_EQ(mark(6), 0) << c.what;
         EXPECT_TRUE(output.printed.empty()) << c.what;
-        EXPECT_EQ(box("txtkot")->text(), "1") << c.what << ": no number was taken";
-        EXPECT_EQ(combo("tcombo")->currentText(), QString()) << c.what;
+        EXPECT_EQ(ctl().number.text(), "1") << c.what << ": no number was taken";
+        EXPECT_EQ(ctl().table.currentText(), QString()) << c.what;
         EXPECT_EQ(grid()->text(1, 2), QString()) << c.what;
         EXPECT_EQ(focusName(), "txtdt") << c.what;
     }
@@ -161,9 +159,9 @@ TEST_F(KotWindowTest, ATicketWithoutAPricedLineStoresNothingYetAsksToPrintAndSta
 
 TEST_F(KotWindowTest, TheItemPickerTakesNameRateAndTaxOnlyAndMovesDownAsLinesAreAdded)
 {
-    pick("tcombo", "5");
-    pick("wcombo", "Mysuru");
-    QComboBox* picker = combo("icombo");
+    pickEntry(&ctl().table, "5");
+    pickEntry(&ctl().waiter, "Mysuru");
+    QComboBox* picker = &ctl().items;
     ASSERT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->x(), ui::px(2500));
     EXPECT_EQ(picker->y(), ui::px(2000)) << "over the grid";
@@ -173,7 +171,7 @@ TEST_F(KotWindowTest, TheItemPickerTakesNameRateAndTaxOnlyAndMovesDownAsLinesAre
     grid()->setCurrentCell(2, 3);
     keys("2");
     enter();  // a quantity before the item: no rate, no amount yet
-    pick("icombo", "VADA");
+    pickEntry(&ctl().items, "VADA");
     EXPECT_EQ(grid()->text(2, 1), "8");
     EXPECT_EQ(grid()->text(2, 2), "VADA");
     EXPECT_EQ(grid()->text(2, 4), "20");
@@ -202,7 +200,7 @@ TEST_F(KotWindowTest, NeitherAPickNorARateOf0WorksTheAmountOut)
         const char* rate;
         const char* amount;
     } cases[] = {
-        {"a pick", [this] { pick("icombo", "TEA"); }, "12.5", ""},
+        {"a pick", [this] { pickEntry(&ctl().items, "TEA"); }, "12.5", ""},
         {"a code without a price, quantity 3",
          [this] {
              keys("12");
@@ -213,7 +211,7 @@ TEST_F(KotWindowTest, NeitherAPickNorARateOf0WorksTheAmountOut)
          "0", ""},
         {"a pick, then quantity 2",
          [this] {
-             pick("icombo", "TEA");
+             pickEntry(&ctl().items, "TEA");
              grid()->setCurrentCell(1, 3);
              keys("2");
              enter();
@@ -221,9 +219,9 @@ TEST_F(KotWindowTest, NeitherAPickNorARateOf0WorksTheAmountOut)
          "12.5", "25"},
     };
     for (const auto& c : cases) {
-        click("Command3");  // REFRESH: a fresh ticket
-        pick("tcombo", "5");
-        pick("wcombo", "Mysuru");
+        QTest::mouseClick(&ctl().refresh, Qt::LeftButton);  // REFRESH: a fresh ticket
+        pickEntry(&ctl().table, "5");
+        pickEntry(&ctl().waiter, "Mysuru");
         c.fill();
         EXPECT_EQ(grid()->text(1, 4), c.rate) << c.what;
         EXPECT_EQ(grid()->text(1, 5), c.amount) << c.what;
@@ -232,13 +230,13 @@ TEST_F(KotWindowTest, NeitherAPickNorARateOf0WorksTheAmountOut)
 
 TEST_F(KotWindowTest, TheChecksSpeakInTheirOrderAndARefusedTicketStoresNothing)
 {
-    pick("tcombo", "5");
-    pick("wcombo", "Mysuru");
+    pickEntry(&ctl().table, "5");
+    pickEntry(&ctl().waiter, "Mysuru");
     keys("9");
     enter();
     EXPECT_EQ(shown(), QStringList{"CODE NOT FOUND"});
     messages->clear();
-    combo("wcombo")->setEditText(QString());
+    ctl().waiter.setEditText(QString());
     grid()->setFocus();
     key(Qt::Key_Left);
     keys("7");
@@ -246,36 +244,36 @@ TEST_F(KotWindowTest, TheChecksSpeakInTheirOrderAndARefusedTicketStoresNothing)
     EXPECT_EQ(shown(), QStringList{"TABLE NO OR WATER NAME IS EMPTY"});
     EXPECT_EQ(grid()->text(1, 2), QString()) << "nothing filled";
     messages->clear();
-    pick("wcombo", "Mysuru");
+    pickEntry(&ctl().waiter, "Mysuru");
     line("7", "1");
-    combo("tcombo")->setEditText(QString());
-    click("Command1");
+    ctl().table.setEditText(QString());
+    QTest::mouseClick(&ctl().save, Qt::LeftButton);
     EXPECT_EQ(shown(), QStringList{"Table  No is Empty"});
     messages->clear();
-    box("txtkot")->clear();
-    click("Command1");
+    ctl().number.clear();
+    QTest::mouseClick(&ctl().save, Qt::LeftButton);
     EXPECT_EQ(shown(), QStringList{"kot No is Empty"});
     EXPECT_TRUE(rows().isEmpty());
     messages->clear();
-    click("Command2");  // REPRINT: what the window holds
+    QTest::mouseClick(&ctl().reprint, Qt::LeftButton);  // REPRINT: what the window holds
     EXPECT_EQ(output.printed.size(), 1u);
-    click("Command3");  // REFRESH
-    click("Command2");
+    QTest::mouseClick(&ctl().refresh, Qt::LeftButton);  // REFRESH
+    QTest::mouseClick(&ctl().reprint, Qt::LeftButton);
     EXPECT_EQ(shown(), QStringList{"No Data Found to Print "});
     EXPECT_EQ(output.printed.size(), 1u);
 }
 
 TEST_F(KotWindowTest, ARecalledTicketIsCorrectedInPlaceAndCancelledWithItsRows)
 {
-    pick("tcombo", "5");
-    pick("wcombo", "Mysuru");
+    pickEntry(&ctl().table, "5");
+    pickEntry(&ctl().waiter, "Mysuru");
     line("7", "2");
     messages->answer(false);
-    click("Command1");
+    QTest::mouseClick(&ctl().save, Qt::LeftButton);
     messages->clear();
 
     messages->answer(true);
-    click("Command6");  // UPDATE
+    QTest::mouseClick(&ctl().update, Qt::LeftButton);  // UPDATE
     EXPECT_EQ(shown(),
               QStringList{"Please Enter Kot No. Then Press Tab after correction press save "});
     EXPECT_EQ(focusName(), "txtkot");
@@ -284,21 +282,21 @@ TEST_F(KotWindowTest, ARecalledTicketIsCorrectedInPlaceAndCancelledWithItsRows)
     QCoreApplication::processEvents();
     EXPECT_EQ(focusName(), "DataGrid1") << "the recalled lines take the focus";
     EXPECT_EQ(grid()->text(1, 2), "TEA");
-    EXPECT_EQ(combo("tcombo")->currentText(), "5");
-    EXPECT_EQ(combo("wcombo")->currentText(), "Mysuru");
+    EXPECT_EQ(ctl().table.currentText(), "5");
+    EXPECT_EQ(ctl().waiter.currentText(), "Mysuru");
     messages->clear();
     messages->answer(false);
-    click("Command1");
+    QTest::mouseClick(&ctl().save, Qt::LeftButton);
     EXPECT_EQ(rows(), QStringList{"1|5|Mysuru|1|7|TEA|2|12.5|25|5|0"}) << "saved again: once";
 
     messages->clear();
-    box("txtkot")->setFocus();
+    ctl().number.setFocus();
     retype("1");
-    click("Command5");  // CANCEL
+    QTest::mouseClick(&ctl().cancel, Qt::LeftButton);  // CANCEL
     EXPECT_EQ(shown(), QStringList{restaurant::kKotCancelled});
     EXPECT_EQ(rows(), QStringList{"1|5|Mysuru|1|7|TEA|0|12.5|0|5|0"});
     EXPECT_EQ(mark(5), 0);
-    EXPECT_EQ(box("txtkot")->text(), "2");
+    EXPECT_EQ(ctl().number.text(), "2");
 }
 
 // A ticket recalled by its number after the kitchen was told to drop it comes back like an open
@@ -339,18 +337,18 @@ TEST_F(KotWindowTest, ACancelledTicketRecalledIsCorrectedAndABilledOneStaysAsBil
         file.exec("DELETE FROM kot");
         file.exec("DELETE FROM SALES");
         file.exec("DELETE FROM DSALE");
-        click("Command3");  // REFRESH: ticket 1 again
-        ASSERT_EQ(box("txtkot")->text(), "1");
-        pick("tcombo", "5");
-        pick("wcombo", "Mysuru");
+        QTest::mouseClick(&ctl().refresh, Qt::LeftButton);  // REFRESH: ticket 1 again
+        ASSERT_EQ(ctl().number.text(), "1");
+        pickEntry(&ctl().table, "5");
+        pickEntry(&ctl().waiter, "Mysuru");
         line("7", "2");
         messages->answer(false);  // PRINT INVOICE
-        click("Command1");
+        QTest::mouseClick(&ctl().save, Qt::LeftButton);
         messages->clear();
         if (c.closed == Closed::ByCancel) {
-            box("txtkot")->setFocus();
+            ctl().number.setFocus();
             retype("1");
-            click("Command5");
+            QTest::mouseClick(&ctl().cancel, Qt::LeftButton);
             ASSERT_EQ(shown(), QStringList{restaurant::kKotCancelled});
         } else {
             entry::Document bill;
@@ -366,7 +364,7 @@ TEST_F(KotWindowTest, ACancelledTicketRecalledIsCorrectedAndABilledOneStaysAsBil
         }
         messages->clear();
 
-        box("txtkot")->setFocus();
+        ctl().number.setFocus();
         retype("1");
         key(c.leaveBy);
         QCoreApplication::processEvents();
@@ -382,7 +380,7 @@ TEST_F(KotWindowTest, ACancelledTicketRecalledIsCorrectedAndABilledOneStaysAsBil
         EXPECT_EQ(grid()->text(1, 5), c.amountAfterThree);
         messages->clear();
         messages->answer(false);
-        click("Command1");
+        QTest::mouseClick(&ctl().save, Qt::LeftButton);
         EXPECT_EQ(rows(), c.after);
         EXPECT_EQ(mark(5), c.tableMark);
     }
@@ -394,8 +392,8 @@ TEST_F(KotWindowTest, EachAddedLineStartsAtNoughtUnderItsNumber)
 {
     const QStringList blank{"", "", "", "", "", ""};
     const QStringList added{"", "", "0", "0", "0", "0"};
-    pick("tcombo", "5");
-    pick("wcombo", "Mysuru");
+    pickEntry(&ctl().table, "5");
+    pickEntry(&ctl().waiter, "Mysuru");
     EXPECT_EQ(cells(1), blank) << "the first line";
     const struct {
         const char* code;
@@ -414,10 +412,10 @@ TEST_F(KotWindowTest, EachAddedLineStartsAtNoughtUnderItsNumber)
         EXPECT_EQ(cells(i + 2), added);
     }
     messages->answer(false);  // PRINT INVOICE
-    click("Command1");
+    QTest::mouseClick(&ctl().save, Qt::LeftButton);
     EXPECT_EQ(rows().size(), 2) << "the added line is not stored";
 
-    box("txtkot")->setFocus();
+    ctl().number.setFocus();
     retype("1");
     key(Qt::Key_Tab);
     QCoreApplication::processEvents();
@@ -433,20 +431,20 @@ TEST_F(KotWindowTest, EmptyTableAndWaiterListsSayWhichMasterFillsThem)
     test::deleteCodes(masters::CodeMaster::District);
     kot = KotWindow::open();
     activate(kot);
-    box("txtdt")->setFocus();
+    ctl().date.setFocus();
     enter();  // on to the table list
-    ASSERT_EQ(focus(), combo("tcombo"));
+    ASSERT_EQ(focus(), &ctl().table);
     EXPECT_EQ(shown(), QStringList{restaurant::kNoTables});
     messages->clear();
-    combo("wcombo")->setFocus(Qt::TabFocusReason);
+    ctl().waiter.setFocus(Qt::TabFocusReason);
     EXPECT_EQ(shown(), QStringList{restaurant::kNoWaiters});
 
     // A table made from its master meanwhile is offered without reopening the window.
     messages->clear();
     addCoded(masters::CodeMaster::PaymentType, {{3, "T3"}});
-    combo("tcombo")->setFocus(Qt::TabFocusReason);
+    ctl().table.setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(shown().isEmpty());
-    EXPECT_EQ(combo("tcombo")->findText("3"), 0);
+    EXPECT_EQ(ctl().table.findText("3"), 0);
 }
 
 TEST_F(KotWindowTest, EachControlStandsAtItsPlaceWithItsText)
@@ -496,43 +494,43 @@ TEST_F(KotWindowTest, AnEmptyHeaderBoxIsNamedAndTakesTheFocus)
                           {"txtdt", "Date is Empty"},
                           {"tcombo", "Table  No is Empty"},
                           {"wcombo", "Waiter name is Empty"}};
-    pick("tcombo", "5");
-    pick("wcombo", "Mysuru");
+    pickEntry(&ctl().table, "5");
+    pickEntry(&ctl().waiter, "Mysuru");
     line("7", "1");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.emptied);
-        const QString number = box("txtkot")->text();
-        const QString date = box("txtdt")->text();
+        const QString number = ctl().number.text();
+        const QString date = ctl().date.text();
         if (QComboBox* list = kot->findChild<QComboBox*>(QString::fromLatin1(c.emptied)))
             list->setEditText(QString());
         else
             box(c.emptied)->clear();
         messages->clear();
-        find<QWidget>("Command1")->setFocus();
-        click("Command1");
+        ctl().save.setFocus();
+        QTest::mouseClick(&ctl().save, Qt::LeftButton);
         EXPECT_EQ(shown(), QStringList{QString::fromLatin1(c.said)});
         EXPECT_EQ(focusName(), c.emptied);
-        box("txtkot")->setText(number);
-        box("txtdt")->setText(date);
-        combo("tcombo")->setEditText("5");
-        combo("wcombo")->setEditText("Mysuru");
+        ctl().number.setText(number);
+        ctl().date.setText(date);
+        ctl().table.setEditText("5");
+        ctl().waiter.setEditText("Mysuru");
     }
     EXPECT_TRUE(rows().isEmpty());
 }
 
 TEST_F(KotWindowTest, TabRunsTheBoxesTheGridTheButtonsInTheirNumbersOrderThenThePickerAndUpdate)
 {
-    pick("tcombo", "5");
-    pick("wcombo", "Mysuru");  // the item picker shows
-    box("txtkot")->setFocus();
+    pickEntry(&ctl().table, "5");
+    pickEntry(&ctl().waiter, "Mysuru");  // the item picker shows
+    ctl().number.setFocus();
     for (const char* next : {"txtdt", "tcombo", "wcombo", "DataGrid1"}) {
         key(Qt::Key_Tab);
         EXPECT_EQ(focusName(), next);
     }
-    find<QWidget>("Command1")->setFocus();
+    ctl().save.setFocus();
     key(Qt::Key_Backtab);
     EXPECT_EQ(focusName(), "DataGrid1") << "the grid comes before SAVE";
-    find<QWidget>("Command1")->setFocus();
+    ctl().save.setFocus();
     for (const char* next :
          {"Command2", "Command3", "Command4", "Command5", "icombo", "Command6"}) {
         key(Qt::Key_Tab);
@@ -544,11 +542,11 @@ TEST_F(KotWindowTest, TabRunsTheBoxesTheGridTheButtonsInTheirNumbersOrderThenThe
 // or typed there as the window is destroyed, reads nothing.
 TEST_F(KotWindowTest, AProductNameTypedIntoTheItemPickerPicksNothing)
 {
-    pick("tcombo", "5");
-    pick("wcombo", "Mysuru");  // the item picker shows
+    pickEntry(&ctl().table, "5");
+    pickEntry(&ctl().waiter, "Mysuru");  // the item picker shows
     // VADA leaves the product table after the load: a pick of it says so.
     test::deleteProduct(QStringLiteral("VADA"));
-    QComboBox* items = combo("icombo");
+    QComboBox* items = &ctl().items;
     items->setFocus(Qt::TabFocusReason);
     items->showPopup();
     items->view()->setCurrentIndex(items->model()->index(items->findText("VADA"), 0));
@@ -578,9 +576,9 @@ TEST_F(KotWindowTest, AMoveOffTheNewestPricedLineAddsTheNextAndTheTaxGoesBackToT
     const QStringList blank{"", "", "", "", "", ""};
     const QStringList added{"", "", "0", "0", "0", "0"};
     const auto start = [this] {
-        click("Command3");  // REFRESH
-        pick("tcombo", "5");
-        pick("wcombo", "Mysuru");
+        QTest::mouseClick(&ctl().refresh, Qt::LeftButton);  // REFRESH
+        pickEntry(&ctl().table, "5");
+        pickEntry(&ctl().waiter, "Mysuru");
     };
     enum class By { Enter, Arrow, Click };
     for (By by : {By::Enter, By::Arrow, By::Click}) {
@@ -658,11 +656,11 @@ TEST_F(KotWindowTest, AfterAPrintOrARecallTheTaxHoldsTheCursorUntilTheNextWaiter
 {
     const QStringList blank{"", "", "", "", "", ""};
     const QStringList added{"", "", "0", "0", "0", "0"};
-    pick("tcombo", "5");
-    pick("wcombo", "Mysuru");
+    pickEntry(&ctl().table, "5");
+    pickEntry(&ctl().waiter, "Mysuru");
     line("7", "2");
     ASSERT_EQ(cells(2), added);
-    click("Command2");  // REPRINT
+    QTest::mouseClick(&ctl().reprint, Qt::LeftButton);  // REPRINT
     ASSERT_EQ(output.printed.size(), 1u);
     grid()->setFocus();
     grid()->setCurrentCell(2, 1);
@@ -676,15 +674,15 @@ TEST_F(KotWindowTest, AfterAPrintOrARecallTheTaxHoldsTheCursorUntilTheNextWaiter
     clickCell(2, 6);
     EXPECT_EQ(grid()->col(), 6) << "printed";
     EXPECT_EQ(cells(3), blank);
-    pick("wcombo", "Mysuru");
+    pickEntry(&ctl().waiter, "Mysuru");
     grid()->setCurrentCell(1, 5);
     EXPECT_EQ(grid()->row(), 3) << "picked again: the line added at the end";
     EXPECT_EQ(grid()->col(), 0);
     EXPECT_EQ(cells(3), added);
 
     messages->answer(false);  // PRINT INVOICE
-    click("Command1");
-    box("txtkot")->setFocus();
+    QTest::mouseClick(&ctl().save, Qt::LeftButton);
+    ctl().number.setFocus();
     retype("1");
     key(Qt::Key_Tab);
     QCoreApplication::processEvents();
@@ -702,17 +700,17 @@ TEST_F(KotWindowTest, ANumberWithoutATicketLeavesTheLinesAndFinishingALineAddsNo
 {
     const QStringList blank{"", "", "", "", "", ""};
     const QStringList added{"", "", "0", "0", "0", "0"};
-    pick("tcombo", "5");
-    pick("wcombo", "Mysuru");
+    pickEntry(&ctl().table, "5");
+    pickEntry(&ctl().waiter, "Mysuru");
     line("7", "3");
-    box("txtkot")->setFocus();
+    ctl().number.setFocus();
     retype("99");
     key(Qt::Key_Tab);
     QCoreApplication::processEvents();
     EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
-    EXPECT_EQ(box("txtkot")->text(), "99");
-    EXPECT_EQ(combo("tcombo")->currentText(), "5");
-    EXPECT_EQ(combo("wcombo")->currentText(), "Mysuru");
+    EXPECT_EQ(ctl().number.text(), "99");
+    EXPECT_EQ(ctl().table.currentText(), "5");
+    EXPECT_EQ(ctl().waiter.currentText(), "Mysuru");
     EXPECT_EQ(cells(1), (QStringList{"7", "TEA", "3", "12.5", "38", "5"}));
     EXPECT_EQ(cells(2), added);
     grid()->setFocus();
@@ -726,17 +724,19 @@ TEST_F(KotWindowTest, ANumberWithoutATicketLeavesTheLinesAndFinishingALineAddsNo
 // place and in its ink on the page drawn, and the ticket's table, time and line count printed.
 TEST_F(KotWindowTest, TheTicketDrawsEachLabelAtItsPlaceFromSaveAndReprint)
 {
-    pick("tcombo", "5");
-    pick("wcombo", "Mysuru");
+    pickEntry(&ctl().table, "5");
+    pickEntry(&ctl().waiter, "Mysuru");
     line("7", "3");
     messages->answer(true);  // PRINT INVOICE
-    click("Command1");
+    QTest::mouseClick(&ctl().save, Qt::LeftButton);
     messages->answer(true);
-    click("Command6");  // UPDATE: the saved ticket recalled by its number, then REPRINT
+    QTest::mouseClick(
+        &ctl().update,
+        Qt::LeftButton);  // UPDATE: the saved ticket recalled by its number, then REPRINT
     retype("1");
     key(Qt::Key_Tab);
     QCoreApplication::processEvents();
-    click("Command2");
+    QTest::mouseClick(&ctl().reprint, Qt::LeftButton);
     ASSERT_EQ(output.printed.size(), 2u);
     using namespace print::places;
     // The ticket's own labels, which the slip's description leaves without a place.

@@ -137,8 +137,6 @@ constexpr char kEscDropped[] = "Esc in the box is dropped: the window stays open
 constexpr char kListKept[] = "the payment-mode list stays shown when it loses the focus";
 
 const std::vector<KnownShown> kKnown = {
-    {"fee bill", "txtkot", nullptr, Press::EscNo, "", kEscDropped},
-    {"fee bill", "txtdt", nullptr, Press::EscNo, "", kEscDropped},
     {"fee bill", "TXTCHQDD", nullptr, Press::EscNo, "", kEscDropped},
     {"fee bill", "TXTPAYMOD", nullptr, Press::EscNo, "", kEscDropped},
     {"fee bill", "TXTPAYMOD", "c", Press::EscNo, "tlist", kEscDropped},
@@ -149,8 +147,8 @@ const std::vector<KnownShown> kKnown = {
     {"fee bill", "TXTPAYMOD", "c>", Press::Click, "tlist", kListKept},
     {"fee bill", "TXTPAYMOD", "c>", Press::Up, "",
      "Up on the list's first entry hides it and goes back to the box"},
-    {"fee bill grid", "MF2", "a>", Press::EscNo, "(closed)",
-     "Esc in the fee list closes the window at once, where the list takes no Esc"},
+    {"fee bill grid", "MF2", "a>", Press::EscNo, "Text2",
+     "b: the ruling: Esc on a list hides it and asks (its Part's list takes no Esc)"},
     // The date is left to the window: one that is no date is refused, the box kept open.
     {"fee bill grid", "MF2", "a\n", Press::Enter, "txtdt1", "an empty from date is refused"},
 };

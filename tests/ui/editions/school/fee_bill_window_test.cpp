@@ -17,6 +17,7 @@
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/written.h"
+#include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
@@ -66,14 +67,14 @@ struct FeeWindowTest : ::testing::Test {
         window->setPrintOutput(&printer);
         window->show();
     }
-    QLineEdit* edit(const char* name) { return window->findChild<QLineEdit*>(name); }
-    ui::Grid* grid() { return window->findChild<ui::Grid*>("MF2"); }
-    void typeInto(const char* box, const QString& text)
+    const ui::FeeBillWindow::Controls& ctl() const { return window->controls(); }
+    ui::Grid* grid() { return ctl().grid; }
+    void typeInto(QLineEdit* box, const QString& text)
     {
-        edit(box)->setFocus();
-        edit(box)->clear();
-        QTest::keyClicks(edit(box), text);
-        QTest::keyClick(edit(box), Qt::Key_Return);
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
     }
     int count(const char* base, const char* where = "1 = 1")
     {
@@ -106,28 +107,28 @@ QString printedText(const print::PageDocument& doc)
 
 TEST_F(FeeWindowTest, ANewStudentGetsTheNewStudentsHeadsOnly)
 {
-    EXPECT_EQ(edit("txtkot")->text(), "1");
-    typeInto("TXTCODE", "a12");
-    EXPECT_EQ(edit("TXTCODE")->text(), "A12");
-    EXPECT_EQ(edit("TXTNAME")->text(), "D'Souza Ravi");
-    EXPECT_EQ(edit("txtclp")->text(), "BCA");
+    EXPECT_EQ(ctl().number->text(), "1");
+    typeInto(ctl().code, "a12");
+    EXPECT_EQ(ctl().code->text(), "A12");
+    EXPECT_EQ(ctl().name->text(), "D'Souza Ravi");
+    EXPECT_EQ(ctl().course->text(), "BCA");
     ASSERT_EQ(window->lines().size(), 1u);
     EXPECT_EQ(grid()->text(1, 1), "ADMISSION");
     EXPECT_EQ(grid()->text(1, 5), "12");
     EXPECT_EQ(grid()->text(1, 7), "1000");
     EXPECT_EQ(grid()->text(2, 1), "");
-    EXPECT_EQ(window->findChild<QLabel*>("lbltot")->text(), "1000");
+    EXPECT_EQ(ctl().total->text(), "1000");
 }
 
 TEST_F(FeeWindowTest, SavedWithACashPaymentItPostsPrintsAndClearsForTheNextBill)
 {
-    typeInto("TXTCODE", "A12");
-    edit("TXTPAYMOD")->setFocus();
-    QTest::keyClicks(edit("TXTPAYMOD"), "CASH");
-    QTest::keyClick(edit("TXTPAYMOD"), Qt::Key_Return);
-    EXPECT_EQ(edit("TXTPAYMOD")->text(), "CASH");
+    typeInto(ctl().code, "A12");
+    ctl().payModeBox->setFocus();
+    QTest::keyClicks(ctl().payModeBox, "CASH");
+    QTest::keyClick(ctl().payModeBox, Qt::Key_Return);
+    EXPECT_EQ(ctl().payModeBox->text(), "CASH");
     messages->answer(true);  // PRINT FEE RECEIPT
-    typeInto("TXTPAYMENT", "600");
+    typeInto(ctl().payment, "600");
 
     EXPECT_EQ(messages->texts(), QStringList{"PRINT FEE RECEIPT"});
     EXPECT_EQ(count("NFEE", "BILL_NO = 1 AND ADNO = 'A12' AND NAME = 'D''Souza Ravi'"), 1);
@@ -143,19 +144,20 @@ TEST_F(FeeWindowTest, SavedWithACashPaymentItPostsPrintsAndClearsForTheNextBill)
     const QString printed = printedText(printer.previewed[0]);
     EXPECT_TRUE(printed.contains("ADMISSION")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("D'Souza Ravi")) << printed.toStdString();
-    EXPECT_EQ(edit("txtkot")->text(), "2");
+    EXPECT_EQ(ctl().number->text(), "2");
     EXPECT_TRUE(window->lines().empty());
 
     // Recalled by its number, then deleted by a user who may delete documents.
-    typeInto("txtkot", "1");
-    EXPECT_EQ(edit("TXTCODE")->text(), "A12");
-    EXPECT_EQ(edit("TXTPAYMENT")->text(), "600");
+    typeInto(ctl().number, "1");
+    EXPECT_EQ(ctl().code->text(), "A12");
+    EXPECT_EQ(ctl().payment->text(), "600");
     ASSERT_EQ(window->lines().size(), 1u);
     test::session().USER_TYPE = QStringLiteral("ADM");
     messages->clear();
     messages->answer(true);
     window->deleteBill();
-    EXPECT_EQ(messages->texts(), (QStringList{deleteQuestion(1, "1,000.00"), entry::kFeeBillDeleted}));
+    EXPECT_EQ(messages->texts(),
+              (QStringList{deleteQuestion(1, "1,000.00"), entry::kFeeBillDeleted}));
     EXPECT_EQ(count("NFEE") + count("FEESALE") + count("LEDGER", "FEE_BILL = 1"), 0);
     test::session().USER_TYPE.clear();
 }
@@ -175,15 +177,15 @@ TEST_F(FeeWindowTest, TheFeeReceiptOpensInThePreviewWhateverThePreviewSetting)
         printer.printed.clear();
         printer.previewed.clear();
         if (qstrcmp(c.road, "SAVE") == 0) {
-            typeInto("TXTCODE", "A12");
-            edit("TXTPAYMOD")->setFocus();
-            QTest::keyClicks(edit("TXTPAYMOD"), "CASH");
-            QTest::keyClick(edit("TXTPAYMOD"), Qt::Key_Return);
+            typeInto(ctl().code, "A12");
+            ctl().payModeBox->setFocus();
+            QTest::keyClicks(ctl().payModeBox, "CASH");
+            QTest::keyClick(ctl().payModeBox, Qt::Key_Return);
             messages->answer(true);  // PRINT FEE RECEIPT
-            typeInto("TXTPAYMENT", "600");
+            typeInto(ctl().payment, "600");
         } else {
-            typeInto("txtkot", "1");
-            window->findChild<QPushButton*>("Command3")->click();
+            typeInto(ctl().number, "1");
+            ctl().reprint->click();
         }
         EXPECT_TRUE(printer.printed.empty());
         ASSERT_EQ(printer.previewed.size(), 1u);
@@ -195,30 +197,30 @@ TEST_F(FeeWindowTest, TheFeeReceiptOpensInThePreviewWhateverThePreviewSetting)
 // who may not delete is told so before anything is shown.
 TEST_F(FeeWindowTest, DeleteNamesTheStoredBillItActsOn)
 {
-    typeInto("TXTCODE", "A12");
-    typeInto("TXTDISP", "10");
+    typeInto(ctl().code, "A12");
+    typeInto(ctl().discount, "10");
     messages->answer(false);  // PRINT FEE RECEIPT
     window->save();
     ASSERT_EQ(count("FEESALE"), 1);
-    ASSERT_EQ(edit("txtkot")->text(), "2");
+    ASSERT_EQ(ctl().number->text(), "2");
 
     messages->clear();
-    edit("txtkot")->setText("1");  // typed over, not entered: the screen holds the new bill
+    ctl().number->setText("1");  // typed over, not entered: the screen holds the new bill
     window->deleteBill();
     EXPECT_EQ(messages->texts(), QStringList{entry::kDeleteRefused});
-    EXPECT_EQ(edit("TXTCODE")->text(), "");
+    EXPECT_EQ(ctl().code->text(), "");
 
     test::session().USER_TYPE = QStringLiteral("ADM");
     messages->clear();
     messages->answer(false);
     window->deleteBill();
     EXPECT_EQ(messages->texts(), QStringList{deleteQuestion(1, "900.00")});
-    EXPECT_EQ(edit("TXTCODE")->text(), "A12") << "the bill is on the screen before the question";
+    EXPECT_EQ(ctl().code->text(), "A12") << "the bill is on the screen before the question";
     EXPECT_EQ(grid()->text(1, 1), "ADMISSION");
     EXPECT_EQ(count("FEESALE"), 1);
 
     messages->clear();
-    edit("txtkot")->setText("9");
+    ctl().number->setText("9");
     window->deleteBill();
     EXPECT_EQ(messages->texts(), QStringList{entry::kFeeBillNotFound});
     EXPECT_EQ(count("FEESALE"), 1);
@@ -230,8 +232,8 @@ TEST_F(FeeWindowTest, DeleteNamesTheStoredBillItActsOn)
 TEST_F(FeeWindowTest, ASaveUnderANumberTypedOverARecalledBillLeavesThatStoredBill)
 {
     for (const char* discount : {"10", ""}) {
-        typeInto("TXTCODE", "A12");
-        typeInto("TXTDISP", QString::fromLatin1(discount));
+        typeInto(ctl().code, "A12");
+        typeInto(ctl().discount, QString::fromLatin1(discount));
         messages->answer(false);  // PRINT FEE RECEIPT
         window->save();
     }
@@ -252,9 +254,9 @@ TEST_F(FeeWindowTest, ASaveUnderANumberTypedOverARecalledBillLeavesThatStoredBil
     const QStringList stored = billTwo();
     ASSERT_TRUE(stored.filter(QStringLiteral("LEDGER")).size() > 0);
 
-    typeInto("txtkot", "1");
-    ASSERT_EQ(edit("TXTDISP")->text(), "10");
-    edit("txtkot")->setText("2");  // typed over, not entered
+    typeInto(ctl().number, "1");
+    ASSERT_EQ(ctl().discount->text(), "10");
+    ctl().number->setText("2");  // typed over, not entered
     messages->clear();
     messages->answer(false);  // PRINT FEE RECEIPT
     window->save();
@@ -267,11 +269,11 @@ TEST_F(FeeWindowTest, ASaveUnderANumberTypedOverARecalledBillLeavesThatStoredBil
 
 TEST_F(FeeWindowTest, APaymentIntoNoCashOrBankAccountIsRefusedAndNothingWritten)
 {
-    typeInto("TXTCODE", "A12");
-    edit("TXTPAYMOD")->setFocus();
-    QTest::keyClicks(edit("TXTPAYMOD"), "NOWHERE");
-    EXPECT_EQ(edit("TXTPAYMOD")->text(), "") << "only the cash and bank accounts are listed";
-    typeInto("TXTPAYMENT", "600");
+    typeInto(ctl().code, "A12");
+    ctl().payModeBox->setFocus();
+    QTest::keyClicks(ctl().payModeBox, "NOWHERE");
+    EXPECT_EQ(ctl().payModeBox->text(), "") << "only the cash and bank accounts are listed";
+    typeInto(ctl().payment, "600");
     EXPECT_EQ(messages->texts(), QStringList{entry::kPaymentNeedsAccount});
     EXPECT_EQ(count("NFEE") + count("FEESALE") + count("LEDGER", "FEE_BILL <> 0"), 0);
     EXPECT_EQ(window->lines().size(), 1u) << "the window keeps the bill";
@@ -288,15 +290,15 @@ TEST_F(FeeWindowTest, EnterOnAPaymentModeEntryThatNamesNoAccountTakesNothingSile
     } cases[] = {
         {"the second Enter in the empty box",
          [this] {
-             edit("TXTPAYMOD")->setFocus();
-             QTest::keyClick(edit("TXTPAYMOD"), Qt::Key_Return);  // shows the list
-             QTest::keyClick(edit("TXTPAYMOD"), Qt::Key_Return);
+             ctl().payModeBox->setFocus();
+             QTest::keyClick(ctl().payModeBox, Qt::Key_Return);  // shows the list
+             QTest::keyClick(ctl().payModeBox, Qt::Key_Return);
          },
          "TXTPAYMOD"},
         {"Down into the list, Enter there",
          [this] {
-             edit("TXTPAYMOD")->setFocus();
-             QTest::keyClick(edit("TXTPAYMOD"), Qt::Key_Down);
+             ctl().payModeBox->setFocus();
+             QTest::keyClick(ctl().payModeBox, Qt::Key_Down);
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
          },
          "tlist"},
@@ -307,11 +309,11 @@ TEST_F(FeeWindowTest, EnterOnAPaymentModeEntryThatNamesNoAccountTakesNothingSile
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        typeInto("TXTCODE", "A12");
+        typeInto(ctl().code, "A12");
         messages->clear();
         c.keys();
         EXPECT_EQ(messages->texts(), QStringList());
-        EXPECT_EQ(edit("TXTPAYMOD")->text(), "");
+        EXPECT_EQ(ctl().payModeBox->text(), "");
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus);
         EXPECT_EQ(count("LEDGER", "FEE_BILL <> 0"), 0);
@@ -320,15 +322,15 @@ TEST_F(FeeWindowTest, EnterOnAPaymentModeEntryThatNamesNoAccountTakesNothingSile
 
 TEST_F(FeeWindowTest, F7TakesTheLineOutAndAnEmptyAdmissionNumberIsRefused)
 {
-    typeInto("TXTCODE", "");
+    typeInto(ctl().code, "");
     EXPECT_EQ(messages->texts(), QStringList{school::kRecallNoBlank});
-    typeInto("TXTCODE", "A12");
+    typeInto(ctl().code, "A12");
     grid()->setFocus();
     grid()->setCurrentCell(1, 1);
     QTest::keyClick(grid(), Qt::Key_F7);
     EXPECT_TRUE(window->lines().empty());
     EXPECT_EQ(grid()->text(1, 1), "");
-    EXPECT_EQ(window->findChild<QLabel*>("lbltot")->text(), "0");
+    EXPECT_EQ(ctl().total->text(), "0");
 }
 
 // DISCOUNT %, FINE and PAYMENT read a figure with its grouping commas in place whole; one with
@@ -338,55 +340,59 @@ TEST_F(FeeWindowTest, DiscountFineAndPaymentTakeGroupedFiguresWholeAndRefuseComm
 {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    typeInto("TXTCODE", "A12");  // ADMISSION, 1000
+    typeInto(ctl().code, "A12");  // ADMISSION, 1000
+    using Box = QLineEdit* ui::FeeBillWindow::Controls::*;
     const struct {
-        const char* box;
+        Box box;
         const char* caption;
         const char* wrong;
         const char* right;
-        const char* next;  // where Enter in the mended box goes
-    } boxes[] = {{"TXTDISP", "DISCOUNT %", "12,50", "10", "TXTTXP"},
-                 {"TXTTXP", "FINE", "1,2,50", "1,250", "TXTCHQDD"}};
+        Box next;  // where Enter in the mended box goes
+    } boxes[] = {{&ui::FeeBillWindow::Controls::discount, "DISCOUNT %", "12,50", "10",
+                  &ui::FeeBillWindow::Controls::fine},
+                 {&ui::FeeBillWindow::Controls::fine, "FINE", "1,2,50", "1,250",
+                  &ui::FeeBillWindow::Controls::cheque}};
     for (const auto& b : boxes) {
-        SCOPED_TRACE(b.box);
+        SCOPED_TRACE(b.caption);
+        QLineEdit* box = ctl().*b.box;
         messages->clear();
-        typeInto(b.box, QString::fromLatin1(b.wrong));
+        typeInto(box, QString::fromLatin1(b.wrong));
         EXPECT_EQ(messages->texts(),
                   QStringList{QStringLiteral("The %1 box holds \"%2\", which is not a number.")
                                   .arg(b.caption, b.wrong)});
-        EXPECT_EQ(QApplication::focusWidget(), edit(b.box));
-        EXPECT_EQ(edit(b.box)->text(), b.wrong);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->text(), b.wrong);
         messages->clear();
-        typeInto(b.box, QString::fromLatin1(b.right));
+        typeInto(box, QString::fromLatin1(b.right));
         EXPECT_TRUE(messages->texts().isEmpty());
-        EXPECT_EQ(QApplication::focusWidget(), edit(b.next));
+        EXPECT_EQ(QApplication::focusWidget(), ctl().*b.next);
     }
-    EXPECT_EQ(edit("TXTNET")->text(), "2150") << "1000 less 10 %, and 1,250 of fine";
+    EXPECT_EQ(ctl().net->text(), "2150") << "1000 less 10 %, and 1,250 of fine";
 
-    edit("TXTPAYMOD")->setFocus();
-    QTest::keyClicks(edit("TXTPAYMOD"), "CASH");
-    QTest::keyClick(edit("TXTPAYMOD"), Qt::Key_Return);
+    ctl().payModeBox->setFocus();
+    QTest::keyClicks(ctl().payModeBox, "CASH");
+    QTest::keyClick(ctl().payModeBox, Qt::Key_Return);
     messages->clear();
-    typeInto("TXTPAYMENT", "21,50");
+    typeInto(ctl().payment, "21,50");
     EXPECT_EQ(messages->texts(),
               QStringList{"The PAYMENT box holds \"21,50\", which is not a number."});
-    EXPECT_EQ(QApplication::focusWidget(), edit("TXTPAYMENT"));
+    EXPECT_EQ(QApplication::focusWidget(), ctl().payment);
     EXPECT_EQ(count("FEESALE"), 0);
 
     // Left by a click with commas still out of place: SAVE refuses it in the same words.
-    edit("TXTTXP")->setText("12,50");
-    edit("TXTPAYMENT")->setText("2,150");
+    ctl().fine->setText("12,50");
+    ctl().payment->setText("2,150");
     messages->clear();
     window->save();
     EXPECT_EQ(messages->texts(),
               QStringList{"The FINE box holds \"12,50\", which is not a number."});
-    EXPECT_EQ(QApplication::focusWidget(), edit("TXTTXP"));
+    EXPECT_EQ(QApplication::focusWidget(), ctl().fine);
     EXPECT_EQ(count("FEESALE"), 0);
 
-    edit("TXTTXP")->setText("1,250");
+    ctl().fine->setText("1,250");
     messages->clear();
     messages->answer(false);  // PRINT FEE RECEIPT
-    typeInto("TXTPAYMENT", "2,150");
+    typeInto(ctl().payment, "2,150");
     EXPECT_EQ(messages->texts(), QStringList{"PRINT FEE RECEIPT"});
     EXPECT_EQ(count("FEESALE", "discp = 10 AND FINE = 1250 AND payment = 2150 AND dues = 0"), 1);
 }
@@ -417,9 +423,9 @@ TEST_F(FeeWindowTest, AFeeHeadTypedIntoTheChargesGridTakesItsDateAndMonths)
                                                  {"LAB", "N", "300", "M", ""},
                                                  {"TUITION", "O", "500", "M", ""}})),
               QString());
-    typeInto("TXTCODE", "A12");
+    typeInto(ctl().code, "A12");
     ASSERT_EQ(window->lines().size(), 3u) << "the new student's heads";
-    auto* list = window->findChild<QListWidget*>("List1");
+    auto* list = ctl().fees;
     ASSERT_NE(list, nullptr);
     QStringList offered;
     for (int i = 0; i < list->count(); ++i)
@@ -428,7 +434,7 @@ TEST_F(FeeWindowTest, AFeeHeadTypedIntoTheChargesGridTakesItsDateAndMonths)
 
     grid()->setFocus();
     grid()->setCurrentCell(4, 1);
-    QLineEdit* editor = edit("Text2");
+    QLineEdit* editor = ctl().editor;
     keysTo(grid(), "l");  // LIBRARY
     ASSERT_EQ(QApplication::focusWidget(), editor);
     keysTo(editor, "ax");  // LAB; no head goes on with an x
@@ -440,7 +446,7 @@ TEST_F(FeeWindowTest, AFeeHeadTypedIntoTheChargesGridTakesItsDateAndMonths)
     EXPECT_EQ(grid()->text(4, 5), "1");
     EXPECT_EQ(grid()->text(4, 6), "300");
     EXPECT_EQ(grid()->text(4, 7), "") << "no period yet";
-    auto* from = window->findChild<QLineEdit*>("txtdt1");
+    auto* from = ctl().fromBox;
     ASSERT_EQ(QApplication::focusWidget(), from);
     keysTo(from, "31022024");
     messages->clear();
@@ -474,7 +480,7 @@ TEST_F(FeeWindowTest, AFeeHeadTypedIntoTheChargesGridTakesItsDateAndMonths)
     EXPECT_EQ(grid()->text(5, 1), "ADMISSION");
     EXPECT_EQ(grid()->text(5, 3), "31/03/2025");
     EXPECT_EQ(grid()->text(5, 7), "1000");
-    EXPECT_EQ(window->findChild<QLabel*>("lbltot")->text(), "3100");
+    EXPECT_EQ(ctl().total->text(), "3100");
 
     // The list's blank entry names no head; a row below an empty one is refused.
     messages->clear();
@@ -489,7 +495,7 @@ TEST_F(FeeWindowTest, AFeeHeadTypedIntoTheChargesGridTakesItsDateAndMonths)
     EXPECT_EQ(grid()->row(), 7);
 
     keyTo(grid(), Qt::Key_F2);
-    EXPECT_EQ(QApplication::focusWidget(), edit("TXTDISP"));
+    EXPECT_EQ(QApplication::focusWidget(), ctl().discount);
 }
 
 // A line's to date, fee and total typed over in the charges grid; Enter on a total moves to the
@@ -504,9 +510,9 @@ TEST_F(FeeWindowTest, ALinesCellsAreTypedOverAndTheTotalsSettleTheCursor)
                                                  {"LIBRARY", "N", "200", "M", ""},
                                                  {"LAB", "N", "300", "M", ""}})),
               QString());
-    typeInto("TXTCODE", "A12");
+    typeInto(ctl().code, "A12");
     ASSERT_EQ(window->lines().size(), 3u);
-    QLineEdit* editor = edit("Text2");
+    QLineEdit* editor = ctl().editor;
     grid()->setFocus();
     grid()->setCurrentCell(2, 7);
     keyTo(grid(), Qt::Key_Return);
@@ -529,7 +535,7 @@ TEST_F(FeeWindowTest, ALinesCellsAreTypedOverAndTheTotalsSettleTheCursor)
         EXPECT_EQ(grid()->row() * 10 + grid()->col(), c.lands);
         EXPECT_EQ(QApplication::focusWidget(), grid());
     }
-    EXPECT_EQ(window->findChild<QLabel*>("lbltot")->text(), "1750");
+    EXPECT_EQ(ctl().total->text(), "1750");
 
     grid()->setCurrentCell(1, 1);
     keyTo(grid(), Qt::Key_F7);
@@ -548,10 +554,10 @@ TEST_F(FeeWindowTest, ThePaymentModeTypesAheadOverTheCashAndBankAccounts)
     } cases[] = {{"ca", "ca", "CASH"}, {"cax", "ca", "CASH"}, {"casH", "casH", "CASH"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        edit("TXTPAYMOD")->setFocus();
-        edit("TXTPAYMOD")->clear();
-        QTest::keyClicks(edit("TXTPAYMOD"), QString::fromLatin1(c.typed));
-        EXPECT_EQ(edit("TXTPAYMOD")->text(), c.kept);
+        ctl().payModeBox->setFocus();
+        ctl().payModeBox->clear();
+        QTest::keyClicks(ctl().payModeBox, QString::fromLatin1(c.typed));
+        EXPECT_EQ(ctl().payModeBox->text(), c.kept);
         auto* list = window->findChild<ui::PickList*>("tlist");
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->currentText(), c.highlighted);
@@ -562,17 +568,13 @@ TEST_F(FeeWindowTest, ThePaymentModeTypesAheadOverTheCashAndBankAccounts)
 // window: what the user sees after the keys.
 TEST_F(FeeWindowTest, TheTotalsDiscountDeleteAndPaymentModeAnswerTheirKeys)
 {
-    auto label = [this](const char* name) {
-        return window->findChild<QLabel*>(QString::fromLatin1(name))->text();
-    };
     auto focused = [] {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                           : QString();
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     };
     auto discountTyped = [this](const char* typed) {
         return [this, typed] {
-            typeInto("TXTCODE", "A12");  // ADMISSION, 1000
-            typeInto("TXTDISP", QString::fromLatin1(typed));
+            typeInto(ctl().code, "A12");  // ADMISSION, 1000
+            typeInto(ctl().discount, QString::fromLatin1(typed));
         };
     };
     const struct {
@@ -582,22 +584,22 @@ TEST_F(FeeWindowTest, TheTotalsDiscountDeleteAndPaymentModeAnswerTheirKeys)
         QString expected;
     } cases[] = {
         {"the total once the discount is taken", discountTyped("10"),
-         [&] { return label("lbltot"); }, "1,000.00"},
+         [&] { return ctl().total->text(); }, "1,000.00"},
         {"the discount box left by Tab",
          [this] {
-             typeInto("TXTCODE", "A12");
-             edit("TXTDISP")->setFocus();
-             QTest::keyClicks(edit("TXTDISP"), "-5");
-             QTest::keyClick(edit("TXTDISP"), Qt::Key_Tab);
+             typeInto(ctl().code, "A12");
+             ctl().discount->setFocus();
+             QTest::keyClicks(ctl().discount, "-5");
+             QTest::keyClick(ctl().discount, Qt::Key_Tab);
          },
-         [&] { return label("lbltot") + " / " + edit("TXTDISP")->text(); }, "1,000.00 / 0"},
-        {"an emptied discount box", discountTyped(""), [this] { return edit("TXTDISP")->text(); },
+         [&] { return ctl().total->text() + " / " + ctl().discount->text(); }, "1,000.00 / 0"},
+        {"an emptied discount box", discountTyped(""), [this] { return ctl().discount->text(); },
          "0"},
-        {"a negative discount", discountTyped("-5"), [this] { return edit("TXTDISP")->text(); },
+        {"a negative discount", discountTyped("-5"), [this] { return ctl().discount->text(); },
          "0"},
         {"F7 on an empty row below the lines",
          [this] {
-             typeInto("TXTCODE", "A12");
+             typeInto(ctl().code, "A12");
              grid()->setFocus();
              grid()->setCurrentCell(5, 1);
              QTest::keyClick(grid(), Qt::Key_F7);
@@ -611,8 +613,8 @@ TEST_F(FeeWindowTest, TheTotalsDiscountDeleteAndPaymentModeAnswerTheirKeys)
          "1 lines, row 1, row 5 \"\""},
         {"Down in the payment mode box",
          [this] {
-             edit("TXTPAYMOD")->setFocus();
-             QTest::keyClick(edit("TXTPAYMOD"), Qt::Key_Down);
+             ctl().payModeBox->setFocus();
+             QTest::keyClick(ctl().payModeBox, Qt::Key_Down);
          },
          [&] {
              auto* list = window->findChild<ui::PickList*>("tlist");
@@ -627,7 +629,7 @@ TEST_F(FeeWindowTest, TheTotalsDiscountDeleteAndPaymentModeAnswerTheirKeys)
              uniform.unit = "NOS";
              uniform.opening = 10;
              test::addProduct(uniform);
-             typeInto("TXTCODE", "A12");
+             typeInto(ctl().code, "A12");
              grid()->setFocus();
              grid()->setCurrentCell(2, 1);
              QTest::keyClick(grid(), Qt::Key_F3);
@@ -635,7 +637,7 @@ TEST_F(FeeWindowTest, TheTotalsDiscountDeleteAndPaymentModeAnswerTheirKeys)
              ASSERT_NE(master, nullptr);
              emit master->savedForNoWindow(QStringLiteral("UNIFORM"));
              master->close();
-             edit("TXTCODE")->setFocus();  // the grid takes the focus afresh
+             ctl().code->setFocus();  // the grid takes the focus afresh
              grid()->setFocus();
          },
          [this] {
@@ -644,7 +646,7 @@ TEST_F(FeeWindowTest, TheTotalsDiscountDeleteAndPaymentModeAnswerTheirKeys)
                       grid()->text(2, 7))
                  .arg(grid()->row())
                  .arg(grid()->col())
-                 .arg(window->findChild<QLabel*>("lbltot")->text());
+                 .arg(ctl().total->text());
          },
          "UNIFORM|1|450|450 at 2,2 / 1450"},
         {"a head without a fee name",
@@ -653,16 +655,17 @@ TEST_F(FeeWindowTest, TheTotalsDiscountDeleteAndPaymentModeAnswerTheirKeys)
                            test::workingBooks(), QStringLiteral("BCA"),
                            {{"", "N", "500", "M", ""}, {"LAB", "N", "300", "M", ""}})),
                        QString());
-             typeInto("TXTCODE", "A12");
+             typeInto(ctl().code, "A12");
              messages->answer(false);  // PRINT FEE RECEIPT
-             typeInto("TXTPAYMENT", "");
+             typeInto(ctl().payment, "");
          },
          [this] {
              return QStringLiteral("%1 / %2 / %3")
                  .arg(messages->texts().join(u'|'))
                  .arg(count("NFEE", "BILL_NO = 1 AND FEENAME = ' ' AND AMOUNT = 500"))
-                 .arg(count("LEDGER", "FEE_BILL = 1 AND NAME = ' ' AND CREDIT = 500 AND "
-                                      "ETYPE = 'FEES'"));
+                 .arg(count("LEDGER",
+                            "FEE_BILL = 1 AND NAME = ' ' AND CREDIT = 500 AND "
+                            "ETYPE = 'FEES'"));
          },
          "PRINT FEE RECEIPT / 1 / 1"},
     };
@@ -679,15 +682,15 @@ TEST_F(FeeWindowTest, TheTotalsDiscountDeleteAndPaymentModeAnswerTheirKeys)
     }
 }
 
-// A number typed over a recalled fee bill with unsaved changes is asked about before the stored
-// bill replaces them, whichever way the number box is left (Enter, Tab, a click), as in every
-// entry window. No keeps the screen, and the box names its own bill again: the save stores it
-// under that number, neither over the other bill nor a second time under a new one.
+// A number typed over a recalled fee bill with unsaved changes and entered is asked about before
+// the stored bill replaces them, as in every entry window. No keeps the screen, and the box names
+// its own bill again: the save stores it under that number, neither over the other bill nor a
+// second time under a new one. Left by Tab or a click, the box reads nothing.
 TEST_F(FeeWindowTest, ATypedNumberAsksBeforeTheStoredBillReplacesUnsavedChanges)
 {
     for (const char* discount : {"", "10"}) {
-        typeInto("TXTCODE", "A12");
-        typeInto("TXTDISP", QString::fromLatin1(discount));
+        typeInto(ctl().code, "A12");
+        typeInto(ctl().discount, QString::fromLatin1(discount));
         messages->answer(false);  // PRINT FEE RECEIPT
         window->save();
     }
@@ -713,41 +716,52 @@ TEST_F(FeeWindowTest, ATypedNumberAsksBeforeTheStoredBillReplacesUnsavedChanges)
             window->show();
             window->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-            typeInto("txtkot", "1");
-            ASSERT_EQ(edit("TXTCODE")->text(), "A12");
-            edit("TXTDISP")->setFocus();
-            edit("TXTDISP")->clear();
-            QTest::keyClicks(edit("TXTDISP"), typed);
+            typeInto(ctl().number, "1");
+            ASSERT_EQ(ctl().code->text(), "A12");
+            ctl().discount->setFocus();
+            ctl().discount->clear();
+            QTest::keyClicks(ctl().discount, typed);
             const QStringList other = header(2);
 
-            edit("txtkot")->setFocus();
-            edit("txtkot")->selectAll();
-            QTest::keyClicks(edit("txtkot"), "2");
+            ctl().number->setFocus();
+            ctl().number->selectAll();
+            QTest::keyClicks(ctl().number, "2");
             messages->clear();
-            messages->answer(yes);
+            if (way.way == Way::Enter)
+                messages->answer(yes);
             switch (way.way) {
                 case Way::Enter:
-                    QTest::keyClick(edit("txtkot"), Qt::Key_Return);
+                    QTest::keyClick(ctl().number, Qt::Key_Return);
                     break;
                 case Way::Tab:
-                    QTest::keyClick(edit("txtkot"), Qt::Key_Tab);
+                    QTest::keyClick(ctl().number, Qt::Key_Tab);
                     break;
                 case Way::Click:
-                    QTest::mouseClick(edit("TXTCHQDD"), Qt::LeftButton);
+                    QTest::mouseClick(ctl().cheque, Qt::LeftButton);
                     break;
             }
             QCoreApplication::processEvents();
+            if (way.way != Way::Enter) {
+                // The box's LostFocus does nothing: nothing is asked or read, the box keeps
+                // the number typed, the bill on the screen stays as it was typed.
+                EXPECT_EQ(messages->texts(), QStringList());
+                EXPECT_EQ(ctl().number->text(), "2");
+                EXPECT_EQ(ctl().discount->text(), typed);
+                EXPECT_EQ(header(2), other);
+                messages->clear();
+                continue;
+            }
             EXPECT_EQ(messages->texts(),
                       QStringList{"THE BILL ON SCREEN IS NOT SAVED. LOAD BILL NO 2"});
             if (yes) {
-                EXPECT_EQ(edit("txtkot")->text(), "2");
-                EXPECT_EQ(edit("TXTDISP")->text(), "10") << "bill 2 on the screen";
+                EXPECT_EQ(ctl().number->text(), "2");
+                EXPECT_EQ(ctl().discount->text(), "10") << "bill 2 on the screen";
                 continue;
             }
-            EXPECT_EQ(edit("txtkot")->text(), "1") << "the box names the bill on the screen";
-            EXPECT_EQ(edit("TXTDISP")->text(), typed) << "the typed discount stays";
+            EXPECT_EQ(ctl().number->text(), "1") << "the box names the bill on the screen";
+            EXPECT_EQ(ctl().discount->text(), typed) << "the typed discount stays";
             messages->answer(false);  // PRINT FEE RECEIPT
-            typeInto("TXTPAYMENT", "");
+            typeInto(ctl().payment, "");
 
             EXPECT_EQ(header(2), other) << "the other bill is left as stored";
             EXPECT_EQ(header(1), QStringList{typed + "|" + QString::number(1000 - 10 * discount)})
@@ -755,4 +769,32 @@ TEST_F(FeeWindowTest, ATypedNumberAsksBeforeTheStoredBillReplacesUnsavedChanges)
             EXPECT_EQ(count("FEESALE"), 2) << "stored once";
         }
     }
+}
+
+// The date box checks nothing and leads on to the student (the save refuses a date that is
+// none); the clearing after a save leaves the date as it stood.
+TEST_F(FeeWindowTest, TheDateBoxLeadsOnToTheStudentAndItsDateStaysForTheNextBill)
+{
+    ui::DateBox* date = ctl().date;
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const char* typed : {"31/02/2024", "  /  /    "}) {
+        SCOPED_TRACE(typed);
+        date->setFocus();
+        date->clearDate();
+        date->setDateText(QString::fromLatin1(typed));
+        QTest::keyClick(date, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), ctl().code);
+        EXPECT_EQ(messages->texts(), QStringList());
+    }
+    const QString yesterday = QDate::currentDate().addDays(-1).toString("dd/MM/yyyy");
+    date->clearDate();
+    date->setDateText(yesterday);
+    typeInto(ctl().code, "A12");
+    messages->answer(false);  // PRINT FEE RECEIPT
+    window->save();
+    ASSERT_EQ(count("FEESALE"), 1);
+    EXPECT_EQ(ctl().number->text(), "2");
+    EXPECT_EQ(date->dateText(), yesterday);
+    EXPECT_EQ(QApplication::focusWidget(), date);
 }

@@ -8,6 +8,7 @@
 #include "support/ledger_fixture.h"
 #include "ui/dialogs/report_option_dialog.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/window_openers.h"
 #include "ui/reports/lists/list_windows.h"
 #include "ui/reports/report_places_fixture.h"
 
@@ -17,16 +18,7 @@ namespace {
 // The differences found and left for a mend (window, control, aspect, kind): "a" a user meets
 // it; "unseen" it differs where nothing shows; "b" the design says two things and the program
 // follows the one that holds; "c" not driven. A mend takes its row off.
-constexpr KnownDifference kKnown[] = {
-    {"product and party list, first report window", "window", "back",
-     "a: the window gives itself no colour where its activation paints it RGB(230,230,249): it "
-     "wears the colour of the report window painted before it, the default grey when it is the "
-     "first report window of the run"},
-    {"product and party list, first report window", "LBLHD1", "back", "a: as the window"},
-    {"product and party list, first report window", "LBLHD2", "back", "a: as the window"},
-    {"product and party list, first report window", "LBLDBTOT", "back", "a: as the window"},
-    {"product and party list, first report window", "LBLCBTOT", "back", "a: as the window"},
-};
+constexpr std::span<const KnownDifference> kKnown;
 
 constexpr int kBlue = rgb(128, 128, 255);
 
@@ -71,6 +63,12 @@ struct DocumentKind {
 
 TEST_F(ReportPlaces, TheProductAndPartyVoucherListOfEachKindStandsAsDesigned)
 {
+    // A report window of another colour painted first, so that the list's colour is its own
+    // and not one a window left on their class.
+    ASSERT_TRUE(ui::WindowOpeners::open(QStringLiteral("FRM_PD_FI"), ui::Opening{}));
+    ASSERT_NE(report("FRM_PD_FI"), nullptr);
+    report("FRM_PD_FI")->close();
+    QApplication::processEvents();
     for (const DocumentKind& kind :
          {DocumentKind{dialogs::ReportCaller::SaleList, "sale item list", "LIST OF SALE  VOUCHER"},
           DocumentKind{dialogs::ReportCaller::PurchaseList, "purchase item list",
@@ -87,15 +85,7 @@ TEST_F(ReportPlaces, TheProductAndPartyVoucherListOfEachKindStandsAsDesigned)
         ui::openVoucherList(kind.caller);
         ui::ReportWindow* w = active(report("FRMSLLIST_PT_IT"));
         ASSERT_NE(w, nullptr);
-        // One window for every kind: its marks are the window's. Its colour is the one a report
-        // window painted before it left on their class, so the run's order decides which row is
-        // met: the grey of the first report window, or the colour of an earlier one.
-        const bool first =
-            QApplication::palette("lekha::ui::ReportWindow").color(QPalette::Window) !=
-            QColor(230, 230, 249);
-        PlaceCheck check(
-            w, first ? "product and party list, first report window" : "product and party list",
-            kKnown);
+        PlaceCheck check(w, "product and party list", kKnown);
         check.rows({
             {.control = "window",
              .place = {100, 600, 19000, 10000},

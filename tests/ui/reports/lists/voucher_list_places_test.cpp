@@ -17,16 +17,6 @@ namespace {
 // it; "unseen" it differs where nothing shows; "b" the design says two things and the program
 // follows the one that holds; "c" not driven. A mend takes its row off.
 constexpr KnownDifference kKnown[] = {
-    {"receipt list", "txtname", "top",
-     "a: the party box stands 480 from the top where its design keeps it at 840 (a build moves "
-     "only its left), 360 twips higher, over the period heading's line"},
-    {"receipt list", "wlist", "top", "a: the list follows the box, 480 below its top: 960"},
-    {"receipt list", "wlist", "height", "a: eight rows (1950) where its design gives 1740"},
-    {"receipt list", "wlist", "back", "a: white where its design paints it pink"},
-    {"debit note list", "wlist", "back",
-     "a: white where the receipt list's design it follows "
-     "paints it pink"},
-    {"credit note list", "wlist", "back", "a: as the debit note list"},
     {"receipt list", "Command1", "fits",
      "unseen: \"EXPORT TO EXCEL\" is drawn whole, about 2 px in from each side of the 1695-wide "
      "face; the fit rule's margins count it 6 px short"},

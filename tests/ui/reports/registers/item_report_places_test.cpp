@@ -22,8 +22,6 @@ namespace {
 // it; "unseen" it differs where nothing shows; "b" the design says two things and the program
 // follows the one that holds; "c" not driven. A mend takes its row off.
 constexpr KnownDifference kKnown[] = {
-    {"party item sale", "wlist", "height",
-     "a: the product list is eight rows (1950) high where its design gives 1740"},
     {"fixed-rate register", "MF2", "heading 14",
      "b: the table leaves columns 14 and 15 without a caption; where the fourth fixed rate "
      "shows is left to the implementer, and the program shows it there as \"TAX4 %\""},

@@ -1,0 +1,49 @@
+#include "engine/editions/restaurant/kot_entry_store.h"
+
+#include "engine/base/session.h"
+#include "engine/editions/restaurant/restaurant_kinds.h"
+#include "engine/entry/entry_lists.h"
+#include "engine/entry/order_store.h"
+
+namespace lekha::restaurant {
+
+entry::NextNumber KotEntryStore::nextNumber()
+{
+    const db::Result<qint64> next = entry::OrderStore(kKotKind, m_books()).nextNumber();
+    if (!next)
+        return {.number = 0,
+                .message = db::unreadableMessage(QString::fromLatin1(entry::kNumbersUnreadable),
+                                                 next.failure()),
+                .failure = true};
+    return {.number = *next > 0 ? *next : 1, .message = {}, .failure = false};
+}
+
+bool KotEntryStore::exists(qint64 number)
+{
+    return entry::OrderStore(kKotKind, m_books()).exists(number);
+}
+
+entry::OrderLoadResult KotEntryStore::load(qint64 number)
+{
+    const entry::StoredOrder stored = entry::OrderStore(kKotKind, m_books()).load(number);
+    m_loadedClosed = stored.found && stored.state != entry::OrderState::Open;
+    return {.found = stored.found,
+            .message = stored.unreadable ? stored.message
+                       : m_loadedClosed  ? stored.closedMessage()
+                                         : QString(),
+            .document = stored.order,
+            .unreadable = stored.unreadable,
+            .asksOnRecall = false};
+}
+
+entry::OrderSaveResult KotEntryStore::save(const entry::Order& ticket, bool)
+{
+    return entry::OrderStore(kKotKind, m_books()).save(ticket, session().USER_NAME);
+}
+
+entry::StoreResult KotEntryStore::cancel(qint64 number)
+{
+    return entry::OrderStore(kKotKind, m_books()).cancel(number);
+}
+
+}  // namespace lekha::restaurant

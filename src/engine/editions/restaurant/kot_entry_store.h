@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/entry/entry_store.h"
+
+namespace lekha::restaurant {
+
+// The kitchen tickets as the ticket window's flow reads and saves them (OrderStore over the
+// ticket's kind), each change one transaction. A billed or cancelled ticket comes back with
+// its reason to tell, and is shown without being typed into.
+class KotEntryStore : public entry::EntryStoreOf<entry::Order> {
+public:
+    using Books = db::Books (*)();
+    explicit KotEntryStore(Books books) : m_books(books) {}
+
+    db::Books books() override { return m_books(); }
+    entry::NextNumber nextNumber() override;
+    bool exists(qint64 number) override;
+    entry::OrderLoadResult load(qint64 number) override;
+    entry::OrderSaveResult save(const entry::Order& ticket, bool post) override;
+    // The ticket window deletes nothing: CANCEL zeroes a ticket's lines.
+    entry::StoreResult remove(qint64, const QString&) override { return {}; }
+    entry::StoreResult cancel(qint64 number) override;
+
+    // The ticket last loaded is billed or cancelled.
+    bool loadedClosed() const { return m_loadedClosed; }
+
+private:
+    Books m_books;
+    bool m_loadedClosed = false;
+};
+
+}  // namespace lekha::restaurant

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/entry/entry_store.h"
+
+namespace lekha::restaurant {
+
+// The table bills as the table bill window's flow reads and saves them (DocumentStore over the
+// table bill's kind), each change one transaction: nothing posted, a number without a bill
+// read in silence, a bill saved again at the time it was billed, deleted by any user.
+class TableBillEntryStore : public entry::EntryStore {
+public:
+    using Books = db::Books (*)();
+    explicit TableBillEntryStore(Books books) : m_books(books) {}
+
+    db::Books books() override { return m_books(); }
+    entry::NextNumber nextNumber() override;
+    bool exists(qint64 number) override;
+    entry::LoadResult load(qint64 number) override;
+    entry::SaveResult save(const entry::Document& bill, bool post) override;
+    entry::StoreResult remove(qint64 number, const QString& userType) override;
+
+private:
+    Books m_books;
+};
+
+}  // namespace lekha::restaurant

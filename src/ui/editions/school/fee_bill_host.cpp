@@ -1,0 +1,134 @@
+#include "ui/editions/school/fee_bill_host.h"
+
+#include "engine/editions/school/fee_bill_choices.h"
+#include "print/fills/sale_bill_print.h"
+#include "ui/entry_parts/item_key_event.h"
+#include "ui/kit/current_books.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/keys.h"
+#include "ui/kit/messages.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace lekha::ui {
+
+using entry::EntryField;
+
+FeeBillHost::FeeBillHost(QWidget* window, Boxes boxes, entry::FeeBill& doc, WindowSide side)
+    : QObject(window),
+      m_window(window),
+      m_boxes(boxes),
+      m_side(std::move(side)),
+      m_store(&ui::currentBooks),
+      m_flow(school::kFeeBillChoices, nullptr, doc, *this, *this, m_store, *this)
+{
+    m_boxes.number.installEventFilter(this);
+    m_boxes.date.installEventFilter(this);
+}
+
+bool FeeBillHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_window->isVisible())
+        return false;
+    const EntryField box = watched == &m_boxes.number ? EntryField::Number : EntryField::Date;
+    if (event->type() == QEvent::FocusOut) {
+        if (userMovedFocus(event))
+            flowOnScreen().left(box);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const std::optional<entry::EntryKey> key = entryKeyOf(static_cast<QKeyEvent*>(event));
+    if (!key || !flowOnScreen().key(box, *key))
+        return false;
+    FocusPaint::paint(static_cast<QWidget*>(watched), Qt::white);
+    return true;
+}
+
+QString FeeBillHost::text(EntryField box) const
+{
+    if (box == EntryField::Number)
+        return m_boxes.number.text();
+    if (box == EntryField::Date)
+        return m_boxes.date.dateText();
+    return {};
+}
+
+void FeeBillHost::setText(EntryField box, const QString& text)
+{
+    if (box == EntryField::Number) {
+        m_boxes.number.setText(text);
+    } else if (box == EntryField::Date) {
+        m_boxes.date.clearDate();
+        m_boxes.date.setDateText(text);
+    }
+}
+
+bool FeeBillHost::isEnabled(EntryField box) const
+{
+    return box != EntryField::Number || m_boxes.number.isEnabled();
+}
+
+void FeeBillHost::setEnabled(EntryField box, bool enabled)
+{
+    if (box == EntryField::Number)
+        m_boxes.number.setEnabled(enabled);
+}
+
+void FeeBillHost::focus(EntryField box, int)
+{
+    QWidget* to = box == EntryField::Number    ? static_cast<QWidget*>(&m_boxes.number)
+                  : box == EntryField::Date    ? static_cast<QWidget*>(&m_boxes.date)
+                  : box == EntryField::Student ? static_cast<QWidget*>(&m_boxes.student)
+                                               : nullptr;
+    if (to && to->isEnabled())
+        to->setFocus(Qt::OtherFocusReason);
+}
+
+void FeeBillHost::focusBack(EntryField box)
+{
+    QTimer::singleShot(0, this, [this, box] { focus(box, 0); });
+}
+
+bool FeeBillHost::isShown() const
+{
+    return m_window->isVisible();
+}
+
+void FeeBillHost::close()
+{
+    m_window->close();
+}
+
+bool FeeBillHost::ask(const QString& question)
+{
+    return ui::ask(question);
+}
+
+void FeeBillHost::tell(const QString& message)
+{
+    ui::tell(message);
+}
+
+void FeeBillHost::tellFailure(const QString& message)
+{
+    ui::tell(message, {}, Messages::Icon::Critical);
+}
+
+entry::EntryPrinted FeeBillHost::print(qint64 number, Why)
+{
+    // The bill as stored now: what was not saved does not print.
+    return {.error = print::previewStoredFeeBill(ui::currentBooks(), number,
+                                                 m_output ? *m_output : print::programOutput()),
+            .readsHandShake = false};
+}
+
+QString FeeBillHost::notStored() const
+{
+    return QString::fromLatin1(entry::kFeeBillNotFound);
+}
+
+}  // namespace lekha::ui
