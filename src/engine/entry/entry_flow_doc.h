@@ -120,6 +120,10 @@ inline bool hasLines(const Order& o)
 {
     return o.lineCount() > 0;
 }
+inline bool hasLines(const FeeBill& b)
+{
+    return !b.lines.empty();
+}
 
 // Under a number other than the one it was read from: stored as a new one.
 inline void storedAsNew(Document& d)
