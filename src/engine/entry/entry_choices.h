@@ -189,6 +189,13 @@ enum class HandOver {
     LoadedOnLeaving,        // its number in the box, read when the box is left
 };
 
+// How a number typed over unsaved work on the screen is asked about.
+enum class DropAsked {
+    BeforeLoad,  // kDropChanges and the number, before anything is read
+    // kDiscardLines, once a stored document is found under the number, where lines were typed
+    FoundOverLines,
+};
+
 // Everything an entry window does differently in the flow of its header, its number box, its
 // save, print, REPRINT and DELETE: a row of values per window, each named.
 struct EntryChoices {
@@ -224,6 +231,7 @@ struct EntryChoices {
     PrintGoesTo printGoesTo;
     ReprintClearing reprint;
     RemoveChoice remove;
+    DropAsked dropAsked = DropAsked::BeforeLoad;
 };
 
 // The rows of the windows of the common entry design; the editions' own windows have theirs

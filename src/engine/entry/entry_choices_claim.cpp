@@ -36,7 +36,7 @@ const EntryChoices kClaimChoices{
     .reading = NumberBoxReading::Whole,
     .notFound = {.text = nullptr, .leaves = NotFoundLeaves::WindowKept},
     .numberEsc = NumberBoxEsc::Closes,
-    .handOver = HandOver::None,
+    .handOver = HandOver::LoadedOnLeaving,  // the claim list writes its number in
     .clearingKeeps = kKept,
     .questions = {.save = nullptr,
                   .remove = nullptr,
@@ -51,6 +51,8 @@ const EntryChoices kClaimChoices{
     .printGoesTo = PrintGoesTo::Preview,
     .reprint = ReprintClearing::NoReprint,
     .remove = {.way = Removal::None, .right = nullptr, .refusal = nullptr},
+    // Typed lines are asked about once a stored one is found: a new number asks nothing.
+    .dropAsked = DropAsked::FoundOverLines,
 };
 
 }  // namespace lekha::entry

@@ -55,6 +55,8 @@ const EntryChoices kOrderChoices{
     .printGoesTo = PrintGoesTo::Preview,
     .reprint = ReprintClearing::NoReprint,
     .remove = kNoRemove,
+    // Typed lines are asked about once a stored one is found: a new number asks nothing.
+    .dropAsked = DropAsked::FoundOverLines,
 };
 
 // The order cancel: an order recalled by its number is cancelled after its question; nothing
@@ -89,6 +91,8 @@ const EntryChoices kOrderCancelChoices{
     .printGoesTo = PrintGoesTo::Nowhere,
     .reprint = ReprintClearing::NoReprint,
     .remove = kNoRemove,
+    // Typed lines are asked about once a stored one is found: a new number asks nothing.
+    .dropAsked = DropAsked::FoundOverLines,
 };
 
 }  // namespace lekha::entry

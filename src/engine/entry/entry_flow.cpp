@@ -55,6 +55,13 @@ bool EntryFlowOf<Doc>::mayDropChanges(const QString& number)
 }
 
 template <class Doc>
+bool EntryFlowOf<Doc>::mayDropLines()
+{
+    return m_choices.afterSave == AfterSave::NoSave || !hasUnsavedChanges() || !hasLines(m_doc) ||
+           m_questions.ask(QString::fromLatin1(kDiscardLines));
+}
+
+template <class Doc>
 void EntryFlowOf<Doc>::readNumber(const QString& typed, bool keepFocus, const char* notFound)
 {
     const BoxNumber box = boxOf(typed);
@@ -78,9 +85,10 @@ void EntryFlowOf<Doc>::readNumber(const QString& typed, bool keepFocus, const ch
 template <class Doc>
 bool EntryFlowOf<Doc>::openNumber(qint64 number, const char* notFound, bool keepFocus)
 {
+    const bool beforeLoad = m_choices.dropAsked == DropAsked::BeforeLoad;
     // A window that stays as it is over a number nothing is stored under drops nothing there.
-    const bool drops =
-        m_choices.notFound.leaves != NotFoundLeaves::WindowKept || m_store.exists(number);
+    const bool drops = beforeLoad && (m_choices.notFound.leaves != NotFoundLeaves::WindowKept ||
+                                      m_store.exists(number));
     if (drops && !mayDropChanges(QString::number(number)))
         return false;
     auto loaded = m_store.load(number);
@@ -88,7 +96,9 @@ bool EntryFlowOf<Doc>::openNumber(qint64 number, const char* notFound, bool keep
         // A document read in part is never shown: nothing of it stays to be saved over it.
         const QString text =
             notFound && !loaded.unreadable ? QString::fromLatin1(notFound) : loaded.message;
-        if (m_choices.notFound.leaves == NotFoundLeaves::WindowKept) {
+        // Nor does a stored document stay under a number whose read failed, to be saved there.
+        if (m_choices.notFound.leaves == NotFoundLeaves::WindowKept &&
+            !(loaded.unreadable && !isNew(m_doc))) {
             if (!text.isEmpty())
                 m_questions.tell(text);
         } else {
@@ -96,6 +106,8 @@ bool EntryFlowOf<Doc>::openNumber(qint64 number, const char* notFound, bool keep
         }
         return false;
     }
+    if (!beforeLoad && !mayDropLines())
+        return false;
     if (!loaded.message.isEmpty())
         m_questions.tell(loaded.message);  // cancelled: shown, and the save refuses it
     m_host.clearForRecall();

@@ -21,6 +21,10 @@ struct FeeBill;
 // the screen that is not saved; the number follows.
 inline constexpr const char* kDropChanges = "THE BILL ON SCREEN IS NOT SAVED. LOAD BILL NO ";
 
+// Asked, in the windows whose row says so, before a stored document found under a typed number
+// replaces lines typed on the screen.
+inline constexpr const char* kDiscardLines = "DISCARD THE UNSAVED LINES";
+
 // A key as an entry window's header sees it (ui::entryKeyOf makes one of a key press).
 struct EntryKey {
     enum Kind { Enter, Up, Down, Escape, F2, F3, F11 };
@@ -175,6 +179,8 @@ private:
     // The recall question, where the row asks one of a stored document just shown.
     void askOnRecall(qint64 number);
     bool mayDropChanges(const QString& number);
+    // Once a stored document is found: lines typed on the screen given up only after a Yes.
+    bool mayDropLines();
     Doc underShownNumber() const;
     void finishSave(const Doc& saved);
     // The stored `number` on the screen as stored now, to be named in a question; none, told,

@@ -111,6 +111,20 @@ inline bool hasPricedLine(const FeeBill& b)
                        [](const FeeLine& l) { return l.total > 0; });
 }
 
+// Lines were typed on the screen.
+inline bool hasLines(const Document& d)
+{
+    return !d.lines.empty();
+}
+inline bool hasLines(const Order& o)
+{
+    return o.lineCount() > 0;
+}
+inline bool hasLines(const FeeBill& b)
+{
+    return !b.lines.empty();
+}
+
 // Under a number other than the one it was read from: stored as a new one.
 inline void storedAsNew(Document& d)
 {

@@ -13,7 +13,7 @@
 #include "engine/vouchers/party_dues.h"
 #include "engine/vouchers/receipt_party.h"
 #include "ui/dialogs/bill_information_dialog.h"
-#include "ui/entry/date_flow.h"
+#include "ui/entry/order_host.h"
 #include "ui/entry/party_box.h"
 #include "ui/entry_parts/entry_layout.h"
 #include "ui/entry_parts/order_grid.h"
@@ -23,7 +23,6 @@
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/keys.h"
-#include "ui/kit/leave_action.h"
 #include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
@@ -91,7 +90,7 @@ OrderWindow* OrderWindow::open(const entry::OrderKind& kind, qint64 number)
 {
     OrderWindow* w = open(kind);
     if (w)
-        w->recall(number);
+        w->m_host->flow().open(number);
     return w;
 }
 
@@ -99,6 +98,34 @@ OrderWindow* OrderWindow::openCancel()
 {
     return Windows::showNamed<OrderWindow>(QString::fromLatin1(entry::kOrderCancelKind.windowName),
                                            entry::kOrderCancelKind, Mode::Cancel);
+}
+
+OrderWindow::Controls OrderWindow::controls() const
+{
+    return {.number = *m_number,
+            .date = *m_date,
+            .staff = *m_staff,
+            .staffs = *m_staffs,
+            .mobile = *m_mobile,
+            .name = *m_name,
+            .customers = *m_customers,
+            .address1 = *m_address[0],
+            .address2 = *m_address[1],
+            .address3 = *m_address[2],
+            .message = *m_message,
+            .send = *m_send,
+            .clearMessage = *m_clearMessage,
+            .dueAmount = *m_dueAmount,
+            .dueSide = *m_dueSide,
+            .discount = *m_discount,
+            .table = *m_table,
+            .tax = *m_tax,
+            .total = *m_total,
+            .discountAmount = *m_discountAmount,
+            .taxAmount = *m_taxAmount,
+            .net = *m_net,
+            .items = *m_items,
+            .open = *m_open};
 }
 
 void OrderWindow::build()
@@ -238,15 +265,23 @@ void OrderWindow::wire()
     FocusPaint::install({m_name, m_staff}, FocusPaint::OnLeave);
     // Boxes typed in freely turn white at the first change as well as when left.
     FocusPaint::install({m_number, m_date, m_mobile, m_address[0]});
-    LeaveAction::install(m_number, [this] { numberLeft(); });
-    new DateFlow(m_date, m_number,
-                 {[] {
-                      return entry::HeaderFixes{true, false};
-                  },
-                  [this](entry::HeaderField) { m_name->setFocus(Qt::OtherFocusReason); },
-                  [this](const QDate& date) { m_order.date = date; },
-                  m_kind.date == entry::OrderDate::InYearAtSave,
-                  /*backToNumber=*/false, m_kind.date == entry::OrderDate::ToldAtBox});
+    m_host = new OrderEntryHost(this, m_kind, m_mode == Mode::Cancel,
+                                {.number = *m_number, .date = *m_date}, m_order,
+                                {.showDocument = [this](bool stored) { showOrder(stored); },
+                                 .clear = [this](bool forNext) { clearBoxes(forNext); },
+                                 .focus =
+                                     [this](entry::EntryField box) {
+                                         if (box == entry::EntryField::Party)
+                                             m_name->setFocus(Qt::OtherFocusReason);
+                                         else if (box == entry::EntryField::Items)
+                                             goItems();
+                                     },
+                                 .hideLists =
+                                     [this] {
+                                         m_customers->hideList();
+                                         m_staffs->hideList();
+                                     },
+                                 .showSlip = [this](qint64 number) { showSlip(number); }});
 
     connect(m_customers, &PickBox::enterInBox, this, &OrderWindow::customerEnter);
     connect(m_customers, &PickBox::enterInList, this, [this] {
@@ -290,7 +325,8 @@ void OrderWindow::load()
         m_tax->setText(money::plainText(m_vatPercent));
     m_message->clear();
     fillOpenList();
-    nextNumber();
+    m_host->flow().drawNextNumber();
+    shell::pickListOpen() = false;
     m_number->setEnabled(true);
     m_number->setFocus(Qt::OtherFocusReason);
 }
@@ -304,15 +340,6 @@ void OrderWindow::fillLists()
 
 bool OrderWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_number && event->type() == QEvent::FocusOut) {
-        // The user's own moves recall once the move is over (LeaveAction); the program's own,
-        // as Enter's on to the date, at once.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (!userMovedFocus(event) && reason != Qt::ActiveWindowFocusReason &&
-            reason != Qt::PopupFocusReason)
-            numberLeft();
-        return false;
-    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -323,17 +350,8 @@ bool OrderWindow::eventFilter(QObject* watched, QEvent* event)
         WindowOpeners::openOrSay(QStringLiteral("fmsale"));
         return true;
     }
-    if (watched == m_number) {
-        if (isEnterKey(key)) {
-            m_date->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape) {
-            close();  // at once, without a question
-            return true;
-        }
-        return false;
-    }
+    if (watched == m_number)
+        return false;  // its flow's
     // F3 in the name box or its list adds a customer ("F3  TO  ADD").
     if (key->key() == Qt::Key_F3 && (watched == m_name || watched == m_customers->list())) {
         MasterOpeners::account(this, this, masters::AccountCaller::Order);

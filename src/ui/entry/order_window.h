@@ -22,6 +22,7 @@ namespace lekha::ui {
 
 class DateBox;
 class Grid;
+class OrderEntryHost;
 class OrderGrid;
 class PickBox;
 
@@ -34,6 +35,34 @@ class OrderWindow : public QWidget, public AccountTaker, public YearFollower {
     Q_OBJECT
 public:
     enum class Mode { Entry, Cancel };
+
+    // The window's controls, by what they hold.
+    struct Controls {
+        QLineEdit& number;          // txtkot
+        DateBox& date;              // txtdt
+        QLineEdit& staff;           // TXTNAME
+        PickBox& staffs;            // its list, wlist
+        QLineEdit& mobile;          // TXT_MOB
+        QLineEdit& name;            // TXT_CU_NAME
+        PickBox& customers;         // its list, List2
+        QLineEdit& address1;        // TXTAD1
+        QLineEdit& address2;        // TXtad2
+        QLineEdit& address3;        // Txtad3
+        QLineEdit& message;         // TXT_MSG
+        QPushButton& send;          // SEND
+        QPushButton& clearMessage;  // cmd_clear
+        QLineEdit& dueAmount;       // TXTDUE_AMT
+        QLineEdit& dueSide;         // TXTDRCR
+        QLineEdit& discount;        // TXTDISP, never shown
+        QLineEdit& table;           // TXTTBL, never shown
+        QLineEdit& tax;             // TXTTXP, never shown
+        QLabel& total;              // lbltot, never shown
+        QLabel& discountAmount;     // LBLDISAMT, never shown
+        QLabel& taxAmount;          // LBLSVAMT, never shown
+        QLabel& net;                // LBLNETAMT, never shown
+        OrderGrid& items;           // MF2
+        Grid& open;                 // MF3
+    };
 
     OrderWindow(const entry::OrderKind& kind, Mode mode, QWidget* parent = nullptr);
     ~OrderWindow() override;
@@ -49,6 +78,7 @@ public:
 
     const entry::Order& order() const { return m_order; }
     Mode mode() const { return m_mode; }
+    Controls controls() const;
 
     // AccountTaker: a new customer from the account master opened with F3.
     void takeAccount(const masters::Account& account) override;
@@ -72,7 +102,6 @@ private:
     void fillLists();
 
     // the header
-    void numberLeft();
     void customerEnter();
     // The customer the list's entry names, else the one `typed` names: true when found by the
     // entry, nothing when neither names an account (the dues then of the name the box shows,
@@ -93,18 +122,22 @@ private:
 
     // the store, the slip, the list
     entry::Order typedOrder() const;
+    // The header boxes into the order, then its flow's save.
     void save();
-    // The stored order shown; false when there is none or the user keeps the typed lines.
-    // `offerSlip`: a recall asks whether to print the order's slip.
-    bool recall(qint64 number, bool offerSlip = true);
-    void askCancel(qint64 number);
+    // The order the flow holds drawn into the boxes and the grid.
+    void showOrder(bool stored);
+    // The stored order shown, asked first over unsaved lines; false when there is none or the
+    // user keeps the typed lines.
+    bool showForRemove(qint64 number);
     void remove();
     void reprint();
     void printSlip(qint64 number);  // shows the slip, then reads the print hand-shake
     void showSlip(qint64 number);
     void sendSms();
-    void clearForNext();
-    void nextNumber();
+    // The boxes emptied, the order already cleared; `forNext`: after a change, the open list
+    // read again.
+    void clearBoxes(bool forNext);
+    void newOrder();
     void fillOpenList();
 
     const entry::OrderKind& m_kind;
@@ -115,6 +148,8 @@ private:
     bool m_dirty = false;        // lines typed since the order was cleared or recalled
     int m_openRows = 0;          // rows of MF3 the last fill wrote
     print::PrintOutput* m_output = nullptr;
+    OrderEntryHost* m_host = nullptr;
+    bool m_cleared = false;  // the boxes cleared for the next order since the save began
 
     QLineEdit* m_number;
     DateBox* m_date;

@@ -7,6 +7,7 @@
 #include "engine/db/database.h"
 #include "engine/entry/bill_named.h"
 #include "engine/entry/bill_print_state.h"
+#include "engine/entry/entry_flow.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/header_flow.h"
 #include "engine/entry/order_list.h"
@@ -16,6 +17,7 @@
 #include "print/engine/paginator.h"
 #include "print/fills/order_slip.h"
 #include "print/fills/sale_bill_print.h"
+#include "ui/entry/order_host.h"
 #include "ui/entry_parts/order_grid.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
@@ -36,51 +38,34 @@ namespace {
 const QColor kTotalColour(239, 228, 170);
 // The last column the closing total line writes: the fill ends on it, one row further down.
 constexpr int kListEndCol = 7;
-const QString kDiscardQuestion = QStringLiteral("DISCARD THE UNSAVED LINES");
 const char* const kDeleteOrderQuestion = "ARE YOU SURE TO DELETE ORDER";
 
 }  // namespace
 
 entry::Order OrderWindow::typedOrder() const
 {
+    // The number is the flow's: a number typed over the recalled one is a new order under it.
     entry::Order o = m_order;
-    o.number = entry::parseNumber(m_number->text());
     o.date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
     o.staff = m_staffs->text();
     o.party.name = m_customers->text();
     for (int i = 0; i < 3; ++i)
         o.party.address[size_t(i)] = m_address[i]->text();
     o.party.smsMobile = m_mobile->text();
-    // A number typed over the recalled one is a new order under that number.
-    o.recalled = m_order.recalled && o.number == m_order.number;
     return o;
 }
 
 void OrderWindow::save()
 {
-    if (m_mode == Mode::Cancel)
-        return;
-    const entry::OrderSaveResult r =
-        entry::OrderStore(m_kind, ui::currentBooks()).save(typedOrder(), session().USER_NAME);
-    if (!r.saved) {
-        tell(r.message);
-        return;
-    }
-    if (!r.message.isEmpty())
-        tell(r.message);
-    m_lastPrinted = r.order;
-    bool amount = false;
-    for (const entry::OrderLine& l : r.order.lines)
-        amount = amount || l.AMOUNT > 0;
-    if (amount && ask(QString::fromLatin1(m_kind.printQuestion)))
-        printSlip(r.order.number);
-    clearForNext();
-    fillOpenList();
-    nextNumber();
-    m_date->setFocus(Qt::OtherFocusReason);
+    const qint64 typed = entry::parseNumber(m_number->text());
+    m_order = typedOrder();
+    m_cleared = false;
+    m_host->flow().save();
+    if (m_cleared)
+        m_lastPrinted.number = typed;
 }
 
-void OrderWindow::clearForNext()
+void OrderWindow::clearBoxes(bool forNext)
 {
     m_order = entry::Order();
     m_order.date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
@@ -90,7 +75,9 @@ void OrderWindow::clearForNext()
     m_table->setText(m_tableNo);
     shell::pickListOpen() = false;
     m_customers->setText(QString());
-    m_staffs->setText(QString());
+    // The cancel window's staff box keeps its own name over a recall.
+    if (forNext || m_mode == Mode::Entry)
+        m_staffs->setText(QString());
     m_mobile->clear();
     for (QLineEdit* a : m_address)
         a->clear();
@@ -101,121 +88,82 @@ void OrderWindow::clearForNext()
     for (QLabel* l : {m_total, m_discountAmount, m_taxAmount, m_net})
         l->clear();
     m_items->reset();
+    if (!forNext)
+        return;
+    m_cleared = true;
+    fillOpenList();
 }
 
-void OrderWindow::nextNumber()
+void OrderWindow::newOrder()
 {
-    const db::Result<qint64> next = entry::OrderStore(m_kind, ui::currentBooks()).nextNumber();
-    if (!next)
-        tellUnreadable(entry::kNumbersUnreadable, next.failure());
-    m_number->setText(next ? QString::number(*next > 0 ? *next : 1) : QString());
+    m_host->flow().newDocument();
     shell::pickListOpen() = false;
 }
 
 bool OrderWindow::mayLeaveYear(const QString& label)
 {
     // The cancel window stores no line, so nothing typed there is lost.
-    return m_mode == Mode::Cancel || !m_order.recalled || !m_dirty ||
-           ask(QString::fromLatin1(kLeaveForYear) + label);
+    return m_mode == Mode::Cancel ||
+           m_host->flow().mayLeaveYear(QString::fromLatin1(kLeaveForYear) + label);
 }
 
 void OrderWindow::followYear()
 {
     fillLists();
     const db::Books books = ui::currentBooks();
-    const QDate date = entry::dateInYear(QDate::currentDate(), books.from(), books.to());
-    m_date->clearDate();
-    m_date->setDateText(date.toString(QStringLiteral("dd/MM/yyyy")));
-    m_order.date = date;
     // A recalled order stays as stored in its year; a new one keeps its typed lines.
-    if (m_order.recalled)
-        clearForNext();
+    m_host->flow().followYear(entry::dateInYear(QDate::currentDate(), books.from(), books.to()));
+    shell::pickListOpen() = false;
     m_lastPrinted = entry::Order();
     fillOpenList();
-    nextNumber();
 }
 
-void OrderWindow::numberLeft()
+void OrderWindow::showOrder(bool stored)
 {
-    const qint64 number = entry::parseNumber(m_number->text());
-    if (!entry::validNumber(number))
+    if (!stored) {
+        // Emptied under its number: nothing of the order shown before stays.
+        const qint64 number = m_order.number;
+        clearBoxes(false);
+        m_staffs->setText(QString());
+        m_order.number = number;
+        m_number->setText(QString::number(number));
         return;
-    if (m_mode == Mode::Cancel) {
-        askCancel(number);
-        return;
     }
-    // Read every time, the order on the screen too: it may have been billed or cancelled since.
-    recall(number);
-}
-
-bool OrderWindow::recall(qint64 number, bool offerSlip)
-{
-    const entry::StoredOrder stored = entry::OrderStore(m_kind, ui::currentBooks()).load(number);
-    if (stored.unreadable) {
-        tell(stored.message);
-        // Nothing of another stored order stays under this number to be saved over it.
-        if (m_order.recalled) {
-            clearForNext();
-            m_number->setText(QString::number(number));
-        }
-        return false;
-    }
-    if (!stored.found)
-        return false;
-    // A recall shows the stored order alone: lines typed meanwhile go only when the user says so.
-    // The cancel window stores no line, so nothing typed there is lost.
-    if (m_mode == Mode::Entry && m_dirty && m_order.lineCount() > 0 && !ask(kDiscardQuestion)) {
-        // Kept, a recalled order is named by the box again: its save never stores it a second
-        // time under another number.
-        if (m_order.recalled)
-            m_number->setText(QString::number(m_order.number));
-        return false;
-    }
-    const QString date = m_date->dateText();
     // The cancel window's staff box keeps its own name: the order's staff is not shown there.
-    const QString staff = m_mode == Mode::Cancel ? m_staffs->text() : stored.order.staff;
-    clearForNext();
-    m_order = stored.order;
+    const QString staff = m_mode == Mode::Cancel ? m_staffs->text() : m_order.staff;
     m_tableNo = QString::number(m_order.table);
     m_table->setText(m_tableNo);
-    m_number->setText(QString::number(number));
-    m_date->setDateText(stored.order.date.isValid()
-                            ? stored.order.date.toString(QStringLiteral("dd/MM/yyyy"))
-                            : date);
+    m_number->setText(QString::number(m_order.number));
+    if (m_order.date.isValid())
+        m_date->setDateText(m_order.date.toString(QStringLiteral("dd/MM/yyyy")));
     m_staffs->setText(staff);
     showPartyBoxes();
     m_items->showRecalled();
     showTotals();
     m_dirty = false;
     m_lastPrinted = m_order;
-    if (offerSlip && m_mode == Mode::Entry && stored.firstMark && *stored.firstMark >= 0 &&
-        ask(QString::fromLatin1(m_kind.recallQuestion)))
-        printSlip(number);
-    return true;
 }
 
-void OrderWindow::askCancel(qint64 number)
+bool OrderWindow::showForRemove(qint64 number)
 {
-    entry::OrderStore store(m_kind, ui::currentBooks());
-    const entry::StoredOrder stored = store.load(number);
+    const entry::StoredOrder stored = entry::OrderStore(m_kind, ui::currentBooks()).load(number);
     if (!stored.found) {
         if (stored.unreadable)
             tell(stored.message);
-        return;
+        return false;
     }
-    recall(number);
-    // The first line's mark says where the order stands; none says nothing.
-    if (!stored.firstMark || *stored.firstMark < 0)
-        return;
-    if (const std::optional<QString> refused = stored.refusal(m_kind.cancelsBilled)) {
-        tell(*refused);
-        return;
-    }
-    if (!ask(QString::fromLatin1(entry::kCancelOrderQuestion)))
-        return;
-    const entry::StoreResult r = store.cancel(number);
-    if (!r.done)
-        tell(r.message);
+    // A recall shows the stored order alone: lines typed meanwhile go only when the user says so.
+    if (m_dirty && m_order.lineCount() > 0 && !ask(QString::fromLatin1(entry::kDiscardLines)))
+        return false;
+    clearBoxes(false);
+    const QDate date = m_order.date;
+    m_order = stored.order;
+    if (!m_order.date.isValid())
+        m_order.date = date;
+    showOrder(true);
+    m_host->flow().entriesShown();
+    m_host->flow().storedShown() = true;
+    return true;
 }
 
 void OrderWindow::remove()
@@ -232,7 +180,7 @@ void OrderWindow::remove()
         return;
     }
     const bool onScreen = m_order.recalled && m_order.number == number && !m_dirty;
-    if (!onScreen && !recall(number, /*offerSlip=*/false))
+    if (!onScreen && !showForRemove(number))
         return;
     if (!ask(entry::questionNaming(kDeleteOrderQuestion, stored.order)))
         return;
@@ -249,8 +197,7 @@ void OrderWindow::reprint()
 {
     if (m_lastPrinted.number > 0)
         printSlip(m_lastPrinted.number);
-    clearForNext();
-    nextNumber();
+    newOrder();
     m_date->setFocus(Qt::OtherFocusReason);
 }
 
@@ -260,8 +207,7 @@ void OrderWindow::printSlip(qint64 number)
     // Left up by another window's save: the preview keeps its copy while the window readies
     // itself for the next document.
     if (entry::takeBillPrintState()) {
-        clearForNext();
-        nextNumber();
+        newOrder();
         m_date->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -85,8 +85,8 @@ EntryChoices claimRow()
 {
     EntryChoices r = orderRow("FRMNKOT_WR");
     r.reading = NumberBoxReading::Whole;
-    r.dateCheck = DateCheck::None;  // the save wants a date of the working year
-    r.handOver = HandOver::None;    // the claim list opens no window
+    r.dateCheck = DateCheck::None;           // the save wants a date of the working year
+    r.handOver = HandOver::LoadedOnLeaving;  // the claim list writes the number into the box
     r.questions.print = "PRINT WARRANTY RECEIPT";
     r.recallQuestion = "PRINT WARRANTY INVOICE";
     return r;

@@ -37,7 +37,7 @@ TEST_F(OrderWindowTest, TheCancelWindowCancelsABilledOrderAndTellsOnlyACancelled
         SCOPED_TRACE(c.number);
         const QStringList before = tableRows(file, {"KOT"});
         messages->clear();
-        box("txtkot")->setFocus();
+        controls().number.setFocus();
         retype(QString::fromLatin1(c.number));
         messages->answer(true);
         enter();
@@ -92,15 +92,15 @@ TEST_F(OrderWindowTest, EnterInTheCustomerListOnANameFoundNowhereLooksUpTheWindo
             storeAccount(a);
         }
         open(c.mode, c.kind);
-        box("TXT_CU_NAME")->setFocus();
+        controls().name.setFocus();
         type("rames");
         enter();
-        ASSERT_EQ(box("TXTDUE_AMT")->text() + " " + box("TXTDRCR")->text(), "500 Cr.");
-        box("TXT_CU_NAME")->setFocus();
+        ASSERT_EQ(controls().dueAmount.text() + " " + controls().dueSide.text(), "500 Cr.");
+        controls().name.setFocus();
         for (int i = 0; i < 8; ++i)
             key(Qt::Key_Backspace);
         type(QString::fromLatin1(c.typed));
-        ASSERT_EQ(box("TXT_CU_NAME")->text(), QString::fromLatin1(c.typed));
+        ASSERT_EQ(controls().name.text(), QString::fromLatin1(c.typed));
         key(Qt::Key_Down);
         QAbstractItemView* customers = list("List2");
         ASSERT_EQ(focus(), customers);
@@ -113,11 +113,11 @@ TEST_F(OrderWindowTest, EnterInTheCustomerListOnANameFoundNowhereLooksUpTheWindo
         zor.OP_BAL = 40;
         storeAccount(zor);
         enter();
-        EXPECT_EQ(box("TXT_CU_NAME")->text(), QString::fromLatin1(c.name));
-        EXPECT_EQ(box("TXT_MOB")->text(), QString::fromLatin1(c.mobile));
-        EXPECT_EQ(box("TXTDUE_AMT")->text() + " " + box("TXTDRCR")->text(),
+        EXPECT_EQ(controls().name.text(), QString::fromLatin1(c.name));
+        EXPECT_EQ(controls().mobile.text(), QString::fromLatin1(c.mobile));
+        EXPECT_EQ(controls().dueAmount.text() + " " + controls().dueSide.text(),
                   QString::fromLatin1(c.dues));
-        EXPECT_EQ(focusName(), "TXTNAME");
+        EXPECT_EQ(focus(), &controls().staff);
         ui::Windows::closeAll();
         test::deleteAccount(QStringLiteral("ZOR"));
     }
@@ -141,7 +141,7 @@ TEST_F(ClaimWindowTest, AnEmptiedOrderOrClaimSavedLeavesTheStoreAndTheWindowForT
             test::storeOrder(c.kind, {n, kOrderDay, QStringLiteral("RAMESH")},
                              {{"CROWN"}, {"BRIDGE"}});
         open(OrderWindow::Mode::Entry, c.kind);
-        box("txtkot")->setFocus();
+        controls().number.setFocus();
         retype("1");
         messages->answer(false);
         enter();
@@ -156,10 +156,10 @@ TEST_F(ClaimWindowTest, AnEmptiedOrderOrClaimSavedLeavesTheStoreAndTheWindowForT
         EXPECT_EQ(shown(), QStringList()) << "nothing asked";
         EXPECT_EQ(rowCount(file, c.table, QStringLiteral("KOT_NO = 1")), 0);
         EXPECT_EQ(rowCount(file, c.table, QStringLiteral("KOT_NO = 2")), 2);
-        EXPECT_EQ(box("txtkot")->text(), "3");
-        EXPECT_EQ(box("TXT_CU_NAME")->text(), QString());
-        EXPECT_EQ(cell(1, 3, "MF3"), "2") << "the emptied one is no longer listed";
-        EXPECT_EQ(focusName(), "txtdt");
+        EXPECT_EQ(controls().number.text(), "3");
+        EXPECT_EQ(controls().name.text(), QString());
+        EXPECT_EQ(openCell(1, 3), "2") << "the emptied one is no longer listed";
+        EXPECT_EQ(focus(), &controls().date);
         ui::Windows::closeAll();
     }
 }
@@ -170,7 +170,7 @@ TEST_F(OrderWindowTest, TheCancelWindowsOpenListKeepsItsTotalColourWhereTheCurso
     storeOrder(5, {1, 2});
     storeOrder(7, {1});
     open(OrderWindow::Mode::Cancel);
-    Grid* list = grid("MF3");
+    Grid* list = &controls().open;
     list->setFocus();
     list->setCurrentCell(3, 1);
     for (int col = 1; col < 9; ++col)
@@ -208,16 +208,16 @@ TEST_F(ClaimWindowTest, ASlipPrintedWithTheHandShakeUpClearsTheWindowAndPutsItDo
         open(OrderWindow::Mode::Entry, c.kind);
         output.previewed.clear();
         entry::setBillPrintState(true);
-        box("txtkot")->setFocus();
+        controls().number.setFocus();
         retype("4");
         messages->answer(true);
         enter();
         EXPECT_EQ(shown(), QStringList{QString::fromLatin1(c.kind.recallQuestion)});
         EXPECT_EQ(output.previewed.size(), 1u);
         EXPECT_EQ(cell(1, 1), QString());
-        EXPECT_EQ(box("TXT_CU_NAME")->text(), QString());
-        EXPECT_EQ(box("txtkot")->text(), QString::fromLatin1(c.next));
-        EXPECT_EQ(focusName(), "txtdt");
+        EXPECT_EQ(controls().name.text(), QString());
+        EXPECT_EQ(controls().number.text(), QString::fromLatin1(c.next));
+        EXPECT_EQ(focus(), &controls().date);
         EXPECT_FALSE(entry::billPrintState());
         entry::setBillPrintState(false);
         messages->clear();
@@ -241,8 +241,8 @@ TEST_F(OrderWindowTest, TheItemGridsCurrentCellTurnsWhiteWhenTheGridLosesTheFocu
         grid()->setFocus();
         grid()->setCurrentCell(2, 3);
         ASSERT_EQ(grid()->cellColour(2, 3), QColor(255, 100, 100));
-        QTest::mouseClick(box("TXT_MSG"), Qt::LeftButton);
-        ASSERT_EQ(focusName(), "TXT_MSG");
+        QTest::mouseClick(&controls().message, Qt::LeftButton);
+        ASSERT_EQ(focus(), &controls().message);
         EXPECT_EQ(grid()->cellColour(2, 3), QColor(Qt::white));
         ui::Windows::closeAll();
     }
@@ -260,9 +260,9 @@ TEST_F(OrderWindowTest, TheOpenListNumbersTheRowsItsWindowNumbers)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window.kind.windowName);
         open(c.window.mode, c.window.kind);
-        EXPECT_EQ(cell(104, 0, "MF3"), "104");
-        EXPECT_EQ(cell(105, 0, "MF3"), QString::fromLatin1(c.row105));
-        EXPECT_EQ(cell(4999, 0, "MF3"), "4999");
+        EXPECT_EQ(openCell(104, 0), "104");
+        EXPECT_EQ(openCell(105, 0), QString::fromLatin1(c.row105));
+        EXPECT_EQ(openCell(4999, 0), "4999");
         ui::Windows::closeAll();
     }
 }
@@ -275,13 +275,13 @@ TEST_F(OrderWindowTest, EnterInTheStaffBoxWithNoStaffMadeTellsItAndGoesOnToTheGr
         SCOPED_TRACE(w.kind.windowName);
         open(w.mode, w.kind);
         messages->clear();
-        box("TXTNAME")->setFocus();
+        controls().staff.setFocus();
         enter();
         EXPECT_EQ(shown(), QStringList{QString::fromLatin1(entry::kNoStaff)});
-        EXPECT_EQ(focusName(), "MF2");
+        EXPECT_EQ(focus(), grid());
         EXPECT_EQ(grid()->row(), 1);
         EXPECT_EQ(grid()->col(), 1);
-        EXPECT_EQ(box("TXTNAME")->text(), QString());
+        EXPECT_EQ(controls().staff.text(), QString());
         ui::Windows::closeAll();
     }
 }
@@ -327,7 +327,7 @@ TEST_F(OrderWindowTest, ARecalledOrderLeavesTheGridOnItsLastLinesHsnCode)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         open();
-        box("txtkot")->setFocus();
+        controls().number.setFocus();
         retype(QString::number(c.number));
         messages->clear();
         messages->answer(false);  // PRINT ORDER
@@ -335,9 +335,9 @@ TEST_F(OrderWindowTest, ARecalledOrderLeavesTheGridOnItsLastLinesHsnCode)
         ASSERT_EQ(shown(), QStringList{"PRINT ORDER"});
         EXPECT_EQ(grid()->row(), c.lastRow);
         EXPECT_EQ(grid()->col(), 9);
-        box("TXTDRCR")->setFocus();
+        controls().dueSide.setFocus();
         key(Qt::Key_Tab);
-        ASSERT_EQ(focusName(), "MF2");
+        ASSERT_EQ(focus(), grid());
         EXPECT_EQ(grid()->row(), c.lastRow);
         EXPECT_EQ(grid()->col(), 9);
         keys("4");

@@ -230,8 +230,8 @@ protected:
                              s.cells[size_t(c - 1)], this->cell(s.row, c));
             table.expect(s.action, 0, "cursor", kCursor, s.cursor, current());
             table.expect(s.action, 0, "lbltot", 21, s.total,
-                         this->template find<QLabel>("lbltot")->text());
-            table.expect(s.action, 0, "TXT_MSG", 22, s.message, this->box("TXT_MSG")->text());
+                         this->controls().total.text());
+            table.expect(s.action, 0, "TXT_MSG", 22, s.message, this->controls().message.text());
             // Esc on the grid asks nothing: the grid takes it as a key of the column.
             table.expect(s.action, 0, "told", kTold, "", QStringList(this->shown()).join(u'|'));
             this->messages->clear();
@@ -299,7 +299,7 @@ TEST_F(OrderCellsAfterAction, EachCellOfTheCancelWindowsGridAfterEachRecall)
     open(OrderWindow::Mode::Cancel);
     for (const Recall& r : recalls) {
         messages->clear();
-        box("txtkot")->setFocus();
+        controls().number.setFocus();
         retype(QString::fromLatin1(r.number));
         messages->answer(r.cancel);
         enter();

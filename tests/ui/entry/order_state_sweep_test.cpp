@@ -60,9 +60,11 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         messages->clear();
     }
-    QString current(const char* name = "MF2") const
+    // The current cell of the item grid, or of the open list.
+    QString current(bool openList = false) const
     {
-        return QStringLiteral("%1,%2").arg(grid(name)->row()).arg(grid(name)->col());
+        const Grid& g = openList ? controls().open : *grid();
+        return QStringLiteral("%1,%2").arg(g.row()).arg(g.col());
     }
     // Order or claim `number` of RAMESH with one line of CROWN, saved by its store.
     static void storeOne(const Kind& k, qint64 number)
@@ -81,26 +83,25 @@ TEST_F(OrderStateSweep, EachWindowOpensWithTheOpenListFilledAsItsLoadLeavesIt)
         if (k.kind == &entry::kClaimKind || k.mode == OrderWindow::Mode::Entry)
             storeOne(k, 5);
         openKind(k);
-        EXPECT_EQ(box("txtkot")->text(), "6");
-        EXPECT_TRUE(box("txtkot")->isEnabled());
-        EXPECT_EQ(box("txtdt")->text(),
+        EXPECT_EQ(controls().number.text(), "6");
+        EXPECT_TRUE(controls().number.isEnabled());
+        EXPECT_EQ(controls().date.text(),
                   QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         for (const char* list : k.hiddenLists) {
             const QWidget* shownList = find<QWidget>(list);
             EXPECT_TRUE(!shownList || !shownList->isVisible()) << list;
         }
-        ASSERT_NE(box("TXT_MSG"), nullptr);
-        EXPECT_EQ(box("TXT_MSG")->text(), "");
-        EXPECT_EQ(cell(1, 3, "MF3"), "5");
-        EXPECT_EQ(cell(2, 4, "MF3"), "TOTAL ITEM = 1");
-        EXPECT_EQ(cell(1, 0, "MF3"), "1");
+        EXPECT_EQ(controls().message.text(), "");
+        EXPECT_EQ(openCell(1, 3), "5");
+        EXPECT_EQ(openCell(2, 4), "TOTAL ITEM = 1");
+        EXPECT_EQ(openCell(1, 0), "1");
         for (int c = 1; c <= k.lastListCol; ++c)
-            EXPECT_EQ(grid("MF3")->cellColour(2, c),
+            EXPECT_EQ(controls().open.cellColour(2, c),
                       k.closingTotal.count(c) ? kTotalColour : kWhite)
                 << c;
         // Each fill ends on the row below the closing total line, column 7, painted white.
-        EXPECT_EQ(current("MF3"), "3,7");
-        EXPECT_EQ(grid("MF3")->cellColour(3, 7), kWhite);
+        EXPECT_EQ(current(/*openList=*/true), "3,7");
+        EXPECT_EQ(controls().open.cellColour(3, 7), kWhite);
         closeAll();
     }
 }
@@ -119,29 +120,29 @@ TEST_F(OrderStateSweep, ASaveClearsTheOrderAndTheClaimWindowsForTheNext)
         openKind(k);
         header("rame");
         typeLine("CR", "11", "A2", "1");
-        const QString balance = box("TXTDUE_AMT")->text();
-        const QString side = box("TXTDRCR")->text();
+        const QString balance = controls().dueAmount.text();
+        const QString side = controls().dueSide.text();
         ASSERT_EQ(side, "Cr.");
         messages->setDefaultAnswer(false);  // no print
         key(Qt::Key_F5);
         messages->setDefaultAnswer(true);
-        EXPECT_EQ(box("txtkot")->text(), "2");
-        EXPECT_EQ(focusName(), "txtdt");
+        EXPECT_EQ(controls().number.text(), "2");
+        EXPECT_EQ(focus(), &controls().date);
         for (const char* empty : {"TXT_CU_NAME", "TXT_MOB", "TXTAD1", "TXtad2", "Txtad3", "TXT_MSG",
                                   "TXTNAME", "TXTDISP"})
             EXPECT_EQ(box(empty)->text(), "") << empty;
-        EXPECT_EQ(box("TXTTXP")->text(), "5");
-        EXPECT_EQ(find<QLabel>("lbltot")->text(), "");
-        EXPECT_EQ(box("TXTDUE_AMT")->text(), balance);
-        EXPECT_EQ(box("TXTDRCR")->text(), side);
+        EXPECT_EQ(controls().tax.text(), "5");
+        EXPECT_EQ(controls().total.text(), "");
+        EXPECT_EQ(controls().dueAmount.text(), balance);
+        EXPECT_EQ(controls().dueSide.text(), side);
         EXPECT_EQ(cell(1, 1), "");
         EXPECT_EQ(cell(1, 4), "");
         EXPECT_EQ(grid()->cellColour(2, 1), kWhite);
         if (k.kind == &entry::kOrderKind) {
             EXPECT_EQ(current(), "2,1");
         }
-        EXPECT_EQ(cell(1, 3, "MF3"), "1");
-        EXPECT_EQ(cell(2, 4, "MF3"), "TOTAL ITEM = 1");
+        EXPECT_EQ(openCell(1, 3), "1");
+        EXPECT_EQ(openCell(2, 4), "TOTAL ITEM = 1");
         closeAll();
     }
 }
@@ -162,7 +163,7 @@ TEST_F(OrderStateSweep, ASaveLeavesTheItemCursorWhereItStood)
         messages->setDefaultAnswer(false);  // no print
         key(Qt::Key_F5);
         messages->setDefaultAnswer(true);
-        ASSERT_EQ(box("txtkot")->text(), "2");
+        ASSERT_EQ(controls().number.text(), "2");
         EXPECT_EQ(cell(1, 1), "");
         EXPECT_EQ(current(), "1,3");
         EXPECT_EQ(grid()->cellColour(1, 3), kWhite);
@@ -181,8 +182,8 @@ TEST_F(OrderStateSweep, AFillThatFindsNothingLeavesNoOpenLineListed)
         SCOPED_TRACE(k.name);
         storeOne(k, 1);
         openKind(k);
-        ASSERT_EQ(cell(1, 3, "MF3"), "1");
-        box("txtkot")->setFocus();
+        ASSERT_EQ(openCell(1, 3), "1");
+        controls().number.setFocus();
         retype("1");
         messages->answer(false);  // the slip
         enter();
@@ -191,12 +192,12 @@ TEST_F(OrderStateSweep, AFillThatFindsNothingLeavesNoOpenLineListed)
         key(Qt::Key_F7);
         ASSERT_EQ(cell(1, 1), "");
         key(Qt::Key_F5);
-        EXPECT_EQ(box("txtkot")->text(), "1");
+        EXPECT_EQ(controls().number.text(), "1");
         // The order's fill that finds nothing would leave the emptied order on the list as
         // open: an order no longer stored is never offered to the counter.
         for (int r : {1, 2})
             for (int c = 1; c <= k.lastListCol; ++c)
-                EXPECT_EQ(cell(r, c, "MF3"), "") << r << "," << c;
+                EXPECT_EQ(openCell(r, c), "") << r << "," << c;
         closeAll();
     }
 }
@@ -207,20 +208,20 @@ TEST_F(OrderStateSweep, ACancelledOrderStaysOnTheScreenAndInTheOpenListUntilTheN
 {
     storeOrder(8, {1, 2});
     openKind(kKinds[1]);
-    ASSERT_EQ(cell(1, 3, "MF3"), "8");
-    box("txtkot")->setFocus();
+    ASSERT_EQ(openCell(1, 3), "8");
+    controls().number.setFocus();
     retype("8");
     messages->answer(true);  // CANCEL ORDER
     enter();
     EXPECT_EQ(shown(), QStringList{"CANCEL ORDER"});
     EXPECT_EQ(rowCount(file, "KOT", "KOT_NO = 8 AND BLR = 2"), 2);
-    EXPECT_EQ(box("txtkot")->text(), "8");
-    EXPECT_EQ(box("TXT_CU_NAME")->text(), "RAMESH");
+    EXPECT_EQ(controls().number.text(), "8");
+    EXPECT_EQ(controls().name.text(), "RAMESH");
     EXPECT_EQ(cell(1, 1), "L1");
     EXPECT_EQ(cell(2, 1), "L2");
     EXPECT_EQ(cell(1, 4), "1");
-    EXPECT_EQ(cell(1, 3, "MF3"), "8");
-    EXPECT_EQ(cell(3, 4, "MF3"), "TOTAL ITEM = 2");
+    EXPECT_EQ(openCell(1, 3), "8");
+    EXPECT_EQ(openCell(3, 4), "TOTAL ITEM = 2");
 }
 
 }  // namespace

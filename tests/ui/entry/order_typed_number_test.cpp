@@ -45,7 +45,7 @@ TEST_F(OrderTypedNumber, ADeclinedRecallLeavesTheOtherStoredOrderAsItWas)
                 entry::OrderStore(*kind, test::workingBooks()).load(5).order.lineCount();
             open(OrderWindow::Mode::Entry, *kind);
             SCOPED_TRACE(order->objectName().toStdString() + ", left by " + way.name);
-            box("txtkot")->setFocus();
+            controls().number.setFocus();
             retype("5");
             messages->setDefaultAnswer(false);
             enter();
@@ -58,7 +58,7 @@ TEST_F(OrderTypedNumber, ADeclinedRecallLeavesTheOtherStoredOrderAsItWas)
             const QStringList other = orderRows(*kind, 6);
             const int orders = storedOrders(*kind);
 
-            box("txtkot")->setFocus();
+            controls().number.setFocus();
             retype("6");
             messages->clear();
             switch (way.way) {
@@ -69,12 +69,12 @@ TEST_F(OrderTypedNumber, ADeclinedRecallLeavesTheOtherStoredOrderAsItWas)
                     key(Qt::Key_Tab);
                     break;
                 case Way::Click:
-                    QTest::mouseClick(box("TXTNAME"), Qt::LeftButton);
+                    QTest::mouseClick(&controls().staff, Qt::LeftButton);
                     break;
             }
             QCoreApplication::processEvents();
             EXPECT_EQ(shown(), QStringList{"DISCARD THE UNSAVED LINES"});
-            EXPECT_EQ(box("txtkot")->text(), "5") << "the box names the order on the screen";
+            EXPECT_EQ(controls().number.text(), "5") << "the box names the order on the screen";
             EXPECT_EQ(cell(lines + 1, 1), "CROWN") << "the lines stay";
             grid()->setFocus();
             key(Qt::Key_F5);

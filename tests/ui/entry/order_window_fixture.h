@@ -27,8 +27,11 @@
 #include "ui/dialogs/bill_information_dialog.h"
 #include "ui/entry/order_window.h"
 #include "ui/entry_parts/order_grid.h"
+#include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/pick_list.h"
 #include "ui/kit/twips.h"
 #include "ui/masters/master_window_fixture.h"
 
@@ -80,11 +83,11 @@ protected:
         order->setPrintOutput(&output);
         activate(order);
     }
-    Grid* grid(const char* name = "MF2") const { return find<Grid>(name); }
-    QString cell(int row, int col, const char* name = "MF2") const
-    {
-        return grid(name)->text(row, col);
-    }
+    OrderWindow::Controls controls() const { return order->controls(); }
+    Grid* grid() const { return &controls().items.grid(); }
+    QString cell(int row, int col) const { return grid()->text(row, col); }
+    // The open orders' list, MF3.
+    QString openCell(int row, int col) const { return controls().open.text(row, col); }
     // `text` typed on the item grid's cell (row, col), then Enter.
     void typeInCell(int row, int col, const QString& text)
     {
@@ -96,12 +99,12 @@ protected:
     // From the number box to the first item cell, as the counter does it.
     void header(const char* customer)
     {
-        box("txtkot")->setFocus();
+        controls().number.setFocus();
         enters(2);  // the number, the date
-        ASSERT_EQ(focusName(), "TXT_CU_NAME");
+        ASSERT_EQ(focus(), &controls().name);
         type(QString::fromLatin1(customer));
         enter();
-        ASSERT_EQ(focusName(), "TXTNAME");
+        ASSERT_EQ(focus(), &controls().staff);
         enters(2);  // the staff list opens on its first name, then takes it
     }
     // A line typed: the product's first letters, then tooth, shade and quantity.

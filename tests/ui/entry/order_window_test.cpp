@@ -13,11 +13,11 @@ TEST_F(OrderWindowTest, AnOrderTypedAndSavedIsStoredPrintedAndListed)
     open();
     EXPECT_EQ(order->objectName(), "FRMNKOT");
     EXPECT_EQ(order->windowTitle(), "ORDER");
-    EXPECT_EQ(box("txtkot")->text(), "1");
-    EXPECT_EQ(focusName(), "txtkot");
+    EXPECT_EQ(controls().number.text(), "1");
+    EXPECT_EQ(focus(), &controls().number);
     header("bal");
-    EXPECT_EQ(box("TXTNAME")->text(), "Mandya");
-    ASSERT_EQ(focusName(), "MF2");
+    EXPECT_EQ(controls().staff.text(), "Mandya");
+    ASSERT_EQ(focus(), grid());
     typeLine("CR", "11", "A2", "1");
     EXPECT_EQ(cell(1, 1), "CROWN");
     EXPECT_EQ(cell(1, 5), "12.5");
@@ -25,7 +25,7 @@ TEST_F(OrderWindowTest, AnOrderTypedAndSavedIsStoredPrintedAndListed)
     EXPECT_EQ(grid()->row(), 2);
     typeLine("BR", "21", "B1", "2");
     EXPECT_EQ(cell(2, 6), "300");
-    EXPECT_EQ(box("TXT_MSG")->text(), "CROWN-1 NOS SHADE A2, BRIDGE-2 NOS SHADE B1");
+    EXPECT_EQ(controls().message.text(), "CROWN-1 NOS SHADE A2, BRIDGE-2 NOS SHADE B1");
 
     messages->answer(true);  // PRINT ORDER
     key(Qt::Key_F5);
@@ -38,14 +38,14 @@ TEST_F(OrderWindowTest, AnOrderTypedAndSavedIsStoredPrintedAndListed)
                   .toString(),
               "BALRAM|Mandya|B1");
     // Ready for the next order.
-    EXPECT_EQ(box("txtkot")->text(), "2");
-    EXPECT_EQ(focusName(), "txtdt");
+    EXPECT_EQ(controls().number.text(), "2");
+    EXPECT_EQ(focus(), &controls().date);
     EXPECT_EQ(cell(1, 1), QString());
-    EXPECT_EQ(box("TXT_MSG")->text(), QString());
-    EXPECT_EQ(cell(1, 1, "MF3"), QDate::currentDate().toString("dd-MM-yyyy"));
-    EXPECT_EQ(cell(1, 2, "MF3"), "BALRAM");
-    EXPECT_EQ(cell(2, 4, "MF3"), "BRIDGE");
-    EXPECT_EQ(cell(3, 4, "MF3"), "TOTAL ITEM = 2");
+    EXPECT_EQ(controls().message.text(), QString());
+    EXPECT_EQ(openCell(1, 1), QDate::currentDate().toString("dd-MM-yyyy"));
+    EXPECT_EQ(openCell(1, 2), "BALRAM");
+    EXPECT_EQ(openCell(2, 4), "BRIDGE");
+    EXPECT_EQ(openCell(3, 4), "TOTAL ITEM = 2");
 }
 
 // A product the master keeps without an MRP leaves the M R P cell empty, even over an MRP
@@ -96,9 +96,9 @@ TEST_F(OrderWindowTest, AProductWithoutAnMrpLeavesTheMrpCellEmptyWhereverTheOrde
     EXPECT_EQ(drawnText(output.previewed[0], "Text2"), "ZIRCON|CROWN");
     EXPECT_EQ(drawnText(output.previewed[0], "Text4"), "20") << "nothing under MRP for ZIRCON";
 
-    EXPECT_EQ(cell(1, 5, "MF3"), QString());
-    EXPECT_EQ(cell(2, 5, "MF3"), "20");
-    box("txtkot")->setFocus();
+    EXPECT_EQ(openCell(1, 5), QString());
+    EXPECT_EQ(openCell(2, 5), "20");
+    controls().number.setFocus();
     retype("1");
     messages->answer(false);  // PRINT ORDER
     enter();
@@ -146,7 +146,7 @@ TEST_F(OrderWindowTest, TheTaxBoxReadsTheSettingsAtItsOwnLoad)
     for (const entry::OrderKind* kind : {&entry::kOrderKind, &entry::kClaimKind}) {
         SCOPED_TRACE(kind->windowName);
         open(OrderWindow::Mode::Entry, *kind);
-        EXPECT_EQ(box("TXTTXP")->text(), "5");
+        EXPECT_EQ(controls().tax.text(), "5");
         order->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -170,17 +170,17 @@ TEST_F(OrderWindowTest, UpInTheDateGreysOutTheNumberForGoodAndEnterStillGoesOn)
     for (const Case& c : {Case{OrderWindow::Mode::Entry, "the order"},
                           Case{OrderWindow::Mode::Cancel, "the cancellation"}}) {
         open(c.mode);
-        box("txtkot")->setFocus();
+        controls().number.setFocus();
         enter();
-        ASSERT_EQ(focusName(), "txtdt") << c.what;
+        ASSERT_EQ(focus(), &controls().date) << c.what;
         key(Qt::Key_Up);
-        EXPECT_EQ(focusName(), "txtdt") << c.what << ": the focus stays in the date";
-        EXPECT_FALSE(box("txtkot")->isEnabled()) << c.what;
+        EXPECT_EQ(focus(), &controls().date) << c.what << ": the focus stays in the date";
+        EXPECT_FALSE(controls().number.isEnabled()) << c.what;
         key(Qt::Key_Up);
-        EXPECT_FALSE(box("txtkot")->isEnabled()) << c.what;
+        EXPECT_FALSE(controls().number.isEnabled()) << c.what;
         enter();
-        EXPECT_EQ(focusName(), "TXT_CU_NAME") << c.what;
-        EXPECT_FALSE(box("txtkot")->isEnabled()) << c.what << ": until the window loads again";
+        EXPECT_EQ(focus(), &controls().name) << c.what;
+        EXPECT_FALSE(controls().number.isEnabled()) << c.what << ": until the window loads again";
         EXPECT_EQ(shown(), QStringList()) << c.what;
         order->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -190,26 +190,26 @@ TEST_F(OrderWindowTest, UpInTheDateGreysOutTheNumberForGoodAndEnterStillGoesOn)
 TEST_F(OrderWindowTest, TheCustomerIsFoundByAnyPartOfTheNameAndShowsItsDues)
 {
     open();
-    box("TXT_CU_NAME")->setFocus();
+    controls().name.setFocus();
     type("ram");
     EXPECT_EQ(highlighted(list("List2")), "BALRAM");
     type("e");
     EXPECT_EQ(highlighted(list("List2")), "RAMESH");
     enter();
-    EXPECT_EQ(box("TXT_CU_NAME")->text(), "RAMESH");
-    EXPECT_EQ(box("TXTAD1")->text(), "MG Road");
-    EXPECT_EQ(box("TXTDUE_AMT")->text(), "500");
-    EXPECT_EQ(box("TXTDRCR")->text(), "Cr.");
-    EXPECT_EQ(focusName(), "TXTNAME");
+    EXPECT_EQ(controls().name.text(), "RAMESH");
+    EXPECT_EQ(controls().address1.text(), "MG Road");
+    EXPECT_EQ(controls().dueAmount.text(), "500");
+    EXPECT_EQ(controls().dueSide.text(), "Cr.");
+    EXPECT_EQ(focus(), &controls().staff);
 
-    box("TXT_CU_NAME")->setFocus();
+    controls().name.setFocus();
     for (int i = 0; i < 6; ++i)
         key(Qt::Key_Backspace);
     type("CASH");
     enter();
-    EXPECT_EQ(box("TXTDUE_AMT")->text(), "0");
-    EXPECT_EQ(box("TXTDRCR")->text(), "Dr.");
-    EXPECT_EQ(focusName(), "TXTAD1") << "the walk-in customer types an address";
+    EXPECT_EQ(controls().dueAmount.text(), "0");
+    EXPECT_EQ(controls().dueSide.text(), "Dr.");
+    EXPECT_EQ(focus(), &controls().address1) << "the walk-in customer types an address";
 }
 
 // The three windows of orders: the order, its cancel window and the warranty claim.
@@ -226,10 +226,10 @@ TEST_F(OrderWindowTest, F3InTheCustomerListOpensTheAccountMasterAsInTheNameBox)
     for (const OrderWindowKind& w : kOrderWindows) {
         SCOPED_TRACE(w.kind.windowName);
         open(w.mode, w.kind);
-        box("TXT_CU_NAME")->setFocus();
+        controls().name.setFocus();
         type("ra");
         key(Qt::Key_Down);
-        ASSERT_EQ(focusName(), "List2");
+        ASSERT_EQ(focus(), controls().customers.list());
         ASSERT_EQ(accountMasterWaitsFor(), std::nullopt);
         key(Qt::Key_F3);
         EXPECT_EQ(accountMasterWaitsFor(), masters::AccountCaller::Order)
@@ -248,15 +248,15 @@ TEST_F(OrderWindowTest, AnyOtherKeyInTheCustomerListGoesToTheStaffBoxTakingNothi
         for (const Qt::Key k : keysInList) {
             SCOPED_TRACE(std::string(w.kind.windowName) + " key " + std::to_string(k));
             open(w.mode, w.kind);
-            box("TXT_CU_NAME")->setFocus();
+            controls().name.setFocus();
             type("ra");
             key(Qt::Key_Down);
-            ASSERT_EQ(focusName(), "List2");
+            ASSERT_EQ(focus(), controls().customers.list());
             key(k);
-            EXPECT_EQ(focusName(), "TXTNAME");
+            EXPECT_EQ(focus(), &controls().staff);
             EXPECT_TRUE(list("List2")->isVisible());
-            EXPECT_EQ(box("TXT_CU_NAME")->text(), "ra");
-            EXPECT_EQ(box("TXTAD1")->text(), "");
+            EXPECT_EQ(controls().name.text(), "ra");
+            EXPECT_EQ(controls().address1.text(), "");
             ui::Windows::closeAll();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -283,24 +283,24 @@ TEST_F(OrderWindowTest, ARefusedKeyHighlightsTheRowAnyListOfTheWindowMatchedLast
         ASSERT_LT(salem, products.size());
         ASSERT_LT(code7, customers.size());
 
-        box("TXT_CU_NAME")->setFocus();
+        controls().name.setFocus();
         type("cas");
         ASSERT_EQ(highlighted(list("List2")), "CASH");
-        box("TXTNAME")->setFocus();
+        controls().staff.setFocus();
         type("x");
         EXPECT_EQ(highlightedRow(list("wlist")), cash) << "the customer list's match";
         type("sa");
         ASSERT_EQ(highlighted(list("wlist")), "Salem");
-        box("TXT_CU_NAME")->setFocus();
+        controls().name.setFocus();
         type("q");
-        EXPECT_EQ(box("TXT_CU_NAME")->text(), "cas") << "refused";
+        EXPECT_EQ(controls().name.text(), "cas") << "refused";
         EXPECT_EQ(highlightedRow(list("List2")), salem) << "the staff list's match";
         grid()->setFocus();
         grid()->setCurrentCell(1, 1);
         keys("q");
         EXPECT_EQ(highlightedRow(list("List1")), salem) << "the staff list's match";
         key(Qt::Key_Down);
-        EXPECT_EQ(focusName(), "List1");
+        EXPECT_EQ(focus(), &controls().items.list());
         EXPECT_EQ(highlightedRow(list("List1")), salem + 1) << "Down steps on from it";
         key(Qt::Key_Escape);
 
@@ -308,7 +308,7 @@ TEST_F(OrderWindowTest, ARefusedKeyHighlightsTheRowAnyListOfTheWindowMatchedLast
         keys("7");
         ASSERT_EQ(highlighted(list("List1")), "7");
         key(Qt::Key_Escape);
-        box("TXT_CU_NAME")->setFocus();
+        controls().name.setFocus();
         type("q");
         EXPECT_EQ(highlightedRow(list("List2")), code7) << "the product list's match";
         ui::Windows::closeAll();
@@ -322,7 +322,7 @@ TEST_F(OrderWindowTest, ARecalledOrderFillsAFreshWindowAndOffersItsSlip)
     open();
     grid()->setFocus();
     typeLine("CR", "11", "A2", "1");  // typed in the grid before the recall
-    box("txtkot")->setFocus();
+    controls().number.setFocus();
     retype("5");
     messages->answer(true);   // DISCARD THE UNSAVED LINES
     messages->answer(false);  // PRINT ORDER
@@ -331,16 +331,16 @@ TEST_F(OrderWindowTest, ARecalledOrderFillsAFreshWindowAndOffersItsSlip)
     for (int r = 1; r <= 3; ++r)
         EXPECT_EQ(cell(r, 1), QStringLiteral("L%1").arg(r));
     EXPECT_EQ(cell(4, 1), QString());
-    EXPECT_EQ(box("TXT_CU_NAME")->text(), "RAMESH");
-    EXPECT_EQ(box("TXTNAME")->text(), "Mysuru");
-    EXPECT_EQ(box("txtdt")->text(), "15/06/2024");
+    EXPECT_EQ(controls().name.text(), "RAMESH");
+    EXPECT_EQ(controls().staff.text(), "Mysuru");
+    EXPECT_EQ(controls().date.text(), "15/06/2024");
     EXPECT_TRUE(output.previewed.empty());
 
     // A billed order is shown, asked about, and never saved again.
     storeOrder(6, {1});
     billOrder(6, 57);
     messages->clear();
-    box("txtkot")->setFocus();
+    controls().number.setFocus();
     retype("6");
     messages->answer(true);
     enter();
@@ -360,8 +360,8 @@ TEST_F(OrderWindowTest, TheCancelModeShowsTheOrderAndCancelsItOnlyWhenToldTo)
     EXPECT_EQ(order->objectName(), "FRMNKOTCN");
     EXPECT_EQ(order->windowTitle(), "ORDER CANCEL");
     EXPECT_EQ(cell(0, 2), "MRP");
-    EXPECT_EQ(cell(1, 3, "MF3"), "8") << "the open orders are listed";
-    box("txtkot")->setFocus();
+    EXPECT_EQ(openCell(1, 3), "8") << "the open orders are listed";
+    controls().number.setFocus();
     retype("8");
     messages->answer(false);
     enter();
@@ -380,12 +380,12 @@ TEST_F(OrderWindowTest, TheCancelModeShowsTheOrderAndCancelsItOnlyWhenToldTo)
     EXPECT_EQ(rowCount(file, "KOT", "QTY = 9"), 0);
 
     messages->clear();
-    box("txtkot")->setFocus();
+    controls().number.setFocus();
     messages->answer(true);
     enter();
     EXPECT_EQ(rowCount(file, "KOT", "BLR = 2 AND QTY = 0 AND AMOUNT = 0"), 3);
     messages->clear();
-    box("txtkot")->setFocus();
+    controls().number.setFocus();
     enter();
     EXPECT_EQ(shown(), QStringList{entry::kOrderCancelled});
 }
@@ -396,7 +396,7 @@ TEST_F(OrderWindowTest, TheCancelWindowsLinesAreTypedWithoutMrpOrShadeAndStoredN
 {
     open(OrderWindow::Mode::Cancel);
     EXPECT_EQ(grid()->columnWidth(6), ui::px(1000));
-    EXPECT_EQ(cell(0, 5, "MF3"), "MRP");
+    EXPECT_EQ(openCell(0, 5), "MRP");
     EXPECT_EQ(order->findChild<QLabel*>("Label15"), nullptr) << "F5 prints nothing here";
     grid()->setFocus();
     grid()->setCurrentCell(1, 1);
@@ -423,7 +423,7 @@ TEST_F(OrderWindowTest, TheCancelWindowsLinesAreTypedWithoutMrpOrShadeAndStoredN
         EXPECT_EQ(grid()->col(), s.nextCol) << "Enter on column " << s.col;
     }
     EXPECT_EQ(cell(1, 2), "A1");
-    EXPECT_EQ(box("TXT_MSG")->text(), QString()) << "the grid's own Enter adds no piece";
+    EXPECT_EQ(controls().message.text(), QString()) << "the grid's own Enter adds no piece";
 
     grid()->setCurrentCell(1, 4);
     grid()->setFocus();
@@ -432,7 +432,7 @@ TEST_F(OrderWindowTest, TheCancelWindowsLinesAreTypedWithoutMrpOrShadeAndStoredN
     EXPECT_EQ(cell(1, 6), "25");
     EXPECT_EQ(grid()->row(), 2);
     EXPECT_EQ(grid()->col(), 1);
-    EXPECT_EQ(box("TXT_MSG")->text(), "CROWN-2 NOS");
+    EXPECT_EQ(controls().message.text(), "CROWN-2 NOS");
 
     key(Qt::Key_F5);
     EXPECT_TRUE(shown().isEmpty());
@@ -497,18 +497,18 @@ TEST_F(OrderWindowTest, TheCancelWindowListsEveryStaffAndItsRecallKeepsTheStaffB
     test::deleteCodes(masters::CodeMaster::District);
     addDistrict(1, "ANIL", "29", "Karnataka");
     open(OrderWindow::Mode::Cancel);
-    EXPECT_EQ(cell(1, 9, "MF3"), "RAMESH") << "the staff who is the customer is listed too";
+    EXPECT_EQ(openCell(1, 9), "RAMESH") << "the staff who is the customer is listed too";
 
-    box("TXTNAME")->setFocus();
+    controls().staff.setFocus();
     enters(2);  // the staff list opens on its first name, then takes it
-    ASSERT_EQ(box("TXTNAME")->text(), "ANIL");
-    box("txtkot")->setFocus();
+    ASSERT_EQ(controls().staff.text(), "ANIL");
+    controls().number.setFocus();
     retype("1");
     messages->answer(false);  // CANCEL ORDER
     enter();
     EXPECT_EQ(shown(), QStringList{"CANCEL ORDER"});
-    EXPECT_EQ(box("TXT_CU_NAME")->text(), "RAMESH");
-    EXPECT_EQ(box("TXTNAME")->text(), "ANIL") << "the order's staff is not shown";
+    EXPECT_EQ(controls().name.text(), "RAMESH");
+    EXPECT_EQ(controls().staff.text(), "ANIL") << "the order's staff is not shown";
 }
 
 TEST_F(OrderWindowTest, TheCancelWindowsStaffBoxKeepsToItsListOnEveryKey)
@@ -518,21 +518,21 @@ TEST_F(OrderWindowTest, TheCancelWindowsStaffBoxKeepsToItsListOnEveryKey)
     for (const char* staff : {"ANIL", "ANITA", "BALU"})
         addDistrict(++code, staff, "29", "Karnataka");
     open(OrderWindow::Mode::Cancel);
-    box("TXTNAME")->setFocus();
+    controls().staff.setFocus();
     key(Qt::Key_Up);
-    EXPECT_EQ(focusName(), "TXTNAME") << "Up leads to the customer number box, never shown";
+    EXPECT_EQ(focus(), &controls().staff) << "Up leads to the customer number box, never shown";
     key(Qt::Key_Down);
     EXPECT_FALSE(list("wlist")->isVisible()) << "Down does not show the list";
-    EXPECT_EQ(focusName(), "TXTNAME");
+    EXPECT_EQ(focus(), &controls().staff);
 
     type("ani");
     EXPECT_EQ(highlighted(list("wlist")), "ANIL");
     enter();
-    EXPECT_EQ(box("TXTNAME")->text(), "ANIL");
-    EXPECT_EQ(focusName(), "MF2");
-    box("TXTNAME")->setFocus();
+    EXPECT_EQ(controls().staff.text(), "ANIL");
+    EXPECT_EQ(focus(), grid());
+    controls().staff.setFocus();
     type("z");
-    EXPECT_EQ(box("TXTNAME")->text(), "ani") << "a refused key goes back to the typed prefix";
+    EXPECT_EQ(controls().staff.text(), "ani") << "a refused key goes back to the typed prefix";
 
     // A name taken out of the staff master since the window opened is not taken.
     test::deleteCode(masters::CodeMaster::District, QStringLiteral("BALU"));
@@ -541,9 +541,9 @@ TEST_F(OrderWindowTest, TheCancelWindowsStaffBoxKeepsToItsListOnEveryKey)
     type("b");
     ASSERT_EQ(highlighted(list("wlist")), "BALU");
     enter();
-    EXPECT_EQ(focusName(), "wlist") << "the list is offered again";
+    EXPECT_EQ(focus(), controls().staffs.list()) << "the list is offered again";
     EXPECT_EQ(highlighted(list("wlist")), "ANIL");
-    EXPECT_EQ(box("TXTNAME")->text(), "b");
+    EXPECT_EQ(controls().staff.text(), "b");
 }
 
 TEST_F(OrderWindowTest, TheMessageGoesToTheMobileEncoded)
@@ -552,15 +552,15 @@ TEST_F(OrderWindowTest, TheMessageGoesToTheMobileEncoded)
     db::installSettings().setValue("sms/address", gateway.address());
     db::installSettings().setValue("sms/authkey", "KEY1");
     open();
-    box("TXT_MOB")->setText("9876543210");
-    box("TXT_MSG")->setText("CROWN-2 NOS, CAP");
+    controls().mobile.setText("9876543210");
+    controls().message.setText("CROWN-2 NOS, CAP");
     click("SEND");
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown().contains(exchange::kMessageSent); }, 5000));
     EXPECT_TRUE(gateway.body().contains("message=CROWN%2D2+NOS%2C+CAP")) << gateway.body().data();
     EXPECT_TRUE(gateway.body().contains("mobiles=919876543210"));
 
     messages->clear();
-    box("TXT_MOB")->clear();
+    controls().mobile.clear();
     click("SEND");
     EXPECT_EQ(shown(), QStringList{exchange::kNoValidMobile});
 
@@ -572,7 +572,7 @@ TEST_F(OrderWindowTest, TheMessageGoesToTheMobileEncoded)
     }
     db::installSettings().setValue("sms/address", closed);
     messages->clear();
-    box("TXT_MOB")->setText("9876543210");
+    controls().mobile.setText("9876543210");
     click("SEND");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shown().isEmpty(); }, 5000));
     EXPECT_TRUE(shown().first().startsWith("ERROR ")) << shown().join(u'|').toStdString();
@@ -601,8 +601,8 @@ TEST_F(OrderWindowTest, TheOrderWindowSendsNinetyOneAndTheMobileAsTyped)
         SCOPED_TRACE(c.typed);
         messages->clear();
         const auto before = gateway.bodies().size();
-        box("TXT_MOB")->setText(QString::fromLatin1(c.typed));
-        box("TXT_MSG")->setText("Sorry");
+        controls().mobile.setText(QString::fromLatin1(c.typed));
+        controls().message.setText("Sorry");
         click("SEND");
         if (!c.sent) {
             EXPECT_EQ(shown(), QStringList{exchange::kNoValidMobile});
@@ -617,7 +617,7 @@ TEST_F(OrderWindowTest, TheOrderWindowSendsNinetyOneAndTheMobileAsTyped)
         EXPECT_TRUE(gateway.bodies().last().contains(c.sent)) << gateway.bodies().last().data();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !shown().isEmpty(); }, 5000));
         EXPECT_EQ(shown(), QStringList{exchange::kMessageSent});
-        EXPECT_EQ(box("TXT_MOB")->text(), QString::fromLatin1(c.typed)) << "the box keeps it";
+        EXPECT_EQ(controls().mobile.text(), QString::fromLatin1(c.typed)) << "the box keeps it";
     }
     db::installSettings().remove("sms");
 }
@@ -646,8 +646,8 @@ TEST_F(OrderWindowTest, TheCancelAndClaimWindowsSendTheMobileAsTyped)
                      {" 0044207946095  ", "&mobiles=0044207946095&message=Sorry&"}};
         for (const auto& c : cases) {
             messages->clear();
-            box("TXT_MOB")->setText(QString::fromLatin1(c.typed));
-            box("TXT_MSG")->setText("Sorry");
+            controls().mobile.setText(QString::fromLatin1(c.typed));
+            controls().message.setText("Sorry");
             click("SEND");
             ASSERT_TRUE(
                 QTest::qWaitFor([&] { return shown().contains(exchange::kMessageSent); }, 5000))
@@ -656,12 +656,12 @@ TEST_F(OrderWindowTest, TheCancelAndClaimWindowsSendTheMobileAsTyped)
             EXPECT_TRUE(gateway.bodies().last().contains(c.sent))
                 << order->objectName().toStdString() << " " << c.typed << " "
                 << gateway.bodies().last().data();
-            EXPECT_EQ(box("TXT_MOB")->text(), QString::fromLatin1(c.typed)) << "the box keeps it";
+            EXPECT_EQ(controls().mobile.text(), QString::fromLatin1(c.typed)) << "the box keeps it";
         }
         for (const char* empty : {"", "   "}) {
             messages->clear();
             const qsizetype sent = gateway.bodies().size();
-            box("TXT_MOB")->setText(QString::fromLatin1(empty));
+            controls().mobile.setText(QString::fromLatin1(empty));
             click("SEND");
             EXPECT_EQ(shown(), QStringList{exchange::kNoValidMobile}) << "[" << empty << "]";
             EXPECT_EQ(gateway.bodies().size(), sent) << "nothing goes out";
@@ -676,8 +676,8 @@ TEST_F(OrderWindowTest, TheOpenListHoldsTheNewestOrdersPastFiveThousandRows)
     for (qint64 k = 1; k <= 2600; ++k)
         test::storeOrder(entry::kOrderKind, {k, kOrderDay, QStringLiteral("RAMESH")}, {{"CAP"}});
     open();
-    EXPECT_EQ(cell(5199, 3, "MF3"), "2600");
-    EXPECT_EQ(cell(5200, 4, "MF3"), "TOTAL ITEM = 1");
+    EXPECT_EQ(openCell(5199, 3), "2600");
+    EXPECT_EQ(openCell(5200, 4), "TOTAL ITEM = 1");
 }
 
 // DELETE asks nobody's type. The order it takes is the stored one of the number box, shown and
@@ -691,7 +691,7 @@ TEST_F(OrderWindowTest, DeleteShowsAndNamesTheStoredOrderAndRemovesItOnYesWhoeve
                          {{item, 2, 75}, {item, 2, 75}});
     }
     open();
-    box("txtkot")->setFocus();
+    controls().number.setFocus();
     retype("5");
     messages->answer(false);  // PRINT ORDER
     enter();
@@ -701,13 +701,13 @@ TEST_F(OrderWindowTest, DeleteShowsAndNamesTheStoredOrderAndRemovesItOnYesWhoeve
 
     // A number written over the recalled one: that order comes up first, unprinted.
     test::session().USER_TYPE = QStringLiteral("SADM");
-    box("txtkot")->setText("6");
+    controls().number.setText("6");
     messages->clear();
     messages->answer(false);
     button("Command5")->click();  // on the hidden frame
     EXPECT_EQ(shown(), QStringList{question.arg("6", "BALRAM")});
     EXPECT_EQ(cell(1, 1), "BRIDGE") << "the order is on the screen before the question";
-    EXPECT_EQ(box("TXT_CU_NAME")->text(), "BALRAM");
+    EXPECT_EQ(controls().name.text(), "BALRAM");
     EXPECT_TRUE(output.previewed.empty());
     EXPECT_EQ(rowCount(file, "KOT", "KOT_NO = 6"), 2);
 
@@ -719,7 +719,7 @@ TEST_F(OrderWindowTest, DeleteShowsAndNamesTheStoredOrderAndRemovesItOnYesWhoeve
     for (const auto& d : deletes) {
         SCOPED_TRACE(d.userType);
         test::session().USER_TYPE = QString::fromLatin1(d.userType);
-        box("txtkot")->setText(QString::fromLatin1(d.number));
+        controls().number.setText(QString::fromLatin1(d.number));
         messages->clear();
         messages->answer(true);
         button("Command5")->click();
@@ -727,18 +727,18 @@ TEST_F(OrderWindowTest, DeleteShowsAndNamesTheStoredOrderAndRemovesItOnYesWhoeve
         EXPECT_EQ(rowCount(file, "KOT", QStringLiteral("KOT_NO = %1").arg(d.number)), 0);
     }
     // The window keeps its boxes and grid as they stood; the open list loses the order.
-    EXPECT_EQ(box("txtkot")->text(), "5");
-    EXPECT_EQ(box("TXT_CU_NAME")->text(), "RAMESH");
+    EXPECT_EQ(controls().number.text(), "5");
+    EXPECT_EQ(controls().name.text(), "RAMESH");
     EXPECT_EQ(cell(1, 1), "CROWN");
-    EXPECT_EQ(cell(1, 3, "MF3"), QString());
+    EXPECT_EQ(openCell(1, 3), QString());
 
     messages->clear();
-    box("txtkot")->setText("9");
+    controls().number.setText("9");
     button("Command5")->click();
     EXPECT_EQ(shown(), QStringList{entry::kOrderNotFound});
     for (const char* nothing : {"0", "", "ab"}) {
         messages->clear();
-        box("txtkot")->setText(QString::fromLatin1(nothing));
+        controls().number.setText(QString::fromLatin1(nothing));
         button("Command5")->click();
         EXPECT_EQ(shown(), QStringList()) << nothing;
     }
@@ -764,15 +764,15 @@ TEST_F(OrderWindowTest, ACustomerFoundByTheShownNameOpensTheBillInformationWhenT
             test::settings().D_BILL_INFO_SHOW = show;
             open(w.mode, *w.kind);
             SCOPED_TRACE(order->objectName().toStdString() + (show > 0 ? " shown" : " not shown"));
-            box("txtkot")->setFocus();
+            controls().number.setFocus();
             retype("5");
             messages->setDefaultAnswer(false);  // no slip, no cancel, no invoice
             enter();
-            ASSERT_EQ(box("TXT_CU_NAME")->text(), "RAMESH");
+            ASSERT_EQ(controls().name.text(), "RAMESH");
             grid()->setCurrentCell(2, 3);
-            box("TXT_CU_NAME")->setFocus();
+            controls().name.setFocus();
             enter();
-            EXPECT_EQ(box("TXTDUE_AMT")->text(), "500");
+            EXPECT_EQ(controls().dueAmount.text(), "500");
             auto* info = ui::Windows::find<ui::BillInformationDialog>();
             if (show > 0) {
                 ASSERT_NE(info, nullptr);
@@ -786,12 +786,12 @@ TEST_F(OrderWindowTest, ACustomerFoundByTheShownNameOpensTheBillInformationWhenT
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 EXPECT_EQ(ui::Windows::find<ui::BillInformationDialog>(), nullptr);
                 activate(opener);
-                EXPECT_EQ(focusName(), "MF2");
+                EXPECT_EQ(focus(), grid());
                 EXPECT_EQ(grid()->row(), 1);
                 EXPECT_EQ(grid()->col(), 1);
             } else {
                 EXPECT_EQ(info, nullptr);
-                EXPECT_EQ(focusName(), "MF2");
+                EXPECT_EQ(focus(), grid());
                 EXPECT_EQ(grid()->row(), 2);
                 EXPECT_EQ(grid()->col(), 3);
             }
@@ -818,7 +818,7 @@ TEST_F(OrderWindowTest, EnterOnTheNumberOfTheOrderOnTheScreenReadsItAgain)
                           Case{&entry::kClaimKind, "PRINT WARRANTY INVOICE", false}}) {
         open(OrderWindow::Mode::Entry, *c.kind);
         SCOPED_TRACE(order->objectName().toStdString());
-        box("txtkot")->setFocus();
+        controls().number.setFocus();
         retype("5");
         messages->clear();
         messages->setDefaultAnswer(false);
@@ -828,10 +828,10 @@ TEST_F(OrderWindowTest, EnterOnTheNumberOfTheOrderOnTheScreenReadsItAgain)
         if (c.cancelledMeanwhile) {
             ASSERT_TRUE(entry::OrderStore(*c.kind, test::workingBooks()).cancel(5).done);
         }
-        box("txtkot")->setFocus();
+        controls().number.setFocus();
         enter();
         EXPECT_EQ(shown(), (QStringList{c.question, c.question}));
-        EXPECT_EQ(box("txtkot")->text(), "5");
+        EXPECT_EQ(controls().number.text(), "5");
         EXPECT_EQ(cell(1, 4), c.cancelledMeanwhile ? "0" : "1");
         EXPECT_EQ(cell(1, 6), c.cancelledMeanwhile ? "0" : "10");
         ui::Windows::closeAll();
@@ -859,20 +859,20 @@ TEST_F(OrderWindowTest, TheOpenListRefilledShorterKeepsNothingOfTheLongerOne)
     storeOrder(5, {1, 2, 3});
     storeOrder(6, {1});
     open();
-    ASSERT_EQ(cell(4, 4, "MF3"), "TOTAL ITEM = 3");
-    ASSERT_EQ(cell(6, 4, "MF3"), "TOTAL ITEM = 1");
+    ASSERT_EQ(openCell(4, 4), "TOTAL ITEM = 3");
+    ASSERT_EQ(openCell(6, 4), "TOTAL ITEM = 1");
     billOrder(5, 3);
     header("bal");
     typeLine("CR", "11", "A2", "1");
     messages->answer(false);  // PRINT ORDER
     key(Qt::Key_F5);
     ASSERT_EQ(rowCount(file, "KOT", "KOT_NO = 7"), 1);
-    EXPECT_EQ(cell(1, 3, "MF3"), "6");
-    EXPECT_EQ(cell(3, 3, "MF3"), "7");
-    EXPECT_EQ(cell(4, 4, "MF3"), "TOTAL ITEM = 1");
+    EXPECT_EQ(openCell(1, 3), "6");
+    EXPECT_EQ(openCell(3, 3), "7");
+    EXPECT_EQ(openCell(4, 4), "TOTAL ITEM = 1");
     for (int r : {5, 6})
         for (int c = 1; c <= 9; ++c)
-            EXPECT_EQ(cell(r, c, "MF3"), QString()) << r << "," << c;
+            EXPECT_EQ(openCell(r, c), QString()) << r << "," << c;
 }
 
 TEST_F(ClaimWindowTest, OpensAsTheWarrantyClaimWithItsOwnColumnsAndTheSettingsTaxInItsHiddenBox)
@@ -882,14 +882,14 @@ TEST_F(ClaimWindowTest, OpensAsTheWarrantyClaimWithItsOwnColumnsAndTheSettingsTa
     EXPECT_EQ(order->windowTitle(), "WARRANTY CLAIM");
     EXPECT_EQ(find<QLabel>("Label1")->text(), "CASE NO");
     EXPECT_EQ(find<QLabel>("Label10")->text(), "PRESS F5 TO PRINT KOT");
-    EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(controls().number.text(), "1");
     EXPECT_EQ(grid()->cols(), 14);
     EXPECT_EQ(cell(0, 2), "TOOTH NO.");
     EXPECT_EQ(cell(0, 12), "VERFICATION CODE");
-    EXPECT_EQ(cell(0, 3, "MF3"), "CASE NO");
-    EXPECT_EQ(cell(0, 11, "MF3"), "VERFICATION CODE");
-    EXPECT_EQ(box("TXTTXP")->text(), "5") << "the settings' tax per cent";
-    EXPECT_EQ(box("TXTDISP")->text(), QString());
+    EXPECT_EQ(openCell(0, 3), "CASE NO");
+    EXPECT_EQ(openCell(0, 11), "VERFICATION CODE");
+    EXPECT_EQ(controls().tax.text(), "5") << "the settings' tax per cent";
+    EXPECT_EQ(controls().discount.text(), QString());
     for (const char* hidden : {"TXTTXP", "TXTDISP"})
         EXPECT_FALSE(box(hidden)->isVisible()) << hidden;
 }
@@ -906,7 +906,7 @@ TEST_F(ClaimWindowTest, AClaimWithoutAnAmountIsSavedWithoutAReceiptAndListed)
         enter();
     }
     EXPECT_EQ(grid()->row(), 2) << "the quantity finishes the line";
-    EXPECT_EQ(box("TXT_MSG")->text(), "ZIRCONIA-1 NOS SHADE A2");
+    EXPECT_EQ(controls().message.text(), "ZIRCONIA-1 NOS SHADE A2");
     // Back up to the line's LAB, then Enter walks on to the verification code.
     key(Qt::Key_Up);
     for (int col = 1; col < 10; ++col)
@@ -920,7 +920,7 @@ TEST_F(ClaimWindowTest, AClaimWithoutAnAmountIsSavedWithoutAReceiptAndListed)
     keys("V9");
     enter();
     EXPECT_EQ(grid()->row(), 2);
-    EXPECT_EQ(box("TXT_MSG")->text(), "ZIRCONIA-1 NOS SHADE A2") << "one piece a line";
+    EXPECT_EQ(controls().message.text(), "ZIRCONIA-1 NOS SHADE A2") << "one piece a line";
     key(Qt::Key_F5);
     EXPECT_EQ(shown(), QStringList()) << "no line has an amount: no receipt is offered";
     EXPECT_TRUE(output.previewed.empty());
@@ -929,14 +929,14 @@ TEST_F(ClaimWindowTest, AClaimWithoutAnAmountIsSavedWithoutAReceiptAndListed)
                               .arg(db::yt("KOT_WR")))
                   .toString(),
               "ZIRCONIA|0.0|Smile Lab|W-77|V9|Mandya");
-    EXPECT_EQ(box("txtkot")->text(), "2");
-    EXPECT_EQ(box("TXTTXP")->text(), "5") << "the settings' tax per cent again after the save";
-    EXPECT_EQ(box("TXTDISP")->text(), QString());
-    EXPECT_EQ(cell(1, 4, "MF3"), "ZIRCONIA");
-    EXPECT_EQ(cell(1, 9, "MF3"), "Smile Lab");
-    EXPECT_EQ(cell(2, 4, "MF3"), "TOTAL ITEM = 1");
-    EXPECT_EQ(grid("MF3")->cellColour(2, 7), QColor(239, 228, 170)) << "the closing total";
-    EXPECT_EQ(grid("MF3")->cellColour(2, 9), QColor(Qt::white)) << "the lab is no staff cell";
+    EXPECT_EQ(controls().number.text(), "2");
+    EXPECT_EQ(controls().tax.text(), "5") << "the settings' tax per cent again after the save";
+    EXPECT_EQ(controls().discount.text(), QString());
+    EXPECT_EQ(openCell(1, 4), "ZIRCONIA");
+    EXPECT_EQ(openCell(1, 9), "Smile Lab");
+    EXPECT_EQ(openCell(2, 4), "TOTAL ITEM = 1");
+    EXPECT_EQ(controls().open.cellColour(2, 7), QColor(239, 228, 170)) << "the closing total";
+    EXPECT_EQ(controls().open.cellColour(2, 9), QColor(Qt::white)) << "the lab is no staff cell";
 }
 
 TEST_F(ClaimWindowTest, EachTotalCellTheCursorLeavesInTheOpenListTurnsWhite)
@@ -962,9 +962,9 @@ TEST_F(ClaimWindowTest, EachTotalCellTheCursorLeavesInTheOpenListTurnsWhite)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lastCol);
         open(OrderWindow::Mode::Entry, c.kind);
-        Grid* list = grid("MF3");
-        ASSERT_EQ(cell(c.between, 4, "MF3"), QStringLiteral("TOTAL ITEM = %1").arg(c.between - 1));
-        ASSERT_EQ(cell(c.closing, 4, "MF3"), "TOTAL ITEM = 1");
+        Grid* list = &controls().open;
+        ASSERT_EQ(openCell(c.between, 4), QStringLiteral("TOTAL ITEM = %1").arg(c.between - 1));
+        ASSERT_EQ(openCell(c.closing, 4), "TOTAL ITEM = 1");
         for (int col : c.beigeBetween)
             ASSERT_EQ(list->cellColour(c.between, col), beige) << col;
         ASSERT_EQ(list->cellColour(c.closing, 7), beige);
@@ -995,9 +995,9 @@ TEST_F(ClaimWindowTest, TheQuantitysEnterFinishesTheLineAndAddsItsPieceToTheMess
     EXPECT_EQ(cell(1, 6), "25");
     EXPECT_EQ(grid()->row(), 2);
     EXPECT_EQ(grid()->col(), 1);
-    EXPECT_EQ(box("TXT_MSG")->text(), "CROWN-2 NOS SHADE A2");
+    EXPECT_EQ(controls().message.text(), "CROWN-2 NOS SHADE A2");
     key(Qt::Key_Down);
-    EXPECT_EQ(box("TXT_MSG")->text(), "CROWN-2 NOS SHADE A2");
+    EXPECT_EQ(controls().message.text(), "CROWN-2 NOS SHADE A2");
 }
 
 // A picked product's amount is one times its price as it stands, a third decimal kept, by the
@@ -1031,7 +1031,7 @@ TEST_F(ClaimWindowTest, APickedProductsAmountIsItsPriceUnrounded)
             keys(typed);
             key(Qt::Key_Down);
             key(Qt::Key_Up);
-            ASSERT_EQ(focusName(), "List1");
+            ASSERT_EQ(focus(), &controls().items.list());
             enter();  // the pick list's Enter
             EXPECT_EQ(cell(row, 1), p.name);
             EXPECT_EQ(cell(row, 6), p.amount) << "by the pick list";
@@ -1058,18 +1058,18 @@ TEST_F(ClaimWindowTest, ARecalledClaimOffersItsInvoiceOnlyWhenItsMarkIsANumber)
     storeClaim(6);
     olderClaim(7, -1);
     openClaims();
-    box("txtkot")->setFocus();
+    controls().number.setFocus();
     retype("5");
     enter();
     EXPECT_EQ(shown(), QStringList()) << "an empty mark asks nothing";
     EXPECT_EQ(cell(1, 10), "Smile Lab");
-    box("txtkot")->setFocus();
+    controls().number.setFocus();
     retype("7");
     enter();
     EXPECT_EQ(shown(), QStringList()) << "a negative mark asks nothing";
-    EXPECT_EQ(box("txtkot")->text(), "7");
+    EXPECT_EQ(controls().number.text(), "7");
     EXPECT_EQ(cell(1, 1), "CROWN");
-    box("txtkot")->setFocus();
+    controls().number.setFocus();
     retype("6");
     test::settings().D_RPT_PV = 0;
     messages->answer(true);
@@ -1082,10 +1082,10 @@ TEST_F(ClaimWindowTest, TheHiddenCustomerNumberFollowsTheRecalledClaim)
 {
     storeClaim(5, 7);
     openClaims();
-    QLineEdit* table = box("TXTTBL");
+    QLineEdit* table = &controls().table;
     EXPECT_FALSE(table->isVisible());
     EXPECT_EQ(table->text(), QString());
-    box("txtkot")->setFocus();
+    controls().number.setFocus();
     retype("5");
     enter();
     EXPECT_EQ(table->text(), "7");
@@ -1107,7 +1107,7 @@ TEST_F(ClaimWindowTest, AClaimDatedOutsideTheYearStaysInTheWindowUnsaved)
     header("bal");
     keys("BR");
     enter();
-    box("txtdt")->setFocus();
+    controls().date.setFocus();
     retype("01012020");
     grid()->setFocus();
     key(Qt::Key_F5);
@@ -1125,7 +1125,7 @@ TEST_F(ClaimWindowTest, AProductRenamedSinceTheWindowOpenedIsNotFound)
     grid()->setCurrentCell(1, 1);
     keys("CR");
     key(Qt::Key_Down);
-    ASSERT_EQ(focusName(), "List1");
+    ASSERT_EQ(focus(), &controls().items.list());
     key(Qt::Key_Up);
     EXPECT_EQ(highlighted(list("List1")), "CROWN");
     enter();
@@ -1164,11 +1164,11 @@ TEST_F(ClaimWindowTest, ThePickListsF3OpensNothingAndTheCellBoxsF3HandsTheProduc
     grid()->setCurrentCell(2, 1);
     keys("CR");
     key(Qt::Key_Down);
-    ASSERT_EQ(focusName(), "List1");
+    ASSERT_EQ(focus(), &controls().items.list());
     key(Qt::Key_F3);
     EXPECT_EQ(ui::Windows::find<ui::ProductMasterWindow>(), nullptr)
         << "F3 in the pick list opens no window";
-    EXPECT_EQ(focusName(), "List1");
+    EXPECT_EQ(focus(), &controls().items.list());
     key(Qt::Key_Escape);
     keys("CR");
     key(Qt::Key_F3);
@@ -1200,15 +1200,15 @@ TEST_F(OrderWindowTest, TheCancelAndClaimDatesTakeAnyTextAndGoOnToTheCustomer)
         for (const Case& c : {Case{"99/99/9999", false}, Case{"31/02/2024", false}, Case{"", false},
                               Case{"99/99/9999", true}}) {
             messages->clear();
-            box("txtdt")->setFocus();
+            controls().date.setFocus();
             retype(QString::fromLatin1(c.typed));
             if (c.byClick)
-                QTest::mouseClick(box("TXTNAME"), Qt::LeftButton);
+                QTest::mouseClick(&controls().staff, Qt::LeftButton);
             else
                 enter();
             QCoreApplication::processEvents();
-            EXPECT_EQ(focusName(), "TXT_CU_NAME") << order->objectName().toStdString() << " "
-                                                  << c.typed << (c.byClick ? " click" : "");
+            EXPECT_EQ(focus(), &controls().name) << order->objectName().toStdString() << " "
+                                                 << c.typed << (c.byClick ? " click" : "");
             EXPECT_EQ(shown(), QStringList())
                 << order->objectName().toStdString() << " " << c.typed;
         }
@@ -1229,17 +1229,17 @@ TEST_F(OrderWindowTest, TheDateBoxTakesTheFocusColourAndLosesItOnAChangeOrLeavin
         else
             open(OrderWindow::Mode::Entry, entry::kClaimKind);
         SCOPED_TRACE(order->objectName().toStdString());
-        QLineEdit* date = box("txtdt");
+        QLineEdit* date = &controls().date;
         date->setFocus();
         EXPECT_EQ(ui::FocusPaint::colour(date), red) << "on focus";
         QTest::keyClick(date, Qt::Key_Home);
         type("1");
         EXPECT_EQ(ui::FocusPaint::colour(date), white) << "on a change";
-        box("txtkot")->setFocus();
+        controls().number.setFocus();
         date->setFocus();
         EXPECT_EQ(ui::FocusPaint::colour(date), red) << "on focus again";
         key(Qt::Key_Tab);
-        EXPECT_NE(focusName(), "txtdt");
+        EXPECT_NE(focus(), &controls().date);
         EXPECT_EQ(ui::FocusPaint::colour(date), white) << "left";
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -53,7 +53,8 @@ protected:
     }
     static void save(vouchers::Voucher v)
     {
-        const vouchers::StoreResult r = vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
+        const vouchers::StoreResult r =
+            vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
     }
 };
@@ -98,8 +99,8 @@ TEST_F(VoucherListKeyWalk, TheReceiptListOpensAReceiptByEnter)
 }
 
 // The order list: it opens with the cursor on its END row; a total row keeps its colour as the
-// cursor passes it; Enter on an order's head row opens the order with the list's cursor on the
-// number's column.
+// cursor passes it; Enter on an order's head row opens the order window on the order's number,
+// with the list's cursor on the number's column; the order comes back as the box is left.
 TEST_F(VoucherListKeyWalk, TheOrderListKeepsItsTotalRowsAndOpensAnOrderByEnter)
 {
     ASSERT_NO_FATAL_FAILURE(storeOrder());
@@ -110,11 +111,9 @@ TEST_F(VoucherListKeyWalk, TheOrderListKeepsItsTotalRowsAndOpensAnOrderByEnter)
            {"MF2 1,4\x04",
             "FRMODLIST/MF2 1,4",
             {{"FRMODLIST/MF2 3,4 colour", kTotal}, {"FRMODLIST/MF2 1,4 colour", kCursor}}},
-           {"\n",
-            "FRMNKOT/txtkot",
-            {{"FRMNKOT/txtkot", "1"}, {"FRMODLIST/MF2 cursor", "1,2"}},
-            {"PRINT ORDER"},
-            false}}});
+           // The order comes back as its number box is left, normally on Enter.
+           {"\n", "FRMNKOT/txtkot", {{"FRMNKOT/txtkot", "1"}, {"FRMODLIST/MF2 cursor", "1,2"}}},
+           {"\n", "FRMNKOT/txtdt", {}, {"PRINT ORDER"}, false}}});
 }
 
 }  // namespace

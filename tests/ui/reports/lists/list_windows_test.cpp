@@ -75,7 +75,8 @@ struct Lists {
                         std::vector<vouchers::VoucherLine> lines)
     {
         vouchers::Voucher v = makeVoucher(kind, number, kListDay, std::move(lines));
-        const vouchers::StoreResult saved = vouchers::VoucherStore(kind, test::workingBooks()).save(v);
+        const vouchers::StoreResult saved =
+            vouchers::VoucherStore(kind, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     }
 
@@ -89,7 +90,8 @@ struct Lists {
         v.receipt.payMode = QStringLiteral("CASH");
         for (const auto& [bill, amount] : bills)
             v.lines.push_back(vouchers::receiptLine(QStringLiteral("AGAINST BILL"), amount, bill));
-        const vouchers::StoreResult saved = vouchers::VoucherStore(kind, test::workingBooks()).save(v);
+        const vouchers::StoreResult saved =
+            vouchers::VoucherStore(kind, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     }
 
@@ -568,7 +570,8 @@ TEST(AccountVoucherListWindow, TheReceiptTagListsTheReceiptsUnderTheirOwnTitle)
         v.receipt.payMode = QStringLiteral("CASH");
         for (double amount : amounts)
             v.lines.push_back(vouchers::receiptLine(QStringLiteral("ON ACCOUNT"), amount));
-        const vouchers::StoreResult saved = vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
+        const vouchers::StoreResult saved =
+            vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     }
     ui::Opening receipts;
@@ -698,6 +701,8 @@ TEST(OrderListWindow, OrdersWithTotalsPartyRebuildAndEnterOpensTheOrder)
     auto* order = qobject_cast<OrderWindow*>(shownWindow("FRMNKOT"));
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(order->findChild<QLineEdit*>(QStringLiteral("txtkot"))->text(), "40000");
+    // The order comes back as its number box is left, normally on Enter.
+    QTest::keyClick(&order->controls().number, Qt::Key_Return);
     EXPECT_EQ(order->order().number, 40000);
     order->close();
 
@@ -721,6 +726,7 @@ TEST(OrderListWindow, OrdersWithTotalsPartyRebuildAndEnterOpensTheOrder)
     enterOnRow(w, 1);
     order = qobject_cast<OrderWindow*>(shownWindow("FRMNKOT"));
     ASSERT_NE(order, nullptr);
+    QTest::keyClick(&order->controls().number, Qt::Key_Return);
     EXPECT_EQ(order->order().number, 5);
 }
 
@@ -769,6 +775,7 @@ TEST(OrderListWindow, TheClaimListKeepsItsColumnsAndEnterOpensTheClaim)
     enterOnRow(w, 1);
     auto* claim = qobject_cast<OrderWindow*>(shownWindow("FRMNKOT_WR"));
     ASSERT_NE(claim, nullptr);
+    QTest::keyClick(&claim->controls().number, Qt::Key_Return);
     EXPECT_EQ(claim->order().number, 13);
 }
 

@@ -1,0 +1,153 @@
+#include "ui/entry/order_host.h"
+
+#include "engine/entry/order_kind.h"
+#include "ui/entry_parts/item_key_event.h"
+#include "ui/kit/current_books.h"
+#include "ui/kit/date_box.h"
+#include "ui/kit/focus_paint.h"
+#include "ui/kit/keys.h"
+#include "ui/kit/leave_action.h"
+#include "ui/kit/messages.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace lekha::ui {
+
+using entry::EntryField;
+
+namespace {
+
+const entry::EntryChoices& choicesOf(const entry::OrderKind& kind)
+{
+    return *entry::entryChoicesNamed(kind.windowName);
+}
+
+}  // namespace
+
+OrderEntryHost::OrderEntryHost(QWidget* window, const entry::OrderKind& kind, bool cancels,
+                               Boxes boxes, entry::Order& order, WindowSide side)
+    : QObject(window),
+      m_window(window),
+      m_boxes(boxes),
+      m_side(std::move(side)),
+      m_store(kind, &ui::currentBooks, cancels),
+      m_flow(choicesOf(kind), nullptr, order, *this, *this, m_store, *this)
+{
+    m_boxes.number.installEventFilter(this);
+    m_boxes.date.installEventFilter(this);
+    // The user's own moves read the number once the move is over.
+    LeaveAction::install(&m_boxes.number, [this] { m_flow.left(EntryField::Number); });
+}
+
+bool OrderEntryHost::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool number = watched == &m_boxes.number;
+    if (event->type() == QEvent::FocusOut) {
+        if (!m_window->isVisible() || m_moving)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool away = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+                          reason == Qt::MenuBarFocusReason;
+        if (number) {
+            // The program's own moves read it at once.
+            if (!userMovedFocus(event) && !away)
+                m_flow.left(EntryField::Number);
+        } else {
+            m_flow.takeDate();
+            if (userMovedFocus(event) && !away)
+                m_flow.left(EntryField::Date);
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress || !m_window->isVisible())
+        return false;
+    const std::optional<entry::EntryKey> key = entryKeyOf(static_cast<QKeyEvent*>(event));
+    return key && m_flow.key(number ? EntryField::Number : EntryField::Date, *key);
+}
+
+QString OrderEntryHost::text(EntryField box) const
+{
+    if (box == EntryField::Number)
+        return m_boxes.number.text();
+    if (box == EntryField::Date)
+        return m_boxes.date.dateText();
+    return {};
+}
+
+void OrderEntryHost::setText(EntryField box, const QString& text)
+{
+    if (box == EntryField::Number) {
+        m_boxes.number.setText(text);
+    } else if (box == EntryField::Date) {
+        m_boxes.date.clearDate();
+        m_boxes.date.setDateText(text);
+    }
+}
+
+bool OrderEntryHost::isEnabled(EntryField box) const
+{
+    return box != EntryField::Number || m_boxes.number.isEnabled();
+}
+
+void OrderEntryHost::setEnabled(EntryField box, bool enabled)
+{
+    if (box == EntryField::Number)
+        m_boxes.number.setEnabled(enabled);
+}
+
+void OrderEntryHost::focus(EntryField box, int)
+{
+    // The flow's own move out of the number box reads nothing more.
+    m_moving = true;
+    if (box == EntryField::Number) {
+        if (m_boxes.number.isEnabled())
+            m_boxes.number.setFocus(Qt::OtherFocusReason);
+    } else if (box == EntryField::Date) {
+        m_boxes.date.setFocus(Qt::OtherFocusReason);
+    } else {
+        m_side.focus(box);
+    }
+    m_moving = false;
+}
+
+void OrderEntryHost::focusBack(EntryField box)
+{
+    QTimer::singleShot(0, this, [this, box] { focus(box, 0); });
+}
+
+bool OrderEntryHost::isShown() const
+{
+    return m_window->isVisible();
+}
+
+void OrderEntryHost::close()
+{
+    m_window->close();
+}
+
+bool OrderEntryHost::ask(const QString& question)
+{
+    return ui::ask(question);
+}
+
+void OrderEntryHost::tell(const QString& message)
+{
+    ui::tell(message);
+}
+
+void OrderEntryHost::tellFailure(const QString& message)
+{
+    ui::tell(message, {}, Messages::Icon::Critical);
+}
+
+entry::EntryPrinted OrderEntryHost::print(qint64 number, Why)
+{
+    // The slip tells its own failure; shown, it reads the print hand-shake.
+    m_side.showSlip(number);
+    return {.error = {}, .readsHandShake = true};
+}
+
+}  // namespace lekha::ui

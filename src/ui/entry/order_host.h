@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/entry/entry_flow.h"
+#include "engine/entry/order.h"
+
+#include <QObject>
+
+#include <functional>
+#include <span>
+
+class QLineEdit;
+class QWidget;
+
+namespace lekha::entry {
+struct OrderKind;
+}
+
+namespace lekha::ui {
+
+class DateBox;
+
+// The order, order cancel and claim windows as their flow (entry::OrderEntryFlow) sees them:
+// the number and date boxes and their keys, the window's drawing of a recalled order and its
+// clearing, its messages through the message sink and its slip; the orders themselves in the
+// kind's store. The window's own boxes (mobile, customer, staff, message) keep their keys.
+class OrderEntryHost : public QObject,
+                       public entry::OrderEntryHost,
+                       public entry::Questions,
+                       public entry::EntryPrinter {
+    Q_OBJECT
+public:
+    struct Boxes {
+        QLineEdit& number;  // txtkot
+        DateBox& date;      // txtdt
+    };
+    struct WindowSide {
+        // The order drawn into the boxes and grid: a stored one, or one emptied under a number.
+        std::function<void(bool stored)> showDocument;
+        // The boxes emptied, the order already cleared; `forNext`: after a change, not before a
+        // recall.
+        std::function<void(bool forNext)> clear;
+        std::function<void(entry::EntryField box)> focus;
+        std::function<void()> hideLists;
+        // The stored order's slip shown.
+        std::function<void(qint64 number)> showSlip;
+    };
+
+    OrderEntryHost(QWidget* window, const entry::OrderKind& kind, bool cancels, Boxes boxes,
+                   entry::Order& order, WindowSide side);
+
+    entry::OrderEntryFlow& flow() { return m_flow; }
+
+protected:
+    // The number and date boxes' keys and leaving into the flow.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // entry::OrderEntryHost
+    QString text(entry::EntryField box) const override;
+    void setText(entry::EntryField box, const QString& text) override;
+    bool isEnabled(entry::EntryField box) const override;
+    void setEnabled(entry::EntryField box, bool enabled) override;
+    void focus(entry::EntryField box, int line) override;
+    void focusBack(entry::EntryField box) override;
+    bool isShown() const override;
+    int addressLines() const override { return 3; }
+    void showDocument(bool stored) override { m_side.showDocument(stored); }
+    void clearForNext(std::span<const entry::EntryField>) override { m_side.clear(true); }
+    void clearForRecall() override { m_side.clear(false); }
+    void hideOpenList() override { m_side.hideLists(); }
+    void close() override;
+    void lookUp(entry::EntryField) override {}
+    void openMaster(entry::EntryField) override {}
+    bool opensBillInformation() override { return false; }
+    entry::SavedMessage messageSaved(const entry::Order&) override
+    {
+        return entry::SavedMessage::GoesOn;
+    }
+    // entry::Questions
+    bool ask(const QString& question) override;
+    void tell(const QString& message) override;
+    void tellFailure(const QString& message) override;
+    // entry::EntryPrinter
+    entry::EntryPrinted print(qint64 number, Why why) override;
+    QString notStored() const override { return {}; }
+
+    QWidget* m_window;
+    Boxes m_boxes;
+    WindowSide m_side;
+    bool m_moving = false;
+    entry::OrderEntryStore m_store;
+    entry::OrderEntryFlow m_flow;
+};
+
+}  // namespace lekha::ui
