@@ -231,7 +231,7 @@ struct EntryChoices {
     PrintGoesTo printGoesTo;
     ReprintClearing reprint;
     RemoveChoice remove;
-    DropAsked dropAsked = DropAsked::BeforeLoad;
+    DropAsked dropAsked;
 };
 
 // The rows of the windows of the common entry design; the editions' own windows have theirs

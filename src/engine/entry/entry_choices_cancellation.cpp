@@ -57,6 +57,7 @@ const EntryChoices kSaleCancellationChoices{
     .remove = {.way = Removal::AskedByNameWithRight,
                .right = shell::mayCancelSaleBills,
                .refusal = shell::kNotAuthorisedCaps},
+    .dropAsked = DropAsked::BeforeLoad,
 };
 
 }  // namespace lekha::entry

@@ -74,6 +74,7 @@ const EntryChoices kPurchaseChoices{
     .remove = {.way = Removal::AskedByNameWithRight,
                .right = shell::mayDeleteDocuments,
                .refusal = kDeleteRefused},
+    .dropAsked = DropAsked::BeforeLoad,
 };
 
 const EntryChoices kPurchaseEditChoices{
@@ -107,6 +108,7 @@ const EntryChoices kPurchaseEditChoices{
     .printGoesTo = PrintGoesTo::StraightToPrinter,
     .reprint = ReprintClearing::Stays,
     .remove = {.way = Removal::None, .right = nullptr, .refusal = nullptr},
+    .dropAsked = DropAsked::BeforeLoad,
 };
 
 }  // namespace lekha::entry

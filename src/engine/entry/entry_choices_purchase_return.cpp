@@ -65,6 +65,7 @@ const EntryChoices kPurchaseReturnChoices{
     .remove = {.way = Removal::AskedByNameWithRight,
                .right = shell::mayDeleteDocuments,
                .refusal = kDeleteRefused},
+    .dropAsked = DropAsked::BeforeLoad,
 };
 
 const EntryChoices kPurchaseReturnEditChoices{
@@ -98,6 +99,7 @@ const EntryChoices kPurchaseReturnEditChoices{
     .printGoesTo = PrintGoesTo::StraightToPrinter,
     .reprint = ReprintClearing::Stays,
     .remove = {.way = Removal::None, .right = nullptr, .refusal = nullptr},
+    .dropAsked = DropAsked::BeforeLoad,
 };
 
 }  // namespace lekha::entry

@@ -63,6 +63,7 @@ const EntryChoices kSaleChoices{
     .remove = {.way = Removal::AskedByNameWithRight,
                .right = shell::mayDeleteDocuments,
                .refusal = kDeleteRefused},
+    .dropAsked = DropAsked::BeforeLoad,
 };
 
 }  // namespace lekha::entry

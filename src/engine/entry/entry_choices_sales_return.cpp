@@ -66,6 +66,7 @@ const EntryChoices kSalesReturnChoices{
     .remove = {.way = Removal::AskedByNameWithRight,
                .right = shell::mayDeleteDocuments,
                .refusal = kDeleteRefused},
+    .dropAsked = DropAsked::BeforeLoad,
 };
 
 const EntryChoices kSalesReturnEditChoices{
@@ -100,6 +101,7 @@ const EntryChoices kSalesReturnEditChoices{
     .printGoesTo = PrintGoesTo::StraightToPrinter,
     .reprint = ReprintClearing::Stays,
     .remove = {.way = Removal::None, .right = nullptr, .refusal = nullptr},
+    .dropAsked = DropAsked::BeforeLoad,
 };
 
 }  // namespace lekha::entry

@@ -63,6 +63,7 @@ EntryChoices orderRow(const char* name)
         .printGoesTo = PrintGoesTo::Preview,
         .reprint = ReprintClearing::NoReprint,
         .remove = kNoDelete,
+        .dropAsked = DropAsked::FoundOverLines,
     };
 }
 
@@ -128,6 +129,7 @@ const EntryChoices kWantCancellation{
     .printGoesTo = PrintGoesTo::Preview,
     .reprint = ReprintClearing::ByPrintState,
     .remove = {Removal::AskedByNameWithRight, shell::mayCancelSaleBills, "YOU ARE NOT AUTHORISED"},
+    .dropAsked = DropAsked::BeforeLoad,
 };
 
 constexpr HeaderStep kFeeBillHeader[] = {
@@ -162,6 +164,7 @@ const EntryChoices kWantFeeBill{
     .printGoesTo = PrintGoesTo::Preview,
     .reprint = ReprintClearing::ByPrintState,
     .remove = {Removal::AskedByNameWithRight, shell::mayDeleteDocuments, "You are not Autorised"},
+    .dropAsked = DropAsked::BeforeLoad,
 };
 
 // The ticket's boxes take no Up nor Esc: they have no key events; Enter goes on as Tab does,
@@ -195,6 +198,7 @@ const EntryChoices kWantKot{
     .printGoesTo = PrintGoesTo::StraightToPrinter,
     .reprint = ReprintClearing::Stays,
     .remove = kNoDelete,
+    .dropAsked = DropAsked::BeforeLoad,
 };
 
 // The table bill: REPRINT empties the window for the next bill; DELETE asks no right and leaves
@@ -231,6 +235,7 @@ const EntryChoices kWantTableBill{
     .printGoesTo = PrintGoesTo::StraightToPrinter,
     .reprint = ReprintClearing::ClearsForNext,
     .remove = {Removal::AskedByNameStillShown, nullptr, nullptr},
+    .dropAsked = DropAsked::BeforeLoad,
 };
 
 bool inHeader(const EntryChoices& c, F field)

@@ -113,6 +113,7 @@ inline void expectChoices(const std::string& kindName, const entry::EntryChoices
     EXPECT_ROW_FIELD(remove.way);
     EXPECT_TRUE(want.remove.right == got.remove.right) << kindName << ": remove.right";
     EXPECT_ROW_FIELD(remove.refusal);
+    EXPECT_ROW_FIELD(dropAsked);
 }
 
 // Every entry window's row.

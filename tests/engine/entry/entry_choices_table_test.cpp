@@ -64,6 +64,7 @@ const EntryChoices kWantSale{
     .printGoesTo = PrintGoesTo::BySetting,
     .reprint = ReprintClearing::ByPrintState,
     .remove = kAdmDeletes,
+    .dropAsked = DropAsked::BeforeLoad,
 };
 
 // The purchase: date, type, supplier, items; Up in the type box goes to the supplier. The code
@@ -106,6 +107,7 @@ const EntryChoices kWantPurchase{
     .printGoesTo = PrintGoesTo::BySetting,
     .reprint = ReprintClearing::Stays,
     .remove = kAdmDeletes,
+    .dropAsked = DropAsked::BeforeLoad,
 };
 
 // Both returns: the date always leads to the code box, a code not found to the type, the type
@@ -141,6 +143,7 @@ const EntryChoices kWantSalesReturn{
     .printGoesTo = PrintGoesTo::BySetting,
     .reprint = ReprintClearing::ByPrintState,
     .remove = kAdmDeletes,
+    .dropAsked = DropAsked::BeforeLoad,
 };
 
 const EntryChoices kWantPurchaseReturn{
@@ -168,6 +171,7 @@ const EntryChoices kWantPurchaseReturn{
     .printGoesTo = PrintGoesTo::BySetting,
     .reprint = ReprintClearing::ByPrintState,
     .remove = kAdmDeletes,
+    .dropAsked = DropAsked::BeforeLoad,
 };
 
 // The stock journal in has the purchase's header and its fixed settings.
@@ -196,6 +200,7 @@ const EntryChoices kWantStockIn{
     .printGoesTo = PrintGoesTo::BySetting,
     .reprint = ReprintClearing::Stays,
     .remove = kAdmDeletes,
+    .dropAsked = DropAsked::BeforeLoad,
 };
 
 // The stock out: the type leads to the order box and Up there to the party; the order box's
@@ -233,6 +238,7 @@ const EntryChoices kWantStockOut{
     .printGoesTo = PrintGoesTo::BySetting,
     .reprint = ReprintClearing::ByPrintState,
     .remove = kAdmDeletes,
+    .dropAsked = DropAsked::BeforeLoad,
 };
 
 // The bill edit windows: bill number, date, code, party, items; Esc closes at once; the print
@@ -271,6 +277,7 @@ EntryChoices editRow(const char* name, NumberBoxReading reading, const char* not
         .printGoesTo = PrintGoesTo::StraightToPrinter,
         .reprint = ReprintClearing::Stays,
         .remove = kNoDelete,
+        .dropAsked = DropAsked::BeforeLoad,
     };
 }
 

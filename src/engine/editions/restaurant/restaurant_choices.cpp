@@ -59,6 +59,7 @@ const entry::EntryChoices kKotChoices{
     .printGoesTo = entry::PrintGoesTo::StraightToPrinter,
     .reprint = entry::ReprintClearing::Stays,
     .remove = {.way = entry::Removal::None, .right = nullptr, .refusal = nullptr},
+    .dropAsked = entry::DropAsked::BeforeLoad,
 };
 
 // The save asks nothing first. DELETE names the stored bill in its question, needs no right and
@@ -93,6 +94,7 @@ const entry::EntryChoices kTableBillChoices{
     .printGoesTo = entry::PrintGoesTo::StraightToPrinter,
     .reprint = entry::ReprintClearing::ClearsForNext,
     .remove = {.way = entry::Removal::AskedByNameStillShown, .right = nullptr, .refusal = nullptr},
+    .dropAsked = entry::DropAsked::BeforeLoad,
 };
 
 }  // namespace lekha::restaurant

@@ -61,6 +61,7 @@ const entry::EntryChoices kFeeBillChoices{
     .remove = {.way = entry::Removal::AskedByNameWithRight,
                .right = shell::mayDeleteDocuments,
                .refusal = entry::kDeleteRefused},
+    .dropAsked = entry::DropAsked::BeforeLoad,
 };
 
 }  // namespace lekha::school
