@@ -114,7 +114,7 @@ struct FakeHostOf : EntryHostOf<Doc> {
 };
 using FakeHost = FakeHostOf<Document>;
 
-// One trading window's row, and what its Parts say it says and does.
+// One trading window's row, and what its window says and does.
 struct Window {
     const char* name;
     const DocKind& kind;
@@ -146,7 +146,7 @@ inline const Window kWindows[] = {
      "ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY", EntryField::Number},
 };
 
-// One bill edit window's row, and what its Parts say it says and does.
+// One bill edit window's row, and what its window says and does.
 struct EditWindow {
     const char* name;
     const EditMode& mode;
@@ -238,7 +238,7 @@ struct StoredKinds : test::SavedBills {
     }
 };
 
-// One order window's row, and what its Parts say it asks and does.
+// One order window's row, and what its window asks and does.
 struct OrderWindowRow {
     const char* name;
     const OrderKind& kind;

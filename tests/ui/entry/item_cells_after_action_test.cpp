@@ -268,7 +268,7 @@ protected:
     QWidget* editor() const { return find<QWidget>("Text2"); }
 };
 
-// Rows the Parts fill with a product: Rice (code 701, 200 less 10 %, 18 % as 9 + 9, M R P 250,
+// Rows filled with a product: Rice (code 701, 200 less 10 %, 18 % as 9 + 9, M R P 250,
 // KG) through the product box, Down into the list, the cell editor left open over the row by
 // the mouse, the scanner, its code typed into the box, and over row 6 where Dal already holds a
 // quantity of 2.

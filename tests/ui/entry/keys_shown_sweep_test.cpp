@@ -454,7 +454,7 @@ TEST_F(KeysShownSweep, TheBillInformationOpensFromTheSalesCustomerAlone)
 }
 
 // The bill edit windows. Esc closes them at once in the boxes whose handlers run the window's
-// closing; where a box's own Part does not say what Esc does, the row is left out. Leaving the
+// closing; where a box's design does not say what Esc does, the row is left out. Leaving the
 // payment list hides it; the name and payment-mode boxes' loss of the focus only turns them
 // white; the grid's focus hides the party list.
 constexpr const char* kClosed = "(closed)";

@@ -66,7 +66,7 @@ void expectWidths(ui::ReportWindow* w, const std::vector<int>& twips, const char
 }
 
 // A report whose grid marks its current cell: `enter` on the cell the cursor enters, `leave`
-// on the cell it leaves (neither valid: the Part names no colours; `painted` false: the grid
+// on the cell it leaves (neither valid: the design names no colours; `painted` false: the grid
 // paints no cell); the fixed row and column never change.
 struct CursorGrid {
     const char* window;

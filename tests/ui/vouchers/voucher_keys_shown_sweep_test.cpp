@@ -326,7 +326,7 @@ const std::vector<KnownShown> kKnown = {
     {"payment", "MF2", "d\n\n>", Press::EscNo, "Text2", "ruling: Esc on a list hides it and asks"},
     {"journal", "MF2", "d\n\n>", Press::EscNo, "Text2", "ruling: Esc on a list hides it and asks"},
     // The journal's grid hands a declined Esc on to the column, which would open the editor
-    // (and the list in the account column); its Part leaves that to the window, and the ruling
+    // (and the list in the account column); its design leaves that open, and the ruling
     // lets an Esc answered No that would be typed into a cell editor be dropped.
     {"journal", "MF2", "d\n", Press::EscNo, "", "ruling: a typed Esc answered No dropped"},
     {"journal", "MF2", "d\nm\n", Press::EscNo, "MF3", "ruling: a typed Esc answered No dropped"},
