@@ -142,6 +142,8 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
 
     auto* payMode = new PayModePick(m_c.payModeBox);
     m_c.payMode = payMode->pick();
+    // Up on the list's first entry is no key of the fee bill's list: it stays.
+    m_c.payMode->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     for (QWidget* w : std::initializer_list<QWidget*>{m_c.discount, m_c.fine})
         w->installEventFilter(this);
     connect(payMode, &PayModePick::taken, this, [this] { m_c.payment->setFocus(); });

@@ -145,8 +145,6 @@ const std::vector<KnownShown> kKnown = {
     {"fee bill", "TXTPAYMOD", "c>", Press::Tab, "tlist", kListKept},
     {"fee bill", "TXTPAYMOD", "c>", Press::BackTab, "tlist", kListKept},
     {"fee bill", "TXTPAYMOD", "c>", Press::Click, "tlist", kListKept},
-    {"fee bill", "TXTPAYMOD", "c>", Press::Up, "",
-     "Up on the list's first entry hides it and goes back to the box"},
     {"fee bill grid", "MF2", "a>", Press::EscNo, "Text2",
      "b: the ruling: Esc on a list hides it and asks (the list itself takes no Esc)"},
     // The date is left to the window: one that is no date is refused, the box kept open.
