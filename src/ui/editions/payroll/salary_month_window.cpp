@@ -46,31 +46,33 @@ struct EntryBox {
     SalaryField field;
     Half half;
     int line;
+    QLineEdit* SalaryMonthWindow::Controls::*box;
 };
 const std::vector<EntryBox>& entryBoxes()
 {
+    using C = SalaryMonthWindow::Controls;
     static const std::vector<EntryBox> boxes = {
-        {"TXTWORK", "WORK_DAYS", work_day, allowance, 0},
-        {"TXTEL", "EL", el, allowance, 0},
-        {"TXTCL", "CL", cl, allowance, 0},
-        {"TXTSPC", "SP LEAVE", spcl, allowance, 0},
-        {"TXTMED", "MED LEAVE", med, allowance, 0},
-        {"TXTBASIC", "BASIC", basic, allowance, 1},
-        {"TXTFPB", "50 % OF BASIC", BASIC_50, allowance, 1},
-        {"TXTTOTAL", "TOTAL BASIC", TOTAL_BASIC, allowance, 1},
-        {"TXTOTHERS", "OTHERS", OTHERS, allowance, 2},
-        {"TXTPDUE", "PREVIOUS SALARY DUE", PRV_DUES, allowance, 2},
-        {"TXTGPF", "GPF", GPF, deduction, 0},
-        {"TXTCPF", "CPF", CPF, deduction, 0},
-        {"TXTGLI", "GLI", GLI, deduction, 0},
-        {"TXTHR", "H.R", HR, deduction, 0},
-        {"TXTWT", "W.T.", WT, deduction, 1},
-        {"TXTADVANCE", "PAY ADV", PAY_ADV, deduction, 1},
-        {"TXTFE_AD", "FEST ADV", FEST_ADV, deduction, 1},
-        {"TXTMED_AD", "CPF LOAN", MED_ADV, deduction, 1},
-        {"TXTITAX", "INCOME TAX", I_TAX, deduction, 2},
-        {"TXTOTHER", "OTHER DEDUCTION", OTHER_DEDUCT, deduction, 2},
-        {"TXTBANK", "BANK LOAN", BANK_LOAN, deduction, 2}};
+        {"TXTWORK", "WORK_DAYS", work_day, allowance, 0, &C::workDays},
+        {"TXTEL", "EL", el, allowance, 0, &C::el},
+        {"TXTCL", "CL", cl, allowance, 0, &C::cl},
+        {"TXTSPC", "SP LEAVE", spcl, allowance, 0, &C::spLeave},
+        {"TXTMED", "MED LEAVE", med, allowance, 0, &C::medLeave},
+        {"TXTBASIC", "BASIC", basic, allowance, 1, &C::basic},
+        {"TXTFPB", "50 % OF BASIC", BASIC_50, allowance, 1, &C::halfBasic},
+        {"TXTTOTAL", "TOTAL BASIC", TOTAL_BASIC, allowance, 1, &C::totalBasic},
+        {"TXTOTHERS", "OTHERS", OTHERS, allowance, 2, &C::others},
+        {"TXTPDUE", "PREVIOUS SALARY DUE", PRV_DUES, allowance, 2, &C::previousDue},
+        {"TXTGPF", "GPF", GPF, deduction, 0, &C::gpf},
+        {"TXTCPF", "CPF", CPF, deduction, 0, &C::cpf},
+        {"TXTGLI", "GLI", GLI, deduction, 0, &C::gli},
+        {"TXTHR", "H.R", HR, deduction, 0, &C::hr},
+        {"TXTWT", "W.T.", WT, deduction, 1, &C::wt},
+        {"TXTADVANCE", "PAY ADV", PAY_ADV, deduction, 1, &C::payAdvance},
+        {"TXTFE_AD", "FEST ADV", FEST_ADV, deduction, 1, &C::festAdvance},
+        {"TXTMED_AD", "CPF LOAN", MED_ADV, deduction, 1, &C::cpfLoan},
+        {"TXTITAX", "INCOME TAX", I_TAX, deduction, 2, &C::incomeTax},
+        {"TXTOTHER", "OTHER DEDUCTION", OTHER_DEDUCT, deduction, 2, &C::otherDeduction},
+        {"TXTBANK", "BANK LOAN", BANK_LOAN, deduction, 2, &C::bankLoan}};
     return boxes;
 }
 
@@ -135,19 +137,19 @@ SalaryMonthWindow::SalaryMonthWindow(QWidget* parent) : QWidget(parent)
         grid->addWidget(edit, row, col + 1);
         return edit;
     };
-    m_year = labelled(top, 0, 0, "TXTYR", "YEAR");
-    m_year->installEventFilter(this);
-    m_month = new QComboBox;
-    m_month->setObjectName(QStringLiteral("MCOMBO"));
-    m_month->addItems(
+    m_c.year = labelled(top, 0, 0, "TXTYR", "YEAR");
+    m_c.year->installEventFilter(this);
+    m_c.month = new QComboBox;
+    m_c.month->setObjectName(QStringLiteral("MCOMBO"));
+    m_c.month->addItems(
         valueOrTold(listedMonths(currentBooks()), shell::kMonthsUnreadable, QStringList()));
-    m_month->setCurrentIndex(-1);
+    m_c.month->setCurrentIndex(-1);
     auto* monthLabel = new QLabel(QStringLiteral("MONTH"));
-    monthLabel->setBuddy(m_month);
+    monthLabel->setBuddy(m_c.month);
     top->addWidget(monthLabel, 0, 2);
-    top->addWidget(m_month, 0, 3);
-    m_code = labelled(top, 0, 4, "TXTEMP_CODE", "EMP_CODE");
-    m_name = labelled(top, 0, 6, "TXTEMPNAME", "NAME");
+    top->addWidget(m_c.month, 0, 3);
+    m_c.code = labelled(top, 0, 4, "TXTEMP_CODE", "EMP_CODE");
+    m_c.name = labelled(top, 0, 6, "TXTEMPNAME", "NAME");
     layout->addLayout(top);
 
     // Each half under its heading, a rule between them.
@@ -172,32 +174,32 @@ SalaryMonthWindow::SalaryMonthWindow(QWidget* parent) : QWidget(parent)
         QLineEdit* edit = labelled(halves[b.half], b.line, at, b.name, b.label);
         at += 2;
         edit->setReadOnly(shownOnly(b.field));
-        m_boxes[QString::fromLatin1(b.name)] = edit;
+        m_c.*b.box = edit;
     }
     layout->addLayout(entries);
 
-    m_grid = new QTableWidget(0, kSalaryFieldCount);
-    m_grid->setObjectName(QStringLiteral("DataGrid1"));
-    m_grid->setHorizontalHeaderLabels(salaryFieldNames());
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_c.grid = new QTableWidget(0, kSalaryFieldCount);
+    m_c.grid->setObjectName(QStringLiteral("DataGrid1"));
+    m_c.grid->setHorizontalHeaderLabels(salaryFieldNames());
+    m_c.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     // The rates and allowances without a box are changed in their cells.
-    m_grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                            QAbstractItemView::EditKeyPressed);
-    m_grid->setItemDelegate(new TypedCells(
+    m_c.grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                              QAbstractItemView::EditKeyPressed);
+    m_c.grid->setItemDelegate(new TypedCells(
         [this](int row, int column, const QString& text) { cellTyped(row, column, text); },
-        m_grid));
+        m_c.grid));
     // A row picked in the grid is where NEXT and PREVIOUS go on from; the boxes stay as they are.
-    connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row) {
+    connect(m_c.grid, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (row >= 0)
             m_position = row;
     });
-    layout->addWidget(m_grid, 1);
-    m_totals = new QTableWidget(1, 2 + kTotalFieldCount);
-    m_totals->setObjectName(QStringLiteral("DataGrid2"));
-    m_totals->setHorizontalHeaderLabels(QStringList{"TOTAL ", "       "} + totalFieldNames());
-    m_totals->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_totals->setMaximumHeight(70);
-    layout->addWidget(m_totals);
+    layout->addWidget(m_c.grid, 1);
+    m_c.totals = new QTableWidget(1, 2 + kTotalFieldCount);
+    m_c.totals->setObjectName(QStringLiteral("DataGrid2"));
+    m_c.totals->setHorizontalHeaderLabels(QStringList{"TOTAL ", "       "} + totalFieldNames());
+    m_c.totals->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_c.totals->setMaximumHeight(70);
+    layout->addWidget(m_c.totals);
 
     auto* buttons = new QHBoxLayout;
     auto frame = [&](const char* title) {
@@ -212,34 +214,37 @@ SalaryMonthWindow::SalaryMonthWindow(QWidget* parent) : QWidget(parent)
         b->setMinimumWidth(captionWidth(b));
         connect(b, &QPushButton::clicked, this, slot);
         into->addWidget(b);
+        return b;
     };
     into = frame("SHEET");
-    button("Command1", "SAVE", [this] { save(); });
-    button("CMDEXIT", "EXIT", [this] { Windows::closeWithFrame(this); });
+    m_c.save = button("Command1", "SAVE", [this] { save(); });
+    m_c.exit = button("CMDEXIT", "EXIT", [this] { Windows::closeWithFrame(this); });
     into = frame("");
-    button("Command3", "FIRST", [this] { showRow(0); });
-    button("Command4", "NEXT", [this] { step(1); });
-    button("Command5", "PREVIOUS", [this] { step(-1); });
-    button("Command6", "LAST", [this] { showRow(int(m_rows.size()) - 1); });
-    button("Command8", "ENTRY CONFIRMED", [this] { confirmEntry(); });
+    m_c.first = button("Command3", "FIRST", [this] { showRow(0); });
+    m_c.next = button("Command4", "NEXT", [this] { step(1); });
+    m_c.previous = button("Command5", "PREVIOUS", [this] { step(-1); });
+    m_c.last = button("Command6", "LAST", [this] { showRow(int(m_rows.size()) - 1); });
+    m_c.confirm = button("Command8", "ENTRY CONFIRMED", [this] { confirmEntry(); });
     QHBoxLayout* slip = frame("PAY SLIP");
-    m_slips = new QRadioButton(QStringLiteral("PAYSLIP"));
-    m_slips->setObjectName(QStringLiteral("Option2"));
+    m_c.slips = new QRadioButton(QStringLiteral("PAYSLIP"));
+    m_c.slips->setObjectName(QStringLiteral("Option2"));
     auto* sheet = new QRadioButton(QStringLiteral("SHEET"));
     sheet->setObjectName(QStringLiteral("Option1"));
-    m_slipCode = new QLineEdit;
-    m_slipCode->setObjectName(QStringLiteral("TXT_ECODE"));
+    m_c.sheet = sheet;
+    m_c.slipCode = new QLineEdit;
+    m_c.slipCode->setObjectName(QStringLiteral("TXT_ECODE"));
     auto* slipLabel = new QLabel(QStringLiteral("LEMPLOYEE CODE"));
-    slipLabel->setBuddy(m_slipCode);
+    slipLabel->setBuddy(m_c.slipCode);
     auto* printButton = new QPushButton(QStringLiteral("PRINT"));
     printButton->setObjectName(QStringLiteral("Command2"));
+    m_c.print = printButton;
     connect(printButton, &QPushButton::clicked, this, [this] { print(); });
     for (QWidget* w :
-         std::initializer_list<QWidget*>{m_slips, sheet, slipLabel, m_slipCode, printButton})
+         std::initializer_list<QWidget*>{m_c.slips, sheet, slipLabel, m_c.slipCode, printButton})
         slip->addWidget(w);
     layout->addLayout(buttons);
 
-    connect(m_month, &QComboBox::activated, this, [this] { chooseMonth(); });
+    connect(m_c.month, &QComboBox::activated, this, [this] { chooseMonth(); });
 }
 
 SalaryMonthWindow* SalaryMonthWindow::open()
@@ -249,26 +254,21 @@ SalaryMonthWindow* SalaryMonthWindow::open()
 
 bool SalaryMonthWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_year && leftWithinWindow(event))
+    if (watched == m_c.year && leftWithinWindow(event))
         yearLeft();
     return QWidget::eventFilter(watched, event);
 }
 
 void SalaryMonthWindow::yearLeft()
 {
-    if (m_year->text().isEmpty())
-        m_year->setText(QStringLiteral("0"));
-}
-
-QLineEdit* SalaryMonthWindow::box(const char* name) const
-{
-    return m_boxes.at(QString::fromLatin1(name));
+    if (m_c.year->text().isEmpty())
+        m_c.year->setText(QStringLiteral("0"));
 }
 
 void SalaryMonthWindow::chooseMonth()
 {
     yearLeft();
-    const QString month = m_month->currentText();
+    const QString month = m_c.month->currentText();
     if (month.isEmpty())
         return;
     m_rows.clear();
@@ -276,7 +276,7 @@ void SalaryMonthWindow::chooseMonth()
     m_current = -1;
     m_position = -1;
     fillGrids();
-    m_key = MonthKey{m_year->text(), month, codeOf(m_slipCode->text())};
+    m_key = MonthKey{m_c.year->text(), month, codeOf(m_c.slipCode->text())};
     // A month read in part is never shown: no save writes the rest of it away.
     const auto unreadable = [](const char* part, const MonthRows& read) {
         tell(db::unreadableMessage(QString::fromLatin1(kMonthUnreadable),
@@ -294,7 +294,7 @@ void SalaryMonthWindow::chooseMonth()
         m_sums = saved.totals;
     } else {
         const MonthRows fresh = newMonthRows(
-            currentBooks(), m_key, monthDays(month, salaryYear(m_year->text())).value_or(0));
+            currentBooks(), m_key, monthDays(month, salaryYear(m_c.year->text())).value_or(0));
         if (!fresh.error.isEmpty()) {
             unreadable("The employee master", fresh);
             return;
@@ -309,7 +309,7 @@ void SalaryMonthWindow::chooseMonth()
     fillGrids();
     m_position = 0;  // the month opens on its first row
     applySwitches();
-    m_grid->setFocus();
+    m_c.grid->setFocus();
 }
 
 void SalaryMonthWindow::applySwitches()
@@ -324,20 +324,20 @@ void SalaryMonthWindow::applySwitches()
     if (!switches)
         return;
     for (int c = 0; c < kSwitchedColumns; ++c) {
-        m_grid->setColumnHidden(c, !(*switches)[c]);
+        m_c.grid->setColumnHidden(c, !(*switches)[c]);
         if ((*switches)[c])
-            m_grid->setColumnWidth(c, px(switchedColumnWidth(c)));
+            m_c.grid->setColumnWidth(c, px(switchedColumnWidth(c)));
     }
 }
 
 void SalaryMonthWindow::print()
 {
-    const QString codeText = m_slipCode->text();
+    const QString codeText = m_c.slipCode->text();
     std::optional<qint64> code;
     if (!codeText.isEmpty())
         code = codeOf(codeText);
-    const QString year = m_year->text();
-    const QString month = m_month->currentText();
+    const QString year = m_c.year->text();
+    const QString month = m_c.month->currentText();
     const PayRecords rows = payRows(currentBooks(), {year, month, {}, {}, code});
     if (!rows.error.isEmpty()) {
         tell(QStringLiteral("ERROR ") + rows.error);
@@ -348,7 +348,7 @@ void SalaryMonthWindow::print()
         return;
     }
     const print::PayrollPrint filled =
-        m_slips->isChecked()
+        m_c.slips->isChecked()
             ? print::fillPaySlips(rows)
             : print::fillSalarySheet(rows, settings().PAYROLL_HEADING1, settings().PAYROLL_HEADING2,
                                      salaryTitle(month, year), QString());
@@ -357,19 +357,19 @@ void SalaryMonthWindow::print()
 
 void SalaryMonthWindow::fillGrids()
 {
-    m_grid->setRowCount(int(m_rows.size()));
+    m_c.grid->setRowCount(int(m_rows.size()));
     for (int r = 0; r < int(m_rows.size()); ++r) {
         const SalaryRow& row = m_rows[r];
         for (int c = 0; c < kSalaryFieldCount; ++c) {
             auto* item = new QTableWidgetItem(cellText(row, SalaryField(c)));
             if (!cellTakesTyping(SalaryField(c)))
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            m_grid->setItem(r, c, item);
+            m_c.grid->setItem(r, c, item);
         }
     }
     // The totals as the month's rows were read: confirming a row leaves them.
     for (int t = 0; t < kTotalFieldCount; ++t)
-        m_totals->setItem(
+        m_c.totals->setItem(
             0, 2 + t, new QTableWidgetItem(m_sums[t] ? money::plainText(*m_sums[t]) : QString()));
 }
 
@@ -380,7 +380,7 @@ void SalaryMonthWindow::cellTyped(int r, int c, const QString& text)
     // Only the row changes: the boxes stay with the row they were filled from.
     SalaryRow& row = m_rows[r];
     typeIntoCell(row, SalaryField(c), text);
-    m_grid->item(r, c)->setText(cellText(row, SalaryField(c)));
+    m_c.grid->item(r, c)->setText(cellText(row, SalaryField(c)));
 }
 
 void SalaryMonthWindow::showRow(int r)
@@ -389,19 +389,19 @@ void SalaryMonthWindow::showRow(int r)
         return;
     m_current = r;
     m_position = r;
-    m_grid->selectRow(r);
+    m_c.grid->selectRow(r);
     const SalaryRow& row = m_rows[r];
-    m_code->setText(QString::number(row.code()));
-    m_name->setText(row.name);
+    m_c.code->setText(QString::number(row.code()));
+    m_c.name->setText(row.name);
     const bool worked = row.value(work_day) > 0 && row.v[work_day];
     for (const EntryBox& b : entryBoxes()) {
         const bool emptied = !worked && (b.field == work_day || b.field == el || b.field == cl ||
                                          b.field == spcl || b.field == med || b.field == PAY_ADV);
-        box(b.name)->setText(emptied || !row.v[b.field] ? QString()
-                                                        : money::plainText(*row.v[b.field]));
+        (m_c.*b.box)
+            ->setText(emptied || !row.v[b.field] ? QString() : money::plainText(*row.v[b.field]));
     }
     if (!worked)
-        box("TXTWORK")->setFocus();
+        m_c.workDays->setFocus();
 }
 
 void SalaryMonthWindow::step(int by)
@@ -418,8 +418,8 @@ void SalaryMonthWindow::step(int by)
 void SalaryMonthWindow::confirmEntry()
 {
     for (const EntryBox& b : entryBoxes())
-        if (b.field != BANK_LOAN && box(b.name)->text().isEmpty())
-            box(b.name)->setText(QStringLiteral("0"));
+        if (b.field != BANK_LOAN && (m_c.*b.box)->text().isEmpty())
+            (m_c.*b.box)->setText(QStringLiteral("0"));
     if (m_current < 0 || m_current >= int(m_rows.size()))
         return;
     SalaryRow& row = m_rows[m_current];
@@ -427,14 +427,14 @@ void SalaryMonthWindow::confirmEntry()
         if (shownOnly(b.field))
             continue;
         bool ok = false;
-        const double v = box(b.name)->text().trimmed().toDouble(&ok);
+        const double v = (m_c.*b.box)->text().trimmed().toDouble(&ok);
         if (ok)
             row.v[b.field] = v;
     }
     if (calculateRow(row))
         tell(QString::fromLatin1(kDaysExceeded));
     fillGrids();
-    m_grid->selectRow(m_current);
+    m_c.grid->selectRow(m_current);
     m_position = m_current;
 }
 

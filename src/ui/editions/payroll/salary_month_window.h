@@ -4,11 +4,10 @@
 
 #include <QWidget>
 
-#include <map>
-
 class QComboBox;
-class QRadioButton;
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class QTableWidget;
 
 namespace lekha::print {
@@ -23,8 +22,52 @@ namespace lekha::ui {
 class SalaryMonthWindow : public QWidget {
     Q_OBJECT
 public:
+    // The window's controls, by what they hold.
+    struct Controls {
+        QLineEdit* year = nullptr;            // TXTYR
+        QComboBox* month = nullptr;           // MCOMBO
+        QLineEdit* code = nullptr;            // TXTEMP_CODE
+        QLineEdit* name = nullptr;            // TXTEMPNAME
+        QLineEdit* workDays = nullptr;        // TXTWORK
+        QLineEdit* el = nullptr;              // TXTEL
+        QLineEdit* cl = nullptr;              // TXTCL
+        QLineEdit* spLeave = nullptr;         // TXTSPC
+        QLineEdit* medLeave = nullptr;        // TXTMED
+        QLineEdit* basic = nullptr;           // TXTBASIC
+        QLineEdit* halfBasic = nullptr;       // TXTFPB
+        QLineEdit* totalBasic = nullptr;      // TXTTOTAL
+        QLineEdit* others = nullptr;          // TXTOTHERS
+        QLineEdit* previousDue = nullptr;     // TXTPDUE
+        QLineEdit* gpf = nullptr;             // TXTGPF
+        QLineEdit* cpf = nullptr;             // TXTCPF
+        QLineEdit* gli = nullptr;             // TXTGLI
+        QLineEdit* hr = nullptr;              // TXTHR
+        QLineEdit* wt = nullptr;              // TXTWT
+        QLineEdit* payAdvance = nullptr;      // TXTADVANCE
+        QLineEdit* festAdvance = nullptr;     // TXTFE_AD
+        QLineEdit* cpfLoan = nullptr;         // TXTMED_AD
+        QLineEdit* incomeTax = nullptr;       // TXTITAX
+        QLineEdit* otherDeduction = nullptr;  // TXTOTHER
+        QLineEdit* bankLoan = nullptr;        // TXTBANK
+        QTableWidget* grid = nullptr;         // DataGrid1, a row per employee
+        QTableWidget* totals = nullptr;       // DataGrid2
+        QPushButton* save = nullptr;          // Command1 "SAVE"
+        QPushButton* exit = nullptr;          // CMDEXIT "EXIT"
+        QPushButton* first = nullptr;         // Command3 "FIRST"
+        QPushButton* next = nullptr;          // Command4 "NEXT"
+        QPushButton* previous = nullptr;      // Command5 "PREVIOUS"
+        QPushButton* last = nullptr;          // Command6 "LAST"
+        QPushButton* confirm = nullptr;       // Command8 "ENTRY CONFIRMED"
+        QRadioButton* slips = nullptr;        // Option2 "PAYSLIP"
+        QRadioButton* sheet = nullptr;        // Option1 "SHEET"
+        QLineEdit* slipCode = nullptr;        // TXT_ECODE
+        QPushButton* print = nullptr;         // Command2 "PRINT"
+    };
+
     explicit SalaryMonthWindow(QWidget* parent = nullptr);
     static SalaryMonthWindow* open();
+
+    const Controls& controls() const { return m_c; }
 
     const std::vector<payroll::SalaryRow>& rows() const { return m_rows; }
 
@@ -42,21 +85,12 @@ private:
     void fillGrids();
     void cellTyped(int row, int column, const QString& text);
     void applySwitches();
-    QLineEdit* box(const char* name) const;
 
-    QLineEdit* m_year;
-    QComboBox* m_month;
-    QLineEdit* m_code;
-    QLineEdit* m_name;
-    QLineEdit* m_slipCode;
-    QRadioButton* m_slips;  // Option2 "PAYSLIP"; Option1 "SHEET" or neither: the sheet
+    Controls m_c;  // PRINT makes pay slips when PAYSLIP is picked, else the sheet
     print::PrintOutput* m_output = nullptr;
-    std::map<QString, QLineEdit*> m_boxes;
-    QTableWidget* m_grid;
-    QTableWidget* m_totals;
     std::vector<payroll::SalaryRow> m_rows;
     payroll::SalaryTotals m_sums{};  // the totals row, from the stored columns of the rows read
-    int m_current = -1;  // the row the boxes were filled from
+    int m_current = -1;              // the row the boxes were filled from
     // Where NEXT and PREVIOUS stand: one step past either end is allowed and shows nothing, so
     // PREVIOUS after NEXT on the last row shows the last row again.
     int m_position = -1;

@@ -36,12 +36,12 @@ struct SalaryMonthSweep : ::testing::Test {
             test::masterRow(file, code, QStringLiteral("Employee %1").arg(code),
                             {{"BASIC", 1000}, {"TOTAL", 1500}});
     }
-    QLineEdit* edit(const char* name) { return window.findChild<QLineEdit*>(name); }
-    QTableWidget* grid() { return window.findChild<QTableWidget*>("DataGrid1"); }
+    const ui::SalaryMonthWindow::Controls& ctl() const { return window.controls(); }
+    QTableWidget* grid() { return ctl().grid; }
     void choose(const QString& year, const QString& month)
     {
-        edit("TXTYR")->setText(year);
-        window.findChild<QComboBox*>("MCOMBO")->setCurrentText(month);
+        ctl().year->setText(year);
+        ctl().month->setCurrentText(month);
         window.chooseMonth();
     }
     // Every row of the grid confirmed with `work` days worked.
@@ -49,7 +49,7 @@ struct SalaryMonthSweep : ::testing::Test {
     {
         for (int r = 0; r < int(window.rows().size()); ++r) {
             window.showRow(r);
-            edit("TXTWORK")->setText(QString::fromLatin1(work));
+            ctl().workDays->setText(QString::fromLatin1(work));
             window.confirmEntry();
         }
     }
@@ -85,14 +85,14 @@ TEST_F(SalaryMonthSweep, SaveReplacesTheWholeMonthOrOnlyTheCodedEmployee)
         SCOPED_TRACE(c.code);
         ASSERT_EQ(test::told(shell::deletePay(test::workingBooks(), "2024", "January")), QString());
         ASSERT_EQ(workDaysSaved(), "");
-        edit("TXT_ECODE")->setText(QString());
+        ctl().slipCode->setText(QString());
         choose("2024", "January");
         confirmEvery("20");
         window.save();
         ASSERT_EQ(messages->texts().last(), "Salary is Saved Successfuly");
         ASSERT_EQ(workDaysSaved(), "1:20 2:20 3:20");
 
-        edit("TXT_ECODE")->setText(QString::fromLatin1(c.code));
+        ctl().slipCode->setText(QString::fromLatin1(c.code));
         messages->answer(true);  // the saved month: its rows, not the master's
         choose("2024", "January");
         confirmEvery("9");

@@ -35,14 +35,15 @@ struct SalaryWindowTest : ::testing::Test {
     {
         ASSERT_TRUE(file.ok());
         for (int code : {2, 1, 3})
-            test::masterRow(file, code, QStringLiteral("Employee %1").arg(code),
-                            {{"BASIC", 1000}, {"TOTAL", 1500}, {"TA", 345.456}, {"WT", QVariant()}});
+            test::masterRow(
+                file, code, QStringLiteral("Employee %1").arg(code),
+                {{"BASIC", 1000}, {"TOTAL", 1500}, {"TA", 345.456}, {"WT", QVariant()}});
     }
-    QLineEdit* edit(const char* name) { return window.findChild<QLineEdit*>(name); }
+    const ui::SalaryMonthWindow::Controls& ctl() const { return window.controls(); }
     void choose(const QString& year, const QString& month)
     {
-        edit("TXTYR")->setText(year);
-        window.findChild<QComboBox*>("MCOMBO")->setCurrentText(month);
+        ctl().year->setText(year);
+        ctl().month->setCurrentText(month);
         window.chooseMonth();
     }
     // ENTRY CONFIRMED on every row, as the month needs before SAVE.
@@ -56,7 +57,7 @@ struct SalaryWindowTest : ::testing::Test {
     // The grid's cell selected, the text typed into it by keys, then Enter.
     void typeIntoCell(int row, SalaryField field, const QString& text)
     {
-        auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+        auto* grid = ctl().grid;
         grid->setFocus();
         grid->setCurrentCell(row, field);
         for (QChar c : text)
@@ -74,17 +75,11 @@ struct SalaryWindowTest : ::testing::Test {
         window.show();
         return QTest::qWaitForWindowActive(&window);
     }
-    QString cell(int row, SalaryField field)
-    {
-        return window.findChild<QTableWidget*>("DataGrid1")->item(row, field)->text();
-    }
-    void click(const char* button)
-    {
-        QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
-    }
+    QString cell(int row, SalaryField field) { return ctl().grid->item(row, field)->text(); }
+    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     QString total(const char* name)
     {
-        auto* totals = window.findChild<QTableWidget*>("DataGrid2");
+        auto* totals = ctl().totals;
         for (int c = 0; c < totals->columnCount(); ++c)
             if (totals->horizontalHeaderItem(c)->text() == QLatin1String(name))
                 return totals->item(0, c) ? totals->item(0, c)->text() : QString();
@@ -98,7 +93,7 @@ struct SalaryWindowTest : ::testing::Test {
 TEST_F(SalaryWindowTest, JanuaryShowsEveryEmployeeInCodeOrderWithTheWholeMonth)
 {
     choose("2024", "January");
-    auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    auto* grid = ctl().grid;
     ASSERT_EQ(grid->rowCount(), 3);
     for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(grid->item(r, emp_code)->text(), QString::number(r + 1));
@@ -119,10 +114,9 @@ TEST_F(SalaryWindowTest, AnyYearTextBuildsTheMonthAndAnEmptyYearIsTheYearZero)
         {"", "February", "29"},         // the box becomes "0"; 0 is a leap year
         {"2000", "January", "31"},      // no lower bound
         {"2024abc", "February", "29"},  // letters stay as typed
-        {"24", "April", "30"},
-        {"2023", "February", "28"},
+        {"24", "April", "30"},         {"2023", "February", "28"},
     };
-    auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    auto* grid = ctl().grid;
     for (const auto& c : cases) {
         messages->clear();
         choose(c.year, c.month);
@@ -130,29 +124,31 @@ TEST_F(SalaryWindowTest, AnyYearTextBuildsTheMonthAndAnEmptyYearIsTheYearZero)
         ASSERT_EQ(grid->rowCount(), 3) << c.year;
         EXPECT_EQ(grid->item(0, days)->text(), c.days) << c.year;
     }
-    EXPECT_EQ(edit("TXTYR")->text(), "2023");
+    EXPECT_EQ(ctl().year->text(), "2023");
     choose("", "February");
-    EXPECT_EQ(edit("TXTYR")->text(), "0");
-    edit("TXTYR")->clear();
+    EXPECT_EQ(ctl().year->text(), "0");
+    ctl().year->clear();
     window.yearLeft();
-    EXPECT_EQ(edit("TXTYR")->text(), "0");
-    edit("TXTYR")->setText(" ");
+    EXPECT_EQ(ctl().year->text(), "0");
+    ctl().year->setText(" ");
     window.yearLeft();
-    EXPECT_EQ(edit("TXTYR")->text(), " ");
+    EXPECT_EQ(ctl().year->text(), " ");
 }
 
 TEST_F(SalaryWindowTest, ConfirmingARowWorksOutItsGrossAndTheSaveStoresIt)
 {
     choose("2024", "January");
     window.showRow(0);
-    edit("TXTWORK")->setText("26");
+    ctl().workDays->setText("26");
     window.confirmEntry();
-    auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    auto* grid = ctl().grid;
     EXPECT_EQ(grid->item(0, GROSS)->text(), "1,845.46");
     confirmEveryRow();
     window.save();
     EXPECT_EQ(messages->texts().last(), kSaved);
-    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM PAY WHERE SYEAR = '2024' AND SMONTH = 'January'").toInt(), 3);
+    EXPECT_EQ(
+        file.scalar("SELECT COUNT(*) FROM PAY WHERE SYEAR = '2024' AND SMONTH = 'January'").toInt(),
+        3);
 
     messages->answer(true);
     choose("2024", "January");
@@ -172,19 +168,20 @@ TEST_F(SalaryWindowTest, ARowWithNoWorkDaysEmptiesTheWorkLeaveAndAdvanceBoxes)
         test::masterRow(file, code, QString(), {{"ADV_DEDUCT", 300}});
     choose("2024", "March");
     window.showRow(0);
-    EXPECT_EQ(edit("TXTADVANCE")->text(), "300");
+    EXPECT_EQ(ctl().payAdvance->text(), "300");
     const_cast<SalaryRow&>(window.rows()[1]).v[work_day] = 0;
     window.showRow(1);
-    for (const char* name : {"TXTWORK", "TXTEL", "TXTCL", "TXTSPC", "TXTMED", "TXTADVANCE"})
-        EXPECT_EQ(edit(name)->text(), "") << name;
-    EXPECT_EQ(edit("TXTBASIC")->text(), "1000");
+    const auto& c = ctl();
+    for (QLineEdit* box : {c.workDays, c.el, c.cl, c.spLeave, c.medLeave, c.payAdvance})
+        EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+    EXPECT_EQ(ctl().basic->text(), "1000");
 }
 
 TEST_F(SalaryWindowTest, TheSoftRowShowsOnlyTheColumnsSwitchedOnExactly)
 {
     file.exec("UPDATE soft SET sw_med_adv = 't', sw_fest_adv = 'T ', sw_wt = NULL");
     choose("2024", "January");
-    auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    auto* grid = ctl().grid;
     EXPECT_FALSE(grid->isColumnHidden(PAY_ADV));
     for (int hidden : {MED_ADV, FEST_ADV, WT})
         EXPECT_TRUE(grid->isColumnHidden(hidden)) << hidden;
@@ -211,16 +208,16 @@ TEST_F(SalaryWindowTest, PrintShowsTheSavedMonthAsSlipsOrAsTheSheet)
     confirmEveryRow();
     window.save();
 
-    window.findChild<QLineEdit*>("TXT_ECODE")->setText("9");
+    ctl().slipCode->setText("9");
     window.print();
     EXPECT_EQ(messages->texts().last(), kNothingToPrint);
     EXPECT_TRUE(output.previewed.empty());
 
-    window.findChild<QLineEdit*>("TXT_ECODE")->clear();
+    ctl().slipCode->clear();
     window.print();
     ASSERT_EQ(output.captions.size(), 1u);
     EXPECT_EQ(output.captions[0], "SALARY SHEET") << "neither option prints the sheet";
-    window.findChild<QRadioButton*>("Option2")->setChecked(true);
+    ctl().slips->setChecked(true);
     window.print();
     ASSERT_EQ(output.captions.size(), 2u);
     EXPECT_EQ(output.captions[1], "PAY SLIP");
@@ -229,26 +226,24 @@ TEST_F(SalaryWindowTest, PrintShowsTheSavedMonthAsSlipsOrAsTheSheet)
 
 TEST_F(SalaryWindowTest, NextOnTheLastRowThenPreviousShowsTheLastRowAgain)
 {
-    auto click = [&](const char* name) {
-        QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
-    };
     choose("2024", "January");
     // button, the code the boxes show after it
-    const std::vector<std::pair<const char*, const char*>> steps = {
-        {"Command6", "3"}, {"Command4", "3"}, {"Command4", "3"}, {"Command5", "3"},
-        {"Command5", "2"}, {"Command3", "1"}, {"Command5", "1"}, {"Command4", "1"}};
+    const auto& c = ctl();
+    const std::vector<std::pair<QPushButton*, const char*>> steps = {
+        {c.last, "3"},     {c.next, "3"},  {c.next, "3"},     {c.previous, "3"},
+        {c.previous, "2"}, {c.first, "1"}, {c.previous, "1"}, {c.next, "1"}};
     for (const auto& [button, code] : steps) {
         click(button);
-        EXPECT_EQ(edit("TXTEMP_CODE")->text(), code) << button;
+        EXPECT_EQ(c.code->text(), code) << button->text().toStdString();
     }
-    window.findChild<QTableWidget*>("DataGrid1")->setCurrentCell(1, 1);
-    edit("TXTWORK")->setText("20");
-    click("Command8");
-    auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    ctl().grid->setCurrentCell(1, 1);
+    ctl().workDays->setText("20");
+    click(ctl().confirm);
+    auto* grid = ctl().grid;
     EXPECT_EQ(grid->item(0, work_day)->text(), "20") << "the row the boxes were filled from";
     EXPECT_EQ(grid->item(1, work_day)->text(), "31");
-    click("Command4");
-    EXPECT_EQ(edit("TXTEMP_CODE")->text(), "2");
+    click(ctl().next);
+    EXPECT_EQ(ctl().code->text(), "2");
 }
 
 // The window as it is laid out, from the top: the year, month, code and name line; the
@@ -271,33 +266,33 @@ TEST_F(SalaryWindowTest, TheBoxesStandInTheirHalvesAndLinesUnderTheirHeadingsWit
                 return l;
         return nullptr;
     };
+    const auto& c = ctl();
+    const auto nameOf = [](const QWidget* w) { return w->objectName().toStdString(); };
     struct Line {
-        const char* area;                                        // a heading, or the top line
-        std::vector<std::pair<const char*, const char*>> boxes;  // name, label beside it
+        const char* area;                                           // a heading, or the top line
+        std::vector<std::pair<const QWidget*, const char*>> boxes;  // the box, label beside it
     };
     const Line lines[] = {
-        {"top",
-         {{"TXTYR", "YEAR"},
-          {"MCOMBO", "MONTH"},
-          {"TXTEMP_CODE", "EMP_CODE"},
-          {"TXTEMPNAME", "NAME"}}},
+        {"top", {{c.year, "YEAR"}, {c.month, "MONTH"}, {c.code, "EMP_CODE"}, {c.name, "NAME"}}},
         {"ALLOWANCE",
-         {{"TXTWORK", "WORK_DAYS"},
-          {"TXTEL", "EL"},
-          {"TXTCL", "CL"},
-          {"TXTSPC", "SP LEAVE"},
-          {"TXTMED", "MED LEAVE"}}},
+         {{c.workDays, "WORK_DAYS"},
+          {c.el, "EL"},
+          {c.cl, "CL"},
+          {c.spLeave, "SP LEAVE"},
+          {c.medLeave, "MED LEAVE"}}},
         {"ALLOWANCE",
-         {{"TXTBASIC", "BASIC"}, {"TXTFPB", "50 % OF BASIC"}, {"TXTTOTAL", "TOTAL BASIC"}}},
-        {"ALLOWANCE", {{"TXTOTHERS", "OTHERS"}, {"TXTPDUE", "PREVIOUS SALARY DUE"}}},
-        {"DEDUCTION", {{"TXTGPF", "GPF"}, {"TXTCPF", "CPF"}, {"TXTGLI", "GLI"}, {"TXTHR", "H.R"}}},
+         {{c.basic, "BASIC"}, {c.halfBasic, "50 % OF BASIC"}, {c.totalBasic, "TOTAL BASIC"}}},
+        {"ALLOWANCE", {{c.others, "OTHERS"}, {c.previousDue, "PREVIOUS SALARY DUE"}}},
+        {"DEDUCTION", {{c.gpf, "GPF"}, {c.cpf, "CPF"}, {c.gli, "GLI"}, {c.hr, "H.R"}}},
         {"DEDUCTION",
-         {{"TXTWT", "W.T."},
-          {"TXTADVANCE", "PAY ADV"},
-          {"TXTFE_AD", "FEST ADV"},
-          {"TXTMED_AD", "CPF LOAN"}}},
+         {{c.wt, "W.T."},
+          {c.payAdvance, "PAY ADV"},
+          {c.festAdvance, "FEST ADV"},
+          {c.cpfLoan, "CPF LOAN"}}},
         {"DEDUCTION",
-         {{"TXTITAX", "INCOME TAX"}, {"TXTOTHER", "OTHER DEDUCTION"}, {"TXTBANK", "BANK LOAN"}}},
+         {{c.incomeTax, "INCOME TAX"},
+          {c.otherDeduction, "OTHER DEDUCTION"},
+          {c.bankLoan, "BANK LOAN"}}},
     };
     const QFrame* rule = nullptr;
     for (const QFrame* f : window.findChildren<QFrame*>())
@@ -305,33 +300,30 @@ TEST_F(SalaryWindowTest, TheBoxesStandInTheirHalvesAndLinesUnderTheirHeadingsWit
             rule = f;
     ASSERT_NE(rule, nullptr) << "a rule between the halves";
     const int ruleX = at(rule).x();
-    const auto* grid = window.findChild<QTableWidget*>("DataGrid1");
     std::map<std::string, int> lastLine;  // the top of the area's line above
     for (const Line& line : lines) {
         const std::string area = line.area;
-        const QWidget* first = window.findChild<QWidget*>(line.boxes[0].first);
-        ASSERT_NE(first, nullptr) << line.boxes[0].first;
+        const QWidget* first = line.boxes[0].first;
         const int top = at(first).y();
         if (area != "top") {
             const QLabel* heading = labelled(QString::fromLatin1(line.area));
             ASSERT_NE(heading, nullptr) << line.area;
-            EXPECT_LT(at(heading).y(), top) << line.area << " heads " << line.boxes[0].first;
-            EXPECT_GT(top, at(window.findChild<QWidget*>("TXTYR")).y());
-            EXPECT_LT(top, at(grid).y()) << line.boxes[0].first << " above the grid";
+            EXPECT_LT(at(heading).y(), top) << line.area << " heads " << nameOf(first);
+            EXPECT_GT(top, at(c.year).y());
+            EXPECT_LT(top, at(c.grid).y()) << nameOf(first) << " above the grid";
         }
         if (lastLine.count(area)) {
-            EXPECT_GT(top, lastLine[area]) << line.boxes[0].first << " on a line of its own";
+            EXPECT_GT(top, lastLine[area]) << nameOf(first) << " on a line of its own";
         }
         lastLine[area] = top;
         int left = -1;
-        for (const auto& [name, caption] : line.boxes) {
-            const QWidget* box = window.findChild<QWidget*>(name);
-            ASSERT_NE(box, nullptr) << name;
+        for (const auto& [box, caption] : line.boxes) {
+            const std::string name = nameOf(box);
             const QLabel* label = labelOf(box);
             ASSERT_NE(label, nullptr) << name;
             EXPECT_EQ(label->text(), caption) << name;
             EXPECT_LT(at(label).x(), at(box).x()) << caption << " beside " << name;
-            EXPECT_EQ(at(box).y(), top) << name << " on the line of " << line.boxes[0].first;
+            EXPECT_EQ(at(box).y(), top) << name << " on the line of " << nameOf(first);
             EXPECT_GT(at(label).x(), left) << name << " after the box before it";
             left = at(box).x();
             if (area == "ALLOWANCE") {
@@ -341,23 +333,21 @@ TEST_F(SalaryWindowTest, TheBoxesStandInTheirHalvesAndLinesUnderTheirHeadingsWit
             }
         }
     }
-    EXPECT_LT(at(grid).y(), at(window.findChild<QWidget*>("DataGrid2")).y());
+    EXPECT_LT(at(c.grid).y(), at(c.totals).y());
 
     const struct {
         const char* frame;
-        std::vector<const char*> controls;
-    } frames[] = {{"SHEET", {"Command1", "CMDEXIT"}},
-                  {"", {"Command3", "Command4", "Command5", "Command6", "Command8"}},
-                  {"PAY SLIP", {"Option2", "Option1", "TXT_ECODE", "Command2"}}};
+        std::vector<const QWidget*> controls;
+    } frames[] = {{"SHEET", {c.save, c.exit}},
+                  {"", {c.first, c.next, c.previous, c.last, c.confirm}},
+                  {"PAY SLIP", {c.slips, c.sheet, c.slipCode, c.print}}};
     for (const auto& f : frames) {
-        const QWidget* first = window.findChild<QWidget*>(f.controls[0]);
-        ASSERT_NE(first, nullptr) << f.controls[0];
-        const auto* frame = qobject_cast<const QGroupBox*>(first->parentWidget());
-        ASSERT_NE(frame, nullptr) << f.controls[0] << " stands in a frame";
-        EXPECT_EQ(frame->title(), f.frame) << f.controls[0];
-        for (const char* name : f.controls)
-            EXPECT_EQ(window.findChild<QWidget*>(name)->parentWidget(), frame) << name;
-        EXPECT_GT(at(frame).y(), at(window.findChild<QWidget*>("DataGrid2")).y()) << f.frame;
+        const auto* frame = qobject_cast<const QGroupBox*>(f.controls[0]->parentWidget());
+        ASSERT_NE(frame, nullptr) << nameOf(f.controls[0]) << " stands in a frame";
+        EXPECT_EQ(frame->title(), f.frame) << nameOf(f.controls[0]);
+        for (const QWidget* w : f.controls)
+            EXPECT_EQ(w->parentWidget(), frame) << nameOf(w);
+        EXPECT_GT(at(frame).y(), at(c.totals).y()) << f.frame;
     }
 }
 
@@ -368,7 +358,7 @@ TEST(SalaryWindowMonths, TheMonthListIsMonthdInItsOwnOrderWithRepeats)
     file.exec("INSERT INTO MONTHD (month) VALUES ('January')");
     ui::ScriptedMessagesScope messages;
     ui::SalaryMonthWindow window;
-    auto* box = window.findChild<QComboBox*>("MCOMBO");
+    auto* box = window.controls().month;
     ASSERT_EQ(box->count(), 13);
     EXPECT_EQ(box->itemText(0), "January");
     EXPECT_EQ(box->itemText(1), "February");
@@ -380,12 +370,12 @@ TEST_F(SalaryWindowTest, ByKeysAnEmptyYearLeftByTabBuildsFebruaryOfTheYearZero)
 {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    edit("TXTYR")->clear();
-    edit("TXTYR")->setFocus();
-    QTest::keyClick(edit("TXTYR"), Qt::Key_Tab);
-    EXPECT_EQ(edit("TXTYR")->text(), "0");
-    auto* month = window.findChild<QComboBox*>("MCOMBO");
-    auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    ctl().year->clear();
+    ctl().year->setFocus();
+    QTest::keyClick(ctl().year, Qt::Key_Tab);
+    EXPECT_EQ(ctl().year->text(), "0");
+    auto* month = ctl().month;
+    auto* grid = ctl().grid;
     // Down picks January, then the next Down February; each builds its month.
     for (const char* expected : {"31", "29"}) {
         month->setFocus();
@@ -412,13 +402,14 @@ TEST_F(SalaryWindowTest, TheTotalsRowShowsTheStoredColumnsAndConfirmingARowLeave
     }
     choose("2024", "January");
     const std::vector<std::pair<const char*, const char*>> shown = {
-        {"days_total", "90"}, {"work_total", "0"}, {"cbasic_total", "666"}, {"CPF", "0"},
-        {"HR", ""},           {"da", ""},          {"CA", ""},              {"WT", ""},
-        {"TOTAL ", ""},       {"       ", ""}};
+        {"days_total", "90"}, {"work_total", "0"}, {"cbasic_total", "666"},
+        {"CPF", "0"},         {"HR", ""},          {"da", ""},
+        {"CA", ""},           {"WT", ""},          {"TOTAL ", ""},
+        {"       ", ""}};
     for (const auto& [column, text] : shown)
         EXPECT_EQ(total(column), text) << column;
     window.showRow(0);
-    edit("TXTWORK")->setText("20");
+    ctl().workDays->setText("20");
     window.confirmEntry();
     for (const auto& [column, text] : shown)
         EXPECT_EQ(total(column), text) << column << " after ENTRY CONFIRMED";
@@ -430,28 +421,28 @@ TEST_F(SalaryWindowTest, SaveWithARowNeverConfirmedStopsAndKeepsTheSavedMonth)
 {
     for (int code : {1, 2, 3})
         test::savedPayRow(file, code, "2024", "June", {{"WORK_DAY", 5}, {"TOTAL", 1500}});
-    auto click = [&](const char* name) {
-        QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
-    };
     messages->answer(true);
     choose("2024", "June");
     ASSERT_EQ(window.rows().size(), 3u);
-    click("Command3");
-    edit("TXTWORK")->setText("9");
-    click("Command8");
-    click("Command1");
+    click(ctl().first);
+    ctl().workDays->setText("9");
+    click(ctl().confirm);
+    click(ctl().save);
     ASSERT_FALSE(messages->texts().isEmpty());
-    EXPECT_TRUE(messages->texts().last().startsWith("ERROR :")) << messages->texts().last().toStdString();
-    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM PAY WHERE SMONTH = 'June' AND WORK_DAY = 5").toInt(), 3);
+    EXPECT_TRUE(messages->texts().last().startsWith("ERROR :"))
+        << messages->texts().last().toStdString();
+    EXPECT_EQ(
+        file.scalar("SELECT COUNT(*) FROM PAY WHERE SMONTH = 'June' AND WORK_DAY = 5").toInt(), 3);
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST WHERE WORK_DAY = 9").toInt(), 0);
 
-    click("Command4");
-    click("Command8");
-    click("Command4");
-    click("Command8");
-    click("Command1");
+    click(ctl().next);
+    click(ctl().confirm);
+    click(ctl().next);
+    click(ctl().confirm);
+    click(ctl().save);
     EXPECT_EQ(messages->texts().last(), "Salary is Saved Successfuly");
-    EXPECT_EQ(file.scalar("SELECT WORK_DAY FROM PAY WHERE SMONTH = 'June' AND EMP_CODE = 1").toInt(), 9);
+    EXPECT_EQ(
+        file.scalar("SELECT WORK_DAY FROM PAY WHERE SMONTH = 'June' AND EMP_CODE = 1").toInt(), 9);
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM PAY WHERE SMONTH = 'June'").toInt(), 3);
 }
 
@@ -475,33 +466,46 @@ TEST_F(SalaryWindowTest, RatesAndAllowancesTypedInTheGridFeedTheConfirmedRow)
         std::vector<std::pair<SalaryField, const char*>> shown;  // after ENTRY CONFIRMED
     };
     const Case cases[] = {
-        {"house rent of 1234.5 goes to the even rupee", 0, {{HRA, "10"}},
+        {"house rent of 1234.5 goes to the even rupee",
+         0,
+         {{HRA, "10"}},
          {{HRA, "10"}, {HRA_AMT, "1234"}, {GROSS, "13,579.00"}, {NET_AMOUNT, "13,579.00"}}},
-        {"house rent of 1235.5 goes to the even rupee", 1, {{HRA, "10"}},
+        {"house rent of 1235.5 goes to the even rupee",
+         1,
+         {{HRA, "10"}},
          {{HRA_AMT, "1236"}, {GROSS, "13,591.00"}}},
-        {"CA adds to the gross", 0, {{CA, "250"}},
+        {"CA adds to the gross",
+         0,
+         {{CA, "250"}},
          {{CA, "250"}, {HRA_AMT, "0"}, {GROSS, "12,595.00"}, {NET_AMOUNT, "12,595.00"}}},
-        {"the CLA rate gives its amount", 0, {{CLA, "12"}},
+        {"the CLA rate gives its amount",
+         0,
+         {{CLA, "12"}},
          {{CLA_AMT, "1481"}, {GROSS, "13,826.00"}}},
-        {"the other allowances add to the gross", 0,
+        {"the other allowances add to the gross",
+         0,
          {{MA, "100.5"}, {IR, "75"}, {WA, "20"}, {CONV, "30"}},
          {{MA, "100.5"}, {IR, "75"}, {WA, "20"}, {CONV, "30"}, {GROSS, "12,570.50"}}},
-        {"a figure with grouping commas", 0, {{CA, "1,250.50"}},
+        {"a figure with grouping commas",
+         0,
+         {{CA, "1,250.50"}},
          {{CA, "1250.5"}, {GROSS, "13,595.50"}}},
-        {"a text that is no number keeps the figure", 0, {{HRA, "10"}, {HRA, "ten"}},
+        {"a text that is no number keeps the figure",
+         0,
+         {{HRA, "10"}, {HRA, "ten"}},
          {{HRA, "10"}, {HRA_AMT, "1234"}}},
         {"the name takes text", 0, {{emp_name, "Asha Rao"}}, {{emp_name, "Asha Rao"}}},
         {"the code stays the employee's", 0, {{emp_code, "9"}}, {{emp_code, "1"}}},
     };
     for (const Case& c : cases) {
         choose("2024", "January");
-        click("Command3");
+        click(ctl().first);
         for (int r = 0; r < c.row; ++r)
-            click("Command4");
+            click(ctl().next);
         for (const Typed& t : c.typed)
             typeIntoCell(c.row, t.field, t.keys);
-        EXPECT_EQ(edit("TXTEMP_CODE")->text(), QString::number(c.row + 1)) << c.what;
-        click("Command8");
+        EXPECT_EQ(ctl().code->text(), QString::number(c.row + 1)) << c.what;
+        click(ctl().confirm);
         for (const auto& [field, text] : c.shown)
             EXPECT_EQ(cell(c.row, field), QString::fromUtf8(text))
                 << c.what << ": " << salaryFieldNames()[field].toStdString();
@@ -510,19 +514,19 @@ TEST_F(SalaryWindowTest, RatesAndAllowancesTypedInTheGridFeedTheConfirmedRow)
     // Typing into another row leaves the boxes with the row they were filled from: ENTRY
     // CONFIRMED works that one out, and the typed rate waits in its row until it is confirmed.
     choose("2024", "January");
-    click("Command3");
-    edit("TXTWORK")->setText("26");
+    click(ctl().first);
+    ctl().workDays->setText("26");
     typeIntoCell(1, HRA, "10");
-    EXPECT_EQ(edit("TXTEMP_CODE")->text(), "1");
-    EXPECT_EQ(edit("TXTWORK")->text(), "26");
-    click("Command8");
+    EXPECT_EQ(ctl().code->text(), "1");
+    EXPECT_EQ(ctl().workDays->text(), "26");
+    click(ctl().confirm);
     EXPECT_EQ(cell(0, work_day), "26");
     EXPECT_EQ(cell(0, HRA_AMT), "0");
     EXPECT_EQ(cell(1, HRA), "10");
     EXPECT_EQ(cell(1, HRA_AMT), "") << "a row never confirmed";
-    click("Command4");
-    EXPECT_EQ(edit("TXTEMP_CODE")->text(), "2");
-    click("Command8");
+    click(ctl().next);
+    EXPECT_EQ(ctl().code->text(), "2");
+    click(ctl().confirm);
     EXPECT_EQ(cell(1, HRA_AMT), "1236");
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
 }
@@ -532,7 +536,7 @@ TEST_F(SalaryWindowTest, RatesAndAllowancesTypedInTheGridFeedTheConfirmedRow)
 TEST_F(SalaryWindowTest, ATypedCellIsTakenWhenItsEditorIsLeftByEnterTabOrAClick)
 {
     ASSERT_TRUE(showWithoutAllowances());
-    auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    auto* grid = ctl().grid;
     const auto clickCell = [grid](int row, int column) {
         const QRect at = grid->visualRect(grid->model()->index(row, column));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at.center());
@@ -548,7 +552,7 @@ TEST_F(SalaryWindowTest, ATypedCellIsTakenWhenItsEditorIsLeftByEnterTabOrAClick)
     };
     for (const auto& w : ways) {
         choose("2024", "January");
-        click("Command3");
+        click(ctl().first);
         grid->setFocus();
         grid->scrollToItem(grid->item(0, CA));
         grid->setCurrentCell(0, CA);
@@ -556,10 +560,10 @@ TEST_F(SalaryWindowTest, ATypedCellIsTakenWhenItsEditorIsLeftByEnterTabOrAClick)
             QTest::keyClicks(QApplication::focusWidget(), key);
         w.leave();
         QCoreApplication::processEvents();
-        click("Command8");
+        click(ctl().confirm);
         EXPECT_EQ(cell(0, CA), "250") << w.way;
         EXPECT_EQ(cell(0, GROSS), "12,595.00") << w.way;
-        EXPECT_EQ(edit("TXTEMP_CODE")->text(), "1") << w.way << ": the boxes stay with row 1";
+        EXPECT_EQ(ctl().code->text(), "1") << w.way << ": the boxes stay with row 1";
     }
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
 }
@@ -573,7 +577,7 @@ TEST_F(SalaryWindowTest, AllowancesTypedInTheGridAreSavedWithTheMonth)
     typeIntoCell(0, CA, "250");
     typeIntoCell(0, HRA, "10");
     confirmEveryRow();
-    click("Command1");
+    click(ctl().save);
     EXPECT_EQ(messages->texts().last(), kSaved);
     for (const char* table : {"EMPMAST", "PAY"}) {
         const QString row = QStringLiteral("SELECT %2 FROM %1 WHERE EMP_CODE = 1").arg(table);
