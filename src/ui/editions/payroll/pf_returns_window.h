@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 
 namespace lekha::print {
@@ -24,8 +25,49 @@ namespace lekha::ui {
 class PfReturnsWindow : public QWidget {
     Q_OBJECT
 public:
+    // The window's controls, by what they hold; each amount box with the caption beside it.
+    struct Controls {
+        QLineEdit* year = nullptr;            // TXTYR
+        QComboBox* month = nullptr;           // MCOMBO
+        QTableWidget* lines = nullptr;        // DataGrid1, a line per employee
+        QTableWidget* totals = nullptr;       // DataGrid2
+        QLineEdit* admin = nullptr;           // txtadm
+        QLabel* adminCaption = nullptr;       // labelad
+        QLineEdit* insurance = nullptr;       // txtins
+        QLabel* insuranceCaption = nullptr;   // LBLINS
+        QLineEdit* extraAdmin = nullptr;      // txteadm
+        QLabel* extraAdminCaption = nullptr;  // lBLEAD
+        QLineEdit* ac1 = nullptr;             // txtac1
+        QLabel* ac1Caption = nullptr;         // lbac1
+        QLineEdit* ac10 = nullptr;            // Txtac10
+        QLabel* ac10Caption = nullptr;        // Lbac10
+        QLineEdit* ac2 = nullptr;             // txtac2
+        QLabel* ac2Caption = nullptr;         // lbac2
+        QLineEdit* ac21 = nullptr;            // txtac21
+        QLabel* ac21Caption = nullptr;        // Lbac21
+        QLineEdit* ac22 = nullptr;            // txtac22
+        QLabel* ac22Caption = nullptr;        // Lbac22
+        QLineEdit* grandTotal = nullptr;      // txtgd
+        QLabel* grandTotalCaption = nullptr;  // lblgd
+        QLabel* employers = nullptr;          // Lbec, the employers' contribution
+        QLabel* employees = nullptr;          // Lbes, the employees' contribution
+        QLabel* ac10Working = nullptr;        // Lbac10n
+        QLabel* ac2Working = nullptr;         // Lbac2n
+        QLabel* ac21Working = nullptr;        // Lbac21n
+        QLabel* ac22Working = nullptr;        // Lbac22n
+        QLineEdit* statutory = nullptr;       // txtstatu
+        QPushButton* statement = nullptr;     // Command1 "PRINT"
+        QCheckBox* withEsi = nullptr;         // Checkesi
+        QPushButton* pfChallan = nullptr;     // Command2 "PF CHALLAN"
+        QPushButton* esiChallan = nullptr;    // Command3 "ESI CHALLAN"
+        QPushButton* form12a = nullptr;       // Command4 "FORM 12-A"
+        QPushButton* exit = nullptr;          // CMDEXIT "EXIT"
+    };
+
     explicit PfReturnsWindow(QWidget* parent = nullptr);
     static PfReturnsWindow* open();
+
+    const Controls& controls() const { return m_c; }
 
     void setPrintOutput(print::PrintOutput* output) { m_output = output; }
 
@@ -42,16 +84,9 @@ protected:
 
 private:
     void showMonth(const payroll::PfMonth& month);
-    QLineEdit* box(const char* name) const;
 
-    QLineEdit* m_year;
-    QComboBox* m_month;
-    QTableWidget* m_lines;
-    QTableWidget* m_totals;
-    QLineEdit* m_statutory;
-    QCheckBox* m_withEsi;
-    std::map<QString, QLineEdit*> m_boxes;
-    std::map<QString, QLabel*> m_captions;
+    Controls m_c;
+    std::map<QString, QLabel*> m_captions;  // by name, as the month's captions name them
     payroll::PfCompanyIdentity m_company;
     QString m_companyError;  // why the payroll company file could not be read
     QString m_monthCode;     // the two digits of the last month named exactly

@@ -51,8 +51,8 @@ TEST_F(PfGridsSweep, EachMonthListsItsPaidEmployeesOrPutsTheGridsAway)
     ui::PfReturnsWindow w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    auto* lines = w.findChild<QTableWidget*>("DataGrid1");
-    auto* totals = w.findChild<QTableWidget*>("DataGrid2");
+    auto* lines = w.controls().lines;
+    auto* totals = w.controls().totals;
     ASSERT_NE(lines, nullptr);
     ASSERT_NE(totals, nullptr);
     const struct {
@@ -72,8 +72,8 @@ TEST_F(PfGridsSweep, EachMonthListsItsPaidEmployeesOrPutsTheGridsAway)
     for (const auto& s : steps) {
         SCOPED_TRACE(std::string(s.year) + " " + s.month);
         messages->clear();
-        w.findChild<QLineEdit*>("TXTYR")->setText(QString::fromLatin1(s.year));
-        w.findChild<QComboBox*>("MCOMBO")->setCurrentText(QString::fromLatin1(s.month));
+        w.controls().year->setText(QString::fromLatin1(s.year));
+        w.controls().month->setCurrentText(QString::fromLatin1(s.month));
         w.chooseMonth();
         EXPECT_EQ(messages->texts(), s.said);
         for (QTableWidget* grid : {lines, totals}) {

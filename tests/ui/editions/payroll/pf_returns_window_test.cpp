@@ -1,6 +1,5 @@
 #include "ui/editions/payroll/pf_returns_window.h"
 
-#include "support/working_books.h"
 #include "engine/editions/payroll/returns/pf_statement.h"
 #include "print/engine/layout_instance.h"
 #include "print/fills/payroll_print.h"
@@ -10,6 +9,7 @@
 #include "support/payroll_rows.h"
 #include "support/recording_output.h"
 #include "support/tab_walk.h"
+#include "support/working_books.h"
 #include "ui/kit/messages.h"
 
 #include <gtest/gtest.h>
@@ -51,17 +51,25 @@ struct PfWindowTest : ::testing::Test {
     // A member's July; the group insurance makes his PENF 1.
     static test::Figures july(const test::Figures& more = {})
     {
-        test::Figures figures = {{"pfr", 1},          {"esr", 1},           {"work_day", 26},
-                                 {"total", 10000},    {"grand_total", 12000}, {"epf_employe", 1200},
-                                 {"epf_employer", 1200}, {"LIC", 1},        {"fpf_amt", 833},
-                                 {"adm", 1.1},        {"ir", 0.01},         {"fpf", 8.33}};
+        test::Figures figures = {{"pfr", 1},
+                                 {"esr", 1},
+                                 {"work_day", 26},
+                                 {"total", 10000},
+                                 {"grand_total", 12000},
+                                 {"epf_employe", 1200},
+                                 {"epf_employer", 1200},
+                                 {"LIC", 1},
+                                 {"fpf_amt", 833},
+                                 {"adm", 1.1},
+                                 {"ir", 0.01},
+                                 {"fpf", 8.33}};
         figures.insert(figures.end(), more.begin(), more.end());
         return figures;
     }
     void choose(ui::PfReturnsWindow& w, const QString& year, const QString& month)
     {
-        w.findChild<QLineEdit*>("TXTYR")->setText(year);
-        w.findChild<QComboBox*>("MCOMBO")->setCurrentText(month);
+        w.controls().year->setText(year);
+        w.controls().month->setCurrentText(month);
         w.chooseMonth();
     }
 };
@@ -71,8 +79,8 @@ struct PfWindowTest : ::testing::Test {
 TEST_F(PfWindowTest, AYearThatIsNoneBecomes0)
 {
     ui::PfReturnsWindow w;
-    auto* year = w.findChild<QLineEdit*>("TXTYR");
-    EXPECT_EQ(w.findChild<QLineEdit*>("txtstatu")->text(), "12 %");
+    auto* year = w.controls().year;
+    EXPECT_EQ(w.controls().statutory->text(), "12 %");
     for (const char* typed : {"2000", "1999", "abc", "2,024", ""}) {
         year->setText(typed);
         w.yearLeft();
@@ -107,13 +115,13 @@ TEST_F(PfWindowTest, TabWalksTheWindowInItsOrder)
                 next = 4;
             ui::PfReturnsWindow w;
             if (shown) {  // July picked from the list
-                auto* month = w.findChild<QComboBox*>("MCOMBO");
+                auto* month = w.controls().month;
                 month->setCurrentIndex(month->findText("July"));
-                w.findChild<QLineEdit*>("TXTYR")->setText("2024");
+                w.controls().year->setText("2024");
                 w.chooseMonth();
             }
             // An empty year becomes "0" as the focus leaves it and sends the focus nowhere.
-            w.findChild<QLineEdit*>("TXTYR")->clear();
+            w.controls().year->clear();
             EXPECT_EQ(test::tabFrom(w, order[i]), order[next])
                 << "Tab from " << order[i] << (shown ? " with the month shown" : "");
         }
@@ -127,12 +135,12 @@ TEST_F(PfWindowTest, AMonthShowsItsLinesAmountsAndRecordAndAMonthWithoutRowsKeep
     w.setPrintOutput(&output);
     choose(w, "2024", "July");
     EXPECT_TRUE(messages->texts().isEmpty());
-    auto* lines = w.findChild<QTableWidget*>("DataGrid1");
+    auto* lines = w.controls().lines;
     EXPECT_EQ(lines->rowCount(), 2);
-    EXPECT_EQ(w.findChild<QLineEdit*>("txtadm")->text(), "220");
-    EXPECT_EQ(w.findChild<QLineEdit*>("txtgd")->text(),
+    EXPECT_EQ(w.controls().admin->text(), "220");
+    EXPECT_EQ(w.controls().grandTotal->text(),
               QString::number(220 + 2 + 734 + 2400 + 100 + (2400 - 734)));
-    EXPECT_EQ(w.findChild<QLabel*>("labelad")->text(),
+    EXPECT_EQ(w.controls().adminCaption->text(),
               "Adminstrative Charges( 1.1 % ) 20000 * 1.1/100=    ");
     EXPECT_EQ(field(w, "mm").toString(), "07");
     EXPECT_EQ(field(w, "comp_name").toString(), "Vidya");
@@ -140,13 +148,13 @@ TEST_F(PfWindowTest, AMonthShowsItsLinesAmountsAndRecordAndAMonthWithoutRowsKeep
     choose(w, "2024", "March");
     EXPECT_EQ(messages->texts().last(), kNoPfMonth);
     EXPECT_TRUE(lines->isHidden());
-    EXPECT_EQ(w.findChild<QLineEdit*>("txtadm")->text(), "220");
+    EXPECT_EQ(w.controls().admin->text(), "220");
     EXPECT_EQ(field(w, "mm").toString(), "07");
 
     // The rows are found whatever the letter case; only the exact name gives the month's digits,
     // so the record takes those of March, the last name that matched.
     const auto told = messages->texts().size();
-    w.findChild<QComboBox*>("MCOMBO")->setEditText("july");
+    w.controls().month->setEditText("july");
     w.chooseMonth();
     EXPECT_EQ(messages->texts().size(), told);
     EXPECT_EQ(lines->rowCount(), 2);
@@ -226,11 +234,12 @@ TEST_F(PfWindowTest, ThePfStatementListsEveryRowOfTheMonthAndWithEsiTotalsEachTy
     ASSERT_EQ(rows.rows.size(), 3u) << "members who did not work are listed too";
     const int gd = int(rows.columns.indexOf("gdtotv"));
     // total x (adm + ir) / 100 + ins_amt + epf_amt + epf_employe + fpf_amt
-    EXPECT_DOUBLE_EQ(rows.rows[0][gd].toDouble(), 10000 * (1.1 + 0.01) / 100 + 50 + 367 + 1200 + 833);
+    EXPECT_DOUBLE_EQ(rows.rows[0][gd].toDouble(),
+                     10000 * (1.1 + 0.01) / 100 + 50 + 367 + 1200 + 833);
 
-    w.findChild<QLineEdit*>("TXTYR")->setText("2024");
-    w.findChild<QComboBox*>("MCOMBO")->setCurrentText("July");
-    w.findChild<QCheckBox*>("Checkesi")->setChecked(true);
+    w.controls().year->setText("2024");
+    w.controls().month->setCurrentText("July");
+    w.controls().withEsi->setChecked(true);
     w.printStatement();
     ASSERT_EQ(output.previewed.size(), 1u);
     const QStringList texts = test::pageTexts(output.previewed[0]);
@@ -239,10 +248,11 @@ TEST_F(PfWindowTest, ThePfStatementListsEveryRowOfTheMonthAndWithEsiTotalsEachTy
     EXPECT_TRUE(texts.contains("July"));
 
     for (bool withEsi : {false, true}) {
-        const print::PayrollPrint p = print::fillPfStatement(rows, withEsi, "Vidya", "July", "2024");
+        const print::PayrollPrint p =
+            print::fillPfStatement(rows, withEsi, "Vidya", "July", "2024");
         EXPECT_TRUE(p.layout.skipped().empty()) << withEsi;
     }
-    w.findChild<QCheckBox*>("Checkesi")->setChecked(false);
+    w.controls().withEsi->setChecked(false);
     w.printStatement();
     ASSERT_EQ(output.previewed.size(), 2u);
     const auto words = test::printedWords(output.previewed[1]);
@@ -255,14 +265,15 @@ TEST_F(PfWindowTest, AStatementWhoseMonthCannotBeReadSaysSoAndPrintsNothing)
 {
     ui::PfReturnsWindow w;
     w.setPrintOutput(&output);
-    w.findChild<QLineEdit*>("TXTYR")->setText("2024");
-    w.findChild<QComboBox*>("MCOMBO")->setCurrentText("July");
+    w.controls().year->setText("2024");
+    w.controls().month->setCurrentText("July");
     {
         test::HiddenTable hidden(file, "PAY", /*yearTable=*/false);
         w.printStatement();
     }
     ASSERT_FALSE(messages->texts().isEmpty());
-    EXPECT_TRUE(messages->texts().last().startsWith("ERROR :")) << messages->texts().last().toStdString();
+    EXPECT_TRUE(messages->texts().last().startsWith("ERROR :"))
+        << messages->texts().last().toStdString();
     EXPECT_TRUE(output.previewed.empty());
 }
 
@@ -270,16 +281,17 @@ TEST_F(PfWindowTest, TheEsiChallansTwoCopiesAndForm12ACarryTheMonthsFigures)
 {
     ui::PfReturnsWindow w;
     w.setPrintOutput(&output);
-    test::savedPayRow(file, 4, "2024", "July", {{"pfr", 1}, {"esr", 1}, {"work_day", 20}, {"total", 1000},
-                                                {"EMP_TYPE", "Temp/Casual"}});
+    test::savedPayRow(
+        file, 4, "2024", "July",
+        {{"pfr", 1}, {"esr", 1}, {"work_day", 20}, {"total", 1000}, {"EMP_TYPE", "Temp/Casual"}});
     choose(w, "2024", "July");
     w.printForm(1);
     w.printForm(2);
     ASSERT_EQ(output.previewed.size(), 2u);
     EXPECT_EQ(output.captions[0], "ESI CHALLAN");
     const QStringList esi = test::pageTexts(output.previewed[0]);
-    EXPECT_EQ(esi.count("25,000.00"), 2)
-        << "both copies print the total wages: 4's gross is his total basic as his row was confirmed";
+    EXPECT_EQ(esi.count("25,000.00"), 2) << "both copies print the total wages: 4's gross is his "
+                                            "total basic as his row was confirmed";
     EXPECT_EQ(esi.count("3"), 2) << "both copies print the number of employees";
     const QStringList form = test::pageTexts(output.previewed[1]);
     EXPECT_EQ(form.count("3"), 3) << "column 3's number, the employees and (c) Total";
