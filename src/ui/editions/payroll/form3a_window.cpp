@@ -46,8 +46,8 @@ Form3aWindow::Form3aWindow(QWidget* parent) : QWidget(parent)
     paintWindowColour(this, QColor(138, 255, 255));
     auto* layout = new QVBoxLayout(this);
     const YearMonthRow top = addYearMonthRow(this, layout, [this] { chooseMonth(); });
-    m_year = top.year;
-    m_month = top.month;
+    m_c.year = top.year;
+    m_c.month = top.month;
     // Five spare check boxes, each captioned with its own name; nothing reads them.
     auto* spares = new QHBoxLayout;
     for (int i = 2; i <= 6; ++i) {
@@ -55,38 +55,40 @@ Form3aWindow::Form3aWindow(QWidget* parent) : QWidget(parent)
         auto* spare = new QCheckBox(name);
         spare->setObjectName(name);
         spares->addWidget(spare);
+        m_c.spares[i - 2] = spare;
     }
     spares->addStretch();
     layout->addLayout(spares);
 
-    m_rows = new QTableWidget;
-    m_rows->setObjectName(QStringLiteral("DataGrid1"));
-    m_totals = new QTableWidget;
-    m_totals->setObjectName(QStringLiteral("DataGrid2"));
-    m_totals->setMaximumHeight(70);
-    for (QTableWidget* grid : {m_rows, m_totals}) {
+    m_c.rows = new QTableWidget;
+    m_c.rows->setObjectName(QStringLiteral("DataGrid1"));
+    m_c.totals = new QTableWidget;
+    m_c.totals->setObjectName(QStringLiteral("DataGrid2"));
+    m_c.totals->setMaximumHeight(70);
+    for (QTableWidget* grid : {m_c.rows, m_c.totals}) {
         grid->setEnabled(false);
         grid->hide();
         layout->addWidget(grid);
     }
 
     auto* bottom = new QHBoxLayout;
-    m_withEsi = new QCheckBox(QStringLiteral("WITH   ESI"));
-    m_withEsi->setObjectName(QStringLiteral("CheCKESI"));
-    namedButton(this, "cmdref", "Refresh")->hide();  // kept by the design, no action
-    QPushButton* printButton = namedButton(nullptr, "CMDPRINT", "PRINT");
-    QPushButton* exit = namedButton(nullptr, "CMDEXIT", "EXIT");
-    bottom->addWidget(m_withEsi);
-    bottom->addWidget(printButton);
-    bottom->addWidget(exit);
+    m_c.withEsi = new QCheckBox(QStringLiteral("WITH   ESI"));
+    m_c.withEsi->setObjectName(QStringLiteral("CheCKESI"));
+    m_c.refresh = namedButton(this, "cmdref", "Refresh");  // kept by the design, no action
+    m_c.refresh->hide();
+    m_c.print = namedButton(nullptr, "CMDPRINT", "PRINT");
+    m_c.exit = namedButton(nullptr, "CMDEXIT", "EXIT");
+    bottom->addWidget(m_c.withEsi);
+    bottom->addWidget(m_c.print);
+    bottom->addWidget(m_c.exit);
     layout->addLayout(bottom);
 
     tabInOrder(this, {"CheCKESI", "cmdref", "CMDPRINT", "CMDEXIT", "MCOMBO", "TXTYR", "Check2",
                       "Check3", "Check4", "Check5", "Check6", "DataGrid1", "DataGrid2"});
 
-    connect(printButton, &QPushButton::clicked, this, [this] { print(); });
-    connect(exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
-    m_withEsi->setFocus();
+    connect(m_c.print, &QPushButton::clicked, this, [this] { print(); });
+    connect(m_c.exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
+    m_c.withEsi->setFocus();
 }
 
 Form3aWindow* Form3aWindow::open()
@@ -96,30 +98,30 @@ Form3aWindow* Form3aWindow::open()
 
 bool Form3aWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_year && leftWithinWindow(event))
+    if (watched == m_c.year && leftWithinWindow(event))
         yearLeft();
     return QWidget::eventFilter(watched, event);
 }
 
 void Form3aWindow::yearLeft()
 {
-    if (form3aYearAccepted(m_year->text())) {
-        m_month->setFocus();
+    if (form3aYearAccepted(m_c.year->text())) {
+        m_c.month->setFocus();
         return;
     }
     tell(QString::fromLatin1(kYearRefused));
-    m_year->setFocus();
+    m_c.year->setFocus();
 }
 
 void Form3aWindow::chooseMonth()
 {
-    for (QTableWidget* grid : {m_rows, m_totals}) {
+    for (QTableWidget* grid : {m_c.rows, m_c.totals}) {
         grid->clear();
         grid->setRowCount(0);
         grid->setEnabled(false);
         grid->hide();
     }
-    const QString year = m_year->text(), month = m_month->currentText();
+    const QString year = m_c.year->text(), month = m_c.month->currentText();
     const db::Result<bool> hasPay = monthHasPay(currentBooks(), year, month);
     if (!hasPay) {
         tellUnreadable(kMonthUnreadable, hasPay.failure());
@@ -134,45 +136,47 @@ void Form3aWindow::chooseMonth()
         tell(rows.error);
         return;
     }
-    m_rows->setColumnCount(int(rows.columns.size()));
-    m_rows->setHorizontalHeaderLabels(rows.columns);
-    m_rows->setRowCount(int(rows.rows.size()));
+    m_c.rows->setColumnCount(int(rows.columns.size()));
+    m_c.rows->setHorizontalHeaderLabels(rows.columns);
+    m_c.rows->setRowCount(int(rows.rows.size()));
     for (int r = 0; r < int(rows.rows.size()); ++r)
         for (int c = 0; c < int(rows.columns.size()); ++c)
-            m_rows->setItem(r, c, new QTableWidgetItem(cellText(rows.rows[r][c], rows.isText[c])));
+            m_c.rows->setItem(r, c,
+                              new QTableWidgetItem(cellText(rows.rows[r][c], rows.isText[c])));
     for (const QString& hidden : form3aHiddenColumns())
-        m_rows->setColumnHidden(int(rows.columns.indexOf(hidden)), true);
+        m_c.rows->setColumnHidden(int(rows.columns.indexOf(hidden)), true);
     for (const QString& locked : form3aLockedColumns()) {
         const int c = int(rows.columns.indexOf(locked));
-        for (int r = 0; c >= 0 && r < m_rows->rowCount(); ++r)
-            m_rows->item(r, c)->setFlags(m_rows->item(r, c)->flags() & ~Qt::ItemIsEditable);
+        for (int r = 0; c >= 0 && r < m_c.rows->rowCount(); ++r)
+            m_c.rows->item(r, c)->setFlags(m_c.rows->item(r, c)->flags() & ~Qt::ItemIsEditable);
     }
 
     const auto totals = form3aTotals(rows);
-    m_totals->setColumnCount(int(totals.size()));
-    m_totals->setRowCount(1);
+    m_c.totals->setColumnCount(int(totals.size()));
+    m_c.totals->setRowCount(1);
     QStringList names;
     for (int c = 0; c < int(totals.size()); ++c) {
         names << totals[c].first;
-        m_totals->setItem(0, c,
-                          new QTableWidgetItem(
-                              totals[c].second ? money::plainText(*totals[c].second) : QString()));
+        m_c.totals->setItem(
+            0, c,
+            new QTableWidgetItem(totals[c].second ? money::plainText(*totals[c].second)
+                                                  : QString()));
         if (totals[c].first == QLatin1String("da") || totals[c].first == QLatin1String("hra"))
-            m_totals->setColumnHidden(c, true);
+            m_c.totals->setColumnHidden(c, true);
     }
-    m_totals->setHorizontalHeaderLabels(names);
-    for (QTableWidget* grid : {m_rows, m_totals}) {
+    m_c.totals->setHorizontalHeaderLabels(names);
+    for (QTableWidget* grid : {m_c.rows, m_c.totals}) {
         grid->setEnabled(true);
         grid->show();
     }
-    m_rows->setFocus();
+    m_c.rows->setFocus();
 }
 
 void Form3aWindow::print()
 {
-    const QString year = m_year->text(), month = m_month->currentText();
+    const QString year = m_c.year->text(), month = m_c.month->currentText();
     const print::PayrollPrint filled =
-        print::fillForm3a(form3aPrintRows(currentBooks(), year, month), m_withEsi->isChecked(),
+        print::fillForm3a(form3aPrintRows(currentBooks(), year, month), m_c.withEsi->isChecked(),
                           settings().PAYROLL_HEADING1, month, year);
     previewPayrollPrint(filled, m_output);
 }

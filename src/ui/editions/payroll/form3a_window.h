@@ -2,9 +2,12 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 
 namespace lekha::print {
@@ -18,8 +21,23 @@ namespace lekha::ui {
 class Form3aWindow : public QWidget {
     Q_OBJECT
 public:
+    // The window's controls, by what they hold.
+    struct Controls {
+        QLineEdit* year = nullptr;           // TXTYR
+        QComboBox* month = nullptr;          // MCOMBO
+        std::array<QCheckBox*, 5> spares{};  // Check2 to Check6, read by nothing
+        QTableWidget* rows = nullptr;        // DataGrid1, a row per employee
+        QTableWidget* totals = nullptr;      // DataGrid2
+        QCheckBox* withEsi = nullptr;        // CheCKESI
+        QPushButton* refresh = nullptr;      // cmdref, hidden
+        QPushButton* print = nullptr;        // CMDPRINT "PRINT"
+        QPushButton* exit = nullptr;         // CMDEXIT "EXIT"
+    };
+
     explicit Form3aWindow(QWidget* parent = nullptr);
     static Form3aWindow* open();
+
+    const Controls& controls() const { return m_c; }
 
     void setPrintOutput(print::PrintOutput* output) { m_output = output; }
 
@@ -31,11 +49,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* m_year;
-    QComboBox* m_month;
-    QTableWidget* m_rows;
-    QTableWidget* m_totals;
-    QCheckBox* m_withEsi;
+    Controls m_c;
     print::PrintOutput* m_output = nullptr;
 };
 

@@ -46,8 +46,8 @@ TEST_F(Form3aGridsSweep, EachMonthShowsOnlyItsPermanentStaffOrPutsTheGridsAway)
     ui::Form3aWindow w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    auto* lines = w.findChild<QTableWidget*>("DataGrid1");
-    auto* totals = w.findChild<QTableWidget*>("DataGrid2");
+    auto* lines = w.controls().rows;
+    auto* totals = w.controls().totals;
     ASSERT_NE(lines, nullptr);
     ASSERT_NE(totals, nullptr);
     const struct {
@@ -64,11 +64,11 @@ TEST_F(Form3aGridsSweep, EachMonthShowsOnlyItsPermanentStaffOrPutsTheGridsAway)
         {"July", {"2", "10"}, true, {}},
         {"March", {}, false, {"No data found for this month "}},
     };
-    w.findChild<QLineEdit*>("TXTYR")->setText("2024");
+    w.controls().year->setText("2024");
     for (const auto& s : steps) {
         SCOPED_TRACE(s.month);
         messages->clear();
-        w.findChild<QComboBox*>("MCOMBO")->setCurrentText(QString::fromLatin1(s.month));
+        w.controls().month->setCurrentText(QString::fromLatin1(s.month));
         w.chooseMonth();
         QApplication::processEvents();
         EXPECT_EQ(messages->texts(), s.said);

@@ -89,23 +89,24 @@ TEST_F(Form3aTest, TheWindowShowsTheMonthAndPrintsItsStatement)
 {
     ui::Form3aWindow w;
     w.setPrintOutput(&output);
-    for (const char* spare : {"Check2", "Check3", "Check4", "Check5", "Check6"}) {
-        const auto* box = w.findChild<QCheckBox*>(spare);
-        ASSERT_NE(box, nullptr) << spare;
-        EXPECT_EQ(box->text(), spare) << "captioned with its own name";
+    const char* const spares[] = {"Check2", "Check3", "Check4", "Check5", "Check6"};
+    for (int i = 0; i < 5; ++i) {
+        const QCheckBox* box = w.controls().spares[i];
+        EXPECT_EQ(box->objectName(), spares[i]);
+        EXPECT_EQ(box->text(), spares[i]) << "captioned with its own name";
     }
-    auto* year = w.findChild<QLineEdit*>("TXTYR");
+    auto* year = w.controls().year;
     year->setText("2000");
     w.yearLeft();
     EXPECT_EQ(messages->texts().last(), kYearRefused);
 
     year->setText("2024");
-    w.findChild<QComboBox*>("MCOMBO")->setCurrentText("March");
+    w.controls().month->setCurrentText("March");
     w.chooseMonth();
     EXPECT_EQ(messages->texts().last(), "No data found for this month ");
-    w.findChild<QComboBox*>("MCOMBO")->setCurrentText("July");
+    w.controls().month->setCurrentText("July");
     w.chooseMonth();
-    auto* grid = w.findChild<QTableWidget*>("DataGrid1");
+    auto* grid = w.controls().rows;
     EXPECT_EQ(grid->rowCount(), 2);
     EXPECT_TRUE(grid->isColumnHidden(
         int(form3aRows(test::workingBooks(), "2024", "July").columns.indexOf("pf"))));
@@ -121,7 +122,7 @@ TEST_F(Form3aTest, TheWindowShowsTheMonthAndPrintsItsStatement)
     EXPECT_TRUE(texts.contains("12,346")) << "12345.6 shows as a whole number";
     EXPECT_FALSE(texts.contains("Casual Worker"));
 
-    w.findChild<QCheckBox*>("CheCKESI")->setChecked(true);
+    w.controls().withEsi->setChecked(true);
     w.print();
     ASSERT_EQ(output.previewed.size(), 2u);
     EXPECT_EQ(output.captions[1], "DataReport2");
@@ -132,8 +133,8 @@ TEST_F(Form3aTest, TheWindowShowsTheMonthAndPrintsItsStatement)
 TEST_F(Form3aTest, AMonthThatCannotBeReadIsToldAsSuchNeverAsNoData)
 {
     ui::Form3aWindow w;
-    w.findChild<QLineEdit*>("TXTYR")->setText("2024");
-    w.findChild<QComboBox*>("MCOMBO")->setCurrentText("July");
+    w.controls().year->setText("2024");
+    w.controls().month->setCurrentText("July");
     {
         test::HiddenTable hidden(file, "PAY", /*yearTable=*/false);
         w.chooseMonth();
@@ -141,7 +142,7 @@ TEST_F(Form3aTest, AMonthThatCannotBeReadIsToldAsSuchNeverAsNoData)
     ASSERT_FALSE(messages->texts().isEmpty());
     EXPECT_NE(messages->texts().last(), "No data found for this month ");
     EXPECT_TRUE(messages->texts().last().contains("PAY")) << messages->texts().last().toStdString();
-    EXPECT_TRUE(w.findChild<QTableWidget*>("DataGrid1")->isHidden()) << "no totals of nothing";
+    EXPECT_TRUE(w.controls().rows->isHidden()) << "no totals of nothing";
 }
 
 // The shares as the clerk types them into the employee master, to the third decimal: the
@@ -203,12 +204,12 @@ TEST_F(Form3aTest, EachTotalIsTheSumOfItsColumnToTheLastDecimal)
         w.show();
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        auto* year = w.findChild<QLineEdit*>("TXTYR");
+        auto* year = w.controls().year;
         year->setFocus(Qt::TabFocusReason);
         year->selectAll();
         QTest::keyClicks(year, "2025");
         QTest::keyClick(year, Qt::Key_Tab);
-        auto* months = w.findChild<QComboBox*>("MCOMBO");
+        auto* months = w.controls().month;
         ASSERT_EQ(QApplication::focusWidget(), months);
         QTest::keyClick(months, Qt::Key_F4);
         QAbstractItemView* list = months->view();
@@ -216,8 +217,8 @@ TEST_F(Form3aTest, EachTotalIsTheSumOfItsColumnToTheLastDecimal)
         QTest::keyClick(list, Qt::Key_Return);
         QApplication::processEvents();
 
-        auto* rows = w.findChild<QTableWidget*>("DataGrid1");
-        auto* totals = w.findChild<QTableWidget*>("DataGrid2");
+        auto* rows = w.controls().rows;
+        auto* totals = w.controls().totals;
         ASSERT_EQ(rows->rowCount(), int(c.permanent.size()));
         EXPECT_EQ(rows->item(0, column(rows, "epf_employe"))->text(), c.permanent[0].employee)
             << "a statement cell holds the pay row's figure";
@@ -241,7 +242,7 @@ TEST_F(Form3aTest, TabWalksTheSwitchThePrintAndExitThenTheMonthAndTheYear)
                  {"MCOMBO", "TXTYR"},      {"TXTYR", "MCOMBO"},     {"Check6", "CheCKESI"}};
     for (const auto& s : steps) {
         ui::Form3aWindow w;
-        w.findChild<QLineEdit*>("TXTYR")->setText("2024");
+        w.controls().year->setText("2024");
         EXPECT_EQ(test::tabFrom(w, s.from), s.lands) << "Tab from " << s.from;
     }
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
@@ -286,36 +287,36 @@ TEST_F(Form3aTest, TheYearBoxesCheckNothingWhenTheWindowMerelyLosesTheFocus)
 TEST_F(Form3aTest, OnlyTheCodeNameAndBasicOfTheStatementRefuseATypedFigure)
 {
     const QStringList rowHeadings = {
-        "emp_code",     "emp_name",     "days",         "absent",       "work_day",
-        "basic",        "current_basic", "da_amt",      "daar_amt",     "in_ariear",
-        "total",        "hra_amt",      "medical",      "special",      "ta",
-        "other_alowance", "pf_employer", "Grand_total", "epf_employer", "epf_employe",
-        "epf_contri",   "lic",          "gic",          "adv_deduct",   "loan_deduct",
-        "income_tax",   "other_adjust", "total_deduct", "net_amount"};
+        "emp_code",       "emp_name",      "days",         "absent",       "work_day",
+        "basic",          "current_basic", "da_amt",       "daar_amt",     "in_ariear",
+        "total",          "hra_amt",       "medical",      "special",      "ta",
+        "other_alowance", "pf_employer",   "Grand_total",  "epf_employer", "epf_employe",
+        "epf_contri",     "lic",           "gic",          "adv_deduct",   "loan_deduct",
+        "income_tax",     "other_adjust",  "total_deduct", "net_amount"};
     const QStringList totalHeadings = {
-        "TOTAL ",        QString(7, u' '), "days_total",   "absent_total", "work_total",
-        "basic_total",   "cbasic_total",  "da_total",      "dar_total",    "inEr_total",
-        "total_total",   "hra_total",     "medical_total", "special_total", "ta_total",
-        "other_total",   "pf_total",      "gd_total",      "epfYr_total",  "epfYE_total",
-        "contri_total",  "lic_total",     "gic_total",     "adv_total",    "loan_total",
-        "income_total",  "otherad_total", "deduct_total",  "net_total"};
+        "TOTAL ",       QString(7, u' '), "days_total",    "absent_total",  "work_total",
+        "basic_total",  "cbasic_total",   "da_total",      "dar_total",     "inEr_total",
+        "total_total",  "hra_total",      "medical_total", "special_total", "ta_total",
+        "other_total",  "pf_total",       "gd_total",      "epfYr_total",   "epfYE_total",
+        "contri_total", "lic_total",      "gic_total",     "adv_total",     "loan_total",
+        "income_total", "otherad_total",  "deduct_total",  "net_total"};
     const QStringList locked = {"emp_code", "emp_name", "basic"};
 
     ui::Form3aWindow w;
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.findChild<QLineEdit*>("TXTYR")->setText("2024");
-    w.findChild<QComboBox*>("MCOMBO")->setCurrentText("July");
+    w.controls().year->setText("2024");
+    w.controls().month->setCurrentText("July");
     w.chooseMonth();
     struct Grid {
-        const char* name;
+        QTableWidget* grid;
         const QStringList& headings;
     };
-    for (const Grid& g : {Grid{"DataGrid1", rowHeadings}, Grid{"DataGrid2", totalHeadings}}) {
-        SCOPED_TRACE(g.name);
-        auto* grid = w.findChild<QTableWidget*>(g.name);
-        ASSERT_NE(grid, nullptr);
+    for (const Grid& g :
+         {Grid{w.controls().rows, rowHeadings}, Grid{w.controls().totals, totalHeadings}}) {
+        auto* grid = g.grid;
+        SCOPED_TRACE(grid->objectName().toStdString());
         QStringList shown;
         std::vector<int> columns;
         for (int c = 0; c < grid->columnCount(); ++c)
@@ -350,12 +351,10 @@ TEST_F(Form3aTest, AnEmptyMonthTableOpensTheWindowWithAnEmptyListAndItsGridsPutA
     file.exec("DELETE FROM MONTHD");
     ui::Form3aWindow w;
     w.show();
-    EXPECT_EQ(w.findChild<QComboBox*>("MCOMBO")->count(), 0);
-    for (const char* name : {"DataGrid1", "DataGrid2"}) {
-        const auto* grid = w.findChild<QTableWidget*>(name);
-        ASSERT_NE(grid, nullptr) << name;
-        EXPECT_FALSE(grid->isEnabled()) << name;
-        EXPECT_TRUE(grid->isHidden()) << name;
+    EXPECT_EQ(w.controls().month->count(), 0);
+    for (const QTableWidget* grid : {w.controls().rows, w.controls().totals}) {
+        EXPECT_FALSE(grid->isEnabled()) << grid->objectName().toStdString();
+        EXPECT_TRUE(grid->isHidden()) << grid->objectName().toStdString();
     }
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
 }
