@@ -58,23 +58,24 @@ EsiReturnWindow::EsiReturnWindow(QWidget* parent) : QWidget(parent)
             fontOf(l, 9.75, false);
         return box;
     };
-    m_employer = labelled("TXT_EN", {5400, 1560, 3015, 405},
-                          "Particulars of the Principal Employers:                   Name",
-                          {120, 1680, 4935, 0}, true);
-    m_designation = labelled("TXTEN_DESIG", {5400, 2040, 3615, 375}, "Designation",
-                             {2520, 2160, 2700, 0}, true);
-    m_address = labelled("TXTEN_ADD", {5400, 2520, 3615, 375}, "Residential Address",
-                         {2520, 2520, 2700, 0}, true);
-    m_aprilHalf = make<OptionButton>(this, "Option1", 5280, 3120, 2415, 375);
-    m_aprilHalf->setText(QStringLiteral("April to September"));
-    auto* octoberHalf = make<OptionButton>(this, "Option2", 5280, 3720, 2415, 375);
-    octoberHalf->setText(QStringLiteral("October to March"));
-    for (QWidget* option : {static_cast<QWidget*>(m_aprilHalf), static_cast<QWidget*>(octoberHalf)})
+    m_c.employer = labelled("TXT_EN", {5400, 1560, 3015, 405},
+                            "Particulars of the Principal Employers:                   Name",
+                            {120, 1680, 4935, 0}, true);
+    m_c.designation = labelled("TXTEN_DESIG", {5400, 2040, 3615, 375}, "Designation",
+                               {2520, 2160, 2700, 0}, true);
+    m_c.address = labelled("TXTEN_ADD", {5400, 2520, 3615, 375}, "Residential Address",
+                           {2520, 2520, 2700, 0}, true);
+    m_c.aprilHalf = make<OptionButton>(this, "Option1", 5280, 3120, 2415, 375);
+    m_c.aprilHalf->setText(QStringLiteral("April to September"));
+    m_c.octoberHalf = make<OptionButton>(this, "Option2", 5280, 3720, 2415, 375);
+    m_c.octoberHalf->setText(QStringLiteral("October to March"));
+    for (QWidget* option :
+         {static_cast<QWidget*>(m_c.aprilHalf), static_cast<QWidget*>(m_c.octoberHalf)})
         fontOf(option, 9.75, true);
-    m_year = labelled("TXTYR", {9960, 3360, 1335, 375}, "Year", {9000, 3480, 900, 0}, false);
-    m_year->installEventFilter(this);
-    m_from = labelled("TXTFR", {5400, 4320, 2295, 375}, "From", {4200, 4320, 1100, 0}, true);
-    m_to = labelled("TXTTO", {9120, 4320, 1935, 375}, "to", {8040, 4440, 1000, 0}, true);
+    m_c.year = labelled("TXTYR", {9960, 3360, 1335, 375}, "Year", {9000, 3480, 900, 0}, false);
+    m_c.year->installEventFilter(this);
+    m_c.from = labelled("TXTFR", {5400, 4320, 2295, 375}, "From", {4200, 4320, 1100, 0}, true);
+    m_c.to = labelled("TXTTO", {9120, 4320, 1935, 375}, "to", {8040, 4440, 1000, 0}, true);
     // The odd challans down the left, the even ones down the right.
     const int tops[] = {5520, 6120, 6960};
     const int labelTops[] = {5520, 6240, 7080};
@@ -83,23 +84,23 @@ EsiReturnWindow::EsiReturnWindow(QWidget* parent) : QWidget(parent)
         const QByteArray caption =
             QByteArray::number(i + 1) + (i == 5 ? ". Challan dated" : ".  Challan dated");
         const bool right = i % 2 == 1;
-        m_dates[i] = labelled(
+        m_c.challanDates[i] = labelled(
             name.constData(), {right ? 8760 : 4680, tops[i / 2], 2055, 375}, caption.constData(),
             {right ? 6960 : 3120, labelTops[i / 2], right ? 1700 : 1560, 0}, false);
     }
-    m_done = make<QLabel>(this, "calco", 5760, 7440, 4335, 255);
-    m_done->setText(QStringLiteral("Label17"));
-    fontOf(m_done, 12, false);
-    m_done->hide();
-    QPushButton* front = namedButton(this, "CMdpf", "PRINT(Front Page)");
-    front->setGeometry(pxRect(4680, 7800, 2055, 375));
-    QPushButton* details = namedButton(this, "cmdpd", "PRINT(Details)");
-    details->setGeometry(pxRect(6840, 7800, 2175, 375));
-    QPushButton* exit = namedButton(this, "CMDEXIT", "EXIT");
-    exit->setGeometry(pxRect(9240, 7800, 1335, 375));
-    connect(front, &QPushButton::clicked, this, [this] { printFront(); });
-    connect(details, &QPushButton::clicked, this, [this] { printDetails(); });
-    connect(exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
+    m_c.done = make<QLabel>(this, "calco", 5760, 7440, 4335, 255);
+    m_c.done->setText(QStringLiteral("Label17"));
+    fontOf(m_c.done, 12, false);
+    m_c.done->hide();
+    m_c.printFront = namedButton(this, "CMdpf", "PRINT(Front Page)");
+    m_c.printFront->setGeometry(pxRect(4680, 7800, 2055, 375));
+    m_c.printDetails = namedButton(this, "cmdpd", "PRINT(Details)");
+    m_c.printDetails->setGeometry(pxRect(6840, 7800, 2175, 375));
+    m_c.exit = namedButton(this, "CMDEXIT", "EXIT");
+    m_c.exit->setGeometry(pxRect(9240, 7800, 1335, 375));
+    connect(m_c.printFront, &QPushButton::clicked, this, [this] { printFront(); });
+    connect(m_c.printDetails, &QPushButton::clicked, this, [this] { printDetails(); });
+    connect(m_c.exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
     // The year comes after the challan dates: leaving it builds the front page from them.
     tabInOrder(this, {"TXT_EN", "TXTEN_DESIG", "TXTEN_ADD", "TXTFR", "TXTTO", "CHDT1", "CHDT3",
                       "CHDT5", "CHDT2", "CHDT4", "CHDT6", "Option1", "Option2", "CMdpf", "CMDEXIT",
@@ -109,7 +110,7 @@ EsiReturnWindow::EsiReturnWindow(QWidget* parent) : QWidget(parent)
         m_factory = company->name;
         m_esiCode = company->esiCode;
     }
-    m_employer->setFocus();
+    m_c.employer->setFocus();
 }
 
 QSize EsiReturnWindow::sizeHint() const
@@ -124,26 +125,26 @@ EsiReturnWindow* EsiReturnWindow::open()
 
 bool EsiReturnWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_year && leftWithinWindow(event))
+    if (watched == m_c.year && leftWithinWindow(event))
         yearLeft();
     return QWidget::eventFilter(watched, event);
 }
 
 void EsiReturnWindow::yearLeft()
 {
-    if (!esiYearAccepted(m_year->text())) {
+    if (!esiYearAccepted(m_c.year->text())) {
         tell(QString::fromLatin1(kEsiYearRefused));
-        m_year->setFocus();
+        m_c.year->setFocus();
         return;
     }
-    const bool aprilHalf = m_aprilHalf->isChecked();
-    const EsiHalfYear half = esiHalfYear(m_year->text(), aprilHalf);
-    m_from->setText(half.from);
-    m_to->setText(half.to);
+    const bool aprilHalf = m_c.aprilHalf->isChecked();
+    const EsiHalfYear half = esiHalfYear(m_c.year->text(), aprilHalf);
+    m_c.from->setText(half.from);
+    m_c.to->setText(half.to);
     tell(QString::fromLatin1(kEsiWait));
     std::vector<EsiLine> lines;
     if (const db::Result<void> rebuilt =
-            rebuildEsiRegister(currentBooks(), m_year->text(), aprilHalf, &lines);
+            rebuildEsiRegister(currentBooks(), m_c.year->text(), aprilHalf, &lines);
         !rebuilt) {
         tell(QStringLiteral("ERROR :") + rebuilt.error());
         return;
@@ -153,16 +154,16 @@ void EsiReturnWindow::yearLeft()
     if (lines.empty())
         return;
     EsiFrontInput input{
-        m_esiCode,         m_factory,      m_employer->text(), m_designation->text(),
-        m_address->text(), m_from->text(), m_to->text(),       {}};
+        m_esiCode,           m_factory,        m_c.employer->text(), m_c.designation->text(),
+        m_c.address->text(), m_c.from->text(), m_c.to->text(),       {}};
     for (int i = 0; i < 6; ++i)
-        input.dates[i] = m_dates[i]->text();
+        input.dates[i] = m_c.challanDates[i]->text();
     m_front = esiFrontPage(lines, input);
-    m_done->setText(QString::fromLatin1(kEsiDone));
+    m_c.done->setText(QString::fromLatin1(kEsiDone));
     // The message is longer than the designed label holds at its 12 points: it grows from its
     // place rather than lose its end.
-    m_done->resize(m_done->size().expandedTo(m_done->sizeHint()));
-    m_done->show();
+    m_c.done->resize(m_c.done->size().expandedTo(m_c.done->sizeHint()));
+    m_c.done->show();
 }
 
 void EsiReturnWindow::printFront()

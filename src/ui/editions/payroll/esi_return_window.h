@@ -8,6 +8,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace lekha::print {
@@ -21,8 +22,27 @@ namespace lekha::ui {
 class EsiReturnWindow : public QWidget {
     Q_OBJECT
 public:
+    // The window's controls, by what they hold.
+    struct Controls {
+        QLineEdit* employer = nullptr;             // TXT_EN, the principal employer's name
+        QLineEdit* designation = nullptr;          // TXTEN_DESIG
+        QLineEdit* address = nullptr;              // TXTEN_ADD
+        QRadioButton* aprilHalf = nullptr;         // Option1 "April to September"
+        QRadioButton* octoberHalf = nullptr;       // Option2 "October to March"
+        QLineEdit* year = nullptr;                 // TXTYR
+        QLineEdit* from = nullptr;                 // TXTFR
+        QLineEdit* to = nullptr;                   // TXTTO
+        std::array<QLineEdit*, 6> challanDates{};  // CHDT1 to CHDT6
+        QLabel* done = nullptr;                    // calco, shown once the half-year is worked out
+        QPushButton* printFront = nullptr;         // CMdpf "PRINT(Front Page)"
+        QPushButton* printDetails = nullptr;       // cmdpd "PRINT(Details)"
+        QPushButton* exit = nullptr;               // CMDEXIT "EXIT"
+    };
+
     explicit EsiReturnWindow(QWidget* parent = nullptr);
     static EsiReturnWindow* open();
+
+    const Controls& controls() const { return m_c; }
 
     void setPrintOutput(print::PrintOutput* output) { m_output = output; }
 
@@ -38,15 +58,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* m_year;
-    QLineEdit* m_employer;
-    QLineEdit* m_designation;
-    QLineEdit* m_address;
-    QLineEdit* m_from;
-    QLineEdit* m_to;
-    std::array<QLineEdit*, 6> m_dates{};
-    QRadioButton* m_aprilHalf;
-    QLabel* m_done;
+    Controls m_c;
     QString m_esiCode, m_factory, m_companyError;
     bool m_calculated = false;  // a calculation ran in this window
     std::vector<std::pair<QString, QVariant>> m_front;

@@ -12,8 +12,8 @@
 #include "engine/editions/payroll/month_store.h"
 #include "print/pdf_words.h"
 #include "support/page_texts.h"
-#include "support/recording_output.h"
 #include "support/payroll_rows.h"
+#include "support/recording_output.h"
 #include "support/test_data_file.h"
 #include "support/written.h"
 #include "ui/kit/messages.h"
@@ -155,8 +155,8 @@ TEST_F(EsiInsuredReturns, TheEsiChallanOfEachMonthChargesOnlyTheEmployeesInsured
         const double employer = paise(kEmployerRate * wages / 100);
         employees = paise(employees);
 
-        pf.findChild<QLineEdit*>("TXTYR")->setText("2024");
-        pf.findChild<QComboBox*>("MCOMBO")->setCurrentText(month);
+        pf.controls().year->setText("2024");
+        pf.controls().month->setCurrentText(month);
         pf.chooseMonth();
         ASSERT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
         const int members = month == QLatin1String("April") ? 4 : 3;
@@ -184,8 +184,8 @@ TEST_F(EsiInsuredReturns, FormSixListsEveryoneWithEsiWagesInTheHalfYearTheLeaver
 {
     ui::EsiReturnWindow esi;
     esi.setPrintOutput(&output);
-    esi.findChild<QRadioButton*>("Option1")->setChecked(true);  // April to September
-    esi.findChild<QLineEdit*>("TXTYR")->setText("2024");
+    esi.controls().aprilHalf->setChecked(true);  // April to September
+    esi.controls().year->setText("2024");
     esi.yearLeft();
 
     struct Expected {
@@ -218,18 +218,25 @@ TEST_F(EsiInsuredReturns, FormSixListsEveryoneWithEsiWagesInTheHalfYearTheLeaver
     for (const Expected& e : listed) {
         const QVariantList code = {e.code};
         EXPECT_NEAR(file.scalar("SELECT total_total FROM ESI WHERE emp_code = ?", code).toDouble(),
-                    e.wages, 1e-6) << e.code;
-        EXPECT_NEAR(file.scalar("SELECT employee_total FROM ESI WHERE emp_code = ?", code).toDouble(),
-                    e.employees, 1e-6) << e.code;
-        EXPECT_NEAR(file.scalar("SELECT employer_total FROM ESI WHERE emp_code = ?", code).toDouble(),
-                    e.employer, 1e-6) << e.code;
-        EXPECT_EQ(file.scalar("SELECT work_total FROM ESI WHERE emp_code = ?", code).toDouble(), e.days)
+                    e.wages, 1e-6)
+            << e.code;
+        EXPECT_NEAR(
+            file.scalar("SELECT employee_total FROM ESI WHERE emp_code = ?", code).toDouble(),
+            e.employees, 1e-6)
+            << e.code;
+        EXPECT_NEAR(
+            file.scalar("SELECT employer_total FROM ESI WHERE emp_code = ?", code).toDouble(),
+            e.employer, 1e-6)
+            << e.code;
+        EXPECT_EQ(file.scalar("SELECT work_total FROM ESI WHERE emp_code = ?", code).toDouble(),
+                  e.days)
             << e.code;
     }
     EXPECT_EQ(file.scalar("SELECT total2 FROM ESI WHERE emp_code = 3").toDouble(), 0)
         << "Chitra's May is saved with her insurance off";
     EXPECT_EQ(file.scalar("SELECT emp_name || '/' || insurance_number || '/' || tin FROM ESI "
-                          "WHERE emp_code = 2").toString(),
+                          "WHERE emp_code = 2")
+                  .toString(),
               "Binu/5001/1")
         << "the leaver as his last month was saved, first by his insurance number";
 

@@ -34,18 +34,18 @@ TEST(EsiReturnWindow, TheYearBuildsTheRegisterAndBothPrintsShowIt)
     w.printDetails();
     EXPECT_EQ(messages->texts().last(), kEsiNoRegister) << "nothing worked out in this window yet";
 
-    auto* year = w.findChild<QLineEdit*>("TXTYR");
+    auto* year = w.controls().year;
     year->setText("2000");
     w.yearLeft();
     EXPECT_EQ(messages->texts().last(), kEsiYearRefused);
 
     year->setText("2016");
-    w.findChild<QLineEdit*>("CHDT4")->setText("21/02/2017");
+    w.controls().challanDates[3]->setText("21/02/2017");
     w.yearLeft();  // neither half chosen: October to March
-    EXPECT_EQ(w.findChild<QLineEdit*>("TXTFR")->text(), "October");
-    EXPECT_EQ(w.findChild<QLineEdit*>("TXTTO")->text(), "March");
+    EXPECT_EQ(w.controls().from->text(), "October");
+    EXPECT_EQ(w.controls().to->text(), "March");
     EXPECT_EQ(messages->texts().last(), kEsiWait);
-    EXPECT_EQ(w.findChild<QLabel*>("calco")->text(), kEsiDone);
+    EXPECT_EQ(w.controls().done->text(), kEsiDone);
     EXPECT_EQ(file.scalar("SELECT avg_work FROM ESI").toDouble(), 200);
 
     w.printFront();
