@@ -45,43 +45,43 @@ BonusWindow::BonusWindow(QWidget* parent) : QWidget(parent)
     sizeFrame(this, pxSize(6500, 4000));
 
     auto* grid = new QGridLayout(this);
-    m_year = new QLineEdit;
-    m_year->setObjectName(QStringLiteral("TXTYR"));
-    m_year->installEventFilter(this);
+    m_c.year = new QLineEdit;
+    m_c.year->setObjectName(QStringLiteral("TXTYR"));
+    m_c.year->installEventFilter(this);
     auto* yearLabel = new QLabel(QStringLiteral("YEAR"));
-    yearLabel->setBuddy(m_year);
+    yearLabel->setBuddy(m_c.year);
     grid->addWidget(yearLabel, 0, 0);
-    grid->addWidget(m_year, 0, 1);
-    m_rate = new QLineEdit(QStringLiteral("8.33"));
-    m_rate->setObjectName(QStringLiteral("txtb"));
+    grid->addWidget(m_c.year, 0, 1);
+    m_c.rate = new QLineEdit(QStringLiteral("8.33"));
+    m_c.rate->setObjectName(QStringLiteral("txtb"));
     auto* rateLabel = new QLabel(QStringLiteral("Bonus  @"));
-    rateLabel->setBuddy(m_rate);
+    rateLabel->setBuddy(m_c.rate);
     grid->addWidget(rateLabel, 1, 0);
-    grid->addWidget(m_rate, 1, 1);
+    grid->addWidget(m_c.rate, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("%")), 1, 2);
 
     auto* order = new QGroupBox;
     auto* orderRow = new QHBoxLayout(order);
-    m_aprilToMarch = new QRadioButton(QStringLiteral("April---March"));
-    m_aprilToMarch->setObjectName(QStringLiteral("Option1"));
-    auto* marchToApril = new QRadioButton(QStringLiteral("March---April"));
-    marchToApril->setObjectName(QStringLiteral("Option2"));
-    orderRow->addWidget(m_aprilToMarch);
-    orderRow->addWidget(marchToApril);
-    m_aprilToMarch->setChecked(true);
+    m_c.aprilToMarch = new QRadioButton(QStringLiteral("April---March"));
+    m_c.aprilToMarch->setObjectName(QStringLiteral("Option1"));
+    m_c.marchToApril = new QRadioButton(QStringLiteral("March---April"));
+    m_c.marchToApril->setObjectName(QStringLiteral("Option2"));
+    orderRow->addWidget(m_c.aprilToMarch);
+    orderRow->addWidget(m_c.marchToApril);
+    m_c.aprilToMarch->setChecked(true);
     grid->addWidget(order, 2, 0, 1, 3);
 
-    QPushButton* print = namedButton(nullptr, "Command1", "Print");
-    QPushButton* exit = namedButton(nullptr, "Command2", "Exit");
-    grid->addWidget(print, 3, 0);
-    grid->addWidget(exit, 3, 1);
-    m_done = new QLabel;
-    m_done->setObjectName(QStringLiteral("lbld"));
-    m_done->hide();
-    grid->addWidget(m_done, 4, 0, 1, 3);
+    m_c.print = namedButton(nullptr, "Command1", "Print");
+    m_c.exit = namedButton(nullptr, "Command2", "Exit");
+    grid->addWidget(m_c.print, 3, 0);
+    grid->addWidget(m_c.exit, 3, 1);
+    m_c.done = new QLabel;
+    m_c.done->setObjectName(QStringLiteral("lbld"));
+    m_c.done->hide();
+    grid->addWidget(m_c.done, 4, 0, 1, 3);
 
-    connect(print, &QPushButton::clicked, this, [this] { this->print(); });
-    connect(exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
+    connect(m_c.print, &QPushButton::clicked, this, [this] { print(); });
+    connect(m_c.exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
 }
 
 BonusWindow* BonusWindow::open()
@@ -91,33 +91,34 @@ BonusWindow* BonusWindow::open()
 
 bool BonusWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_year && leftWithinWindow(event))
+    if (watched == m_c.year && leftWithinWindow(event))
         yearLeft();
     return QWidget::eventFilter(watched, event);
 }
 
 void BonusWindow::yearLeft()
 {
-    const int year = typedYear(m_year);
+    const int year = typedYear(m_c.year);
     if (!year)
         return;
     tell(QString::fromLatin1(kWait));
-    const db::Result<QString> calculated =
-        payroll::calculateBonus(currentBooks(), year, m_aprilToMarch->isChecked(), m_rate->text());
+    const db::Result<QString> calculated = payroll::calculateBonus(
+        currentBooks(), year, m_c.aprilToMarch->isChecked(), m_c.rate->text());
     if (!calculated) {
         tell(calculated.error());
         return;
     }
-    m_done->setText(*calculated);
-    m_done->show();
+    m_c.done->setText(*calculated);
+    m_c.done->show();
 }
 
 void BonusWindow::print()
 {
-    const print::PayrollPrint filled = print::fillBonusStatement(
-        payroll::bonusRows(currentBooks()), m_aprilToMarch->isChecked(),
-        settings().PAYROLL_HEADING1, payroll::bonusTitle(int(shell::leadingNumber(m_year->text()))),
-        payroll::bonusRateText(m_rate->text()));
+    const print::PayrollPrint filled =
+        print::fillBonusStatement(payroll::bonusRows(currentBooks()), m_c.aprilToMarch->isChecked(),
+                                  settings().PAYROLL_HEADING1,
+                                  payroll::bonusTitle(int(shell::leadingNumber(m_c.year->text()))),
+                                  payroll::bonusRateText(m_c.rate->text()));
     previewPayrollPrint(filled, m_output);
 }
 

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace lekha::print {
@@ -17,8 +18,21 @@ namespace lekha::ui {
 class BonusWindow : public QWidget {
     Q_OBJECT
 public:
+    // The window's controls, by what they hold.
+    struct Controls {
+        QLineEdit* year = nullptr;             // TXTYR
+        QLineEdit* rate = nullptr;             // txtb, the bonus rate
+        QRadioButton* aprilToMarch = nullptr;  // Option1 "April---March"
+        QRadioButton* marchToApril = nullptr;  // Option2 "March---April"
+        QPushButton* print = nullptr;          // Command1 "Print"
+        QPushButton* exit = nullptr;           // Command2 "Exit"
+        QLabel* done = nullptr;                // lbld, shown once the bonus is worked out
+    };
+
     explicit BonusWindow(QWidget* parent = nullptr);
     static BonusWindow* open();
+
+    const Controls& controls() const { return m_c; }
 
     void setPrintOutput(print::PrintOutput* output) { m_output = output; }
 
@@ -29,10 +43,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* m_year;
-    QLineEdit* m_rate;
-    QRadioButton* m_aprilToMarch;
-    QLabel* m_done;
+    Controls m_c;
     print::PrintOutput* m_output = nullptr;
 };
 

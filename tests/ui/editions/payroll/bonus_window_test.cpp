@@ -25,7 +25,7 @@ TEST(BonusWindow, LeavingTheYearWorksTheBonusOutAndPrintShowsItForTheOrderChosen
     window.setPrintOutput(&output);
     test::masterRow(file, 1, "D'Souza", {{"pfr", 1}, {"esr", 1}});
     test::savedPayRow(file, 1, "2023", "April", {{"current_basic", 12000}});
-    auto* year = window.findChild<QLineEdit*>("TXTYR");
+    auto* year = window.controls().year;
 
     year->setText("2000");
     window.yearLeft();
@@ -35,7 +35,7 @@ TEST(BonusWindow, LeavingTheYearWorksTheBonusOutAndPrintShowsItForTheOrderChosen
     window.yearLeft();
     ASSERT_EQ(messages->texts().size(), 1);
     EXPECT_TRUE(messages->texts()[0].startsWith("CLICK OK AND WAIT"));
-    EXPECT_EQ(window.findChild<QLabel*>("lbld")->text(), payroll::kBonusReady);
+    EXPECT_EQ(window.controls().done->text(), payroll::kBonusReady);
     EXPECT_EQ(file.scalar("SELECT bonus_amt FROM BONUS").toInt(), 1000);
     EXPECT_EQ(file.scalar("SELECT emp_name FROM BONUS").toString(), "D'Souza");
 
