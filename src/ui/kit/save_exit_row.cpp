@@ -7,8 +7,8 @@
 
 namespace lekha::ui {
 
-void addSaveExitRow(QWidget* window, QBoxLayout* into, std::function<void()> action,
-                    const char* name, const char* caption)
+SaveExitRow addSaveExitRow(QWidget* window, QBoxLayout* into, std::function<void()> action,
+                           const char* name, const char* caption)
 {
     auto* buttons = new QHBoxLayout;
     QPushButton* saveButton = namedButton(nullptr, name, caption);
@@ -17,7 +17,9 @@ void addSaveExitRow(QWidget* window, QBoxLayout* into, std::function<void()> act
     buttons->addWidget(exit);
     into->addLayout(buttons);
     QObject::connect(saveButton, &QPushButton::clicked, window, std::move(action));
-    QObject::connect(exit, &QPushButton::clicked, window, [window] { Windows::closeWithFrame(window); });
+    QObject::connect(exit, &QPushButton::clicked, window,
+                     [window] { Windows::closeWithFrame(window); });
+    return {saveButton, exit};
 }
 
 }  // namespace lekha::ui

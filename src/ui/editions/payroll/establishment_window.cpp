@@ -33,14 +33,16 @@ EstablishmentWindow::EstablishmentWindow(QWidget* parent) : QWidget(parent)
         form->addRow(QString::fromLatin1(caption), edit);
         return edit;
     };
-    m_name = box("txtcomp", "ESTABLISHMENT NAME");
-    m_code = box("txtcode", "ESTABLISHMENT CODE");
-    m_group = box("txtgroup", "ACCOUNT GROUP CODE");
-    m_esiCode = box("txtesi", "ESI CODE");
-    m_epf = box("txtepf", "EPF RATE %");
-    m_ins = box("txtins", "INSURANCE RATE %");
+    m_c.name = box("txtcomp", "ESTABLISHMENT NAME");
+    m_c.code = box("txtcode", "ESTABLISHMENT CODE");
+    m_c.group = box("txtgroup", "ACCOUNT GROUP CODE");
+    m_c.esiCode = box("txtesi", "ESI CODE");
+    m_c.epf = box("txtepf", "EPF RATE %");
+    m_c.ins = box("txtins", "INSURANCE RATE %");
 
-    addSaveExitRow(this, layout, [this] { save(); });
+    const SaveExitRow buttons = addSaveExitRow(this, layout, [this] { save(); });
+    m_c.save = buttons.action;
+    m_c.exit = buttons.exit;
     load();
 }
 
@@ -57,20 +59,20 @@ void EstablishmentWindow::load()
         tell(error);
         return;
     }
-    m_name->setText(e->company.name);
-    m_code->setText(e->company.code);
-    m_group->setText(e->company.groupCode);
-    m_esiCode->setText(e->company.esiCode);
-    m_epf->setText(e->epf ? money::plainText(*e->epf) : QString());
-    m_ins->setText(e->ins ? money::plainText(*e->ins) : QString());
+    m_c.name->setText(e->company.name);
+    m_c.code->setText(e->company.code);
+    m_c.group->setText(e->company.groupCode);
+    m_c.esiCode->setText(e->company.esiCode);
+    m_c.epf->setText(e->epf ? money::plainText(*e->epf) : QString());
+    m_c.ins->setText(e->ins ? money::plainText(*e->ins) : QString());
 }
 
 void EstablishmentWindow::save()
 {
     const payroll::TypedEstablishment typed{
-        {m_name->text(), m_code->text(), m_group->text(), m_esiCode->text()},
-        m_epf->text(),
-        m_ins->text()};
+        {m_c.name->text(), m_c.code->text(), m_c.group->text(), m_c.esiCode->text()},
+        m_c.epf->text(),
+        m_c.ins->text()};
     const db::Result<QString> saved = payroll::saveEstablishment(currentBooks(), typed);
     tell(saved ? *saved : saved.error());
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class QPushButton;
 
 namespace lekha::ui {
 
@@ -11,20 +12,29 @@ namespace lekha::ui {
 class EstablishmentWindow : public QWidget {
     Q_OBJECT
 public:
+    // The window's controls, by what they hold.
+    struct Controls {
+        QLineEdit* name = nullptr;     // txtcomp "ESTABLISHMENT NAME"
+        QLineEdit* code = nullptr;     // txtcode "ESTABLISHMENT CODE"
+        QLineEdit* group = nullptr;    // txtgroup "ACCOUNT GROUP CODE"
+        QLineEdit* esiCode = nullptr;  // txtesi "ESI CODE"
+        QLineEdit* epf = nullptr;      // txtepf "EPF RATE %"
+        QLineEdit* ins = nullptr;      // txtins "INSURANCE RATE %"
+        QPushButton* save = nullptr;   // cmdsave "SAVE"
+        QPushButton* exit = nullptr;   // cmdexit "EXIT"
+    };
+
     explicit EstablishmentWindow(QWidget* parent = nullptr);
     static EstablishmentWindow* open();
+
+    const Controls& controls() const { return m_c; }
 
     void save();  // SAVE
 
 private:
     void load();
 
-    QLineEdit* m_name;
-    QLineEdit* m_code;
-    QLineEdit* m_group;
-    QLineEdit* m_esiCode;
-    QLineEdit* m_epf;
-    QLineEdit* m_ins;
+    Controls m_c;
 };
 
 }  // namespace lekha::ui

@@ -64,22 +64,19 @@ TEST(EstablishmentWindow, ExitAfterASaveAndItsOkClosesTheWindowWithItsFrame)
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(area->subWindowList().size(), 1);
     QApplication::processEvents();
-    for (const auto& [name, text] :
-         {std::pair{"txtcomp", "Vidya Trust"}, std::pair{"txtcode", "KN/1"},
-          std::pair{"txtgroup", "GRP7"}, std::pair{"txtesi", "ESI-5"}, std::pair{"txtepf", "3.67"},
-          std::pair{"txtins", "0.5"}}) {
-        auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(name));
-        ASSERT_NE(box, nullptr) << name;
+    const auto& c = w->controls();
+    for (const auto& [box, text] :
+         {std::pair{c.name, "Vidya Trust"}, std::pair{c.code, "KN/1"}, std::pair{c.group, "GRP7"},
+          std::pair{c.esiCode, "ESI-5"}, std::pair{c.epf, "3.67"}, std::pair{c.ins, "0.5"}}) {
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClicks(box, QString::fromLatin1(text));
     }
     // Where the clerk sees EXIT, in the main window.
-    auto* exit = w->findChild<QPushButton*>("cmdexit");
-    ASSERT_NE(exit, nullptr);
+    QPushButton* exit = c.exit;
     const QPoint onExit = exit->mapTo(&main, exit->rect().center());
     ASSERT_EQ(main.childAt(onExit), exit);
 
-    QTest::mouseClick(w->findChild<QPushButton*>("cmdsave"), Qt::LeftButton);
+    QTest::mouseClick(c.save, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(boxes.texts, QStringList{payroll::kEstablishmentSaved});
     // The desktop gives the main window the keys back once the box has gone.
