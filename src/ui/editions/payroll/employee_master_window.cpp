@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <tuple>
+
 namespace lekha::ui {
 
 using namespace payroll;
@@ -36,70 +38,75 @@ struct MasterBox {
     const char* caption;
     const char* column;  // a pay-structure column; null for the particulars
     const char* cleared;
+    QLineEdit* EmployeeMasterWindow::Controls::*in;
 };
+
+using C = EmployeeMasterWindow::Controls;
 
 const std::vector<MasterBox>& topBoxes()
 {
-    static const std::vector<MasterBox> boxes = {{"TXTEMP_CODE", "EMPLOYEE CODE", nullptr, nullptr},
-                                                 {"TXTEMP_NAME", "EMPLOYEE_NAME", nullptr, ""},
-                                                 {"TXTBASIC", "BASIC", "BASIC", "0"},
-                                                 {"TXTFPB", "50% OF BASIC", "DA_AMT", "0"},
-                                                 {"TXTTOTAL", "TOTAL BASIC", "TOTAL", "0"}};
+    static const std::vector<MasterBox> boxes = {
+        {"TXTEMP_CODE", "EMPLOYEE CODE", nullptr, nullptr, &C::code},
+        {"TXTEMP_NAME", "EMPLOYEE_NAME", nullptr, "", &C::name},
+        {"TXTBASIC", "BASIC", "BASIC", "0", &C::basic},
+        {"TXTFPB", "50% OF BASIC", "DA_AMT", "0", &C::halfBasic},
+        {"TXTTOTAL", "TOTAL BASIC", "TOTAL", "0", &C::totalBasic}};
     return boxes;
 }
 
 const std::vector<MasterBox>& allowanceBoxes()
 {
     static const std::vector<MasterBox> boxes = {
-        {"TXTCLA", "CLA", "DAAR", "0"},
-        {"TXTHRA", "HRA %", "HRA", "0"},
-        {"TXTMA", "MA", "MEDICAL", "0"},
-        {"TXTCA", "CA", "TA", "0"},
-        {"TXTIR", "IR", "IN_ARIEAR", "0"},
-        {"TXTCNV", "CONV. ALLOW", "ATNAM", "0"},
-        {"TXTWA", "WA", "SPECIAL", "0"},
-        {"TXTOA", "OTHER ALLOWANCE", "OTHER_ALOWANCE", "0"},
-        {"TXTPDUE", "PREVIOUS SALARY DUE", "PRV_DUE", "0"}};
+        {"TXTCLA", "CLA", "DAAR", "0", &C::cla},
+        {"TXTHRA", "HRA %", "HRA", "0", &C::hra},
+        {"TXTMA", "MA", "MEDICAL", "0", &C::ma},
+        {"TXTCA", "CA", "TA", "0", &C::ca},
+        {"TXTIR", "IR", "IN_ARIEAR", "0", &C::ir},
+        {"TXTCNV", "CONV. ALLOW", "ATNAM", "0", &C::conveyance},
+        {"TXTWA", "WA", "SPECIAL", "0", &C::wa},
+        {"TXTOA", "OTHER ALLOWANCE", "OTHER_ALOWANCE", "0", &C::otherAllowance},
+        {"TXTPDUE", "PREVIOUS SALARY DUE", "PRV_DUE", "0", &C::previousDue}};
     return boxes;
 }
 
 const std::vector<MasterBox>& deductionBoxes()
 {
     static const std::vector<MasterBox> boxes = {
-        {"TXTGPF", "GPF", "EPF_CONTRI", "0"},
-        {"TXTCPF", "CPF", "EMP_CONTRI", "0"},
-        {"TXTGLI", "GLI", "LIC", "0"},
-        {"TXTHR", "H.R.", "GIC", "0"},
-        {"TXTWT", "W.T.", "WT", "0"},
-        {"TXTADV", "ADVANCE", "ADV_DEDUCT", "0"},
-        {"txtfe_ad", "FESTIV ADV.", "FE_AD", "0"},
-        {"Txtmed_ad", "CPF/GPF LOAN", "ME_AD", "0"},
-        {"TXTOTHER", "OTHER  DEDUCTION", "OTHER_ADJUST", "0"},
-        {"TXTBANK", "BANK LOAN", "LOAN_DEDUCT", "0"},
-        {"txtitax", "INCOME TAX", "INCOME_TAX", "0"}};
+        {"TXTGPF", "GPF", "EPF_CONTRI", "0", &C::gpf},
+        {"TXTCPF", "CPF", "EMP_CONTRI", "0", &C::cpf},
+        {"TXTGLI", "GLI", "LIC", "0", &C::gli},
+        {"TXTHR", "H.R.", "GIC", "0", &C::hr},
+        {"TXTWT", "W.T.", "WT", "0", &C::wt},
+        {"TXTADV", "ADVANCE", "ADV_DEDUCT", "0", &C::advance},
+        {"txtfe_ad", "FESTIV ADV.", "FE_AD", "0", &C::festAdvance},
+        {"Txtmed_ad", "CPF/GPF LOAN", "ME_AD", "0", &C::cpfLoan},
+        {"TXTOTHER", "OTHER  DEDUCTION", "OTHER_ADJUST", "0", &C::otherDeduction},
+        {"TXTBANK", "BANK LOAN", "LOAN_DEDUCT", "0", &C::bankLoan},
+        {"txtitax", "INCOME TAX", "INCOME_TAX", "0", &C::incomeTax}};
     return boxes;
 }
 
 const std::vector<MasterBox>& shareBoxes()
 {
     static const std::vector<MasterBox> boxes = {
-        {"TXTEPFYE", "EPF EMPLOYEE SHARE", "epf_employe", "0"},
-        {"TXTEPFYR", "EPF EMPLOYER SHARE", "epf_employer", "0"},
-        {"TXTEPFAMT", "EPF (A/C 1)", "epf_amt", "0"},
-        {"TXTFPFAMT", "PENSION FUND (A/C 10)", "fpf_amt", "0"},
-        {"TXTINSAMT", "INSURANCE (A/C 21)", "ins_amt", "0"},
-        {"TXTFPF", "PENSION %", "fpf", "0"},
-        {"TXTADM", "ADMIN CHARGES %", "adm", "0"},
-        {"TXTEADM", "EXTRA ADMIN CHARGES %", "ir", "0"},
-        {"TXTESIYR", "ESI EMPLOYER %", "esi_employer", "0"},
-        {"TXTESIYE", "ESI EMPLOYEE SHARE", "esi_employee_share", "0"}};
+        {"TXTEPFYE", "EPF EMPLOYEE SHARE", "epf_employe", "0", &C::epfEmployee},
+        {"TXTEPFYR", "EPF EMPLOYER SHARE", "epf_employer", "0", &C::epfEmployer},
+        {"TXTEPFAMT", "EPF (A/C 1)", "epf_amt", "0", &C::epfFund},
+        {"TXTFPFAMT", "PENSION FUND (A/C 10)", "fpf_amt", "0", &C::pensionFund},
+        {"TXTINSAMT", "INSURANCE (A/C 21)", "ins_amt", "0", &C::insurance},
+        {"TXTFPF", "PENSION %", "fpf", "0", &C::pensionRate},
+        {"TXTADM", "ADMIN CHARGES %", "adm", "0", &C::adminRate},
+        {"TXTEADM", "EXTRA ADMIN CHARGES %", "ir", "0", &C::extraAdminRate},
+        {"TXTESIYR", "ESI EMPLOYER %", "esi_employer", "0", &C::esiEmployer},
+        {"TXTESIYE", "ESI EMPLOYEE SHARE", "esi_employee_share", "0", &C::esiEmployee}};
     return boxes;
 }
 
 const std::vector<MasterBox>& otherBoxes()
 {
-    static const std::vector<MasterBox> boxes = {{"TXTBAC", "BANK A/C", nullptr, " "},
-                                                 {"TXTPFAC", "PF A/C", nullptr, " "}};
+    static const std::vector<MasterBox> boxes = {
+        {"TXTBAC", "BANK A/C", nullptr, " ", &C::bankAccount},
+        {"TXTPFAC", "PF A/C", nullptr, " ", &C::pfAccount}};
     return boxes;
 }
 
@@ -136,7 +143,7 @@ EmployeeMasterWindow::EmployeeMasterWindow(QWidget* parent) : QWidget(parent)
             label->setBuddy(edit);
             grid->addWidget(label, at / columns, (at % columns) * 2);
             grid->addWidget(edit, at / columns, (at % columns) * 2 + 1);
-            m_boxes[QString::fromLatin1(b.name)] = edit;
+            m_c.*b.in = edit;
             ++at;
         }
     };
@@ -155,73 +162,76 @@ EmployeeMasterWindow::EmployeeMasterWindow(QWidget* parent) : QWidget(parent)
 
     QGroupBox* others = framed("OTHERS DETAILS", otherBoxes());
     auto* othersGrid = static_cast<QGridLayout*>(others->layout());
-    m_scheme = new QComboBox;
-    m_scheme->setObjectName(QStringLiteral("Combo1"));
-    m_scheme->setEditable(true);
-    m_scheme->addItems(valueOrTold(schemeNames(currentBooks()), kSchemesUnreadable, QStringList()));
+    m_c.scheme = new QComboBox;
+    m_c.scheme->setObjectName(QStringLiteral("Combo1"));
+    m_c.scheme->setEditable(true);
+    m_c.scheme->addItems(
+        valueOrTold(schemeNames(currentBooks()), kSchemesUnreadable, QStringList()));
     auto* schemeLabel = new QLabel(QStringLiteral("SCHEME"));
-    schemeLabel->setBuddy(m_scheme);
+    schemeLabel->setBuddy(m_c.scheme);
     othersGrid->addWidget(schemeLabel, 1, 0);
-    othersGrid->addWidget(m_scheme, 1, 1);
-    auto* design = new QLineEdit;
-    design->setObjectName(QStringLiteral("TXTDESI"));
-    m_boxes[QStringLiteral("TXTDESI")] = design;
+    othersGrid->addWidget(m_c.scheme, 1, 1);
+    m_c.designation = new QLineEdit;
+    m_c.designation->setObjectName(QStringLiteral("TXTDESI"));
     auto* designLabel = new QLabel(QStringLiteral("DESIGNATION"));
-    designLabel->setBuddy(design);
+    designLabel->setBuddy(m_c.designation);
     othersGrid->addWidget(designLabel, 1, 2);
-    othersGrid->addWidget(design, 1, 3);
+    othersGrid->addWidget(m_c.designation, 1, 3);
     layout->addWidget(others, 2, 0);
 
     auto* types = new QGroupBox(QStringLiteral("Employee Type"));
     auto* typeRow = new QHBoxLayout(types);
-    m_teaching = new QRadioButton(QStringLiteral("Teaching"));
-    m_teaching->setObjectName(QStringLiteral("Option1"));
-    m_nonTeaching = new QRadioButton(QStringLiteral("NonTeaching"));
-    m_nonTeaching->setObjectName(QStringLiteral("Option2"));
-    typeRow->addWidget(m_teaching);
-    typeRow->addWidget(m_nonTeaching);
+    m_c.teaching = new QRadioButton(QStringLiteral("Teaching"));
+    m_c.teaching->setObjectName(QStringLiteral("Option1"));
+    m_c.nonTeaching = new QRadioButton(QStringLiteral("NonTeaching"));
+    m_c.nonTeaching->setObjectName(QStringLiteral("Option2"));
+    typeRow->addWidget(m_c.teaching);
+    typeRow->addWidget(m_c.nonTeaching);
     layout->addWidget(types, 2, 1);
 
     QGroupBox* shares = framed("PF AND ESI", shareBoxes());
     auto* sharesGrid = static_cast<QGridLayout*>(shares->layout());
-    m_pf = new QCheckBox(QStringLiteral("PF"));
-    m_pf->setObjectName(QStringLiteral("chkpf"));
-    m_esi = new QCheckBox(QStringLiteral("ESI"));
-    m_esi->setObjectName(QStringLiteral("chkesi"));
-    sharesGrid->addWidget(m_pf, sharesGrid->rowCount(), 0);
-    sharesGrid->addWidget(m_esi, sharesGrid->rowCount() - 1, 1);
+    m_c.pf = new QCheckBox(QStringLiteral("PF"));
+    m_c.pf->setObjectName(QStringLiteral("chkpf"));
+    m_c.esi = new QCheckBox(QStringLiteral("ESI"));
+    m_c.esi->setObjectName(QStringLiteral("chkesi"));
+    sharesGrid->addWidget(m_c.pf, sharesGrid->rowCount(), 0);
+    sharesGrid->addWidget(m_c.esi, sharesGrid->rowCount() - 1, 1);
     layout->addWidget(shares, 0, 1);
-    connect(m_pf, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_c.pf, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
             proposeShares();
     });
-    connect(m_teaching, &QRadioButton::clicked, this,
+    connect(m_c.teaching, &QRadioButton::clicked, this,
             [this] { m_type = QStringLiteral("Teaching"); });
-    connect(m_nonTeaching, &QRadioButton::clicked, this,
+    connect(m_c.nonTeaching, &QRadioButton::clicked, this,
             [this] { m_type = QStringLiteral("None Teaching"); });
 
     auto* buttons = new QHBoxLayout;
-    const std::pair<const char*, const char*> captions[] = {{"CMDADD", "ADD NEW"},
-                                                            {"Command2", "UPDATE"},
-                                                            {"Command3", "DELETE"},
-                                                            {"Command1", "REFRESS"},
-                                                            {"Command4", "EXIT"}};
+    const std::tuple<const char*, const char*, QPushButton * C::*> captions[] = {
+        {"CMDADD", "ADD NEW", &C::add},
+        {"Command2", "UPDATE", &C::update},
+        {"Command3", "DELETE", &C::remove},
+        {"Command1", "REFRESS", &C::refresh},
+        {"Command4", "EXIT", &C::exit}};
     const std::function<void()> actions[] = {[this] { add(); }, [this] { update(); },
                                              [this] { remove(); }, [this] { refresh(); },
                                              [this] { Windows::closeWithFrame(this); }};
     for (int i = 0; i < 5; ++i) {
-        QPushButton* b = namedButton(nullptr, captions[i].first, captions[i].second);
+        const auto& [name, caption, in] = captions[i];
+        QPushButton* b = namedButton(nullptr, name, caption);
         connect(b, &QPushButton::clicked, this, actions[i]);
         buttons->addWidget(b);
+        m_c.*in = b;
     }
     layout->addLayout(buttons, 3, 0, 1, 2);
 
-    box("TXTEMP_CODE")->installEventFilter(this);
-    box("TXTBASIC")->installEventFilter(this);
-    connect(box("TXTBASIC"), &QLineEdit::textChanged, this, [this] { basicTyped(); });
+    m_c.code->installEventFilter(this);
+    m_c.basic->installEventFilter(this);
+    connect(m_c.basic, &QLineEdit::textChanged, this, [this] { basicTyped(); });
 
     clearFields();
-    m_teaching->setChecked(true);
+    m_c.teaching->setChecked(true);
     proposeCode();
 }
 
@@ -230,17 +240,12 @@ EmployeeMasterWindow* EmployeeMasterWindow::open()
     return Windows::showChild<EmployeeMasterWindow>();
 }
 
-QLineEdit* EmployeeMasterWindow::box(const char* name) const
-{
-    return m_boxes.at(QString::fromLatin1(name));
-}
-
 bool EmployeeMasterWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (leftWithinWindow(event)) {
-        if (watched == box("TXTEMP_CODE"))
+        if (watched == m_c.code)
             codeLeft();
-        else if (watched == box("TXTBASIC"))
+        else if (watched == m_c.basic)
             basicLeft();
     }
     return QWidget::eventFilter(watched, event);
@@ -249,12 +254,12 @@ bool EmployeeMasterWindow::eventFilter(QObject* watched, QEvent* event)
 void EmployeeMasterWindow::basicTyped()
 {
     // 0, a negative basic or no number leaves the half and the total as they are.
-    const auto split = basicSplit(shell::leadingNumber(box("TXTBASIC")->text()));
+    const auto split = basicSplit(shell::leadingNumber(m_c.basic->text()));
     if (!split)
         return;
-    box("TXTFPB")->setText(money::plainText(split->half));
-    box("TXTTOTAL")->setText(money::plainText(split->total));
-    if (m_pf->isChecked())
+    m_c.halfBasic->setText(money::plainText(split->half));
+    m_c.totalBasic->setText(money::plainText(split->total));
+    if (m_c.pf->isChecked())
         proposeShares();
 }
 
@@ -267,13 +272,13 @@ void EmployeeMasterWindow::proposeShares()
         return;
     }
     const ProposedShares p =
-        payroll::proposedShares(shell::leadingNumber(box("TXTTOTAL")->text()),
+        payroll::proposedShares(shell::leadingNumber(m_c.totalBasic->text()),
                                 rates->epf.value_or(0), rates->ins.value_or(0));
-    for (const auto& [name, amount] :
-         {std::pair{"TXTEPFYE", p.employee}, std::pair{"TXTEPFYR", p.employer},
-          std::pair{"TXTEPFAMT", p.fund}, std::pair{"TXTFPFAMT", p.pension},
-          std::pair{"TXTINSAMT", p.insurance}, std::pair{"TXTFPF", p.pensionRate}})
-        box(name)->setText(money::plainText(amount));
+    for (const auto& [box, amount] :
+         {std::pair{m_c.epfEmployee, p.employee}, std::pair{m_c.epfEmployer, p.employer},
+          std::pair{m_c.epfFund, p.fund}, std::pair{m_c.pensionFund, p.pension},
+          std::pair{m_c.insurance, p.insurance}, std::pair{m_c.pensionRate, p.pensionRate}})
+        box->setText(money::plainText(amount));
 }
 
 void EmployeeMasterWindow::basicLeft()
@@ -285,15 +290,15 @@ void EmployeeMasterWindow::clearFields()
 {
     for (const MasterBox* b : everyBox())
         if (b->cleared)
-            box(b->name)->setText(QString::fromLatin1(b->cleared));
-    m_scheme->setEditText(QString());
-    box("TXTDESI")->clear();
+            (m_c.*b->in)->setText(QString::fromLatin1(b->cleared));
+    m_c.scheme->setEditText(QString());
+    m_c.designation->clear();
     // A new employee starts in or out of the PF and ESI returns as the template row puts him.
     const Switches start =
         valueOrTold(templateSwitches(currentBooks()), kTemplateUnreadable, Switches{});
-    const QSignalBlocker pf(m_pf);
-    m_pf->setChecked(start.pf);
-    m_esi->setChecked(start.esi);
+    const QSignalBlocker pf(m_c.pf);
+    m_c.pf->setChecked(start.pf);
+    m_c.esi->setChecked(start.esi);
 }
 
 void EmployeeMasterWindow::proposeCode()
@@ -304,7 +309,7 @@ void EmployeeMasterWindow::proposeCode()
         return;
     }
     if (*last)
-        box("TXTEMP_CODE")->setText(QString::number(**last + 1));
+        m_c.code->setText(QString::number(**last + 1));
 }
 
 void EmployeeMasterWindow::refresh()
@@ -316,7 +321,7 @@ void EmployeeMasterWindow::refresh()
 void EmployeeMasterWindow::codeLeft()
 {
     clearFields();
-    const auto code = typedCode(box("TXTEMP_CODE")->text());
+    const auto code = typedCode(m_c.code->text());
     if (!code)
         return;
     const auto read = loadEmployee(currentBooks(), *code);
@@ -328,53 +333,53 @@ void EmployeeMasterWindow::codeLeft()
     const std::optional<Employee>& e = *read;
     if (!e)
         return;
-    box("TXTEMP_CODE")->setText(QString::number(e->code));
-    box("TXTEMP_NAME")->setText(e->name);
+    m_c.code->setText(QString::number(e->code));
+    m_c.name->setText(e->name);
     const bool teaching = e->type == QLatin1String("Teaching");
     m_type = teaching ? QStringLiteral("Teaching") : QStringLiteral("None Teaching");
-    (teaching ? m_teaching : m_nonTeaching)->setChecked(true);
+    (teaching ? m_c.teaching : m_c.nonTeaching)->setChecked(true);
     for (const MasterBox* b : everyBox()) {
         if (!b->column || !shownOnLoad(QString::fromLatin1(b->column)))
             continue;
         if (const auto it = e->pay.find(QString::fromLatin1(b->column)); it != e->pay.end())
-            box(b->name)->setText(money::plainText(it->second));
+            (m_c.*b->in)->setText(money::plainText(it->second));
     }
-    box("TXTPFAC")->setText(e->pfAccount);
-    box("TXTBAC")->setText(e->bankAccount);
-    m_scheme->setEditText(e->scheme);
-    box("TXTDESI")->setText(e->design);
+    m_c.pfAccount->setText(e->pfAccount);
+    m_c.bankAccount->setText(e->bankAccount);
+    m_c.scheme->setEditText(e->scheme);
+    m_c.designation->setText(e->design);
     // The stored shares show as stored; only a switch turned on proposes new ones.
-    const QSignalBlocker pf(m_pf);
-    m_pf->setChecked(e->pf);
-    m_esi->setChecked(e->esi);
+    const QSignalBlocker pf(m_c.pf);
+    m_c.pf->setChecked(e->pf);
+    m_c.esi->setChecked(e->esi);
 }
 
 bool EmployeeMasterWindow::bothEmpty()
 {
-    if (!box("TXTEMP_CODE")->text().isEmpty() || !box("TXTEMP_NAME")->text().isEmpty())
+    if (!m_c.code->text().isEmpty() || !m_c.name->text().isEmpty())
         return false;
     tell(QString::fromLatin1(kCodeOrNameEmpty));
-    box("TXTEMP_CODE")->setFocus();
+    m_c.code->setFocus();
     return true;
 }
 
 std::optional<Employee> EmployeeMasterWindow::typedEmployee()
 {
-    if (box("TXTBASIC")->text().isEmpty())
-        box("TXTBASIC")->setText(QStringLiteral("0"));
-    TypedEmployee typed{box("TXTEMP_CODE")->text(),
-                        box("TXTEMP_NAME")->text(),
+    if (m_c.basic->text().isEmpty())
+        m_c.basic->setText(QStringLiteral("0"));
+    TypedEmployee typed{m_c.code->text(),
+                        m_c.name->text(),
                         m_type,
-                        m_scheme->currentText(),
-                        box("TXTDESI")->text(),
-                        box("TXTPFAC")->text(),
-                        box("TXTBAC")->text(),
+                        m_c.scheme->currentText(),
+                        m_c.designation->text(),
+                        m_c.pfAccount->text(),
+                        m_c.bankAccount->text(),
                         {},
-                        m_pf->isChecked(),
-                        m_esi->isChecked()};
+                        m_c.pf->isChecked(),
+                        m_c.esi->isChecked()};
     for (const MasterBox* b : everyBox())
         if (b->column)
-            typed.pay[QString::fromLatin1(b->column)] = box(b->name)->text();
+            typed.pay[QString::fromLatin1(b->column)] = (m_c.*b->in)->text();
     QString error;
     auto e = employeeFrom(typed, &error);
     if (!e)
@@ -415,7 +420,7 @@ void EmployeeMasterWindow::remove()
 {
     if (bothEmpty())
         return;
-    const auto code = typedCode(box("TXTEMP_CODE")->text());
+    const auto code = typedCode(m_c.code->text());
     if (!code) {
         tell(QStringLiteral("ERROR: the employee code must be a whole number above 0"));
         return;

@@ -53,14 +53,17 @@ EmployeeUpdateWindow::EmployeeUpdateWindow(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("EMPLOYEE MASTER UPDATE"));
     paintWindowColour(this, QColor(138, 255, 255));
     auto* layout = new QVBoxLayout(this);
-    m_grid = new QTableWidget(0, kColumns);
-    m_grid->setObjectName(QStringLiteral("DataGrid1"));
-    m_grid->setHorizontalHeaderLabels(
+    m_c.grid = new QTableWidget(0, kColumns);
+    m_c.grid->setObjectName(QStringLiteral("DataGrid1"));
+    m_c.grid->setHorizontalHeaderLabels(
         QStringList{"emp_code", "emp_name", "account_number", "DESIGNATION", "EMPLOYEE_TYPE",
                     "BASIC", "DATE_OF_BIRTH", "DATE_OF_JOINING", "SEX", "FATHERS/HUS", "ADDRESS",
                     "QUALIFICATION", "TECH_QALI", "insurance_number"});
-    layout->addWidget(m_grid, 1);
-    addSaveExitRow(this, layout, [this] { this->update(); }, "cmdupdate", "UPDATE");
+    layout->addWidget(m_c.grid, 1);
+    const SaveExitRow buttons = addSaveExitRow(
+        this, layout, [this] { this->update(); }, "cmdupdate", "UPDATE");
+    m_c.update = buttons.action;
+    m_c.exit = buttons.exit;
     load();
 }
 
@@ -74,12 +77,12 @@ void EmployeeUpdateWindow::load()
     const db::Result<std::vector<Particulars>> read = allParticulars(currentBooks());
     if (!read) {
         // No row shows, so UPDATE has nothing to write over the employees it could not read.
-        m_grid->setRowCount(0);
+        m_c.grid->setRowCount(0);
         tellUnreadable(kEmployeesUnreadable, read.failure());
         return;
     }
     const std::vector<Particulars>& rows = *read;
-    m_grid->setRowCount(int(rows.size()));
+    m_c.grid->setRowCount(int(rows.size()));
     if (rows.empty()) {
         tell(QString::fromLatin1(kNoRecords));
         return;
@@ -104,7 +107,7 @@ void EmployeeUpdateWindow::load()
             auto* item = new QTableWidgetItem(cells[c]);
             if (c == Code)  // a row always updates the employee it was filled from
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            m_grid->setItem(r, c, item);
+            m_c.grid->setItem(r, c, item);
         }
     }
 }
@@ -112,9 +115,9 @@ void EmployeeUpdateWindow::load()
 void EmployeeUpdateWindow::update()
 {
     std::vector<Particulars> rows;
-    for (int r = 0; r < m_grid->rowCount(); ++r) {
+    for (int r = 0; r < m_c.grid->rowCount(); ++r) {
         auto cell = [&](int c) {
-            const QTableWidgetItem* item = m_grid->item(r, c);
+            const QTableWidgetItem* item = m_c.grid->item(r, c);
             return item ? item->text() : QString();
         };
         Particulars p;
@@ -160,9 +163,9 @@ PayrollHelpWindow::PayrollHelpWindow(QWidget* parent) : QWidget(parent)
         label->setPalette(p);
         layout->addWidget(label);
     }
-    QPushButton* ok = namedButton(nullptr, "Command1", "OK");
-    connect(ok, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
-    layout->addWidget(ok);
+    m_c.ok = namedButton(nullptr, "Command1", "OK");
+    connect(m_c.ok, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
+    layout->addWidget(m_c.ok);
 }
 
 PayrollHelpWindow* PayrollHelpWindow::open()

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QPushButton;
 class QTableWidget;
 
 namespace lekha::ui {
@@ -10,22 +11,40 @@ namespace lekha::ui {
 class EmployeeUpdateWindow : public QWidget {
     Q_OBJECT
 public:
+    // The window's controls, by what they hold.
+    struct Controls {
+        QTableWidget* grid = nullptr;   // DataGrid1, a row per employee
+        QPushButton* update = nullptr;  // cmdupdate "UPDATE"
+        QPushButton* exit = nullptr;    // cmdexit "EXIT"
+    };
+
     explicit EmployeeUpdateWindow(QWidget* parent = nullptr);
     static EmployeeUpdateWindow* open();
+
+    const Controls& controls() const { return m_c; }
 
     void load();
     void update();  // UPDATE
 
 private:
-    QTableWidget* m_grid;
+    Controls m_c;
 };
 
 // HOW TO USE THE SOFTWARE: the payroll's six lines of advice.
 class PayrollHelpWindow : public QWidget {
     Q_OBJECT
 public:
+    struct Controls {
+        QPushButton* ok = nullptr;  // Command1 "OK"
+    };
+
     explicit PayrollHelpWindow(QWidget* parent = nullptr);
     static PayrollHelpWindow* open();
+
+    const Controls& controls() const { return m_c; }
+
+private:
+    Controls m_c;
 };
 
 }  // namespace lekha::ui

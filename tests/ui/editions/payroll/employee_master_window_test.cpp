@@ -29,8 +29,6 @@ namespace {
 struct EmployeeMasterTest : ::testing::Test {
     TestDataFile file;
     ui::ScriptedMessagesScope messages;
-
-    QLineEdit* edit(QWidget& w, const char* name) { return w.findChild<QLineEdit*>(name); }
 };
 
 }  // namespace
@@ -39,36 +37,36 @@ TEST_F(EmployeeMasterTest, TheBasicGivesItsHalfAndTotalAndAnAddStoresThem)
 {
     ASSERT_TRUE(file.ok());
     ui::EmployeeMasterWindow window;
-    EXPECT_EQ(edit(window, "TXTEMP_CODE")->text(), "") << "no employee yet: no code proposed";
+    EXPECT_EQ(window.controls().code->text(), "") << "no employee yet: no code proposed";
     struct Case {
         const char* basic;
         const char* half;
         const char* total;
     };
-    for (const Case& c : {Case{"1001", "500.5", "1502"}, Case{"1003", "501.5", "1504"},
-                          Case{"0", "501.5", "1504"}, Case{"-5", "501.5", "1504"},
-                          Case{"", "501.5", "1504"}}) {
-        edit(window, "TXTBASIC")->setText(c.basic);
-        EXPECT_EQ(edit(window, "TXTFPB")->text(), c.half) << c.basic;
-        EXPECT_EQ(edit(window, "TXTTOTAL")->text(), c.total) << c.basic;
+    for (const Case& c :
+         {Case{"1001", "500.5", "1502"}, Case{"1003", "501.5", "1504"}, Case{"0", "501.5", "1504"},
+          Case{"-5", "501.5", "1504"}, Case{"", "501.5", "1504"}}) {
+        window.controls().basic->setText(c.basic);
+        EXPECT_EQ(window.controls().halfBasic->text(), c.half) << c.basic;
+        EXPECT_EQ(window.controls().totalBasic->text(), c.total) << c.basic;
     }
-    edit(window, "TXTEMP_CODE")->setText("7");
-    edit(window, "TXTEMP_NAME")->setText("D'Souza");
-    edit(window, "TXTBASIC")->setText("1003");
+    window.controls().code->setText("7");
+    window.controls().name->setText("D'Souza");
+    window.controls().basic->setText("1003");
     window.add();
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
     EXPECT_EQ(file.scalar("SELECT DA_AMT FROM EMPMAST WHERE EMP_CODE = 7").toDouble(), 502);
     EXPECT_EQ(file.scalar("SELECT TOTAL FROM EMPMAST WHERE EMP_CODE = 7").toDouble(), 1504);
     EXPECT_EQ(file.scalar("SELECT EMP_NAME FROM EMPMAST WHERE EMP_CODE = 7").toString(), "D'Souza");
-    EXPECT_EQ(edit(window, "TXTEMP_CODE")->text(), "8") << "the next code is proposed";
-    EXPECT_EQ(edit(window, "TXTBAC")->text(), " ");
+    EXPECT_EQ(window.controls().code->text(), "8") << "the next code is proposed";
+    EXPECT_EQ(window.controls().bankAccount->text(), " ");
 }
 
 TEST_F(EmployeeMasterTest, EmptyCodeAndNameAndBadNumbersChangeNothing)
 {
     ASSERT_TRUE(file.ok());
     ui::EmployeeMasterWindow window;
-    edit(window, "TXTEMP_CODE")->clear();
+    window.controls().code->clear();
     for (auto action : {&ui::EmployeeMasterWindow::add, &ui::EmployeeMasterWindow::update,
                         &ui::EmployeeMasterWindow::remove}) {
         messages->clear();
@@ -82,25 +80,28 @@ TEST_F(EmployeeMasterTest, EmptyCodeAndNameAndBadNumbersChangeNothing)
     } blankNames[] = {{"3", ""}, {"4", "   "}};
     int added = 0;
     for (const auto& c : blankNames) {
-        edit(window, "TXTEMP_CODE")->setText(c.code);
-        edit(window, "TXTEMP_NAME")->setText(c.name);
+        window.controls().code->setText(c.code);
+        window.controls().name->setText(c.name);
         messages->clear();
         window.add();
-        EXPECT_TRUE(messages->texts().isEmpty()) << c.code << ": " << messages->texts().join("|").toStdString();
+        EXPECT_TRUE(messages->texts().isEmpty())
+            << c.code << ": " << messages->texts().join("|").toStdString();
         EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), ++added) << c.code;
-        EXPECT_EQ(file.scalar("SELECT EMP_NAME FROM EMPMAST WHERE EMP_CODE = ?", {c.code}).toString(), c.name);
-        edit(window, "TXTEMP_CODE")->setText(c.code);
-        edit(window, "TXTEMP_NAME")->setText(c.name);
+        EXPECT_EQ(
+            file.scalar("SELECT EMP_NAME FROM EMPMAST WHERE EMP_CODE = ?", {c.code}).toString(),
+            c.name);
+        window.controls().code->setText(c.code);
+        window.controls().name->setText(c.name);
         window.update();
         EXPECT_EQ(messages->texts(), QStringList{kUpdated}) << c.code;
     }
-    edit(window, "TXTEMP_CODE")->setText("5");
-    edit(window, "TXTEMP_NAME")->setText("Ravi");
-    edit(window, "TXTGPF")->setText("abc");
+    window.controls().code->setText("5");
+    window.controls().name->setText("Ravi");
+    window.controls().gpf->setText("abc");
     window.add();
     EXPECT_TRUE(messages->texts().last().startsWith("error:"));
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), added);
-    edit(window, "TXTGPF")->setText("0");
+    window.controls().gpf->setText("0");
     window.update();
     EXPECT_EQ(messages->texts().last(), kNoRecords);
 }
@@ -108,23 +109,27 @@ TEST_F(EmployeeMasterTest, EmptyCodeAndNameAndBadNumbersChangeNothing)
 TEST_F(EmployeeMasterTest, LeavingTheCodeLoadsTheEmployeeButNotHisDueAndDeleteAsksNothing)
 {
     ASSERT_TRUE(file.ok());
-    test::masterRow(file, 4, "Asha", {{"BASIC", 2000}, {"DA_AMT", 1000}, {"PRV_DUE", 250},
-                                      {"EMP_TYPE", "teaching"}, {"TECHQUALI", "Arts"}});
+    test::masterRow(file, 4, "Asha",
+                    {{"BASIC", 2000},
+                     {"DA_AMT", 1000},
+                     {"PRV_DUE", 250},
+                     {"EMP_TYPE", "teaching"},
+                     {"TECHQUALI", "Arts"}});
     ui::EmployeeMasterWindow window;
-    EXPECT_EQ(edit(window, "TXTEMP_CODE")->text(), "5");
-    edit(window, "TXTEMP_CODE")->setText("4");
+    EXPECT_EQ(window.controls().code->text(), "5");
+    window.controls().code->setText("4");
     window.codeLeft();
-    EXPECT_EQ(edit(window, "TXTEMP_NAME")->text(), "Asha");
-    EXPECT_EQ(edit(window, "TXTPDUE")->text(), "0");
-    EXPECT_EQ(edit(window, "TXTTOTAL")->text(), "3000");
-    EXPECT_TRUE(window.findChild<QRadioButton*>("Option2")->isChecked()) << "type compared exactly";
+    EXPECT_EQ(window.controls().name->text(), "Asha");
+    EXPECT_EQ(window.controls().previousDue->text(), "0");
+    EXPECT_EQ(window.controls().totalBasic->text(), "3000");
+    EXPECT_TRUE(window.controls().nonTeaching->isChecked()) << "type compared exactly";
 
-    edit(window, "TXTEMP_CODE")->setText("9");
+    window.controls().code->setText("9");
     window.codeLeft();
-    EXPECT_EQ(edit(window, "TXTEMP_NAME")->text(), "");
-    EXPECT_EQ(edit(window, "TXTEMP_CODE")->text(), "9");
+    EXPECT_EQ(window.controls().name->text(), "");
+    EXPECT_EQ(window.controls().code->text(), "9");
 
-    edit(window, "TXTEMP_CODE")->setText("4");
+    window.controls().code->setText("4");
     messages->clear();
     messages->answer(false);  // no question is asked: a No would change nothing
     window.remove();
@@ -146,12 +151,12 @@ TEST_F(EmployeeMasterTest, ALoadShowsNoPreviousDueSoAnUpdateStoresOnlyADueTypedA
         test::masterRow(file, code, "Asha", {{"BASIC", 2000}, {"PRV_DUE", c.stored}});
         test::savedPayRow(file, code, "2024", "January", {{"PRV_DUE", 250}, {"BASIC", 2000}});
         ui::EmployeeMasterWindow window;
-        edit(window, "TXTEMP_CODE")->setText(QString::number(code));
+        window.controls().code->setText(QString::number(code));
         window.codeLeft();
-        EXPECT_EQ(edit(window, "TXTEMP_NAME")->text(), "Asha") << code;
-        EXPECT_EQ(edit(window, "TXTPDUE")->text(), "0") << code;
+        EXPECT_EQ(window.controls().name->text(), "Asha") << code;
+        EXPECT_EQ(window.controls().previousDue->text(), "0") << code;
         if (c.typed)
-            edit(window, "TXTPDUE")->setText(c.typed);
+            window.controls().previousDue->setText(c.typed);
         messages->clear();
         window.update();
         EXPECT_EQ(messages->texts(), QStringList{kUpdated}) << code;
@@ -183,19 +188,19 @@ TEST_F(EmployeeMasterTest, ANewEmployeeStartsWithTheTemplatesPfAndEsiSwitches)
         test::masterRow(file, 100 + code, "Other",
                         {{"pfr", c.pfShown ? 0 : 1}, {"esr", c.esiShown ? 0 : 1}});
         ui::EmployeeMasterWindow window;
-        auto* pf = window.findChild<QCheckBox*>("chkpf");
-        auto* esi = window.findChild<QCheckBox*>("chkesi");
+        auto* pf = window.controls().pf;
+        auto* esi = window.controls().esi;
         EXPECT_EQ(pf->isChecked(), c.pfShown) << code << ": on opening";
         EXPECT_EQ(esi->isChecked(), c.esiShown) << code << ": on opening";
-        edit(window, "TXTEMP_CODE")->setText(QString::number(100 + code));
+        window.controls().code->setText(QString::number(100 + code));
         window.codeLeft();
         EXPECT_EQ(pf->isChecked(), !c.pfShown) << code << ": the loaded employee's";
         window.refresh();
         EXPECT_EQ(pf->isChecked(), c.pfShown) << code << ": after REFRESS";
         EXPECT_EQ(esi->isChecked(), c.esiShown) << code << ": after REFRESS";
 
-        edit(window, "TXTEMP_CODE")->setText(QString::number(code));
-        edit(window, "TXTEMP_NAME")->setText("New");
+        window.controls().code->setText(QString::number(code));
+        window.controls().name->setText("New");
         if (c.untickPf)
             pf->setChecked(false);
         messages->clear();
@@ -234,7 +239,7 @@ TEST_F(EmployeeMasterTest, TheUpdateGridWritesEveryRowBlanksAsASpaceAndAClearedD
                      {"esi_employer", 4.75}});
     test::masterRow(file, 2, "Bina", {{"DT_JOIN", QDate(2020, 1, 2)}});
     ui::EmployeeUpdateWindow window;
-    auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    auto* grid = window.controls().grid;
     ASSERT_EQ(grid->rowCount(), 2);
     QStringList headings;
     for (int c = 0; c < grid->columnCount(); ++c)
@@ -260,10 +265,12 @@ TEST_F(EmployeeMasterTest, TheUpdateGridWritesEveryRowBlanksAsASpaceAndAClearedD
     EXPECT_EQ(file.scalar("SELECT SEX FROM EMPMAST WHERE EMP_CODE = 1").toString(), " ");
     EXPECT_EQ(file.scalar("SELECT BASIC FROM EMPMAST WHERE EMP_CODE = 1").toDouble(), 1234.75);
     EXPECT_EQ(file.scalar("SELECT BASIC FROM EMPMAST WHERE EMP_CODE = 2").toDouble(), 0);
-    EXPECT_EQ(file.scalar("SELECT EMP_TYPE FROM EMPMAST WHERE EMP_CODE = 2").toString(), "Visiting");
+    EXPECT_EQ(file.scalar("SELECT EMP_TYPE FROM EMPMAST WHERE EMP_CODE = 2").toString(),
+              "Visiting");
     EXPECT_EQ(file.scalar("SELECT INSURANCE_NUMBER FROM EMPMAST WHERE EMP_CODE = 2").toString(),
               "12345.678");
-    EXPECT_EQ(file.scalar("SELECT DT_JOIN FROM EMPMAST WHERE EMP_CODE = 2").toDate(), QDate(2020, 1, 2));
+    EXPECT_EQ(file.scalar("SELECT DT_JOIN FROM EMPMAST WHERE EMP_CODE = 2").toDate(),
+              QDate(2020, 1, 2));
     // The PF and ESI switches and shares are the employee master's: the grid leaves them.
     EXPECT_EQ(file.scalar("SELECT pfr || '/' || esr || '/' || epf_employe || '/' || esi_employer "
                           "FROM EMPMAST WHERE EMP_CODE = 1")
@@ -276,7 +283,7 @@ TEST_F(EmployeeMasterTest, TheUpdateGridKeepsEveryDigitOfItsBasic)
     ASSERT_TRUE(file.ok());
     test::masterRow(file, 1, "Asha");
     ui::EmployeeUpdateWindow window;
-    auto* grid = window.findChild<QTableWidget*>("DataGrid1");
+    auto* grid = window.controls().grid;
     ASSERT_EQ(grid->rowCount(), 1);
     const struct {
         const char* typed;
@@ -297,7 +304,8 @@ TEST_F(EmployeeMasterTest, TheUpdateGridKeepsEveryDigitOfItsBasic)
 TEST_F(EmployeeMasterTest, EveryPayrollWindowOpensByItsName)
 {
     ASSERT_TRUE(file.ok());
-    for (const char* name : {"FRMEM", "frmempmu", "FRMHL", "ssheet", "FRMBONUS", "FRMMSL", "frmpf", "frm6", "Form3", "FRMESTAB"}) {
+    for (const char* name : {"FRMEM", "frmempmu", "FRMHL", "ssheet", "FRMBONUS", "FRMMSL", "frmpf",
+                             "frm6", "Form3", "FRMESTAB"}) {
         ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(name))) << name;
         QWidget* opened = nullptr;
         for (QWidget* w : QApplication::allWidgets())
@@ -316,9 +324,10 @@ TEST_F(EmployeeMasterTest, ExitClosesEachPayrollWindowWithItsFrame)
     QMdiArea area;
     ui::Windows::setFrame(&area);
     const std::pair<const char*, const char*> windows[] = {
-        {"FRMEM", "Command4"},  {"frmempmu", "cmdexit"}, {"FRMESTAB", "cmdexit"}, {"FRMBONUS", "Command2"},
-        {"ssheet", "CMDEXIT"},  {"FRMMSL", "CMDEXIT"},   {"frmpf", "CMDEXIT"},    {"frm6", "CMDEXIT"},
-        {"Form3", "CMDEXIT"},   {"FRMHL", "Command1"}};
+        {"FRMEM", "Command4"},    {"frmempmu", "cmdexit"}, {"FRMESTAB", "cmdexit"},
+        {"FRMBONUS", "Command2"}, {"ssheet", "CMDEXIT"},   {"FRMMSL", "CMDEXIT"},
+        {"frmpf", "CMDEXIT"},     {"frm6", "CMDEXIT"},     {"Form3", "CMDEXIT"},
+        {"FRMHL", "Command1"}};
     for (const auto& [name, exit] : windows) {
         ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(name))) << name;
         ASSERT_EQ(area.subWindowList().size(), 1) << name;
@@ -340,16 +349,15 @@ TEST_F(EmployeeMasterTest, ByKeysACodeAloneAddsTheEmployeeAndDeleteRemovesHimAtO
     ui::EmployeeMasterWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    auto click = [&](const char* name) {
-        QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
-    };
-    QLineEdit* code = edit(window, "TXTEMP_CODE");
+    const auto& c = window.controls();
+    auto click = [](QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); };
+    QLineEdit* code = c.code;
     code->clear();
     code->setFocus();
     QTest::keyClicks(code, "6");
     QTest::keyClick(code, Qt::Key_Tab);
-    EXPECT_EQ(edit(window, "TXTEMP_NAME")->text(), "");
-    click("CMDADD");
+    EXPECT_EQ(window.controls().name->text(), "");
+    click(c.add);
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
     EXPECT_EQ(file.scalar("SELECT EMP_NAME FROM EMPMAST WHERE EMP_CODE = 6").toString(), "");
     EXPECT_EQ(code->text(), "7") << "the next code is proposed";
@@ -359,7 +367,7 @@ TEST_F(EmployeeMasterTest, ByKeysACodeAloneAddsTheEmployeeAndDeleteRemovesHimAtO
     QTest::keyClicks(code, "6");
     QTest::keyClick(code, Qt::Key_Tab);
     messages->answer(false);  // no question is asked: a No would keep him
-    click("Command3");
+    click(c.remove);
     EXPECT_EQ(messages->texts(), QStringList{kDeleted});
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM EMPMAST").toInt(), 0);
 }
