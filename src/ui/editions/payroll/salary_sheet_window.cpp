@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <tuple>
+
 namespace lekha::ui {
 
 using namespace payroll;
@@ -61,100 +63,110 @@ SalarySheetWindow::SalarySheetWindow(QWidget* parent) : QWidget(parent)
         grid->addWidget(label, row, 0);
         grid->addWidget(box, row, 1);
     };
-    m_year = new QLineEdit;
-    m_year->setObjectName(QStringLiteral("txtyr"));
-    m_year->installEventFilter(this);
-    labelled(0, "Label1", "Year", m_year);
-    m_month = new QComboBox;
-    m_month->setObjectName(QStringLiteral("mcombo"));
-    m_month->addItems(
+    m_c.year = new QLineEdit;
+    m_c.year->setObjectName(QStringLiteral("txtyr"));
+    m_c.year->installEventFilter(this);
+    labelled(0, "Label1", "Year", m_c.year);
+    m_c.month = new QComboBox;
+    m_c.month->setObjectName(QStringLiteral("mcombo"));
+    m_c.month->addItems(
         valueOrTold(listedMonths(currentBooks()), shell::kMonthsUnreadable, QStringList()));
-    m_month->setCurrentIndex(-1);
-    labelled(1, "Label2", "Month", m_month);
-    m_scheme = new QComboBox;
-    m_scheme->setObjectName(QStringLiteral("Combo1"));
-    m_scheme->setEditable(true);
-    m_scheme->addItems(valueOrTold(schemeNames(currentBooks()), kSchemesUnreadable, QStringList()));
-    m_scheme->setCurrentIndex(-1);
-    labelled(2, "Label3", "SCHEME ", m_scheme);
+    m_c.month->setCurrentIndex(-1);
+    labelled(1, "Label2", "Month", m_c.month);
+    m_c.scheme = new QComboBox;
+    m_c.scheme->setObjectName(QStringLiteral("Combo1"));
+    m_c.scheme->setEditable(true);
+    m_c.scheme->addItems(
+        valueOrTold(schemeNames(currentBooks()), kSchemesUnreadable, QStringList()));
+    m_c.scheme->setCurrentIndex(-1);
+    labelled(2, "Label3", "SCHEME ", m_c.scheme);
 
     auto* types = new QGroupBox(QStringLiteral("Employee Type"));
     types->setObjectName(QStringLiteral("Frame2"));
     auto* typeRow = new QHBoxLayout(types);
+    m_c.allTypes = option("Option10", "All");
+    m_c.teaching = option("Option7", "Teaching");
+    m_c.nonTeaching = option("Option8", "Non Teaching");
     const std::pair<QRadioButton*, QString> typeOptions[] = {
-        {option("Option10", "All"), QStringLiteral(" ")},
-        {option("Option7", "Teaching"), QStringLiteral("Teaching")},
-        {option("Option8", "Non Teaching"), QStringLiteral("None Teaching")}};
+        {m_c.allTypes, QStringLiteral(" ")},
+        {m_c.teaching, QStringLiteral("Teaching")},
+        {m_c.nonTeaching, QStringLiteral("None Teaching")}};
     for (const auto& [button, type] : typeOptions) {
         typeRow->addWidget(button);
         connect(button, &QRadioButton::clicked, this, [this, type = type] { m_type = type; });
     }
-    typeOptions[0].first->setChecked(true);
+    m_c.allTypes->setChecked(true);
     grid->addWidget(types, 3, 0, 1, 2);
 
     auto* slips = new QGroupBox(QStringLiteral("PAYSLIP"));
     slips->setObjectName(QStringLiteral("Frame1"));
     auto* slipGrid = new QGridLayout(slips);
     m_prints = new QButtonGroup(this);
-    const std::pair<const char*, const char*> printOptions[] = {
-        {"Option1", "Indivisual"},    {"Option2", "All"},
-        {"Option3", "BANK SCHEDULE"}, {"Option4", "BANK LOAN STATEMENT"},
-        {"Option5", "CPF/GPF/GLI DEDUCTION"}, {"Option6", "INCOME TAX"}};
+    using C = Controls;
+    const std::tuple<const char*, const char*, QRadioButton * C::*> printOptions[] = {
+        {"Option1", "Indivisual", &C::individual},
+        {"Option2", "All", &C::allSlips},
+        {"Option3", "BANK SCHEDULE", &C::bankSchedule},
+        {"Option4", "BANK LOAN STATEMENT", &C::bankLoan},
+        {"Option5", "CPF/GPF/GLI DEDUCTION", &C::deductions},
+        {"Option6", "INCOME TAX", &C::incomeTax}};
     int id = Individual;
-    for (const auto& [name, caption] : printOptions) {
+    for (const auto& [name, caption, in] : printOptions) {
         QRadioButton* b = option(name, caption);
+        m_c.*in = b;
         m_prints->addButton(b, id);
         slipGrid->addWidget(b, (id - 1) / 2, (id - 1) % 2);
         ++id;
     }
-    m_code = new QLineEdit;
-    m_code->setObjectName(QStringLiteral("txtempc"));
-    m_code->installEventFilter(this);
-    m_codeLabel = new QLabel(QStringLiteral("Employee Code"));
-    m_codeLabel->setObjectName(QStringLiteral("lble"));
-    m_codeLabel->setBuddy(m_code);
-    m_status = new QLabel(QStringLiteral("Label3"));
-    m_status->setObjectName(QStringLiteral("lblp"));
-    slipGrid->addWidget(m_codeLabel, 3, 0);
-    slipGrid->addWidget(m_code, 3, 1);
-    slipGrid->addWidget(m_status, 4, 0, 1, 2);
-    QPushButton* printButton = namedButton(nullptr, "Command1", "Print");
-    QPushButton* roundButton = namedButton(nullptr, "Command3", "ROUNDOFF");
-    slipGrid->addWidget(printButton, 5, 0);
-    slipGrid->addWidget(roundButton, 5, 1);
+    m_c.code = new QLineEdit;
+    m_c.code->setObjectName(QStringLiteral("txtempc"));
+    m_c.code->installEventFilter(this);
+    m_c.codeLabel = new QLabel(QStringLiteral("Employee Code"));
+    m_c.codeLabel->setObjectName(QStringLiteral("lble"));
+    m_c.codeLabel->setBuddy(m_c.code);
+    m_c.status = new QLabel(QStringLiteral("Label3"));
+    m_c.status->setObjectName(QStringLiteral("lblp"));
+    slipGrid->addWidget(m_c.codeLabel, 3, 0);
+    slipGrid->addWidget(m_c.code, 3, 1);
+    slipGrid->addWidget(m_c.status, 4, 0, 1, 2);
+    m_c.printChosen = namedButton(nullptr, "Command1", "Print");
+    m_c.roundOff = namedButton(nullptr, "Command3", "ROUNDOFF");
+    slipGrid->addWidget(m_c.printChosen, 5, 0);
+    slipGrid->addWidget(m_c.roundOff, 5, 1);
     grid->addWidget(slips, 0, 2, 5, 1);
     // The code box and the status line show once a pay slip option says what they are for.
-    m_code->hide();
-    m_codeLabel->hide();
-    m_status->hide();
+    m_c.code->hide();
+    m_c.codeLabel->hide();
+    m_c.status->hide();
     connect(m_prints->button(Individual), &QRadioButton::clicked, this, [this] {
-        m_codeLabel->show();
-        m_code->show();
-        m_status->hide();
+        m_c.codeLabel->show();
+        m_c.code->show();
+        m_c.status->hide();
     });
     connect(m_prints->button(AllSlips), &QRadioButton::clicked, this, [this] {
-        m_status->hide();
-        m_code->hide();
-        m_codeLabel->hide();
-        m_status->setText(QString::fromLatin1(kSlipsReady));
-        m_status->show();
+        m_c.status->hide();
+        m_c.code->hide();
+        m_c.codeLabel->hide();
+        m_c.status->setText(QString::fromLatin1(kSlipsReady));
+        m_c.status->show();
     });
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* loans = namedButton(nullptr, "Command2", "LOAN UPDATE");
-    QPushButton* sheet = namedButton(nullptr, "CMDPRINT", "PRINT");
-    QPushButton* exit = namedButton(nullptr, "CMDEXIT", "EXIT");
-    auto* esi = new QCheckBox(QStringLiteral("WITH   ESI"));
-    esi->setObjectName(QStringLiteral("CheCKESI"));
-    for (QWidget* w : std::initializer_list<QWidget*>{esi, loans, sheet, exit})
+    m_c.loans = namedButton(nullptr, "Command2", "LOAN UPDATE");
+    m_c.printSheet = namedButton(nullptr, "CMDPRINT", "PRINT");
+    m_c.exit = namedButton(nullptr, "CMDEXIT", "EXIT");
+    m_c.withEsi = new QCheckBox(QStringLiteral("WITH   ESI"));
+    m_c.withEsi->setObjectName(QStringLiteral("CheCKESI"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_c.withEsi, m_c.loans, m_c.printSheet, m_c.exit})
         buttons->addWidget(w);
     grid->addLayout(buttons, 5, 0, 1, 3);
 
-    connect(printButton, &QPushButton::clicked, this, [this] { printChosen(); });
-    connect(roundButton, &QPushButton::clicked, this, [this] { roundOff(); });
-    connect(loans, &QPushButton::clicked, this, [this] { updateLoans(); });
-    connect(sheet, &QPushButton::clicked, this, [this] { printSheet(); });
-    connect(exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
+    connect(m_c.printChosen, &QPushButton::clicked, this, [this] { printChosen(); });
+    connect(m_c.roundOff, &QPushButton::clicked, this, [this] { roundOff(); });
+    connect(m_c.loans, &QPushButton::clicked, this, [this] { updateLoans(); });
+    connect(m_c.printSheet, &QPushButton::clicked, this, [this] { printSheet(); });
+    connect(m_c.exit, &QPushButton::clicked, this, [this] { Windows::closeWithFrame(this); });
 }
 
 SalarySheetWindow* SalarySheetWindow::open()
@@ -165,9 +177,9 @@ SalarySheetWindow* SalarySheetWindow::open()
 bool SalarySheetWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (leftWithinWindow(event)) {
-        if (watched == m_year)
+        if (watched == m_c.year)
             QTimer::singleShot(0, this, [this] { yearLeft(); });
-        else if (watched == m_code)
+        else if (watched == m_c.code)
             codeLeft();
     }
     return QWidget::eventFilter(watched, event);
@@ -176,27 +188,28 @@ bool SalarySheetWindow::eventFilter(QObject* watched, QEvent* event)
 void SalarySheetWindow::yearLeft()
 {
     // Only the number the box begins with counts here; the prints use the text as typed.
-    if (!m_year->text().isEmpty() && shell::leadingNumber(m_year->text()) > 2000) {
-        m_month->setFocus();
+    if (!m_c.year->text().isEmpty() && shell::leadingNumber(m_c.year->text()) > 2000) {
+        m_c.month->setFocus();
         return;
     }
     tell(QString::fromLatin1(kYearRefused));
-    m_year->setFocus();
+    m_c.year->setFocus();
 }
 
 PaySelection SalarySheetWindow::selection() const
 {
-    return {m_year->text(), m_month->currentText(), m_scheme->currentText(), m_type, std::nullopt};
+    return {m_c.year->text(), m_c.month->currentText(), m_c.scheme->currentText(), m_type,
+            std::nullopt};
 }
 
 void SalarySheetWindow::codeLeft()
 {
-    if (m_code->text().isEmpty()) {
+    if (m_c.code->text().isEmpty()) {
         tell(QStringLiteral("Employee Code is Empty"));
         return;
     }
-    m_status->setText(QString::fromLatin1(kSlipsReady));
-    m_status->show();
+    m_c.status->setText(QString::fromLatin1(kSlipsReady));
+    m_c.status->show();
 }
 
 void SalarySheetWindow::preview(const print::PayrollPrint& print)
@@ -219,7 +232,7 @@ void SalarySheetWindow::printChosen()
         return;
     PaySelection s = selection();
     if (choice == Individual) {
-        const qint64 code = codeOf(m_code->text());
+        const qint64 code = codeOf(m_c.code->text());
         if (code <= 0) {
             tell(QStringLiteral("Employee Code is Empty"));
             return;
@@ -230,8 +243,8 @@ void SalarySheetWindow::printChosen()
         preview(print::fillPaySlips(payRows(currentBooks(), s)));
         return;
     }
-    const Statement statement = choice == BankSchedule ? Statement::BankSchedule
-                                : choice == BankLoan   ? Statement::BankLoan
+    const Statement statement = choice == BankSchedule    ? Statement::BankSchedule
+                                : choice == BankLoan      ? Statement::BankLoan
                                 : choice == ProvidentFund ? Statement::ProvidentFund
                                                           : Statement::IncomeTax;
     preview(print::fillStatement(
@@ -243,7 +256,7 @@ void SalarySheetWindow::printChosen()
 void SalarySheetWindow::updateLoans()
 {
     const db::Result<QString> updated =
-        payroll::updateLoans(currentBooks(), m_year->text(), m_month->currentText());
+        payroll::updateLoans(currentBooks(), m_c.year->text(), m_c.month->currentText());
     tell(updated ? *updated : updated.error());
     if (updated && *updated == QLatin1String(kNoEmployee))
         tell(QString::fromLatin1(kLoansUpdated));
@@ -251,9 +264,9 @@ void SalarySheetWindow::updateLoans()
 
 void SalarySheetWindow::roundOff()
 {
-    m_status->setText(QString());
+    m_c.status->setText(QString());
     const db::Result<QString> rounded =
-        roundOffMonth(currentBooks(), m_year->text(), m_month->currentText());
+        roundOffMonth(currentBooks(), m_c.year->text(), m_c.month->currentText());
     tell(rounded ? *rounded : rounded.error());
 }
 

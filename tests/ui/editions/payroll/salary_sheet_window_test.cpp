@@ -31,13 +31,13 @@ struct SalarySheetTest : ::testing::Test {
         window.setPrintOutput(&output);
         test::savedPayRow(file, 1, "2024", "March",
                           {{"EMP_NAME", "Asha"}, {"EMP_TYPE", "Teaching"}, {"NET_AMOUNT", 900}});
-        test::savedPayRow(file, 2, "2024", "March",
-                          {{"EMP_NAME", "Bina"}, {"EMP_TYPE", "None Teaching"}, {"NET_AMOUNT", 700}});
-        edit("txtyr")->setText("2024");
-        window.findChild<QComboBox*>("mcombo")->setCurrentText("March");
+        test::savedPayRow(
+            file, 2, "2024", "March",
+            {{"EMP_NAME", "Bina"}, {"EMP_TYPE", "None Teaching"}, {"NET_AMOUNT", 700}});
+        ctl().year->setText("2024");
+        ctl().month->setCurrentText("March");
     }
-    QLineEdit* edit(const char* name) { return window.findChild<QLineEdit*>(name); }
-    void click(const char* option) { window.findChild<QRadioButton*>(option)->click(); }
+    const ui::SalarySheetWindow::Controls& ctl() const { return window.controls(); }
 };
 
 }  // namespace
@@ -48,17 +48,19 @@ TEST_F(SalarySheetTest, TheYearMustBeANumberAbove2000)
         const char* typed;
         bool refused;
     };
-    for (const Case& c : {Case{"2000", true}, Case{"", true}, Case{"2001", false}, Case{"2024ab", false}}) {
+    for (const Case& c :
+         {Case{"2000", true}, Case{"", true}, Case{"2001", false}, Case{"2024ab", false}}) {
         messages->clear();
-        edit("txtyr")->setText(c.typed);
+        ctl().year->setText(c.typed);
         window.yearLeft();
-        EXPECT_EQ(messages->texts(), c.refused ? QStringList{kYearRefused} : QStringList{}) << c.typed;
+        EXPECT_EQ(messages->texts(), c.refused ? QStringList{kYearRefused} : QStringList{})
+            << c.typed;
     }
 }
 
 TEST_F(SalarySheetTest, NonTeachingSelectsNoneTeachingOnTheSalarySheet)
 {
-    click("Option8");
+    ctl().nonTeaching->click();
     window.printSheet();
     ASSERT_EQ(output.previewed.size(), 1u);
     EXPECT_EQ(output.captions[0], "SALARY SHEET");
@@ -71,19 +73,19 @@ TEST_F(SalarySheetTest, NonTeachingSelectsNoneTeachingOnTheSalarySheet)
 
 TEST_F(SalarySheetTest, AnIndividualSlipNeedsACodeAndAStatementCoversTheSelection)
 {
-    click("Option1");
+    ctl().individual->click();
     for (const char* code : {"", "abc"}) {
-        edit("txtempc")->setText(code);
+        ctl().code->setText(code);
         window.printChosen();
         EXPECT_EQ(messages->texts().last(), "Employee Code is Empty") << code;
     }
     EXPECT_TRUE(output.previewed.empty());
-    edit("txtempc")->setText("2");
+    ctl().code->setText("2");
     window.printChosen();
     ASSERT_EQ(output.previewed.size(), 1u);
     EXPECT_EQ(output.previewed[0].pages.size(), 1u);
 
-    click("Option3");
+    ctl().bankSchedule->click();
     window.printChosen();
     ASSERT_EQ(output.captions.size(), 2u);
     EXPECT_EQ(output.captions[1], "BANK SCHEDULE");
@@ -107,21 +109,22 @@ TEST_F(SalarySheetTest, EachStatementHeadsItsSchemeAndTypeWithItsOwnBlanks)
 {
     test::savedPayRow(file, 3, "2024", "March",
                       {{"EMP_NAME", "Chitra"}, {"EMP_TYPE", "Teaching"}, {"TECHQUALI", "GOLD"}});
-    window.findChild<QComboBox*>("Combo1")->setCurrentText("GOLD");
-    click("Option7");
+    ctl().scheme->setCurrentText("GOLD");
+    ctl().teaching->click();
     const struct {
-        const char* option;
+        QRadioButton* option;
         const char* scope;
-    } cases[] = {{"Option3", "Scheme :  GOLD        Employee Type :    Teaching"},
-                 {"Option4", "Scheme :  GOLD          Employee Type :   Teaching"},
-                 {"Option5", "Scheme :  GOLD          Employee Type :  Teaching"},
-                 {"Option6", "Scheme :  GOLD       Employee Type :   Teaching"}};
+    } cases[] = {{ctl().bankSchedule, "Scheme :  GOLD        Employee Type :    Teaching"},
+                 {ctl().bankLoan, "Scheme :  GOLD          Employee Type :   Teaching"},
+                 {ctl().deductions, "Scheme :  GOLD          Employee Type :  Teaching"},
+                 {ctl().incomeTax, "Scheme :  GOLD       Employee Type :   Teaching"}};
     for (const auto& c : cases) {
-        click(c.option);
+        c.option->click();
         output.previewed.clear();
         window.printChosen();
-        ASSERT_EQ(output.previewed.size(), 1u) << c.option;
+        const std::string option = c.option->text().toStdString();
+        ASSERT_EQ(output.previewed.size(), 1u) << option;
         EXPECT_TRUE(test::pageTexts(output.previewed[0]).contains(c.scope))
-            << c.option << ": " << test::pageTexts(output.previewed[0]).join('|').toStdString();
+            << option << ": " << test::pageTexts(output.previewed[0]).join('|').toStdString();
     }
 }
