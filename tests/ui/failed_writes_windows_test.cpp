@@ -117,14 +117,13 @@ TEST(FailedWriteWindows, EachTellsTheFailuresTextWritesNothingAndDoesNotGoOn)
     std::unique_ptr<ui::StockReportOptionsWindow> stock;
     std::unique_ptr<ui::ClearDataWindow> clear;
     const auto nameCleared = [&] {
-        return boxIn(master.get(), "TXTEMP_NAME")->text().isEmpty() ? QStringLiteral("cleared")
-                                                                    : QString();
+        return master->controls().name->text().isEmpty() ? QStringLiteral("cleared") : QString();
     };
     const auto employeeShown = [&] {
         master = std::make_unique<ui::EmployeeMasterWindow>();
-        boxIn(master.get(), "TXTEMP_CODE")->setText(QStringLiteral("4"));
+        master->controls().code->setText(QStringLiteral("4"));
         master->codeLeft();
-        ASSERT_EQ(boxIn(master.get(), "TXTEMP_NAME")->text(), "Asha");
+        ASSERT_EQ(master->controls().name->text(), "Asha");
     };
     const FailedWrite cases[] = {
         {"the account master's SAVE, asked for an account by a sale's F3",
@@ -158,15 +157,15 @@ TEST(FailedWriteWindows, EachTellsTheFailuresTextWritesNothingAndDoesNotGoOn)
         {"the employee master's ADD NEW", db::quoted(QStringLiteral("EMPMAST")), "INSERT", "error:",
          [&] {
              master = std::make_unique<ui::EmployeeMasterWindow>();
-             boxIn(master.get(), "TXTEMP_CODE")->setText(QStringLiteral("7"));
-             boxIn(master.get(), "TXTEMP_NAME")->setText(QStringLiteral("Ravi"));
-             boxIn(master.get(), "TXTBASIC")->setText(QStringLiteral("1003"));
+             master->controls().code->setText(QStringLiteral("7"));
+             master->controls().name->setText(QStringLiteral("Ravi"));
+             master->controls().basic->setText(QStringLiteral("1003"));
          },
          [&] { master->add(); }, nameCleared},
         {"the employee master's UPDATE", db::quoted(QStringLiteral("EMPMAST")), "UPDATE", "error:",
          [&] {
              employeeShown();
-             boxIn(master.get(), "TXTEMP_NAME")->setText(QStringLiteral("Asha Rao"));
+             master->controls().name->setText(QStringLiteral("Asha Rao"));
          },
          [&] { master->update(); }, nameCleared},
         {"the employee master's DELETE", db::quoted(QStringLiteral("EMPMAST")), "DELETE",

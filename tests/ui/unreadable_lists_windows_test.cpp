@@ -57,8 +57,8 @@ protected:
     {
         addVoucherAccounts(file);
         // RAMESH owes 500 from his openings; BALRAM's only figure is a posting.
-        for (const auto& [name, opening] :
-             {std::pair{"RAMESH", std::pair{200.0, 700.0}}, std::pair{"BALRAM", std::pair{0.0, 0.0}}}) {
+        for (const auto& [name, opening] : {std::pair{"RAMESH", std::pair{200.0, 700.0}},
+                                            std::pair{"BALRAM", std::pair{0.0, 0.0}}}) {
             masters::Account a = newAccount(QString::fromLatin1(name));
             a.OP_BAL = opening.first;
             a.OP_BAL_CR = opening.second;

@@ -122,14 +122,13 @@ TEST(UnreadableMasterWindows, EachTellsAMasterItCannotReadAndShowsNoneOfIt)
         {"the employee master's code", "EMPMAST", false, payroll::kEmployeeUnreadable,
          [&] {
              employee = std::make_unique<ui::EmployeeMasterWindow>();
-             boxIn(employee.get(), "TXTEMP_CODE")->setText(QStringLiteral("4"));
+             employee->controls().code->setText(QStringLiteral("4"));
          },
-         [&] { employee->codeLeft(); },
-         [&] { return boxIn(employee.get(), "TXTEMP_NAME")->text(); }},
+         [&] { employee->codeLeft(); }, [&] { return employee->controls().name->text(); }},
         {"the employees' particulars", "EMPMAST", false, payroll::kEmployeesUnreadable, [] {},
          [&] { particulars = std::make_unique<ui::EmployeeUpdateWindow>(); },
          [&] {
-             const int rows = particulars->findChild<QTableWidget*>("DataGrid1")->rowCount();
+             const int rows = particulars->controls().grid->rowCount();
              return rows == 0 ? QString() : QString::number(rows);
          }},
     };

@@ -31,8 +31,8 @@ protected:
     UnreadableOneRowWindows()
     {
         addVoucherAccounts(file);
-        school::Student asha = newStudent(QStringLiteral("A12"), QStringLiteral("Asha"),
-                                          QStringLiteral("BCOM"));
+        school::Student asha =
+            newStudent(QStringLiteral("A12"), QStringLiteral("Asha"), QStringLiteral("BCOM"));
         asha.DBIRTH = QStringLiteral("01/05/2004");
         addStudent(asha);
         masters::Account ravi = newAccount(QStringLiteral("Ravi Stores"));

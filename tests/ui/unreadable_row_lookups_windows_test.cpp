@@ -103,7 +103,7 @@ TEST(UnreadableRowLookUpWindows, EachTellsARowItCannotReadAndTakesNothingFromIt)
          // Nothing taken: the box keeps the focus.
          [&] {
              return boxIn(fees.get(), "TXTPAYMOD")->hasFocus() ? QString()
-                                                                  : QStringLiteral("moved on");
+                                                               : QStringLiteral("moved on");
          }},
         {"the fee bill's fee head", "FEED", true, school::kCourseFeesUnreadable,
          [&] {
@@ -116,14 +116,14 @@ TEST(UnreadableRowLookUpWindows, EachTellsARowItCannotReadAndTakesNothingFromIt)
          [&] { return grid()->text(2, 1); }},
         {"the employee master's next code", "EMPMAST", false, payroll::kEmployeesUnreadable, [] {},
          [&] { employee = std::make_unique<ui::EmployeeMasterWindow>(); },
-         [&] { return boxIn(employee.get(), "TXTEMP_CODE")->text(); }},
+         [&] { return employee->controls().code->text(); }},
         {"the employee master's shares", "COMPANY", false, payroll::kCompanyRatesUnreadable,
          [&] {
              employee = std::make_unique<ui::EmployeeMasterWindow>();
-             boxIn(employee.get(), "TXTTOTAL")->setText(QStringLiteral("15000"));
+             employee->controls().totalBasic->setText(QStringLiteral("15000"));
          },
-         [&] { employee->findChild<QCheckBox*>("chkpf")->setChecked(true); },
-         [&] { return changedFrom(boxIn(employee.get(), "TXTEPFYE"), QStringLiteral("0")); }},
+         [&] { employee->controls().pf->setChecked(true); },
+         [&] { return changedFrom(employee->controls().epfEmployee, QStringLiteral("0")); }},
         {"the employee master's new employee", "EMPMSAT", false, payroll::kTemplateUnreadable,
          [&] {
              // After the shares case, which ticks the PF switch itself.
@@ -132,8 +132,8 @@ TEST(UnreadableRowLookUpWindows, EachTellsARowItCannotReadAndTakesNothingFromIt)
          },
          [&] { employee->refresh(); },
          [&] {
-             const bool on = employee->findChild<QCheckBox*>("chkpf")->isChecked() ||
-                             employee->findChild<QCheckBox*>("chkesi")->isChecked();
+             const bool on =
+                 employee->controls().pf->isChecked() || employee->controls().esi->isChecked();
              return on ? QStringLiteral("switched on") : QString();
          }},
         {"the result's second section", "RESULTM", false, school::kSection2Unreadable, [] {},

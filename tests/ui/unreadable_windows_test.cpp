@@ -51,8 +51,8 @@ protected:
 
 TEST_F(UnreadableWindows, TheOrderAndClaimWindowsTellAnOrderTheyCannotReadAndShowNoneOfIt)
 {
-    for (const auto& [kind, table] : {std::pair{&entry::kOrderKind, "KOT"},
-                                      std::pair{&entry::kClaimKind, "KOT_WR"}}) {
+    for (const auto& [kind, table] :
+         {std::pair{&entry::kOrderKind, "KOT"}, std::pair{&entry::kClaimKind, "KOT_WR"}}) {
         SCOPED_TRACE(table);
         storeOrder(*kind, {1, kDay, QStringLiteral("RAMESH"), QStringLiteral("Mysuru")},
                    {{"CROWN"}, {"BRIDGE"}});
@@ -133,8 +133,8 @@ TEST_F(UnreadableWindows, TheSalaryMonthWindowTellsAMonthItCannotReadAndOffersNo
     masterRow(file, 1, QStringLiteral("A. Rao"), {{QStringLiteral("BASIC"), 1000}});
     savedPayRow(file, 1, QStringLiteral("2024"), QStringLiteral("June"));
     ui::SalaryMonthWindow w;
-    w.findChild<QLineEdit*>("TXTYR")->setText(QStringLiteral("2024"));
-    w.findChild<QComboBox*>("MCOMBO")->setCurrentText(QStringLiteral("June"));
+    w.controls().year->setText(QStringLiteral("2024"));
+    w.controls().month->setCurrentText(QStringLiteral("June"));
     const QStringList before = everyTableRows(file);
     messages->clear();
     {
@@ -142,7 +142,7 @@ TEST_F(UnreadableWindows, TheSalaryMonthWindowTellsAMonthItCannotReadAndOffersNo
         w.chooseMonth();
     }
     expectTold(QString::fromLatin1(payroll::kMonthUnreadable), "The saved salaries");
-    EXPECT_EQ(w.findChild<QTableWidget*>("DataGrid1")->rowCount(), 0)
+    EXPECT_EQ(w.controls().grid->rowCount(), 0)
         << "not the master's figures as a new month over the saved one";
     EXPECT_EQ(everyTableRows(file), before);
 }

@@ -1,5 +1,12 @@
 #include "ui/editions/payroll/employee_master_window.h"
+#include "ui/editions/payroll/bonus_window.h"
 #include "ui/editions/payroll/employee_update_window.h"
+#include "ui/editions/payroll/esi_return_window.h"
+#include "ui/editions/payroll/establishment_window.h"
+#include "ui/editions/payroll/form3a_window.h"
+#include "ui/editions/payroll/pf_returns_window.h"
+#include "ui/editions/payroll/salary_month_window.h"
+#include "ui/editions/payroll/salary_sheet_window.h"
 
 #include "engine/editions/payroll/employee_store.h"
 #include "support/payroll_rows.h"
@@ -25,6 +32,14 @@ using namespace lekha::payroll;
 using lekha::test::TestDataFile;
 
 namespace {
+
+// The window's EXIT, where the window is one of W.
+template <class W>
+QPushButton* exitOf(QWidget* window)
+{
+    auto* w = qobject_cast<W*>(window);
+    return w ? w->controls().exit : nullptr;
+}
 
 struct EmployeeMasterTest : ::testing::Test {
     TestDataFile file;
@@ -323,15 +338,24 @@ TEST_F(EmployeeMasterTest, ExitClosesEachPayrollWindowWithItsFrame)
     test::masterRow(file, 1, "Asha");  // the update grid has a row to show
     QMdiArea area;
     ui::Windows::setFrame(&area);
-    const std::pair<const char*, const char*> windows[] = {
-        {"FRMEM", "Command4"},    {"frmempmu", "cmdexit"}, {"FRMESTAB", "cmdexit"},
-        {"FRMBONUS", "Command2"}, {"ssheet", "CMDEXIT"},   {"FRMMSL", "CMDEXIT"},
-        {"frmpf", "CMDEXIT"},     {"frm6", "CMDEXIT"},     {"Form3", "CMDEXIT"},
-        {"FRMHL", "Command1"}};
+    const std::pair<const char*, QPushButton* (*)(QWidget*)> windows[] = {
+        {"FRMEM", exitOf<ui::EmployeeMasterWindow>},
+        {"frmempmu", exitOf<ui::EmployeeUpdateWindow>},
+        {"FRMESTAB", exitOf<ui::EstablishmentWindow>},
+        {"FRMBONUS", exitOf<ui::BonusWindow>},
+        {"ssheet", exitOf<ui::SalarySheetWindow>},
+        {"FRMMSL", exitOf<ui::SalaryMonthWindow>},
+        {"frmpf", exitOf<ui::PfReturnsWindow>},
+        {"frm6", exitOf<ui::EsiReturnWindow>},
+        {"Form3", exitOf<ui::Form3aWindow>},
+        {"FRMHL", [](QWidget* w) {
+             auto* help = qobject_cast<ui::PayrollHelpWindow*>(w);
+             return help ? help->controls().ok : nullptr;
+         }}};
     for (const auto& [name, exit] : windows) {
         ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(name))) << name;
         ASSERT_EQ(area.subWindowList().size(), 1) << name;
-        auto* button = area.subWindowList().front()->widget()->findChild<QPushButton*>(exit);
+        QPushButton* button = exit(area.subWindowList().front()->widget());
         ASSERT_NE(button, nullptr) << name;
         QTest::mouseClick(button, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -13,6 +13,7 @@
 #include "support/hidden_table.h"
 #include "support/page_texts.h"
 #include "support/payroll_rows.h"
+#include "support/payroll_windows.h"
 #include "support/recording_output.h"
 #include "support/tab_walk.h"
 #include "support/written.h"
@@ -252,21 +253,17 @@ TEST_F(Form3aTest, TheYearBoxesCheckNothingWhenTheWindowMerelyLosesTheFocus)
 {
     struct Case {
         const char* window;
-        const char* yearBox;
-        std::unique_ptr<QWidget> (*make)();
+        test::MadeWindow (*make)();
     } cases[] = {
-        {"FORM 3A", "TXTYR", [] { return std::unique_ptr<QWidget>(new ui::Form3aWindow); }},
-        {"PF returns", "TXTYR", [] { return std::unique_ptr<QWidget>(new ui::PfReturnsWindow); }},
-        {"ESI Form 6", "TXTYR", [] { return std::unique_ptr<QWidget>(new ui::EsiReturnWindow); }},
-        {"monthly salary", "TXTYR",
-         [] { return std::unique_ptr<QWidget>(new ui::SalaryMonthWindow); }},
-        {"salary sheet", "txtyr",
-         [] { return std::unique_ptr<QWidget>(new ui::SalarySheetWindow); }},
+        {"FORM 3A", test::madeWindow<ui::Form3aWindow>},
+        {"PF returns", test::madeWindow<ui::PfReturnsWindow>},
+        {"ESI Form 6", test::madeWindow<ui::EsiReturnWindow>},
+        {"monthly salary", test::madeWindow<ui::SalaryMonthWindow>},
+        {"salary sheet", test::madeWindow<ui::SalarySheetWindow>},
     };
     for (const Case& c : cases) {
-        const std::unique_ptr<QWidget> w = c.make();
-        auto* year = w->findChild<QLineEdit*>(c.yearBox);
-        ASSERT_NE(year, nullptr) << c.window;
+        const test::MadeWindow w = c.make();
+        QLineEdit* year = w.year;
         year->setText("");
         messages->clear();
         QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);

@@ -8,6 +8,7 @@
 
 #include "engine/editions/payroll/month_store.h"
 #include "engine/shell/administration.h"
+#include "support/payroll_windows.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
 
@@ -28,16 +29,16 @@ namespace {
 
 struct MonthWindow {
     const char* name;
-    std::function<QWidget*()> make;
+    test::MadeWindow (*make)();
     // What choosing a month says on a file that holds no pay and no employee.
     const char* choiceSays;
     bool takesTyping;  // a list with a text of its own
 };
 
 const MonthWindow windows[] = {
-    {"PF returns", [] { return new ui::PfReturnsWindow; }, "No data found for this month ", true},
-    {"Form 3A", [] { return new ui::Form3aWindow; }, "No data found for this month ", true},
-    {"monthly salary", [] { return new ui::SalaryMonthWindow; }, payroll::kMasterEmpty, false},
+    {"PF returns", test::madeWindow<ui::PfReturnsWindow>, "No data found for this month ", true},
+    {"Form 3A", test::madeWindow<ui::Form3aWindow>, "No data found for this month ", true},
+    {"monthly salary", test::madeWindow<ui::SalaryMonthWindow>, payroll::kMasterEmpty, false},
 };
 
 struct MonthListTest : ::testing::Test {
@@ -45,13 +46,14 @@ struct MonthListTest : ::testing::Test {
     ui::ScriptedMessagesScope messages;
 
     // The window shown and active, its year typed, the focus in its month list.
-    QComboBox* opened(QWidget* w)
+    QComboBox* opened(const test::MadeWindow& made)
     {
+        QWidget* w = made.window.get();
         w->show();
         w->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-        w->findChild<QLineEdit*>("TXTYR")->setText("2024");
-        auto* month = w->findChild<QComboBox*>("MCOMBO");
+        made.year->setText("2024");
+        QComboBox* month = made.month;
         month->setFocus(Qt::TabFocusReason);
         messages->clear();
         return month;
@@ -69,8 +71,8 @@ TEST_F(MonthListTest, TypingAMonthChoosesNothingAndPickingAnEntryChoosesIt)
             // A month's whole name, its first letters, a text that is no month.
             for (const char* typed : {"April", "Apr", "Diwali"})
                 for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
-                    std::unique_ptr<QWidget> w(m.make());
-                    QComboBox* month = opened(w.get());
+                    const test::MadeWindow w = m.make();
+                    QComboBox* month = opened(w);
                     QTest::keyClicks(QApplication::focusWidget(), typed);
                     QTest::keyClick(QApplication::focusWidget(), leave);
                     EXPECT_TRUE(said().isEmpty()) << typed << " left by " << leave;
@@ -79,15 +81,15 @@ TEST_F(MonthListTest, TypingAMonthChoosesNothingAndPickingAnEntryChoosesIt)
         }
         {
             // Down on the list picks its next entry.
-            std::unique_ptr<QWidget> w(m.make());
-            QComboBox* month = opened(w.get());
+            const test::MadeWindow w = m.make();
+            QComboBox* month = opened(w);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
             EXPECT_EQ(said(), choice) << "by Down";
             EXPECT_EQ(month->currentText(), "January");
         }
         {
-            std::unique_ptr<QWidget> w(m.make());
-            QComboBox* month = opened(w.get());
+            const test::MadeWindow w = m.make();
+            QComboBox* month = opened(w);
             month->showPopup();
             QAbstractItemView* list = month->view();
             list->setCurrentIndex(list->model()->index(3, 0));
@@ -105,11 +107,11 @@ TEST_F(MonthListTest, AWindowClosedWithAMonthTypedInItsListChoosesNothing)
     for (const MonthWindow& m : windows) {
         SCOPED_TRACE(m.name);
         ASSERT_TRUE(file.ok());
-        QWidget* w = m.make();
+        test::MadeWindow w = m.make();
         opened(w);
         QTest::keyClicks(QApplication::focusWidget(), "April");
         messages->clear();
-        delete w;
+        w.window.reset();
         EXPECT_TRUE(said().isEmpty());
     }
 }
@@ -121,14 +123,13 @@ TEST_F(MonthListTest, EachWindowListsTheMonthTableInItsOwnOrderOrSaysItCannotBeR
 {
     struct Listing {
         const char* name;
-        std::function<QWidget*()> make;
-        const char* list;
+        test::MadeWindow (*make)();
     };
     const Listing listings[] = {
-        {"PF returns", [] { return new ui::PfReturnsWindow; }, "MCOMBO"},
-        {"Form 3A", [] { return new ui::Form3aWindow; }, "MCOMBO"},
-        {"monthly salary", [] { return new ui::SalaryMonthWindow; }, "MCOMBO"},
-        {"salary sheet", [] { return new ui::SalarySheetWindow; }, "mcombo"},
+        {"PF returns", test::madeWindow<ui::PfReturnsWindow>},
+        {"Form 3A", test::madeWindow<ui::Form3aWindow>},
+        {"monthly salary", test::madeWindow<ui::SalaryMonthWindow>},
+        {"salary sheet", test::madeWindow<ui::SalarySheetWindow>},
     };
     auto entries = [](const QComboBox* month) {
         QStringList out;
@@ -138,12 +139,12 @@ TEST_F(MonthListTest, EachWindowListsTheMonthTableInItsOwnOrderOrSaysItCannotBeR
     };
     ASSERT_TRUE(file.ok());
     file.exec("DELETE FROM MONTHD");
-    file.exec("INSERT INTO MONTHD (month) VALUES ('April'), (NULL), ('January'), ('April'), ('March')");
+    file.exec(
+        "INSERT INTO MONTHD (month) VALUES ('April'), (NULL), ('January'), ('April'), ('March')");
     for (const Listing& l : listings) {
         messages->clear();
-        std::unique_ptr<QWidget> w(l.make());
-        auto* month = w->findChild<QComboBox*>(l.list);
-        ASSERT_NE(month, nullptr) << l.name;
+        const test::MadeWindow w = l.make();
+        const QComboBox* month = w.month;
         EXPECT_EQ(entries(month), QStringList({"April", "January", "April", "March"})) << l.name;
         EXPECT_EQ(month->currentIndex(), -1) << l.name << ": none chosen";
         EXPECT_TRUE(messages->texts().isEmpty()) << l.name;
@@ -151,8 +152,8 @@ TEST_F(MonthListTest, EachWindowListsTheMonthTableInItsOwnOrderOrSaysItCannotBeR
     file.exec("DROP TABLE MONTHD");
     for (const Listing& l : listings) {
         messages->clear();
-        std::unique_ptr<QWidget> w(l.make());
-        EXPECT_EQ(w->findChild<QComboBox*>(l.list)->count(), 0) << l.name;
+        const test::MadeWindow w = l.make();
+        EXPECT_EQ(w.month->count(), 0) << l.name;
         ASSERT_EQ(messages->texts().size(), 1) << l.name;
         EXPECT_TRUE(messages->texts().first().startsWith(shell::kMonthsUnreadable))
             << l.name << ": " << messages->texts().first().toStdString();

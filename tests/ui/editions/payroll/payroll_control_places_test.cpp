@@ -182,7 +182,7 @@ TEST_F(PayrollPlacesTest, TheEsiCompletionMessageShowsWholeAtItsPlace)
     savedPayRow(file, 1, "2017", "January", {{"esr", 1}, {"WORK_DAY", 26}, {"grand_total", 5200}});
     ui::EsiReturnWindow w;
     shown(&w);
-    w.findChild<QLineEdit*>("TXTYR")->setText("2016");
+    w.controls().year->setText("2016");
     w.yearLeft();
     PlaceCheck check(&w, "esi form 6, calculated", kPayrollKnown);
     check.rows({{.control = "calco",

@@ -62,13 +62,12 @@ TEST(PayrollStateSweep, TheEmployeeMasterAfterEachOfItsActions)
     ui::EmployeeMasterWindow* w = ui::EmployeeMasterWindow::open();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    const auto box = [w](const char* name) { return w->findChild<QLineEdit*>(name); };
-    const auto click = [w](const char* name) { w->findChild<QPushButton*>(name)->click(); };
+    const ui::EmployeeMasterWindow::Controls& c = w->controls();
     // The code typed and the box left by Tab, as the office calls an employee back.
     const auto leaveCode = [&](const char* code) {
-        box("TXTEMP_CODE")->setFocus();
-        box("TXTEMP_CODE")->setText(QString::fromLatin1(code));
-        QTest::keyClick(box("TXTEMP_CODE"), Qt::Key_Tab);
+        c.code->setFocus();
+        c.code->setText(QString::fromLatin1(code));
+        QTest::keyClick(c.code, Qt::Key_Tab);
     };
 
     const struct Step {
@@ -83,13 +82,13 @@ TEST(PayrollStateSweep, TheEmployeeMasterAfterEachOfItsActions)
         {"opened", [] {}, {}, cleared(""), true, ""},
         {"employee 1 added as non-teaching",
          [&] {
-             box("TXTEMP_CODE")->setText("1");
-             box("TXTEMP_NAME")->setText("Meena");
-             box("TXTBASIC")->setText("1001");
-             box("TXTDESI")->setText("CLERK");
-             box("TXTPDUE")->setText("250");
-             w->findChild<QRadioButton*>("Option2")->click();
-             click("CMDADD");
+             c.code->setText("1");
+             c.name->setText("Meena");
+             c.basic->setText("1001");
+             c.designation->setText("CLERK");
+             c.previousDue->setText("250");
+             c.nonTeaching->click();
+             c.add->click();
          },
          {},
          // The type chosen is not touched by the clearing.
@@ -111,19 +110,19 @@ TEST(PayrollStateSweep, TheEmployeeMasterAfterEachOfItsActions)
          nullptr},
         {"employee 1 updated",
          [&] {
-             box("TXTEMP_NAME")->setText("Meena R");
-             click("Command2");
+             c.name->setText("Meena R");
+             c.update->click();
          },
          {"DATA IS UPDATED"},
          cleared("2"),
          false,
          ""},
         {"a code without an employee", [&] { leaveCode("9"); }, {}, cleared("9"), false, ""},
-        {"REFRESS", [&] { click("Command1"); }, {}, cleared("2"), false, ""},
+        {"REFRESS", [&] { c.refresh->click(); }, {}, cleared("2"), false, ""},
         {"employee 1 deleted",
          [&] {
              leaveCode("1");
-             click("Command3");
+             c.remove->click();
          },
          {"EMPLOYEE RECORD IS DELETED"},
          // No employee is left: the code box keeps the deleted code.
@@ -139,11 +138,10 @@ TEST(PayrollStateSweep, TheEmployeeMasterAfterEachOfItsActions)
         EXPECT_EQ(messages->texts(), s.said);
         for (const Shows& b : s.shows)
             expectShows(w, s.action, {b});
-        EXPECT_EQ(w->findChild<QRadioButton*>("Option1")->isChecked(), s.teaching) << "Teaching";
-        EXPECT_EQ(w->findChild<QRadioButton*>("Option2")->isChecked(), !s.teaching)
-            << "NonTeaching";
+        EXPECT_EQ(c.teaching->isChecked(), s.teaching) << "Teaching";
+        EXPECT_EQ(c.nonTeaching->isChecked(), !s.teaching) << "NonTeaching";
         if (s.scheme) {
-            EXPECT_EQ(w->findChild<QComboBox*>("Combo1")->currentText(), s.scheme);
+            EXPECT_EQ(c.scheme->currentText(), s.scheme);
         }
     }
     ui::Windows::closeAll();
@@ -158,11 +156,12 @@ TEST(PayrollStateSweep, TheMonthlySalaryWindowAfterEachOfItsActions)
     // Three employees added through the employee master.
     {
         ui::EmployeeMasterWindow* master = ui::EmployeeMasterWindow::open();
+        const auto& c = master->controls();
         for (const char* name : {"Asha", "Bala", "Chandru"}) {
-            if (master->findChild<QLineEdit*>("TXTEMP_CODE")->text().isEmpty())
-                master->findChild<QLineEdit*>("TXTEMP_CODE")->setText("1");
-            master->findChild<QLineEdit*>("TXTEMP_NAME")->setText(QString::fromLatin1(name));
-            master->findChild<QLineEdit*>("TXTBASIC")->setText("1000");
+            if (c.code->text().isEmpty())
+                c.code->setText("1");
+            c.name->setText(QString::fromLatin1(name));
+            c.basic->setText("1000");
             master->add();
         }
         ASSERT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
@@ -172,10 +171,9 @@ TEST(PayrollStateSweep, TheMonthlySalaryWindowAfterEachOfItsActions)
     ui::SalaryMonthWindow* w = ui::SalaryMonthWindow::open();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    const auto box = [w](const char* name) { return w->findChild<QLineEdit*>(name); };
-    const auto click = [w](const char* name) { w->findChild<QPushButton*>(name)->click(); };
-    auto* month = w->findChild<QComboBox*>("MCOMBO");
-    auto* grid = w->findChild<QTableWidget*>("DataGrid1");
+    const ui::SalaryMonthWindow::Controls& c = w->controls();
+    QComboBox* month = c.month;
+    QTableWidget* grid = c.grid;
     const auto choose = [&](const char* name) {
         month->setFocus();
         const int i = month->findText(QString::fromLatin1(name));
@@ -196,7 +194,7 @@ TEST(PayrollStateSweep, TheMonthlySalaryWindowAfterEachOfItsActions)
     } steps[] = {
         {"opened", [] {}, {}, "", "", "", -1, nullptr},
         // Before any month, the walk changes no box.
-        {"FIRST before a month", [&] { click("Command3"); }, {}, "", "", "", -1, nullptr},
+        {"FIRST before a month", [&] { c.first->click(); }, {}, "", "", "", -1, nullptr},
         {"January chosen with the year left empty",
          [&] { choose("January"); },
          {},
@@ -205,13 +203,13 @@ TEST(PayrollStateSweep, TheMonthlySalaryWindowAfterEachOfItsActions)
          "",
          3,
          "DataGrid1"},
-        {"FIRST", [&] { click("Command3"); }, {}, "0", "1", "Asha", 3, nullptr},
-        {"NEXT", [&] { click("Command4"); }, {}, "0", "2", "Bala", 3, nullptr},
-        {"LAST", [&] { click("Command6"); }, {}, "0", "3", "Chandru", 3, nullptr},
+        {"FIRST", [&] { c.first->click(); }, {}, "0", "1", "Asha", 3, nullptr},
+        {"NEXT", [&] { c.next->click(); }, {}, "0", "2", "Bala", 3, nullptr},
+        {"LAST", [&] { c.last->click(); }, {}, "0", "3", "Chandru", 3, nullptr},
         // A step past the last row shows nothing new, and PREVIOUS comes back to the last.
-        {"NEXT on the last row", [&] { click("Command4"); }, {}, "0", "3", "Chandru", 3, nullptr},
-        {"PREVIOUS after it", [&] { click("Command5"); }, {}, "0", "3", "Chandru", 3, nullptr},
-        {"ENTRY CONFIRMED", [&] { click("Command8"); }, {}, "0", "3", "Chandru", 3, nullptr},
+        {"NEXT on the last row", [&] { c.next->click(); }, {}, "0", "3", "Chandru", 3, nullptr},
+        {"PREVIOUS after it", [&] { c.previous->click(); }, {}, "0", "3", "Chandru", 3, nullptr},
+        {"ENTRY CONFIRMED", [&] { c.confirm->click(); }, {}, "0", "3", "Chandru", 3, nullptr},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.action);
@@ -235,7 +233,7 @@ TEST(PayrollStateSweep, TheMonthlySalaryWindowAfterEachOfItsActions)
             EXPECT_EQ(focusedName(), s.focus);
         }
     }
-    EXPECT_EQ(box("TXTWORK")->text(), "31") << "January's work days in the boxes";
+    EXPECT_EQ(c.workDays->text(), "31") << "January's work days in the boxes";
     ui::Windows::closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -253,17 +251,26 @@ TEST(PayrollStateSweep, EachStatementWindowAsItOpensAndAsItsYearIsLeft)
         const char* boxAfter;
         const char* focus;  // nullptr when the window does not say
     };
+    // The window opened, its year box, its options on and off as it opens, and its month list
+    // where a month without pay rows is to be chosen.
+    struct Opened {
+        QWidget* window;
+        QLineEdit* year;
+        std::vector<QRadioButton*> optionsOn, optionsOff;
+        QComboBox* month = nullptr;
+    };
     const struct Window {
         const char* window;
-        std::function<QWidget*()> open;
+        std::function<Opened()> open;
         const char* opensIn;  // nullptr when the window does not say
         std::vector<Shows> opened;
-        std::vector<const char*> optionsOn, optionsOff;
-        const char* year;
         std::vector<YearLeft> years;
     } windows[] = {
         {"frmpf",
-         [] { return static_cast<QWidget*>(ui::PfReturnsWindow::open()); },
+         [] {
+             auto* w = ui::PfReturnsWindow::open();
+             return Opened{w, w->controls().year, {}, {}, w->controls().month};
+         },
          "TXTYR",
          {{"TXTYR", ""},
           {"DataGrid1", nullptr, kOff, kHidden},
@@ -273,57 +280,57 @@ TEST(PayrollStateSweep, EachStatementWindowAsItOpensAndAsItsYearIsLeft)
           {"txtins", ""},
           {"txteadm", ""},
           {"txtgd", ""}},
-         {},
-         {},
-         "TXTYR",
          // A year not above 2000 becomes 0.
          {{"2000", {}, "0", nullptr}, {"2001", {}, "2001", "MCOMBO"}}},
         {"Form3",
-         [] { return static_cast<QWidget*>(ui::Form3aWindow::open()); },
+         [] {
+             auto* w = ui::Form3aWindow::open();
+             return Opened{w, w->controls().year, {}, {}, w->controls().month};
+         },
          nullptr,
          {{"TXTYR", ""},
           {"DataGrid1", nullptr, kOff, kHidden},
           {"DataGrid2", nullptr, kOff, kHidden},
           {"cmdref", nullptr, kOn, kHidden}},
-         {},
-         {},
-         "TXTYR",
          {{"2000", {"Not valied year"}, "2000", "TXTYR"},
           {"", {"Not valied year"}, "", "TXTYR"},
           {"2001", {}, "2001", "MCOMBO"}}},
         {"ssheet",
-         [] { return static_cast<QWidget*>(ui::SalarySheetWindow::open()); },
+         [] {
+             auto* w = ui::SalarySheetWindow::open();
+             const auto& c = w->controls();
+             return Opened{w, c.year, {c.allTypes}, {c.teaching, c.nonTeaching}};
+         },
          nullptr,
          // The sheet's two grids and its Refresh button play no part and are never seen: the
          // window does without them.
          {{"txtyr", ""}},
-         {"Option10"},
-         {"Option7", "Option8"},
-         "txtyr",
          {{"2000", {"Not valied year"}, "2000", "txtyr"},
           {"", {"Not valied year"}, "", "txtyr"},
           {"2001", {}, "2001", "mcombo"}}},
         {"FRMBONUS",
-         [] { return static_cast<QWidget*>(ui::BonusWindow::open()); },
+         [] {
+             auto* w = ui::BonusWindow::open();
+             return Opened{w, w->controls().year, {}, {}};
+         },
          nullptr,
          {{"TXTYR", ""}, {"lbld", nullptr, kOn, kHidden}},
-         {},
-         {},
-         "TXTYR",
          {}},
         {"frm6",
-         [] { return static_cast<QWidget*>(ui::EsiReturnWindow::open()); },
+         [] {
+             auto* w = ui::EsiReturnWindow::open();
+             const auto& c = w->controls();
+             return Opened{w, c.year, {}, {c.aprilHalf, c.octoberHalf}};
+         },
          "TXT_EN",
          {{"TXTYR", ""}, {"calco", nullptr, kOn, kHidden}},
-         {},
-         {"Option1", "Option2"},
-         "TXTYR",
          {{"2000", {"Not a valied year"}, "2000", "TXTYR"},
           {"", {"Not a valied year"}, "", "TXTYR"}}},
     };
     for (const Window& win : windows) {
         SCOPED_TRACE(win.window);
-        QWidget* w = win.open();
+        const Opened o = win.open();
+        QWidget* w = o.window;
         ASSERT_NE(w, nullptr);
         if (win.opensIn) {
             EXPECT_EQ(focusOnOpening(*w).toStdString(), win.opensIn);
@@ -334,11 +341,11 @@ TEST(PayrollStateSweep, EachStatementWindowAsItOpensAndAsItsYearIsLeft)
         expectShows(w, "opened", {});
         for (const Shows& b : win.opened)
             expectShows(w, "opened", {b});
-        for (const char* o : win.optionsOn)
-            EXPECT_TRUE(w->findChild<QRadioButton*>(o)->isChecked()) << o;
-        for (const char* o : win.optionsOff)
-            EXPECT_FALSE(w->findChild<QRadioButton*>(o)->isChecked()) << o;
-        auto* year = w->findChild<QLineEdit*>(win.year);
+        for (const QRadioButton* on : o.optionsOn)
+            EXPECT_TRUE(on->isChecked()) << on->objectName().toStdString();
+        for (const QRadioButton* off : o.optionsOff)
+            EXPECT_FALSE(off->isChecked()) << off->objectName().toStdString();
+        QLineEdit* year = o.year;
         for (const YearLeft& y : win.years) {
             SCOPED_TRACE(y.typed);
             messages->clear();
@@ -353,9 +360,8 @@ TEST(PayrollStateSweep, EachStatementWindowAsItOpensAndAsItsYearIsLeft)
             }
         }
         // A month chosen for a year without a saved month: told, and the grids stay away.
-        if (std::string(win.window) == "frmpf" || std::string(win.window) == "Form3") {
+        if (QComboBox* month = o.month) {
             messages->clear();
-            auto* month = w->findChild<QComboBox*>("MCOMBO");
             const int m = month->findText(QStringLiteral("January"));
             ASSERT_GE(m, 0);
             month->setCurrentIndex(m);
@@ -380,7 +386,7 @@ TEST(PayrollStateSweep, TheEmployeeUpdateGridAsItOpens)
     const auto opened = [] {
         ui::EmployeeUpdateWindow* w = ui::EmployeeUpdateWindow::open();
         QApplication::processEvents();
-        return w->findChild<QTableWidget*>("DataGrid1");
+        return w->controls().grid;
     };
     QTableWidget* empty = opened();
     EXPECT_EQ(messages->texts(), QStringList{"NO RECORS FOUND"});
@@ -389,8 +395,8 @@ TEST(PayrollStateSweep, TheEmployeeUpdateGridAsItOpens)
 
     ui::EmployeeMasterWindow* master = ui::EmployeeMasterWindow::open();
     for (const char* code : {"5", "2"}) {
-        master->findChild<QLineEdit*>("TXTEMP_CODE")->setText(QString::fromLatin1(code));
-        master->findChild<QLineEdit*>("TXTEMP_NAME")->setText(QStringLiteral("E%1").arg(code));
+        master->controls().code->setText(QString::fromLatin1(code));
+        master->controls().name->setText(QStringLiteral("E%1").arg(code));
         master->add();
     }
     closeWindows();

@@ -12,8 +12,8 @@
 #include "engine/editions/payroll/returns/esi_half_year.h"
 #include "engine/editions/payroll/returns/pf_month.h"
 #include "print/pdf_words.h"
-#include "support/recording_output.h"
 #include "support/payroll_rows.h"
+#include "support/recording_output.h"
 #include "support/test_data_file.h"
 #include "ui/kit/messages.h"
 
@@ -42,10 +42,8 @@ double whole(double amount)
     return std::floor(amount + 0.5 + 1e-9);
 }
 
-void type(QWidget& window, const char* box, const QString& text)
+void type(QLineEdit* edit, const QString& text)
 {
-    auto* edit = window.findChild<QLineEdit*>(box);
-    ASSERT_NE(edit, nullptr) << box;
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -53,20 +51,16 @@ void type(QWidget& window, const char* box, const QString& text)
 }
 
 // A switch turned on from the keyboard.
-void tick(QWidget& window, const char* name)
+void tick(QCheckBox* box)
 {
-    auto* box = window.findChild<QCheckBox*>(name);
-    ASSERT_NE(box, nullptr) << name;
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Space);
-    EXPECT_TRUE(box->isChecked()) << name;
+    EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
 }
 
-void click(QWidget& window, const char* button)
+void click(QAbstractButton* button)
 {
-    auto* b = window.findChild<QAbstractButton*>(button);
-    ASSERT_NE(b, nullptr) << button;
-    QTest::mouseClick(b, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 // One employee of the table, as the master is given him.
@@ -102,36 +96,37 @@ TEST_F(PfEsiByKeys, EmployeesTypedIntoTheMasterReachEveryReturnWithTheirOwnFigur
         ui::EstablishmentWindow w;
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        type(w, "txtcomp", "Vidya Trust");
-        type(w, "txtcode", "KN/BNG/123");
-        type(w, "txtgroup", "GRP7");
-        type(w, "txtesi", "ESI-5566");
-        type(w, "txtepf", "3.67");
-        type(w, "txtins", "0.5");
-        click(w, "cmdsave");
+        type(w.controls().name, "Vidya Trust");
+        type(w.controls().code, "KN/BNG/123");
+        type(w.controls().group, "GRP7");
+        type(w.controls().esiCode, "ESI-5566");
+        type(w.controls().epf, "3.67");
+        type(w.controls().ins, "0.5");
+        click(w.controls().save);
         ASSERT_EQ(messages->texts(), QStringList{kEstablishmentSaved});
     }
     {
         ui::EmployeeMasterWindow w;
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        const auto& c = w.controls();
         for (const Typed& t : kStaff) {
-            type(w, "TXTEMP_CODE", t.code);
-            type(w, "TXTEMP_NAME", t.name);
-            type(w, "TXTBASIC", t.basic);
-            type(w, "TXTMA", t.medical);
-            type(w, "TXTADM", "1.1");
-            type(w, "TXTEADM", "0.01");
-            tick(w, "chkpf");
+            type(c.code, t.code);
+            type(c.name, t.name);
+            type(c.basic, t.basic);
+            type(c.ma, t.medical);
+            type(c.adminRate, "1.1");
+            type(c.extraAdminRate, "0.01");
+            tick(c.pf);
             if (t.esi) {
-                tick(w, "chkesi");
-                type(w, "TXTESIYR", "4.75");
-                type(w, "TXTESIYE", t.esiShare);
+                tick(c.esi);
+                type(c.esiEmployer, "4.75");
+                type(c.esiEmployee, t.esiShare);
             }
-            EXPECT_EQ(w.findChild<QLineEdit*>("TXTTOTAL")->text().toDouble(), t.pfWages) << t.name;
-            EXPECT_EQ(w.findChild<QLineEdit*>("TXTEPFYE")->text().toDouble(), whole(0.12 * t.pfWages))
+            EXPECT_EQ(c.totalBasic->text().toDouble(), t.pfWages) << t.name;
+            EXPECT_EQ(c.epfEmployee->text().toDouble(), whole(0.12 * t.pfWages))
                 << "the member's share proposed at the statutory rate";
-            click(w, "CMDADD");
+            click(c.add);
         }
         EXPECT_TRUE(messages->texts().size() == 1) << messages->texts().join("|").toStdString();
     }
@@ -152,16 +147,16 @@ TEST_F(PfEsiByKeys, EmployeesTypedIntoTheMasterReachEveryReturnWithTheirOwnFigur
     const double pension = employers - epf;
     ui::PfReturnsWindow pf;
     pf.setPrintOutput(&output);
-    pf.findChild<QLineEdit*>("TXTYR")->setText("2024");
-    pf.findChild<QComboBox*>("MCOMBO")->setCurrentText("July");
+    pf.controls().year->setText("2024");
+    pf.controls().month->setCurrentText("July");
     pf.chooseMonth();
-    EXPECT_EQ(pf.findChild<QTableWidget*>("DataGrid1")->rowCount(), 3) << "every PF member";
-    EXPECT_EQ(pf.findChild<QLineEdit*>("txtac1")->text().toDouble(), epf + members);
-    EXPECT_EQ(pf.findChild<QLineEdit*>("txtac2")->text().toDouble(), adm);
-    EXPECT_EQ(pf.findChild<QLineEdit*>("Txtac10")->text().toDouble(), pension);
-    EXPECT_EQ(pf.findChild<QLineEdit*>("txtac21")->text().toDouble(), ins);
-    EXPECT_EQ(pf.findChild<QLineEdit*>("txtac22")->text().toDouble(), eadm);
-    EXPECT_EQ(pf.findChild<QLineEdit*>("txtgd")->text().toDouble(),
+    EXPECT_EQ(pf.controls().lines->rowCount(), 3) << "every PF member";
+    EXPECT_EQ(pf.controls().ac1->text().toDouble(), epf + members);
+    EXPECT_EQ(pf.controls().ac2->text().toDouble(), adm);
+    EXPECT_EQ(pf.controls().ac10->text().toDouble(), pension);
+    EXPECT_EQ(pf.controls().ac21->text().toDouble(), ins);
+    EXPECT_EQ(pf.controls().ac22->text().toDouble(), eadm);
+    EXPECT_EQ(pf.controls().grandTotal->text().toDouble(),
               adm + eadm + epf + members + ins + pension);
     pf.printForm(0);
     ASSERT_EQ(output.previewed.size(), 1u);
@@ -173,8 +168,8 @@ TEST_F(PfEsiByKeys, EmployeesTypedIntoTheMasterReachEveryReturnWithTheirOwnFigur
     // The ESI register and Form 6, recomputed from the gross and the shares typed.
     ui::EsiReturnWindow esi;
     esi.setPrintOutput(&output);
-    esi.findChild<QRadioButton*>("Option1")->setChecked(true);  // April to September
-    esi.findChild<QLineEdit*>("TXTYR")->setText("2024");
+    esi.controls().aprilHalf->setChecked(true);  // April to September
+    esi.controls().year->setText("2024");
     esi.yearLeft();
     ASSERT_EQ(file.scalar("SELECT COUNT(*) FROM ESI").toInt(), 2) << "the two insured employees";
     double employeeShares = 0, employerShares = 0;
@@ -182,7 +177,8 @@ TEST_F(PfEsiByKeys, EmployeesTypedIntoTheMasterReachEveryReturnWithTheirOwnFigur
         if (!t.esi)
             continue;
         const QVariantList code = {QString::fromLatin1(t.code).toLongLong()};
-        EXPECT_DOUBLE_EQ(file.scalar("SELECT total4 FROM ESI WHERE emp_code = ?", code).toDouble(), t.gross)
+        EXPECT_DOUBLE_EQ(file.scalar("SELECT total4 FROM ESI WHERE emp_code = ?", code).toDouble(),
+                         t.gross)
             << "July's wages of " << t.name;
         EXPECT_NEAR(file.scalar("SELECT monthyr4 FROM ESI WHERE emp_code = ?", code).toDouble(),
                     4.75 * t.gross / 100, 1e-6);
