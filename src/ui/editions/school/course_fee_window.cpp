@@ -38,13 +38,19 @@ const QColor kLeaveColour(255, 255, 200);
 std::optional<FeeGridKeys::Key> keyOf(const QKeyEvent* e)
 {
     switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return FeeGridKeys::Key::Enter;
-    case Qt::Key_Backspace: return FeeGridKeys::Key::Backspace;
-    case Qt::Key_Down: return FeeGridKeys::Key::Down;
-    case Qt::Key_F2: return FeeGridKeys::Key::F2;
-    case Qt::Key_F7: return FeeGridKeys::Key::F7;
-    default: break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return FeeGridKeys::Key::Enter;
+        case Qt::Key_Backspace:
+            return FeeGridKeys::Key::Backspace;
+        case Qt::Key_Down:
+            return FeeGridKeys::Key::Down;
+        case Qt::Key_F2:
+            return FeeGridKeys::Key::F2;
+        case Qt::Key_F7:
+            return FeeGridKeys::Key::F7;
+        default:
+            break;
     }
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return std::nullopt;
@@ -103,8 +109,8 @@ CourseFeeWindow::CourseFeeWindow(QWidget* parent)
     m_grid = new Grid(school::kFeeRows + 1, 6, this);
     m_grid->setObjectName(QStringLiteral("MF2"));
     m_grid->setGeometry(pxRect(120, 2400, 13575, 3975));
-    const char* headings[] = {"", "FEE NAME", "OLD(O)/NEW (N)", "AMOUNT", "FEE MODE",
-                              "FEE CATEGORY"};
+    const char* headings[] = {"",       "FEE NAME", "OLD(O)/NEW (N)",
+                              "AMOUNT", "FEE MODE", "FEE CATEGORY"};
     const int widths[] = {500, 6000, 1400, 1400, 1400, 1400};
     for (int c = 0; c < 6; ++c) {
         m_grid->setText(0, c, QString::fromLatin1(headings[c]));
@@ -142,15 +148,28 @@ CourseFeeWindow::CourseFeeWindow(QWidget* parent)
     m_total->setText(QStringLiteral("0"));
     m_save = namedButton(this, "Command1", "SAVE");
     m_save->setGeometry(pxRect(1200, 8640, 735, 495));
-    auto* exit = namedButton(this, "Command2", "EXIT");
-    exit->setGeometry(pxRect(2040, 8640, 735, 495));
+    m_exit = namedButton(this, "Command2", "EXIT");
+    m_exit->setGeometry(pxRect(2040, 8640, 735, 495));
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
-    connect(exit, &QPushButton::clicked, this, [this] { close(); });
+    connect(m_exit, &QPushButton::clicked, this, [this] { close(); });
 
     auto place = [this] { placeFrame(this, pxRect(100, 600, 14000, 10000)); };
     place();
     onActivation(this, place);
     sync();
+}
+
+CourseFeeWindow::Controls CourseFeeWindow::controls() const
+{
+    return {.course = *m_courseBox,
+            .courses = *m_course,
+            .grid = *m_grid,
+            .editor = *m_editor,
+            .names = *m_names,
+            .categories = *m_categories,
+            .total = *m_total,
+            .save = *m_save,
+            .exit = *m_exit};
 }
 
 CourseFeeWindow* CourseFeeWindow::open()
@@ -278,9 +297,12 @@ void CourseFeeWindow::answer(const QString& message)
 QListWidget* CourseFeeWindow::shownList() const
 {
     switch (m_keys.list()) {
-    case FeeGridKeys::List::Names: return m_names;
-    case FeeGridKeys::List::Categories: return m_categories;
-    default: return nullptr;
+        case FeeGridKeys::List::Names:
+            return m_names;
+        case FeeGridKeys::List::Categories:
+            return m_categories;
+        default:
+            return nullptr;
     }
 }
 
@@ -302,12 +324,11 @@ void CourseFeeWindow::sync(bool moveFocus)
     if (focusWidget() != m_grid)
         m_grid->paintCurrentLeft();
     const QRect cell = m_grid->visualItemRect(m_grid->item(m_keys.row() - 1, m_keys.col()));
-    const QRect at = cell.isValid()
-                         ? cell
-                         : QRect(m_grid->columnViewportPosition(m_keys.col()),
-                                 m_grid->rowViewportPosition(m_keys.row() - 1),
-                                 m_grid->columnWidth(m_keys.col()),
-                                 m_grid->rowHeight(m_keys.row() - 1));
+    const QRect at = cell.isValid() ? cell
+                                    : QRect(m_grid->columnViewportPosition(m_keys.col()),
+                                            m_grid->rowViewportPosition(m_keys.row() - 1),
+                                            m_grid->columnWidth(m_keys.col()),
+                                            m_grid->rowHeight(m_keys.row() - 1));
     m_editor->setGeometry(at);
     if (!m_keys.editorShown() && m_editor->hasFocus())
         m_grid->setFocus();
@@ -334,13 +355,19 @@ void CourseFeeWindow::sync(bool moveFocus)
     if (!moveFocus)
         return;
     switch (m_keys.focus()) {
-    case FeeGridKeys::Focus::Grid: m_grid->setFocus(); break;
-    case FeeGridKeys::Focus::Editor: m_editor->setFocus(); break;
-    case FeeGridKeys::Focus::List:
-        if (list)
-            list->setFocus();
-        break;
-    case FeeGridKeys::Focus::Save: m_save->setFocus(); break;
+        case FeeGridKeys::Focus::Grid:
+            m_grid->setFocus();
+            break;
+        case FeeGridKeys::Focus::Editor:
+            m_editor->setFocus();
+            break;
+        case FeeGridKeys::Focus::List:
+            if (list)
+                list->setFocus();
+            break;
+        case FeeGridKeys::Focus::Save:
+            m_save->setFocus();
+            break;
     }
 }
 

@@ -21,12 +21,26 @@ class PickBox;
 class CourseFeeWindow : public QWidget {
     Q_OBJECT
 public:
+    // The window's controls, by what they hold.
+    struct Controls {
+        QLineEdit& course;        // TXTNAME
+        PickBox& courses;         // its list, wlist
+        Grid& grid;               // MF2, the fee heads
+        QLineEdit& editor;        // Text2, over the current cell
+        QListWidget& names;       // List1, the fee names
+        QListWidget& categories;  // List2, the fee categories
+        QLabel& total;            // lbltot
+        QPushButton& save;        // Command1 "SAVE"
+        QPushButton& exit;        // Command2 "EXIT"
+    };
+
     explicit CourseFeeWindow(QWidget* parent = nullptr);
     static CourseFeeWindow* open();
 
     void recall(const QString& course, bool fromList);
     void save();
     const school::FeeGridKeys& keys() const { return m_keys; }
+    Controls controls() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,7 +64,8 @@ private:
     QListWidget* m_categories;
     QLabel* m_total;
     QPushButton* m_save;
-    QString m_recalled;  // the course whose heads the grid holds
+    QPushButton* m_exit;
+    QString m_recalled;    // the course whose heads the grid holds
     QString m_unreadable;  // why the last recalled course's heads could not be read
     // The saved course's total stays shown over the emptied grid until heads are recalled or typed.
     std::optional<double> m_savedTotal;

@@ -54,7 +54,7 @@ GradeRangeWindow::GradeRangeWindow(QWidget* parent) : QWidget(parent)
     m_grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                             QAbstractItemView::EditKeyPressed);
     layout->addWidget(m_grid, 1);
-    addSaveExitRow(this, layout, [this] { save(); });
+    m_buttons = addSaveExitRow(this, layout, [this] { save(); });
     load();
 }
 

@@ -90,10 +90,10 @@ ResultSection2Window::ResultSection2Window(QWidget* parent) : QWidget(parent)
         paintWindowColour(f, kBackColour);
         return f;
     };
-    QFrame* names1 = panel("Frame3", 120, 0, 2175, 10335);
-    QFrame* lines1 = panel("Frame1", 2520, 0, 4335, 10335);
-    QFrame* names2 = panel("Frame4", 7080, 0, 2175, 10335);
-    QFrame* lines2 = panel("Frame2", 9480, 120, 5055, 10215);
+    QFrame* names1 = m_names1 = panel("Frame3", 120, 0, 2175, 10335);
+    QFrame* lines1 = m_lines1 = panel("Frame1", 2520, 0, 4335, 10335);
+    QFrame* names2 = m_names2 = panel("Frame4", 7080, 0, 2175, 10335);
+    QFrame* lines2 = m_lines2 = panel("Frame2", 9480, 120, 5055, 10215);
     auto add = [this](QWidget* in, const QString& name, const QString& text, QRect at) {
         auto* edit = new QLineEdit(text, in);
         edit->setObjectName(name);
@@ -121,16 +121,28 @@ ResultSection2Window::ResultSection2Window(QWidget* parent) : QWidget(parent)
     };
     m_update = button(lines1, "Command1", "UPDATE DESCRIPTION", pxRect(240, 9240, 1815, 495),
                       [this] { updateDescription(); });
-    button(lines1, "Command3", "PRINT", pxRect(2400, 9240, 855, 495), [this] { printCard(); });
+    m_print =
+        button(lines1, "Command3", "PRINT", pxRect(2400, 9240, 855, 495), [this] { printCard(); });
+    m_back = button(this, "Command2", "BACK TO  IST PART", pxRect(360, 9240, 1815, 495),
+                    [this] { close(); });
     // Over the panel of names, which it stands within.
-    button(this, "Command2", "BACK TO  IST PART", pxRect(360, 9240, 1815, 495), [this] {
-        close();
-    })->raise();
+    m_back->raise();
 
     auto place = [this] { placeFrame(this, pxRect(200, 600, 25200, 20200)); };
     place();
     onActivation(this, place);
     load();
+}
+
+ResultSection2Window::Controls ResultSection2Window::controls() const
+{
+    return {.names1 = *m_names1,
+            .lines1 = *m_lines1,
+            .names2 = *m_names2,
+            .lines2 = *m_lines2,
+            .update = *m_update,
+            .print = *m_print,
+            .back = *m_back};
 }
 
 ResultSection2Window* ResultSection2Window::open()

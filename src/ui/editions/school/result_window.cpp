@@ -198,6 +198,7 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, 
     for (int f = 0; f < 2; ++f) {
         QGroupBox* g = frame(this, f == 0 ? "Frame2" : "Frame3",
                              f == 0 ? "Half Yearly Exam" : "Annual Exam", terms[f]);
+        (f == 0 ? m_halfYearly : m_annual) = g;
         for (int i = 0; i < 4; ++i) {
             const int top = 480 + 480 * i;
             QLineEdit* edit = add(g, kTermBoxes[f * 4 + i], {3120, top, 615, 360});
@@ -216,14 +217,14 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, 
         g->setFont(caption);
     }
 
-    auto* second = namedButton(general, "CMDCN", "SECOND PART");
-    second->setGeometry(pxRect(6960, 1320, 1575, 495));
-    connect(second, &QPushButton::clicked, this, [] { ResultSection2Window::open(); });
-    auto* options = frame(general, "Frame4", "", {6960, 1920, 2535, 1215});
-    m_gradeOnly = new QRadioButton(QStringLiteral("Without Marks only grade"), options);
+    m_second = namedButton(general, "CMDCN", "SECOND PART");
+    m_second->setGeometry(pxRect(6960, 1320, 1575, 495));
+    connect(m_second, &QPushButton::clicked, this, [] { ResultSection2Window::open(); });
+    m_options = frame(general, "Frame4", "", {6960, 1920, 2535, 1215});
+    m_gradeOnly = new QRadioButton(QStringLiteral("Without Marks only grade"), m_options);
     m_gradeOnly->setObjectName(QStringLiteral("Option2"));
     m_gradeOnly->setGeometry(pxRect(120, 240, 2175, 255));
-    m_withMarks = new QRadioButton(QStringLiteral("Grade with marks"), options);
+    m_withMarks = new QRadioButton(QStringLiteral("Grade with marks"), m_options);
     m_withMarks->setObjectName(QStringLiteral("Option3"));
     m_withMarks->setGeometry(pxRect(120, 600, 2175, 255));
     for (QRadioButton* o : {m_gradeOnly, m_withMarks}) {
@@ -275,25 +276,22 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, 
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
-    QPushButton* saveButton =
-        button(this, "Command1", "SAVE", {360, 8160, 975, 495}, [this] { save(); });
-    QPushButton* print =
-        button(this, "Command2", "PRINT", {1440, 8160, 855, 495}, [this] { printCard(); });
-    QPushButton* quit =
-        button(this, "Command3", "QUIT", {2400, 8160, 855, 495}, [this] { close(); });
-    QPushButton* totalA = button(this, "Command4", "GENERATE TOTAL (A)", {7560, 7560, 3255, 495},
-                                 [this] { generate(1); });
-    QPushButton* totalB = button(this, "Command5", "GENERATE TOTAL (B)", {7560, 8160, 3255, 495},
-                                 [this] { generate(2); });
-    QPushButton* totalAB = button(this, "Command6", "GENERATE TOTAL  (A+B)",
-                                  {7560, 8760, 3255, 495}, [this] { generate(3); });
+    m_save = button(this, "Command1", "SAVE", {360, 8160, 975, 495}, [this] { save(); });
+    m_print = button(this, "Command2", "PRINT", {1440, 8160, 855, 495}, [this] { printCard(); });
+    m_quit = button(this, "Command3", "QUIT", {2400, 8160, 855, 495}, [this] { close(); });
+    m_totalA = button(this, "Command4", "GENERATE TOTAL (A)", {7560, 7560, 3255, 495},
+                      [this] { generate(1); });
+    m_totalB = button(this, "Command5", "GENERATE TOTAL (B)", {7560, 8160, 3255, 495},
+                      [this] { generate(2); });
+    m_totalAB = button(this, "Command6", "GENERATE TOTAL  (A+B)", {7560, 8760, 3255, 495},
+                       [this] { generate(3); });
 
     // Enter walks the boxes; the chain comes before the class boxes' own keys, which take
     // their Enter first.
     auto* chain = new EnterChain(this);
     for (const char* name : kEnterOrder)
         chain->add(box(name), enterCheck(name));
-    chain->add(saveButton);
+    chain->add(m_save);
     buildPicks();
 
     QList<QWidget*> tabs;
@@ -301,10 +299,10 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, 
          {"TXTCODE", "TXTDTA", "TXTCLA", "TXTALTADM", "txtadty", "TXTBDT", "txtsex", "txtclp",
           "TXTSECTION", "TXTROLL", "txtname", "txtfname", "txtmname"})
         tabs << box(name);
-    tabs << saveButton << quit << m_editor << second << print << totalA << m_grid;
+    tabs << m_save << m_quit << m_editor << m_second << m_print << m_totalA << m_grid;
     for (const char* name : kTermBoxes)
         tabs << box(name);
-    tabs << totalB << totalAB << m_gradeOnly << m_withMarks;
+    tabs << m_totalB << m_totalAB << m_gradeOnly << m_withMarks;
     for (int i = 1; i < tabs.size(); ++i)
         setTabOrder(tabs[i - 1], tabs[i]);
 
@@ -329,6 +327,27 @@ ResultWindow* ResultWindow::open()
 QLineEdit* ResultWindow::box(const char* name) const
 {
     return m_boxes.at(QString::fromLatin1(name));
+}
+
+ResultWindow::Controls ResultWindow::controls() const
+{
+    return {.general = *m_general,
+            .halfYearly = *m_halfYearly,
+            .annual = *m_annual,
+            .options = *m_options,
+            .admitted = *m_admitted,
+            .present = *m_present,
+            .second = *m_second,
+            .gradeOnly = *m_gradeOnly,
+            .withMarks = *m_withMarks,
+            .grid = *m_grid,
+            .editor = *m_editor,
+            .save = *m_save,
+            .print = *m_print,
+            .quit = *m_quit,
+            .totalA = *m_totalA,
+            .totalB = *m_totalB,
+            .totalAB = *m_totalAB};
 }
 
 void ResultWindow::buildPicks()

@@ -9,7 +9,9 @@
 
 #include <map>
 
+class QGroupBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace lekha::print {
@@ -27,6 +29,27 @@ class PickBox;
 class ResultWindow : public QWidget {
     Q_OBJECT
 public:
+    // The window's controls other than its boxes, by what they hold.
+    struct Controls {
+        QGroupBox& general;       // Frame1 "General Info"
+        QGroupBox& halfYearly;    // Frame2 "Half Yearly Exam"
+        QGroupBox& annual;        // Frame3 "Annual Exam"
+        QGroupBox& options;       // Frame4, the two grade options
+        PickBox& admitted;        // TXTCLA, its list LISTCLA
+        PickBox& present;         // txtclp, its list LISTCLP
+        QPushButton& second;      // CMDCN "SECOND PART"
+        QRadioButton& gradeOnly;  // Option2
+        QRadioButton& withMarks;  // Option3
+        Grid& grid;               // MF2, the marks
+        QLineEdit& editor;        // Text2, over the current cell
+        QPushButton& save;        // Command1 "SAVE"
+        QPushButton& print;       // Command2 "PRINT"
+        QPushButton& quit;        // Command3 "QUIT"
+        QPushButton& totalA;      // Command4 "GENERATE TOTAL (A)"
+        QPushButton& totalB;      // Command5 "GENERATE TOTAL (B)"
+        QPushButton& totalAB;     // Command6 "GENERATE TOTAL  (A+B)"
+    };
+
     explicit ResultWindow(QWidget* parent = nullptr);
     static ResultWindow* open();
 
@@ -40,6 +63,7 @@ public:
     void setPrintOutput(print::PrintOutput* output) { m_output = output; }
 
     QLineEdit* box(const char* name) const;
+    Controls controls() const;
     const school::Result& result() const { return m_result; }
     const school::ResultGridKeys& keys() const { return m_keys; }
 
@@ -64,7 +88,17 @@ private:
     std::map<QString, QLineEdit*> m_boxes;
     Grid* m_grid;
     QLineEdit* m_editor;  // Text2
-    QWidget* m_general;
+    QGroupBox* m_general;
+    QGroupBox* m_halfYearly;
+    QGroupBox* m_annual;
+    QGroupBox* m_options;
+    QPushButton* m_second;
+    QPushButton* m_save;
+    QPushButton* m_print;
+    QPushButton* m_quit;
+    QPushButton* m_totalA;
+    QPushButton* m_totalB;
+    QPushButton* m_totalAB;
     school::Result m_result;
     QString m_unreadable;  // why the shown result could not be read; then nothing is saved
     std::vector<school::GradeBand> m_bands;

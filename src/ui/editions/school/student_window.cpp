@@ -147,8 +147,8 @@ void StudentWindow::build()
 {
     auto* layout = new QVBoxLayout(this);
     auto* frames = new QHBoxLayout;
-    auto* general = new QGroupBox(QStringLiteral("General Info"), this);
-    auto* address = new QGroupBox(QStringLiteral("Address Info"), this);
+    auto* general = m_general = new QGroupBox(QStringLiteral("General Info"), this);
+    auto* address = m_address = new QGroupBox(QStringLiteral("Address Info"), this);
     // The general boxes in two columns side by side, so the window fits a 1366 x 768 screen.
     auto* generalColumns = new QHBoxLayout(general);
     QFormLayout* generalForms[2] = {new QFormLayout, new QFormLayout};
@@ -156,15 +156,15 @@ void StudentWindow::build()
         generalColumns->addLayout(form);
     auto* addressForm = new QFormLayout(address);
     // "General Info" also holds the empty "Roll Status" frame and, beside it, the photo's frame.
-    auto* rollStatus = new QGroupBox(QStringLiteral("Roll Status"), general);
+    auto* rollStatus = m_rollStatus = new QGroupBox(QStringLiteral("Roll Status"), general);
     rollStatus->setObjectName(QStringLiteral("FrameRoll"));
     auto* photoFrame = new QGroupBox(general);
-    auto* photo = new QLabel(photoFrame);
+    auto* photo = m_photo = new QLabel(photoFrame);
     photo->setObjectName(QStringLiteral("Picture1"));
     photo->setFixedSize(120, 140);
     auto* photoColumn = new QVBoxLayout(photoFrame);
     photoColumn->addWidget(photo);
-    auto* choosePhoto = namedButton(photoFrame, "cmdphoto", "PHOTO...");
+    auto* choosePhoto = m_choosePhoto = namedButton(photoFrame, "cmdphoto", "PHOTO...");
     photoColumn->addWidget(choosePhoto);
     photoColumn->addStretch();
     auto* sideColumn = new QVBoxLayout;
@@ -227,8 +227,8 @@ void StudentWindow::build()
         return b;
     };
     m_save = button("Command1", "SAVE", [this] { save(); });
-    QPushButton* quit = button("Command3", "QUIT", [this] { close(); });
-    QPushButton* remove = button("Command7", "DELETE", [this] { deleteStudent(); });
+    m_quit = button("Command3", "QUIT", [this] { close(); });
+    m_remove = button("Command7", "DELETE", [this] { deleteStudent(); });
     buttons->addStretch();
     layout->addLayout(buttons);
 
@@ -243,10 +243,27 @@ void StudentWindow::build()
     for (const Field& f : fields())
         if (f.kind != Kind::Hidden && f.member != &Student::SUB_TAKEN)
             tabTo(box(f.name));
-    for (QPushButton* b : {m_save, quit, remove, choosePhoto})
+    for (QPushButton* b : {m_save, m_quit, m_remove, choosePhoto})
         tabTo(b);
     tabTo(box("TXTADM_SUB"));
     box("TXTCODE")->setFocus();
+}
+
+StudentWindow::Controls StudentWindow::controls() const
+{
+    return {.general = *m_general,
+            .address = *m_address,
+            .rollStatus = *m_rollStatus,
+            .photo = *m_photo,
+            .choosePhoto = *m_choosePhoto,
+            .admitted = *m_admitted,
+            .born = *m_born,
+            .course = *m_course,
+            .caste = *m_caste,
+            .feeCategory = *m_feeCategory,
+            .save = *m_save,
+            .quit = *m_quit,
+            .remove = *m_remove};
 }
 
 void StudentWindow::wireKeys()

@@ -7,6 +7,8 @@
 #include <map>
 #include <optional>
 
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -28,6 +30,23 @@ struct StudentOpening {
 class StudentWindow : public QWidget {
     Q_OBJECT
 public:
+    // The window's controls other than its boxes, by what they hold.
+    struct Controls {
+        QGroupBox& general;        // "General Info"
+        QGroupBox& address;        // "Address Info"
+        QGroupBox& rollStatus;     // FrameRoll "Roll Status"
+        QLabel& photo;             // Picture1
+        QPushButton& choosePhoto;  // cmdphoto "PHOTO..."
+        DateBox& admitted;         // txtdtA
+        DateBox& born;             // TXTBDT
+        PickBox& course;           // txtclp, its list LIST2
+        PickBox& caste;            // txtccateg, its list LIST3
+        PickBox& feeCategory;      // txtfcateg, its list LIST4
+        QPushButton& save;         // Command1 "SAVE"
+        QPushButton& quit;         // Command3 "QUIT"
+        QPushButton& remove;       // Command7 "DELETE"
+    };
+
     explicit StudentWindow(const StudentOpening& opening = {}, QWidget* parent = nullptr);
     // A new admission: the window offers the next free admission number.
     static StudentWindow* open();
@@ -39,6 +58,7 @@ public:
     void deleteStudent();
 
     QLineEdit* box(const char* name) const;
+    Controls controls() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,8 +76,8 @@ private:
     void nextNumber();                               // BILLGEON
     QLineEdit* upTarget(const QObject* from) const;  // where Up goes from a box
     void pickEnter(PickBox* pick, bool* listOffered,
-                   db::Result<std::optional<QString>> (*find)(const QString&), const char* unreadable,
-                   QWidget* next);
+                   db::Result<std::optional<QString>> (*find)(const QString&),
+                   const char* unreadable, QWidget* next);
 
     std::map<QString, QLineEdit*> m_boxes;
     DateBox* m_admitted;
@@ -66,7 +86,14 @@ private:
     PickBox* m_caste;
     PickBox* m_feeCategory;
     PickBox* m_classAdmitted;
+    QGroupBox* m_general;
+    QGroupBox* m_address;
+    QGroupBox* m_rollStatus;
+    QLabel* m_photo;
+    QPushButton* m_choosePhoto;
     QPushButton* m_save;
+    QPushButton* m_quit;
+    QPushButton* m_remove;
     // Each pick box's first Enter on its empty box offers its list once.
     bool m_courseOffered = false;
     bool m_casteOffered = false;

@@ -5,6 +5,7 @@
 #include "support/deleted_masters.h"
 #include "support/process_books.h"
 #include "support/working_books.h"
+#include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
 
 #include "engine/db/database.h"
@@ -59,11 +60,12 @@ struct CourseFeeWindowTest : ::testing::Test {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    QLineEdit* box() { return window->findChild<QLineEdit*>("TXTNAME"); }
-    ui::Grid* grid() { return window->findChild<ui::Grid*>("MF2"); }
-    QLineEdit* editor() { return window->findChild<QLineEdit*>("Text2"); }
-    QString total() { return window->findChild<QLabel*>("lbltot")->text(); }
-    ui::PickList* courses() { return window->findChild<ui::PickList*>("wlist"); }
+    ui::CourseFeeWindow::Controls controls() { return window->controls(); }
+    QLineEdit* box() { return &controls().course; }
+    ui::Grid* grid() { return &controls().grid; }
+    QLineEdit* editor() { return &controls().editor; }
+    QString total() { return controls().total.text(); }
+    ui::PickList* courses() { return controls().courses.list(); }
     // Keys into whatever has the focus.
     void keys(const QString& text)
     {
@@ -115,13 +117,13 @@ TEST_F(CourseFeeWindowTest, HeadsTypedThroughTheEditorAndListsAreSavedForTheCour
     enter();
     EXPECT_EQ(grid()->col(), 5);
     enter();  // empty category: its list
-    EXPECT_TRUE(window->findChild<QListWidget*>("List2")->isVisible());
+    EXPECT_TRUE(controls().categories.isVisible());
     enter();
     EXPECT_EQ(grid()->text(1, 5), "GENERAL");
     EXPECT_EQ(total(), "1000");
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
 
-    window->findChild<QPushButton*>("Command1")->click();
+    controls().save.click();
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
     EXPECT_EQ(test::tableRows(file, {"FEED"}).filter("|ARTS|"),
               QStringList{"FEED|ADMISSION|ARTS|N|1000|Y|GENERAL"});
@@ -139,7 +141,7 @@ TEST_F(CourseFeeWindowTest, TheTotalKeepsTheSavedCoursesFigureAfterSaveUntilHead
     keys("bco");
     enter();
     ASSERT_EQ(total(), "1000");
-    window->findChild<QPushButton*>("Command1")->click();
+    controls().save.click();
     EXPECT_EQ(box()->text(), " ");
     EXPECT_EQ(grid()->text(1, 1), "");
     EXPECT_EQ(total(), "1000");
@@ -170,7 +172,6 @@ TEST_F(CourseFeeWindowTest, AFeeNameTakenOutOfItsTableMeanwhileIsNotFoundAndABla
     EXPECT_EQ(messages->texts(), QStringList{school::kCourseBlank});
     EXPECT_TRUE(box()->hasFocus());
 }
-
 
 TEST_F(CourseFeeWindowTest, AnAmountWithCommasOutOfPlaceIsRefusedWhereItIsTypedAndCanBeMended)
 {
@@ -206,7 +207,7 @@ TEST_F(CourseFeeWindowTest, AnAmountWithCommasOutOfPlaceIsRefusedWhereItIsTypedA
     enter();
     enter();  // the category list
     enter();
-    window->findChild<QPushButton*>("Command1")->click();
+    controls().save.click();
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
     EXPECT_EQ(test::tableRows(file, {"FEED"}).filter("|ARTS|"),
               QStringList{"FEED|ADMISSION|ARTS|N|12250|Y|GENERAL"});
@@ -305,7 +306,7 @@ TEST_F(CourseFeeWindowTest, InAnotherWorkingYearTheWindowKeepsTheTemplateYearsFe
         test::queryRows(db, "SELECT * FROM \"5FEED\" ORDER BY rowid", {}, "5FEED");
 
     open();
-    const auto* names = window->findChild<QListWidget*>("List1");
+    const QListWidget* names = &controls().names;
     QStringList offered;
     for (int i = 0; i < names->count(); ++i)
         offered << names->item(i)->text();
@@ -330,10 +331,10 @@ TEST_F(CourseFeeWindowTest, InAnotherWorkingYearTheWindowKeepsTheTemplateYearsFe
     enter();
     keys("300");
     enter();
-    window->findChild<QPushButton*>("Command1")->click();
+    controls().save.click();
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
-    EXPECT_EQ(test::queryRows(db, "SELECT * FROM \"4FEED\" WHERE CCODE = 'BCOM' ORDER BY rowid",
-                              {}, "4FEED"),
+    EXPECT_EQ(test::queryRows(db, "SELECT * FROM \"4FEED\" WHERE CCODE = 'BCOM' ORDER BY rowid", {},
+                              "4FEED"),
               (QStringList{"4FEED|TUITION|BCOM|N|400|M| ", "4FEED|BUS|BCOM|O|600|M| ",
                            "4FEED|ADMISSION|BCOM|N|300| | "}));
     EXPECT_EQ(test::queryRows(db, "SELECT * FROM \"5FEED\" ORDER BY rowid", {}, "5FEED"),
@@ -371,7 +372,7 @@ TEST_F(CourseFeeWindowTest, TheCurrentCellTurnsPaleYellowWhenTheFocusLeavesTheGr
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         open();
-        save = window->findChild<QPushButton*>("Command1");
+        save = &controls().save;
         box()->setFocus();
         keys("bco");
         enter();

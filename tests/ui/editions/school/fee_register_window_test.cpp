@@ -45,7 +45,7 @@ TEST(FeeRegisterWindow, ListsThePeriodsBillsAndPrintsThemAsBillTxt)
     ui::ReportWindow* w = ui::openFeeRegister();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), "RMSLR4");
-    auto* grid = w->findChild<ui::ReportGrid*>("MF2");
+    ui::ReportGrid* grid = w->grid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->text(0, 4), "BUS");
     EXPECT_EQ(grid->text(1, 0), "1");
@@ -53,7 +53,7 @@ TEST(FeeRegisterWindow, ListsThePeriodsBillsAndPrintsThemAsBillTxt)
     EXPECT_EQ(grid->text(1, 5), "300");
     EXPECT_EQ(grid->text(3, 1), "TOTAL");
     EXPECT_EQ(grid->text(4, 1), "END");
-    w->findChild<QPushButton*>("Command1")->click();
+    w->button(QStringLiteral("Command1"))->click();
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
     QFile bill(exchange::feeRegisterPath());
     ASSERT_TRUE(bill.open(QIODevice::ReadOnly));
@@ -102,7 +102,7 @@ TEST(FeeRegisterWindow, TheGridHasAColumnPerFeeHeadAndFiveThousandNumberedRows)
         test::OpenPeriod dates{"01/04/2024", "30/04/2024"};  // the date dialog's
         ui::ReportWindow* w = ui::openFeeRegister();
         ASSERT_NE(w, nullptr);
-        auto* grid = w->findChild<ui::ReportGrid*>("MF2");
+        ui::ReportGrid* grid = w->grid();
         ASSERT_NE(grid, nullptr);
         const QStringList headings = QStringList{"SL", "DATE", "NAME", "BILL NO"} + c.headings;
         ASSERT_EQ(grid->cols(), c.heads.size() + 5);

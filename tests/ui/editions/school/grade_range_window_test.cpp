@@ -60,25 +60,27 @@ TEST(GradeRangeWindow, RangesTypedByKeysGradeTheResultAndPrintOnTheCard)
         w.show();
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        auto* grid = w.findChild<QTableWidget*>("DataGrid1");
+        QTableWidget* grid = &w.controls().grid;
         grid->setFocus();
         grid->setCurrentCell(0, 0);
-        for (const QStringList& row :
-             {QStringList{"ENGLISH", "UNIT 1", "0", "49", "C"}, QStringList{"ENGLISH", "UNIT 1", "50", "100", "A"},
-              QStringList{"TOTAL", "UNIT 1", "0", "100", "T1"}, QStringList{"ENGLISH", "UNIT 1", "40", "60", "X"}})
+        for (const QStringList& row : {QStringList{"ENGLISH", "UNIT 1", "0", "49", "C"},
+                                       QStringList{"ENGLISH", "UNIT 1", "50", "100", "A"},
+                                       QStringList{"TOTAL", "UNIT 1", "0", "100", "T1"},
+                                       QStringList{"ENGLISH", "UNIT 1", "40", "60", "X"}})
             for (const QString& cell : row) {
                 keys(cell);
                 enter();
             }
         EXPECT_EQ(grid->item(1, 4)->text(), "A") << "Enter walks the row and on to the next";
-        QTest::mouseClick(w.findChild<QPushButton*>("cmdsave"), Qt::LeftButton);
-        EXPECT_EQ(messages->texts(), QStringList{"ROW 4: the marks 40 to 60 overlap row 1 (0 to 49)"});
+        QTest::mouseClick(&w.controls().save, Qt::LeftButton);
+        EXPECT_EQ(messages->texts(),
+                  QStringList{"ROW 4: the marks 40 to 60 overlap row 1 (0 to 49)"});
         EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM FRMU").toInt(), 0);
         grid->setCurrentCell(3, 0);
         for (int c = 0; c < 5; ++c)
             grid->item(3, c)->setText(QString());
         messages->clear();
-        QTest::mouseClick(w.findChild<QPushButton*>("cmdsave"), Qt::LeftButton);
+        QTest::mouseClick(&w.controls().save, Qt::LeftButton);
         EXPECT_EQ(messages->texts(), QStringList{school::kGradeRangesSaved});
     }
     messages->clear();
@@ -92,7 +94,7 @@ TEST(GradeRangeWindow, RangesTypedByKeysGradeTheResultAndPrintOnTheCard)
     r.recall();
     r.cellTyped(1, 1, "72");
     r.generate(1);
-    auto* marks = r.findChild<ui::Grid*>("MF2");
+    ui::Grid* marks = &r.controls().grid;
     EXPECT_EQ(marks->text(1, 2), "A");
     EXPECT_EQ(marks->text(2, 2), "T1") << "the total row graded by its own range";
     EXPECT_EQ(messages->texts(), QStringList(2, school::kGradeNotFound))

@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFrame>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace lekha;
 
@@ -142,8 +144,8 @@ TEST(ResultSection2Window, StandsAtItsPlaceOnEveryActivationWithItsPanelsAsLaidO
         EXPECT_EQ(b->parentWidget()->objectName(), c.panel) << c.box;
         EXPECT_EQ(b->geometry(), c.at) << c.box;
     }
-    EXPECT_EQ(w.findChild<QWidget*>("Frame2")->geometry(), ui::pxRect(9480, 120, 5055, 10215));
-    auto* back = w.findChild<QWidget*>("Command2");
+    EXPECT_EQ(w.controls().lines2.geometry(), ui::pxRect(9480, 120, 5055, 10215));
+    QPushButton* back = &w.controls().back;
     EXPECT_EQ(back->parentWidget(), &w);
     EXPECT_EQ(back->geometry(), ui::pxRect(360, 9240, 1815, 495));
     EXPECT_EQ(w.childAt(back->geometry().center()), back) << "over the panel it stands within";

@@ -25,11 +25,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
+
+#include <string>
 
 using namespace lekha;
 
@@ -86,7 +89,7 @@ TEST(ResultWindow, ARecalledStudentsMarksAreGradedTotalledAndSaved)
     QTest::keyClicks(w.box("TXTCODE"), "a12");
     w.box("TXTROLL")->setFocus();
     EXPECT_EQ(w.box("txtname")->text(), "Ravi");
-    auto* grid = w.findChild<ui::Grid*>("MF2");
+    ui::Grid* grid = &w.controls().grid;
     EXPECT_EQ(grid->text(0, 1), "UNIT 1");
     EXPECT_EQ(grid->text(0, 2), "GR.");
     EXPECT_EQ(grid->text(3, 0), "END");
@@ -131,7 +134,7 @@ TEST(ResultWindow, RangesThatCannotBeReadAreToldAndNothingIsGeneratedOrSaved)
                              QStringLiteral("\nThe grade ranges could not be read: ");
         ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join(u'|').toStdString();
         EXPECT_TRUE(messages->texts()[0].startsWith(told));
-        auto* grid = w.findChild<ui::Grid*>("MF2");
+        ui::Grid* grid = &w.controls().grid;
         w.cellTyped(1, 1, "40");
         messages->clear();
         w.generate(1);
@@ -168,7 +171,7 @@ TEST(ResultWindow, APartTotalWithoutARangeIsEmptiedAndSaidOnceWhileTheOthersAreG
         const char* subject;
         const char* grade;  // of the part-A total 45
     } rows[] = {{"ENGLISH", "X"}, {"HINDI", ""}, {"MATHS", "M"}};
-    auto* grid = w.findChild<ui::Grid*>("MF2");
+    ui::Grid* grid = &w.controls().grid;
     for (int r = 1; r <= 3; ++r) {
         ASSERT_EQ(grid->text(r, 0), rows[r - 1].subject);
         w.cellTyped(r, 1, "45");
@@ -187,10 +190,10 @@ TEST(ResultWindow, APartTotalWithoutARangeIsEmptiedAndSaidOnceWhileTheOthersAreG
 TEST(ResultWindow, AGenerateButtonStopsAtASubjectWithoutATotalInItsPart)
 {
     const struct {
-        const char* button;
+        int part;  // 1: (A), 2: (B)
         const char* caption;
         int totalCol;
-    } buttons[] = {{"Command4", "GENERATE TOTAL (A)", 7}, {"Command5", "GENERATE TOTAL (B)", 15}};
+    } buttons[] = {{1, "GENERATE TOTAL (A)", 7}, {2, "GENERATE TOTAL (B)", 15}};
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.caption);
         test::TestDataFile file;
@@ -215,11 +218,11 @@ TEST(ResultWindow, AGenerateButtonStopsAtASubjectWithoutATotalInItsPart)
 
         ui::ResultWindow w;
         showRecalled(w, "A12");
-        auto* grid = w.findChild<ui::Grid*>("MF2");
+        ui::Grid* grid = &w.controls().grid;
         ASSERT_EQ(grid->text(3, b.totalCol + 1), "old");
         const QString hindi = grid->text(2, b.totalCol + 1);  // the blank a save stores
         messages->clear();
-        auto* button = w.findChild<QPushButton*>(b.button);
+        QPushButton* button = b.part == 1 ? &w.controls().totalA : &w.controls().totalB;
         ASSERT_EQ(button->text(), b.caption);
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(grid->text(1, b.totalCol + 1), "E");
@@ -246,7 +249,7 @@ TEST(ResultWindow, TheHeadingsFollowTheExamMastersRowsUpToATenthInColumnNineteen
             exams << QStringLiteral("EXAM %1").arg(k);
         test::resultLayout(file, {"ENGLISH"}, exams);
         ui::ResultWindow w;
-        auto* grid = w.findChild<ui::Grid*>("MF2");
+        ui::Grid* grid = &w.controls().grid;
         for (int col = 1; col <= 21; ++col) {
             const int k = (col + 1) / 2;
             const QString heading = col > c.lastHeaded ? QString()
@@ -310,7 +313,7 @@ TEST(ResultWindow, PrintShowsTheSavedLinesOnTheGradeOnlyCardUnlessMarksAreChosen
     w.box("TXTCODE")->setText("A12");
     w.recall();
     w.cellTyped(1, 1, "45");
-    w.findChild<QRadioButton*>("Option3")->setChecked(true);
+    w.controls().withMarks.setChecked(true);
     db::installSettings().setValue("school/name", "Vidya Mandir");
     w.printCard();
     ASSERT_EQ(output.previewed.size(), 2u);
@@ -347,12 +350,13 @@ TEST(ResultWindow, TheCardHeadsEachExamWithItsMaximumMarksFromTheExamList)
     w.cellTyped(1, 1, "40");
     w.save();
     ASSERT_EQ(messages->texts(), QStringList{school::kResultSaved});
-    w.findChild<QRadioButton*>("Option3")->setChecked(true);
+    w.controls().withMarks.setChecked(true);
     w.printCard();
     ASSERT_EQ(output.previewed.size(), 1u);
     const QString text = cardText(output.previewed[0]);
     EXPECT_TRUE(text.contains("|U1 50|"));
-    EXPECT_TRUE(text.contains("|U2 80|")) << "trimmed, one blank, then the marks: " << text.toStdString();
+    EXPECT_TRUE(text.contains("|U2 80|"))
+        << "trimmed, one blank, then the marks: " << text.toStdString();
     EXPECT_TRUE(text.contains("|PART A |")) << "no maximum kept: the blank stays";
 }
 
@@ -452,12 +456,10 @@ TEST(ResultWindow, TheClassBoxesOfferTheClassesAndTakeThemAsThePickListsDo)
     ASSERT_TRUE(openWindow(w));
     QLineEdit* cla = w.box("TXTCLA");
     // The admitted class's box holds a class its list does not highlight.
-    for (ui::PickBox* p : w.findChildren<ui::PickBox*>())
-        if (p->box() == cla)
-            p->setTextKeepingPrefix("VII");
+    w.controls().admitted.setTextKeepingPrefix("VII");
     QLineEdit* clp = w.box("txtclp");
-    auto* listCla = w.findChild<ui::PickList*>("LISTCLA");
-    auto* listClp = w.findChild<ui::PickList*>("LISTCLP");
+    ui::PickList* listCla = w.controls().admitted.list();
+    ui::PickList* listClp = w.controls().present.list();
     ASSERT_TRUE(listCla && listClp);
     EXPECT_FALSE(listCla->isVisible());
     EXPECT_FALSE(listClp->isVisible());
@@ -562,8 +564,7 @@ TEST(ResultWindow, EnterWalksTheStudentBoxesAndStopsWhereACheckFails)
         b->setText(QString::fromLatin1(c.text));
         messages->clear();
         QTest::keyClick(b, Qt::Key_Return);
-        const QStringList said =
-            *c.said ? QStringList{QString::fromLatin1(c.said)} : QStringList{};
+        const QStringList said = *c.said ? QStringList{QString::fromLatin1(c.said)} : QStringList{};
         EXPECT_EQ(messages->texts(), said) << c.box << " '" << c.text << "'";
         EXPECT_EQ(focusedName(), c.focus) << c.box << " '" << c.text << "'";
         if (!messages->entries().empty() && std::string_view(c.box) != "TXTROLL" &&
@@ -601,8 +602,8 @@ TEST(ResultWindow, MarksAreTypedThroughTheCellEditorAndEnterMovesOnToTheNextMark
     seedResult(file);
     ui::ResultWindow w;
     ASSERT_TRUE(openWindow(w));
-    auto* grid = w.findChild<ui::Grid*>("MF2");
-    auto* editor = w.findChild<QLineEdit*>("Text2");
+    ui::Grid* grid = &w.controls().grid;
+    QLineEdit* editor = &w.controls().editor;
     ASSERT_TRUE(grid && editor);
     EXPECT_EQ(grid->cellColour(1, 1), QColor(255, 255, 200)) << "the load passed over it";
     EXPECT_FALSE(editor->isVisible());
@@ -661,7 +662,7 @@ TEST(ResultWindow, MarksAreTypedThroughTheCellEditorAndEnterMovesOnToTheNextMark
     EXPECT_TRUE(editor->isVisible()) << "only Enter hides the editor";
     EXPECT_EQ(editor->text(), "9");
     EXPECT_EQ(grid->col(), 17);
-    auto* totalA = w.findChild<QPushButton*>("Command4");
+    QPushButton* totalA = &w.controls().totalA;
     QTest::mouseClick(totalA, Qt::LeftButton);
     EXPECT_EQ(focused(), totalA) << "a button leaves the focus where the click put it";
     EXPECT_TRUE(editor->isVisible());
@@ -692,38 +693,38 @@ TEST(ResultWindow, StandsAtItsPlaceOnEveryActivationWithItsControlsWhereTheyBelo
     EXPECT_EQ(w.frameGeometry(), place);
     EXPECT_EQ(test::placeAfterReturn(w), place);
 
+    const ui::ResultWindow::Controls controls = w.controls();
     const struct {
-        const char* name;
+        const QWidget* widget;
         const char* in;
         QRect at;
     } cases[] = {
-        {"TXTCODE", "Frame1", ui::pxRect(1800, 240, 1335, 360)},
-        {"TXTCLA", "Frame1", ui::pxRect(8400, 240, 1095, 300)},
-        {"txtmname", "Frame1", ui::pxRect(1800, 2760, 4215, 360)},
-        {"MF2", "Frame1", ui::pxRect(240, 3240, 14175, 3975)},
-        {"CMDCN", "Frame1", ui::pxRect(6960, 1320, 1575, 495)},
-        {"Frame4", "Frame1", ui::pxRect(6960, 1920, 2535, 1215)},
-        {"Option3", "Frame4", ui::pxRect(120, 600, 2175, 255)},
-        {"txtar1", "Frame3", ui::pxRect(3120, 1920, 615, 360)},
-        {"Frame2", "FRMRESULT", ui::pxRect(3480, 7440, 3855, 2415)},
-        {"Command1", "FRMRESULT", ui::pxRect(360, 8160, 975, 495)},
-        {"Command6", "FRMRESULT", ui::pxRect(7560, 8760, 3255, 495)},
+        {w.box("TXTCODE"), "Frame1", ui::pxRect(1800, 240, 1335, 360)},
+        {w.box("TXTCLA"), "Frame1", ui::pxRect(8400, 240, 1095, 300)},
+        {w.box("txtmname"), "Frame1", ui::pxRect(1800, 2760, 4215, 360)},
+        {&controls.grid, "Frame1", ui::pxRect(240, 3240, 14175, 3975)},
+        {&controls.second, "Frame1", ui::pxRect(6960, 1320, 1575, 495)},
+        {&controls.options, "Frame1", ui::pxRect(6960, 1920, 2535, 1215)},
+        {&controls.withMarks, "Frame4", ui::pxRect(120, 600, 2175, 255)},
+        {w.box("txtar1"), "Frame3", ui::pxRect(3120, 1920, 615, 360)},
+        {&controls.halfYearly, "FRMRESULT", ui::pxRect(3480, 7440, 3855, 2415)},
+        {&controls.save, "FRMRESULT", ui::pxRect(360, 8160, 975, 495)},
+        {&controls.totalAB, "FRMRESULT", ui::pxRect(7560, 8760, 3255, 495)},
     };
     for (const auto& c : cases) {
-        auto* widget = w.findChild<QWidget*>(c.name);
-        ASSERT_TRUE(widget) << c.name;
-        EXPECT_EQ(widget->parentWidget()->objectName(), c.in) << c.name;
-        EXPECT_EQ(widget->geometry(), c.at) << c.name;
+        const std::string name = c.widget->objectName().toStdString();
+        EXPECT_EQ(c.widget->parentWidget()->objectName(), c.in) << name;
+        EXPECT_EQ(c.widget->geometry(), c.at) << name;
     }
-    const QWidget* frame2 = w.findChild<QWidget*>("Frame2");
+    const QWidget* frame2 = &w.controls().halfYearly;
     EXPECT_TRUE(frame2->font().bold());
     EXPECT_EQ(frame2->font().pointSize(), 12);
     EXPECT_EQ(w.box("txthwk")->font().pointSizeF(), w.font().pointSizeF()) << "only the caption";
     EXPECT_FALSE(w.box("txthwk")->font().bold());
-    auto* grid = w.findChild<ui::Grid*>("MF2");
+    ui::Grid* grid = &w.controls().grid;
     EXPECT_EQ(grid->columnWidth(17), ui::px(1300));
     EXPECT_EQ(grid->columnWidth(19), ui::px(500));
-    EXPECT_TRUE(w.findChild<QRadioButton*>("Option2")->isChecked());
+    EXPECT_TRUE(w.controls().gradeOnly.isChecked());
 
     w.box("txtfname")->setFocus();
     QStringList walked;

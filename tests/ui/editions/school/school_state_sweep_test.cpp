@@ -105,8 +105,9 @@ TEST_F(SchoolStateSweep, TheCourseFeeWindowAfterEachOfItsActions)
     ui::CourseFeeWindow* w = ui::CourseFeeWindow::open();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    auto* grid = w->findChild<ui::Grid*>("MF2");
-    auto* course = w->findChild<QLineEdit*>("TXTNAME");
+    const ui::CourseFeeWindow::Controls c = w->controls();
+    ui::Grid* grid = &c.grid;
+    QLineEdit* course = &c.course;
     const std::vector<Shows> lists = {{"wlist", nullptr, kOn, kHidden},
                                       {"List1", nullptr, kOn, kHidden},
                                       {"List2", nullptr, kOn, kHidden},
@@ -155,7 +156,7 @@ TEST_F(SchoolStateSweep, TheCourseFeeWindowAfterEachOfItsActions)
          {{2, 5, kLeft}},
          "TUITION"},
         {"BCOM saved",
-         [&] { w->findChild<QPushButton*>("Command1")->click(); },
+         [&] { c.save.click(); },
          {},
          // A single blank is left in the course box; the total keeps its figure.
          {{"TXTNAME", " "}, {"lbltot", "1000"}},
@@ -170,7 +171,7 @@ TEST_F(SchoolStateSweep, TheCourseFeeWindowAfterEachOfItsActions)
          [&] {
              course->setFocus();
              course->clear();
-             w->findChild<QPushButton*>("Command1")->click();
+             c.save.click();
          },
          {"EXAM NAME IS EMPT"},
          {{"TXTNAME", ""}},
@@ -239,7 +240,7 @@ TEST_F(SchoolStateSweep, TheStudentMasterAfterEachOfItsActions)
     // DELETE answered No: nothing changes.
     test::session().USER_TYPE = "SUADM";
     messages->answer(false);
-    shown->findChild<QPushButton*>("Command7")->click();
+    shown->controls().remove.click();
     EXPECT_EQ(messages->texts(), QStringList{"DELETE FEE STUDENT DETAILS"});
     expectShows(shown.get(), "delete answered No", {{"TXTCODE", "A12"}, {"txtname", "Ravi"}});
 
@@ -248,7 +249,7 @@ TEST_F(SchoolStateSweep, TheStudentMasterAfterEachOfItsActions)
     // so it keeps showing it.
     messages->clear();
     messages->answer(true);
-    shown->findChild<QPushButton*>("Command7")->click();
+    shown->controls().remove.click();
     QApplication::processEvents();
     EXPECT_EQ(messages->texts(),
               (QStringList{"DELETE FEE STUDENT DETAILS", school::kStudentDeleted}));
@@ -271,18 +272,16 @@ TEST_F(SchoolStateSweep, TheStudentMasterAfterEachOfItsActions)
 
     // Saved: cleared for the next admission with the next number; the admission type back at
     // N, the dates empty, the kept boxes and the course box still showing what was typed.
-    static_cast<ui::DateBox*>(w->box("txtdtA"))->setDateText("05/03/2010");
-    static_cast<ui::DateBox*>(w->box("TXTBDT"))->setDateText("01/05/2004");
+    w->controls().admitted.setDateText("05/03/2010");
+    w->controls().born.setDateText("01/05/2004");
     w->box("txtname")->setText("Meera K");
     w->box("txthsub")->setText("HISTORY");
     w->box("txthper")->setText("60");
-    for (ui::PickBox* p : w->findChildren<ui::PickBox*>())
-        if (p->box() == w->box("txtclp"))
-            p->setText("ARTS");
+    w->controls().course.setText("ARTS");
     for (const char* k : kept)
         w->box(k)->setText("typed");
     messages->clear();
-    w->findChild<QPushButton*>("Command1")->click();
+    w->controls().save.click();
     QApplication::processEvents();
     EXPECT_EQ(messages->texts(), QStringList{});
     expectShows(w.get(), "saved",
@@ -305,7 +304,7 @@ TEST_F(SchoolStateSweep, TheResultWindowAfterEachWayOutOfTheAdmissionNumber)
     ui::ResultWindow* w = ui::ResultWindow::open();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    auto* grid = w->findChild<ui::Grid*>("MF2");
+    ui::Grid* grid = &w->controls().grid;
     QLineEdit* number = w->box("TXTCODE");
     const auto typed = [&](const char* text, Qt::Key leaving) {
         number->setFocus();
@@ -408,8 +407,8 @@ TEST_F(SchoolStateSweep, TheStudentListsCursorAfterEachFillFilterAndJump)
     ui::ReportWindow* w = ui::openStudentList();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    auto* grid = w->findChild<ui::ReportGrid*>("MF2");
-    auto* subject = w->findChild<QLineEdit*>("TXTSUB");
+    ui::ReportGrid* grid = w->grid();
+    QLineEdit* subject = w->box(QStringLiteral("TXTSUB"));
     const auto filter = [&](const char* text) {
         subject->setFocus();
         subject->setText(QString::fromLatin1(text));
@@ -503,12 +502,13 @@ TEST_F(SchoolStateSweep, TheResultsSecondPartAfterEachOfItsActions)
     ui::ResultWindow* first = ui::ResultWindow::open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(first));
     const auto secondPart = [&] {
-        first->findChild<QPushButton*>("CMDCN")->click();
+        first->controls().second.click();
         QApplication::processEvents();
-        QWidget* w = nullptr;
+        ui::ResultSection2Window* w = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == QLatin1String("frmresult2") && top->isVisible())
-                w = top;
+            if (auto* second = qobject_cast<ui::ResultSection2Window*>(top);
+                second && second->isVisible())
+                w = second;
         return w;
     };
     // Each box as the file's descriptions row gives it: a name column without a value leaves
@@ -532,20 +532,20 @@ TEST_F(SchoolStateSweep, TheResultsSecondPartAfterEachOfItsActions)
         }
     };
 
-    QWidget* w = secondPart();
+    ui::ResultSection2Window* w = secondPart();
     ASSERT_NE(w, nullptr);
     expectAreas(w, "opened");
     messages->clear();
-    w->findChild<QPushButton*>("Command1")->click();
+    w->controls().update.click();
     EXPECT_EQ(messages->texts(), QStringList{"DESCRIPTION UPDATED"});
     expectAreas(w, "UPDATE DESCRIPTION");
 
-    w->findChild<QLineEdit*>("TXTW1_G1")->setText("A+");
+    w->box(QStringLiteral("TXTW1_G1"))->setText("A+");
     const QPointer<QWidget> closing = w;  // a window closed may be gone once events have run
-    w->findChild<QPushButton*>("Command2")->click();
+    w->controls().back.click();
     QApplication::processEvents();
     EXPECT_TRUE(!closing || !closing->isVisible()) << "BACK TO IST PART closes the second part";
-    QWidget* again = secondPart();
+    ui::ResultSection2Window* again = secondPart();
     ASSERT_NE(again, nullptr);
     expectAreas(again, "BACK TO IST PART, then SECOND PART");
 }

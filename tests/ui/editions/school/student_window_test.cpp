@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <initializer_list>
+
 using namespace lekha;
 using lekha::test::TestDataFile;
 
@@ -68,9 +70,12 @@ struct StudentWindowTest : ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     QLineEdit* box(const char* name) { return window->box(name); }
+    ui::StudentWindow::Controls controls() const { return window->controls(); }
+    // The pick box over the box of that name.
     ui::PickBox* pick(const char* name)
     {
-        for (ui::PickBox* p : window->findChildren<ui::PickBox*>())
+        const ui::StudentWindow::Controls c = controls();
+        for (ui::PickBox* p : {&c.course, &c.caste, &c.feeCategory})
             if (p->box() == box(name))
                 return p;
         return nullptr;
@@ -81,11 +86,7 @@ struct StudentWindowTest : ::testing::Test {
         QTest::keyClicks(box(name), text);
     }
     void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
-    QString highlighted(const char* list)
-    {
-        const auto* l = window->findChild<ui::PickList*>(list);
-        return l ? l->currentText() : QString();
-    }
+    static QString highlighted(const ui::PickBox& pick) { return pick.list()->currentText(); }
 };
 
 }  // namespace
@@ -116,9 +117,9 @@ TEST_F(StudentWindowTest, PickBoxesTakeTheFirstNameThatBeginsWithTheTypedText)
     box("TXTCODE")->setText("5");  // a new admission
     box("txtdtA")->setFocus();
     type("txtccateg", "s");
-    EXPECT_EQ(highlighted("LIST3"), "SC");
+    EXPECT_EQ(highlighted(controls().caste), "SC");
     QTest::keyClicks(box("txtccateg"), "t");
-    EXPECT_EQ(highlighted("LIST3"), "ST");
+    EXPECT_EQ(highlighted(controls().caste), "ST");
     QTest::keyClicks(box("txtccateg"), "x");
     EXPECT_EQ(box("txtccateg")->text(), "st") << "a key no name continues is dropped";
     enter();
@@ -126,17 +127,17 @@ TEST_F(StudentWindowTest, PickBoxesTakeTheFirstNameThatBeginsWithTheTypedText)
     EXPECT_TRUE(box("txtfcateg")->hasFocus());
 
     type("txtclp", "b");
-    EXPECT_EQ(highlighted("LIST2"), "BCA");
+    EXPECT_EQ(highlighted(controls().course), "BCA");
     QTest::keyClicks(box("txtclp"), "co");
-    EXPECT_EQ(highlighted("LIST2"), "BCOM");
+    EXPECT_EQ(highlighted(controls().course), "BCOM");
 
     box("txtccateg")->setFocus();
     for (int i = 0; i < 2; ++i)
         QTest::keyClick(box("txtccateg"), Qt::Key_Backspace);
     ASSERT_EQ(box("txtccateg")->text(), "");
     enter();
-    EXPECT_TRUE(window->findChild<ui::PickList*>("LIST3")->isVisible());
-    EXPECT_EQ(highlighted("LIST3"), "GENERAL");
+    EXPECT_TRUE(controls().caste.list()->isVisible());
+    EXPECT_EQ(highlighted(controls().caste), "GENERAL");
     EXPECT_TRUE(box("txtccateg")->hasFocus());
 }
 
@@ -148,10 +149,10 @@ TEST_F(StudentWindowTest, ANewAdmissionIsSavedWithItsAccountAndTheWindowOffersTh
     static_cast<ui::DateBox*>(box("txtdtA"))->setDateText("05/03/2010");
     static_cast<ui::DateBox*>(box("TXTBDT"))->setDateText("01/05/2004");
     box("txtname")->setText("Meera K");
-    pick("txtclp")->setText("ARTS");
+    controls().course.setText("ARTS");
     box("txthsub")->setText("HISTORY");
     box("txthper")->setText("0");
-    window->findChild<QPushButton*>("Command1")->click();
+    controls().save.click();
 
     EXPECT_EQ(messages->texts(), QStringList{school::kHonoursPercent}) << "a warning only";
     EXPECT_EQ(
@@ -184,7 +185,7 @@ TEST_F(StudentWindowTest, ARecalledStudentSavedUnderANewNameKeepsTheFeesOnTheEar
     box("txtname")->setFocus();
     box("txtname")->selectAll();
     QTest::keyClicks(box("txtname"), "Ravi D'Souza");
-    window->findChild<QPushButton*>("Command1")->click();
+    controls().save.click();
 
     EXPECT_EQ(messages->texts(), QStringList()) << "a save says nothing";
     EXPECT_EQ(file.scalar("SELECT NAME FROM \"4AGEN\" WHERE ADNO = 'A12'").toString(),
@@ -205,10 +206,10 @@ TEST_F(StudentWindowTest, ABlankBirthDateStopsTheSaveAndKeepsTheBoxes)
     box("txtdtA")->setFocus();
     static_cast<ui::DateBox*>(box("txtdtA"))->setDateText("05/03/2010");
     box("txtname")->setText("Y");
-    pick("txtclp")->setText("ARTS");
+    controls().course.setText("ARTS");
     box("txthsub")->setText("HIST");
     box("txthper")->setText("55");
-    window->findChild<QPushButton*>("Command1")->click();
+    controls().save.click();
 
     EXPECT_EQ(messages->texts(), QStringList{school::kBirthDateBlank});
     EXPECT_TRUE(box("TXTBDT")->hasFocus());
@@ -274,21 +275,14 @@ TEST_F(StudentWindowTest, TheWindowFitsA1366By768ScreenAndItsAddressBoxesShowWha
 TEST_F(StudentWindowTest, GeneralInfoHoldsTheRollStatusFrameAndThePhotoBesideAddressInfo)
 {
     open();
-    QGroupBox* general = nullptr;
-    QStringList titles;
-    for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
-        titles << g->title();
-        if (g->title() == "General Info")
-            general = g;
-    }
-    EXPECT_TRUE(titles.contains("Address Info"));
-    ASSERT_NE(general, nullptr);
-    QStringList inside;
-    for (QGroupBox* g : general->findChildren<QGroupBox*>())
-        inside << g->title();
-    EXPECT_TRUE(inside.contains("Roll Status")) << inside.join('|').toStdString();
-    EXPECT_NE(general->findChild<QLabel*>("Picture1"), nullptr);
-    EXPECT_NE(general->findChild<QPushButton*>("cmdphoto"), nullptr);
+    const ui::StudentWindow::Controls c = controls();
+    EXPECT_EQ(c.general.title(), "General Info");
+    EXPECT_EQ(c.address.title(), "Address Info");
+    EXPECT_EQ(c.rollStatus.title(), "Roll Status");
+    EXPECT_FALSE(c.general.isAncestorOf(&c.address));
+    for (const QWidget* inside :
+         std::initializer_list<const QWidget*>{&c.rollStatus, &c.photo, &c.choosePhoto})
+        EXPECT_TRUE(c.general.isAncestorOf(inside)) << inside->objectName().toStdString();
 }
 
 TEST_F(StudentWindowTest, TheCourseListOfferedByEnterStandsLowerThanTheOneTypingShows)
@@ -297,7 +291,7 @@ TEST_F(StudentWindowTest, TheCourseListOfferedByEnterStandsLowerThanTheOneTyping
     box("TXTCODE")->setText("5");  // a new admission
     box("txtdtA")->setFocus();
     box("txtclp")->setFocus();
-    const auto* list = window->findChild<ui::PickList*>("LIST2");
+    const ui::PickList* list = controls().course.list();
     const auto below = [&] {
         return list->geometry().top() - box("txtclp")->mapTo(list->parentWidget(), QPoint()).y();
     };
@@ -334,7 +328,7 @@ TEST_F(StudentWindowTest, EachPickListHasItsSizeAndStandsWhereTypingOrEnterPutsI
             box("TXTCODE")->setText("5");  // a new admission
             box("txtdtA")->setFocus();
             box(c.box)->setFocus();
-            const auto* list = window->findChild<ui::PickList*>(c.list);
+            const ui::PickList* list = pick(c.box)->list();
             EXPECT_EQ(list->parentWidget(), window.get()) << "drawn over the frame's edge";
             const auto offset = [&] {
                 return list->geometry().topLeft() - box(c.box)->mapTo(window.get(), QPoint());
@@ -388,13 +382,13 @@ TEST_F(StudentWindowTest, ThePhotoIsChosenThroughTheFileChooserAndShownAsItsBoxN
             return proposed.isEmpty() ? picture : QString();
         });
     open();
-    QTest::mouseClick(window->findChild<QPushButton*>("cmdphoto"), Qt::LeftButton);
+    QTest::mouseClick(&controls().choosePhoto, Qt::LeftButton);
     EXPECT_TRUE(offered.contains("*.png"));
     EXPECT_EQ(box("TXTPI")->text(), picture);
-    const auto* photo = window->findChild<QLabel*>("Picture1");
+    const QLabel* photo = &controls().photo;
     ASSERT_NE(photo, nullptr);
     EXPECT_FALSE(photo->pixmap().isNull()) << "the chosen picture is shown";
-    QTest::mouseClick(window->findChild<QPushButton*>("cmdphoto"), Qt::LeftButton);
+    QTest::mouseClick(&controls().choosePhoto, Qt::LeftButton);
     EXPECT_EQ(box("TXTPI")->text(), picture) << "a cancelled choice keeps the picture";
     ui::DesktopFiles::setChooser({});
 }
@@ -472,8 +466,7 @@ TEST_F(StudentWindowTest, EnterFromTheAdmissionDateToTheRemarksLandsInEveryBoxIn
     EXPECT_EQ(box("txtccateg")->text(), "GENERAL") << "the list's first name, offered by Enter";
     EXPECT_EQ(box("txtfcateg")->text(), "DAY");
     enter();
-    EXPECT_EQ(QApplication::focusWidget(), window->findChild<QPushButton*>("Command1"))
-        << "the remarks' Enter ends on SAVE";
+    EXPECT_EQ(QApplication::focusWidget(), &controls().save) << "the remarks' Enter ends on SAVE";
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
 }
 
@@ -593,14 +586,14 @@ TEST_F(StudentWindowTest, AClassTakenInOneWindowOffersTheOthersListUnlessTheySha
         struct Side {
             QWidget* window;
             QLineEdit* classBox;
-            const char* list;
+            const ui::PickList* list;
             const char* next;  // where a taken class sends the focus
         };
         const Side sides[] = {
-            {window.get(), box("txtclp"), "LIST2", "TXTSECTION"},
-            {&result, result.box("txtclp"), "LISTCLP", "TXTSECTION"},
-            {&result, result.box("TXTCLA"), "LISTCLA", "TXTALTADM"},
-            {&fees, fees.findChild<QLineEdit*>("TXTNAME"), "wlist", "MF2"},
+            {window.get(), box("txtclp"), controls().course.list(), "TXTSECTION"},
+            {&result, result.box("txtclp"), result.controls().present.list(), "TXTSECTION"},
+            {&result, result.box("TXTCLA"), result.controls().admitted.list(), "TXTALTADM"},
+            {&fees, &fees.controls().course, fees.controls().courses.list(), "MF2"},
         };
         const Side& first = sides[row.first];
         const Side& second = sides[row.second];
@@ -611,8 +604,7 @@ TEST_F(StudentWindowTest, AClassTakenInOneWindowOffersTheOthersListUnlessTheySha
         EXPECT_EQ(QApplication::focusWidget()->objectName(), first.next);
 
         enterIn(second.window, second.classBox);
-        const auto* list = second.window->findChild<ui::PickList*>(second.list);
-        ASSERT_NE(list, nullptr);
+        const ui::PickList* list = second.list;
         EXPECT_EQ(second.classBox->text(), "") << "the other window's class is not shown here";
         if (row.offered) {
             EXPECT_TRUE(list->isVisible()) << "its own first Enter offers its list";
@@ -638,9 +630,10 @@ TEST_F(StudentWindowTest, ANumberWithOnlyFurtherDetailsIsANewAdmissionShowingThe
     image.fill(Qt::green);
     ASSERT_TRUE(image.save(picture));
     // Further details under a number with no admission, as an older file holds them.
-    file.exec("INSERT INTO \"4AGENO\" (ADNO, ADD3, ADD4, DTEL, DEMAIL, DPTH) "
-              "VALUES ('Z1', 'Lane 3', 'INDIAN', 'T9', 'z1@school.in', ?)",
-              {picture});
+    file.exec(
+        "INSERT INTO \"4AGENO\" (ADNO, ADD3, ADD4, DTEL, DEMAIL, DPTH) "
+        "VALUES ('Z1', 'Lane 3', 'INDIAN', 'T9', 'z1@school.in', ?)",
+        {picture});
     open();
     type("TXTCODE", "A12");
     enter();
@@ -655,29 +648,24 @@ TEST_F(StudentWindowTest, ANumberWithOnlyFurtherDetailsIsANewAdmissionShowingThe
         const char* shown;
     } rows[] = {
         {"TXTCODE", "Z1"},  // as the further details store it
-        {"Txtad3", "Lane 3"},
-        {"TXTAD4", "INDIAN"},
-        {"TXTTEL", "T9"},
-        {"TXTEMAIL", "z1@school.in"},
+        {"Txtad3", "Lane 3"}, {"TXTAD4", "INDIAN"}, {"TXTTEL", "T9"}, {"TXTEMAIL", "z1@school.in"},
         {"TXTCP", ""},  // a column without a value
-        {"txtname", ""},
-        {"TXTAD1", ""},
+        {"txtname", ""},      {"TXTAD1", ""},
     };
     for (const auto& row : rows)
         EXPECT_EQ(box(row.box)->text(), QString::fromLatin1(row.shown)) << row.box;
     EXPECT_EQ(box("TXTPI")->text(), picture);
-    EXPECT_FALSE(window->findChild<QLabel*>("Picture1")->pixmap().isNull())
-        << "the stored photo is shown";
+    EXPECT_FALSE(controls().photo.pixmap().isNull()) << "the stored photo is shown";
     EXPECT_TRUE(box("txtdtA")->hasFocus());
     EXPECT_TRUE(messages->texts().isEmpty());
 
     static_cast<ui::DateBox*>(box("txtdtA"))->setDateText("05/03/2010");
     static_cast<ui::DateBox*>(box("TXTBDT"))->setDateText("01/05/2004");
     box("txtname")->setText("Meera K");
-    pick("txtclp")->setText("ARTS");
+    controls().course.setText("ARTS");
     box("txthsub")->setText("HISTORY");
     box("txthper")->setText("55");
-    window->findChild<QPushButton*>("Command1")->click();
+    controls().save.click();
     EXPECT_EQ(file.scalar("SELECT NAME FROM \"4AGEN\" WHERE ADNO = 'Z1'").toString(), "Meera K");
     EXPECT_EQ(file.scalar("SELECT ADD3 || '|' || ADD4 || '|' || DTEL || '|' || DEMAIL || '|' || "
                           "DPTH FROM \"4AGENO\" WHERE ADNO = 'Z1'")

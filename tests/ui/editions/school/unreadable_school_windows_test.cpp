@@ -80,8 +80,7 @@ TEST(UnreadableSchoolWindows, EachTellsRowsItCannotReadShowsNoneAndSavesNothingO
         {"the grade ranges", "FRMU", false, school::kGradeRangesUnreadable, "The grade ranges",
          [&] { ranges = std::make_unique<ui::GradeRangeWindow>(); }, [&] { ranges->save(); },
          [&] {
-             const QTableWidgetItem* item =
-                 ranges->findChild<QTableWidget*>("DataGrid1")->item(0, 0);
+             const QTableWidgetItem* item = ranges->controls().grid.item(0, 0);
              return item ? item->text() : QString();
          }},
         {"the course fees", "FEED", true, school::kCourseFeesUnreadable, "The course's heads",
@@ -89,14 +88,14 @@ TEST(UnreadableSchoolWindows, EachTellsRowsItCannotReadShowsNoneAndSavesNothingO
              fees = std::make_unique<ui::CourseFeeWindow>();
              fees->recall("BCOM", false);
          },
-         [&] { fees->save(); }, [&] { return fees->findChild<ui::Grid*>("MF2")->text(1, 1); }},
+         [&] { fees->save(); }, [&] { return fees->controls().grid.text(1, 1); }},
         {"the result", "RESULT", false, school::kResultUnreadable, "The marks",
          [&] {
              result = std::make_unique<ui::ResultWindow>();
              result->box("TXTCODE")->setText("A12");
              result->recall();
          },
-         [&] { result->save(); }, [&] { return result->findChild<ui::Grid*>("MF2")->text(1, 1); }},
+         [&] { result->save(); }, [&] { return result->controls().grid.text(1, 1); }},
         {"the result's second section", "RESULTA", false, school::kResultUnreadable,
          "The second section",
          [&] {
@@ -104,7 +103,7 @@ TEST(UnreadableSchoolWindows, EachTellsRowsItCannotReadShowsNoneAndSavesNothingO
              result->box("TXTCODE")->setText("A12");
              result->recall();
          },
-         [&] { result->save(); }, [&] { return result->findChild<ui::Grid*>("MF2")->text(1, 1); }},
+         [&] { result->save(); }, [&] { return result->controls().grid.text(1, 1); }},
     };
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.what);
