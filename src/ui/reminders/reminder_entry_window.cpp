@@ -85,13 +85,13 @@ ReminderEntryWindow::ReminderEntryWindow(Mode mode, QWidget* parent)
     m_message->setObjectName(QStringLiteral("TXT_MSG"));
     grid->addWidget(m_message, 2, 2, 2, 4);
     m_save = namedButton(this, "Command1", "SAVE");
-    QPushButton* quit = namedButton(this, "Command2", "QUIT");
-    QPushButton* send = namedButton(this, "SEND", "SEND SMS");
-    QPushButton* clear = namedButton(this, "cmd_clear", "CLEAR MESSAGE BOX");
+    m_quit = namedButton(this, "Command2", "QUIT");
+    m_send = namedButton(this, "SEND", "SEND SMS");
+    m_clear = namedButton(this, "cmd_clear", "CLEAR MESSAGE BOX");
     grid->addWidget(m_save, 4, 0);
-    grid->addWidget(quit, 4, 1);
-    grid->addWidget(clear, 4, 2);
-    grid->addWidget(send, 4, 3);
+    grid->addWidget(m_quit, 4, 1);
+    grid->addWidget(m_clear, 4, 2);
+    grid->addWidget(m_send, 4, 3);
 
     FocusPaint::install(
         {m_date, m_time, m_informTime, m_contact, m_mobile, m_representative, m_description});
@@ -103,9 +103,9 @@ ReminderEntryWindow::ReminderEntryWindow(Mode mode, QWidget* parent)
     });
     m_date->installEventFilter(new DateLeave(m_date, m_time));
     connect(m_save, &QPushButton::clicked, this, &ReminderEntryWindow::save);
-    connect(quit, &QPushButton::clicked, this, &QWidget::close);
-    connect(send, &QPushButton::clicked, this, &ReminderEntryWindow::sendMessage);
-    connect(clear, &QPushButton::clicked, this, [this] {
+    connect(m_quit, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_send, &QPushButton::clicked, this, &ReminderEntryWindow::sendMessage);
+    connect(m_clear, &QPushButton::clicked, this, [this] {
         m_message->clear();
         m_message->setFocus(Qt::OtherFocusReason);
     });
@@ -115,9 +115,9 @@ ReminderEntryWindow::ReminderEntryWindow(Mode mode, QWidget* parent)
         drawNumber();
     } else {
         // The handed-over reminder is taken up from its representative.
-        QWidget* const tabs[] = {
-            m_representative, m_mobile, clear,     send,   m_message, quit,        m_save,
-            m_description,    m_number, m_contact, m_date, m_time,    m_informTime};
+        QWidget* const tabs[] = {m_representative, m_mobile, m_clear,       m_send,   m_message,
+                                 m_quit,           m_save,   m_description, m_number, m_contact,
+                                 m_date,           m_time,   m_informTime};
         for (size_t i = 1; i < std::size(tabs); ++i)
             setTabOrder(tabs[i - 1], tabs[i]);
         m_representative->setFocus(Qt::OtherFocusReason);
@@ -133,6 +133,23 @@ ReminderEntryWindow* ReminderEntryWindow::open(Mode mode)
 ReminderEntryWindow* ReminderEntryWindow::find(Mode mode)
 {
     return Windows::findNamed<ReminderEntryWindow>(QString::fromLatin1(windowName(mode)));
+}
+
+ReminderEntryWindow::Controls ReminderEntryWindow::controls() const
+{
+    return {.number = *m_number,
+            .date = *m_date,
+            .time = *m_time,
+            .informTime = *m_informTime,
+            .contact = *m_contact,
+            .mobile = *m_mobile,
+            .representative = *m_representative,
+            .description = *m_description,
+            .message = *m_message,
+            .save = *m_save,
+            .quit = *m_quit,
+            .send = *m_send,
+            .clear = *m_clear};
 }
 
 QLineEdit* ReminderEntryWindow::box(const char* name, const char* caption, int row, int column)

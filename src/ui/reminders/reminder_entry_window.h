@@ -18,10 +18,29 @@ class ReminderEntryWindow : public QWidget {
 public:
     enum class Mode { Schedule, Reschedule };
 
+    // The window's controls, by what they hold.
+    struct Controls {
+        QLineEdit& number;          // txtkot, never typed in
+        DateBox& date;              // TXTRDT
+        QLineEdit& time;            // TXTTM
+        QLineEdit& informTime;      // TXTTM2
+        QLineEdit& contact;         // TXTNAME
+        QLineEdit& mobile;          // txtmob
+        QLineEdit& representative;  // TXT_REP
+        QLineEdit& description;     // TXTDES
+        QLineEdit& message;         // TXT_MSG
+        QPushButton& save;          // Command1 "SAVE"
+        QPushButton& quit;          // Command2 "QUIT"
+        QPushButton& send;          // SEND "SEND SMS"
+        QPushButton& clear;         // cmd_clear "CLEAR MESSAGE BOX"
+    };
+
     explicit ReminderEntryWindow(Mode mode, QWidget* parent = nullptr);
 
     static ReminderEntryWindow* open(Mode mode);
     static ReminderEntryWindow* find(Mode mode);
+
+    Controls controls() const;
 
     // The account master's SHEDULE: the contact and mobile written in, the focus on the
     // representative.
@@ -53,6 +72,9 @@ private:
     QLineEdit* m_description;
     QLineEdit* m_message;
     QPushButton* m_save;
+    QPushButton* m_quit;
+    QPushButton* m_send;
+    QPushButton* m_clear;
 };
 
 // Sends `text` to the number in a reminder window's mobile box: "91" and the number with the

@@ -53,9 +53,9 @@ ReminderListWindow::ReminderListWindow(QWidget* parent) : QWidget(parent)
     m_frame = new QGroupBox(this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
     auto* frameRow = new QHBoxLayout(m_frame);
-    QPushButton* offer = namedButton(m_frame, "Command1", "SEND SMS");
+    m_offer = namedButton(m_frame, "Command1", "SEND SMS");
     m_reschedule = namedButton(m_frame, "CMDOK", "RESCHEDULE");
-    frameRow->addWidget(offer);
+    frameRow->addWidget(m_offer);
     frameRow->addWidget(m_reschedule);
     m_frame->hide();
 
@@ -67,8 +67,8 @@ ReminderListWindow::ReminderListWindow(QWidget* parent) : QWidget(parent)
     mobileLabel->setObjectName(QStringLiteral("Label7"));
     mobileLabel->setBuddy(m_mobile);
     m_send = namedButton(this, "SEND", "SEND SMS");
-    QPushButton* all = namedButton(this, "Command2", "SEND ALL");
-    QPushButton* clear = namedButton(this, "cmd_clear", "CLEAR MESSAGE BOX");
+    m_sendAll = namedButton(this, "Command2", "SEND ALL");
+    m_clear = namedButton(this, "cmd_clear", "CLEAR MESSAGE BOX");
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_grid, 0, 0, 1, 4);
@@ -77,14 +77,14 @@ ReminderListWindow::ReminderListWindow(QWidget* parent) : QWidget(parent)
     layout->addWidget(mobileLabel, 3, 0);
     layout->addWidget(m_mobile, 3, 1);
     layout->addWidget(m_send, 4, 0);
-    layout->addWidget(all, 4, 1);
-    layout->addWidget(clear, 4, 2);
+    layout->addWidget(m_sendAll, 4, 1);
+    layout->addWidget(m_clear, 4, 2);
 
-    connect(offer, &QPushButton::clicked, this, &ReminderListWindow::offerReadyText);
+    connect(m_offer, &QPushButton::clicked, this, &ReminderListWindow::offerReadyText);
     connect(m_reschedule, &QPushButton::clicked, this, &ReminderListWindow::reschedule);
     connect(m_send, &QPushButton::clicked, this, &ReminderListWindow::sendTyped);
-    connect(all, &QPushButton::clicked, this, &ReminderListWindow::sendAll);
-    connect(clear, &QPushButton::clicked, this, [this] {
+    connect(m_sendAll, &QPushButton::clicked, this, &ReminderListWindow::sendAll);
+    connect(m_clear, &QPushButton::clicked, this, [this] {
         m_message->clear();
         m_message->setFocus(Qt::OtherFocusReason);
     });
@@ -98,6 +98,19 @@ ReminderListWindow::ReminderListWindow(QWidget* parent) : QWidget(parent)
 ReminderListWindow* ReminderListWindow::open()
 {
     return Windows::showChild<ReminderListWindow>();
+}
+
+ReminderListWindow::Controls ReminderListWindow::controls() const
+{
+    return {.grid = *m_grid,
+            .frame = *m_frame,
+            .offer = *m_offer,
+            .reschedule = *m_reschedule,
+            .message = *m_message,
+            .mobile = *m_mobile,
+            .send = *m_send,
+            .sendAll = *m_sendAll,
+            .clear = *m_clear};
 }
 
 void ReminderListWindow::fill()

@@ -61,7 +61,7 @@ void expectNoPeriodOnShow(const QWidget* list)
 // One action of the reminder list and what it leaves.
 struct ListStep {
     const char* action;
-    std::function<void(QWidget*, ui::Grid*)> act;
+    std::function<void(ui::ReminderListWindow*, ui::Grid*)> act;
     std::vector<Shows> shows;
     const char* focus = nullptr;
     int row = 0;   // the current cell (row 0: not spoken of), coloured red, column 1
@@ -76,8 +76,7 @@ TEST_F(ReminderSmsSweep, TheReminderListAfterItsLoadAMoveAnEnterASendSmsAndARetu
     remind("Balu", "DEMO", "9800000002");
     auto* list = ui::ReminderListWindow::open();
     activate(list);
-    auto* grid = find<ui::Grid>("MF3");
-    ASSERT_NE(grid, nullptr);
+    ui::Grid* grid = &list->controls().grid;
 
     const char* const headers[] = {"Ref No.",     "Date",      "TIME",          "CONTACT PERSOAN",
                                    "Description", "MOBILE NO", "Representative"};
@@ -100,7 +99,7 @@ TEST_F(ReminderSmsSweep, TheReminderListAfterItsLoadAMoveAnEnterASendSmsAndARetu
          "MF3",
          1},
         {"Down in the grid",
-         [](QWidget*, ui::Grid* g) {
+         [](ui::ReminderListWindow*, ui::Grid* g) {
              g->setFocus();
              QTest::keyClick(g, Qt::Key_Down);
          },
@@ -109,27 +108,27 @@ TEST_F(ReminderSmsSweep, TheReminderListAfterItsLoadAMoveAnEnterASendSmsAndARetu
          2,
          1},
         {"Up back to the first row",
-         [](QWidget*, ui::Grid* g) { QTest::keyClick(g, Qt::Key_Up); },
+         [](ui::ReminderListWindow*, ui::Grid* g) { QTest::keyClick(g, Qt::Key_Up); },
          {},
          "MF3",
          1,
          2},
         {"Enter in the grid",
-         [](QWidget*, ui::Grid* g) { QTest::keyClick(g, Qt::Key_Return); },
+         [](ui::ReminderListWindow*, ui::Grid* g) { QTest::keyClick(g, Qt::Key_Return); },
          {{"Frame1", nullptr, kOn, kShown},
           {"Command1", "SEND SMS"},
           {"CMDOK", "RESCHEDULE"},
           {"TXT_MSG", "TYPE YOUR MESSAGE"}},
          "CMDOK"},
         {"SEND SMS in the frame",
-         [](QWidget* w, ui::Grid*) {
-             QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+         [](ui::ReminderListWindow* w, ui::Grid*) {
+             QTest::mouseClick(&w->controls().offer, Qt::LeftButton);
          },
          {{"Frame1", nullptr, kOn, kHidden},
           {"TXT_MSG", "Hi Asha Wish you very Happy BIRTH DAY from Ganesh Stores"},
           {"txtmob", "9800000001"}}},
         {"a return to the list",
-         [this](QWidget* w, ui::Grid*) {
+         [this](ui::ReminderListWindow* w, ui::Grid*) {
              QWidget elsewhere;
              elsewhere.resize(200, 100);
              elsewhere.show();
@@ -166,8 +165,7 @@ TEST_F(ReminderSmsSweep, TheReminderListOfADayWithoutRemindersSaysSo)
 {
     auto* list = ui::ReminderListWindow::open();
     activate(list);
-    auto* grid = find<ui::Grid>("MF3");
-    ASSERT_NE(grid, nullptr);
+    ui::Grid* grid = &list->controls().grid;
     EXPECT_EQ(shown(), QStringList{"NO DATA FOUND"});
     EXPECT_EQ(grid->text(1, 1), "");
     EXPECT_EQ(grid->row(), 1);
@@ -229,7 +227,7 @@ TEST_F(ReminderSmsSweep, TheDebtorAndCreditorListsHeadingsWidthsAndControls)
         for (const Shows& s : l.shows)
             expectShows(w, "the load", {s});
         if (QLatin1String(l.window) == QLatin1String("FRMCBT_LIST2")) {
-            QWidget* button = w->findChild<QWidget*>("Command1");
+            QWidget* button = w->button(QStringLiteral("Command1"));
             button->setFocus();
             QApplication::processEvents();
             EXPECT_EQ(rgb(ui::FocusPaint::colour(button)), rgb(kRed)) << "with the focus";
@@ -314,13 +312,14 @@ TEST_F(ReminderSmsSweep, BothReminderFormsCaptionsNumberBoxAndEnterChain)
         {ui::ReminderEntryWindow::Mode::Schedule, "SCHEDULE  ENTRY SYSTEM", "DATE"},
         {ui::ReminderEntryWindow::Mode::Reschedule, "RESCHEDULE", "NEXT DATE"},
     };
-    const char* const chain[] = {"TXTRDT", "TXTTM",   "TXTTM2", "TXTNAME",
-                                 "txtmob", "TXT_REP", "TXTDES", "Command1"};
     for (const Form& f : forms) {
         SCOPED_TRACE(f.caption);
         auto* w = ui::ReminderEntryWindow::open(f.mode);
         ASSERT_NE(w, nullptr);
         activate(w);
+        const ui::ReminderEntryWindow::Controls c = w->controls();
+        QWidget* const chain[] = {&c.date,   &c.time,           &c.informTime,  &c.contact,
+                                  &c.mobile, &c.representative, &c.description, &c.save};
         EXPECT_EQ(w->windowTitle(), QString::fromLatin1(f.caption));
         EXPECT_TRUE(holdsLabel(w, f.dateLabel)) << "the date box's label " << f.dateLabel;
         expectShows(w, "the load",
@@ -336,19 +335,18 @@ TEST_F(ReminderSmsSweep, BothReminderFormsCaptionsNumberBoxAndEnterChain)
         const size_t steps =
             std::size(chain) - (f.mode == ui::ReminderEntryWindow::Mode::Schedule ? 1 : 2);
         for (size_t i = 0; i < steps; ++i) {
-            QWidget* from = w->findChild<QWidget*>(QString::fromLatin1(chain[i]));
-            ASSERT_NE(from, nullptr) << chain[i];
+            QWidget* from = chain[i];
             from->setFocus();
             QTest::keyClick(from, Qt::Key_Return);
             QApplication::processEvents();
-            EXPECT_EQ(focusName(), QString::fromLatin1(chain[i + 1])) << "Enter in " << chain[i];
+            EXPECT_EQ(focusName(), chain[i + 1]->objectName())
+                << "Enter in " << from->objectName().toStdString();
         }
         if (f.mode == ui::ReminderEntryWindow::Mode::Schedule) {
             // Leaving the date box by a click on another box goes on to the time box.
-            QWidget* date = w->findChild<QWidget*>("TXTRDT");
-            date->setFocus();
+            c.date.setFocus();
             QApplication::processEvents();
-            QTest::mouseClick(w->findChild<QWidget*>("TXTNAME"), Qt::LeftButton);
+            QTest::mouseClick(&c.contact, Qt::LeftButton);
             QApplication::processEvents();
             EXPECT_EQ(focusName(), QStringLiteral("TXTTM")) << "a click on the contact box";
         }
@@ -369,14 +367,13 @@ TEST_F(ReminderSmsSweep, ASecondRescheduleReplacesTheReminderAndKeepsTheDateTime
     remind("Balu", "DEMO", "9800000002");
     auto* list = ui::ReminderListWindow::open();
     activate(list);
-    auto* grid = find<ui::Grid>("MF3");
-    ASSERT_NE(grid, nullptr);
+    ui::Grid* grid = &list->controls().grid;
     const auto reschedule = [&](int row) {
         activate(list);
         grid->setFocus();
         grid->setCurrentCell(row, 1);
         QTest::keyClick(grid, Qt::Key_Return);
-        QTest::mouseClick(list->findChild<QPushButton*>("CMDOK"), Qt::LeftButton);
+        QTest::mouseClick(&list->controls().reschedule, Qt::LeftButton);
         auto* w = ui::ReminderEntryWindow::find(ui::ReminderEntryWindow::Mode::Reschedule);
         EXPECT_NE(w, nullptr);
         if (w)
@@ -386,10 +383,10 @@ TEST_F(ReminderSmsSweep, ASecondRescheduleReplacesTheReminderAndKeepsTheDateTime
     ui::ReminderEntryWindow* w = reschedule(1);
     ASSERT_NE(w, nullptr);
     const QString next = QDate::currentDate().addDays(3).toString("dd/MM/yyyy");
-    w->findChild<ui::DateBox*>("TXTRDT")->setDateText(next);
-    w->findChild<QLineEdit*>("TXTTM")->setText("11:15");
-    w->findChild<QLineEdit*>("TXTTM2")->setText("11:00");
-    w->findChild<QLineEdit*>("TXT_MSG")->setText("See you soon");
+    w->controls().date.setDateText(next);
+    w->controls().time.setText("11:15");
+    w->controls().informTime.setText("11:00");
+    w->controls().message.setText("See you soon");
     const QString secondNumber = grid->text(2, 1);
     ASSERT_EQ(reschedule(2), w) << "the same window";
     expectShows(w, "the second reminder",

@@ -114,9 +114,8 @@ TEST_F(ReminderWindows, AScheduleEntryIsCheckedSavedAndClearedForTheNext)
     EXPECT_EQ(box("TXTDES")->text(), "");
     EXPECT_EQ(box("TXTTM2")->text(), "9:00") << "the inform time stays";
     EXPECT_TRUE(box("TXT_MSG")->text().startsWith("Hi Ravi")) << "the message stays";
-    EXPECT_EQ(find<ui::DateBox>("TXTRDT")->dateText(), years::shortDateText(QDate::currentDate()));
+    EXPECT_EQ(w->controls().date.dateText(), years::shortDateText(QDate::currentDate()));
     EXPECT_FALSE(box("TXTTM")->text().isEmpty());
-    (void)w;
 }
 
 TEST_F(ReminderWindows, ABlankContactPassesAndAYesToTheQuestionSendsTheMessage)
@@ -172,7 +171,7 @@ TEST_F(ReminderWindows, TodaysListOffersEachReminderAndReschedulesUnderItsNumber
     remind("Balu", "DEMO", "9800000002");
     auto* list = ReminderListWindow::open();
     activate(list);
-    auto* grid = find<ui::Grid>("MF3");
+    ui::Grid* grid = &list->controls().grid;
     EXPECT_EQ(grid->text(1, 1), "2");
     EXPECT_EQ(grid->text(1, 2), QDate::currentDate().toString("dd-MM-yyyy"));
     EXPECT_EQ(grid->text(3, 1), "");
@@ -180,7 +179,7 @@ TEST_F(ReminderWindows, TodaysListOffersEachReminderAndReschedulesUnderItsNumber
     grid->setFocus();
     grid->setCurrentCell(1, 1);
     enter();
-    EXPECT_TRUE(find<QGroupBox>("Frame1")->isVisible());
+    EXPECT_TRUE(list->controls().frame.isVisible());
     EXPECT_EQ(focusName(), "CMDOK");
     click("Command1");
     EXPECT_EQ(box("TXT_MSG")->text(), "Hi Asha Wish you very Happy BIRTH DAY from Ganesh Stores");
@@ -201,7 +200,7 @@ TEST_F(ReminderWindows, TodaysListOffersEachReminderAndReschedulesUnderItsNumber
         EXPECT_EQ(focusName(), tabs[i]) << "Tab from " << tabs[i - 1].toStdString();
     }
     box("TXT_REP")->setFocus();
-    find<ui::DateBox>("TXTRDT")->setDateText(years::shortDateText(QDate::currentDate().addDays(7)));
+    again->controls().date.setDateText(years::shortDateText(QDate::currentDate().addDays(7)));
     box("TXTDES")->setText("DEMO AGAIN");
     box("txtmob")->clear();
     click("Command1");
@@ -224,7 +223,7 @@ TEST_F(ReminderWindows, TheListNumbersItsRowsAndEnterOnAnEmptyRowOffersTheButton
     activate(list);
     EXPECT_EQ(placeAfterReturn(*list), ui::pxRect(100, 100, 19500, 10000));
     activate(list);
-    auto* grid = find<ui::Grid>("MF3");
+    ui::Grid* grid = &list->controls().grid;
     ASSERT_EQ(grid->rows(), 6000);
     struct Row {
         int row;
@@ -240,7 +239,7 @@ TEST_F(ReminderWindows, TheListNumbersItsRowsAndEnterOnAnEmptyRowOffersTheButton
     grid->setFocus();
     grid->setCurrentCell(2, 1);
     enter();
-    EXPECT_TRUE(find<QGroupBox>("Frame1")->isVisible());
+    EXPECT_TRUE(list->controls().frame.isVisible());
     EXPECT_EQ(focusName(), "CMDOK");
     click("Command1");
     EXPECT_EQ(box("TXT_MSG")->text(),
@@ -250,12 +249,14 @@ TEST_F(ReminderWindows, TheListNumbersItsRowsAndEnterOnAnEmptyRowOffersTheButton
     grid->setFocus();
     grid->setCurrentCell(5999, 3);
     enter();
-    EXPECT_TRUE(find<QGroupBox>("Frame1")->isVisible());
+    EXPECT_TRUE(list->controls().frame.isVisible());
     click("CMDOK");
     ReminderEntryWindow* again = ReminderEntryWindow::find(ReminderEntryWindow::Mode::Reschedule);
     ASSERT_NE(again, nullptr);
-    for (const char* name : {"txtkot", "TXTNAME", "TXTDES", "txtmob", "TXT_REP"})
-        EXPECT_EQ(again->findChild<QLineEdit*>(name)->text(), "") << name;
+    const ReminderEntryWindow::Controls c = again->controls();
+    for (const QLineEdit* box :
+         {&c.number, &c.contact, &c.description, &c.mobile, &c.representative})
+        EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
 }
 
 TEST_F(ReminderWindows, SendAllSendsEachListedReminderItsOwnTextAndAnEmptyListSaysSo)

@@ -43,7 +43,12 @@ protected:
         db::installSettings().remove("sms");
         test::resetSettingsAndSession();
     }
-    QString dateShown() const { return find<ui::DateBox>("TXTRDT")->dateText(); }
+    static QString dateShown()
+    {
+        return ReminderEntryWindow::find(ReminderEntryWindow::Mode::Reschedule)
+            ->controls()
+            .date.dateText();
+    }
 };
 
 TEST_F(RescheduleStateSweep, EachBoxShowsWhatTheLastHandOverOrSaveLeft)
@@ -67,8 +72,7 @@ TEST_F(RescheduleStateSweep, EachBoxShowsWhatTheLastHandOverOrSaveLeft)
     EXPECT_EQ(focusName(), "TXT_REP");
 
     // A second reminder handed over replaces the number and the four texts only.
-    find<ui::DateBox>("TXTRDT")->setDateText(
-        QDate::currentDate().addDays(7).toString("dd/MM/yyyy"));
+    w->controls().date.setDateText(QDate::currentDate().addDays(7).toString("dd/MM/yyyy"));
     box("TXTTM")->setText("11:30");
     box("TXTTM2")->setText("11:00");
     box("TXT_MSG")->setText("Call on Monday");
