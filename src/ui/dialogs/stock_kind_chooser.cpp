@@ -17,12 +17,12 @@ StockKindChooser::StockKindChooser(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FRMCNBT"));
     paintChooser(this);
-    QPushButton* stock = addChooserButton(this, "Command1", "STOCK", pxRect(360, 600, 1935, 495));
-    QPushButton* serial =
+    m_stock = addChooserButton(this, "Command1", "STOCK", pxRect(360, 600, 1935, 495));
+    m_serial =
         addChooserButton(this, "Command2", "SERIAL WISE DETAIL", pxRect(2520, 600, 2175, 495));
-    connect(stock, &QPushButton::clicked, this,
+    connect(m_stock, &QPushButton::clicked, this,
             [] { WindowOpeners::openOrSay(QStringLiteral("FRMSTOCK")); });
-    connect(serial, &QPushButton::clicked, this,
+    connect(m_serial, &QPushButton::clicked, this,
             [] { WindowOpeners::openOrSay(QStringLiteral("FRMSTOCK_SL")); });
     installEventFilter(this);
     sizeFrame(this, pxSize(5000, 2000));

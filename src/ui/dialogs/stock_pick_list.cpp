@@ -28,14 +28,13 @@ StockPickList::StockPickList(Scope scope) : m_scope(scope)
     m_item = all ? QString() : namedItem();
     const QString& item = m_item;
     const char* names[] = {"LBLHD1", "LBLHD2", "LBLHD3"};
-    QLabel* titles[3] = {};
     for (int i = 0; i < 3; ++i) {
-        auto* l = titles[i] = new QLabel(this);
+        auto* l = m_titles[i] = new QLabel(this);
         l->setObjectName(QString::fromLatin1(names[i]));
         l->setGeometry(pxRect(100, 100 + 300 * i, 18000, 300));
     }
-    titles[1]->setText(all ? QStringLiteral(" TOTAL PRODUCT :")
-                           : QStringLiteral(" ITEM : ") + item);
+    m_titles[1]->setText(all ? QStringLiteral(" TOTAL PRODUCT :")
+                             : QStringLiteral(" ITEM : ") + item);
     m_grid = newBatchGrid(all ? 5000 : 105, all ? 9 : 8, this);
     m_grid->setGeometry(pxRect(100, 1000, 17000, 7500));
     QStringList headings{QString(), QStringLiteral("Sr.No.")};

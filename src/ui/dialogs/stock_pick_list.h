@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class QLabel;
+
 namespace lekha::ui {
 
 class Grid;
@@ -20,8 +22,18 @@ class StockPickList : public QWidget {
 public:
     enum class Scope { AllItems, OneItem };
 
+    // The window's controls, by what they hold.
+    struct Controls {
+        QLabel& title;     // LBLHD1
+        QLabel& heading;   // LBLHD2, the product or the count
+        QLabel& subtitle;  // LBLHD3
+        Grid& grid;        // MF2, the batches
+    };
+
     explicit StockPickList(Scope scope);
     static StockPickList* open(Scope scope);
+
+    Controls controls() const { return {*m_titles[0], *m_titles[1], *m_titles[2], *m_grid}; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,6 +44,7 @@ private:
     Scope m_scope;
     QString m_item;  // the one item's list: the product it lists
     std::vector<dialogs::BatchRow> m_rows;
+    QLabel* m_titles[3] = {};
     Grid* m_grid = nullptr;
     HighlightBar* m_bar = nullptr;
 };

@@ -87,6 +87,7 @@ StockReportOptionsWindow::StockReportOptionsWindow(dialogs::StockScope scope, QW
     // Its caption on two lines at the design's size: from its place to the window's right edge
     // there is no room for it on one.
     auto* update = new WrappedButton(QStringLiteral("UPDATE STOCK ITEM ONLY"), this);
+    m_update = update;
     update->setObjectName(QStringLiteral("Command2"));
     update->setGeometry(pxRect(7440, 4920, 1455, 495));
     QFont designed = update->font();
@@ -164,6 +165,21 @@ dialogs::StockReportOptions StockReportOptionsWindow::answers() const
 {
     return {m_name->text(),  m_unit->text(),      m_zero->text(), m_negative->text(),
             m_value->text(), m_stockOnly->text(), m_scope};
+}
+
+StockReportOptionsWindow::Controls StockReportOptionsWindow::controls() const
+{
+    return {.nameLabel = *m_nameLabel,
+            .name = *m_name,
+            .names = *m_namePick,
+            .zero = *m_zero,
+            .negative = *m_negative,
+            .unit = *m_unit,
+            .units = *m_unitPick,
+            .value = *m_value,
+            .stockOnly = *m_stockOnly,
+            .ok = *m_ok,
+            .update = *m_update};
 }
 
 QLineEdit* StockReportOptionsWindow::addBox(const char* name, const char* labelName,

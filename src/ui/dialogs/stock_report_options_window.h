@@ -20,6 +20,21 @@ class PickBox;
 class StockReportOptionsWindow : public QWidget {
     Q_OBJECT
 public:
+    // The window's controls, by what they hold.
+    struct Controls {
+        QLabel& nameLabel;     // LBLHD1, what the name box asks for
+        QLineEdit& name;       // TXTNAME, the group, brand or product
+        PickBox& names;        // its list, wlist
+        QLineEdit& zero;       // TXT_ST_ZERO
+        QLineEdit& negative;   // TXT_ST_N
+        QLineEdit& unit;       // TXTUN
+        PickBox& units;        // its list, ULIST
+        QLineEdit& value;      // TXTSTV
+        QLineEdit& stockOnly;  // txt_pd_ty
+        QPushButton& ok;       // Command1 "OK"
+        QPushButton& update;   // Command2 "UPDATE STOCK ITEM ONLY"
+    };
+
     explicit StockReportOptionsWindow(dialogs::StockScope scope = dialogs::StockScope::AllItems,
                                       QWidget* parent = nullptr);
 
@@ -30,10 +45,9 @@ public:
 
     // What the boxes hold now, with the window's scope.
     dialogs::StockReportOptions answers() const;
+    Controls controls() const;
 
-    PickBox* namePick() const { return m_namePick; }
     QString typedName() const;  // TXTNAME as it stands
-    PickBox* unitPick() const { return m_unitPick; }
 
     void openReport();
     void markStockItems();
@@ -63,6 +77,7 @@ private:
     QLineEdit* m_value;
     QLineEdit* m_stockOnly;
     QPushButton* m_ok;
+    QPushButton* m_update = nullptr;
     PickBox* m_namePick;
     PickBox* m_unitPick;
     ActivationWatch m_activation;

@@ -32,8 +32,9 @@ StockStatusChooser::StockStatusChooser(QWidget* parent) : QWidget(parent)
         {"Command4", "ONE ITEM", StockScope::Product, 480, 2160},
     };
     QWidget* previous = nullptr;
+    QPushButton** made = m_buttons;
     for (const auto& s : scopes) {
-        QPushButton* b =
+        QPushButton* b = *made++ =
             addChooserButton(this, s.name, s.caption, pxRect(s.left, s.top, 1935, 495));
         const StockScope scope = s.scope;
         connect(b, &QPushButton::clicked, this, [this, scope] { choose(scope); });

@@ -52,7 +52,7 @@ struct BatchList {
 QWidget* openPensBatches()
 {
     auto* options = ui::StockReportOptionsWindow::open(dialogs::StockScope::Product);
-    options->namePick()->setText(QStringLiteral("Pen"));
+    options->controls().names.setText(QStringLiteral("Pen"));
     return ui::StockPickList::open(ui::StockPickList::Scope::OneItem);
 }
 

@@ -42,16 +42,11 @@ protected:
     {
         if (l.scope == ui::StockPickList::Scope::OneItem) {
             auto* options = ui::StockReportOptionsWindow::open(dialogs::StockScope::Product);
-            options->namePick()->setText(QStringLiteral("Pen"));
+            options->controls().names.setText(QStringLiteral("Pen"));
         }
         auto* w = ui::StockPickList::open(l.scope);
         activate(w);
         return w;
-    }
-    QString label(QWidget* w, const char* name) const
-    {
-        auto* l = w->findChild<QLabel*>(QString::fromLatin1(name));
-        return l ? l->text() : QStringLiteral("(no label)");
     }
 };
 
@@ -62,12 +57,11 @@ TEST_F(BatchListsStateSweep, TheLoadShowsTheHeadingsAndPutsTheCursorOnTheFirstBa
     for (const ListState& l : kLists) {
         SCOPED_TRACE(l.list);
         auto* w = opened(l);
-        auto* grid = w->findChild<ui::Grid*>(QStringLiteral("MF2"));
-        ASSERT_NE(grid, nullptr);
+        ui::Grid* grid = &w->controls().grid;
         EXPECT_EQ(w->windowTitle(), "Form2");
-        EXPECT_EQ(label(w, "LBLHD1"), "");
-        EXPECT_EQ(label(w, "LBLHD2"), l.heading);
-        EXPECT_EQ(label(w, "LBLHD3"), "");
+        EXPECT_EQ(w->controls().title.text(), "");
+        EXPECT_EQ(w->controls().heading.text(), l.heading);
+        EXPECT_EQ(w->controls().subtitle.text(), "");
         EXPECT_EQ(QApplication::focusWidget(), grid) << "the grid holds the focus";
         EXPECT_EQ(grid->row(), 1);
         EXPECT_EQ(grid->col(), 1);
@@ -82,13 +76,12 @@ TEST_F(BatchListsStateSweep, TabAndShiftTabLeaveTheCursorWhereItStands)
         for (const bool back : {false, true}) {
             SCOPED_TRACE(std::string(l.list) + (back ? " Shift+Tab" : " Tab"));
             auto* w = opened(l);
-            auto* grid = w->findChild<ui::Grid*>(QStringLiteral("MF2"));
-            ASSERT_NE(grid, nullptr);
+            ui::Grid* grid = &w->controls().grid;
             const QString lands = back ? backTabFrom(*w, "MF2") : tabFrom(*w, "MF2");
             EXPECT_EQ(lands, "MF2");
             EXPECT_EQ(grid->row(), 1);
             EXPECT_EQ(grid->col(), 1);
-            EXPECT_EQ(label(w, "LBLHD2"), l.heading);
+            EXPECT_EQ(w->controls().heading.text(), l.heading);
             closeWindows();
         }
     }
@@ -100,8 +93,7 @@ TEST_F(BatchListsStateSweep, EnterLeavesTheListOpenWithTheCursorOnTheBatch)
     for (const ListState& l : kLists) {
         SCOPED_TRACE(l.list);
         auto* w = opened(l);
-        auto* grid = w->findChild<ui::Grid*>(QStringLiteral("MF2"));
-        ASSERT_NE(grid, nullptr);
+        ui::Grid* grid = &w->controls().grid;
         QTest::keyClick(grid, Qt::Key_Return);
         EXPECT_NE(ui::ReportWindow::find(QStringLiteral("FRMSTLED_B")), nullptr);
         auto* still = ui::Windows::findNamed<ui::StockPickList>(QString::fromLatin1(l.list));
@@ -119,8 +111,7 @@ TEST_F(BatchListsStateSweep, EscClosesTheListWithoutAQuestion)
     for (const ListState& l : kLists) {
         SCOPED_TRACE(l.list);
         auto* w = opened(l);
-        auto* grid = w->findChild<ui::Grid*>(QStringLiteral("MF2"));
-        ASSERT_NE(grid, nullptr);
+        ui::Grid* grid = &w->controls().grid;
         const int before = int(shown().size());
         QTest::keyClick(grid, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

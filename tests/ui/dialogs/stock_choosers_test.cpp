@@ -52,28 +52,30 @@ TEST(StockStatusChooser, EachButtonSetsTheScopeAndShowsTheOptions)
     ASSERT_FALSE(chooser.isNull());
     EXPECT_EQ(chooser->windowTitle(), "STOCK STATUS");
     using dialogs::StockScope;
+    const StockStatusChooser::Controls buttons = chooser->controls();
     const struct {
-        const char* button;
+        QPushButton& button;
+        const char* caption;
         StockScope scope;
         bool nameBox;
     } cases[] = {
-        {"Command1", StockScope::AllItems, false},
-        {"Command2", StockScope::Group, true},
-        {"Command3", StockScope::Brand, true},
-        {"Command4", StockScope::Product, true},
+        {buttons.allItems, "ALL ITEM", StockScope::AllItems, false},
+        {buttons.group, "GROUP OF ITEM", StockScope::Group, true},
+        {buttons.brand, "BRAND WISE", StockScope::Brand, true},
+        {buttons.product, "ONE ITEM", StockScope::Product, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
-        QTest::mouseClick(chooser->findChild<QPushButton*>(c.button), Qt::LeftButton);
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(c.button.text(), c.caption);
+        QTest::mouseClick(&c.button, Qt::LeftButton);
         auto* options = Windows::find<StockReportOptionsWindow>();
         ASSERT_NE(options, nullptr) << "the options show";
         EXPECT_EQ(openStockReportOptions().scope, c.scope);
-        EXPECT_EQ(options->findChild<QLineEdit*>("TXTNAME")->isVisibleTo(options), c.nameBox);
+        EXPECT_EQ(options->controls().name.isVisibleTo(options), c.nameBox);
     }
     closeNow(Windows::find<StockReportOptionsWindow>());
-    EXPECT_EQ(chooser->findChild<QPushButton*>("Command4")->text(), "ONE ITEM");
     EXPECT_TRUE(chooser->isVisible()) << "the chooser stays behind the options";
-    chooser->findChild<QPushButton*>("Command2")->setFocus();
+    buttons.group.setFocus();
     press(Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(chooser.isNull());
@@ -84,10 +86,12 @@ TEST(StockKindChooser, OpensTheStatementOrTheSerialNumberStock)
     FakeWindow stock("FRMSTOCK"), serial("FRMSTOCK_SL");
     QPointer<StockKindChooser> chooser = show<StockKindChooser>("FRMCNBT");
     ASSERT_FALSE(chooser.isNull());
-    QTest::mouseClick(chooser->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QTest::mouseClick(chooser->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    const StockKindChooser::Controls buttons = chooser->controls();
+    EXPECT_EQ(buttons.stock.text(), "STOCK");
+    EXPECT_EQ(buttons.serial.text(), "SERIAL WISE DETAIL");
+    QTest::mouseClick(&buttons.stock, Qt::LeftButton);
+    QTest::mouseClick(&buttons.serial, Qt::LeftButton);
     EXPECT_EQ(stock.opened, 1);
     EXPECT_EQ(serial.opened, 1);
-    EXPECT_EQ(chooser->findChild<QPushButton*>("Command2")->text(), "SERIAL WISE DETAIL");
     closeNow(chooser);
 }

@@ -86,17 +86,16 @@ TEST_F(StockPickLists, TheOneItemListOpensTheLedgerOfItsOwnItem)
     ui::WindowOpeners::open(QStringLiteral("FRMRPD"));
     auto* chooser = ui::Windows::find<ui::StockStatusChooser>();
     ASSERT_NE(chooser, nullptr);
-    QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("Command4")),
-                      Qt::LeftButton);  // ONE ITEM
+    QTest::mouseClick(&chooser->controls().product, Qt::LeftButton);  // ONE ITEM
     auto* options = ui::Windows::find<ui::StockReportOptionsWindow>();
     ASSERT_NE(options, nullptr);
     activate(options);  // its return starts it afresh: the name is typed after
-    ui::PickBox* name = options->namePick();
+    ui::PickBox* name = &options->controls().names;
     name->setText(QStringLiteral("OIL"));
 
     ui::StockPickList* list = ui::StockPickList::open(ui::StockPickList::Scope::OneItem);
-    EXPECT_EQ(list->findChild<QLabel*>(QStringLiteral("LBLHD2"))->text(), " ITEM : OIL");
-    auto* grid = list->findChild<ui::Grid*>(QStringLiteral("MF2"));
+    EXPECT_EQ(list->controls().heading.text(), " ITEM : OIL");
+    ui::Grid* grid = &list->controls().grid;
     EXPECT_EQ(grid->text(1, 5), "O1");
 
     name->setText(QStringLiteral("BABY'S SOAP"));  // the options now name another product

@@ -62,9 +62,9 @@ struct Options {
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QLineEdit* box(const char* name) const { return w->findChild<QLineEdit*>(name); }
-    QString highlighted() const { return w->namePick()->highlightedText(); }
-    void clickOk() { QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton); }
+    StockReportOptionsWindow::Controls c() const { return w->controls(); }
+    QString highlighted() const { return c().names.highlightedText(); }
+    void clickOk() { QTest::mouseClick(&c().ok, Qt::LeftButton); }
     void comeBack()
     {
         QWidget other;
@@ -86,20 +86,20 @@ TEST(StockReportOptions, TheGroupExampleFollowsTheTypingAndPicksWireRopes)
     Masters file;
     ASSERT_TRUE(file.ok());
     Options o(StockScope::Group);
-    EXPECT_EQ(o.w->findChild<QLabel*>("LBLHD1")->text(), "Specify the Group Name ");
-    EXPECT_TRUE(o.box("TXTNAME")->isVisible());
-    EXPECT_EQ(focused(), o.box("TXTNAME"));
+    EXPECT_EQ(o.c().nameLabel.text(), "Specify the Group Name ");
+    EXPECT_TRUE(o.c().name.isVisible());
+    EXPECT_EQ(focused(), &o.c().name);
     type("r");
     EXPECT_EQ(o.highlighted(), "HARDWARE");
     type("o");
     EXPECT_EQ(o.highlighted(), "WIRE ROPES");
     type("x");
-    EXPECT_EQ(o.box("TXTNAME")->text(), "ro");
+    EXPECT_EQ(o.c().name.text(), "ro");
     EXPECT_EQ(o.highlighted(), "WIRE ROPES");
     press(Qt::Key_Return);
-    EXPECT_EQ(o.box("TXTNAME")->text(), "WIRE ROPES");
-    EXPECT_EQ(focused(), o.box("TXT_ST_ZERO"));
-    EXPECT_FALSE(o.w->findChild<ui::PickList*>("wlist")->isVisible());
+    EXPECT_EQ(o.c().name.text(), "WIRE ROPES");
+    EXPECT_EQ(focused(), &o.c().zero);
+    EXPECT_FALSE(o.c().names.list()->isVisible());
     EXPECT_EQ(openStockReportOptions().name, "WIRE ROPES");
     EXPECT_EQ(openStockReportOptions().scope, StockScope::Group);
 }
@@ -111,7 +111,7 @@ TEST(StockReportOptions, F9DoesNothingInTheNameBox)
     Options o(StockScope::Group);
     press(Qt::Key_F9);
     type("r");
-    EXPECT_EQ(o.box("TXTNAME")->text(), "r");
+    EXPECT_EQ(o.c().name.text(), "r");
     EXPECT_EQ(o.highlighted(), "HARDWARE") << "still the first group that holds an r anywhere";
     press(Qt::Key_F9);
     type("o");
@@ -123,11 +123,11 @@ TEST(StockReportOptions, APartOfAProductCodePutsTheProductsNameInTheBox)
     Masters file;
     ASSERT_TRUE(file.ok());
     Options o(StockScope::Product);
-    EXPECT_EQ(o.w->findChild<QLabel*>("LBLHD1")->text(), "Specify the Item Name ");
+    EXPECT_EQ(o.c().nameLabel.text(), "Specify the Item Name ");
     type("w-6");
     EXPECT_EQ(o.highlighted(), "SW-6");
     press(Qt::Key_Return);
-    EXPECT_EQ(o.box("TXTNAME")->text(), "Switch 6A");
+    EXPECT_EQ(o.c().name.text(), "Switch 6A");
 }
 
 TEST(StockReportOptions, AllItemsHasNoNameBoxAndOkChoosesByTheValueAnswer)
@@ -136,12 +136,12 @@ TEST(StockReportOptions, AllItemsHasNoNameBoxAndOkChoosesByTheValueAnswer)
     ASSERT_TRUE(file.ok());
     Reports reports;
     Options o(StockScope::AllItems);
-    EXPECT_FALSE(o.box("TXTNAME")->isVisible());
-    EXPECT_FALSE(o.w->findChild<QLabel*>("LBLHD1")->isVisible());
-    EXPECT_EQ(focused(), o.box("TXT_ST_ZERO"));
+    EXPECT_FALSE(o.c().name.isVisible());
+    EXPECT_FALSE(o.c().nameLabel.isVisible());
+    EXPECT_EQ(focused(), &o.c().zero);
     o.clickOk();
     EXPECT_EQ(reports.kind.opened, 1);
-    o.box("TXTSTV")->setText("Y");
+    o.c().value.setText("Y");
     o.clickOk();
     EXPECT_EQ(reports.valued.opened, 1);
 }
@@ -154,15 +154,15 @@ TEST(StockReportOptions, AGroupOrBrandGoesStraightToTheStatementWithAnEmptyNameT
     dialogs::StockReportOptions seen;
     reports.stock.onOpen = [&] { seen = openStockReportOptions(); };
     Options o(StockScope::Brand);
-    EXPECT_EQ(o.w->findChild<QLabel*>("LBLHD1")->text(), "Specify the Brand Name ");
+    EXPECT_EQ(o.c().nameLabel.text(), "Specify the Brand Name ");
     o.clickOk();
     EXPECT_EQ(reports.stock.opened, 1);
     EXPECT_EQ(seen.name, "");
-    o.box("TXTNAME")->setFocus();
+    o.c().name.setFocus();
     type("hav");  // typed, never confirmed with Enter
     o.clickOk();
     EXPECT_EQ(seen.name, "hav") << "handed on as typed";
-    o.box("TXTSTV")->setText("y");
+    o.c().value.setText("y");
     o.clickOk();
     EXPECT_EQ(reports.valued.opened, 1);
 }
@@ -173,20 +173,20 @@ TEST(StockReportOptions, EnterWalksTheAnswersAndEnterOnOkAlwaysShowsTheStatement
     ASSERT_TRUE(file.ok());
     Reports reports;
     Options o(StockScope::Product);
-    o.box("TXT_ST_ZERO")->setFocus();
+    o.c().zero.setFocus();
     press(Qt::Key_Down);
-    EXPECT_EQ(focused(), o.box("TXTUN"));
-    o.box("TXT_ST_ZERO")->setFocus();
+    EXPECT_EQ(focused(), &o.c().unit);
+    o.c().zero.setFocus();
     press(Qt::Key_Return);
-    EXPECT_EQ(focused(), o.box("TXTUN"));
+    EXPECT_EQ(focused(), &o.c().unit);
     press(Qt::Key_Return);
-    EXPECT_EQ(focused(), o.box("TXTSTV"));
-    EXPECT_EQ(o.box("TXTUN")->text(), "MAIN UNIT");
-    o.box("TXTSTV")->setText("Y");
+    EXPECT_EQ(focused(), &o.c().value);
+    EXPECT_EQ(o.c().unit.text(), "MAIN UNIT");
+    o.c().value.setText("Y");
     press(Qt::Key_Return);
-    EXPECT_EQ(focused(), o.box("txt_pd_ty"));
+    EXPECT_EQ(focused(), &o.c().stockOnly);
     press(Qt::Key_Return);
-    EXPECT_EQ(focused(), o.w->findChild<QPushButton*>("Command1"));
+    EXPECT_EQ(focused(), &o.c().ok);
     press(Qt::Key_Return);
     EXPECT_EQ(reports.stock.opened, 1) << "whatever the scope and the answers";
     EXPECT_EQ(reports.valued.opened + reports.kind.opened, 0);
@@ -197,8 +197,8 @@ TEST(StockReportOptions, TheUnitBoxTakesTheBeginningOfAChoice)
     Masters file;
     ASSERT_TRUE(file.ok());
     Options o(StockScope::AllItems);
-    auto* units = o.w->findChild<ui::PickList*>("ULIST");
-    QLineEdit* unit = o.box("TXTUN");
+    ui::PickList* units = o.c().units.list();
+    QLineEdit* unit = &o.c().unit;
     unit->setFocus();
     press(Qt::Key_Down);
     EXPECT_EQ(focused(), unit) << "Down with the list hidden stays in the box";
@@ -206,18 +206,18 @@ TEST(StockReportOptions, TheUnitBoxTakesTheBeginningOfAChoice)
     EXPECT_EQ(unit->text(), "MAIN UNIT");
     EXPECT_TRUE(units->isVisible()) << "refused, but the list shows";
     press(Qt::Key_Down);
-    EXPECT_EQ(o.w->unitPick()->highlightedText(), "ALT. UNIT");
+    EXPECT_EQ(o.c().units.highlightedText(), "ALT. UNIT");
     EXPECT_EQ(focused(), units);
     press(Qt::Key_Return);
     EXPECT_EQ(unit->text(), "ALT. UNIT");
-    EXPECT_EQ(focused(), o.box("TXTSTV"));
+    EXPECT_EQ(focused(), &o.c().value);
 
     unit->setFocus();
     for (int i = 0; i < 9; ++i)
         press(Qt::Key_Backspace);
     EXPECT_EQ(unit->text(), "");
     type("b");
-    EXPECT_EQ(o.w->unitPick()->highlightedText(), "BOTH UNIT");
+    EXPECT_EQ(o.c().units.highlightedText(), "BOTH UNIT");
     press(Qt::Key_Return);
     EXPECT_EQ(unit->text(), "BOTH UNIT");
     EXPECT_EQ(openStockReportOptions().unit, "BOTH UNIT");
@@ -230,17 +230,17 @@ TEST(StockReportOptions, ComingBackStartsTheOptionsAfresh)
     Options o(StockScope::Group);
     type("cab");
     press(Qt::Key_Return);
-    o.box("TXT_ST_ZERO")->setText("Y");
-    o.box("TXT_ST_N")->setText("Y");
-    o.box("TXTSTV")->setText("Y");
-    o.box("txt_pd_ty")->setText("N");
+    o.c().zero.setText("Y");
+    o.c().negative.setText("Y");
+    o.c().value.setText("Y");
+    o.c().stockOnly.setText("N");
     o.comeBack();
-    EXPECT_EQ(o.box("TXTNAME")->text(), "");
-    EXPECT_EQ(o.box("TXT_ST_ZERO")->text(), "N");
-    EXPECT_EQ(o.box("TXT_ST_N")->text(), "N");
-    EXPECT_EQ(o.box("TXTUN")->text(), "MAIN UNIT");
-    EXPECT_EQ(o.box("TXTSTV")->text(), "N");
-    EXPECT_EQ(o.box("txt_pd_ty")->text(), "Y");
+    EXPECT_EQ(o.c().name.text(), "");
+    EXPECT_EQ(o.c().zero.text(), "N");
+    EXPECT_EQ(o.c().negative.text(), "N");
+    EXPECT_EQ(o.c().unit.text(), "MAIN UNIT");
+    EXPECT_EQ(o.c().value.text(), "N");
+    EXPECT_EQ(o.c().stockOnly.text(), "Y");
     dialogs::StockReportOptions fresh;
     fresh.scope = StockScope::Group;
     EXPECT_EQ(openStockReportOptions(), fresh);
@@ -255,12 +255,12 @@ TEST(StockReportOptions, ChoosingGroupAfterAllItemsBringsTheNameBoxBack)
     QPointer<StockStatusChooser> chooser = Windows::find<StockStatusChooser>();
     ASSERT_FALSE(chooser.isNull());
     waitActive(chooser);
-    QTest::mouseClick(chooser->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QTest::mouseClick(&chooser->controls().group, Qt::LeftButton);
     waitActive(o.w);
     EXPECT_EQ(openStockReportOptions().scope, StockScope::Group);
-    EXPECT_TRUE(o.box("TXTNAME")->isVisible());
-    EXPECT_EQ(o.w->findChild<QLabel*>("LBLHD1")->text(), "Specify the Group Name ");
-    EXPECT_EQ(o.w->namePick()->items(), QStringList({"CABLES", "HARDWARE", "WIRE ROPES"}));
+    EXPECT_TRUE(o.c().name.isVisible());
+    EXPECT_EQ(o.c().nameLabel.text(), "Specify the Group Name ");
+    EXPECT_EQ(o.c().names.items(), QStringList({"CABLES", "HARDWARE", "WIRE ROPES"}));
     chooser->close();
 }
 
@@ -270,7 +270,7 @@ TEST(StockReportOptions, UpdateMarksEveryProductAsAStockItem)
     ASSERT_TRUE(file.ok());
     ScriptedMessagesScope messages;
     Options o(StockScope::AllItems);
-    QTest::mouseClick(o.w->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QTest::mouseClick(&o.c().update, Qt::LeftButton);
     EXPECT_EQ(messages->texts(), QStringList({" DATA UPDATED SUCCESSFULY"}));
     EXPECT_EQ(
         file.scalar(
@@ -288,10 +288,11 @@ TEST(StockReportOptions, EscAsksToQuitFromEveryBox)
     Options o(StockScope::Group);
     type("wi");
     press(Qt::Key_Escape);
-    EXPECT_EQ(o.box("TXTNAME")->text(), "wi");
-    EXPECT_TRUE(o.w->findChild<ui::PickList*>("wlist")->isVisible());
-    for (const char* box : {"TXT_ST_ZERO", "TXT_ST_N", "TXTUN", "TXTSTV", "txt_pd_ty"}) {
-        o.box(box)->setFocus();
+    EXPECT_EQ(o.c().name.text(), "wi");
+    EXPECT_TRUE(o.c().names.list()->isVisible());
+    const StockReportOptionsWindow::Controls c = o.c();
+    for (QLineEdit* box : {&c.zero, &c.negative, &c.unit, &c.value, &c.stockOnly}) {
+        box->setFocus();
         press(Qt::Key_Escape);
     }
     EXPECT_EQ(messages->texts().size(), 6);
@@ -322,27 +323,29 @@ TEST(StockReportOptions, ARefusedCharacterTakesTheBlanksTypedBeforeItWithIt)
 {
     Masters file;
     ASSERT_TRUE(file.ok());
+    enum class Box { Name, Unit };
     struct Case {
-        const char* box;
+        Box box;
         int backspaces;  // to empty the box first
         const char* typed;
         const char* shown;
     };
     const Case cases[] = {
-        {"TXTNAME", 0, "rox", "ro"},
-        {"TXTNAME", 0, "ro  q", "ro  "},  // blanks after the match stay
-        {"TXTNAME", 0, "  h", ""},        // blanks before it go with the refused character
-        {"TXTUN", 9, "  b", ""},
-        {"TXTUN", 9, "alt  q", "alt  "},
+        {Box::Name, 0, "rox", "ro"},
+        {Box::Name, 0, "ro  q", "ro  "},  // blanks after the match stay
+        {Box::Name, 0, "  h", ""},        // blanks before it go with the refused character
+        {Box::Unit, 9, "  b", ""},
+        {Box::Unit, 9, "alt  q", "alt  "},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        SCOPED_TRACE(std::string(c.box == Box::Name ? "TXTNAME " : "TXTUN ") + c.typed);
         Options o(StockScope::Group);
-        o.box(c.box)->setFocus();
+        QLineEdit& box = c.box == Box::Name ? o.c().name : o.c().unit;
+        box.setFocus();
         for (int i = 0; i < c.backspaces; ++i)
             press(Qt::Key_Backspace);
         type(QString::fromLatin1(c.typed));
-        EXPECT_EQ(o.box(c.box)->text(), c.shown);
+        EXPECT_EQ(box.text(), c.shown);
     }
 }
 
@@ -352,8 +355,8 @@ TEST(StockReportOptions, AClosedWindowGivesANewWindowsAnswers)
     ASSERT_TRUE(file.ok());
     {
         Options o(StockScope::Group);
-        o.box("TXT_ST_ZERO")->setText("Y");
-        o.box("TXTSTV")->setText("Y");
+        o.c().zero.setText("Y");
+        o.c().value.setText("Y");
         EXPECT_EQ(openStockReportOptions().zeroStock, "Y");
         EXPECT_EQ(openStockReportOptions().withValue, "Y");
         EXPECT_EQ(openStockReportOptions().scope, StockScope::Group);

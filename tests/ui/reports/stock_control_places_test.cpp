@@ -3,9 +3,8 @@
 // an item. Each control at the place and size its window is designed with, read back in twips
 // through the program's rule, its colours, shown or hidden, its caption whole inside it, and each
 // grid of the shape its window builds. The report windows' labels, buttons and grids are reached
-// through their own accessors; the options window's pick lists through its own; the chooser's
-// buttons, the options window's boxes and labels and the serial windows' frame and box by their
-// names, as neither window hands them out.
+// through their own accessors; the chooser's and the options window's controls through their
+// typed sets, the rows of the place tables by name.
 
 #include "support/code_masters.h"
 #include "support/ledger_fixture.h"
@@ -90,9 +89,7 @@ TEST_F(StockPlaces, TheStockStatusChooserAndTheStockReportOptionsStandAsDesigned
     }
 
     // GROUP OF ITEM: the options with the name box shown.
-    auto* group = qobject_cast<QPushButton*>(chooser->findChild<QWidget*>("Command2"));
-    ASSERT_NE(group, nullptr);
-    group->click();
+    chooser->controls().group.click();
     QApplication::processEvents();
     auto* w = ui::Windows::find<ui::StockReportOptionsWindow>();
     ASSERT_NE(w, nullptr);
@@ -132,29 +129,24 @@ TEST_F(StockPlaces, TheStockStatusChooserAndTheStockReportOptionsStandAsDesigned
           std::pair{"Report to be seen in ", "TXTUN"}, std::pair{"Show Value of Item ", "TXTSTV"},
           std::pair{"Show Stock Item Only ", "txt_pd_ty"}})
         check.labelLeftOf(label, box);
-    // The update button is named by its caption alone.
-    QPushButton* update = nullptr;
-    for (auto* b : w->findChildren<QPushButton*>())
-        if (b->text() == QLatin1String("UPDATE STOCK ITEM ONLY"))
-            update = b;
-    check.compare("UPDATE STOCK ITEM ONLY", QStringLiteral("exists"), update != nullptr,
-                  QStringLiteral("a button"), QStringLiteral("none"));
-    if (update) {
-        check.place("UPDATE STOCK ITEM ONLY", update, {7440, 4920, kAny, kAny});
-        QString need;
-        check.compare("UPDATE STOCK ITEM ONLY", QStringLiteral("fits"),
-                      PlaceCheck::captionFits(update, update->text(), &need),
-                      QStringLiteral("the caption whole"), need);
-        check.compare("UPDATE STOCK ITEM ONLY", QStringLiteral("inside the window"),
-                      w->rect().contains(placeInWindow(update)), QStringLiteral("inside"),
-                      QStringLiteral("at %1,%2 %3x%4")
-                          .arg(placeInWindow(update).left())
-                          .arg(placeInWindow(update).top())
-                          .arg(update->width())
-                          .arg(update->height()));
-    }
-    sameAsTyped(check, "wlist", w->namePick()->list());
-    sameAsTyped(check, "ULIST", w->unitPick()->list());
+    QPushButton* update = &w->controls().update;
+    check.compare("UPDATE STOCK ITEM ONLY", QStringLiteral("caption"),
+                  update->text() == QLatin1String("UPDATE STOCK ITEM ONLY"),
+                  QStringLiteral("UPDATE STOCK ITEM ONLY"), update->text());
+    check.place("UPDATE STOCK ITEM ONLY", update, {7440, 4920, kAny, kAny});
+    QString need;
+    check.compare("UPDATE STOCK ITEM ONLY", QStringLiteral("fits"),
+                  PlaceCheck::captionFits(update, update->text(), &need),
+                  QStringLiteral("the caption whole"), need);
+    check.compare("UPDATE STOCK ITEM ONLY", QStringLiteral("inside the window"),
+                  w->rect().contains(placeInWindow(update)), QStringLiteral("inside"),
+                  QStringLiteral("at %1,%2 %3x%4")
+                      .arg(placeInWindow(update).left())
+                      .arg(placeInWindow(update).top())
+                      .arg(update->width())
+                      .arg(update->height()));
+    sameAsTyped(check, "wlist", w->controls().names.list());
+    sameAsTyped(check, "ULIST", w->controls().units.list());
     check.noOverlaps();
     // The name list 450 below its box's top and the unit list at the unit box's left, 350 below
     // its top, as each shows on a letter typed in its box.

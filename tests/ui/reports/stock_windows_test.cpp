@@ -65,18 +65,9 @@ struct Shop {
         options = StockReportOptionsWindow::open(scope);
         test::waitActive(options);  // its return starts it afresh: the answers are typed after
         if (scope != dialogs::StockScope::AllItems)
-            answer("TXTNAME", QStringLiteral("Pen"));
+            options->controls().names.setText(QStringLiteral("Pen"));
         books.line({"SALES", "Pen", kFrom.addDays(1), 3, 0, 21});
         books.line({"ST_PUR", "Pen", kFrom.addDays(2), 5, 0, 6});
-    }
-
-    // Puts an answer into a box of the options window, as the reports will find it.
-    void answer(const char* box, const QString& text)
-    {
-        if (QLatin1String(box) == QLatin1String("TXTNAME"))
-            options->namePick()->setText(text);
-        else
-            options->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(text);
     }
 };
 
@@ -175,7 +166,7 @@ TEST(StockStatementWindow, TheChoosersStockButtonShowsTheStatementAndEnterItsLed
 {
     Shop shop;
     StockKindChooser* chooser = StockKindChooser::open();
-    QTest::mouseClick(chooser->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(&chooser->controls().stock, Qt::LeftButton);
     ReportWindow* w = report("FRMSTOCK");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(column(w, 1), (QStringList{"Pen", "Ruler", "END"})) << "zero stock hidden";
@@ -214,7 +205,7 @@ TEST(StockLedgerWindow, EachLedgerKeepsItsOwnProductWhenTheOtherOpens)
     EXPECT_TRUE(ledger->label("LBLHD2")->text().startsWith(" ITEM : Pen "));
 
     StockPickList* batches = StockPickList::open(StockPickList::Scope::AllItems);
-    auto* grid = batches->findChild<Grid*>(QStringLiteral("MF2"));
+    Grid* grid = &batches->controls().grid;
     ASSERT_EQ(grid->text(1, 2), "Ink");
     QTest::keyClick(grid, Qt::Key_Return);
     ReportWindow* batchLedger = report("FRMSTLED_B");
@@ -324,8 +315,8 @@ TEST(SerialWindows, TheStockOfAProductWithEverySerialSoldSaysSo)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // Named again: a return to the options starts them afresh.
-    shop.answer("TXTNAME", QStringLiteral("Pen"));
-    shop.answer("TXT_ST_ZERO", QStringLiteral("y"));
+    shop.options->controls().names.setText(QStringLiteral("Pen"));
+    shop.options->controls().zero.setText(QStringLiteral("y"));
     WindowOpeners::open("FRMSTOCK_SL");
     w = report("FRMSTOCK_SL");
     ASSERT_NE(w, nullptr);
@@ -391,7 +382,7 @@ TEST(StockStatementWindow, PrintGroupsTheQuantitiesAsTheLayoutsFormatSays)
     // Sold beyond its stock: the goods came in only after the period.
     shop.books.line({"PUR", "Bin", kFrom.addDays(40), 1234.5, 0, 23});
     shop.books.line({"SALES", "Bin", kFrom.addDays(3), 1234.5, 0, 22});
-    shop.answer("TXT_ST_ZERO", QStringLiteral("Y"));  // the negative stock listed
+    shop.options->controls().zero.setText(QStringLiteral("Y"));  // the negative stock listed
     ASSERT_TRUE(WindowOpeners::open("FRMSTOCK"));
     ReportWindow* w = report("FRMSTOCK");
     ASSERT_NE(w, nullptr);
@@ -606,8 +597,8 @@ TEST(SerialWindows, AReturnedSerialKeepsItsSale)
     StockReportOptionsWindow* options =
         StockReportOptionsWindow::open(dialogs::StockScope::Product);
     test::waitActive(options);
-    options->namePick()->setText(QStringLiteral("Pen"));
-    options->findChild<QLineEdit*>(QStringLiteral("TXT_ST_ZERO"))->setText(QStringLiteral("Y"));
+    options->controls().names.setText(QStringLiteral("Pen"));
+    options->controls().zero.setText(QStringLiteral("Y"));
     ASSERT_TRUE(WindowOpeners::open("FRMSTOCK_SL"));
     ReportWindow* list = report("FRMSTOCK_SL");
     ASSERT_NE(list, nullptr);

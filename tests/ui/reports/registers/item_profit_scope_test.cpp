@@ -80,7 +80,7 @@ TEST(ItemProfitScope, TheReportListsTheProductsTheStockOptionsChoose)
         if (c.scope) {
             StockReportOptionsWindow* options = StockReportOptionsWindow::open(*c.scope);
             waitActive(options);  // its return starts it afresh: the name is typed after
-            options->namePick()->setText(QString::fromLatin1(c.name));
+            options->controls().names.setText(QString::fromLatin1(c.name));
         }
         ReportWindow* w = nullptr;
         if (QLatin1String(c.window) == QLatin1String("FRMIT_PROF")) {
