@@ -216,6 +216,17 @@ LedgerOptionsWindow::Choice LedgerOptionsWindow::choice(Mode mode)
             kCalculations.first()};
 }
 
+LedgerOptionsWindow::Controls LedgerOptionsWindow::controls() const
+{
+    return {.account = *m_account,
+            .accounts = *m_pick,
+            .start = *m_start,
+            .end = *m_end,
+            .calculation = m_calculation,
+            .calculations = m_calculations,
+            .ok = *m_ok};
+}
+
 LedgerOptionsWindow::Choice LedgerOptionsWindow::current() const
 {
     return {m_account->text(), m_start->dateText(), m_end->dateText(),

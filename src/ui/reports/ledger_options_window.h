@@ -27,6 +27,17 @@ class LedgerOptionsWindow : public QWidget {
 public:
     enum class Mode { Report, Party };
 
+    // The window's controls, by what they hold.
+    struct Controls {
+        QLineEdit& account;         // TXTNAME
+        PickBox& accounts;          // its list, wlist
+        DateBox& start;             // txtdt1
+        DateBox& end;               // TXTDT2
+        QLineEdit* calculation;     // TXT_C_TY, the menu's options only
+        QListWidget* calculations;  // LIST_C, its list
+        QPushButton& ok;            // Command1 "OK"
+    };
+
     explicit LedgerOptionsWindow(Mode mode, std::optional<dialogs::ReportCaller> asked = {},
                                  QWidget* parent = nullptr);
 
@@ -47,6 +58,7 @@ public:
     };
     static Choice choice(Mode mode);
     Choice current() const;
+    Controls controls() const;
 
     void ok();
 

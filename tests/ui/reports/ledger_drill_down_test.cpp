@@ -160,7 +160,7 @@ TEST_F(LedgerDrillDown, EnterReadsTheRowsTypeAndNumberAndLeavesTheCursorOnTheNum
          [this] {
              auto* options = ui::LedgerOptionsWindow::open(ui::LedgerOptionsWindow::Mode::Party);
              activate(options);
-             QTest::keyClicks(options->findChild<QLineEdit*>("TXTNAME"), "Cash");
+             QTest::keyClicks(&options->controls().account, "Cash");
              options->ok();
          },
          QColor(125, 125, 255), Caller::Report},

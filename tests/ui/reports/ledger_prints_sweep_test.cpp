@@ -41,10 +41,10 @@ void chooseRavi()
     LedgerOptionsWindow* w = LedgerOptionsWindow::find(LedgerOptionsWindow::Mode::Report);
     ASSERT_NE(w, nullptr);
     waitActive(w);
-    w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"))->setFocus();
+    w->controls().account.setFocus();
     type(QStringLiteral("Ravi"));
     press(Qt::Key_Return);
-    w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    w->controls().ok.click();
 }
 
 // The line of LEDGER.txt holding `text`, its fields between the frame's bars, trimmed.
@@ -119,8 +119,7 @@ TEST(LedgerPrintsSweep, ThePartyLedgerOfTheSalePrintsEachAmountAsTheAccountLedge
     Books books;
     auto* options = LedgerOptionsWindow::open(LedgerOptionsWindow::Mode::Party);
     waitActive(options);
-    QTest::keyClicks(options->findChild<QLineEdit*>(QStringLiteral("TXTNAME")),
-                     QStringLiteral("Ravi Traders"));
+    QTest::keyClicks(&options->controls().account, QStringLiteral("Ravi Traders"));
     options->ok();
     QCoreApplication::processEvents();
     expectRavisLedgerPrintout("FRMOLED_BL");

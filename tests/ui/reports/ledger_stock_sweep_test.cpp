@@ -13,7 +13,9 @@
 #include "support/working_books.h"
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/dialogs/stock_status_chooser.h"
+#include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
 #include "ui/kit/report_grid.h"
 #include "ui/kit/twips.h"
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -44,25 +47,23 @@ QString rgb(const QColor& c)
     return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
-void keyIn(QWidget* window, const char* control, Qt::Key k)
+void keyIn(QWidget* control, Qt::Key k)
 {
-    auto* w = window->findChild<QWidget*>(QString::fromLatin1(control));
-    ASSERT_NE(w, nullptr) << control;
-    w->setFocus();
-    QTest::keyClick(w, k);
+    ASSERT_NE(control, nullptr);
+    control->setFocus();
+    QTest::keyClick(control, k);
 }
 
-void typeIn(QWidget* window, const char* control, const char* typed)
+void typeIn(QWidget* control, const char* typed)
 {
-    auto* w = window->findChild<QWidget*>(QString::fromLatin1(control));
-    ASSERT_NE(w, nullptr) << control;
-    w->setFocus();
-    QTest::keyClicks(w, QString::fromLatin1(typed));
+    ASSERT_NE(control, nullptr);
+    control->setFocus();
+    QTest::keyClicks(control, QString::fromLatin1(typed));
 }
 
-ui::PickList* accounts(QWidget* window)
+ui::PickList* accounts(const ui::LedgerOptionsWindow* window)
 {
-    return window->findChild<ui::PickList*>(QStringLiteral("wlist"));
+    return window->controls().accounts.list();
 }
 
 // One action of the options window and what it leaves: the controls, the focus, the list's
@@ -70,13 +71,13 @@ ui::PickList* accounts(QWidget* window)
 // file's own accounts put there).
 struct OptionsStep {
     const char* action;
-    std::function<void(QWidget*)> act;
+    std::function<void(ui::LedgerOptionsWindow*)> act;
     std::vector<Shows> shows;
     const char* focus = nullptr;
     const char* current = nullptr;
 };
 
-void expectOptionsStep(QWidget* w, const OptionsStep& step)
+void expectOptionsStep(ui::LedgerOptionsWindow* w, const OptionsStep& step)
 {
     SCOPED_TRACE(step.action);
     if (step.act)
@@ -122,24 +123,21 @@ TEST(LedgerOptionsSweep, TheOptionsControlsAfterTheLoadTheAccountKeysAndAnEmptyD
         ReportCaller report;
         std::vector<OptionsStep> steps;
     };
-    const auto selected = [](QWidget* w) {
-        ui::PickList* list = accounts(w);
-        return list ? list->currentText() : QString();
-    };
+    const auto selected = [](ui::LedgerOptionsWindow* w) { return accounts(w)->currentText(); };
     const std::vector<Run> runs = {
         {"the ledger with items",
          ReportCaller::LedgerWithItems,
          {{"the load", {}, optionsAtLoad()},
           {"Enter in the empty account box",
-           [](QWidget* w) { keyIn(w, "TXTNAME", Qt::Key_Return); },
+           [](ui::LedgerOptionsWindow* w) { keyIn(&w->controls().account, Qt::Key_Return); },
            {{"TXTNAME", ""}, {"wlist", nullptr, kOn, kShown}},
            "TXTNAME",
            "first"},
           {"a second Enter takes the first entry",
-           [selected](QWidget* w) {
+           [selected](ui::LedgerOptionsWindow* w) {
                const QString first = selected(w);
-               keyIn(w, "TXTNAME", Qt::Key_Return);
-               EXPECT_EQ(w->findChild<QLineEdit*>("TXTNAME")->text(), first);
+               keyIn(&w->controls().account, Qt::Key_Return);
+               EXPECT_EQ(w->controls().account.text(), first);
            },
            {{"wlist", nullptr, kOn, kHidden}, {"txtdt1", "01/04/2024"}},
            "txtdt1"}}},
@@ -147,31 +145,31 @@ TEST(LedgerOptionsSweep, TheOptionsControlsAfterTheLoadTheAccountKeysAndAnEmptyD
          ReportCaller::AccountLedger,
          {{"the load", {}, optionsAtLoad()},
           {"\"rav\" typed",
-           [](QWidget* w) { typeIn(w, "TXTNAME", "rav"); },
+           [](ui::LedgerOptionsWindow* w) { typeIn(&w->controls().account, "rav"); },
            {{"TXTNAME", "rav"}, {"wlist", nullptr, kOn, kShown}},
            "TXTNAME",
            "Ravi Traders"},
           {"a further \"q\" no name holds",
-           [](QWidget* w) { typeIn(w, "TXTNAME", "q"); },
+           [](ui::LedgerOptionsWindow* w) { typeIn(&w->controls().account, "q"); },
            {{"TXTNAME", "rav"}, {"wlist", nullptr, kOn, kShown}},
            "TXTNAME",
            "Ravi Traders"},
           {"Enter on the typed name",
-           [](QWidget* w) { keyIn(w, "TXTNAME", Qt::Key_Return); },
+           [](ui::LedgerOptionsWindow* w) { keyIn(&w->controls().account, Qt::Key_Return); },
            {{"TXTNAME", "Ravi Traders"}, {"wlist", nullptr, kOn, kHidden}},
            "txtdt1"},
           {"OK with the start date emptied",
-           [](QWidget* w) {
-               w->findChild<ui::DateBox*>("txtdt1")->clear();
-               static_cast<ui::LedgerOptionsWindow*>(w)->ok();
+           [](ui::LedgerOptionsWindow* w) {
+               w->controls().start.clear();
+               w->ok();
            },
            {{"TXTNAME", "Ravi Traders"}},
            "txtdt1"},
           {"OK with the end date emptied",
-           [](QWidget* w) {
-               w->findChild<ui::DateBox*>("txtdt1")->setDateText(QStringLiteral("01/04/2024"));
-               w->findChild<ui::DateBox*>("TXTDT2")->clear();
-               static_cast<ui::LedgerOptionsWindow*>(w)->ok();
+           [](ui::LedgerOptionsWindow* w) {
+               w->controls().start.setDateText(QStringLiteral("01/04/2024"));
+               w->controls().end.clear();
+               w->ok();
            },
            {},
            "TXTDT2"}}},
@@ -213,8 +211,8 @@ TEST(LedgerOptionsSweep, TheAccountBoxIsRedWhileItHoldsTheFocus)
     ui::LedgerOptionsWindow* w =
         ui::LedgerOptionsWindow::open(Mode::Report, ReportCaller::LedgerWithItems);
     waitActive(w);
-    auto* box = w->findChild<QLineEdit*>("TXTNAME");
-    ASSERT_NE(box, nullptr);
+    QLineEdit* box = &w->controls().account;
+    QWidget* start = &w->controls().start;
     struct Case {
         const char* action;
         std::function<void()> act;
@@ -223,19 +221,18 @@ TEST(LedgerOptionsSweep, TheAccountBoxIsRedWhileItHoldsTheFocus)
     const Case cases[] = {
         {"the focus put in",
          [&] {
-             w->findChild<QWidget*>("txtdt1")->setFocus();
+             start->setFocus();
              box->setFocus();
          },
          ui::kFocusColour},
         {"\"rav\" typed", [&] { QTest::keyClicks(box, "rav"); }, Qt::white},
         {"the focus taken back",
          [&] {
-             w->findChild<QWidget*>("txtdt1")->setFocus();
+             start->setFocus();
              box->setFocus();
          },
          ui::kFocusColour},
-        {"the focus gone to the start date", [&] { w->findChild<QWidget*>("txtdt1")->setFocus(); },
-         Qt::white},
+        {"the focus gone to the start date", [&] { start->setFocus(); }, Qt::white},
     };
     for (const Case& c : cases) {
         c.act();
@@ -403,8 +400,8 @@ TEST(LedgerStockGridSweep, TheLedgerWithItemsAfterTheOptionsOkAndAReturn)
     ui::LedgerOptionsWindow* options =
         ui::LedgerOptionsWindow::open(Mode::Report, ReportCaller::LedgerWithItems);
     waitActive(options);
-    typeIn(options, "TXTNAME", "Ravi");
-    keyIn(options, "TXTNAME", Qt::Key_Return);
+    typeIn(&options->controls().account, "Ravi");
+    keyIn(&options->controls().account, Qt::Key_Return);
     options->ok();
     const GridShows g{
         "FRMLEDGER",
@@ -428,8 +425,8 @@ TEST(LedgerStockGridSweep, TheSerialFinderEnterOnNothingTypedGoesToQuit)
     ASSERT_NE(w, nullptr);
     waitActive(w);
     for (const char* typed : {"", "   "}) {
-        typeIn(w, "TXT_SL", typed);
-        keyIn(w, "TXT_SL", Qt::Key_Return);
+        typeIn(w->box(QStringLiteral("TXT_SL")), typed);
+        keyIn(w->box(QStringLiteral("TXT_SL")), Qt::Key_Return);
         EXPECT_EQ(focusedName(), QStringLiteral("CMD_QUIT")) << '"' << typed << '"';
         EXPECT_TRUE(shop.messages->texts().isEmpty()) << "no lookup runs";
     }
@@ -437,11 +434,12 @@ TEST(LedgerStockGridSweep, TheSerialFinderEnterOnNothingTypedGoesToQuit)
 
 namespace {
 
+enum class DateBoxOf { Start, End };
+
 // A date box's Enter with `text` in it, or Tab or Shift+Tab from it.
-void keyOnDate(QWidget* w, const char* box, const char* text, Qt::Key k)
+void keyOnDate(const ui::LedgerOptionsWindow* w, DateBoxOf box, const char* text, Qt::Key k)
 {
-    auto* b = w->findChild<ui::DateBox*>(QString::fromLatin1(box));
-    ASSERT_NE(b, nullptr) << box;
+    ui::DateBox* b = box == DateBoxOf::Start ? &w->controls().start : &w->controls().end;
     b->setFocus();
     if (text)
         b->setDateText(QString::fromLatin1(text));
@@ -456,7 +454,7 @@ void keyOnDate(QWidget* w, const char* box, const char* text, Qt::Key k)
 TEST(LedgerOptionsSweep, TheDateBoxesTabAndEnterInBothOptionsWindows)
 {
     struct Row {
-        const char* box;
+        DateBoxOf box;
         const char* text;  // nullptr: the box as it loads
         Qt::Key key;
         const char* focus;
@@ -468,18 +466,19 @@ TEST(LedgerOptionsSweep, TheDateBoxesTabAndEnterInBothOptionsWindows)
     };
     for (const Window& win : {Window{Mode::Report, "TXT_C_TY"}, Window{Mode::Party, "Command1"}}) {
         const std::vector<Row> rows = {
-            {"txtdt1", nullptr, Qt::Key_Tab, "TXTDT2", nullptr},
-            {"TXTDT2", nullptr, Qt::Key_Backtab, "txtdt1", nullptr},
-            {"txtdt1", "  /  /    ", Qt::Key_Return, "txtdt1", "DATE IS NOT VALIED"},
-            {"txtdt1", "31/03/2024", Qt::Key_Return, "txtdt1", "DATE MUST BE"},
-            {"txtdt1", "01/04/2024", Qt::Key_Return, "TXTDT2", nullptr},
-            {"TXTDT2", "01/04/2025", Qt::Key_Return, "TXTDT2", "DATE MUST BE"},
-            {"TXTDT2", "31/03/2025", Qt::Key_Return, win.afterEnd, nullptr},
+            {DateBoxOf::Start, nullptr, Qt::Key_Tab, "TXTDT2", nullptr},
+            {DateBoxOf::End, nullptr, Qt::Key_Backtab, "txtdt1", nullptr},
+            {DateBoxOf::Start, "  /  /    ", Qt::Key_Return, "txtdt1", "DATE IS NOT VALIED"},
+            {DateBoxOf::Start, "31/03/2024", Qt::Key_Return, "txtdt1", "DATE MUST BE"},
+            {DateBoxOf::Start, "01/04/2024", Qt::Key_Return, "TXTDT2", nullptr},
+            {DateBoxOf::End, "01/04/2025", Qt::Key_Return, "TXTDT2", "DATE MUST BE"},
+            {DateBoxOf::End, "31/03/2025", Qt::Key_Return, win.afterEnd, nullptr},
         };
         for (const Row& r : rows) {
             SCOPED_TRACE(testing::Message()
                          << ui::LedgerOptionsWindow::windowName(win.mode).toStdString() << ": "
-                         << r.box << " " << (r.text ? r.text : "as loaded") << " key " << r.key);
+                         << (r.box == DateBoxOf::Start ? "txtdt1" : "TXTDT2") << " "
+                         << (r.text ? r.text : "as loaded") << " key " << r.key);
             LedgerBooks books;
             ui::LedgerOptionsWindow* w = ui::LedgerOptionsWindow::open(
                 win.mode, win.mode == Mode::Report ? std::optional(ReportCaller::AccountLedger)
@@ -549,26 +548,27 @@ TEST(StockOptionsSweep, EachScopesAnswersAfterItsActivationItsKeysAndItsOk)
         for (const Shows& row : fresh)
             expectShows(w, "the activation", {row});
 
+        const ui::StockReportOptionsWindow::Controls c = w->controls();
         struct Key {
-            const char* box;
+            QWidget* box;
             Qt::Key key;
             const char* focus;
         };
         for (const Key& k :
-             {Key{"TXT_ST_ZERO", Qt::Key_Return, "TXTUN"},
-              Key{"TXT_ST_ZERO", Qt::Key_Down, "TXTUN"}, Key{"TXTUN", Qt::Key_Return, "TXTSTV"},
-              Key{"TXTSTV", Qt::Key_Return, "txt_pd_ty"},
-              Key{"txt_pd_ty", Qt::Key_Return, "Command1"}}) {
-            keyIn(w, k.box, k.key);
+             {Key{&c.zero, Qt::Key_Return, "TXTUN"}, Key{&c.zero, Qt::Key_Down, "TXTUN"},
+              Key{&c.unit, Qt::Key_Return, "TXTSTV"}, Key{&c.value, Qt::Key_Return, "txt_pd_ty"},
+              Key{&c.stockOnly, Qt::Key_Return, "Command1"}}) {
+            keyIn(k.box, k.key);
             QApplication::processEvents();
-            EXPECT_EQ(focusedName(), QString::fromLatin1(k.focus)) << k.box << " key " << k.key;
+            EXPECT_EQ(focusedName(), QString::fromLatin1(k.focus))
+                << k.box->objectName().toStdString() << " key " << k.key;
         }
 
         // Answers changed, then OK by a click: the value answer "y" shows the stock with price;
         // else the group and brand scopes the statement and the others the stock kind chooser.
-        w->findChild<QLineEdit*>("TXT_ST_ZERO")->setText("Y");
-        w->findChild<QLineEdit*>("TXTSTV")->setText("y");
-        QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        c.zero.setText("Y");
+        c.value.setText("y");
+        QTest::mouseClick(&c.ok, Qt::LeftButton);
         EXPECT_NE(shownWindow("FRMSTOCKV"), nullptr) << "OK with the value answer y";
         {
             QWidget elsewhere;
@@ -579,7 +579,7 @@ TEST(StockOptionsSweep, EachScopesAnswersAfterItsActivationItsKeysAndItsOk)
         }
         for (const Shows& row : fresh)
             expectShows(w, "a return from the report", {row});
-        QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(&c.ok, Qt::LeftButton);
         const bool statement =
             s.scope == dialogs::StockScope::Group || s.scope == dialogs::StockScope::Brand;
         EXPECT_NE(shownWindow(statement ? "FRMSTOCK" : "FRMCNBT"), nullptr) << "OK with N";
@@ -589,8 +589,8 @@ TEST(StockOptionsSweep, EachScopesAnswersAfterItsActivationItsKeysAndItsOk)
                 r->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         waitActive(w);
-        w->findChild<QLineEdit*>("TXTSTV")->setText("Y");
-        keyIn(w, "Command1", Qt::Key_Return);
+        c.value.setText("Y");
+        keyIn(&c.ok, Qt::Key_Return);
         EXPECT_NE(shownWindow("FRMSTOCK"), nullptr) << "Enter on OK";
         EXPECT_EQ(shownWindow("FRMSTOCKV"), nullptr) << "Enter on OK";
         closeWindows();
@@ -627,10 +627,11 @@ TEST(LedgerOptionsSweep, ThePartyLedgerOptionsTabOrderAndLoad)
         EXPECT_TRUE(!c || !c->isVisibleTo(w)) << absent << " on show";
     }
     // A name matched from its start: "bank" begins no name, so it is dropped.
-    typeIn(w, "TXTNAME", "bank");
-    EXPECT_EQ(w->findChild<QLineEdit*>("TXTNAME")->text(), QString()) << "nothing begins with bank";
-    typeIn(w, "TXTNAME", "ra");
-    EXPECT_EQ(w->findChild<QLineEdit*>("TXTNAME")->text(), QStringLiteral("ra"));
+    QLineEdit* account = &w->controls().account;
+    typeIn(account, "bank");
+    EXPECT_EQ(account->text(), QString()) << "nothing begins with bank";
+    typeIn(account, "ra");
+    EXPECT_EQ(account->text(), QStringLiteral("ra"));
     EXPECT_EQ(accounts(w)->currentText(), QStringLiteral("Ravi Traders"));
     // While the list shows, Tab goes from the box into it and on to OK.
     expectShows(w, "\"ra\" typed", {{"wlist", nullptr, kOn, kShown}});
@@ -657,7 +658,7 @@ TEST(LedgerOptionsSweep, TheMenusLedgerOptionsAccountListOnShowIsATabStop)
         ui::LedgerOptionsWindow::open(Mode::Report, ReportCaller::AccountLedger);
     ASSERT_NE(w, nullptr);
     waitActive(w);
-    typeIn(w, "TXTNAME", "rav");
+    typeIn(&w->controls().account, "rav");
     expectShows(w, "\"rav\" typed", {{"wlist", nullptr, kOn, kShown}});
     const TabStep steps[] = {{"TXTNAME", "wlist", nullptr}, {"wlist", "txtdt1", "TXTNAME"}};
     for (const TabStep& s : steps) {

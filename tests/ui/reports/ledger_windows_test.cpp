@@ -19,6 +19,8 @@
 #include "ui/kit/document_openers.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/pick_list.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
@@ -56,15 +58,9 @@ LedgerOptionsWindow* accountLedgerOptions()
     return options();
 }
 
-template <class T = QLineEdit>
-T* child(QWidget* w, const char* name)
-{
-    return w->findChild<T*>(QString::fromLatin1(name));
-}
-
 void chooseAccount(LedgerOptionsWindow* w, const char* typed)
 {
-    child(w, "TXTNAME")->setFocus();
+    w->controls().account.setFocus();
     type(QString::fromLatin1(typed));
     press(Qt::Key_Return);
 }
@@ -89,13 +85,13 @@ TEST(AccountLedgerWindow, TheMenusLedgerShowsTheChosenAccountsStatement)
     ASSERT_EQ(runCommand("rptled"), CommandResult::Opened);
     LedgerOptionsWindow* w = options();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(child<DateBox>(w, "txtdt1")->dateText(), "01/04/2024");
-    EXPECT_EQ(child<DateBox>(w, "TXTDT2")->dateText(), "31/03/2025");
-    EXPECT_EQ(child(w, "TXT_C_TY")->text(), "BOTH");
+    EXPECT_EQ(w->controls().start.dateText(), "01/04/2024");
+    EXPECT_EQ(w->controls().end.dateText(), "31/03/2025");
+    EXPECT_EQ(w->controls().calculation->text(), "BOTH");
     chooseAccount(w, "avi t");
-    EXPECT_EQ(child(w, "TXTNAME")->text(), "Ravi Traders");
-    EXPECT_EQ(focused(), child<DateBox>(w, "txtdt1"));
-    child<QPushButton>(w, "Command1")->click();
+    EXPECT_EQ(w->controls().account.text(), "Ravi Traders");
+    EXPECT_EQ(focused(), &w->controls().start);
+    w->controls().ok.click();
 
     ReportWindow* ledger = report("FRMOLED");
     ASSERT_NE(ledger, nullptr);
@@ -119,7 +115,7 @@ TEST(AccountLedgerWindow, EnterOpensTheRowsDocumentAndRowsWithoutOneOpenNothing)
     Books books;
     LedgerOptionsWindow* w = accountLedgerOptions();
     chooseAccount(w, "Ravi");
-    child<QPushButton>(w, "Command1")->click();
+    w->controls().ok.click();
     ReportWindow* ledger = report("FRMOLED");
     ASSERT_NE(ledger, nullptr);
 
@@ -149,7 +145,7 @@ TEST(AccountLedgerWindow, ReturningToItShowsThePostingsAsTheyNowStand)
     Books books;
     LedgerOptionsWindow* w = accountLedgerOptions();
     chooseAccount(w, "Ravi");
-    child<QPushButton>(w, "Command1")->click();
+    w->controls().ok.click();
     ReportWindow* ledger = report("FRMOLED");
     ASSERT_NE(ledger, nullptr);
     waitActive(ledger);
@@ -165,8 +161,8 @@ TEST(LedgerOptionsWindow, OkChecksThePeriodBeforeAnyLedgerOpens)
 {
     Books books;
     LedgerOptionsWindow* w = accountLedgerOptions();
-    auto* start = child<DateBox>(w, "txtdt1");
-    auto* end = child<DateBox>(w, "TXTDT2");
+    auto* start = &w->controls().start;
+    auto* end = &w->controls().end;
     struct Case {
         const char* start;
         const char* end;
@@ -181,7 +177,7 @@ TEST(LedgerOptionsWindow, OkChecksThePeriodBeforeAnyLedgerOpens)
         end->clearDate();
         start->setDateText(c.start);
         end->setDateText(c.end);
-        child<QPushButton>(w, "Command1")->click();
+        w->controls().ok.click();
         EXPECT_EQ(books.messages->texts(), QStringList({c.message})) << c.start << " " << c.end;
         EXPECT_EQ(ReportWindow::find("FRMOLED"), nullptr);
     }
@@ -191,8 +187,8 @@ TEST(LedgerOptionsWindow, EnterInADateBoxAcceptsOnlyTheWorkingYear)
 {
     Books books;
     LedgerOptionsWindow* w = accountLedgerOptions();
-    auto* start = child<DateBox>(w, "txtdt1");
-    auto* end = child<DateBox>(w, "TXTDT2");
+    auto* start = &w->controls().start;
+    auto* end = &w->controls().end;
     struct Case {
         DateBox* box;
         const char* text;
@@ -203,7 +199,7 @@ TEST(LedgerOptionsWindow, EnterInADateBoxAcceptsOnlyTheWorkingYear)
                           Case{start, "31/03/2024", "DATE MUST BE01/04/2024 AND 31/03/2025", start},
                           Case{start, "01/04/2024", nullptr, end},
                           Case{end, "01/04/2025", "DATE MUST BE01/04/2024 AND 31/03/2025", end},
-                          Case{end, "31/03/2025", nullptr, child(w, "TXT_C_TY")}}) {
+                          Case{end, "31/03/2025", nullptr, w->controls().calculation}}) {
         books.messages->clear();
         c.box->clearDate();
         c.box->setDateText(c.text);
@@ -228,14 +224,14 @@ TEST(LedgerOptionsWindow, TabTakesItsOwnWayAndDownLeavesAHiddenListHidden)
           Case{LedgerOptionsWindow::Mode::Party, {"Command1", "txtdt1", "TXTDT2", "TXTNAME"}}}) {
         LedgerOptionsWindow* w = LedgerOptionsWindow::open(c.mode);
         waitActive(w);
-        auto* list = child<QAbstractItemView>(w, "wlist");
+        auto* list = w->controls().accounts.list();
         const QString name = LedgerOptionsWindow::windowName(c.mode);
-        ASSERT_EQ(focused(), child(w, "TXTNAME")) << name.toStdString();
+        ASSERT_EQ(focused(), &w->controls().account) << name.toStdString();
         // Before any key matched, Down takes the second entry; the hidden list stays hidden.
         QTest::keyClick(focused(), Qt::Key_Down);
         EXPECT_EQ(highlightedRow(list), 1) << name.toStdString();
         EXPECT_FALSE(list->isVisible()) << name.toStdString();
-        EXPECT_EQ(focused(), child(w, "TXTNAME")) << name.toStdString();
+        EXPECT_EQ(focused(), &w->controls().account) << name.toStdString();
         for (const char* next : c.tabs) {
             QTest::keyClick(focused(), Qt::Key_Tab);
             EXPECT_EQ(focused()->objectName(), next) << name.toStdString();
@@ -255,7 +251,7 @@ TEST(AccountLedgerWindow, AFailedStatementIsToldOverAnEmptyGrid)
     LedgerOptionsWindow* w = accountLedgerOptions();
     chooseAccount(w, "Ravi");
     books.file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("LEDGER")));
-    child<QPushButton>(w, "Command1")->click();
+    w->controls().ok.click();
     ReportWindow* ledger = report("FRMOLED");
     ASSERT_NE(ledger, nullptr);
     ASSERT_EQ(books.messages->texts().size(), 1);
@@ -270,11 +266,11 @@ TEST(AccountLedgerWindow, PrintWritesLedgerTxtFromTheStatementAndShowsIt)
     Books books;
     LedgerOptionsWindow* w = accountLedgerOptions();
     chooseAccount(w, "Ravi");
-    child<QPushButton>(w, "Command1")->click();
+    w->controls().ok.click();
     ReportWindow* ledger = report("FRMOLED");
     ASSERT_NE(ledger, nullptr);
     // Boxes changed after the fill do not reach the printout.
-    child<DateBox>(w, "txtdt1")->setDateText("05/04/2024");
+    w->controls().start.setDateText("05/04/2024");
     ledger->button("Command1")->click();
     QFile file(exchange::ledgerTextPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -294,7 +290,7 @@ TEST(AccountLedgerWindow, ExportPlacesTheCompanyAndAccountAndCopiesDownToEnd)
     test::OpenedExports exports;
     LedgerOptionsWindow* w = accountLedgerOptions();
     chooseAccount(w, "Ravi");
-    child<QPushButton>(w, "Command1")->click();
+    w->controls().ok.click();
     ReportWindow* ledger = report("FRMOLED");
     ASSERT_NE(ledger, nullptr);
     EXPECT_EQ(ledger->button("Command3")->text(), "EXPORT TO EXCEL");
@@ -327,9 +323,9 @@ TEST(PartyLedgerWindow, OpensOnTheBillsCustomerAndEnterGoesBackToTheBill)
     LedgerOptionsWindow* w = options(LedgerOptionsWindow::Mode::Party);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), "FRMBL_RPL");
-    EXPECT_EQ(child(w, "TXT_C_TY"), nullptr) << "no calculation choice";
-    EXPECT_EQ(child(w, "TXTNAME")->text(), "Ravi Traders");
-    child<QPushButton>(w, "Command1")->click();
+    EXPECT_EQ(w->controls().calculation, nullptr) << "no calculation choice";
+    EXPECT_EQ(w->controls().account.text(), "Ravi Traders");
+    w->controls().ok.click();
     QCoreApplication::processEvents();
 
     ReportWindow* ledger = report("FRMOLED_BL");
@@ -380,7 +376,7 @@ TEST(LedgerWithItemsWindow, IsOfferedUnderUtilityAsTheLedgerIs)
     ASSERT_EQ(runCommand("ULEDI"), CommandResult::Opened);
     LedgerOptionsWindow* w = options();
     chooseAccount(w, "Ravi");
-    child<QPushButton>(w, "Command1")->click();
+    w->controls().ok.click();
     ReportWindow* items = report("FRMLEDGER");
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->windowTitle(), "LEDGER WITH  ITEM");
@@ -427,7 +423,7 @@ TEST(PartyLedgerWindow, TheSaleWindowsLedgerButtonOpensItsOptions)
     LedgerOptionsWindow* w = options(LedgerOptionsWindow::Mode::Party);
     ASSERT_NE(w, nullptr);
     chooseAccount(w, "Ravi");
-    child<QPushButton>(w, "Command1")->click();
+    w->controls().ok.click();
     ReportWindow* ledger = report("FRMOLED_BL");
     ASSERT_NE(ledger, nullptr);
     ledger->button("CMD_BILL")->click();

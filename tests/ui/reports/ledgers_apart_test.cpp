@@ -39,7 +39,7 @@ LedgerOptionsWindow* chosen(Mode mode, const char* typed,
 {
     LedgerOptionsWindow* w = LedgerOptionsWindow::open(mode, report);
     waitActive(w);
-    w->findChild<QLineEdit*>("TXTNAME")->setFocus();
+    w->controls().account.setFocus();
     type(QString::fromLatin1(typed));
     press(Qt::Key_Return);
     return w;
@@ -47,12 +47,12 @@ LedgerOptionsWindow* chosen(Mode mode, const char* typed,
 
 QLineEdit* accountBox(LedgerOptionsWindow* w)
 {
-    return w->findChild<QLineEdit*>("TXTNAME");
+    return &w->controls().account;
 }
 
 void ok(LedgerOptionsWindow* w)
 {
-    w->findChild<QPushButton*>("Command1")->click();
+    w->controls().ok.click();
     QCoreApplication::processEvents();
 }
 

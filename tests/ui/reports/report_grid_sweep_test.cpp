@@ -215,7 +215,7 @@ TEST(ReportGridSweep, EachLedgersCursorStaysOnTheDrilledCellThroughTheReturn)
          [] {
              auto* options = ui::LedgerOptionsWindow::open(ui::LedgerOptionsWindow::Mode::Party);
              waitActive(options);
-             QTest::keyClicks(options->findChild<QLineEdit*>("TXTNAME"), "Ravi Traders");
+             QTest::keyClicks(&options->controls().account, "Ravi Traders");
              options->ok();
          },
          2, kBlue, kWhite, ledgerWidths},

@@ -130,7 +130,7 @@ TEST(ReportStateSweep, EachBooksWindowsTotalsButtonsAndFocusAfterItsFillAndARetu
          [] {
              auto* options = ui::LedgerOptionsWindow::open(ui::LedgerOptionsWindow::Mode::Party);
              waitActive(options);
-             QTest::keyClicks(options->findChild<QLineEdit*>("TXTNAME"), "Ravi Traders");
+             QTest::keyClicks(&options->controls().account, "Ravi Traders");
              options->ok();
          },
          totalsAt(8700, 10200, {{"CMD_BILL", "GO TO BILL", 1}})},
