@@ -146,11 +146,11 @@ TEST(FailedWriteWindows, EachTellsTheFailuresTextWritesNothingAndDoesNotGoOn)
              fees = std::make_unique<ui::CourseFeeWindow>();
              fees->show();
              fees->recall(QStringLiteral("BCOM"), false);
-             ASSERT_EQ(fees->findChild<ui::Grid*>("MF2")->text(1, 1), "TUITION");
+             ASSERT_EQ(fees->controls().grid.text(1, 1), "TUITION");
          },
          [&] { fees->save(); },
          [&] {
-             return fees->findChild<ui::Grid*>("MF2")->text(1, 1).isEmpty()
+             return fees->controls().grid.text(1, 1).isEmpty()
                         ? QStringLiteral("cleared")
                         : QString();
          }},

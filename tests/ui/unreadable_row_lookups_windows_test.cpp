@@ -140,7 +140,7 @@ TEST(UnreadableRowLookUpWindows, EachTellsARowItCannotReadAndTakesNothingFromIt)
          [&] { section2 = std::make_unique<ui::ResultSection2Window>(); },
          // The area's name stays the window's own, never the stored one.
          [&] {
-             const QString name = boxIn(section2.get(), "TXTW1")->text();
+             const QString name = section2->box(QStringLiteral("TXTW1"))->text();
              return name == QLatin1String("ART") ? name : QString();
          }},
     };
@@ -163,8 +163,7 @@ TEST(UnreadableRowLookUpWindows, TheSecondSectionUnreadWritesNoDefaultsOverTheSt
     }
     ASSERT_EQ(messages->texts().size(), 1);
     const QStringList before = test::everyTableRows(file);
-    auto* update = section2->findChild<QPushButton*>("Command1");
-    ASSERT_NE(update, nullptr);
+    QPushButton* update = &section2->controls().update;
     EXPECT_FALSE(update->isEnabled());
     QTest::mouseClick(update, Qt::LeftButton);
     section2->updateDescription();
