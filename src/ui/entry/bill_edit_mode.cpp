@@ -71,7 +71,6 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
     // The mode asks its own save and print questions; the window deletes nothing.
     using entry::EntryField;
     DocumentFlow::Controls controls{*m_billNo, *m_date, *m_name, m_grid->grid(), m_footer.reprint};
-    controls.headerKeys = true;
     controls.header = {{m_code, EntryField::Code},
                        {m_name, EntryField::Party},
                        {m_address[0], EntryField::Addresses, 0},

@@ -2,14 +2,11 @@
 
 #include "engine/entry/doc_kinds.h"
 #include "print/fills/sale_bill_print.h"
-#include "ui/entry_parts/item_key_event.h"
+#include "ui/entry_parts/entry_key_route.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
-#include "ui/kit/focus_paint.h"
-#include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -32,30 +29,12 @@ CancellationHost::CancellationHost(QWidget* window, Boxes boxes, entry::Document
       m_store(&ui::currentBooks),
       m_flow(entry::kSaleCancellationChoices, nullptr, doc, *this, *this, m_store, *this)
 {
-    m_boxes.number.installEventFilter(this);
-    m_boxes.date.installEventFilter(this);
-}
-
-bool CancellationHost::eventFilter(QObject* watched, QEvent* event)
-{
-    if (!m_window->isVisible())
-        return false;
-    const bool number = watched == &m_boxes.number;
-    if (event->type() == QEvent::FocusOut) {
-        if (userMovedFocus(event))
-            m_flow.left(number ? EntryField::Number : EntryField::Date);
-        // The window saves nothing it shows: a date typed is no work to lose.
-        m_flow.entriesShown();
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const std::optional<entry::EntryKey> key = entryKeyOf(static_cast<QKeyEvent*>(event));
-    if (!key || !m_flow.key(number ? EntryField::Number : EntryField::Date, *key))
-        return false;
-    FocusPaint::paint(static_cast<QWidget*>(watched), Qt::white);
-    m_flow.entriesShown();
-    return true;
+    // The window saves nothing it shows: a date typed is no work to lose.
+    new EntryKeyRoute(window, EntryKeyRoute::doorsOf(m_flow, false),
+                      {{&m_boxes.number, EntryField::Number, 0, true},
+                       {&m_boxes.date, EntryField::Date, 0, true}},
+                      EntryKeyRoute::NumberLeft::AsTheFocusGoes,
+                      {.after = [this] { m_flow.entriesShown(); }});
 }
 
 QString CancellationHost::text(EntryField box) const

@@ -49,10 +49,6 @@ public:
     // Where the receipt goes; the program's preview unless a test says otherwise.
     void setPrintOutput(print::PrintOutput* output) { m_output = output; }
 
-protected:
-    // The number and date boxes' keys and leaving into the flow.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // entry::EntryHost
     QString text(entry::EntryField box) const override;

@@ -11,16 +11,13 @@
 #include "print/fills/invoice_style.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
-#include "ui/entry_parts/item_key_event.h"
+#include "ui/entry_parts/entry_key_route.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
-#include "ui/kit/focus_paint.h"
-#include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/year_follower.h"
 
 #include <QDate>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -49,12 +46,12 @@ DocumentFlow::DocumentFlow(QWidget* window, Controls controls, entry::Document& 
         m_store = std::make_unique<entry::KindEntryStore>(m_kind, &ui::currentBooks);
     m_flow = std::make_unique<entry::EntryFlow>(m_choices, m_edit ? nullptr : &m_kind, m_doc, *this,
                                                 *this, *m_store, *this);
-    if (m_controls.headerKeys) {
-        m_controls.number.installEventFilter(this);
-        m_controls.date.installEventFilter(this);
-        for (const Controls::HeaderBox& b : m_controls.header)
-            b.box->installEventFilter(this);
-    }
+    std::vector<EntryKeyRoute::Box> boxes{{&m_controls.number, EntryField::Number},
+                                          {&m_controls.date, EntryField::Date}};
+    for (const Controls::HeaderBox& b : m_controls.header)
+        boxes.push_back({b.box, b.field, b.line, b.box == m_controls.whitenedOnKeys});
+    new EntryKeyRoute(window, EntryKeyRoute::doorsOf(*m_flow, true), std::move(boxes),
+                      EntryKeyRoute::NumberLeft::AsTheFocusGoes);
     if (m_controls.reprint)
         connect(m_controls.reprint, &QPushButton::clicked, this, [this] { m_flow->reprint(); });
     if (m_controls.remove)
@@ -67,50 +64,6 @@ DocumentFlow::DocumentFlow(QWidget* window, Controls controls, entry::Document& 
 }
 
 DocumentFlow::~DocumentFlow() = default;
-
-bool DocumentFlow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (!m_window->isVisible())
-        return false;
-    // Leaving the number box by Tab or a click reads it, as Enter does, before the control
-    // clicked does its own work (REPRINT, DELETE) on what it names.
-    if (watched == &m_controls.number && event->type() == QEvent::FocusOut) {
-        if (userMovedFocus(event))
-            m_flow->left(EntryField::Number);
-        return false;
-    }
-    if (watched == &m_controls.date && event->type() == QEvent::FocusOut) {
-        m_flow->takeDate();
-        // Leaving the window for another, a message or a menu is not leaving the box.
-        if (userMovedFocus(event))
-            m_flow->left(EntryField::Date);
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const std::optional<entry::EntryKey> key = entryKeyOf(static_cast<QKeyEvent*>(event));
-    if (!key)
-        return false;
-    EntryField field = EntryField::None;
-    int line = 0;
-    if (watched == &m_controls.number) {
-        field = EntryField::Number;
-    } else if (watched == &m_controls.date) {
-        field = EntryField::Date;
-    } else {
-        for (const Controls::HeaderBox& b : m_controls.header) {
-            if (watched == b.box) {
-                field = b.field;
-                line = b.line;
-            }
-        }
-    }
-    if (field == EntryField::None || !m_flow->key(field, *key, line))
-        return false;
-    if (watched == m_controls.whitenedOnKeys)
-        FocusPaint::paint(m_controls.whitenedOnKeys, Qt::white);
-    return true;
-}
 
 // ---------------------------------------------------------------------------------------------
 // the window, as the flow sees it

@@ -63,10 +63,8 @@ public:
             QPushButton& clear;  // cmd_clear
         };
         std::optional<MessageBox> message = std::nullopt;
-        // The number and date boxes' keys and leaving go to the flow (else the window keeps
-        // them), with those of the header's other boxes: each by what it holds, the address
-        // lines each with its line.
-        bool headerKeys = false;
+        // The header's boxes beside the number and the date box whose keys go to the flow: each
+        // by what it holds, the address lines each with its line.
         struct HeaderBox {
             QWidget* box;
             entry::EntryField field;
@@ -120,10 +118,6 @@ public:
     // Where prints go; the program's printer and preview unless a test says otherwise.
     void setPrintOutput(print::PrintOutput* output) { m_output = output; }
     print::PrintOutput* printOutput() const { return m_output; }
-
-protected:
-    // The header's keys into the flow; the date box's leaving.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // entry::EntryHost

@@ -92,7 +92,6 @@ OneBoxWindow::OneBoxWindow(const entry::OneBoxFrame& frame, QWidget* parent)
     DocumentFlow::Controls controls{*m_billNo, *m_date, *m_name, *m_items, m_reprint, m_delete};
     if (m_message)
         controls.message.emplace(*m_message, *m_mobile, *m_send, *m_clearSms);
-    controls.headerKeys = true;
     controls.header = {{m_code, codeField()},
                        {m_type, EntryField::Type},
                        {m_name, EntryField::Party},

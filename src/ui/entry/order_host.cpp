@@ -1,16 +1,11 @@
 #include "ui/entry/order_host.h"
 
 #include "engine/entry/order_kind.h"
-#include "ui/entry_parts/item_key_event.h"
+#include "ui/entry_parts/entry_key_route.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
-#include "ui/kit/focus_paint.h"
-#include "ui/kit/keys.h"
-#include "ui/kit/leave_action.h"
 #include "ui/kit/messages.h"
 
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -34,38 +29,12 @@ OrderEntryHost::OrderEntryHost(QWidget* window, const entry::OrderKind& kind, bo
       m_boxes(boxes),
       m_side(std::move(side)),
       m_store(kind, &ui::currentBooks, cancels),
-      m_flow(choicesOf(kind), nullptr, order, *this, *this, m_store, *this)
+      m_flow(choicesOf(kind), nullptr, order, *this, *this, m_store, *this),
+      m_keys(new EntryKeyRoute(
+          window, EntryKeyRoute::doorsOf(m_flow, true),
+          {{&m_boxes.number, EntryField::Number}, {&m_boxes.date, EntryField::Date}},
+          EntryKeyRoute::NumberLeft::OnceTheMoveIsOver))
 {
-    m_boxes.number.installEventFilter(this);
-    m_boxes.date.installEventFilter(this);
-    // The user's own moves read the number once the move is over.
-    LeaveAction::install(&m_boxes.number, [this] { m_flow.left(EntryField::Number); });
-}
-
-bool OrderEntryHost::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool number = watched == &m_boxes.number;
-    if (event->type() == QEvent::FocusOut) {
-        if (!m_window->isVisible() || m_moving)
-            return false;
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool away = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-                          reason == Qt::MenuBarFocusReason;
-        if (number) {
-            // The program's own moves read it at once.
-            if (!userMovedFocus(event) && !away)
-                m_flow.left(EntryField::Number);
-        } else {
-            m_flow.takeDate();
-            if (userMovedFocus(event) && !away)
-                m_flow.left(EntryField::Date);
-        }
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress || !m_window->isVisible())
-        return false;
-    const std::optional<entry::EntryKey> key = entryKeyOf(static_cast<QKeyEvent*>(event));
-    return key && m_flow.key(number ? EntryField::Number : EntryField::Date, *key);
 }
 
 QString OrderEntryHost::text(EntryField box) const
@@ -101,7 +70,7 @@ void OrderEntryHost::setEnabled(EntryField box, bool enabled)
 void OrderEntryHost::focus(EntryField box, int)
 {
     // The flow's own move out of the number box reads nothing more.
-    m_moving = true;
+    const EntryKeyRoute::FlowMove moving(*m_keys);
     if (box == EntryField::Number) {
         if (m_boxes.number.isEnabled())
             m_boxes.number.setFocus(Qt::OtherFocusReason);
@@ -110,7 +79,6 @@ void OrderEntryHost::focus(EntryField box, int)
     } else {
         m_side.focus(box);
     }
-    m_moving = false;
 }
 
 void OrderEntryHost::focusBack(EntryField box)

@@ -18,6 +18,7 @@ struct OrderKind;
 namespace lekha::ui {
 
 class DateBox;
+class EntryKeyRoute;
 
 // The order, order cancel and claim windows as their flow (entry::OrderEntryFlow) sees them:
 // the number and date boxes and their keys, the window's drawing of a recalled order and its
@@ -49,10 +50,6 @@ public:
                    entry::Order& order, WindowSide side);
 
     entry::OrderEntryFlow& flow() { return m_flow; }
-
-protected:
-    // The number and date boxes' keys and leaving into the flow.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // entry::OrderEntryHost
@@ -87,9 +84,9 @@ private:
     QWidget* m_window;
     Boxes m_boxes;
     WindowSide m_side;
-    bool m_moving = false;
     entry::OrderEntryStore m_store;
     entry::OrderEntryFlow m_flow;
+    EntryKeyRoute* m_keys;
 };
 
 }  // namespace lekha::ui

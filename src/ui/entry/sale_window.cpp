@@ -87,7 +87,6 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
         m_reprint,
         m_delete,
         DocumentFlow::Controls::MessageBox{*m_message, *m_mobile, *m_send, *m_clearSms}};
-    controls.headerKeys = true;
     controls.header = {{m_orderNo, EntryField::Order},
                        {m_saleType, EntryField::Type},
                        {m_name, EntryField::Party},

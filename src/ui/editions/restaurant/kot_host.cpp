@@ -3,14 +3,11 @@
 #include "engine/editions/restaurant/restaurant_choices.h"
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/entry/document.h"
-#include "ui/entry_parts/item_key_event.h"
+#include "ui/entry_parts/entry_key_route.h"
 #include "ui/kit/current_books.h"
-#include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -33,8 +30,19 @@ KotHost::KotHost(QWidget* window, Boxes boxes, entry::Order& ticket, WindowSide 
       m_store(&ui::currentBooks),
       m_flow(restaurant::kKotChoices, nullptr, ticket, *this, *this, m_store, *this)
 {
-    m_boxes.number.installEventFilter(this);
-    m_boxes.date.installEventFilter(this);
+    EntryKeyRoute::Side around;
+    around.before = [this](EntryField box, const entry::EntryKey* key) {
+        if (box == EntryField::Number && (!key || key->kind == entry::EntryKey::Enter))
+            numberRead();
+    };
+    around.dateLeft = [this] {
+        // The date box's text read as a date is written back in the box's own form.
+        if (const auto d = restaurant::boxDate(m_boxes.date.text()))
+            m_boxes.date.setText(restaurant::boxDateText(*d));
+    };
+    new EntryKeyRoute(window, EntryKeyRoute::doorsOf(m_flow, false),
+                      {{&m_boxes.number, EntryField::Number}, {&m_boxes.date, EntryField::Date}},
+                      EntryKeyRoute::NumberLeft::AsTheFocusGoes, std::move(around));
 }
 
 void KotHost::numberRead()
@@ -42,35 +50,6 @@ void KotHost::numberRead()
     const qint64 number = entry::parseNumber(m_boxes.number.text());
     if (entry::validNumber(number))
         m_side.recalling(number);
-}
-
-bool KotHost::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool number = watched == &m_boxes.number;
-    if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-            return false;
-        if (!number) {
-            // The date box's text read as a date is written back in the box's own form.
-            if (const auto d = restaurant::boxDate(m_boxes.date.text()))
-                m_boxes.date.setText(restaurant::boxDateText(*d));
-        }
-        if (userMovedFocus(event)) {
-            if (number)
-                numberRead();
-            m_flow.left(number ? EntryField::Number : EntryField::Date);
-        }
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const std::optional<entry::EntryKey> key = entryKeyOf(static_cast<QKeyEvent*>(event));
-    if (!key)
-        return false;
-    if (number && key->kind == entry::EntryKey::Enter)
-        numberRead();
-    return m_flow.key(number ? EntryField::Number : EntryField::Date, *key);
 }
 
 QString KotHost::text(EntryField box) const

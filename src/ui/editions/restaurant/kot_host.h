@@ -47,10 +47,6 @@ public:
     entry::OrderEntryFlow& flow() { return m_flow; }
     const restaurant::KotEntryStore& store() const { return m_store; }
 
-protected:
-    // The number and date boxes' keys and leaving into the flow.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // entry::EntryHostOf<Order>
     QString text(entry::EntryField box) const override;

@@ -2,14 +2,11 @@
 
 #include "engine/editions/school/fee_bill_choices.h"
 #include "print/fills/sale_bill_print.h"
-#include "ui/entry_parts/item_key_event.h"
+#include "ui/entry_parts/entry_key_route.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
-#include "ui/kit/focus_paint.h"
-#include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -25,27 +22,12 @@ FeeBillHost::FeeBillHost(QWidget* window, Boxes boxes, entry::FeeBill& doc, Wind
       m_store(&ui::currentBooks),
       m_flow(school::kFeeBillChoices, nullptr, doc, *this, *this, m_store, *this)
 {
-    m_boxes.number.installEventFilter(this);
-    m_boxes.date.installEventFilter(this);
-}
-
-bool FeeBillHost::eventFilter(QObject* watched, QEvent* event)
-{
-    if (!m_window->isVisible())
-        return false;
-    const EntryField box = watched == &m_boxes.number ? EntryField::Number : EntryField::Date;
-    if (event->type() == QEvent::FocusOut) {
-        if (userMovedFocus(event))
-            flowOnScreen().left(box);
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const std::optional<entry::EntryKey> key = entryKeyOf(static_cast<QKeyEvent*>(event));
-    if (!key || !flowOnScreen().key(box, *key))
-        return false;
-    FocusPaint::paint(static_cast<QWidget*>(watched), Qt::white);
-    return true;
+    new EntryKeyRoute(
+        window, EntryKeyRoute::doorsOf(m_flow, false),
+        {{&m_boxes.number, EntryField::Number, 0, true},
+         {&m_boxes.date, EntryField::Date, 0, true}},
+        EntryKeyRoute::NumberLeft::AsTheFocusGoes,
+        {.before = [this](EntryField, const entry::EntryKey*) { m_side.takeScreen(); }});
 }
 
 QString FeeBillHost::text(EntryField box) const
