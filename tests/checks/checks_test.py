@@ -5,7 +5,7 @@ line and nothing else (the look-alikes planted beside them pass).
 
     checks_test.py CHECK [BUILD]
 
-CHECK is books, layers, test-writes, shared-state, read-errors, or kind-rows: the kinds' rows,
+CHECK is books, layers, test-writes, shared-state, read-errors, entry-keys, or kind-rows: the kinds' rows,
 a copy of a kind's file with a value left out compiled with the build's own command (BUILD, the
 build folder) without -Werror, so that it fails however the build treats warnings."""
 import json
@@ -183,6 +183,43 @@ def read_errors(tree):
     return expect_refused(tree, "check-read-errors")
 
 
+def entry_keys(tree):
+    tree.plant("src/ui/entry/sale_window.cpp", [
+        "bool a(QKeyEvent* k) { return k->key() == Qt::Key_Return; }",
+        "bool b(QKeyEvent* k) { return k->key() == Qt::Key_Enter; }",
+        "bool c(QKeyEvent* k) { return k->key() == Qt::Key_Escape; }",
+        "bool d(QEvent* e) { return isEnterPress(e) || isEscapePress(e); }",
+    ])
+    tree.plant("src/ui/editions/restaurant/kot_window.cpp",
+               ["bool e(QKeyEvent* k) { return isEnterKey(k); }"])
+    tree.plant("src/ui/editions/school/fee_bill_host.cpp", ["    case Qt::Key_Escape:"])
+    tree.plant("src/ui/entry/order_window.h",
+               ["    bool f(QKeyEvent* k) { return m_staff && isEnterKey(k); }"])
+    tree.plant("src/ui/entry/sale_window.cpp", [
+        "// Qt::Key_Escape in a comment",
+        'const char* g = "Qt::Key_Enter";',
+        "bool h(QKeyEvent* k) { return k->key() == Qt::Key_Up; }",
+        "bool i(QKeyEvent* k) { return k->key() == Qt::Key_EscapeX; }",
+        "bool j(QKeyEvent* k) { return isEntryKey(k, entry::EntryKey::Escape); }",
+    ], refused=False)
+    tree.plant("src/ui/entry/item_grid.cpp",
+               ["bool l(QKeyEvent* k) { return k->key() == Qt::Key_Return; }"], refused=False)
+    tree.plant("src/ui/entry_parts/item_key_event.cpp",
+               ["bool m(QKeyEvent* k) { return k->key() == Qt::Key_Escape; }"], refused=False)
+    tree.plant("src/ui/vouchers/voucher_window.cpp",
+               ["bool n(QKeyEvent* k) { return k->key() == Qt::Key_Escape; }"], refused=False)
+    # A file allowed that handles neither key: its entry allows nothing, and is named.
+    check = tree.root / "scripts/check-entry-keys"
+    check.write_text(check.read_text(encoding="utf-8").replace(
+        "ALLOWED = [\n", 'ALLOWED = [\n    ("src/ui/entry/sale_window.h", "no key of its own"),\n', 1),
+        encoding="utf-8")
+    problems = expect_refused(tree, "check-entry-keys")
+    out = tree.run("check-entry-keys")[1]
+    if "the entry for src/ui/entry/sale_window.h (no key of its own) allows nothing" not in out:
+        problems.append(f"check-entry-keys does not name the entry that allows nothing:\n{out}")
+    return problems
+
+
 # A value left out of a row of each kind of kind: (file, the line it is on, the member named).
 KIND_ROWS = [
     ("src/engine/entry/doc_kind_sale.cpp", "    .unprefixed = false,", "DocKind::unprefixed"),
@@ -240,6 +277,7 @@ CHECKS = {
     "test-writes": (test_writes, ["scripts", "tests"]),
     "shared-state": (shared_state, ["scripts", "src", "tests", "bench"]),
     "read-errors": (read_errors, ["scripts", "src"]),
+    "entry-keys": (entry_keys, ["scripts", "src"]),
 }
 
 

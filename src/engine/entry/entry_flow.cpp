@@ -8,6 +8,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/entry_flow_doc.h"
 #include "engine/entry/header_flow.h"
+#include "engine/entry/order_to_bill.h"
 
 #include <algorithm>
 
@@ -518,6 +519,34 @@ bool EntryFlowOf<Doc>::quit()
     // The window stays as it was: its number box, typed over, names no other stored document.
     nameShownAgain();
     return false;
+}
+
+template <class Doc>
+OrderTaken EntryFlowOf<Doc>::takeOrder(const QString& typed) requires std::same_as<Doc, Document>
+{
+    // Only a trading kind's own window has an order box.
+    if (!m_ownKind)
+        return {};
+    const OrderLoad order =
+        loadOrder(m_store.books(), typed, *m_ownKind, m_doc.header.saleType, settings().D_TAX_AFD);
+    // A bill is linked to an order only while the order box names one it took.
+    m_doc.header.fromOrder = false;
+    switch (order.status) {
+        case OrderLoad::NoNumber:
+            return {OrderTaken::ToParty};
+        case OrderLoad::Billed:
+        case OrderLoad::Unreadable:
+            m_questions.tell(order.message);
+            return {};
+        case OrderLoad::NotFound:
+            m_questions.tell(order.message);
+            break;
+        case OrderLoad::Loaded:
+            entry::takeOrder(m_doc, order);
+            break;
+    }
+    m_host.showDocument(false);
+    return {OrderTaken::ToItems, order.status == OrderLoad::Loaded ? int(order.lines.size()) : 0};
 }
 
 template class EntryFlowOf<Document>;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <concepts>
 #include <optional>
 #include <span>
 
@@ -57,6 +58,14 @@ public:
     virtual EntryPrinted print(qint64 number, Why why) = 0;
     // What REPRINT tells where the number box names no document.
     virtual QString notStored() const = 0;
+};
+
+// Enter in a new bill's order box: where the focus goes next, and the order's lines on the
+// screen from row 1 (none when nothing was taken).
+struct OrderTaken {
+    enum Next { ToParty, Stays, ToItems };
+    Next next = Stays;
+    int lines = 0;
 };
 
 // The party's message after a save: none went, or one went out whose answer the save waits for
@@ -140,6 +149,10 @@ public:
     void endHandOver() { m_handedOver = false; }
     // Read again what the number box names, whatever is shown (asked first when unsaved).
     void reload();
+    // The order typed in a new bill's order box taken into it (its customer, its open lines
+    // from row 1) and the bill drawn again; an order that cannot be taken is told. Nothing typed
+    // goes on to the customer.
+    OrderTaken takeOrder(const QString& typed) requires std::same_as<Doc, Document>;
     // The save once the window's own checks passed.
     void save();
     void messageAnswered(bool failed);

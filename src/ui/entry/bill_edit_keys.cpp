@@ -3,6 +3,7 @@
 #include "ui/entry/bill_edit_mode.h"
 
 #include "ui/entry/bill_edit_grid.h"
+#include "ui/entry_parts/item_key_event.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/pick_box.h"
@@ -12,15 +13,6 @@
 #include <QListWidget>
 
 namespace lekha::ui {
-
-namespace {
-
-bool isEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
-}  // namespace
 
 void BillEditWindow::focusBox(entry::EntryField box, int line)
 {
@@ -62,7 +54,7 @@ bool BillEditWindow::partyKey(QKeyEvent* key)
 bool BillEditWindow::footerKey(QWidget* w, QKeyEvent* key)
 {
     const bool up = key->key() == Qt::Key_Up;
-    if (w == m_footer.paid && isEnter(key)) {
+    if (w == m_footer.paid && isEntryKey(key, entry::EntryKey::Enter)) {
         paymentEnter();
         return true;
     }
@@ -79,7 +71,7 @@ bool BillEditWindow::footerKey(QWidget* w, QKeyEvent* key)
         return true;
     }
     // The bank stands beside the walk: Enter leads to the cheque, Up back to the freight.
-    if (w == m_footer.bank && (isEnter(key) || up)) {
+    if (w == m_footer.bank && (isEntryKey(key, entry::EntryKey::Enter) || up)) {
         (up ? m_footer.freight : m_footer.cheque)->setFocus(Qt::OtherFocusReason);
         return true;
     }
@@ -90,7 +82,7 @@ bool BillEditWindow::footerKey(QWidget* w, QKeyEvent* key)
     for (size_t i = 0; i < std::size(walk); ++i) {
         if (w != walk[i])
             continue;
-        if (isEnter(key) && w != m_footer.payMode) {
+        if (isEntryKey(key, entry::EntryKey::Enter) && w != m_footer.payMode) {
             footerLeft(walk[i]);
             walk[i + 1]->setFocus(Qt::OtherFocusReason);
             return true;
@@ -127,7 +119,7 @@ bool BillEditWindow::eventFilter(QObject* watched, QEvent* event)
     // The number and date boxes' keys, Esc too, are the entry flow's.
     if (w == m_billNo || w == m_date)
         return false;
-    if (key->key() == Qt::Key_Escape) {
+    if (isEntryKey(key, entry::EntryKey::Escape)) {
         // The edit windows close at once, without a question, from the grid's open cell editor
         // too; in the party list Esc only leaves it.
         if (w == m_parties->list()) {

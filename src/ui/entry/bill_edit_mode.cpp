@@ -18,7 +18,7 @@
 #include "engine/registers/register_admin.h"
 #include "print/fills/bill_edit_print.h"
 #include "ui/entry/bill_edit_grid.h"
-#include "ui/entry/document_flow.h"
+#include "ui/entry/document_host.h"
 #include "ui/entry/party_box.h"
 #include "ui/entry_parts/entry_layout.h"
 #include "ui/kit/arrow_nav.h"
@@ -70,13 +70,13 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
                                }});
     // The mode asks its own save and print questions; the window deletes nothing.
     using entry::EntryField;
-    DocumentFlow::Controls controls{*m_billNo, *m_date, *m_name, m_grid->grid(), m_footer.reprint};
+    DocumentHost::Controls controls{*m_billNo, *m_date, *m_name, m_grid->grid(), m_footer.reprint};
     controls.header = {{m_code, EntryField::Code},
                        {m_name, EntryField::Party},
                        {m_address[0], EntryField::Addresses, 0},
                        {m_address[1], EntryField::Addresses, 1},
                        {m_address[2], EntryField::Addresses, 2}};
-    m_flow = new DocumentFlow(
+    m_host = new DocumentHost(
         this, std::move(controls), m_doc, m_kind, *entry::entryChoicesNamed(mode.windowName),
         {.showDocument =
              [this](bool) {
@@ -109,12 +109,12 @@ BillEditWindow* BillEditWindow::open(const entry::EditMode& mode)
 
 bool& BillEditWindow::active() const
 {
-    return m_flow->storedShown();
+    return m_host->storedShown();
 }
 
 void BillEditWindow::setPrintOutput(print::PrintOutput* output)
 {
-    m_flow->setPrintOutput(output);
+    m_host->setPrintOutput(output);
 }
 
 void BillEditWindow::load()
@@ -124,8 +124,8 @@ void BillEditWindow::load()
     m_doc.header.date = QDate::currentDate();
     clearForNewBill(valueOrTold(registers::defaultVatPercent(currentBooks()),
                                 registers::kRegisterSettingsUnreadable, 0.0));
-    m_flow->entry().drawNextNumber();
-    m_flow->entry().entriesShown();
+    m_host->flow().drawNextNumber();
+    m_host->flow().entriesShown();
     if (active())
         m_billNo->setEnabled(true);
     m_barcode->setChecked(true);
@@ -145,13 +145,13 @@ void BillEditWindow::fillLists()
 
 bool BillEditWindow::mayLeaveYear(const QString& label)
 {
-    return m_flow->mayLeaveYear(label);
+    return m_host->mayLeaveYear(label);
 }
 
 void BillEditWindow::followYear()
 {
     fillLists();
-    m_flow->followYear();
+    m_host->followYear();
 }
 
 void BillEditWindow::activated()
@@ -164,7 +164,7 @@ void BillEditWindow::activated()
 
 void BillEditWindow::newDocument()
 {
-    m_flow->entry().newDocument();
+    m_host->flow().newDocument();
 }
 
 void BillEditWindow::clearForNext()
@@ -190,7 +190,7 @@ void BillEditWindow::clearForNext()
 
 void BillEditWindow::PRT(bool& REPRINT_FLAG)
 {
-    print::PrintOutput* output = m_flow->printOutput();
+    print::PrintOutput* output = m_host->printOutput();
     // The whole number the box's text begins with; 0 when it begins with none.
     const qint64 number = entry::boxNumber(m_mode.numberBox, m_billNo->text()).number;
     const bool PRINT_ENABLED = settings().PRINT_ENABLED;
@@ -240,7 +240,7 @@ void BillEditWindow::clearForNewBill(double vatPercent, int gridRow)
     m_code->clear();
     showDocument(gridRow);
     m_billNo->setEnabled(false);
-    m_flow->entry().entriesShown();
+    m_host->flow().entriesShown();
     if (isVisible())
         m_date->setFocus(Qt::OtherFocusReason);
 }
@@ -248,7 +248,7 @@ void BillEditWindow::clearForNewBill(double vatPercent, int gridRow)
 void BillEditWindow::takeHandedOver(qint64 number)
 {
     active() = true;
-    m_flow->entry().open(number);
+    m_host->flow().open(number);
     m_billNo->setEnabled(true);
     m_billNo->setFocus(Qt::OtherFocusReason);
 }
@@ -504,10 +504,10 @@ void BillEditWindow::paymentEnter()
         return;
     }
     // The date as the box shows it at the save, however the box was left.
-    m_flow->entry().takeDate();
+    m_host->flow().takeDate();
     // The table number goes with the save, and only with it.
     m_footer.table->setText(QStringLiteral("1"));
-    m_flow->entry().save();
+    m_host->flow().save();
     m_footer.table->clear();
 }
 

@@ -23,7 +23,7 @@ namespace lekha::ui {
 
 class BillEditGrid;
 class DateBox;
-class DocumentFlow;
+class DocumentHost;
 class PickBox;
 
 // The bill edit windows a register opens for a listed bill (FRMPURN "PURCHASE", FRMSRRN
@@ -160,7 +160,7 @@ private:
     const entry::EditMode& m_mode;
     const entry::DocKind& m_kind;
     entry::Document m_doc;
-    DocumentFlow* m_flow = nullptr;
+    DocumentHost* m_host = nullptr;
     BillEditGrid* m_grid = nullptr;
     AccountFor m_accountFor = AccountFor::Party;
     bool m_courseListOpened = false;  // FLAGWP: Enter in the empty course box opened its list

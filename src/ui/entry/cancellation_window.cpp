@@ -10,12 +10,12 @@
 #include "engine/registers/register_admin.h"
 #include "engine/shell/rights.h"
 #include "ui/entry/cancellation_host.h"
+#include "ui/entry_parts/item_key_event.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
-#include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/on_activation.h"
@@ -264,7 +264,7 @@ bool CancellationWindow::eventFilter(QObject* watched, QEvent* event)
     // name and address boxes, which take no Esc: there it does nothing. The number and date
     // boxes' keys are the flow's.
     const bool flows = watched == &m_c.number || watched == &m_c.date;
-    if (!flows && isEscapePress(event)) {
+    if (!flows && isEntryKeyPress(event, entry::EntryKey::Escape)) {
         if (watched != &m_c.name && watched != &m_c.address1 && watched != &m_c.address2)
             close();
         return true;
@@ -283,7 +283,7 @@ bool CancellationWindow::eventFilter(QObject* watched, QEvent* event)
         FocusPaint::paint(static_cast<QWidget*>(watched), Qt::white);
         showFigures();
     }
-    if (watched == fine && isEnterPress(event)) {
+    if (watched == fine && isEntryKeyPress(event, entry::EntryKey::Enter)) {
         FocusPaint::paint(fine, Qt::white);
         showFigures();
         m_c.cheque.setFocus(Qt::OtherFocusReason);
@@ -294,7 +294,7 @@ bool CancellationWindow::eventFilter(QObject* watched, QEvent* event)
     const std::pair<QWidget*, QWidget*> enterLeads[] = {{&m_c.cheque, &m_c.payMode},
                                                         {discount, fine}};
     for (const auto& [from, to] : enterLeads) {
-        if (watched == from && isEnterPress(event)) {
+        if (watched == from && isEntryKeyPress(event, entry::EntryKey::Enter)) {
             FocusPaint::paint(from, Qt::white);
             to->setFocus(Qt::OtherFocusReason);
             return true;

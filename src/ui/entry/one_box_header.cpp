@@ -12,7 +12,7 @@
 #include "engine/entry/header_flow.h"
 #include "engine/entry/type_ahead.h"
 #include "engine/masters/account.h"
-#include "ui/entry/document_flow.h"
+#include "ui/entry/document_host.h"
 #include "ui/entry/party_box.h"
 #include "ui/entry/serial_frame.h"
 #include "ui/entry/sundry_panel.h"
@@ -264,7 +264,7 @@ void OneBoxWindow::othersChosen()
 void OneBoxWindow::codeEnter()
 {
     if (takesOrders()) {
-        m_flow->takeOrder(m_code->text());
+        m_host->takeOrder(m_code->text());
         return;
     }
     if (m_frame.manualCode == entry::ManualCode::StudentAdmission && !m_barcode->isChecked()) {

@@ -10,9 +10,10 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
-#include "ui/entry/document_flow.h"
+#include "ui/entry/document_host.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/sundry_panel.h"
+#include "ui/entry_parts/item_key_event.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/master_openers.h"
@@ -73,7 +74,7 @@ void OneBoxWindow::wirePayment()
 
 bool OneBoxWindow::paymentKey(QWidget* w, QKeyEvent* key)
 {
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool enter = isEntryKey(key, entry::EntryKey::Enter);
     if (w == m_partyBill && enter) {
         FocusPaint::paint(m_partyBill, Qt::white);
         m_payMode->setFocus(Qt::OtherFocusReason);
@@ -178,7 +179,7 @@ void OneBoxWindow::paymentEnter()
         tell(*refused);
         return;
     }
-    m_flow->entry().save();
+    m_host->flow().save();
 }
 
 void OneBoxWindow::showPayment()

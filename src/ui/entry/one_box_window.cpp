@@ -10,19 +10,19 @@
 #include "engine/entry/totals.h"
 #include "engine/masters/account.h"
 #include "print/fills/sale_bill_print.h"
-#include "ui/entry/document_flow.h"
+#include "ui/entry/document_host.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/party_box.h"
 #include "ui/entry/serial_frame.h"
 #include "ui/entry/sundry_panel.h"
 #include "ui/entry/type_box.h"
 #include "ui/entry_parts/entry_layout.h"
+#include "ui/entry_parts/item_key_event.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
-#include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
@@ -89,7 +89,7 @@ OneBoxWindow::OneBoxWindow(const entry::OneBoxFrame& frame, QWidget* parent)
          },
          [this](int row, int col) { m_itemGrid->returnTo(row, col); }});
     using entry::EntryField;
-    DocumentFlow::Controls controls{*m_billNo, *m_date, *m_name, *m_items, m_reprint, m_delete};
+    DocumentHost::Controls controls{*m_billNo, *m_date, *m_name, *m_items, m_reprint, m_delete};
     if (m_message)
         controls.message.emplace(*m_message, *m_mobile, *m_send, *m_clearSms);
     controls.header = {{m_code, codeField()},
@@ -99,7 +99,7 @@ OneBoxWindow::OneBoxWindow(const entry::OneBoxFrame& frame, QWidget* parent)
                        {m_address[1], EntryField::Addresses, 1},
                        {m_address[2], EntryField::Addresses, 2}};
     controls.whitenedOnKeys = m_code;
-    m_flow = new DocumentFlow(
+    m_host = new DocumentHost(
         this, std::move(controls), m_doc, m_kind,
         *entry::entryChoicesNamed(m_kind.texts.windowName),
         {.showDocument = [this](bool stored) { showDocument(stored); },
@@ -119,12 +119,12 @@ OneBoxWindow::~OneBoxWindow() = default;
 void OneBoxWindow::takeHandedOver(qint64 number)
 {
     // A window opened for a stored document starts in the box that names it.
-    m_flow->entry().open(number);
+    m_host->flow().open(number);
 }
 
 void OneBoxWindow::endHandOver()
 {
-    m_flow->entry().endHandOver();
+    m_host->flow().endHandOver();
 }
 
 void OneBoxWindow::reloadOnFocus()
@@ -132,7 +132,7 @@ void OneBoxWindow::reloadOnFocus()
     if (!active())
         return;
     FocusPaint::paint(m_billNo, Qt::white);
-    m_flow->entry().reload();
+    m_host->flow().reload();
     if (m_kind.focusReload == entry::FocusReload::PaidWithDecimals && m_doc.stored)
         showStoredPaid(format::GroupedForm::Grid);
     if (m_kind.focusReload == entry::FocusReload::OwnCellForms &&
@@ -144,17 +144,17 @@ void OneBoxWindow::reloadOnFocus()
 
 bool& OneBoxWindow::active() const
 {
-    return m_flow->storedShown();
+    return m_host->storedShown();
 }
 
 void OneBoxWindow::setPrintOutput(print::PrintOutput* output)
 {
-    m_flow->setPrintOutput(output);
+    m_host->setPrintOutput(output);
 }
 
 print::PrintOutput& OneBoxWindow::printOutput() const
 {
-    print::PrintOutput* output = m_flow->printOutput();
+    print::PrintOutput* output = m_host->printOutput();
     return output ? *output : print::programOutput();
 }
 
@@ -288,7 +288,7 @@ void OneBoxWindow::load()
 {
     m_date->clearDate();
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    m_flow->entry().takeDate();
+    m_host->flow().takeDate();
 
     fillLists();
     if (m_frame.typeLeft == entry::TypeLeft::DocumentsType)
@@ -349,13 +349,13 @@ void OneBoxWindow::fillLists()
 
 bool OneBoxWindow::mayLeaveYear(const QString& label)
 {
-    return m_flow->mayLeaveYear(label);
+    return m_host->mayLeaveYear(label);
 }
 
 void OneBoxWindow::followYear()
 {
     fillLists();
-    m_flow->followYear();
+    m_host->followYear();
 }
 
 void OneBoxWindow::followTabOrder()
@@ -374,7 +374,7 @@ void OneBoxWindow::activated()
 
 void OneBoxWindow::newDocument()
 {
-    m_flow->entry().newDocument();
+    m_host->flow().newDocument();
 }
 
 void OneBoxWindow::clearFields(std::span<const entry::EntryField> keeps)
@@ -432,7 +432,7 @@ void OneBoxWindow::hideOpenList()
 
 bool OneBoxWindow::quit()
 {
-    return m_flow->entry().quit();
+    return m_host->flow().quit();
 }
 
 void OneBoxWindow::closeEvent(QCloseEvent* event)
@@ -494,7 +494,7 @@ bool OneBoxWindow::escape(QWidget* w)
     const bool fromPartyList = w == m_suppliers->list();
     if (w == m_typeBox->pick()->list()) {
         m_typeBox->pick()->hideList();
-        m_flow->entry().askToQuit();
+        m_host->flow().askToQuit();
         return true;
     }
     if (quit())
@@ -527,7 +527,7 @@ bool OneBoxWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Escape) {
+    if (isEntryKey(key, entry::EntryKey::Escape)) {
         // The type box's own pick types it.
         if (m_frame.escTypedInType && w == m_type)
             return false;

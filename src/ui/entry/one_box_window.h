@@ -29,7 +29,7 @@ class PrintOutput;
 namespace lekha::ui {
 
 class DateBox;
-class DocumentFlow;
+class DocumentHost;
 class Grid;
 class ItemGrid;
 class PickBox;
@@ -63,7 +63,7 @@ public:
     // The reload on the window's own focus, which nothing runs (the window gets the focus on
     // every activation, and a reload there would replace the bill at each switch): while the
     // window shows a stored bill, the number box turns white and the bill its text names is
-    // read again (DocumentFlow::reload); else nothing changes.
+    // read again (EntryFlow::reload); else nothing changes.
     void reloadOnFocus();
 
     // AccountTaker: a new account from the account master opened with F3 from the supplier
@@ -163,7 +163,7 @@ private:
     const entry::DocKind& m_kind;
     const char* m_caller;
     entry::Document m_doc;
-    DocumentFlow* m_flow = nullptr;
+    DocumentHost* m_host = nullptr;
     ItemGrid* m_itemGrid = nullptr;
     SundryPanel* m_sundries = nullptr;
     SerialFrame* m_serials = nullptr;

@@ -16,13 +16,13 @@
 #include "ui/entry/order_host.h"
 #include "ui/entry/party_box.h"
 #include "ui/entry_parts/entry_layout.h"
+#include "ui/entry_parts/item_key_event.h"
 #include "ui/entry_parts/order_grid.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
-#include "ui/kit/keys.h"
 #include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
@@ -361,17 +361,17 @@ bool OrderWindow::eventFilter(QObject* watched, QEvent* event)
         m_mobile->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (watched == m_mobile && isEnterKey(key)) {
+    if (watched == m_mobile && isEntryKey(key, entry::EntryKey::Enter)) {
         mobileEnter();
         return true;
     }
-    if (watched == m_address[0] && isEnterKey(key)) {
+    if (watched == m_address[0] && isEntryKey(key, entry::EntryKey::Enter)) {
         goItems();
         return true;
     }
     if (watched == m_staff && key->key() == Qt::Key_Up)
         return true;  // Up goes to the customer number box, never shown: the focus stays
-    if (watched == m_tax && isEnterKey(key)) {
+    if (watched == m_tax && isEntryKey(key, entry::EntryKey::Enter)) {
         showTotals();
         save();
         return true;

@@ -2,6 +2,7 @@
 
 #include "engine/base/session.h"
 #include "engine/entry/type_ahead.h"
+#include "ui/entry_parts/item_key_event.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
@@ -24,7 +25,7 @@ void configurePartyPick(PickBox* pick)
 bool typeOthersName(PickBox* pick, QKeyEvent* key, entry::Party& party, QLineEdit* firstAddress)
 {
     QString name = pick->text();
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    if (isEntryKey(key, entry::EntryKey::Enter)) {
         FocusPaint::paint(pick->box(), Qt::white);
         firstAddress->setFocus(Qt::OtherFocusReason);
         return true;

@@ -18,8 +18,9 @@
 #include "engine/masters/account.h"
 #include "engine/vouchers/party_dues.h"
 #include "ui/dialogs/bill_information_dialog.h"
-#include "ui/entry/document_flow.h"
+#include "ui/entry/document_host.h"
 #include "ui/entry/party_box.h"
+#include "ui/entry_parts/item_key_event.h"
 #include "ui/kit/arrow_nav.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
@@ -88,7 +89,7 @@ void SaleWindow::takeSaleType(const QString& name)
 
 bool SaleWindow::customerKey(QKeyEvent* key)
 {
-    if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Down)
+    if (isEntryKey(key, entry::EntryKey::Escape) || key->key() == Qt::Key_Down)
         return false;
     // "Others": the name is typed freely; no list, no account.
     return m_others->isChecked() && typeOthersName(m_customers, key, m_doc.party, m_address[0]);

@@ -7,7 +7,7 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
-#include "ui/entry/document_flow.h"
+#include "ui/entry/document_host.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/grid.h"
@@ -139,7 +139,7 @@ void SaleWindow::requestSave()
         tell(*refused);
         return;
     }
-    m_flow->entry().save();
+    m_host->flow().save();
 }
 
 }  // namespace lekha::ui

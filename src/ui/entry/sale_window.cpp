@@ -7,19 +7,19 @@
 #include "engine/entry/entry_type_left.h"
 #include "engine/entry/header_flow.h"
 #include "engine/entry/totals.h"
-#include "ui/entry/document_flow.h"
+#include "ui/entry/document_host.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/party_box.h"
 #include "ui/entry/serial_frame.h"
 #include "ui/entry/sundry_panel.h"
 #include "ui/entry/type_box.h"
 #include "ui/entry_parts/entry_layout.h"
+#include "ui/entry_parts/item_key_event.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
-#include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
@@ -79,21 +79,21 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
                       [this] { return quit(); }, [this](int row, QChar c) { openSerials(row, c); },
                       [this] { m_address[2]->setFocus(Qt::OtherFocusReason); }});
     using entry::EntryField;
-    DocumentFlow::Controls controls{
+    DocumentHost::Controls controls{
         *m_billNo,
         *m_date,
         *m_name,
         *m_items,
         m_reprint,
         m_delete,
-        DocumentFlow::Controls::MessageBox{*m_message, *m_mobile, *m_send, *m_clearSms}};
+        DocumentHost::Controls::MessageBox{*m_message, *m_mobile, *m_send, *m_clearSms}};
     controls.header = {{m_orderNo, EntryField::Order},
                        {m_saleType, EntryField::Type},
                        {m_name, EntryField::Party},
                        {m_address[0], EntryField::Addresses, 0},
                        {m_address[1], EntryField::Addresses, 1},
                        {m_address[2], EntryField::Addresses, 2}};
-    m_flow = new DocumentFlow(
+    m_host = new DocumentHost(
         this, std::move(controls), m_doc, entry::kSaleKind, entry::kSaleChoices,
         {.showDocument = [this](bool stored) { showDocument(stored); },
          .clearForNext = [this](std::span<const EntryField> keeps) { clearFields(keeps); },
@@ -101,7 +101,7 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
          .clearForRecall = [this] { clearForRecall(); },
          .focus = [this](EntryField box, int line) { focusBox(box, line); },
          .hideOpenList = [this] { hideOpenList(); },
-         .lookUp = [this](EntryField) { m_flow->takeOrder(m_orderNo->text()); },
+         .lookUp = [this](EntryField) { m_host->takeOrder(m_orderNo->text()); },
          .openMaster = [this](EntryField) { openAccountMaster(AccountFor::Customer); },
          .opensBillInformation = [this] { return opensBillInformation(); }});
     m_serials = new SerialFrame(this, {[this] { return m_itemArea.later->serialFrame(); }, m_items},
@@ -126,20 +126,20 @@ SaleWindow* SaleWindow::open(qint64 number)
 {
     SaleWindow* w = open();
     // The bill's load leaves the focus in the date box, as a recall does.
-    w->m_flow->entry().open(number);
+    w->m_host->flow().open(number);
     return w;
 }
 
 void SaleWindow::BILL_NO_UNLOCK()
 {
-    m_flow->entry().unlockNumber();
+    m_host->flow().unlockNumber();
     m_billNo->setEnabled(true);
     m_billNo->setFocus(Qt::OtherFocusReason);
 }
 
 void SaleWindow::setPrintOutput(print::PrintOutput* output)
 {
-    m_flow->setPrintOutput(output);
+    m_host->setPrintOutput(output);
 }
 
 void SaleWindow::openSerials(int row, QChar first)
@@ -151,7 +151,7 @@ void SaleWindow::load()
 {
     m_date->clearDate();
     m_date->setDateText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    m_flow->entry().takeDate();
+    m_host->flow().takeDate();
 
     fillLists();
     // The sale type the last entry window took, which the box shows; a fixed one replaces it.
@@ -165,7 +165,7 @@ void SaleWindow::load()
 
     newDocument();
 
-    if (m_flow->storedShown())
+    if (m_host->storedShown())
         m_billNo->setEnabled(true);
     m_itemGrid->setListPicked(false);
     m_barcode->setChecked(true);
@@ -190,13 +190,13 @@ void SaleWindow::fillLists()
 
 bool SaleWindow::mayLeaveYear(const QString& label)
 {
-    return m_flow->mayLeaveYear(label);
+    return m_host->mayLeaveYear(label);
 }
 
 void SaleWindow::followYear()
 {
     fillLists();
-    m_flow->followYear();
+    m_host->followYear();
 }
 
 void SaleWindow::activated()
@@ -211,7 +211,7 @@ void SaleWindow::activated()
 
 void SaleWindow::newDocument()
 {
-    m_flow->entry().newDocument();
+    m_host->flow().newDocument();
 }
 
 void SaleWindow::clearFields(std::span<const entry::EntryField> keeps)
@@ -288,13 +288,13 @@ void SaleWindow::hideOpenList()
 
 bool SaleWindow::quit()
 {
-    return m_flow->entry().quit();
+    return m_host->flow().quit();
 }
 
 void SaleWindow::closeEvent(QCloseEvent* event)
 {
     m_closing = true;
-    entryWindowClosing(m_flow->storedShown());
+    entryWindowClosing(m_host->storedShown());
     QWidget::closeEvent(event);
 }
 
@@ -343,7 +343,7 @@ bool SaleWindow::windowKey(QWidget* w, QKeyEvent* key)
         (w == m_paid ? m_payModes : m_paid)->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (key->key() != Qt::Key_Escape)
+    if (!isEntryKey(key, entry::EntryKey::Escape))
         return false;
     // No quitting from these two: the paid box takes only Up, and in the sale-type box Esc is
     // a typed character that begins no type (the list shows, nothing is entered).
@@ -356,7 +356,7 @@ bool SaleWindow::windowKey(QWidget* w, QKeyEvent* key)
     // The sale-type list is none of the four the Esc routine looks at: it hides itself.
     if (w == m_saleTypes->list()) {
         m_saleTypes->hideList();
-        m_flow->entry().askToQuit();
+        m_host->flow().askToQuit();
         return true;
     }
     const bool fromCustomerList = w == m_customers->list();

@@ -31,7 +31,7 @@ class PrintOutput;
 namespace lekha::ui {
 
 class DateBox;
-class DocumentFlow;
+class DocumentHost;
 class SerialFrame;
 class SundryPanel;
 class TypeBox;
@@ -156,7 +156,7 @@ private:
     // Both grid editings: the box over the current cell, the list under it.
 
     entry::Document m_doc;
-    DocumentFlow* m_flow = nullptr;
+    DocumentHost* m_host = nullptr;
     SerialFrame* m_serials = nullptr;
     SundryPanel* m_sundryPanel = nullptr;
     entry::PaymentKeys m_paymentKeys;

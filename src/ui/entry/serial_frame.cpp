@@ -6,6 +6,7 @@
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/pricing.h"
 #include "ui/entry_parts/entry_layout.h"
+#include "ui/entry_parts/item_key_event.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
@@ -160,7 +161,7 @@ bool SerialFrame::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == m_box && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+    if (watched == m_box && (isEntryKey(key, entry::EntryKey::Enter))) {
         enter();
         return true;
     }

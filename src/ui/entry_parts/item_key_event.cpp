@@ -66,4 +66,16 @@ std::optional<entry::EntryKey> entryKeyOf(const QKeyEvent* key)
     }
 }
 
+bool isEntryKey(const QKeyEvent* key, entry::EntryKey::Kind kind)
+{
+    const std::optional<entry::EntryKey> k = entryKeyOf(key);
+    return k && k->kind == kind;
+}
+
+bool isEntryKeyPress(const QEvent* event, entry::EntryKey::Kind kind)
+{
+    return event->type() == QEvent::KeyPress &&
+           isEntryKey(static_cast<const QKeyEvent*>(event), kind);
+}
+
 }  // namespace lekha::ui

@@ -245,3 +245,50 @@ TEST_F(EntryFlowOrderTable, AnOrderHandedOverIsReadWhenItsNumberBoxIsLeft)
         EXPECT_EQ(f.questions.said, asked(w.recall));
     }
 }
+
+// The sale bill's order box: a stored order's customer and lines come onto the new bill, linked
+// to it; an unknown order is told and the bill drawn as it stands; a billed or cancelled one is
+// told and nothing changes; nothing typed goes on to the customer.
+TEST_F(EntryFlowOrderTable, TheSaleBillsOrderBoxTakesAStoredOrderAndTellsOneItCannot)
+{
+    ASSERT_TRUE(OrderStore(kOrderKind, test::workingBooks()).cancel(2).done);
+    struct Case {
+        const char* typed;
+        OrderTaken::Next next;
+        int lines;         // taken onto the screen
+        bool drawn;        // the bill drawn again
+        const char* told;  // the message's start; nullptr: none
+    };
+    const Case cases[] = {
+        {"1", OrderTaken::ToItems, 1, true, nullptr},
+        {"99", OrderTaken::ToItems, 0, true, "ORDER NO NOT FOUND"},
+        {"2", OrderTaken::Stays, 0, false, "BILL IS ALREADY EXIT FOR THIS ORDER NO OR CANCELLED"},
+        {"", OrderTaken::ToParty, 0, false, nullptr},
+        {"0", OrderTaken::ToParty, 0, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("typed ") + c.typed);
+        Flow f(kWindows[0]);
+        f.doc.header.fromOrder = true;
+        const int drawnBefore = f.host.drawn;
+        const OrderTaken taken = f.flow.takeOrder(QString::fromLatin1(c.typed));
+        EXPECT_EQ(taken.next, c.next);
+        EXPECT_EQ(taken.lines, c.lines);
+        EXPECT_EQ(f.host.drawn > drawnBefore, c.drawn);
+        EXPECT_EQ(f.doc.header.fromOrder, c.lines > 0) << "linked only to an order taken";
+        if (c.lines > 0) {
+            ASSERT_EQ(f.doc.lines.size(), 1u);
+            EXPECT_EQ(f.doc.lines[0].ITEM, "Pen");
+            EXPECT_EQ(f.doc.lines[0].QTY, 1);
+            EXPECT_EQ(f.doc.party.name, "Ravi Stores");
+            EXPECT_EQ(f.doc.header.orderNumber, "1");
+        }
+        if (c.told) {
+            ASSERT_EQ(f.questions.said.size(), 1);
+            EXPECT_TRUE(f.questions.said[0].startsWith(QStringLiteral("! ") + c.told))
+                << f.questions.said[0].toStdString();
+        } else {
+            EXPECT_TRUE(f.questions.said.isEmpty());
+        }
+    }
+}

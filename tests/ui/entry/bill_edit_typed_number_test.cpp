@@ -5,7 +5,7 @@
 #include "ui/entry/bill_edit_fixture.h"
 
 #include "support/working_books.h"
-#include "ui/entry/document_flow.h"
+#include "ui/entry/document_host.h"
 
 namespace lekha::test {
 namespace {

@@ -27,7 +27,7 @@
 #include "ui/dialogs/pick_batch_dialog.h"
 #include "ui/dialogs/price_discount_dialog.h"
 #include "ui/entry/cancellation_window.h"
-#include "ui/entry/document_flow.h"
+#include "ui/entry/document_host.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/open_document.h"
 #include "ui/entry/purchase_window.h"

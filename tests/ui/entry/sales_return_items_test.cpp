@@ -22,7 +22,7 @@
 #include "support/store_rows.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
-#include "ui/entry/document_flow.h"
+#include "ui/entry/document_host.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/purchase_window.h"

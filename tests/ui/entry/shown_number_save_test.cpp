@@ -8,7 +8,7 @@
 #include "engine/entry/document_store.h"
 #include "support/store_rows.h"
 #include "support/working_books.h"
-#include "ui/entry/document_flow.h"
+#include "ui/entry/document_host.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
 #include "ui/kit/date_box.h"

@@ -7,7 +7,7 @@
 #include "support/billed_orders.h"
 #include "support/master_waits.h"
 #include "support/stored_orders.h"
-#include "ui/entry/document_flow.h"
+#include "ui/entry/document_host.h"
 #include "ui/entry/item_grid.h"
 #include "ui/entry/open_document.h"
 #include "ui/entry/stock_out_fixture.h"

@@ -8,7 +8,7 @@
 #include "support/sale_books.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"
-#include "ui/entry/document_flow.h"
+#include "ui/entry/document_host.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/sale_window.h"
 #include "ui/kit/date_box.h"

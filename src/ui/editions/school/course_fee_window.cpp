@@ -4,6 +4,7 @@
 #include "engine/base/session.h"
 #include "engine/editions/school/course_fees.h"
 #include "ui/entry_parts/entry_layout.h"
+#include "ui/entry_parts/item_key_event.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/focus_left.h"
 #include "ui/kit/focus_paint.h"
@@ -37,10 +38,9 @@ const QColor kLeaveColour(255, 255, 200);
 
 std::optional<FeeGridKeys::Key> keyOf(const QKeyEvent* e)
 {
+    if (isEntryKey(e, entry::EntryKey::Enter))
+        return FeeGridKeys::Key::Enter;
     switch (e->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return FeeGridKeys::Key::Enter;
         case Qt::Key_Backspace:
             return FeeGridKeys::Key::Backspace;
         case Qt::Key_Down:

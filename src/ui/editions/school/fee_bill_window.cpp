@@ -17,6 +17,7 @@
 #include "engine/masters/product.h"
 #include "engine/shell/rights.h"
 #include "ui/editions/school/fee_bill_host.h"
+#include "ui/entry_parts/item_key_event.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/enter_chain.h"
@@ -237,7 +238,7 @@ bool FeeBillWindow::eventFilter(QObject* watched, QEvent* event)
         return chargeKey(entry::EditPlace::Box, key);
     if (watched == m_c.fees)
         return chargeKey(entry::EditPlace::List, key);
-    if (watched == m_c.fromBox && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+    if (watched == m_c.fromBox && (isEntryKey(key, entry::EntryKey::Enter))) {
         fromDateEntered();
         return true;
     }

@@ -9,6 +9,7 @@
 #include "print/fills/result_card_print.h"
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/school/result2_window.h"
+#include "ui/entry_parts/item_key_event.h"
 #include "ui/kit/caption_fit.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/enter_chain.h"
@@ -16,7 +17,6 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/grid.h"
-#include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/on_activation.h"
@@ -416,7 +416,7 @@ bool ResultWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_grid)
         return gridKey(key);
     if (watched == m_editor) {
-        if (!isEnterKey(key))
+        if (!isEntryKey(key, entry::EntryKey::Enter))
             return false;
         editorEnter();
         return true;
@@ -427,7 +427,7 @@ bool ResultWindow::eventFilter(QObject* watched, QEvent* event)
         box(edit == box("TXTCLA") ? "TXTALTADM" : "TXTSECTION")->setFocus();
         return true;
     }
-    if (!isEnterKey(key) || edit != box("TXTCODE"))
+    if (!isEntryKey(key, entry::EntryKey::Enter) || edit != box("TXTCODE"))
         return QWidget::eventFilter(watched, event);
     if (edit->text().isEmpty()) {
         tell(QString::fromLatin1(school::kAdmissionNoInvalid),
@@ -499,7 +499,7 @@ void ResultWindow::backInto(QLineEdit* b)
 
 bool ResultWindow::gridKey(QKeyEvent* key)
 {
-    if (isEnterKey(key)) {
+    if (isEntryKey(key, entry::EntryKey::Enter)) {
         m_keys.setCell(m_grid->row(), m_grid->col());
         m_keys.gridEnter();
         sync(true);

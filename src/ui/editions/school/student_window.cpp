@@ -6,6 +6,7 @@
 #include "engine/editions/school/course_fees.h"
 #include "engine/editions/school/result.h"
 #include "engine/shell/rights.h"
+#include "ui/entry_parts/item_key_event.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/desktop_files.h"
@@ -441,7 +442,7 @@ bool StudentWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape) {
+        if (isEntryKey(key, entry::EntryKey::Escape)) {
             close();
             return true;
         }
@@ -457,7 +458,7 @@ bool StudentWindow::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         }
-        if (watched == code && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        if (watched == code && (isEntryKey(key, entry::EntryKey::Enter))) {
             if (code->text().isEmpty())
                 tellBox(school::kAdmissionNoInvalid);
             else

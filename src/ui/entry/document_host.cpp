@@ -1,11 +1,10 @@
-#include "ui/entry/document_flow.h"
+#include "ui/entry/document_host.h"
 
 #include "engine/base/session.h"
 #include "engine/config/settings.h"
 #include "engine/entry/bill_sms.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/header_flow.h"
-#include "engine/entry/order_to_bill.h"
 #include "exchange/sms/sms_gateway.h"
 #include "print/fills/bill_edit_print.h"
 #include "print/fills/invoice_style.h"
@@ -28,7 +27,7 @@ namespace lekha::ui {
 
 using entry::EntryField;
 
-DocumentFlow::DocumentFlow(QWidget* window, Controls controls, entry::Document& doc,
+DocumentHost::DocumentHost(QWidget* window, Controls controls, entry::Document& doc,
                            const entry::DocKind& kind, const entry::EntryChoices& choices,
                            WindowSide side, const entry::EditMode* edit)
     : QObject(window),
@@ -57,18 +56,18 @@ DocumentFlow::DocumentFlow(QWidget* window, Controls controls, entry::Document& 
     if (m_controls.remove)
         connect(m_controls.remove, &QPushButton::clicked, this, [this] { m_flow->remove(); });
     if (m_controls.message) {
-        connect(&m_controls.message->send, &QPushButton::clicked, this, &DocumentFlow::sendMessage);
+        connect(&m_controls.message->send, &QPushButton::clicked, this, &DocumentHost::sendMessage);
         connect(&m_controls.message->clear, &QPushButton::clicked, this,
-                &DocumentFlow::clearMessage);
+                &DocumentHost::clearMessage);
     }
 }
 
-DocumentFlow::~DocumentFlow() = default;
+DocumentHost::~DocumentHost() = default;
 
 // ---------------------------------------------------------------------------------------------
 // the window, as the flow sees it
 
-QString DocumentFlow::text(EntryField box) const
+QString DocumentHost::text(EntryField box) const
 {
     if (box == EntryField::Number)
         return m_controls.number.text();
@@ -77,7 +76,7 @@ QString DocumentFlow::text(EntryField box) const
     return {};
 }
 
-void DocumentFlow::setText(EntryField box, const QString& text)
+void DocumentHost::setText(EntryField box, const QString& text)
 {
     if (box == EntryField::Number) {
         m_controls.number.setText(text);
@@ -87,18 +86,18 @@ void DocumentFlow::setText(EntryField box, const QString& text)
     }
 }
 
-bool DocumentFlow::isEnabled(EntryField box) const
+bool DocumentHost::isEnabled(EntryField box) const
 {
     return box != EntryField::Number || m_controls.number.isEnabled();
 }
 
-void DocumentFlow::setEnabled(EntryField box, bool enabled)
+void DocumentHost::setEnabled(EntryField box, bool enabled)
 {
     if (box == EntryField::Number)
         m_controls.number.setEnabled(enabled);
 }
 
-void DocumentFlow::focus(EntryField box, int line)
+void DocumentHost::focus(EntryField box, int line)
 {
     QWidget* to = nullptr;
     if (box == EntryField::Number)
@@ -115,67 +114,67 @@ void DocumentFlow::focus(EntryField box, int line)
         to->setFocus(Qt::OtherFocusReason);
 }
 
-void DocumentFlow::focusBack(EntryField box)
+void DocumentHost::focusBack(EntryField box)
 {
     // Back once the move that took the focus away is over.
     QTimer::singleShot(0, this, [this, box] { focus(box, 0); });
 }
 
-bool DocumentFlow::isShown() const
+bool DocumentHost::isShown() const
 {
     return m_window->isVisible();
 }
 
-void DocumentFlow::clearForNext(std::span<const EntryField> keeps)
+void DocumentHost::clearForNext(std::span<const EntryField> keeps)
 {
     m_side.clearForNext(keeps);
 }
 
-void DocumentFlow::clearForRecall()
+void DocumentHost::clearForRecall()
 {
     if (m_side.clearForRecall)
         m_side.clearForRecall();
 }
 
-void DocumentFlow::hideOpenList()
+void DocumentHost::hideOpenList()
 {
     if (m_side.hideOpenList)
         m_side.hideOpenList();
 }
 
-void DocumentFlow::close()
+void DocumentHost::close()
 {
     m_window->close();
 }
 
-void DocumentFlow::lookUp(EntryField box)
+void DocumentHost::lookUp(EntryField box)
 {
     if (m_side.lookUp)
         m_side.lookUp(box);
 }
 
-void DocumentFlow::openMaster(EntryField box)
+void DocumentHost::openMaster(EntryField box)
 {
     if (m_side.openMaster)
         m_side.openMaster(box);
 }
 
-bool DocumentFlow::opensBillInformation()
+bool DocumentHost::opensBillInformation()
 {
     return m_side.opensBillInformation && m_side.opensBillInformation();
 }
 
-bool DocumentFlow::ask(const QString& question)
+bool DocumentHost::ask(const QString& question)
 {
     return ui::ask(question);
 }
 
-void DocumentFlow::tell(const QString& message)
+void DocumentHost::tell(const QString& message)
 {
     ui::tell(message);
 }
 
-void DocumentFlow::tellFailure(const QString& message)
+void DocumentHost::tellFailure(const QString& message)
 {
     ui::tell(message, {}, Messages::Icon::Critical);
 }
@@ -183,7 +182,7 @@ void DocumentFlow::tellFailure(const QString& message)
 // ---------------------------------------------------------------------------------------------
 // prints and the party's message
 
-entry::EntryPrinted DocumentFlow::print(qint64 number, Why why)
+entry::EntryPrinted DocumentHost::print(qint64 number, Why why)
 {
     // The bill as stored, never the screen: what was not saved does not print.
     if (m_edit) {
@@ -198,12 +197,12 @@ entry::EntryPrinted DocumentFlow::print(qint64 number, Why why)
     return {printed.error, printed.readsHandShake};
 }
 
-QString DocumentFlow::notStored() const
+QString DocumentHost::notStored() const
 {
     return m_edit ? QString::fromLatin1(print::kBillNotSaved) : print::notStoredMessage(m_kind);
 }
 
-entry::SavedMessage DocumentFlow::messageSaved(const entry::Document& saved)
+entry::SavedMessage DocumentHost::messageSaved(const entry::Document& saved)
 {
     // Only a window with a message box messages the party.
     const config::Settings& s = settings();
@@ -234,13 +233,13 @@ entry::SavedMessage DocumentFlow::messageSaved(const entry::Document& saved)
     return entry::SavedMessage::Waits;
 }
 
-exchange::NumberForm DocumentFlow::smsNumberForm() const
+exchange::NumberForm DocumentHost::smsNumberForm() const
 {
     return m_choices.questions.smsNumberAsItStands ? exchange::NumberForm::Trimmed
                                                    : exchange::NumberForm::WithCountryCode;
 }
 
-void DocumentFlow::sendLater(const QString& mobile, const QString& text)
+void DocumentHost::sendLater(const QString& mobile, const QString& text)
 {
     // The counter goes on with the next bill; the answer is told when it comes.
     exchange::SmsGateway().sendLater(
@@ -252,7 +251,7 @@ void DocumentFlow::sendLater(const QString& mobile, const QString& text)
         smsNumberForm());
 }
 
-void DocumentFlow::sendMessage()
+void DocumentHost::sendMessage()
 {
     // Wired only where the window has a message box.
     const QString mobile = m_controls.message->mobile.text();
@@ -263,7 +262,7 @@ void DocumentFlow::sendMessage()
     sendLater(mobile, m_controls.message->text.text());
 }
 
-void DocumentFlow::clearMessage()
+void DocumentHost::clearMessage()
 {
     QLineEdit& box = m_controls.message->text;
     box.clear();
@@ -271,45 +270,29 @@ void DocumentFlow::clearMessage()
 }
 
 // ---------------------------------------------------------------------------------------------
-// the year, and an order taken
+// the year, and the order box
 
-bool DocumentFlow::mayLeaveYear(const QString& label)
+bool DocumentHost::mayLeaveYear(const QString& label)
 {
     return m_flow->mayLeaveYear(QString::fromLatin1(kLeaveForYear) + label);
 }
 
-void DocumentFlow::followYear()
+void DocumentHost::followYear()
 {
     const db::Books books = ui::currentBooks();
     m_flow->followYear(entry::dateInYear(QDate::currentDate(), books.from(), books.to()));
 }
 
-void DocumentFlow::takeOrder(const QString& typed)
+void DocumentHost::takeOrder(const QString& typed)
 {
-    const entry::OrderLoad order = entry::loadOrder(ui::currentBooks(), typed, m_kind,
-                                                    m_doc.header.saleType, settings().D_TAX_AFD);
-    switch (order.status) {
-        case entry::OrderLoad::NoNumber:
-            m_doc.header.fromOrder = false;
-            m_controls.party.setFocus(Qt::OtherFocusReason);
-            return;
-        case entry::OrderLoad::Billed:
-        case entry::OrderLoad::Unreadable:
-            m_doc.header.fromOrder = false;
-            ui::tell(order.message);
-            return;
-        case entry::OrderLoad::NotFound:
-            m_doc.header.fromOrder = false;
-            ui::tell(order.message);
-            break;
-        case entry::OrderLoad::Loaded:
-            entry::takeOrder(m_doc, order);
-            break;
+    const entry::OrderTaken taken = m_flow->takeOrder(typed);
+    if (taken.next == entry::OrderTaken::ToParty) {
+        m_controls.party.setFocus(Qt::OtherFocusReason);
+    } else if (taken.next == entry::OrderTaken::ToItems) {
+        m_controls.items.setFocus(Qt::OtherFocusReason);
+        if (m_side.orderTaken)
+            m_side.orderTaken(taken.lines);
     }
-    m_side.showDocument(false);
-    m_controls.items.setFocus(Qt::OtherFocusReason);
-    if (m_side.orderTaken)
-        m_side.orderTaken(order.status == entry::OrderLoad::Loaded ? int(order.lines.size()) : 0);
 }
 
 }  // namespace lekha::ui

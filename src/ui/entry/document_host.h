@@ -36,11 +36,11 @@ namespace lekha::ui {
 
 class DateBox;
 
-// An entry window as its flow (entry::EntryFlow) sees it: the number and date boxes, the
-// window's drawing of its document and its clearings, its messages through the message sink,
-// its prints, the party's message after a save; and the stored side the flow leaves to the
-// window: an order taken into a new bill, SEND SMS and CLEAR MESSAGE BOX.
-class DocumentFlow : public QObject,
+// The sale, one-box and bill edit windows as their flow (entry::EntryFlow) sees them: the number
+// and date boxes, the window's drawing of its document and its clearings, its messages through
+// the message sink, its prints, the party's message after a save; and the message box's SEND
+// SMS and CLEAR MESSAGE BOX.
+class DocumentHost : public QObject,
                      public entry::EntryHost,
                      public entry::Questions,
                      public entry::EntryPrinter {
@@ -95,12 +95,12 @@ public:
 
     // `edit`: a bill edit window's flow, the mode's recall, its rewrite of the stored bill and
     // its print, straight to the printer.
-    DocumentFlow(QWidget* window, Controls controls, entry::Document& doc,
+    DocumentHost(QWidget* window, Controls controls, entry::Document& doc,
                  const entry::DocKind& kind, const entry::EntryChoices& choices, WindowSide side,
                  const entry::EditMode* edit = nullptr);
-    ~DocumentFlow() override;
+    ~DocumentHost() override;
 
-    entry::EntryFlow& entry() { return *m_flow; }
+    entry::EntryFlow& flow() { return *m_flow; }
 
     // Enter in the order box.
     void takeOrder(const QString& typed);
