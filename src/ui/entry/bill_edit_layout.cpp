@@ -160,7 +160,7 @@ void BillEditWindow::build()
         new PickBox(f.payMode, QStringLiteral("tlist"), at.payModes.top() - at.payMode.top(),
                     nullptr, TextRestore::OnFocusAndChange);
     m_payModes->setListSize(at.payModes.width(), at.payModes.height());
-    m_payModes->setHiddenOnLeave(true);
+    m_payModes->setHiddenOnLeave(PickBox::HiddenOnLeave::BoxAndList);
     f.payModes = m_payModes->list();
     paintList(f.payModes);
     f.paid = footerBox("TXTPAYMENT", at.paid);

@@ -190,7 +190,9 @@ void OneBoxWindow::build()
     });
     connect(m_typeBox, &TypeBox::takenFromList, this, [this] { m_itemGrid->setListPicked(true); });
     m_typeBox->pick()->setEscTyped(m_frame.escTypedInType);
-    m_typeBox->pick()->setHiddenOnLeave(!m_frame.typeListKeptOnLeave);
+    m_typeBox->pick()->setHiddenOnLeave(m_frame.typeListKeptOnLeave
+                                            ? PickBox::HiddenOnLeave::Never
+                                            : PickBox::HiddenOnLeave::BoxAndList);
     // Down steps into the type list only while it shows; a hidden one only moves its highlight.
     m_typeBox->pick()->setDownLeavesHiddenList(true);
     // The type list's arrows are its own: Up on its first entry stays there.
@@ -245,7 +247,7 @@ void OneBoxWindow::build()
     label(this, "Label18", "PAYMENT MODE", captionLeft, columnTop + 400, 1550, m_payMode);
     m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"), 400, nullptr,
                              TextRestore::OnFocusAndChange);
-    m_payModes->setHiddenOnLeave(true);
+    m_payModes->setHiddenOnLeave(PickBox::HiddenOnLeave::BoxAndList);
     if (m_frame.firstEnterMark != entry::FirstEnterMark::EachBoxOwn) {
         m_typeBox->setOpenedByEnterIn(
             &m_typeOrPayModeListOpened,

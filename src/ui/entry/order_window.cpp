@@ -200,7 +200,7 @@ void OrderWindow::buildCustomer()
     // Unlike the sale's list, Up on the first name stays in it.
     m_customers->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     m_customers->setMatchedRowIn(&m_matchedRow);
-    m_customers->setHiddenOnLeave(true);
+    m_customers->setHiddenOnLeave(PickBox::HiddenOnLeave::BoxAndList);
     m_customers->setEscTyped(true);
     heighten(label(this, "Label13", "F3  TO  ADD", 13920, 960, 1695), 375);
     const int tops[3] = {975, 1440, 1875};

@@ -34,7 +34,7 @@ TypeBox::TypeBox(QLineEdit* box, std::function<void(const QString&, bool)> taken
     m_pick->setDownStepsIn(true);
     m_pick->setListKeys(PickBox::ListKeys::Own);
     m_pick->setEmptyText(QString::fromLatin1(masters::kNoSaleTypes));
-    m_pick->setHiddenOnLeave(true);
+    m_pick->setHiddenOnLeave(PickBox::HiddenOnLeave::BoxAndList);
     connect(m_pick, &PickBox::enterInBox, this, &TypeBox::enter);
     connect(m_pick, &PickBox::enterInList, this, [this] {
         emit takenFromList();

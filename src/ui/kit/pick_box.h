@@ -206,11 +206,17 @@ public:
     // The shown list holds its place in the window's Tab order; else only a click or the box's
     // keys put the focus in it.
     void setListTakesTab(bool on);
-    // The shown list is hidden when the user's Tab, click or shortcut takes the focus from the
-    // box and the list to another place of the window, so that it does not stand over the
-    // fields after them; else (the default) it keeps showing, as a list whose window hides it
-    // in its own time does.
-    void setHiddenOnLeave(bool on) { m_hiddenOnLeave = on; }
+    // Which loss of the focus to the user's Tab, click or shortcut hides the shown list.
+    enum class HiddenOnLeave {
+        // none: it keeps showing, as a list whose window hides it in its own time does
+        Never,
+        // the box and the list left for another place of the window, so that the list does
+        // not stand over the fields after them
+        BoxAndList,
+        // the list itself left, for any place, its box included; leaving the box keeps it
+        ListOnly,
+    };
+    void setHiddenOnLeave(HiddenOnLeave when) { m_hiddenOnLeave = when; }
 
     // The type-ahead itself, for windows that pass a key on after their own handling.
     void type(QChar c);
@@ -245,7 +251,7 @@ private:
     void place();
     void ownedBy(QWidget* parent);
     bool mayShow();
-    void left(QEvent* event);
+    void left(QObject* watched, QEvent* event);
 
     QLineEdit* m_box;
     PickList* m_list;
@@ -284,7 +290,7 @@ private:
     QObject* m_upNav = nullptr;
     QString m_emptyText;
     bool m_emptyTold = false;  // since the list was last hidden
-    bool m_hiddenOnLeave = false;
+    HiddenOnLeave m_hiddenOnLeave = HiddenOnLeave::Never;
 };
 
 // Enter in a box whose list offers stored names: on an empty box whose list `offered` says

@@ -215,13 +215,17 @@ bool PickBox::listKey(QKeyEvent* key)
     }
 }
 
-void PickBox::left(QEvent* event)
+void PickBox::left(QObject* watched, QEvent* event)
 {
-    if (!m_hiddenOnLeave || !userMovedFocus(event))
+    if (m_hiddenOnLeave == HiddenOnLeave::Never || !userMovedFocus(event))
+        return;
+    if (m_hiddenOnLeave == HiddenOnLeave::ListOnly && watched != m_list)
         return;
     // The focus has moved already: Qt names the new place before it tells the old one.
     const QWidget* now = QApplication::focusWidget();
-    if (now == m_box || now == m_list || (now && now->window() != m_box->window()))
+    if (now == m_list || (now && now->window() != m_box->window()))
+        return;
+    if (now == m_box && m_hiddenOnLeave == HiddenOnLeave::BoxAndList)
         return;
     hideList();
 }
@@ -229,7 +233,7 @@ void PickBox::left(QEvent* event)
 bool PickBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        left(event);
+        left(watched, event);
         return false;
     }
     if (event->type() != QEvent::KeyPress)

@@ -182,7 +182,7 @@ void VoucherWindow::wireReceipt()
     });
 
     m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"));
-    m_payModes->setHiddenOnLeave(true);
+    m_payModes->setHiddenOnLeave(PickBox::HiddenOnLeave::BoxAndList);
     m_payModes->setMiss(PickBox::Miss::CutTrimmed);
     m_payModes->setPickNeedsEnter(true);
     m_payModes->setUpAtFirst(PickBox::UpAtFirst::StaysInList);

@@ -437,34 +437,59 @@ TEST(PickBox, ANameAddedBeforeTheNamesAreReadStandsOnceAmongThem)
 }
 
 // A list the window hides on leaving goes when Tab or a click takes the focus to another box,
-// and stays while the focus is in the list itself; a list the window keeps stays either way.
+// and stays while the focus is in the list itself; a list the window keeps stays either way. One
+// hidden only as the list itself is left goes then, whatever takes the focus, its own box
+// included, and stays when only the box is left.
 TEST(PickBox, AListLeftByTabOrAClickGoesWhereTheWindowHidesItOnLeaving)
 {
+    using When = PickBox::HiddenOnLeave;
     struct Way {
         const char* name;
         std::function<void(PickForm&)> leave;
+        bool fromList;  // the list, not the box, holds the focus as it is left
+        QLineEdit* PickForm::*to;
     };
     const Way ways[] = {
-        {"Tab", [](PickForm& f) { f.key(Qt::Key_Tab); }},
+        {"Tab", [](PickForm& f) { f.key(Qt::Key_Tab); }, false, &PickForm::other},
         {"a click on the other box",
-         [](PickForm& f) { QTest::mouseClick(f.other, Qt::LeftButton); }},
+         [](PickForm& f) { QTest::mouseClick(f.other, Qt::LeftButton); }, false, &PickForm::other},
         {"a click in the list, then on the other box",
          [](PickForm& f) {
              QTest::mouseClick(f.list()->viewport(), Qt::LeftButton, {},
                                f.list()->visualRect(f.list()->model()->index(1, 0)).center());
              EXPECT_TRUE(f.list()->isVisible()) << "the focus in the list keeps it";
              QTest::mouseClick(f.other, Qt::LeftButton);
-         }},
+         },
+         true, &PickForm::other},
+        {"a click in the list, then on its box",
+         [](PickForm& f) {
+             QTest::mouseClick(f.list()->viewport(), Qt::LeftButton, {},
+                               f.list()->visualRect(f.list()->model()->index(1, 0)).center());
+             QTest::mouseClick(f.box, Qt::LeftButton);
+         },
+         true, &PickForm::box},
     };
-    for (const bool hidden : {true, false}) {
+    const struct {
+        When when;
+        const char* name;
+        bool hiddenFromBox, hiddenFromList, hiddenIntoBox;
+    } settings[] = {
+        {When::Never, "kept", false, false, false},
+        {When::BoxAndList, "hidden on leaving", true, true, false},
+        {When::ListOnly, "hidden as the list is left", false, true, true},
+    };
+    for (const auto& setting : settings) {
         for (const Way& way : ways) {
-            SCOPED_TRACE(std::string(way.name) + (hidden ? ", hidden on leaving" : ", kept"));
+            SCOPED_TRACE(std::string(way.name) + ", " + setting.name);
             PickForm f;
-            f.pick->setHiddenOnLeave(hidden);
+            f.pick->setHiddenOnLeave(setting.when);
             f.type("ca");
             ASSERT_TRUE(f.list()->isVisible());
             way.leave(f);
-            EXPECT_TRUE(f.other->hasFocus());
+            EXPECT_TRUE((f.*way.to)->hasFocus());
+            const bool hidden = !way.fromList              ? setting.hiddenFromBox
+                                : way.to == &PickForm::box ? setting.hiddenIntoBox
+                                                           : setting.hiddenFromList;
             EXPECT_EQ(f.list()->isVisible(), !hidden);
         }
     }

@@ -145,9 +145,14 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
     m_c.payMode = payMode->pick();
     // Up on the list's first entry is no key of the fee bill's list: it stays.
     m_c.payMode->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_c.discount, m_c.fine})
+    // The list goes once it loses the focus itself; leaving the box alone keeps it.
+    m_c.payMode->setHiddenOnLeave(PickBox::HiddenOnLeave::ListOnly);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_c.discount, m_c.fine, m_c.cheque, m_c.payment, m_c.dues})
         w->installEventFilter(this);
     connect(payMode, &PayModePick::taken, this, [this] { m_c.payment->setFocus(); });
+    // Esc in the payment boxes closes the bill at once, as in its number and date boxes.
+    connect(m_c.payMode, &PickBox::escapeInBox, this, [this] { close(); });
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* name, const char* text, auto slot) {
@@ -240,6 +245,11 @@ bool FeeBillWindow::eventFilter(QObject* watched, QEvent* event)
         return chargeKey(entry::EditPlace::List, key);
     if (watched == m_c.fromBox && (isEntryKey(key, entry::EntryKey::Enter))) {
         fromDateEntered();
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape &&
+        (watched == m_c.cheque || watched == m_c.payment || watched == m_c.dues)) {
+        close();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -133,18 +133,7 @@ const WalkedWindow kEmptyFeeGrid = {
            }),
 };
 
-constexpr char kEscDropped[] = "Esc in the box is dropped: the window stays open";
-constexpr char kListKept[] = "the payment-mode list stays shown when it loses the focus";
-
 const std::vector<KnownShown> kKnown = {
-    {"fee bill", "TXTCHQDD", nullptr, Press::EscNo, "", kEscDropped},
-    {"fee bill", "TXTPAYMOD", nullptr, Press::EscNo, "", kEscDropped},
-    {"fee bill", "TXTPAYMOD", "c", Press::EscNo, "tlist", kEscDropped},
-    {"fee bill", "TXTPAYMENT", nullptr, Press::EscNo, "", kEscDropped},
-    {"fee bill", "TXTDUES", nullptr, Press::EscNo, "", kEscDropped},
-    {"fee bill", "TXTPAYMOD", "c>", Press::Tab, "tlist", kListKept},
-    {"fee bill", "TXTPAYMOD", "c>", Press::BackTab, "tlist", kListKept},
-    {"fee bill", "TXTPAYMOD", "c>", Press::Click, "tlist", kListKept},
     {"fee bill grid", "MF2", "a>", Press::EscNo, "Text2",
      "b: the ruling: Esc on a list hides it and asks (the list itself takes no Esc)"},
     // The date is left to the window: one that is no date is refused, the box kept open.
