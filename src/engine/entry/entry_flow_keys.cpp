@@ -43,6 +43,9 @@ bool EntryFlowOf<Doc>::key(EntryField box, EntryKey key, int line)
             return dateKey(key);
         case EntryField::Addresses:
             return addressKey(key, line);
+        case EntryField::Footer:
+            // Esc in a box under the grid, where the window passes it on, is the number box's.
+            return key.kind == EntryKey::Escape && numberKey(key);
         default:
             break;
     }

@@ -21,6 +21,8 @@ PayModePick::PayModePick(QLineEdit* box, QString* remembered, int restoreEvents)
     m_pick->setBackspace(PickBox::Backspace::CutTrimmed);
     m_pick->setDownOpensList(false);  // Down is this box's own key
     m_pick->setOpenedByEnterIn(&shell::pickListOpen());
+    // The list goes as it loses the focus itself; the box left on its own keeps it shown.
+    m_pick->setHiddenOnLeave(PickBox::HiddenOnLeave::ListOnly);
     box->installEventFilter(this);  // after the pick box's, so it runs first
     connect(m_pick, &PickBox::enterInBox, this, &PayModePick::entered);
     connect(m_pick, &PickBox::enterInList, this, &PayModePick::entered);

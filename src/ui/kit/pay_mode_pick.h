@@ -17,7 +17,8 @@ class PickBox;
 // takes the list's first entry and steps into it. Enter in the box or the list: the first Enter
 // on the empty box shows the list (the mark is the session's, which the windows' clearing puts
 // down); a later one takes the highlighted account, or the one the typed text names. An entry
-// that names no account takes nothing and says nothing, and the focus stays.
+// that names no account takes nothing and says nothing, and the focus stays. The list goes when
+// it loses the focus itself, for any place, its box included; leaving the box keeps it shown.
 class PayModePick : public QObject {
     Q_OBJECT
 public:

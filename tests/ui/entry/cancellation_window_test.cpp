@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <functional>
+
 namespace lekha::test {
 namespace {
 
@@ -647,6 +649,46 @@ TEST_F(CancellationEntry, ThePaymentModeTypesAheadOverTheCashAndBankAccountsUnti
     controls().bank.setFocus();
     retype("HDFC");
     EXPECT_EQ(controls().bank.text(), "HDFC");
+}
+
+// The payment-mode list goes when the list itself loses the focus, whatever takes it, its own
+// box included; the box left by Tab or a click keeps the list its typing showed.
+TEST_F(CancellationEntry, ThePaymentModeListGoesOnlyWhenTheListItselfLosesTheFocus)
+{
+    using Controls = ui::CancellationWindow::Controls;
+    const struct {
+        const char* way;
+        bool fromList;  // Down into the list before leaving
+        std::function<void(const Controls&)> leave;
+        bool shown;
+    } cases[] = {
+        {"the box left by Tab", false, [this](const Controls&) { key(Qt::Key_Tab); }, true},
+        {"the box left by a click on the payment", false,
+         [](const Controls& k) { QTest::mouseClick(&k.payment, Qt::LeftButton); }, true},
+        {"the list left by Tab", true, [this](const Controls&) { key(Qt::Key_Tab); }, false},
+        {"the list left by a click on the cheque", true,
+         [](const Controls& k) { QTest::mouseClick(&k.cheque, Qt::LeftButton); }, false},
+        {"the list left by a click on its box", true,
+         [](const Controls& k) { QTest::mouseClick(&k.payMode, Qt::LeftButton); }, false},
+    };
+    openWindow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        const Controls& k = controls();
+        k.payMode.setFocus();
+        type("c");
+        ASSERT_TRUE(k.payModes.isVisible());
+        if (c.fromList) {
+            key(Qt::Key_Down);
+            ASSERT_EQ(focus(), &k.payModes);
+        }
+        c.leave(k);
+        EXPECT_NE(focus(), &k.payModes);
+        EXPECT_EQ(k.payModes.isVisible(), c.shown);
+        k.payModes.hide();
+        k.payMode.clear();
+    }
+    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
 }
 
 // A number whose lines are gone but whose header stands: the not-found message, an empty grid,

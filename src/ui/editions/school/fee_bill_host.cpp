@@ -22,12 +22,18 @@ FeeBillHost::FeeBillHost(QWidget* window, Boxes boxes, entry::FeeBill& doc, Wind
       m_store(&ui::currentBooks),
       m_flow(school::kFeeBillChoices, nullptr, doc, *this, *this, m_store, *this)
 {
+    std::vector<EntryKeyRoute::Box> routed{{&m_boxes.number, EntryField::Number, 0, true},
+                                           {&m_boxes.date, EntryField::Date, 0, true}};
+    // The payment boxes' Esc is the number box's; their other keys stay the window's.
+    for (QLineEdit* box : m_boxes.footer)
+        routed.push_back({box, EntryField::Footer, 0, false});
     new EntryKeyRoute(
-        window, EntryKeyRoute::doorsOf(m_flow, false),
-        {{&m_boxes.number, EntryField::Number, 0, true},
-         {&m_boxes.date, EntryField::Date, 0, true}},
+        window, EntryKeyRoute::doorsOf(m_flow, false), std::move(routed),
         EntryKeyRoute::NumberLeft::AsTheFocusGoes,
-        {.before = [this](EntryField, const entry::EntryKey*) { m_side.takeScreen(); }});
+        {.before = [this](EntryField box, const entry::EntryKey* key) {
+            if (box != EntryField::Footer || (key && key->kind == entry::EntryKey::Escape))
+                m_side.takeScreen();
+        }});
 }
 
 QString FeeBillHost::text(EntryField box) const

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 class QLineEdit;
 class QWidget;
@@ -22,7 +23,8 @@ class DateBox;
 // The school fee bill window as its flow (entry::FeeBillEntryFlow) sees it: the number and date
 // boxes and their keys, the window's drawing of a bill and its clearing, its messages through the
 // message sink and the fee receipt's preview; the bills themselves in the fee bill store. The
-// student, the charges and the payment boxes stay the window's own.
+// student, the charges and the payment boxes stay the window's own, but for the payment boxes'
+// Esc.
 class FeeBillHost : public QObject,
                     public entry::FeeBillEntryHost,
                     public entry::Questions,
@@ -33,6 +35,9 @@ public:
         QLineEdit& number;   // txtkot
         DateBox& date;       // txtdt
         QLineEdit& student;  // TXTCODE: where the date box leads
+        // The payment boxes under the grid whose Esc the flow takes: cheque, payment mode,
+        // payment, dues.
+        std::vector<QLineEdit*> footer;
     };
     struct WindowSide {
         // The window's boxes into the bill, before the flow reads or compares it.

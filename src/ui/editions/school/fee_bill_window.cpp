@@ -145,14 +145,9 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
     m_c.payMode = payMode->pick();
     // Up on the list's first entry is no key of the fee bill's list: it stays.
     m_c.payMode->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
-    // The list goes once it loses the focus itself; leaving the box alone keeps it.
-    m_c.payMode->setHiddenOnLeave(PickBox::HiddenOnLeave::ListOnly);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_c.discount, m_c.fine, m_c.cheque, m_c.payment, m_c.dues})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_c.discount, m_c.fine})
         w->installEventFilter(this);
     connect(payMode, &PayModePick::taken, this, [this] { m_c.payment->setFocus(); });
-    // Esc in the payment boxes closes the bill at once, as in its number and date boxes.
-    connect(m_c.payMode, &PickBox::escapeInBox, this, [this] { close(); });
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* name, const char* text, auto slot) {
@@ -198,7 +193,12 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
         connect(box, &QLineEdit::textChanged, this, [this] { showFigures(); });
 
     m_host = new FeeBillHost(
-        this, {.number = *m_c.number, .date = *m_c.date, .student = *m_c.code}, m_doc,
+        this,
+        {.number = *m_c.number,
+         .date = *m_c.date,
+         .student = *m_c.code,
+         .footer = {m_c.cheque, m_c.payModeBox, m_c.payment, m_c.dues}},
+        m_doc,
         {.takeScreen = [this] { takeScreen(); },
          .showDocument = [this](bool stored) { showDocument(stored); },
          .clearForNext =
@@ -245,11 +245,6 @@ bool FeeBillWindow::eventFilter(QObject* watched, QEvent* event)
         return chargeKey(entry::EditPlace::List, key);
     if (watched == m_c.fromBox && (isEntryKey(key, entry::EntryKey::Enter))) {
         fromDateEntered();
-        return true;
-    }
-    if (key->key() == Qt::Key_Escape &&
-        (watched == m_c.cheque || watched == m_c.payment || watched == m_c.dues)) {
-        close();
         return true;
     }
     return QWidget::eventFilter(watched, event);
