@@ -62,6 +62,11 @@ enum class PartyListQuitNo { Grid, PartyBox };
 // bills waiting for a party to be taken (the notes).
 enum class PartyBoxLeft { ShowsDues, OnlyWhitens };
 
+// What a party the account master hands back (F3) fills beside the name and address boxes: the
+// balance and the bills of the party (the receipt), or nothing, the balance and bills left as
+// they stood until Enter takes the party (the notes).
+enum class PartyHandBack { ShowsDues, NamesOnly };
+
 // What Enter in the party box does when neither the highlighted entry nor the typed name is an
 // account: nothing (the receipt), or it goes on to the grid's first cell (the notes).
 enum class PartyMiss { StaysInBox, GoesToGrid };
@@ -140,6 +145,7 @@ struct VoucherKind {
     ListAfterQuitNo payModeListAfterQuitNo;
     PartyListQuitNo partyListQuitNo;
     PartyBoxLeft partyBoxLeft;
+    PartyHandBack partyHandBack;
     PartyMiss partyMiss;
     TypedNameParty typedNameParty;
     PartySide partySide;

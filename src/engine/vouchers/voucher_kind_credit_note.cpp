@@ -25,6 +25,7 @@ VoucherKind kind()
         .payModeListAfterQuitNo = ListAfterQuitNo::LeftHidden,
         .partyListQuitNo = PartyListQuitNo::PartyBox,
         .partyBoxLeft = PartyBoxLeft::OnlyWhitens,
+        .partyHandBack = PartyHandBack::NamesOnly,
         .partyMiss = PartyMiss::GoesToGrid,
         .typedNameParty = TypedNameParty::AddedListHidden,
         .partySide = PartySide::Credited,

@@ -26,6 +26,7 @@ VoucherKind kind()
         .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
         .partyListQuitNo = PartyListQuitNo::Grid,
         .partyBoxLeft = PartyBoxLeft::OnlyWhitens,
+        .partyHandBack = PartyHandBack::NamesOnly,
         .partyMiss = PartyMiss::GoesToGrid,
         .typedNameParty = TypedNameParty::AddedListShown,
         .partySide = PartySide::Debited,

@@ -25,6 +25,7 @@ VoucherKind kind()
         .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
         .partyListQuitNo = PartyListQuitNo::Grid,
         .partyBoxLeft = PartyBoxLeft::ShowsDues,
+        .partyHandBack = PartyHandBack::ShowsDues,
         .partyMiss = PartyMiss::StaysInBox,
         .typedNameParty = TypedNameParty::ListHidden,
         .partySide = PartySide::Credited,

@@ -430,7 +430,8 @@ void VoucherWindow::takeAccount(const masters::Account& account)
     m_address[0]->setText(account.add1);
     m_address[1]->setText(account.add2);
     m_address[2]->setText(account.add3);
-    showParty(account.NAME);
+    if (m_kind.partyHandBack == vouchers::PartyHandBack::ShowsDues)
+        showParty(account.NAME);
     m_address[0]->setFocus(Qt::OtherFocusReason);
 }
 

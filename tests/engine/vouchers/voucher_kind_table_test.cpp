@@ -30,6 +30,7 @@ const VoucherKind kWantPayment{
     .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
     .partyListQuitNo = PartyListQuitNo::Grid,
     .partyBoxLeft = PartyBoxLeft::ShowsDues,
+    .partyHandBack = PartyHandBack::ShowsDues,
     .partyMiss = PartyMiss::StaysInBox,
     .typedNameParty = TypedNameParty::ListHidden,
     .partySide = PartySide::Credited,
@@ -92,6 +93,7 @@ const VoucherKind kWantReceipt{
     .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
     .partyListQuitNo = PartyListQuitNo::Grid,
     .partyBoxLeft = PartyBoxLeft::ShowsDues,
+    .partyHandBack = PartyHandBack::ShowsDues,
     .partyMiss = PartyMiss::StaysInBox,
     .typedNameParty = TypedNameParty::ListHidden,
     .partySide = PartySide::Credited,
@@ -154,6 +156,7 @@ const VoucherKind kWantJournal{
     .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
     .partyListQuitNo = PartyListQuitNo::Grid,
     .partyBoxLeft = PartyBoxLeft::ShowsDues,
+    .partyHandBack = PartyHandBack::ShowsDues,
     .partyMiss = PartyMiss::StaysInBox,
     .typedNameParty = TypedNameParty::ListHidden,
     .partySide = PartySide::Credited,
@@ -216,6 +219,7 @@ const VoucherKind kWantContra{
     .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
     .partyListQuitNo = PartyListQuitNo::Grid,
     .partyBoxLeft = PartyBoxLeft::ShowsDues,
+    .partyHandBack = PartyHandBack::ShowsDues,
     .partyMiss = PartyMiss::StaysInBox,
     .typedNameParty = TypedNameParty::ListHidden,
     .partySide = PartySide::Credited,
@@ -278,6 +282,7 @@ const VoucherKind kWantDebitNote{
     .payModeListAfterQuitNo = ListAfterQuitNo::ShownAgain,
     .partyListQuitNo = PartyListQuitNo::Grid,
     .partyBoxLeft = PartyBoxLeft::OnlyWhitens,
+    .partyHandBack = PartyHandBack::NamesOnly,
     .partyMiss = PartyMiss::GoesToGrid,
     .typedNameParty = TypedNameParty::AddedListShown,
     .partySide = PartySide::Debited,
@@ -340,6 +345,7 @@ const VoucherKind kWantCreditNote{
     .payModeListAfterQuitNo = ListAfterQuitNo::LeftHidden,
     .partyListQuitNo = PartyListQuitNo::PartyBox,
     .partyBoxLeft = PartyBoxLeft::OnlyWhitens,
+    .partyHandBack = PartyHandBack::NamesOnly,
     .partyMiss = PartyMiss::GoesToGrid,
     .typedNameParty = TypedNameParty::AddedListHidden,
     .partySide = PartySide::Credited,
@@ -403,6 +409,7 @@ void expectRow(const std::string& kindName, const VoucherKind& want, const Vouch
     EXPECT_ROW_FIELD(payModeListAfterQuitNo);
     EXPECT_ROW_FIELD(partyListQuitNo);
     EXPECT_ROW_FIELD(partyBoxLeft);
+    EXPECT_ROW_FIELD(partyHandBack);
     EXPECT_ROW_FIELD(partyMiss);
     EXPECT_ROW_FIELD(typedNameParty);
     EXPECT_ROW_FIELD(partySide);

@@ -172,6 +172,50 @@ TEST_F(VoucherBillsGridCells, APartyChosenListsItsBills)
     }
 }
 
+// A new party the account master hands back (F3 in the name box) fills the name and address
+// boxes only: the notes' bills grid stays as it stood, hidden on a fresh note, the last party's
+// bills still listed after one was chosen, until Enter takes the party.
+TEST_F(VoucherBillsGridCells, ANotesPartyHandedBackByTheAccountMasterLeavesTheBillsGrid)
+{
+    CellTable table({}, kWindowNames);
+    struct Case {
+        int window;
+        const char* typed;  // a party chosen first; none: a fresh note
+        const char* party;
+        const char* handedBack;
+        const std::vector<BillRow>* listed;  // none: hidden
+    };
+    // Ravi Stores has a sale bill owing, Ravindra none.
+    const Case cases[] = {
+        {DebitNote, nullptr, nullptr, "Ravi Stores", nullptr},
+        {CreditNote, nullptr, nullptr, "Ravi Stores", nullptr},
+        {DebitNote, "moh", "Mohan Traders", "Ravindra", &kPurchaseBills},
+        {CreditNote, "ravi s", "Ravi Stores", "Ravindra", &kSaleBills},
+    };
+    for (const Case& c : cases) {
+        const std::string action = c.typed ? "handed back after a party chosen" : "handed back";
+        SCOPED_TRACE(std::string(kWindowNames[c.window]) + " " + action);
+        ui::VoucherWindow* w = openVoucher(kIds[c.window]);
+        if (c.typed)
+            chooseParty(c.typed, c.party);
+        box("TXTNAME")->setFocus();
+        key(Qt::Key_F3);
+        activate(w);
+        masters::Account a;
+        a.NAME = QString::fromLatin1(c.handedBack);
+        a.add1 = QStringLiteral("MG ROAD");
+        w->takeAccount(a);
+        ASSERT_EQ(box("TXTNAME")->text(), QString::fromLatin1(c.handedBack));
+        ASSERT_EQ(focusName(), "TXTAD1");
+        if (c.listed)
+            expectBills(table, action, c.window, *c.listed);
+        else
+            expectHidden(table, action, c.window);
+        expectQuiet(table, action, c.window);
+        closeAll();
+    }
+}
+
 }  // namespace
 // A party's whole name typed and the name box left, by Tab or by Down into its list: the
 // receipt lists the bills of the name the box holds; the notes list none until a party is
