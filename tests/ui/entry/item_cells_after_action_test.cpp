@@ -126,6 +126,14 @@ const KnownCell kKnownTyped[] = {
     {"Enter in the editor Esc left", PurchaseReturn, 7, "1,350.00", kWhyQuantityPrices},
     {"Enter in the editor Esc left", StockIn, 7, "1,350.00", kWhyQuantityPrices},
     {"Enter in the editor Esc left", StockOut, 7, "1,350.00", kWhyQuantityPrices},
+    {"the editor Tab left, Enter in it over AMOUNT", Sale, 7, "1,350.00", kWhyAmountDerived},
+    {"the editor Tab left, Enter in it over AMOUNT", StockOut, 7, "1,350.00", kWhyAmountDerived},
+    {"the editor the click left, Enter in it over AMOUNT", Sale, 7, "1,350.00", kWhyAmountDerived},
+    {"the editor the click left, Enter in it over AMOUNT", Sale, kCursor, "1,7", kWhyAmountDerived},
+    {"the editor the click left, Enter in it over AMOUNT", StockOut, 7, "1,350.00",
+     kWhyAmountDerived},
+    {"the editor the click left, Enter in it over AMOUNT", StockOut, kCursor, "1,7",
+     kWhyAmountDerived},
     {"UNIT typed, Enter", Sale, 4, "0.36", kWhyUnit},
     {"UNIT typed, Enter", Purchase, 4, "0.36", kWhyUnit},
     {"UNIT typed, Enter", PurchaseReturn, 4, "0.36", kWhyUnit},
@@ -448,6 +456,28 @@ TEST_F(ItemCellsAfterAction, EachFigureTypedAndLeftLeavesTheLineAsItsWindowSays)
          },
          {}},
         {"UNIT typed, Enter", [this] { typeInto(1, 5, "BAG\n"); }, {{5, "BAG"}}, 6},
+        // An amount stands in its cell as typed, the rate not worked back from it; left by Tab
+        // or a click it is written only by the Enter that comes back to it.
+        {"an amount typed and left by Tab",
+         [this] {
+             typeInto(1, 7, "1234.5");
+             key(Qt::Key_Tab);
+         },
+         {}},
+        {"the editor Tab left, Enter in it over AMOUNT", intoOpenEditor, {{7, "1234.5"}}},
+        {"an amount typed and left by a click on another cell",
+         [this] {
+             typeInto(1, 7, "650");
+             clickCell(2, 1);
+         },
+         {}},
+        {"the editor the click left, Enter in it over AMOUNT",
+         [this, intoOpenEditor] {
+             onItems(1, 7);
+             intoOpenEditor();
+         },
+         {{7, "650"}},
+         8},
     };
     CellTable table(kKnownTyped, kWindowNames);
     for (int w = 0; w < kWindows; ++w) {
