@@ -103,6 +103,16 @@ protected:
         table.expect(action, w, "told", kTold, "", QStringList(shown()).join(u'|'));
         messages->clear();
     }
+    // The bills grid listing `listed` (none: hidden), nothing told.
+    void expectListedQuietly(CellTable& table, const std::string& action, int w,
+                             const std::vector<BillRow>* listed)
+    {
+        if (listed)
+            expectBills(table, action, w, *listed);
+        else
+            expectHidden(table, action, w);
+        expectQuiet(table, action, w);
+    }
     // The party typed into the empty name box and taken by Enter.
     void chooseParty(const char* typed, const char* name)
     {
@@ -207,11 +217,7 @@ TEST_F(VoucherBillsGridCells, ANotesPartyHandedBackByTheAccountMasterLeavesTheBi
         w->takeAccount(a);
         ASSERT_EQ(box("TXTNAME")->text(), QString::fromLatin1(c.handedBack));
         ASSERT_EQ(focusName(), "TXTAD1");
-        if (c.listed)
-            expectBills(table, action, c.window, *c.listed);
-        else
-            expectHidden(table, action, c.window);
-        expectQuiet(table, action, c.window);
+        expectListedQuietly(table, action, c.window, c.listed);
         closeAll();
     }
 }
@@ -244,11 +250,7 @@ TEST_F(VoucherBillsGridCells, ANameBoxLeftListsBillsOnlyInTheReceipt)
             ASSERT_TRUE(list("wlist")->isVisible());
             key(leaving);
             ASSERT_NE(focusName(), "TXTNAME");
-            if (c.listed)
-                expectBills(table, action, c.window, *c.listed);
-            else
-                expectHidden(table, action, c.window);
-            expectQuiet(table, action, c.window);
+            expectListedQuietly(table, action, c.window, c.listed);
             closeAll();
         }
     }
