@@ -878,6 +878,38 @@ TEST_F(SalePayments, ANewAccountFromTheMasterJoinsTheListAndThePaymentModes)
     }
 }
 
+// Up leads back through the payment boxes: from the dues to the paid total, from there to the
+// payment modes, where it stays; nothing is asked and nothing changes on the way.
+TEST_F(SalePayments, UpLeadsBackFromTheDuesToThePaidTotalAndOnToThePaymentModes)
+{
+    pay(1, "ca", "400");
+    ASSERT_EQ(box("TXTDUES")->text(), "600");
+    const struct {
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {"TXTDUES", "TXTPAYMENT"},
+        {"TXTPAYMENT", "TXTPAYMOD"},
+        {"TXTPAYMOD", "TXTPAYMOD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        messages->clear();
+        box(c.from)->setFocus();
+        key(Qt::Key_Up);
+        EXPECT_EQ(focusName(), c.to);
+        EXPECT_TRUE(shown().isEmpty());
+        EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
+        EXPECT_EQ(box("TXTPAYMENT")->text(), "400");
+        EXPECT_EQ(box("TXTDUES")->text(), "600");
+    }
+    // Two presses from the dues: on to the payment modes.
+    box("TXTDUES")->setFocus();
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    EXPECT_EQ(focusName(), "TXTPAYMOD");
+}
+
 TEST_F(SalePayments, DuesNeedACustomerAccount)
 {
     struct Case {
