@@ -114,11 +114,11 @@ bool GridEditing::typeAndSearch(QChar c, int from, bool contains)
         contains ? findContaining(entries(), m_text, from) : findBeginning(entries(), m_text, from);
     m_searched = found >= 0;
     if (found >= 0) {
-        m_matched = found;
+        matched() = found;
         highlight(found);
         return true;
     }
-    highlight(m_matched);
+    highlight(matched());
     cut();
     return false;
 }
@@ -150,8 +150,8 @@ EditCommand GridEditing::nameBoxKey(const EditKey& key)
     switch (key.kind) {
         case EditKey::Down:
             if (highlighted() == 0)
-                m_matched = 0;
-            highlight(m_matched + 1);
+                matched() = 0;
+            highlight(matched() + 1);
             if (listShown())
                 m_focus = EditPlace::List;
             return {};

@@ -46,8 +46,8 @@ struct EditCommand {
 // The state both grid editings keep: the grid's current cell, the text typed into the entry
 // box, the box and the list shown or hidden, the list's entries and its highlight, the entry
 // the last typed character matched, and whether Enter in the empty box has opened the list.
-// Each editing of each window has its own; only that last mark may live where the window's
-// name boxes share it (setOpenedByEnterIn).
+// Each editing of each window has its own; only that last mark, and the entry last matched, may
+// live where the window's name boxes share them (setOpenedByEnterIn, setMatchedRowIn).
 class GridEditing {
 public:
     GridEditing(int lastRow, int lastCol) : m_lastRow(lastRow), m_lastCol(lastCol) {}
@@ -78,6 +78,9 @@ public:
     void markOpenedByEnter() { opened() = true; }
     // The mark that the first Enter opened the list lives in `mark` from now on.
     void setOpenedByEnterIn(bool* mark) { m_openedMark = mark; }
+    // The entry the last typed character matched lives in `shared` from now on: one index for
+    // every type-ahead of the window, so a match in one moves where Down starts in another.
+    void setMatchedRowIn(int* shared) { m_sharedMatched = shared; }
     // Whether the key just handled searched the entries, and if so whether it found one; the
     // answer is given once.
     std::optional<bool> takeSearched() { return std::exchange(m_searched, std::nullopt); }
@@ -125,7 +128,7 @@ protected:
     int lastCol() const { return m_lastCol; }
 
     QString m_text;
-    int m_matched = 0;
+    int& matched() { return m_sharedMatched ? *m_sharedMatched : m_matched; }
     std::optional<bool> m_searched;
     EditPlace m_focus = EditPlace::Grid;
     int m_listTopTwips = 350;
@@ -138,6 +141,8 @@ private:
     int m_lastCol;
     bool m_openedByEnter = false;
     bool* m_openedMark = nullptr;
+    int m_matched = 0;
+    int* m_sharedMatched = nullptr;
     // The entries of a pending setEntriesWhenNeeded, read now.
     void readEntries() const;
 

@@ -227,7 +227,7 @@ void VoucherGridKeys::receiptGridKey(const EditKey& key, bool cellEmpty)
             if (const int found = m_layout.containsSearch ? entry::findContaining(entries(), m_text)
                                                           : entry::findBeginning(entries(), m_text);
                 found >= 0) {
-                m_matched = found;
+                matched() = found;
                 highlight(found);
             }
             showBox();
@@ -501,7 +501,7 @@ void VoucherGridKeys::loadOpeningList()
             [this, kind = m_voucher.kind] { return m_source.openingAccounts(kind); }, 0);
     else
         setEntriesWhenNeeded([this] { return m_source.paymentTypes(); }, 0);
-    m_matched = 0;
+    matched() = 0;
 }
 
 bool VoucherGridKeys::escapeDeclined()
@@ -525,7 +525,7 @@ bool VoucherGridKeys::editorEscapeDeclined()
     // match: after the one key that opened the editor without the list too.
     if (!m_layout.sideColumn && col() == col::kDescription) {
         showList();
-        highlight(m_matched);
+        highlight(matched());
     }
     return true;
 }
@@ -534,7 +534,7 @@ void VoucherGridKeys::loadList()
 {
     setEntries(m_layout.sideColumn ? m_source.accounts(m_voucher.kind, m_sideKey)
                                    : m_source.paymentTypes());
-    m_matched = 0;
+    matched() = 0;
     highlight(0);
 }
 

@@ -234,6 +234,11 @@ void BillEditWindow::wire()
     SelectOnEntry::install({m_footer.paid, m_billNo});
     new TypedDateOverlay(m_typedDate, m_date);
 
+    // One last match for the window's lists: the party box's Up and Down start from a match in
+    // the product, class or payment-mode list too.
+    for (PickBox* pick : {m_parties, m_courses, m_payModes})
+        pick->setMatchedRowIn(&m_matchedRow);
+    m_grid->setMatchedRowIn(&m_matchedRow);
     // Down lights the entry after the one typing matched last and steps into the list; on a
     // hidden list the highlight moves all the same and the focus stays, for Enter to take it.
     m_parties->setDownStepsIn(true);

@@ -166,6 +166,7 @@ private:
     bool m_courseListOpened = false;  // FLAGWP: Enter in the empty course box opened its list
     bool m_closing = false;
     bool m_listPicked = false;  // a party or course was taken from its list
+    int m_matchedRow = 0;       // the entry the typing in any of the window's lists matched last
     int m_gridRow = 1;          // GRID_ROW: the row F2 left
     QString m_payAccount;
     QString m_payGroup;

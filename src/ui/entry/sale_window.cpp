@@ -78,6 +78,12 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
                      {[this] { recalculate(); }, [this] { leaveItems(); },
                       [this] { return quit(); }, [this](int row, QChar c) { openSerials(row, c); },
                       [this] { m_address[2]->setFocus(Qt::OtherFocusReason); }});
+    // One last match for the window's lists: Down in the customer box starts after a match in
+    // the sale type, product, sundry or payment list too.
+    for (PickBox* pick : {m_customers, m_saleTypes, m_itemArea.products})
+        pick->setMatchedRowIn(&m_matchedRow);
+    m_sundryPanel->setMatchedRowIn(&m_matchedRow);
+    m_paymentKeys.setMatchedRowIn(&m_matchedRow);
     using entry::EntryField;
     DocumentHost::Controls controls{
         *m_billNo,

@@ -165,6 +165,7 @@ private:
     bool m_closing = false;
     int m_itemRow = 1;  // the item grid's remembered row and column
     int m_itemCol = 1;
+    int m_matchedRow = 0;  // the entry the typing in any of the window's lists matched last
 
     // header
     QLineEdit* m_billNo = nullptr;    // txtkot

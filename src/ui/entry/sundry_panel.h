@@ -67,6 +67,8 @@ public:
     bool hideList();
     // The list hidden by the window (its activation).
     void listHidden();
+    // The entry the name typing matched last lives in `shared`, the window's one for its lists.
+    void setMatchedRowIn(int* shared) { m_keys.setMatchedRowIn(shared); }
     // The sundry master's new sundry into the row F3 was pressed on.
     void sundrySaved(const QString& name);
     // DATASUNDPR: the current row's amount written again as every amount cell shows it, from

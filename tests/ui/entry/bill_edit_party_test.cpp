@@ -3,6 +3,7 @@
 // stands now and an emptied box takes the highlighted account.
 #include "ui/entry/bill_edit_fixture.h"
 
+#include "engine/base/session.h"
 #include "engine/masters/account.h"
 #include "support/deleted_masters.h"
 #include "support/hidden_table.h"
@@ -185,6 +186,52 @@ TEST_F(BillEditParty, DownLightsTheEntryAfterTheLastMatchAndMovesEvenOnAHiddenLi
         EXPECT_EQ(focusName(), "wlist");
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The window has one last match for all its lists: Up in the name box steps back from the
+// entry the payment-mode typing matched, into the party list where it shows, and only from the
+// third entry on.
+TEST_F(BillEditParty, UpInTheNameBoxStartsFromTheLastMatchOfAnyOfTheWindowsLists)
+{
+    for (const char* bank : {"ALPHA BANK", "BETA BANK", "GAMMA BANK"})
+        addAccount(QString::fromLatin1(bank), QStringLiteral("Bank Accounts"));
+    struct Case {
+        const char* typed;  // into the payment-mode box
+        bool listShown;     // the party list opened by Enter first
+        int stepsTo;        // the party entry highlighted after Up; -1: the highlight stays
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"g", false, -2, "TXTNAME"},  // the highlight moves in a hidden list too
+        {"g", true, -2, "wlist"},
+        {"  ", false, -1, "TXTNAME"},  // the blank entry, index 0: nothing moves
+        {"c", true, -1, "TXTNAME"},    // CASH, index 1: nothing moves
+    };
+    for (const ModeParty& m : kModeParties) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(m.mode->windowName) + " " + c.typed + " " +
+                         (c.listShown ? "shown" : "hidden"));
+            shell::pickListOpen() = false;  // as the program starts: the first Enter opens
+            openEdit(*m.mode);
+            const QStringList names = entries("wlist");
+            box("TXTNAME")->setFocus();
+            if (c.listShown)
+                enter();
+            box("TXTPAYMOD")->setFocus();
+            keys(c.typed);
+            const int matched = int(entries("tlist").indexOf(highlighted("tlist")));
+            ASSERT_EQ(highlighted("tlist").trimmed().left(1).toLower(),
+                      QString::fromLatin1(c.typed).trimmed().left(1));
+            const QString before = highlighted("wlist");
+            box("TXTNAME")->setFocus();
+            key(Qt::Key_Up);
+            EXPECT_EQ(highlighted("wlist"), c.stepsTo == -1 ? before : names.value(matched - 1));
+            EXPECT_EQ(list("wlist")->isVisible(), c.listShown);
+            EXPECT_EQ(focusName(), c.focus);
+            ui::Windows::closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
 

@@ -191,6 +191,49 @@ TEST_F(SaleEntry, TheCustomerListFollowsNamesHoldingWhatIsTyped)
     }
 }
 
+// The window has one last match for all its lists: Down in the customer box lights the entry
+// after the one the sale type, product, sundry or payment typing matched, and steps into the list.
+TEST_F(SaleEntry, DownInTheCustomerBoxStartsAfterTheLastMatchOfAnyOfTheWindowsLists)
+{
+    addCodes(masters::CodeMaster::SaleType, {"A SALE", "B SALE", "C SALE", "D SALE"});
+    addStockProduct("APPLE", 5);
+    addStockProduct("BREAD", 5);
+    addStockProduct("CHEESE", 5);
+    addSundry("FREIGHT", "Additive", "Absolute", 10);
+    addSundry("INSURANCE", "Additive", "Absolute", 10);
+    addSundry("PACKING", "Additive", "Absolute", 10);
+    for (const char* bank : {"B1 BANK", "B2 BANK", "B3 BANK"})
+        addAccount(QString::fromLatin1(bank), QStringLiteral("Bank Accounts"));
+    for (const char* name : {"ALPHA", "BETA", "DELTA", "EPSILON", "GAMMA"})
+        addAccount(QString::fromLatin1(name), QStringLiteral("Sundry Debtors"));
+    struct Case {
+        const char* list;  // where the typing matched
+        const char* at;    // the box typed into, or the grid typed on at row 1, column 1
+        const char* typed;
+    };
+    for (const Case& c : {Case{"List2", "txtclp", "c"}, Case{"List1", "MF2", "ch"},
+                          Case{"SUNDLIST", "MF6", "pa"}, Case{"tlist", "MF10", "b3"}}) {
+        SCOPED_TRACE(c.list);
+        openSale();
+        if (QByteArray(c.at).startsWith("MF"))
+            onCell(c.at, 1, 1);
+        else
+            box(c.at)->setFocus();
+        keys(c.typed);
+        const int matched = int(entries(c.list).indexOf(highlighted(c.list)));
+        ASSERT_GE(matched, 2) << highlighted(c.list).toStdString();
+        const QStringList names = entries("wlist");
+        ASSERT_GT(names.size(), matched + 1);
+        box("TXTNAME")->setFocus();
+        key(Qt::Key_Down);
+        EXPECT_TRUE(list("wlist")->isVisible());
+        EXPECT_EQ(highlighted("wlist"), names[matched + 1]);
+        EXPECT_EQ(focusName(), "wlist");
+        sale->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(SaleEntry, TakingACustomerShowsTheBalanceBeforeThisBill)
 {
     test::deleteAccounts();
