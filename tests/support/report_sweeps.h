@@ -108,7 +108,7 @@ inline ui::ReportWindow* listOf(const char* command, const char* window)
 // The list rebuilt for one party, picked in its party box by keys.
 inline void pickParty(ui::ReportWindow* w, const char* typed)
 {
-    QLineEdit* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    QLineEdit* box = w->controls().nameBox;
     ASSERT_NE(box, nullptr);
     box->setFocus();
     QTest::keyClicks(box, QString::fromLatin1(typed));

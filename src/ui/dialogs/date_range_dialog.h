@@ -28,6 +28,7 @@ public:
 
     DateBox* startBox() const { return m_start; }
     DateBox* endBox() const { return m_end; }
+    QPushButton* okButton() const { return m_ok; }  // Command1 "OK"
 
     // OK: the report of the caller; no date is checked.
     void openReport();

@@ -23,6 +23,7 @@ public:
     static std::optional<QString> openEndOfDay();
 
     DateBox* dateBox() const { return m_date; }
+    QPushButton* okButton() const { return m_ok; }  // Command1 "OK"
     void openDayBook();
 
 protected:

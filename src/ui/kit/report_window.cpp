@@ -8,6 +8,7 @@
 #include "ui/kit/grid_list_keys.h"
 #include "ui/kit/keys.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
 #include "ui/kit/report_grid.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/kit/twips.h"
@@ -177,6 +178,18 @@ ReportWindow* ReportWindow::open(ReportSpec reportSpec)
 ReportWindow* ReportWindow::find(const QString& name)
 {
     return Windows::findNamed<ReportWindow>(name);
+}
+
+ReportWindow::Controls ReportWindow::controls() const
+{
+    return {.grid = *m_grid,
+            .nameBox = m_nameBox ? m_nameBox->box() : nullptr,
+            .names = m_nameBox ? m_nameBox->list() : nullptr};
+}
+
+void ReportWindow::setNameBox(PickBox& pick)
+{
+    m_nameBox = &pick;
 }
 
 QLabel* ReportWindow::label(const QString& name) const

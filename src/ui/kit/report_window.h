@@ -25,6 +25,8 @@ struct GridReport;
 
 namespace lekha::ui {
 
+class PickBox;
+class PickList;
 class ReportWindow;
 
 // What one fill of a report shows. When `error` is set the grid stays empty and the window
@@ -154,6 +156,14 @@ void showGridReport(const exchange::GridReport& report);
 class ReportWindow : public QWidget {
     Q_OBJECT
 public:
+    struct Controls {
+        ReportGrid& grid;  // MF2, or the grid its report names
+        // The box with its pick list that the report puts over the grid where it has one: the
+        // party or name box (TXTNAME, wlist) or a product search (ITNAME); else null.
+        QLineEdit* nameBox;
+        PickList* names;
+    };
+
     explicit ReportWindow(ReportSpec reportSpec, QWidget* parent = nullptr);
     ~ReportWindow() override;
 
@@ -162,6 +172,9 @@ public:
     static ReportWindow* find(const QString& name);
 
     ReportGrid* grid() const { return m_grid; }
+    Controls controls() const;
+    // The report's box over the grid with its pick list, made by the report's own setup.
+    void setNameBox(PickBox& pick);
     const ReportContent& content() const { return m_content; }
     // The report's kept value, where it holds a T; null otherwise.
     template <class T>
@@ -195,6 +208,7 @@ private:
     QMap<QString, QLabel*> m_labels;
     QMap<QString, QPushButton*> m_buttons;
     QMap<QString, QLineEdit*> m_boxes;
+    QPointer<PickBox> m_nameBox;
     bool m_skipActivation = false;
     bool m_filled = false;  // a fill has written the grid since the window was made
     // The window it was opened from, given the keys back when this one closes.

@@ -89,6 +89,38 @@ AccountMasterWindow* AccountMasterWindow::openUnasked(const QString& accountName
     return w;
 }
 
+AccountMasterWindow::Controls AccountMasterWindow::controls() const
+{
+    return {.name = *m_name,
+            .code = *m_code,
+            .group = *m_group,
+            .groups = *m_groups,
+            .opening = *m_opBal,
+            .drCr = *m_drCr,
+            .productGroup = *m_productGroup,
+            .productGroups = *m_productGroups,
+            .address1 = *m_ad1,
+            .address2 = *m_ad2,
+            .district = *m_district,
+            .districts = *m_districts,
+            .state = *m_state,
+            .telephone = *m_tel,
+            .fax = *m_fax,
+            .mobile = *m_mobile,
+            .email = *m_email,
+            .contact = *m_contact,
+            .pan = *m_pan,
+            .gstin = *m_gstin,
+            .dlNo = *m_dlNo,
+            .stateCode = *m_stateCode,
+            .entryType = *m_entryTy,
+            .studentBound = *m_studentBound,
+            .save = *m_save,
+            .quit = *m_quit,
+            .remove = *m_delete,
+            .schedule = *m_schedule};
+}
+
 std::optional<masters::AccountCaller> AccountMasterWindow::waitingCaller() const
 {
     return dynamic_cast<AccountTaker*>(m_taker.data()) ? m_caller : std::nullopt;

@@ -52,6 +52,39 @@ public:
     // The account loaded for change, exactly as stored; empty for a new account.
     const QString& loadedName() const { return m_loadedName; }
 
+    // The window's controls, by what they hold.
+    struct Controls {
+        QLineEdit& name;          // TXTCNAME
+        QLineEdit& code;          // TXTCODE
+        QLineEdit& group;         // TXTGROUP
+        PickBox& groups;          // its list, List1
+        QLineEdit& opening;       // TXTOPBAL
+        QLineEdit& drCr;          // TXTDC
+        QLineEdit& productGroup;  // TXT_P_GROUP
+        PickBox& productGroups;   // its list, GLIST
+        QLineEdit& address1;      // TXTAD1
+        QLineEdit& address2;      // TXTAD2
+        QLineEdit& district;      // TXTAD3
+        PickBox& districts;       // its list, LIST2
+        QLineEdit& state;         // TXTAD4
+        QLineEdit& telephone;     // TXTTEL
+        QLineEdit& fax;           // TXTFAX
+        QLineEdit& mobile;        // TXTMOBILE
+        QLineEdit& email;         // TXTEMAIL
+        QLineEdit& contact;       // TXTCP
+        QLineEdit& pan;           // TXTIT
+        QLineEdit& gstin;         // TXTLST
+        QLineEdit& dlNo;          // TXTCST
+        QLineEdit& stateCode;     // TXTTIN
+        QLineEdit& entryType;     // TXTETY
+        QLineEdit& studentBound;  // Text1
+        QPushButton& save;        // Command1 "SAVE"
+        QPushButton& quit;        // Command3 "QUIT"
+        QPushButton& remove;      // Command7 "DELETE"
+        QPushButton& schedule;    // Command6 "SHEDULE"
+    };
+    Controls controls() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

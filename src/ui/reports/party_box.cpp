@@ -135,6 +135,7 @@ QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
     pick->setEmptyText(look.emptyText);
     pick->setItems(names);
     pick->hideList();
+    w.setNameBox(*pick);
     box->show();
     new KeyAction(box, Qt::Key_F3, [box, newAccount, masterOpened = std::move(masterOpened)] {
         if (newAccount == NewAccount::HandedToBox)

@@ -154,6 +154,36 @@ void VoucherWindow::build()
         placeNote();
 }
 
+VoucherWindow::Controls VoucherWindow::controls() const
+{
+    return {.number = *m_number,
+            .date = *m_date,
+            .grid = *m_grid,
+            .dues = *m_dues,
+            .debitTotal = m_debitTotal,
+            .creditTotal = m_creditTotal,
+            .save = m_save,
+            .quit = m_quit,
+            .remove = m_delete,
+            .cancel = m_cancel,
+            .reprint = m_reprint,
+            .mobile = m_mobile,
+            .admission = m_admission,
+            .name = m_name,
+            .parties = m_parties,
+            .address = {m_address[0], m_address[1], m_address[2]},
+            .balance = m_balance,
+            .balanceSide = m_balanceSide,
+            .lineTotal = m_lineTotal,
+            .payMode = m_payMode,
+            .payModes = m_payModes,
+            .payment = m_payment,
+            .receiptDues = m_receiptDues,
+            .bank = m_bank,
+            .cheque = m_cheque,
+            .bankDate = m_bankDate};
+}
+
 // A window opens on the next free number; a stored voucher is handed over afterwards, by
 // arrive().
 void VoucherWindow::load()

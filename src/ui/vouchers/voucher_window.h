@@ -51,6 +51,39 @@ public:
     static VoucherWindow* find(vouchers::VoucherKindId kind);
 
     const vouchers::Voucher& voucher() const { return m_voucher; }
+
+    // The window's controls, by what they hold; the party and payment panels only in the
+    // receipt and the notes, the totals only in the others, the admission number only on a
+    // file with students.
+    struct Controls {
+        QLineEdit& number;       // txtkot
+        DateBox& date;           // txtdt
+        VoucherGrid& grid;       // MF2
+        Grid& dues;              // MF3
+        QLabel* debitTotal;      // LBLDRTOT
+        QLabel* creditTotal;     // LBLCRTOT
+        QPushButton* save;       // Command1 "SAVE"
+        QPushButton* quit;       // Command3 "QUIT"
+        QPushButton* remove;     // Command7 "DELETE"
+        QPushButton* cancel;     // Command8 "CANCEL"
+        QPushButton* reprint;    // Command9 "REPRINT"
+        QLineEdit* mobile;       // TXTCODE
+        QLineEdit* admission;    // txtadno
+        QLineEdit* name;         // TXTNAME
+        PickBox* parties;        // its list, wlist
+        QLineEdit* address[3];   // TXTAD1, TXtad2, Txtad3
+        QLineEdit* balance;      // TXTDUE_AMT
+        QLineEdit* balanceSide;  // TXTDRCR
+        QLabel* lineTotal;       // lbltot
+        QLineEdit* payMode;      // TXTPAYMOD
+        PickBox* payModes;       // its list, tlist
+        QLineEdit* payment;      // TXTPAYMENT
+        QLineEdit* receiptDues;  // TXTDUES
+        QLineEdit* bank;         // TXTBANK
+        QLineEdit* cheque;       // TXTCHQDD
+        QLineEdit* bankDate;     // TXTBKDT
+    };
+    Controls controls() const;
     // The older contra form, as the ledgers open the contra: its REPRINT prints the compact
     // bill with the amount in words, then clears for the next voucher.
     void setOlderForm(bool older) { m_olderForm = older; }

@@ -102,7 +102,7 @@ TEST_F(CodeListKeysShownSweep, AccountMastersDistrictAndProductGroupBoxes)
         shell::pickListOpen() = false;  // as the program starts
         ui::AccountMasterWindow* w = ui::AccountMasterWindow::open();
         // The account's name, so that the window lets the cursor into its other boxes.
-        w->findChild<QLineEdit*>(QStringLiteral("TXTCNAME"))->setText("Ravi Traders");
+        w->controls().name.setText("Ravi Traders");
         return static_cast<QWidget*>(w);
     });
 }

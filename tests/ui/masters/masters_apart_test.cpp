@@ -192,7 +192,7 @@ TEST_F(MastersApart, TwoWindowsAskingTheProductMasterEachTakeOnlyTheProductSaved
     ASSERT_NO_FATAL_FAILURE(saveProduct(QStringLiteral("Rusk")));
     EXPECT_TRUE(shown().isEmpty()) << shown().join(", ").toStdString();
     auto* saleLines = sale->findChild<Grid*>(QStringLiteral("MF2"));
-    auto* receiptLines = receipt->findChild<Grid*>(QStringLiteral("MF2"));
+    Grid* receiptLines = &receipt->controls().grid;
     EXPECT_EQ(receiptLines->text(1, 1), "Rusk");
     EXPECT_EQ(saleLines->text(1, 1), "") << "the sale asked before the receipt did";
     EXPECT_EQ(sale->document().lines.size(), 0u);

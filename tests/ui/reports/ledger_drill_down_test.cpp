@@ -9,6 +9,7 @@
 #include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"
+#include "ui/dialogs/date_range_dialog.h"
 #include "ui/kit/document_openers.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
@@ -70,13 +71,13 @@ protected:
     ui::ReportWindow* bankBook()
     {
         EXPECT_EQ(ui::runCommand("UBR"), ui::CommandResult::Opened);
-        QWidget* dialog = ui::Windows::findNamed<QWidget>("FRMDT");
+        auto* dialog = ui::Windows::findNamed<ui::DateRangeDialog>("FRMDT");
         if (!dialog)
-            dialog = shownWindow("FRMDT");
+            dialog = qobject_cast<ui::DateRangeDialog*>(shownWindow("FRMDT"));
         EXPECT_NE(dialog, nullptr);
         if (!dialog)
             return nullptr;
-        dialog->findChild<QPushButton*>("Command1")->click();
+        dialog->okButton()->click();
         return report("FRMBK");
     }
     // The first grid row with a cell reading `text`; 0 when none.

@@ -13,6 +13,7 @@
 #include "support/report_windows.h"
 #include "support/saved_bills.h"
 #include "support/test_settings.h"
+#include "ui/dialogs/date_range_dialog.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/entry/sale_window.h"
 #include "ui/kit/date_box.h"
@@ -351,11 +352,11 @@ TEST(BankBookWindow, ListsTheBankAccountsPostingsOverTheDateDialogsPeriod)
     Books books;
     test::settings().D_FNY_DT = 1;
     ASSERT_EQ(runCommand("UBR"), CommandResult::Opened);
-    QWidget* dialog = Windows::findNamed<QWidget>("FRMDT");
+    auto* dialog = Windows::findNamed<DateRangeDialog>("FRMDT");
     if (!dialog)
-        dialog = shownWindow("FRMDT");
+        dialog = qobject_cast<DateRangeDialog*>(shownWindow("FRMDT"));
     ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QPushButton*>("Command1")->click();
+    dialog->okButton()->click();
     ReportWindow* bank = report("FRMBK");
     ASSERT_NE(bank, nullptr);
     EXPECT_EQ(column(bank, 8), QStringList({"State Bank"}));

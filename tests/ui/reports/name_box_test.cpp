@@ -59,8 +59,8 @@ TEST(NameBoxes, EachListWindowsBoxKeepsOrHidesItsListAndStepsDownAsItsReportSays
         ASSERT_NE(w, nullptr);
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
-        auto* list = w->findChild<ui::PickList*>(QStringLiteral("wlist"));
+        QLineEdit* box = w->controls().nameBox;
+        ui::PickList* list = w->controls().names;
         ASSERT_NE(box, nullptr);
         ASSERT_NE(list, nullptr);
         box->setFocus();
@@ -128,7 +128,7 @@ TEST(NameBoxes, EachListWindowsBoxCutsLeadingBlankTextByItsTrimmedLength)
         ASSERT_NE(w, nullptr);
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+        QLineEdit* box = w->controls().nameBox;
         ASSERT_NE(box, nullptr);
         for (const auto& k : keys) {
             SCOPED_TRACE(std::string("[") + k.typed + (k.backspace ? "] Backspace" : "] x"));

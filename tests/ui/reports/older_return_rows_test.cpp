@@ -9,6 +9,7 @@
 #include "support/test_settings.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/kit/window_openers.h"
+#include "ui/reports/ledger_options_window.h"
 #include "ui/reports/ledger_windows.h"
 
 #include <gtest/gtest.h>
@@ -62,15 +63,15 @@ protected:
         ui::Opening accountLedger;
         accountLedger.report = dialogs::ReportCaller::AccountLedger;
         EXPECT_TRUE(ui::WindowOpeners::open(QStringLiteral("FRMRPL"), accountLedger));
-        QWidget* options = shownWindow("FRMRPL");
+        auto* options = qobject_cast<ui::LedgerOptionsWindow*>(shownWindow("FRMRPL"));
         EXPECT_NE(options, nullptr);
         if (!options)
             return nullptr;
         activate(options);
-        box("TXTNAME")->setFocus();
+        options->controls().account.setFocus();
         type(QStringLiteral("Ravi"));
         enter();
-        options->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        options->controls().ok.click();
         EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'|').toStdString();
         return report("FRMOLED");
     }

@@ -49,8 +49,8 @@ protected:
             addAccount(year.file, QString::fromLatin1(name), 0, 0,
                        QStringLiteral("Sundry Debtors"));
     }
-    QLineEdit* box() const { return window->findChild<QLineEdit*>(QStringLiteral("TXTNAME")); }
-    ui::PickList* list() const { return window->findChild<ui::PickList*>(QStringLiteral("wlist")); }
+    QLineEdit* box() const { return window->controls().nameBox; }
+    ui::PickList* list() const { return window->controls().names; }
     static QString focusName()
     {
         QWidget* f = QApplication::focusWidget();

@@ -33,14 +33,8 @@ protected:
             addAccount(year.file, QString::fromLatin1(name), 0, 0,
                        QStringLiteral("Sundry Debtors"));
     }
-    QLineEdit* box(const char*) const
-    {
-        return window->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
-    }
-    QAbstractItemView* list(const char*) const
-    {
-        return window->findChild<ui::PickList*>(QStringLiteral("wlist"));
-    }
+    QLineEdit* box(const char*) const { return window->controls().nameBox; }
+    QAbstractItemView* list(const char*) const { return window->controls().names; }
     static QString focusName()
     {
         QWidget* f = QApplication::focusWidget();

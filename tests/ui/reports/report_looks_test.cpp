@@ -128,8 +128,8 @@ TEST(ReportLooks, ThePartyItemSalesProductBoxAndItsPinkList)
     ui::openPartyItemSale();
     ui::ReportWindow* w = report("FRMPTIT");
     ASSERT_NE(w, nullptr);
-    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
-    auto* list = w->findChild<ui::PickList*>(QStringLiteral("wlist"));
+    QLineEdit* box = w->controls().nameBox;
+    ui::PickList* list = w->controls().names;
     ASSERT_NE(box, nullptr);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(box->geometry().top(), ui::px(720));

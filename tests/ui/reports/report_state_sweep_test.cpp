@@ -188,7 +188,7 @@ WindowSteps partyList(const char* window, const char* command, std::vector<Step>
 
 void typeInBox(ui::ReportWindow* w, const char* typed, Qt::Key k)
 {
-    QLineEdit* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    QLineEdit* box = w->controls().nameBox;
     ASSERT_NE(box, nullptr);
     box->setFocus();
     if (*typed)

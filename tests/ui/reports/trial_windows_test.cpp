@@ -10,6 +10,8 @@
 #include "support/report_windows.h"
 #include "support/test_settings.h"
 #include "support/trial_books.h"
+#include "ui/dialogs/date_range_dialog.h"
+#include "ui/dialogs/single_date_dialog.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
@@ -201,9 +203,9 @@ TEST(DayBookWindow, TheUtilityDayBookListsThePeriodsMovementsByGroup)
 {
     Books books;
     ASSERT_EQ(runCommand("UDTS"), CommandResult::Opened);
-    QWidget* dialog = shownWindow("FRMDTS");
+    auto* dialog = qobject_cast<ui::SingleDateDialog*>(shownWindow("FRMDTS"));
     ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QPushButton*>("Command1")->click();
+    dialog->okButton()->click();
     ReportWindow* w = report("FRMDB");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "DAY BOOK");
@@ -341,17 +343,16 @@ TEST(TrialBalanceWindow, TheMenusTrailBalanceOpensFromTheDateDialogsOkAndASecond
     test::settings().D_FNY_DT = 1;
     test::session().FDATE1 = QDate(2024, 4, 1);
     ASSERT_EQ(runCommand("trb"), CommandResult::Opened);
-    QWidget* dialog = shownWindow("FRMDT");
+    auto* dialog = qobject_cast<ui::DateRangeDialog*>(shownWindow("FRMDT"));
     ASSERT_NE(dialog, nullptr);
-    auto* end = dialog->findChild<DateBox*>("TXTDT2");
-    ASSERT_NE(end, nullptr);
+    DateBox* end = dialog->endBox();
     end->setDateText("05/04/2025");
-    dialog->findChild<QPushButton*>("Command1")->click();
+    dialog->okButton()->click();
     ReportWindow* w = report("FRMTRIAL");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(row(w, 3), QStringList({"Sundry Debtors", "1,184.50", ""}));
     end->setDateText("06/04/2025");
-    dialog->findChild<QPushButton*>("Command1")->click();
+    dialog->okButton()->click();
     EXPECT_EQ(row(w, 3), QStringList({"Sundry Debtors", "1,283.50", ""}));
 }
 

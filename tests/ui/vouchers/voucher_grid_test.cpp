@@ -216,7 +216,7 @@ TEST_F(VoucherGridWindow, ANewAccountFromTheMasterComesBackIntoTheRowThatAsked)
     enters(2);
     type(QStringLiteral("bank"));
     enter();
-    QTest::mouseClick(master->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(&master->controls().save, Qt::LeftButton);
     EXPECT_EQ(w->grid->text(1, 2), "CANARA BANK");
     EXPECT_EQ(w->grid->col(), 2);
     EXPECT_FALSE(w->grid->pickList()->isVisible());

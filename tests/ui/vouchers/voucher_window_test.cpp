@@ -958,7 +958,7 @@ TEST_F(VoucherWindowTest, AStudentsAdmissionNumberPutsItsAccountOnTheReceipt)
 TEST_F(VoucherWindowTest, AReceiptOnAFileWithoutStudentsOffersNoAdmissionNumber)
 {
     auto* w = open(VoucherKindId::Receipt);
-    EXPECT_EQ(w->findChild<QLineEdit*>("txtadno"), nullptr);
+    EXPECT_EQ(w->controls().admission, nullptr);
     EXPECT_EQ(w->findChild<QLabel*>("Label24"), nullptr);
     box("txtdt")->setFocus();
     retype(QStringLiteral("10062024"));

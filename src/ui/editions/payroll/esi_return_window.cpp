@@ -6,6 +6,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "ui/editions/payroll/payroll_window_parts.h"
 #include "ui/entry_parts/entry_layout.h"
+#include "ui/kit/caption_fit.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/focus_left.h"
 #include "ui/kit/messages.h"
@@ -48,14 +49,18 @@ EsiReturnWindow::EsiReturnWindow(QWidget* parent) : QWidget(parent)
           {"RETURN OF CONTRIBUTIONS   (Regulationg -26)", 3120, 960, 6000, 9.75, false},
           {"Paid as under", 3240, 4800, 2400, 9.75, true}})
         fontOf(label(this, "", h.caption, h.left, h.top, h.width), h.points, h.bold);
-    // A box with its label; the employer's and the period's labels are set at 9.75 points.
+    // A box with its label; the employer's and the period's labels are set at 9.75 points, and
+    // one too long for its width at that size (the employer's, with its run of blanks) is
+    // narrowed so that it stands whole in its place.
     auto labelled = [&](const char* name, const QRect& place, const char* caption, const QRect& at,
                         bool larger) {
         auto* box =
             make<QLineEdit>(this, name, place.x(), place.y(), place.width(), place.height());
         QLabel* l = label(this, "", caption, at.x(), at.y(), at.width(), box);
-        if (larger)
+        if (larger) {
             fontOf(l, 9.75, false);
+            fitCaption(l, 9.75);
+        }
         return box;
     };
     m_c.employer = labelled("TXT_EN", {5400, 1560, 3015, 405},

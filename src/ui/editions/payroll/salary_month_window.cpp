@@ -158,12 +158,14 @@ SalaryMonthWindow::SalaryMonthWindow(QWidget* parent) : QWidget(parent)
     const char* const headings[2] = {"ALLOWANCE", "DEDUCTION"};
     for (const Half h : {allowance, deduction}) {
         if (h == deduction) {
-            auto* rule = new QFrame;
-            rule->setFrameShape(QFrame::VLine);
-            entries->addWidget(rule);
+            m_c.rule = new QFrame;
+            m_c.rule->setFrameShape(QFrame::VLine);
+            entries->addWidget(m_c.rule);
         }
         auto* half = new QVBoxLayout;
-        half->addWidget(new QLabel(QString::fromLatin1(headings[h])));
+        auto* heading = new QLabel(QString::fromLatin1(headings[h]));
+        (h == allowance ? m_c.allowances : m_c.deductions) = heading;
+        half->addWidget(heading);
         half->addLayout(halves[h]);
         half->addStretch();
         entries->addLayout(half);

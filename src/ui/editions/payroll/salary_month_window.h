@@ -5,6 +5,8 @@
 #include <QWidget>
 
 class QComboBox;
+class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -62,6 +64,9 @@ public:
         QRadioButton* sheet = nullptr;        // Option1 "SHEET"
         QLineEdit* slipCode = nullptr;        // TXT_ECODE
         QPushButton* print = nullptr;         // Command2 "PRINT"
+        QLabel* allowances = nullptr;         // "ALLOWANCE", over the left half
+        QLabel* deductions = nullptr;         // "DEDUCTION", over the right half
+        QFrame* rule = nullptr;               // the line between the halves
     };
 
     explicit SalaryMonthWindow(QWidget* parent = nullptr);

@@ -26,14 +26,9 @@
 namespace lekha::test {
 namespace {
 
-// The differences found and left for a mend (window, control, aspect, kind): "a" a user meets
-// it; "unseen" it differs where nothing shows; "b" the design says two things and the program
-// follows the one that holds; "c" not driven; "name" only the control's name differs.
-constexpr KnownDifference kPayrollKnown[] = {
-    {"esi form 6", "Particulars of the Principal Employers:                   Name", "fits",
-     "a: \"Name\" cut: at 9.75 points this program's face needs 363 px for the caption and its "
-     "run of blanks, where the designed 4935 twips give 329 (352 to the box)"},
-};
+// The differences found and left for a mend (window, control, aspect, kind), as in the other
+// tables of places: none stands in these windows.
+constexpr std::span<const KnownDifference> kPayrollKnown{};
 
 void font(PlaceCheck& check, const char* name, QWidget* w, double points, bool bold)
 {

@@ -260,12 +260,6 @@ TEST_F(SalaryWindowTest, TheBoxesStandInTheirHalvesAndLinesUnderTheirHeadingsWit
                 return l;
         return nullptr;
     };
-    const auto labelled = [&](const QString& text) -> const QLabel* {
-        for (const QLabel* l : window.findChildren<QLabel*>())
-            if (l->text() == text)
-                return l;
-        return nullptr;
-    };
     const auto& c = ctl();
     const auto nameOf = [](const QWidget* w) { return w->objectName().toStdString(); };
     struct Line {
@@ -294,20 +288,18 @@ TEST_F(SalaryWindowTest, TheBoxesStandInTheirHalvesAndLinesUnderTheirHeadingsWit
           {c.otherDeduction, "OTHER DEDUCTION"},
           {c.bankLoan, "BANK LOAN"}}},
     };
-    const QFrame* rule = nullptr;
-    for (const QFrame* f : window.findChildren<QFrame*>())
-        if (f->frameShape() == QFrame::VLine)
-            rule = f;
-    ASSERT_NE(rule, nullptr) << "a rule between the halves";
-    const int ruleX = at(rule).x();
+    ASSERT_NE(c.rule, nullptr) << "a rule between the halves";
+    EXPECT_EQ(c.rule->frameShape(), QFrame::VLine);
+    const int ruleX = at(c.rule).x();
     std::map<std::string, int> lastLine;  // the top of the area's line above
     for (const Line& line : lines) {
         const std::string area = line.area;
         const QWidget* first = line.boxes[0].first;
         const int top = at(first).y();
         if (area != "top") {
-            const QLabel* heading = labelled(QString::fromLatin1(line.area));
+            const QLabel* heading = area == "ALLOWANCE" ? c.allowances : c.deductions;
             ASSERT_NE(heading, nullptr) << line.area;
+            EXPECT_EQ(heading->text(), line.area);
             EXPECT_LT(at(heading).y(), top) << line.area << " heads " << nameOf(first);
             EXPECT_GT(top, at(c.year).y());
             EXPECT_LT(top, at(c.grid).y()) << nameOf(first) << " above the grid";
