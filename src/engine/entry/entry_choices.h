@@ -119,6 +119,9 @@ enum class NumberBoxLeft {
 enum class NotFoundLeaves {
     EmptiedUnderTyped,  // an empty document under the typed number
     WindowKept,         // the document on the screen and the box as they are
+    // A new document stays as WindowKept; a stored one gives way to an empty one under the
+    // typed number, so that its lines are never saved again as another document.
+    NewKeptStoredEmptied,
 };
 struct NotFound {
     const char* text;  // what is said; nullptr: nothing
@@ -168,10 +171,12 @@ enum class ReprintClearing {
 
 // DELETE.
 enum class Removal {
-    None,                   // the window offers no DELETE
-    AskedByName,            // the question names the stored document
-    AskedByNameWithRight,   // that, for the user types `right` lets through; others are told
-    AskedByNameStillShown,  // asked by name; the window goes on showing it once deleted
+    None,                  // the window offers no DELETE
+    AskedByName,           // the question names the stored document
+    AskedByNameWithRight,  // that, for the user types `right` lets through; others are told
+    // Asked by name; the window goes on showing it once deleted. A box that names no number
+    // is no delete: nothing is asked.
+    AskedByNameStillShown,
 };
 using UserRight = bool (*)(const QString& userType);
 struct RemoveChoice {

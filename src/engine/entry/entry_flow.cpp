@@ -63,6 +63,20 @@ bool EntryFlowOf<Doc>::mayDropLines()
 }
 
 template <class Doc>
+bool EntryFlowOf<Doc>::keptOverNotFound() const
+{
+    switch (m_choices.notFound.leaves) {
+        case NotFoundLeaves::WindowKept:
+            return true;
+        case NotFoundLeaves::NewKeptStoredEmptied:
+            return isNew(m_doc);
+        case NotFoundLeaves::EmptiedUnderTyped:
+            return false;
+    }
+    return false;
+}
+
+template <class Doc>
 void EntryFlowOf<Doc>::readNumber(const QString& typed, bool keepFocus, const char* notFound)
 {
     const BoxNumber box = boxOf(typed);
@@ -74,7 +88,7 @@ void EntryFlowOf<Doc>::readNumber(const QString& typed, bool keepFocus, const ch
     if (box.ask != BoxNumber::NotFound || !mayDropChanges(typed.trimmed()))
         return;
     const QString text = QString::fromLatin1(notFound ? notFound : m_choices.notFound.text);
-    if (m_choices.notFound.leaves == NotFoundLeaves::WindowKept) {
+    if (keptOverNotFound()) {
         if (!text.isEmpty())
             m_questions.tell(text);
         return;
@@ -88,8 +102,7 @@ bool EntryFlowOf<Doc>::openNumber(qint64 number, const char* notFound, bool keep
 {
     const bool beforeLoad = m_choices.dropAsked == DropAsked::BeforeLoad;
     // A window that stays as it is over a number nothing is stored under drops nothing there.
-    const bool drops = beforeLoad && (m_choices.notFound.leaves != NotFoundLeaves::WindowKept ||
-                                      m_store.exists(number));
+    const bool drops = beforeLoad && (!keptOverNotFound() || m_store.exists(number));
     if (drops && !mayDropChanges(QString::number(number)))
         return false;
     auto loaded = m_store.load(number);
@@ -98,8 +111,7 @@ bool EntryFlowOf<Doc>::openNumber(qint64 number, const char* notFound, bool keep
         const QString text =
             notFound && !loaded.unreadable ? QString::fromLatin1(notFound) : loaded.message;
         // Nor does a stored document stay under a number whose read failed, to be saved there.
-        if (m_choices.notFound.leaves == NotFoundLeaves::WindowKept &&
-            !(loaded.unreadable && !isNew(m_doc))) {
+        if (keptOverNotFound() && !(loaded.unreadable && !isNew(m_doc))) {
             if (!text.isEmpty())
                 m_questions.tell(text);
         } else {
@@ -439,7 +451,9 @@ std::optional<Doc> EntryFlowOf<Doc>::storedOnScreen(qint64 number)
 {
     const auto stored = m_store.load(number);
     if (!stored.found) {
-        m_questions.tell(stored.message);
+        const QString said = stored.message.isEmpty() ? m_store.notStored(number) : stored.message;
+        if (!said.isEmpty())
+            m_questions.tell(said);
         return std::nullopt;
     }
     const bool onScreen = !isNew(m_doc) && numberOf(m_doc) == number;
@@ -479,9 +493,11 @@ void EntryFlowOf<Doc>::remove()
     // The document a delete takes is on the screen as stored and named in the question: a
     // number typed over after a recall never takes another document unseen.
     const qint64 number = parseNumber(m_host.text(EntryField::Number));
-    // No number in the box: the question is still asked, and nothing follows either answer.
+    // No number in the box: the question is still asked, and nothing follows either answer,
+    // where the row asks it.
     if (!validNumber(number)) {
-        m_questions.ask(QString::fromLatin1(m_choices.questions.remove));
+        if (way.way != Removal::AskedByNameStillShown)
+            m_questions.ask(QString::fromLatin1(m_choices.questions.remove));
         return;
     }
     const std::optional<Doc> stored = storedOnScreen(number);

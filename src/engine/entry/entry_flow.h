@@ -184,6 +184,8 @@ public:
 
 private:
     NumberBoxReading reading() const;
+    // A number nothing is stored under leaves the screen as it is.
+    bool keptOverNotFound() const;
     BoxNumber boxOf(const QString& text) const;
     void readNumber(const QString& typed, bool keepFocus, const char* notFound = nullptr);
     bool openNumber(qint64 number, const char* notFound, bool keepFocus);

@@ -68,6 +68,9 @@ public:
     // The stored document cancelled, where a window's recall question offers that; a store
     // that cancels nothing changes nothing.
     virtual StoreResult cancel(qint64) { return {}; }
+    // What a delete or change of `number` tells where nothing is stored under it and the load
+    // says nothing (its number box reads such a number in silence).
+    virtual QString notStored(qint64) { return {}; }
 };
 using EntryStore = EntryStoreOf<Document>;
 

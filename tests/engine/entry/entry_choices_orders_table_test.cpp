@@ -223,7 +223,7 @@ const EntryChoices kWantTableBill{
     .numberEnter = NumberBoxEnter::OnToDate,
     .numberLeft = NumberBoxLeft::Recalls,
     .reading = NumberBoxReading::Whole,
-    .notFound = {nullptr, NotFoundLeaves::WindowKept},
+    .notFound = {nullptr, NotFoundLeaves::NewKeptStoredEmptied},
     .numberEsc = NumberBoxEsc::Closes,
     .handOver = HandOver::LoadedOnLeaving,
     .clearingKeeps = kDateOnly,

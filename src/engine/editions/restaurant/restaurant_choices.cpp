@@ -63,7 +63,9 @@ const entry::EntryChoices kKotChoices{
 };
 
 // The save asks nothing first. DELETE names the stored bill in its question, needs no right and
-// leaves the bill on the screen. The date box takes Enter and Esc alone.
+// leaves the bill on the screen. The date box takes Enter and Esc alone. A number without a bill
+// typed over a recalled one starts a bill of its own: the recalled lines, whose tickets it
+// billed, are never saved again as another bill.
 const entry::EntryChoices kTableBillChoices{
     .windowName = "fmsale",
     .header = kTableBillHeader,
@@ -77,7 +79,7 @@ const entry::EntryChoices kTableBillChoices{
     .numberEnter = entry::NumberBoxEnter::OnToDate,
     .numberLeft = entry::NumberBoxLeft::Recalls,
     .reading = entry::NumberBoxReading::Whole,
-    .notFound = {.text = nullptr, .leaves = entry::NotFoundLeaves::WindowKept},
+    .notFound = {.text = nullptr, .leaves = entry::NotFoundLeaves::NewKeptStoredEmptied},
     .numberEsc = entry::NumberBoxEsc::Closes,
     .handOver = entry::HandOver::LoadedOnLeaving,
     .clearingKeeps = kKept,

@@ -52,4 +52,9 @@ entry::StoreResult TableBillEntryStore::remove(qint64 number, const QString& use
     return entry::DocumentStore(kTableBillKind, m_books()).remove(number, userType, shell::anyUser);
 }
 
+QString TableBillEntryStore::notStored(qint64)
+{
+    return QString::fromLatin1(entry::kBillNotFound);
+}
+
 }  // namespace lekha::restaurant

@@ -18,6 +18,7 @@ public:
     entry::LoadResult load(qint64 number) override;
     entry::SaveResult save(const entry::Document& bill, bool post) override;
     entry::StoreResult remove(qint64 number, const QString& userType) override;
+    QString notStored(qint64 number) override;
 
 private:
     Books m_books;

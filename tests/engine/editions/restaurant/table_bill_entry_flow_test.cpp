@@ -158,3 +158,59 @@ TEST(TableBillFlowTable, TheSaveAsksOnlyToPrintThenDrawsTheNextBillInTheDateBox)
         EXPECT_EQ(f.doc.header.date, QDate(2024, 6, 15)) << "the date box keeps its date";
     }
 }
+
+// A number without a bill typed over a recalled bill starts a bill of its own under it, without
+// the recalled lines (their tickets are billed already); over a new bill it leaves the bill as
+// typed. Nothing is said either way.
+TEST(TableBillFlowTable, ANumberWithoutABillTypedOverARecalledOneStartsAnEmptyBill)
+{
+    const struct {
+        const char* recalled;  // nullptr: the new bill 3, a line typed
+        const char* typed;
+        qint64 number;  // the bill on the screen after Enter
+        bool lines;
+    } cases[] = {
+        {"1", "9", 9, false},
+        {nullptr, "9", 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TableBillFlow f;
+        if (c.recalled) {
+            f.typed(QString::fromLatin1(c.recalled), EntryKey::Enter);
+            ASSERT_FALSE(f.doc.lines.empty());
+        } else {
+            f.doc.lines.resize(1);
+            f.doc.lines[0].ITEM = QStringLiteral("TEA");
+            f.doc.lines[0].AMOUNT = 10;
+            f.flow.entriesShown();
+        }
+        f.typed(QString::fromLatin1(c.typed), EntryKey::Enter);
+        EXPECT_EQ(f.doc.header.number, c.number);
+        EXPECT_EQ(f.doc.lines.empty(), !c.lines);
+        EXPECT_EQ(f.doc.state == DocState::New, !c.recalled || !c.lines);
+        EXPECT_TRUE(f.questions.said.isEmpty()) << f.questions.said.join(u'|').toStdString();
+    }
+}
+
+// DELETE of a box without a number does nothing and asks nothing; of a number without a bill
+// it says so and deletes nothing.
+TEST(TableBillFlowTable, DeleteWithoutANumberAsksNothingAndOfAnUnknownOneSaysSo)
+{
+    const struct {
+        const char* typed;
+        QStringList said;
+    } cases[] = {
+        {"0", {}},
+        {"", {}},
+        {"99", {QStringLiteral("! ") + QString::fromLatin1(kBillNotFound)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TableBillFlow f;
+        f.host.number = QString::fromLatin1(c.typed);
+        f.flow.remove();
+        EXPECT_EQ(f.questions.said, c.said);
+        EXPECT_TRUE(TableBillFlow::stored(1) && TableBillFlow::stored(2));
+    }
+}
