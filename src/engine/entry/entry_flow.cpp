@@ -436,8 +436,11 @@ void EntryFlowOf<Doc>::reprint()
         case ReprintClearing::Stays:
         case ReprintClearing::ClearsForNext:
             if (const EntryPrinted printed = m_printer.print(number, EntryPrinter::Why::Reprint);
-                !printed.error.isEmpty())
+                !printed.error.isEmpty()) {
+                // Nothing went to the printer: what the window holds stays, typed work and all.
                 m_questions.tell(printed.error);
+                break;
+            }
             if (m_choices.reprint == ReprintClearing::ClearsForNext)
                 newDocument();
             break;

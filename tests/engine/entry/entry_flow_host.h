@@ -51,10 +51,11 @@ struct FakeQuestions : Questions {
 
 struct FakePrinter : EntryPrinter {
     std::vector<qint64> printed;
+    QString error;  // what every print says went wrong; empty: they print
     EntryPrinted print(qint64 number, Why) override
     {
         printed.push_back(number);
-        return {};
+        return {.error = error};
     }
     QString notStored() const override { return QStringLiteral("NOT STORED"); }
 };

@@ -137,6 +137,22 @@ TEST(TableBillFlowTable, ReprintPrintsTheStoredBillThenTheWindowTakesTheNext)
     EXPECT_EQ(f.questions.said, QStringList{"! NOT STORED"});
 }
 
+// A reprint that did not print leaves the bill on the screen, to be printed once the printer
+// is back.
+TEST(TableBillFlowTable, AReprintThatFailsSaysWhyAndKeepsTheBillOnTheScreen)
+{
+    TableBillFlow f;
+    f.typed(QStringLiteral("1"), EntryKey::Enter);
+    f.printer.error = QStringLiteral("THE PRINTER IS NOT READY");
+    f.flow.reprint();
+    EXPECT_EQ(f.printer.printed, std::vector<qint64>{1});
+    EXPECT_EQ(f.questions.said, QStringList{"! THE PRINTER IS NOT READY"});
+    EXPECT_EQ(f.host.number, "1");
+    EXPECT_EQ(f.doc.header.number, 1);
+    EXPECT_NE(f.doc.state, DocState::New);
+    EXPECT_FALSE(f.doc.lines.empty());
+}
+
 TEST(TableBillFlowTable, TheSaveAsksOnlyToPrintThenDrawsTheNextBillInTheDateBox)
 {
     for (const bool print : {true, false}) {
