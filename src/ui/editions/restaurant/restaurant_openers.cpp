@@ -9,7 +9,10 @@ OpenerRows restaurantOpeners()
 {
     return {
         {"FRMKOT", [](const Opening&) { KotWindow::open(); }},
-        {"fmsale", [](const Opening&) { TableBillWindow::open(); }},
+        {"fmsale",
+         [](const Opening& o) {
+             o.number ? TableBillWindow::open(*o.number) : TableBillWindow::open();
+         }},
     };
 }
 

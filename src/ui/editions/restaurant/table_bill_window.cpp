@@ -1,5 +1,7 @@
 #include "ui/editions/restaurant/table_bill_window.h"
 
+#include "ui/editions/restaurant/table_bill_host.h"
+
 #include "engine/base/money.h"
 #include "engine/base/session.h"
 #include "engine/base/typed_number.h"
@@ -8,14 +10,11 @@
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/entry/bill_footer.h"
-#include "engine/entry/bill_named.h"
 #include "engine/entry/doc_kind.h"
-#include "engine/entry/document_store.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/header_flow.h"
 #include "engine/masters/account.h"
 #include "engine/registers/register_admin.h"
-#include "engine/shell/rights.h"
 #include "print/fills/bill_edit_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "ui/entry_parts/entry_layout.h"
@@ -61,11 +60,6 @@ const QColor kNetCaptionColour(128, 0, 128);
 const QColor kBoxColour(255, 224, 192);
 const QColor kListColour(255, 192, 255);
 const QColor kButtonFace(255, 255, 192);
-
-const char* const kDeleteQuestion = "ARE YOU SURE TO DELETE INVOICE";
-
-// Said by REPRINT when the number box holds no stored bill.
-const QString kNotSaved = QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT");
 
 void setBold(QWidget* w, double points = 0)
 {
@@ -135,7 +129,7 @@ TableBillWindow* TableBillWindow::open(qint64 number)
 {
     TableBillWindow* w = open();
     if (w)
-        w->recall(number);
+        w->m_host->handOver(number);
     return w;
 }
 
@@ -163,7 +157,8 @@ void TableBillWindow::build()
     // the table's open tickets (billcal) reads it.
     m_table = make<QLineEdit>(this, "TXTTBL", 5400, 5640, 975, 375);
     m_table->hide();
-    caption(this, "Label3", "TABLE NO", {4320, 5640, 1215, 255}, m_table)->hide();
+    QLabel* tableCaption = caption(this, "Label3", "TABLE NO", {4320, 5640, 1215, 255}, m_table);
+    tableCaption->hide();
     m_grid = new OrderGrid(this, restaurant::kTableBillLines, m_lines,
                            {[this] { showTotal(); }, [](int) {}, [] {}});
     Grid& lines = m_grid->grid();
@@ -197,14 +192,13 @@ void TableBillWindow::build()
     m_totalBox->hide();
     yellowButton(this, "Command6", "TOTAL", 240, 5880, 1092)->hide();
     QGroupBox* buttons = frame(this, "Frame1", "", 120, 6360, 3375, 732);
-    connect(yellowButton(buttons, "Command2", "REPRINT", 240, 240, 972), &QPushButton::clicked,
-            this, &TableBillWindow::reprint);
-    connect(yellowButton(buttons, "Command4", "EXIT", 1320, 240, 852), &QPushButton::clicked, this,
-            &QWidget::close);
-    connect(yellowButton(buttons, "Command5", "DELETE", 2280, 240, 852), &QPushButton::clicked,
-            this, &TableBillWindow::remove);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_number, m_date, m_discount, m_vat, &m_grid->grid()})
+    QPushButton* reprintButton = yellowButton(buttons, "Command2", "REPRINT", 240, 240, 972);
+    connect(reprintButton, &QPushButton::clicked, this, &TableBillWindow::reprint);
+    QPushButton* exitButton = yellowButton(buttons, "Command4", "EXIT", 1320, 240, 852);
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+    QPushButton* deleteButton = yellowButton(buttons, "Command5", "DELETE", 2280, 240, 852);
+    connect(deleteButton, &QPushButton::clicked, this, &TableBillWindow::remove);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_discount, m_vat, &m_grid->grid()})
         w->installEventFilter(this);
     tabByNames(this, kTableBillLines.tabOrder);
     FocusPaint::install({m_date, m_party}, FocusPaint::OnLeave);
@@ -231,6 +225,18 @@ void TableBillWindow::build()
         m_parties->hideList();
         toFirstLine();
     });
+    m_c.reset(new Controls{*m_number, *m_date, *m_party, *m_parties->list(), *m_table,
+                           *tableCaption, m_grid->grid(), m_grid->list(), m_grid->editor(),
+                           *m_total, *m_discount, *m_discountAmount, *m_vat, *m_vatAmount, *m_net,
+                           *m_netBox, *reprintButton, *exitButton, *deleteButton});
+    m_host = new TableBillHost(
+        this, {*m_number, *m_date, *m_party}, m_bill,
+        {.showDocument = [this](bool stored) { showDocument(stored); },
+         .clearForNext = [this] { clearForNext(); },
+         .gather = [this] { m_bill = typedBill(); },
+         .showDateAndLines = [this](const entry::Document& stored) { showDateAndLines(stored); },
+         .print = [this](const entry::Document& bill,
+                         bool asStored) { return printBill(bill, asStored); }});
 }
 
 void TableBillWindow::load()
@@ -239,7 +245,9 @@ void TableBillWindow::load()
     readLists();
     m_parties->setText(QString());
     m_vat->setText(money::plainText(m_vatPercent));
-    nextNumber();
+    m_host->flow().drawNextNumber();
+    m_bill = typedBill();
+    m_host->flow().entriesShown();
     m_number->setFocus(Qt::OtherFocusReason);
 }
 
@@ -253,24 +261,20 @@ void TableBillWindow::readLists()
 
 bool TableBillWindow::mayLeaveYear(const QString& label)
 {
-    return m_bill.state == entry::DocState::New || typedBill().sameEntries(m_recalledAs) ||
-           ask(QString::fromLatin1(kLeaveForYear) + label);
+    m_bill = typedBill();
+    return m_host->flow().mayLeaveYear(QString::fromLatin1(kLeaveForYear) + label);
 }
 
 void TableBillWindow::followYear()
 {
     const QString defaultVat = money::plainText(m_vatPercent);
     readLists();
-    // A recalled bill gives way to the next new one; a new one keeps what was typed, the VAT
-    // per cent too unless it is the one a new bill is given.
-    if (m_bill.state != entry::DocState::New)
-        clearForNext();
-    else if (m_vat->text() == defaultVat)
+    // A new bill keeps what was typed, the VAT per cent too unless it is the one a new bill is
+    // given; a recalled one gives way to the next new one.
+    if (m_bill.state == entry::DocState::New && m_vat->text() == defaultVat)
         m_vat->setText(money::plainText(m_vatPercent));
     const db::Books books = ui::currentBooks();
-    m_date->setText(
-        restaurant::boxDateText(entry::dateInYear(QDate::currentDate(), books.from(), books.to())));
-    nextNumber();
+    m_host->flow().followYear(entry::dateInYear(QDate::currentDate(), books.from(), books.to()));
 }
 
 bool TableBillWindow::eventFilter(QObject* watched, QEvent* event)
@@ -279,14 +283,7 @@ bool TableBillWindow::eventFilter(QObject* watched, QEvent* event)
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             return false;
-        if (watched == m_number) {
-            const qint64 number = entry::parseNumber(m_number->text());
-            if (entry::validNumber(number) && number != m_bill.header.number)
-                recall(number);
-        } else if (watched == m_date) {
-            if (const auto d = restaurant::boxDate(m_date->text()))
-                m_date->setText(restaurant::boxDateText(*d));
-        } else if (watched == m_discount || watched == m_vat) {
+        if (watched == m_discount || watched == m_vat) {
             SUNCAL();
         } else if (watched == &m_grid->grid()) {
             Grid& lines = m_grid->grid();
@@ -303,20 +300,11 @@ bool TableBillWindow::eventFilter(QObject* watched, QEvent* event)
         m_discount->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    const bool enter = isEnterKey(key);
-    if ((watched == m_number || watched == m_date) && key->key() == Qt::Key_Escape) {
-        close();  // at once, without a question
-        return true;
-    }
-    if (!enter)
+    if (!isEnterKey(key))
         return false;
-    if (watched == m_number)
-        m_date->setFocus(Qt::OtherFocusReason);
-    else if (watched == m_date)
-        m_party->setFocus(Qt::OtherFocusReason);
-    else if (watched == m_discount)
+    if (watched == m_discount) {
         m_vat->setFocus(Qt::OtherFocusReason);
-    else if (watched == m_vat) {
+    } else if (watched == m_vat) {
         SUNCAL();
         save();
     }
@@ -327,7 +315,6 @@ entry::Document TableBillWindow::typedBill() const
 {
     entry::Document d = m_bill;
     d.linesEnd = kTableBillKind.linesEnd;
-    d.header.number = entry::parseNumber(m_number->text());
     d.header.date = restaurant::boxDate(m_date->text()).value_or(QDate());
     d.header.tableNo = m_table->text();
     d.party.name = m_party->text();
@@ -338,9 +325,6 @@ entry::Document TableBillWindow::typedBill() const
     const double vat = shell::leadingNumber(m_vat->text());
     f.TX_PER = vat > 0 ? vat : 0;
     d.footer = f;
-    // A number typed over the recalled one is a new bill under that number.
-    if (d.header.number != m_bill.header.number)
-        d.state = entry::DocState::New;
     return d;
 }
 
@@ -364,32 +348,11 @@ void TableBillWindow::SUNCAL()
 
 void TableBillWindow::save()
 {
-    const entry::Document typed = typedBill();
-    // A recalled bill saved again keeps the time it was billed at.
-    const QTime stored = typed.state == entry::DocState::New
-                             ? QTime()
-                             : QTime::fromString(m_bill.header.time, QStringLiteral("hh:mm:ss"));
-    const entry::SaveResult r =
-        entry::DocumentStore(kTableBillKind, ui::currentBooks())
-            .save(typed, stored.isValid() ? stored : QTime::currentTime(), /*post=*/false);
-    if (!r.saved) {
-        tell(r.message);
-        return;
-    }
-    if (!r.message.isEmpty())
-        tell(r.message);
-    if (ask(QString::fromLatin1(kTableBillLines.printQuestion))) {
-        const QString error = printBill(r.document, m_discount->text(), m_vat->text());
-        if (!error.isEmpty())
-            tell(error);
-    }
-    clearForNext();
-    nextNumber();
-    m_date->setFocus(Qt::OtherFocusReason);
+    m_bill = typedBill();
+    m_host->flow().save();
 }
 
-QString TableBillWindow::printBill(const entry::Document& doc, const QString& discount,
-                                   const QString& vat)
+QString TableBillWindow::printBill(const entry::Document& doc, bool asStored)
 {
     print::PrintInput input;
     input.kind = &kTableBillKind;
@@ -397,7 +360,13 @@ QString TableBillWindow::printBill(const entry::Document& doc, const QString& di
     input.doc = doc;
     input.time = doc.header.time;
     input.company = print::CompanyLines::fromSession(session(), settings());
-    const print::BillPrint p = print::tableBillCompact(input, discount, vat);
+    // A stored bill prints under the per cents it was charged at; one just saved under those
+    // the boxes hold.
+    const entry::BillFooter f = doc.footer.value_or(entry::BillFooter{});
+    const print::BillPrint p =
+        asStored
+            ? print::tableBillCompact(input, money::plainText(f.DISP), money::plainText(f.TX_PER))
+            : print::tableBillCompact(input, m_discount->text(), m_vat->text());
     print::PrintOutput& out = m_output ? *m_output : print::programOutput();
     // Straight to the printer, whatever the preview setting.
     return print::outputBill(p, 0, out);
@@ -405,76 +374,13 @@ QString TableBillWindow::printBill(const entry::Document& doc, const QString& di
 
 void TableBillWindow::reprint()
 {
-    // The stored bill, never what the window holds meanwhile.
-    const entry::LoadResult stored = entry::DocumentStore(kTableBillKind, ui::currentBooks())
-                                         .load(entry::parseNumber(m_number->text()));
-    if (!stored.found) {
-        tell(stored.unreadable ? stored.message : kNotSaved);
-        return;
-    }
-    // Under the per cents the bill was charged at.
-    const entry::BillFooter f = stored.document.footer.value_or(entry::BillFooter{});
-    const QString error =
-        printBill(stored.document, money::plainText(f.DISP), money::plainText(f.TX_PER));
-    if (!error.isEmpty()) {
-        tell(error);
-        return;
-    }
-    clearForNext();
-    nextNumber();
-    m_date->setFocus(Qt::OtherFocusReason);
+    m_host->flow().reprint();
 }
 
 void TableBillWindow::remove()
 {
-    const qint64 number = entry::parseNumber(m_number->text());
-    if (!entry::validNumber(number))
-        return;
-    // The bill a delete takes is on the screen as stored and named in the question: a number
-    // typed over after a recall never takes another bill unseen.
-    const entry::LoadResult stored =
-        entry::DocumentStore(kTableBillKind, ui::currentBooks()).load(number);
-    if (!stored.found) {
-        tell(stored.message);
-        return;
-    }
-    if (m_bill.state == entry::DocState::New || m_bill.header.number != number)
-        recall(number);
-    if (!ask(entry::questionNaming(kDeleteQuestion, stored.document)))
-        return;
-    // Any user deletes a table bill: it posts nothing and its window asks nobody's type.
-    // The window goes on showing the bill: its tickets stay billed under its number.
-    tell(entry::DocumentStore(kTableBillKind, ui::currentBooks())
-             .remove(number, session().USER_TYPE, shell::anyUser)
-             .message);
-}
-
-void TableBillWindow::recall(qint64 number)
-{
-    const entry::LoadResult stored =
-        entry::DocumentStore(kTableBillKind, ui::currentBooks()).load(number);
-    if (stored.unreadable) {
-        // Nothing of a bill read in part stays to be saved over it.
-        tell(stored.message);
-        clearForNext();
-        m_bill.header.number = number;
-        m_number->setText(QString::number(number));
-        return;
-    }
-    if (!stored.found) {
-        // A number typed over a recalled bill starts a bill of its own, without its lines.
-        if (m_bill.state != entry::DocState::New) {
-            clearForNext();
-            m_bill.header.number = number;
-            m_number->setText(QString::number(number));
-        }
-        return;
-    }
-    showBill(stored.document);
-    m_recalledAs = typedBill();
-    // A recalled bill is reprinted, deleted or saved with other per cents; its lines stand,
-    // the grid taking neither the cursor nor a key until the bill is cleared.
-    m_grid->grid().setEnabled(false);
+    m_bill = typedBill();
+    m_host->flow().remove();
 }
 
 void TableBillWindow::toFirstLine()
@@ -484,14 +390,17 @@ void TableBillWindow::toFirstLine()
     m_grid->grid().paintCurrent();
 }
 
-void TableBillWindow::showBill(const entry::Document& doc)
+void TableBillWindow::showDocument(bool stored)
 {
-    m_bill = doc;
-    m_lines = entry::Order();
-    m_lines.lines = restaurant::gridLines(doc.lines);
+    if (!stored) {
+        // Emptied under its number: typed afresh.
+        clearForNext();
+        m_number->setText(QString::number(m_bill.header.number));
+        return;
+    }
+    const entry::Document& doc = m_bill;
     m_number->setText(QString::number(doc.header.number));
-    if (doc.header.date.isValid())
-        m_date->setText(restaurant::boxDateText(doc.header.date));
+    showDateAndLines(doc);
     m_parties->setText(doc.party.name);
     m_table->setText(doc.header.tableNo.value_or(QString()));
     // The bill's own per cents: what it was charged at, whatever the boxes held.
@@ -499,6 +408,18 @@ void TableBillWindow::showBill(const entry::Document& doc)
         m_discount->setText(money::plainText(doc.footer->DISP));
         m_vat->setText(money::plainText(doc.footer->TX_PER));
     }
+    SUNCAL();
+    // A recalled bill is reprinted, deleted or saved with other per cents; its lines stand,
+    // the grid taking neither the cursor nor a key until the bill is cleared.
+    m_grid->grid().setEnabled(false);
+}
+
+void TableBillWindow::showDateAndLines(const entry::Document& doc)
+{
+    if (doc.header.date.isValid())
+        m_date->setText(restaurant::boxDateText(doc.header.date));
+    m_lines = entry::Order();
+    m_lines.lines = restaurant::gridLines(doc.lines);
     m_grid->showRecalled();
     // The number's load leaves the last line's tax cell in the colour of a cell left.
     if (const int last = int(m_lines.lines.size()); last > 0)
@@ -550,7 +471,6 @@ void TableBillWindow::billcal()
 
 void TableBillWindow::clearForNext()
 {
-    m_bill = entry::Document();
     m_lines = entry::Order();
     m_number->setText(QStringLiteral("0"));
     m_table->clear();
@@ -562,20 +482,6 @@ void TableBillWindow::clearForNext()
     // A new bill is typed afresh, whatever the last one's lines were.
     m_grid->grid().setEnabled(true);
     m_grid->reset();
-}
-
-void TableBillWindow::nextNumber()
-{
-    const db::Result<qint64> next =
-        entry::DocumentStore(kTableBillKind, ui::currentBooks()).nextNumber();
-    if (!next) {
-        tellUnreadable(entry::kNumbersUnreadable, next.failure());
-        m_bill.header.number = 0;
-        m_number->clear();
-        return;
-    }
-    m_bill.header.number = *next > 0 ? *next : 1;
-    m_number->setText(QString::number(m_bill.header.number));
 }
 
 }  // namespace lekha::ui

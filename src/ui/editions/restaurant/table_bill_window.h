@@ -6,8 +6,12 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPushButton;
 
 namespace lekha::print {
 class PrintOutput;
@@ -15,8 +19,11 @@ class PrintOutput;
 
 namespace lekha::ui {
 
+class Grid;
 class OrderGrid;
 class PickBox;
+class PickList;
+class TableBillHost;
 
 // SALE ENTRY SYSTEM (fmsale): the restaurant's table bill. It owns one bill: its number, date,
 // party, the lines of its grid (typed, or merged from the table's open kitchen tickets), one
@@ -25,20 +32,43 @@ class PickBox;
 class TableBillWindow : public QWidget, public YearFollower {
     Q_OBJECT
 public:
+    struct Controls {
+        QLineEdit& number;       // txtkot
+        QLineEdit& date;         // txtdt
+        QLineEdit& party;        // TXTNAME
+        PickList& parties;       // wlist
+        QLineEdit& table;        // TXTTBL, never shown
+        QLabel& tableCaption;    // Label3, never shown
+        Grid& grid;              // MF2
+        QListWidget& items;      // List1
+        QLineEdit& cellEditor;   // Text2
+        QLabel& total;           // lbltot
+        QLineEdit& discount;     // TXTDISP
+        QLabel& discountAmount;  // LBLDISAMT
+        QLineEdit& vat;          // TXTTXP
+        QLabel& vatAmount;       // LBLSVAMT
+        QLabel& net;             // LBLNETAMT
+        QLineEdit& netBox;       // txtnet
+        QPushButton& reprint;    // Command2
+        QPushButton& exit;       // Command4
+        QPushButton& remove;     // Command5
+    };
+
     explicit TableBillWindow(QWidget* parent = nullptr);
     ~TableBillWindow() override;
     static TableBillWindow* open();
-    // Another window hands a bill over by its number: it is recalled at once.
+    // Another window hands a bill over by its number: its date and lines show at once, the
+    // whole bill when the number box is left.
     static TableBillWindow* open(qint64 number);
 
     void setPrintOutput(print::PrintOutput* output) { m_output = output; }
     const entry::Document& bill() const { return m_bill; }
+    const Controls& controls() const { return *m_c; }
 
     void SUNCAL();   // the discount, VAT and net from the boxes
     void save();     // Enter in the VAT box
     void reprint();  // REPRINT: the stored bill of the number box
     void remove();   // DELETE
-    void recall(qint64 number);
     // The party taken: the cursor onto the first line's item cell, the grid focused.
     void toFirstLine();
     // The open tickets of the bill's table (the hidden box the recall writes) merged into the
@@ -57,18 +87,18 @@ private:
     void build();
     void load();
     void readLists();  // the party and item lists and the VAT per cent, from the working year
+    // The bill as its boxes and lines hold it, under the number and state it was given.
     entry::Document typedBill() const;
-    void showBill(const entry::Document& doc);
+    // The bill given drawn into the boxes and lines: a stored one, or one emptied.
+    void showDocument(bool stored);
+    void showDateAndLines(const entry::Document& doc);
     void showTotal();
     void clearForNext();
-    void nextNumber();
-    // The captions take the discount and VAT per cents as given.
-    QString printBill(const entry::Document& doc, const QString& discount, const QString& vat);
+    // `asStored`: under the per cents the bill was charged at, else those the boxes hold.
+    QString printBill(const entry::Document& doc, bool asStored);
 
-    entry::Document m_bill;  // the header, party, tickets and state of the bill
-    // The recalled bill as its boxes and lines showed it: what differs is not saved.
-    entry::Document m_recalledAs;
-    entry::Order m_lines;  // the grid's lines
+    entry::Document m_bill;  // the bill, the flow's document: its header, party, tickets, state
+    entry::Order m_lines;    // the grid's lines, taken into the bill before the flow reads it
     print::PrintOutput* m_output = nullptr;
 
     QLineEdit* m_number;
@@ -86,6 +116,8 @@ private:
     QLineEdit* m_totalBox;  // TXTTOT, never shown
     QLineEdit* m_netBox;    // txtnet
     OrderGrid* m_grid;
+    TableBillHost* m_host = nullptr;
+    std::unique_ptr<Controls> m_c;
 };
 
 }  // namespace lekha::ui

@@ -76,13 +76,14 @@ protected:
         addAccount(file, QStringLiteral("BALRAM"), 0, 0, QStringLiteral("Sundry Debtors"));
         addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}});
     }
-    ui::Grid* grid() const { return find<ui::Grid>("MF2"); }
+    ui::TableBillWindow* bill = nullptr;
+    ui::Grid* grid() const { return &bill->controls().grid; }
 };
 
 TEST_F(TableBillCellsAfterAction, EachCellOfABillLineAfterEachAction)
 {
     CellTable table({}, kWindowNames);
-    ui::TableBillWindow* bill = ui::TableBillWindow::open();
+    bill = ui::TableBillWindow::open();
     activate(bill);
     messages->clear();
     for (const Step& s : kSteps) {

@@ -46,16 +46,16 @@ protected:
         bill->setPrintOutput(&output);
         activate(bill);
         // The party taken by the first Enter's list and the second Enter: on line 1.
-        box("TXTNAME")->setFocus();
+        bill->controls().party.setFocus();
         enter();
         enter();
         ASSERT_EQ(focusName(), "MF2");
-        auto* grid = find<ui::Grid>("MF2");
+        ui::Grid* grid = &bill->controls().grid;
         grid->setCurrentCell(1, 1);
-        const QStringList before = entries(list("List1"));
+        const QStringList before = entries(&bill->controls().items);
         ASSERT_EQ(before, (QStringList{"1", "apple", "Cake", "cola"}));
         messages->clear();
-        pressPickKey(r.key, {"c", "co", "co", "c"}, list("List1"));
+        pressPickKey(r.key, {"c", "co", "co", "c"}, &bill->controls().items);
         QCoreApplication::processEvents();
         QByteArray texts[2];
         const Seen seen = resolvedAfterNames(r.seen, before, texts);

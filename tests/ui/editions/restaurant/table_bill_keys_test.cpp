@@ -40,7 +40,8 @@ protected:
         bill->setPrintOutput(&output);
         activate(bill);
     }
-    Grid* grid() const { return find<Grid>("MF2"); }
+    const TableBillWindow::Controls& ctl() const { return bill->controls(); }
+    Grid* grid() const { return &ctl().grid; }
     QStringList row(int r) const
     {
         QStringList cells;
@@ -51,7 +52,7 @@ protected:
     // The party taken by the first Enter's list and the second Enter: the cursor on line 1.
     void toTheLines()
     {
-        box("TXTNAME")->setFocus();
+        ctl().party.setFocus();
         enter();
         enter();
         ASSERT_EQ(focusName(), "MF2");
@@ -92,14 +93,14 @@ TEST_F(TableBillKeysTest, TheItemListHoldsTheProductNamesAloneAndEachEntryTakesI
         ASSERT_EQ(grid()->row(), line);
         ASSERT_EQ(grid()->col(), 1);
         enter();  // the empty item cell opens the list on its first entry
-        ASSERT_TRUE(list("List1")->isVisible());
-        EXPECT_EQ(entries(list("List1")), (QStringList{"1", "apple", "Cake", "cola"}));
-        EXPECT_EQ(highlighted(list("List1")), "1");
+        ASSERT_TRUE(ctl().items.isVisible());
+        EXPECT_EQ(entries(&ctl().items), (QStringList{"1", "apple", "Cake", "cola"}));
+        EXPECT_EQ(highlighted(&ctl().items), "1");
         for (int i = 0; i < c.downs; ++i)
             key(Qt::Key_Down);
         enter();
         EXPECT_EQ(row(line), c.cells);
-        EXPECT_FALSE(list("List1")->isVisible());
+        EXPECT_FALSE(ctl().items.isVisible());
         enters(4);  // on through the line to the next line's item cell
     }
     EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
@@ -111,7 +112,7 @@ TEST_F(TableBillKeysTest, TheItemListHoldsTheProductNamesAloneAndEachEntryTakesI
 TEST_F(TableBillKeysTest, TheFirstEnterInAnEmptyPartyBoxShowsTheListOnItsFirstName)
 {
     open();
-    box("TXTNAME")->setFocus();
+    ctl().party.setFocus();
     const struct {
         const char* step;
         Qt::Key key;
@@ -128,23 +129,23 @@ TEST_F(TableBillKeysTest, TheFirstEnterInAnEmptyPartyBoxShowsTheListOnItsFirstNa
     for (const auto& s : steps) {
         SCOPED_TRACE(s.step);
         key(s.key);
-        EXPECT_EQ(box("TXTNAME")->text(), s.box);
-        EXPECT_EQ(list("wlist")->isVisible(), s.listShown);
+        EXPECT_EQ(ctl().party.text(), s.box);
+        EXPECT_EQ(ctl().parties.isVisible(), s.listShown);
         if (s.lit) {
-            EXPECT_EQ(highlighted(list("wlist")), s.lit);
+            EXPECT_EQ(highlighted(&ctl().parties), s.lit);
         }
         EXPECT_EQ(focusName(), s.focus);
     }
     // The box emptied again, its list hidden: Enter takes the lit name at once.
-    box("TXTNAME")->setFocus();
+    ctl().party.setFocus();
     for (int i = 0; i < 6; ++i)
         key(Qt::Key_Backspace);
-    ASSERT_EQ(box("TXTNAME")->text(), "");
-    list("wlist")->hide();
-    const QString lit = highlighted(list("wlist"));
+    ASSERT_EQ(ctl().party.text(), "");
+    ctl().parties.hide();
+    const QString lit = highlighted(&ctl().parties);
     ASSERT_FALSE(lit.isEmpty());
     enter();
-    EXPECT_EQ(box("TXTNAME")->text(), lit);
+    EXPECT_EQ(ctl().party.text(), lit);
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
 
@@ -155,16 +156,16 @@ TEST_F(TableBillKeysTest, TheFirstEnterInAnEmptyPartyBoxShowsTheListOnItsFirstNa
     ASSERT_EQ(focusName(), "TXTDISP");
     messages->answer(false);  // PRINT INVOICE
     enters(2);
-    ASSERT_EQ(box("txtkot")->text(), "2") << shown().join('|').toStdString();
+    ASSERT_EQ(ctl().number.text(), "2") << shown().join('|').toStdString();
     ASSERT_EQ(focusName(), "txtdt");
     enter();
     ASSERT_EQ(focusName(), "TXTNAME");
-    ASSERT_EQ(box("TXTNAME")->text(), "");
-    const QString litNow = highlighted(list("wlist"));
+    ASSERT_EQ(ctl().party.text(), "");
+    const QString litNow = highlighted(&ctl().parties);
     ASSERT_FALSE(litNow.isEmpty());
     enter();
-    EXPECT_EQ(box("TXTNAME")->text(), litNow);
-    EXPECT_FALSE(list("wlist")->isVisible());
+    EXPECT_EQ(ctl().party.text(), litNow);
+    EXPECT_FALSE(ctl().parties.isVisible());
     EXPECT_EQ(focusName(), "MF2");
 }
 
@@ -197,16 +198,16 @@ TEST_F(TableBillKeysTest, EnterInThePartyBoxTakesTheLitNameOnlyWhileItsAccountIs
         // The list was filled as the window loaded; the account may go after that.
         if (!c.accountStored)
             test::deleteAccounts();
-        box("TXTNAME")->setFocus();
+        ctl().party.setFocus();
         key(Qt::Key_B);
-        ASSERT_EQ(highlighted(list("wlist")), "BALRAM");
+        ASSERT_EQ(highlighted(&ctl().parties), "BALRAM");
         if (c.inTheList) {
-            list("wlist")->setFocus();
-            ASSERT_EQ(highlighted(list("wlist")), "BALRAM");
+            ctl().parties.setFocus();
+            ASSERT_EQ(highlighted(&ctl().parties), "BALRAM");
         }
         enter();
-        EXPECT_EQ(box("TXTNAME")->text(), c.box);
-        EXPECT_EQ(list("wlist")->isVisible(), c.listShown);
+        EXPECT_EQ(ctl().party.text(), c.box);
+        EXPECT_EQ(ctl().parties.isVisible(), c.listShown);
         EXPECT_EQ(focusName(), c.focus);
         EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
     }
@@ -219,9 +220,9 @@ TEST_F(TableBillKeysTest, EscOnTheLinesOpensTheEditorAndIsTypedIntoNothing)
 {
     const struct {
         const char* what;
-        int row, col;      // where Esc is pressed
-        int atRow;         // where the cursor stands after it
-        bool opened;       // the editor, and on an item cell the item list, shown
+        int row, col;  // where Esc is pressed
+        int atRow;     // where the cursor stands after it
+        bool opened;   // the editor, and on an item cell the item list, shown
         QStringList said;
     } cases[] = {
         {"an item cell", 1, 1, 1, true, {}},
@@ -237,11 +238,11 @@ TEST_F(TableBillKeysTest, EscOnTheLinesOpensTheEditorAndIsTypedIntoNothing)
         EXPECT_EQ(shown(), c.said);
         EXPECT_EQ(grid()->row(), c.atRow);
         EXPECT_EQ(grid()->col(), c.col);
-        EXPECT_EQ(box("Text2")->isVisible(), c.opened);
-        EXPECT_EQ(box("Text2")->text(), "");
-        EXPECT_EQ(list("List1")->isVisible(), c.opened && c.col == 1);
+        EXPECT_EQ(ctl().cellEditor.isVisible(), c.opened);
+        EXPECT_EQ(ctl().cellEditor.text(), "");
+        EXPECT_EQ(ctl().items.isVisible(), c.opened && c.col == 1);
         if (c.opened && c.col == 1) {
-            EXPECT_EQ(highlighted(list("List1")), "1") << "the first entry, nothing matched";
+            EXPECT_EQ(highlighted(&ctl().items), "1") << "the first entry, nothing matched";
         }
         EXPECT_EQ(focusName(), c.opened ? "Text2" : "MF2");
         EXPECT_TRUE(bill->isVisible()) << "the window stays open";
@@ -275,9 +276,9 @@ TEST_F(TableBillKeysTest, EscInTheOpenEditorKeepsWhatWasTypedForEnter)
         }
         key(c.typed);
         key(Qt::Key_Escape);
-        EXPECT_TRUE(box("Text2")->isVisible());
-        EXPECT_EQ(box("Text2")->text(), c.editor);
-        EXPECT_EQ(list("List1")->isVisible(), c.listShown);
+        EXPECT_TRUE(ctl().cellEditor.isVisible());
+        EXPECT_EQ(ctl().cellEditor.text(), c.editor);
+        EXPECT_EQ(ctl().items.isVisible(), c.listShown);
         EXPECT_EQ(focusName(), "Text2");
         enter();
         EXPECT_EQ(row(1), c.line);

@@ -57,13 +57,14 @@ TEST_F(TableBillPartyKeys, EachKeyOfThePartyListInTheTableBill)
     for (const PartyRow& r : rows) {
         SCOPED_TRACE("key " + std::to_string(static_cast<int>(r.key)));
         shell::pickListOpen() = false;  // as the program starts
-        QPointer<QWidget> w = ui::TableBillWindow::open();
+        ui::TableBillWindow* bill = ui::TableBillWindow::open();
+        QPointer<QWidget> w = bill;
         activate(w);
-        box("TXTNAME")->setFocus();
-        const QStringList before = entries(list("wlist"));
+        bill->controls().party.setFocus();
+        const QStringList before = entries(&bill->controls().parties);
         ASSERT_GE(before.size(), 4) << before.join(u',').toStdString();
         messages->clear();
-        pressPickKey(r.key, PickTexts{"e", "el", "el", "e"}, list("wlist"));
+        pressPickKey(r.key, PickTexts{"e", "el", "el", "e"}, &bill->controls().parties);
         QCoreApplication::processEvents();
         QByteArray texts[2];
         const Seen seen = resolvedAfterNames(r.seen, before, texts);

@@ -59,8 +59,9 @@ protected:
         bill->setPrintOutput(&output);
         activate(bill);
     }
-    Grid* grid() const { return find<Grid>("MF2"); }
-    QString label(const char* name) const { return find<QLabel>(name)->text(); }
+    const TableBillWindow::Controls& ctl() const { return bill->controls(); }
+    Grid* grid() const { return &ctl().grid; }
+    static void press(QPushButton& button) { QTest::mouseClick(&button, Qt::LeftButton); }
     QStringList stored(const char* table)
     {
         return queryRows(file.db(), QStringLiteral("SELECT * FROM %1").arg(table));
@@ -68,7 +69,7 @@ protected:
     // Every row of the bills and tickets.
     QStringList all() { return stored("SALES") + stored("DSALE") + stored("kot") + stored("TBL"); }
     // The table in the hidden table box, as a recall leaves it there; no key reaches the box.
-    void tableInBox(const char* table) { box("TXTTBL")->setText(QString::fromLatin1(table)); }
+    void tableInBox(const char* table) { ctl().table.setText(QString::fromLatin1(table)); }
     // Table 5's tickets merged by the window's merge, which no key runs; the focus goes to the
     // discount box.
     void merge()
@@ -79,7 +80,7 @@ protected:
     }
     void recall(const char* number)
     {
-        box("txtkot")->setFocus();
+        ctl().number.setFocus();
         retype(QString::fromLatin1(number));
         enter();
     }
@@ -117,23 +118,24 @@ protected:
 TEST_F(TableBillWindowTest, TheTableNumberBoxIsNeverShownNorReached)
 {
     open();
-    EXPECT_FALSE(box("TXTTBL")->isVisible());
-    EXPECT_FALSE(find<QLabel>("Label3")->isVisible());
+    EXPECT_FALSE(ctl().table.isVisible());
+    EXPECT_FALSE(ctl().tableCaption.isVisible());
     const struct {
-        const char* from;
+        QLineEdit* from;
         Qt::Key key;
         const char* lands;
     } cases[] = {
-        {"txtkot", Qt::Key_Tab, "txtdt"},     {"txtdt", Qt::Key_Tab, "TXTNAME"},
-        {"txtdt", Qt::Key_Return, "TXTNAME"}, {"TXTNAME", Qt::Key_Tab, "MF2"},
-        {"TXTNAME", Qt::Key_Up, "TXTNAME"},
+        {&ctl().number, Qt::Key_Tab, "txtdt"},    {&ctl().date, Qt::Key_Tab, "TXTNAME"},
+        {&ctl().date, Qt::Key_Return, "TXTNAME"}, {&ctl().party, Qt::Key_Tab, "MF2"},
+        {&ctl().party, Qt::Key_Up, "TXTNAME"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.from) + " " + QKeySequence(c.key).toString().toStdString());
-        box(c.from)->setFocus();
+        SCOPED_TRACE(c.from->objectName().toStdString() + " " +
+                     QKeySequence(c.key).toString().toStdString());
+        c.from->setFocus();
         key(c.key);
         EXPECT_EQ(focusName(), c.lands);
-        EXPECT_FALSE(box("TXTTBL")->isVisible());
+        EXPECT_FALSE(ctl().table.isVisible());
     }
 }
 
@@ -142,19 +144,19 @@ TEST_F(TableBillWindowTest, TheTableNumberBoxIsNeverShownNorReached)
 TEST_F(TableBillWindowTest, EscInThePartyBoxShowsThePartyListAndIsRefused)
 {
     open();
-    box("TXTNAME")->setFocus();
+    ctl().party.setFocus();
     for (const char* typed : {"", "ba"}) {
         SCOPED_TRACE(typed);
         type(QString::fromLatin1(typed));
-        list("wlist")->hide();
+        ctl().parties.hide();
         key(Qt::Key_Escape);
-        EXPECT_TRUE(list("wlist")->isVisible());
-        EXPECT_EQ(box("TXTNAME")->text(), typed);
+        EXPECT_TRUE(ctl().parties.isVisible());
+        EXPECT_EQ(ctl().party.text(), typed);
         EXPECT_EQ(focusName(), "TXTNAME");
         EXPECT_TRUE(bill->isVisible());
         EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
     }
-    EXPECT_EQ(highlighted(list("wlist")), "BALRAM");
+    EXPECT_EQ(highlighted(&ctl().parties), "BALRAM");
 }
 
 TEST_F(TableBillWindowTest, ABillTypedFromTheItemListIsSavedPrintedAndCleared)
@@ -162,12 +164,12 @@ TEST_F(TableBillWindowTest, ABillTypedFromTheItemListIsSavedPrintedAndCleared)
     open();
     EXPECT_EQ(bill->objectName(), "fmsale");
     EXPECT_EQ(bill->windowTitle(), "SALE ENTRY SYSTEM");
-    EXPECT_EQ(box("txtkot")->text(), "1");
-    EXPECT_EQ(box("TXTTXP")->text(), "5");
-    box("TXTNAME")->setFocus();
+    EXPECT_EQ(ctl().number.text(), "1");
+    EXPECT_EQ(ctl().vat.text(), "5");
+    ctl().party.setFocus();
     enter();  // the party list on its first name
     enter();  // taken
-    EXPECT_EQ(box("TXTNAME")->text(), "BALRAM");
+    EXPECT_EQ(ctl().party.text(), "BALRAM");
     ASSERT_EQ(focusName(), "MF2");
     keys("T");
     enter();  // TEA from the list
@@ -193,7 +195,7 @@ TEST_F(TableBillWindowTest, ABillTypedFromTheItemListIsSavedPrintedAndCleared)
     const QStringList printed = pageTexts(output.printed[0]);
     EXPECT_TRUE(printed.contains("TEA"));
     EXPECT_TRUE(printed.contains("29.00"));
-    EXPECT_EQ(box("txtkot")->text(), "2");
+    EXPECT_EQ(ctl().number.text(), "2");
     EXPECT_EQ(grid()->text(1, 1), QString());
     EXPECT_EQ(focusName(), "txtdt");
 }
@@ -202,7 +204,7 @@ TEST_F(TableBillWindowTest, APickedItemShowsItsPriceAndATypedFigureAddsATenthBef
 {
     addPricedProduct("9", "ROTI", 12.5, 0);
     open();
-    box("TXTNAME")->setFocus();
+    ctl().party.setFocus();
     enter();
     enter();
     ASSERT_EQ(focusName(), "MF2");
@@ -212,8 +214,8 @@ TEST_F(TableBillWindowTest, APickedItemShowsItsPriceAndATypedFigureAddsATenthBef
     keys("1");
     enter();  // the quantity confirmed: 12.5 and a tenth, made whole
     EXPECT_EQ(grid()->text(1, 4), "13");
-    EXPECT_EQ(label("lbltot"), "13") << "the plain total while lines are typed";
-    EXPECT_EQ(box("TXTDISP")->text(), "") << "the footer is left alone until it is reached";
+    EXPECT_EQ(ctl().total.text(), "13") << "the plain total while lines are typed";
+    EXPECT_EQ(ctl().discount.text(), "") << "the footer is left alone until it is reached";
     struct Case {
         const char *qty, *rate, *amount;
     } cases[] = {{"1", "12.4", "12"}, {"1", "13.4", "13"}, {"1", "2.4", "3"}, {"2", "12.45", "25"}};
@@ -234,7 +236,7 @@ TEST_F(TableBillWindowTest, APickedItemShowsItsPriceAndATypedFigureAddsATenthBef
 TEST_F(TableBillWindowTest, ATypedQuantityOrRateStandsAsTypedBesideItsAmount)
 {
     open();
-    box("TXTNAME")->setFocus();
+    ctl().party.setFocus();
     enter();
     enter();
     ASSERT_EQ(focusName(), "MF2");
@@ -273,7 +275,7 @@ TEST_F(TableBillWindowTest, TheGridPaintsTheCellsTheCursorLeavesAndStandsOnWhenL
     EXPECT_EQ(colour(0, 1), fixed) << "the heading row";
     EXPECT_EQ(colour(7, 0), fixed) << "the line numbers";
     EXPECT_EQ(colour(7, 2), cells);
-    box("TXTNAME")->setFocus();
+    ctl().party.setFocus();
     enter();
     enter();  // the party taken: the cursor on line 1's item cell
     ASSERT_EQ(focusName(), "MF2");
@@ -295,7 +297,7 @@ TEST_F(TableBillWindowTest, TheGridPaintsTheCellsTheCursorLeavesAndStandsOnWhenL
 TEST_F(TableBillWindowTest, ARowWithAnAmountAndNoItemIsALineOfTheBill)
 {
     open();
-    box("TXTNAME")->setFocus();
+    ctl().party.setFocus();
     enter();
     enter();  // BALRAM
     ASSERT_EQ(focusName(), "MF2");
@@ -312,7 +314,7 @@ TEST_F(TableBillWindowTest, ARowWithAnAmountAndNoItemIsALineOfTheBill)
         keys(QString::fromLatin1(t.text));
         enter();
     }
-    EXPECT_EQ(label("lbltot"), "50")
+    EXPECT_EQ(ctl().total.text(), "50")
         << "the amount without an item counts, the row below the gap not";
     key(Qt::Key_F2);
     ASSERT_EQ(focusName(), "TXTDISP");
@@ -335,14 +337,14 @@ TEST_F(TableBillWindowTest, ARowWithAnAmountAndNoItemIsALineOfTheBill)
 TEST_F(TableBillWindowTest, TheNumberDiscountAndVatBoxesWhitenOnAChange)
 {
     open();
-    for (const char* name : {"txtkot", "TXTDISP", "TXTTXP"}) {
-        SCOPED_TRACE(name);
-        box(name)->setFocus();
-        ASSERT_EQ(focusName(), name);
-        EXPECT_EQ(ui::FocusPaint::colour(box(name)).name(), QColor(255, 100, 100).name());
+    for (QLineEdit* box : {&ctl().number, &ctl().discount, &ctl().vat}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(ui::FocusPaint::colour(box).name(), QColor(255, 100, 100).name());
         keys("5");
-        EXPECT_EQ(ui::FocusPaint::colour(box(name)).name(), QColor(Qt::white).name());
-        EXPECT_EQ(focusName(), name);
+        EXPECT_EQ(ui::FocusPaint::colour(box).name(), QColor(Qt::white).name());
+        EXPECT_EQ(QApplication::focusWidget(), box);
     }
 }
 
@@ -355,7 +357,7 @@ TEST_F(TableBillWindowTest, TheTablesOpenTicketsBecomeTheBillAndAreMarkedBilled)
     EXPECT_EQ(grid()->text(1, 1), "TEA");
     EXPECT_EQ(grid()->text(1, 2), "3");
     EXPECT_EQ(grid()->text(1, 4), "30");
-    EXPECT_EQ(box("TXTNAME")->text(), "Ramu");
+    EXPECT_EQ(ctl().party.text(), "Ramu");
     keys("\n");
     messages->answer(false);
     enter();
@@ -366,26 +368,26 @@ TEST_F(TableBillWindowTest, TheTablesOpenTicketsBecomeTheBillAndAreMarkedBilled)
     // Recalled by its number, reprinted from the store, then deleted: its tickets stay billed
     // under its number, the table stays closed and the window goes on showing the bill.
     messages->clear();
-    box("txtkot")->setFocus();
+    ctl().number.setFocus();
     retype("1");
     enter();
     EXPECT_EQ(grid()->text(1, 1), "TEA");
-    EXPECT_EQ(box("TXTTBL")->text(), "5");
-    click("Command2");
+    EXPECT_EQ(ctl().table.text(), "5");
+    press(ctl().reprint);
     ASSERT_EQ(output.printed.size(), 1u);
     EXPECT_TRUE(pageTexts(output.printed[0]).contains("5"));
-    EXPECT_EQ(box("txtkot")->text(), "2") << "the reprint clears for the next bill";
-    click("Command2");
+    EXPECT_EQ(ctl().number.text(), "2") << "the reprint clears for the next bill";
+    press(ctl().reprint);
     EXPECT_EQ(shown(), QStringList{"BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"});
 
     messages->clear();
-    box("txtkot")->setFocus();
+    ctl().number.setFocus();
     retype("1");
     enter();
     test::session().USER_TYPE =
         QString();           // a counter clerk: the table bill's DELETE asks nobody's type
     messages->answer(true);  // ARE YOU SURE TO DELETE INVOICE
-    click("Command5");
+    press(ctl().remove);
     // 30 and 5% VAT on it, 2 in whole rupees.
     EXPECT_EQ(shown(), (QStringList{deleteQuestion(1, "Ramu", "32.00"),
                                     "BILL HASBEEN DELETED SUCCESSFULLY"}));
@@ -394,11 +396,11 @@ TEST_F(TableBillWindowTest, TheTablesOpenTicketsBecomeTheBillAndAreMarkedBilled)
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT BNR FROM TBL WHERE TBL_NO = 5")).toInt(), 0);
     EXPECT_TRUE(stored("SALES").isEmpty());
     EXPECT_TRUE(stored("DSALE").isEmpty());
-    EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(ctl().number.text(), "1");
     EXPECT_EQ(grid()->text(1, 1), "TEA");
     EXPECT_EQ(grid()->text(1, 4), "30");
-    EXPECT_EQ(box("TXTNAME")->text(), "Ramu");
-    EXPECT_EQ(box("TXTTBL")->text(), "5");
+    EXPECT_EQ(ctl().party.text(), "Ramu");
+    EXPECT_EQ(ctl().table.text(), "5");
 }
 
 // Tickets that cannot be read, missing or failing part way, are told and merge nothing: never
@@ -422,7 +424,7 @@ TEST_F(TableBillWindowTest, OpenTicketsThatCannotBeReadAreToldAndMergeNothing)
             shown()[0].startsWith(QString::fromLatin1(restaurant::kOpenTicketsUnreadable) + u'\n'))
             << shown()[0].toStdString();
         EXPECT_EQ(grid()->text(1, 1), "") << "no line merged";
-        EXPECT_EQ(box("TXTNAME")->text(), "") << "no waiter taken";
+        EXPECT_EQ(ctl().party.text(), "") << "no waiter taken";
         EXPECT_EQ(all(), before);
     }
     messages->clear();
@@ -439,28 +441,28 @@ TEST_F(TableBillWindowTest, TheDaysTableBillsChargeWhatTheirTicketsCharged)
     ticket(1, "TEA", 1, 10, 5);
     ticket(2, "TEA", 1, 12, 5);
     open();
-    EXPECT_EQ(box("TXTTXP")->text(), "5") << "the data file's VAT per cent";
+    EXPECT_EQ(ctl().vat.text(), "5") << "the data file's VAT per cent";
     merge();
     for (int c = 1; c <= 5; ++c) {
         EXPECT_EQ(grid()->text(1, c), (QStringList{"TEA", "1", "10", "10", "5"})[c - 1]) << c;
         EXPECT_EQ(grid()->text(2, c), (QStringList{"TEA", "1", "12", "12", "5"})[c - 1]) << c;
     }
     EXPECT_EQ(grid()->text(3, 1), QString());
-    EXPECT_EQ(label("lbltot"), "22");
+    EXPECT_EQ(ctl().total.text(), "22");
     enter();  // to the VAT box
     ASSERT_EQ(focusName(), "TXTTXP");
-    EXPECT_EQ(box("TXTTXP")->text(), "5");
+    EXPECT_EQ(ctl().vat.text(), "5");
     messages->answer(false);  // PRINT INVOICE
     enter();
     // 5% of 22 is 1.10, 1 in whole rupees.
     EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT BILL_NO, TBL_NO, GROSS, SV_AMT, "
                                                   "NET_AMOUNT, TX_PER FROM DSALE")),
               QStringList{"1|5|22|1|23|5"});
-    EXPECT_EQ(box("TXTTXP")->text(), "5") << "the next bill starts at the file's per cent";
+    EXPECT_EQ(ctl().vat.text(), "5") << "the next bill starts at the file's per cent";
 
     // The next bill typed by hand, then put under table 5.
     messages->clear();
-    box("TXTNAME")->setFocus();
+    ctl().party.setFocus();
     enter();
     enter();
     ASSERT_EQ(focusName(), "MF2");
@@ -517,8 +519,8 @@ TEST_F(TableBillWindowTest, TheMergesVatIsItsLastTaxedLinesPerCentOnEveryTaxedAm
     ticket(2, "VADA", 1, 200, 12.5);
     open();
     merge();
-    EXPECT_EQ(box("TXTTXP")->text(), "12.5");
-    EXPECT_EQ(box("txtnet")->text(), "338.00") << "300 and 12.5 % of 300";
+    EXPECT_EQ(ctl().vat.text(), "12.5");
+    EXPECT_EQ(ctl().netBox.text(), "338.00") << "300 and 12.5 % of 300";
     enter();  // to the VAT box
     ASSERT_EQ(focusName(), "TXTTXP");
     messages->answer(false);  // PRINT INVOICE
@@ -535,20 +537,20 @@ TEST_F(TableBillWindowTest, DeleteNamesTheStoredBillItActsOn)
     enter();
     messages->answer(false);
     enter();  // bill 1: 20 and 1 of VAT
-    ASSERT_EQ(box("txtkot")->text(), "2");
+    ASSERT_EQ(ctl().number.text(), "2");
     const QStringList before = all();
 
     messages->clear();
-    box("txtkot")->setText("1");  // written, not left: the screen still holds the new bill
+    ctl().number.setText("1");  // written, not left: the screen still holds the new bill
     messages->answer(false);
     bill->remove();
     EXPECT_EQ(shown(), QStringList{deleteQuestion(1, "Ramu", "21.00")});
     EXPECT_EQ(grid()->text(1, 1), "TEA") << "the bill is on the screen before the question";
-    EXPECT_EQ(box("TXTNAME")->text(), "Ramu");
+    EXPECT_EQ(ctl().party.text(), "Ramu");
     EXPECT_EQ(all(), before);
 
     messages->clear();
-    box("txtkot")->setText("7");
+    ctl().number.setText("7");
     bill->remove();
     EXPECT_EQ(shown(), QStringList{entry::kBillNotFound});
     EXPECT_EQ(all(), before);
@@ -562,14 +564,16 @@ TEST_F(TableBillWindowTest, F3InTheOrderWindowsBoxesShowsTheTableBill)
                 return true;
         return false;
     };
-    for (const char* name : {"txtkot", "TXTNAME"}) {
+    for (const bool inNumber : {true, false}) {
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        activate(ui::OrderWindow::open());
+        ui::OrderWindow* order = ui::OrderWindow::open();
+        activate(order);
         ASSERT_FALSE(shown());
-        box(name)->setFocus();
+        const ui::OrderWindow::Controls boxes = order->controls();
+        (inNumber ? boxes.number : boxes.staff).setFocus();
         key(Qt::Key_F3);
-        EXPECT_TRUE(shown()) << name;
+        EXPECT_TRUE(shown()) << (inNumber ? "the number box" : "the name box");
     }
 }
 
@@ -585,23 +589,23 @@ TEST_F(TableBillWindowTest, ARecalledBillShowsPrintsAndSavesAgainAtItsOwnVat)
     EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT GROSS, SV_AMT, NET_AMOUNT, TX_PER "
                                                   "FROM DSALE")),
               QStringList{"30|4|34|12"});
-    ASSERT_EQ(box("TXTTXP")->text(), "5") << "the next bill starts at the default";
+    ASSERT_EQ(ctl().vat.text(), "5") << "the next bill starts at the default";
 
     recall("1");
-    EXPECT_EQ(box("TXTTXP")->text(), "12");
-    EXPECT_EQ(label("LBLSVAMT"), "4.00");
-    EXPECT_EQ(label("LBLNETAMT"), "34.00");
+    EXPECT_EQ(ctl().vat.text(), "12");
+    EXPECT_EQ(ctl().vatAmount.text(), "4.00");
+    EXPECT_EQ(ctl().net.text(), "34.00");
     const QStringList before = all();
-    box("TXTTXP")->setFocus();
+    ctl().vat.setFocus();
     messages->answer(false);
     enter();  // saved again as it stands
     EXPECT_EQ(all(), before) << "no stored figure changes";
 
     // Reprinted while the box holds another per cent: the bill's own.
     recall("1");
-    box("TXTTXP")->setFocus();
+    ctl().vat.setFocus();
     retype("5");
-    click("Command2");
+    press(ctl().reprint);
     ASSERT_EQ(output.printed.size(), 1u);
     QStringList words;
     for (const PdfWord& w : printedWords(output.printed[0]))
@@ -624,12 +628,12 @@ TEST_F(TableBillWindowTest, ANumberTypedOverARecalledBillStartsABillWithoutItsLi
     recall("1");
     ASSERT_EQ(grid()->text(1, 1), "TEA");
     recall("9");
-    EXPECT_EQ(box("txtkot")->text(), "9");
+    EXPECT_EQ(ctl().number.text(), "9");
     EXPECT_EQ(grid()->text(1, 1), QString());
-    EXPECT_EQ(box("TXTTBL")->text(), QString());
+    EXPECT_EQ(ctl().table.text(), QString());
     const QStringList before = all();
     messages->clear();
-    box("TXTTXP")->setFocus();
+    ctl().vat.setFocus();
     enter();
     EXPECT_EQ(shown(), QStringList{restaurant::kNoBillLine});
     EXPECT_EQ(all(), before) << "no second bill of the same tickets";
@@ -662,12 +666,12 @@ TEST_F(TableBillWindowTest, TheBillAfterADeletedLastBillTakesANewNumberAndOnlyIt
         enter();
         recall("1");
         messages->answer(true);  // ARE YOU SURE TO DELETE INVOICE
-        click("Command5");
-        click("Command4");  // EXIT
+        press(ctl().remove);
+        press(ctl().exit);  // EXIT
 
         ticket(2, "VADA", 1, 20, 0);
         open();
-        EXPECT_EQ(box("txtkot")->text(), "2") << "ticket 1 still carries bill 1";
+        EXPECT_EQ(ctl().number.text(), "2") << "ticket 1 still carries bill 1";
         if (c.typed)
             recall(c.typed);
         merge();
@@ -685,7 +689,7 @@ TEST_F(TableBillWindowTest, TheBillAfterADeletedLastBillTakesANewNumberAndOnlyIt
         recall("2");
         EXPECT_EQ(grid()->text(1, 1), "VADA");
         EXPECT_EQ(grid()->text(2, 1), QString());
-        click("Command4");
+        press(ctl().exit);
     }
 }
 
@@ -696,13 +700,13 @@ TEST_F(TableBillWindowTest, ABillWhoseTableBoxChangedAfterTheMergeIsRefused)
     open();
     merge();
     tableInBox("6");
-    box("TXTTXP")->setFocus();
+    ctl().vat.setFocus();
     const QStringList before = all();
     enter();
     EXPECT_EQ(shown(), QStringList{restaurant::kTableNotMerged});
     EXPECT_EQ(all(), before);
     merge();  // merged again, the bill is saved
-    box("TXTTXP")->setFocus();
+    ctl().vat.setFocus();
     messages->answer(false);
     enter();
     EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT KOT_NO, BLR, BILL_NO FROM kot")),
@@ -714,7 +718,7 @@ TEST_F(TableBillWindowTest, ABillWhoseTableBoxChangedAfterTheMergeIsRefused)
 TEST_F(TableBillWindowTest, TheBillDrawsEachLabelAtItsPlaceFromSaveAndReprint)
 {
     open();
-    box("TXTNAME")->setFocus();
+    ctl().party.setFocus();
     enters(2);  // the party list's first name, taken
     keys("T");
     enter();  // TEA
@@ -725,7 +729,7 @@ TEST_F(TableBillWindowTest, TheBillDrawsEachLabelAtItsPlaceFromSaveAndReprint)
     messages->answer(true);  // PRINT INVOICE
     enter();
     recall("1");
-    click("Command2");  // REPRINT
+    press(ctl().reprint);  // REPRINT
     ASSERT_EQ(output.printed.size(), 2u);
     using namespace print::places;
     // The table bill's own lines, which the compact bill's description leaves without a place.
