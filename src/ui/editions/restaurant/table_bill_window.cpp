@@ -19,6 +19,7 @@
 #include "print/fills/stored_bill_input.h"
 #include "ui/entry_parts/entry_layout.h"
 #include "ui/entry_parts/order_grid.h"
+#include "ui/entry_parts/item_key_event.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/frame_place.h"
@@ -300,7 +301,7 @@ bool TableBillWindow::eventFilter(QObject* watched, QEvent* event)
         m_discount->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (!isEnterKey(key))
+    if (!isEntryKey(key, entry::EntryKey::Enter))
         return false;
     if (watched == m_discount) {
         m_vat->setFocus(Qt::OtherFocusReason);
