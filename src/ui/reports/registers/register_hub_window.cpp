@@ -137,6 +137,40 @@ RegisterHubWindow::RegisterHubWindow(QWidget* parent)
     load();
 }
 
+RegisterHubWindow::Controls RegisterHubWindow::controls() const
+{
+    return {.start = *m_start,
+            .end = *m_end,
+            .days = *m_days,
+            .typedDate = *m_typedDate,
+            .sale = *m_sale,
+            .purchase = *m_purchase,
+            .saleReturn = *m_saleReturn,
+            .purchaseReturn = *m_purchaseReturn,
+            .stockIn = *m_stockIn,
+            .stockOut = *m_stockOut,
+            .partyWiseSale = *m_partyWiseSale,
+            .party = *m_party,
+            .parties = *m_partyPick->list(),
+            .item = *m_item,
+            .items = *m_itemPick->list(),
+            .billDetails = *m_billDetails,
+            .hsn = *m_hsn,
+            .itemSummary = *m_itemSummary,
+            .outstanding = *m_outstanding,
+            .payments = *m_payments,
+            .partyItems = *m_partyItems,
+            .exit = *m_exit,
+            .graph = *m_graph,
+            .voucherList = *m_voucherList,
+            .itemDetails = *m_itemDetails,
+            .password = *m_password,
+            .vat = *m_vat,
+            .update = *m_update,
+            .discount = *m_discount,
+            .clear = *m_clear};
+}
+
 void RegisterHubWindow::build()
 {
     setObjectName(QStringLiteral("frmreg"));
@@ -151,15 +185,16 @@ void RegisterHubWindow::build()
         const char* name;
         const char* caption;
         ReportType kind;
+        QRadioButton** kept;
     };
     const Option options[] = {
-        {"Option1", "SALE", ReportType::Sale},
-        {"Option7", "PURCHASE", ReportType::Purchase},
-        {"Option5", "SALE RETURN", ReportType::SaleReturn},
-        {"Option6", "PURCHASE RETURN", ReportType::PurchaseReturn},
-        {"Option3", "STOCK JOURNAL IN", ReportType::StockIn},
-        {"Option4", "STOCK JOURNAL OUT", ReportType::StockOut},
-        {"Option2", "PARTY WISE SALE", ReportType::PartyWiseSale},
+        {"Option1", "SALE", ReportType::Sale, &m_sale},
+        {"Option7", "PURCHASE", ReportType::Purchase, &m_purchase},
+        {"Option5", "SALE RETURN", ReportType::SaleReturn, &m_saleReturn},
+        {"Option6", "PURCHASE RETURN", ReportType::PurchaseReturn, &m_purchaseReturn},
+        {"Option3", "STOCK JOURNAL IN", ReportType::StockIn, &m_stockIn},
+        {"Option4", "STOCK JOURNAL OUT", ReportType::StockOut, &m_stockOut},
+        {"Option2", "PARTY WISE SALE", ReportType::PartyWiseSale, &m_partyWiseSale},
     };
     int top = 360;
     for (const Option& o : options) {
@@ -167,9 +202,8 @@ void RegisterHubWindow::build()
                               240, top, 3000, 375);
         top += 480;
         m_options.emplace(button, o.kind);
-        if (o.kind == ReportType::Sale)
-            m_sale = button;
-        else if (o.kind == ReportType::PartyWiseSale)
+        *o.kept = button;
+        if (o.kind == ReportType::PartyWiseSale)
             button->hide();  // never offered
     }
 
@@ -190,29 +224,32 @@ void RegisterHubWindow::build()
         const char* caption;
         int widthTwips;
         std::function<void()> click;
+        QPushButton** kept;
         bool escCloses = false;  // Esc on the button closes the hub
-        QPushButton** kept = nullptr;
     };
     const Button buttons[] = {
-        {"Command5", "BILL WISE DETAILS WITH TAX", 3000, [] { openGstRegister(); }, true},
-        {"CMD_HSN", "HSN CODE WISE", 1800, [] { openHsnRegister(); }},
+        {"Command5", "BILL WISE DETAILS WITH TAX", 3000, [] { openGstRegister(); }, &m_billDetails,
+         true},
+        {"CMD_HSN", "HSN CODE WISE", 1800, [] { openHsnRegister(); }, &m_hsn},
         {"Command1", "ITEM WISE SUMMERY", 2325,
-         [] { WindowOpeners::openOrSay(QStringLiteral("FRMIT_SALE_SU")); }, true, &m_itemSummary},
+         [] { WindowOpeners::openOrSay(QStringLiteral("FRMIT_SALE_SU")); }, &m_itemSummary, true},
         {"Command6", "BILL WISE OUTSTANDING", 2640,
-         [] { WindowOpeners::openOrSay(QStringLiteral("FRMBL_OS")); }},
+         [] { WindowOpeners::openOrSay(QStringLiteral("FRMBL_OS")); }, &m_outstanding},
         {"Command8", "PAYMENT DETAILS", 2040,
-         [] { WindowOpeners::openOrSay(QStringLiteral("FRMPAY_SALE")); }},
+         [] { WindowOpeners::openOrSay(QStringLiteral("FRMPAY_SALE")); }, &m_payments},
         {"Command9", "PARTY WISE ITEM WISE", 2475,
-         [] { WindowOpeners::openOrSay(QStringLiteral("FRMPTIT")); }},
-        {"Command2", "EXIT", 1200, [this] { close(); }, true},
-        {"Command7", "GRAPH", 1200, [] { WindowOpeners::openOrSay(QStringLiteral("FRM_GRAPH")); }},
+         [] { WindowOpeners::openOrSay(QStringLiteral("FRMPTIT")); }, &m_partyItems},
+        {"Command2", "EXIT", 1200, [this] { close(); }, &m_exit, true},
+        {"Command7", "GRAPH", 1200, [] { WindowOpeners::openOrSay(QStringLiteral("FRM_GRAPH")); },
+         &m_graph},
         // The product and party voucher list of the hub's type, over the hub's values.
         {"CMD_LIST", "VOUCHER LIST", 1800,
          [this] {
              Opening opening;
              opening.report = listCommandOf(params().kind);
              WindowOpeners::openOrSay(QStringLiteral("FRMSLLIST_PT_IT"), opening);
-         }},
+         },
+         &m_voucherList},
     };
     auto* row = placed(new QGroupBox(this), "Frame2", 120, 7200, 19200, 975);
     int left = 120;
@@ -224,13 +261,12 @@ void RegisterHubWindow::build()
         connect(button, &QPushButton::clicked, this, b.click);
         if (b.escCloses)
             m_escCloses.push_back(button);
-        if (b.kept)
-            *b.kept = button;
+        *b.kept = button;
     }
     // The item-wise details print stands beside the button row.
-    QPushButton* details =
+    m_itemDetails =
         placed(namedButton(this, "ITCAL", "ITEM WISE DETAILS"), "ITCAL", 16320, 6480, 3000, 495);
-    connect(details, &QPushButton::clicked, this, [] { printItemDetails(); });
+    connect(m_itemDetails, &QPushButton::clicked, this, [] { printItemDetails(); });
 
     m_admin = placed(new QGroupBox(this), "Frame3", 11400, 1800, 4335, 2535);
     m_password = placed(new QLineEdit(m_admin), "TXTPASS", 240, 240, 3015, 405);

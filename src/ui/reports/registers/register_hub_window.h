@@ -17,6 +17,7 @@ namespace lekha::ui {
 
 class DateBox;
 class PickBox;
+class PickList;
 
 // The SALE REGISTER hub (frmreg): the period, the report type, a party, an item and a number
 // of days that its registers, summaries and lists read while it is open (openLoaded()); its
@@ -25,6 +26,39 @@ class PickBox;
 class RegisterHubWindow : public QWidget {
     Q_OBJECT
 public:
+    struct Controls {
+        DateBox& start;                // txtdt1
+        DateBox& end;                  // TXTDT2
+        QLineEdit& days;               // TXT_DAYS
+        QLineEdit& typedDate;          // TXTRDTW, shown over a date box
+        QRadioButton& sale;            // Option1
+        QRadioButton& purchase;        // Option7
+        QRadioButton& saleReturn;      // Option5
+        QRadioButton& purchaseReturn;  // Option6
+        QRadioButton& stockIn;         // Option3
+        QRadioButton& stockOut;        // Option4
+        QRadioButton& partyWiseSale;   // Option2, never shown
+        QLineEdit& party;              // Rtxtname
+        PickList& parties;             // its list, RLIST
+        QLineEdit& item;               // ITNAME
+        PickList& items;               // its list, ITLIST
+        QPushButton& billDetails;      // Command5
+        QPushButton& hsn;              // CMD_HSN
+        QPushButton& itemSummary;      // Command1
+        QPushButton& outstanding;      // Command6
+        QPushButton& payments;         // Command8
+        QPushButton& partyItems;       // Command9
+        QPushButton& exit;             // Command2
+        QPushButton& graph;            // Command7
+        QPushButton& voucherList;      // CMD_LIST
+        QPushButton& itemDetails;      // ITCAL
+        QLineEdit& password;           // TXTPASS
+        QLineEdit& vat;                // TXTVAT
+        QPushButton& update;           // Command3
+        QLineEdit& discount;           // TXTDIS
+        QPushButton& clear;            // Command4
+    };
+
     explicit RegisterHubWindow(QWidget* parent = nullptr);
     ~RegisterHubWindow() override;
 
@@ -34,6 +68,7 @@ public:
     static const RegisterHubWindow* openLoaded();
 
     registers::RegisterParams params() const;
+    Controls controls() const;
 
     // Administration: the password test, UPDATE and CLEAR DATA.
     void testPassword();
@@ -69,11 +104,26 @@ private:
     QLineEdit* m_days;
     std::map<QRadioButton*, registers::ReportType> m_options;
     QRadioButton* m_sale = nullptr;  // Option1, chosen at the load
+    QRadioButton* m_purchase = nullptr;
+    QRadioButton* m_saleReturn = nullptr;
+    QRadioButton* m_purchaseReturn = nullptr;
+    QRadioButton* m_stockIn = nullptr;
+    QRadioButton* m_stockOut = nullptr;
+    QRadioButton* m_partyWiseSale = nullptr;
     QLineEdit* m_party;
     PickBox* m_partyPick;
     QLineEdit* m_item;
     PickBox* m_itemPick;
-    QPushButton* m_itemSummary;
+    QPushButton* m_billDetails = nullptr;
+    QPushButton* m_hsn = nullptr;
+    QPushButton* m_itemSummary = nullptr;
+    QPushButton* m_outstanding = nullptr;
+    QPushButton* m_payments = nullptr;
+    QPushButton* m_partyItems = nullptr;
+    QPushButton* m_exit = nullptr;
+    QPushButton* m_graph = nullptr;
+    QPushButton* m_voucherList = nullptr;
+    QPushButton* m_itemDetails = nullptr;
     std::vector<QPushButton*> m_escCloses;  // Command5, Command1 and Command2
     QGroupBox* m_admin;
     QLineEdit* m_password;

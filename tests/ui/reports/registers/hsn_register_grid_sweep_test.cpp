@@ -45,9 +45,9 @@ TEST_F(HsnRegisterGridSweep, EachCodeSoldInThePeriodTakesItsTaxRowsAndEndClosesT
     ui::RegisterHubWindow* hub = ui::RegisterHubWindow::open();
     hub->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(hub));
-    hub->findChild<ui::DateBox*>(QStringLiteral("txtdt1"))->setDateText("01/06/2024");
-    hub->findChild<ui::DateBox*>(QStringLiteral("TXTDT2"))->setDateText("30/06/2024");
-    hub->findChild<QPushButton*>(QStringLiteral("CMD_HSN"))->click();
+    hub->controls().start.setDateText("01/06/2024");
+    hub->controls().end.setDateText("30/06/2024");
+    hub->controls().hsn.click();
     ui::ReportWindow* w = ui::ReportWindow::find(QStringLiteral("FRMSLR15"));
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();

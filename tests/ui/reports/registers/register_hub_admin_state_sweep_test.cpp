@@ -58,7 +58,7 @@ TEST_F(RegisterHubAdminStateSweep, EachStepShowsOnlyWhatTheAdministrationHasReac
     ASSERT_NE(hub, nullptr);
     hub->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(hub));
-    auto* password = hub->findChild<QLineEdit*>(QStringLiteral("TXTPASS"));
+    QLineEdit* password = &hub->controls().password;
     const struct {
         const char* action;
         std::function<void()> run;
@@ -69,7 +69,7 @@ TEST_F(RegisterHubAdminStateSweep, EachStepShowsOnlyWhatTheAdministrationHasReac
     } steps[] = {
         {"F10 in the first date box",
          [&] {
-             hub->findChild<ui::DateBox*>(QStringLiteral("txtdt1"))->setFocus();
+             hub->controls().start.setFocus();
              press(Qt::Key_F10);
          },
          true,
@@ -99,7 +99,7 @@ TEST_F(RegisterHubAdminStateSweep, EachStepShowsOnlyWhatTheAdministrationHasReac
         {"CLEAR DATA answered No",
          [&] {
              year.messages->answer(false);
-             hub->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+             hub->controls().clear.click();
          },
          true,
          true,
@@ -108,18 +108,13 @@ TEST_F(RegisterHubAdminStateSweep, EachStepShowsOnlyWhatTheAdministrationHasReac
         {"CLEAR DATA answered Yes",
          [&] {
              year.messages->answer(true);
-             hub->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+             hub->controls().clear.click();
          },
          true,
          true,
          nullptr,
          {"DELETION CONFIRMED"}},
-        {"UPDATE",
-         [&] { hub->findChild<QPushButton*>(QStringLiteral("Command3"))->click(); },
-         false,
-         false,
-         "txtdt1",
-         {}},
+        {"UPDATE", [&] { hub->controls().update.click(); }, false, false, "txtdt1", {}},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.action);

@@ -30,15 +30,15 @@ TEST_F(RegisterHubStateSweep, TheLoadLeavesTheYearSaleChosenAndTheAdministration
     ASSERT_TRUE(QTest::qWaitForWindowActive(hub));
     for (const Shows& s : hubAtLoad())
         expectShows(hub, "loaded", {s});
-    EXPECT_EQ(hub->findChild<ui::DateBox*>(QStringLiteral("txtdt1"))->dateText(), "01/04/2024");
-    EXPECT_EQ(hub->findChild<ui::DateBox*>(QStringLiteral("TXTDT2"))->dateText(), "31/03/2025");
-    for (const char* option : {"Option1", "Option7", "Option5", "Option6", "Option3", "Option4"})
-        EXPECT_EQ(hub->findChild<QRadioButton*>(QString::fromLatin1(option))->isChecked(),
-                  qstrcmp(option, "Option1") == 0)
-            << option;
+    EXPECT_EQ(hub->controls().start.dateText(), "01/04/2024");
+    EXPECT_EQ(hub->controls().end.dateText(), "31/03/2025");
+    const ui::RegisterHubWindow::Controls c = hub->controls();
+    for (const QRadioButton* option :
+         {&c.sale, &c.purchase, &c.saleReturn, &c.purchaseReturn, &c.stockIn, &c.stockOut})
+        EXPECT_EQ(option->isChecked(), option == &c.sale) << option->text().toStdString();
 
     // The stock journal out is read by the item-wise summary alone, so it leads there.
-    hub->findChild<QRadioButton*>(QStringLiteral("Option4"))->click();
+    hub->controls().stockOut.click();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
               "Command1");

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -28,7 +29,7 @@ namespace {
 
 struct HubStep {
     const char* action;
-    std::function<void(QWidget*)> act;
+    std::function<void(ui::RegisterHubWindow*)> act;
     std::vector<Shows> shows;
     const char* focus = nullptr;
     const char* message = nullptr;          // the message the action shows, from its start
@@ -69,40 +70,40 @@ TEST(RegisterHubSweep, TheHubsControlsAfterItsLoadTheDateEnterAndTheAdministrato
     const std::vector<HubStep> steps = {
         {"the load", {}, hubAtLoad(), nullptr, nullptr, {"Option1"}},
         {"Enter on the empty first date",
-         [](QWidget* h) { enterIn(h, "txtdt1", "  /  /    "); },
+         [](ui::RegisterHubWindow* h) { enterIn(h, "txtdt1", "  /  /    "); },
          {},
          "txtdt1",
          "DATE IS NOT VALIED"},
         {"Enter on the year's first date",
-         [](QWidget* h) { enterIn(h, "txtdt1", "01/04/2024"); },
+         [](ui::RegisterHubWindow* h) { enterIn(h, "txtdt1", "01/04/2024"); },
          {},
          "TXTDT2"},
         {"Enter on the year's last date",
-         [](QWidget* h) { enterIn(h, "txtdt1", "31/03/2025"); },
+         [](ui::RegisterHubWindow* h) { enterIn(h, "txtdt1", "31/03/2025"); },
          {},
          "TXTDT2"},
         {"Enter on the day after the year",
-         [](QWidget* h) { enterIn(h, "txtdt1", "01/04/2025"); },
+         [](ui::RegisterHubWindow* h) { enterIn(h, "txtdt1", "01/04/2025"); },
          {},
          "txtdt1",
          "DATE MUST BE"},
         {"STOCK JOURNAL OUT chosen",
-         [](QWidget* h) {
-             QTest::mouseClick(h->findChild<QRadioButton*>("Option4"), Qt::LeftButton);
+         [](ui::RegisterHubWindow* h) {
+             QTest::mouseClick(&h->controls().stockOut, Qt::LeftButton);
          },
          {},
          "Command1",
          nullptr,
          {"Option4"}},
         {"F10 in the first date box",
-         [](QWidget* h) {
-             auto* b = h->findChild<QWidget*>("txtdt1");
-             b->setFocus();
-             QTest::keyClick(b, Qt::Key_F10);
+         [](ui::RegisterHubWindow* h) {
+             ui::DateBox& b = h->controls().start;
+             b.setFocus();
+             QTest::keyClick(&b, Qt::Key_F10);
          },
          passwordAsked},
-        {"a wrong password", [](QWidget* h) { enterIn(h, "TXTPASS", "nothing"); }, passwordAsked,
-         "TXTPASS", "YOUR ARE NOT AUTHORISED"},
+        {"a wrong password", [](ui::RegisterHubWindow* h) { enterIn(h, "TXTPASS", "nothing"); },
+         passwordAsked, "TXTPASS", "YOUR ARE NOT AUTHORISED"},
     };
     for (const HubStep& step : steps) {
         SCOPED_TRACE(step.action);
@@ -142,27 +143,24 @@ TEST(RegisterHubSweep, TheButtonsStandInTheirRowAndTheListsInTheirOrder)
     ListBooks books;
     ui::RegisterHubWindow* hub = ui::RegisterHubWindow::open();
     waitActive(hub);
-    const char* const order[] = {"Command5", "CMD_HSN",  "Command1", "Command6",
-                                 "Command8", "Command9", "Command2", "Command7"};
+    const ui::RegisterHubWindow::Controls c = hub->controls();
+    const QPushButton* const order[] = {&c.billDetails, &c.hsn,      &c.itemSummary,
+                                        &c.outstanding, &c.payments, &c.partyItems,
+                                        &c.exit,        &c.graph};
     const QWidget* before = nullptr;
-    for (const char* name : order) {
-        const auto* b = hub->findChild<const QWidget*>(QString::fromLatin1(name));
-        ASSERT_NE(b, nullptr) << name;
+    for (const QPushButton* b : order) {
+        const std::string name = b->objectName().toStdString();
         if (before) {
             EXPECT_EQ(b->geometry().top(), before->geometry().top()) << name << " in the row";
             EXPECT_GT(b->geometry().left(), before->geometry().left()) << name << " to the right";
         }
         before = b;
     }
-    auto* parties = hub->findChild<ui::PickList*>("RLIST");
-    ASSERT_NE(parties, nullptr);
-    ASSERT_GE(parties->count(), 1);
-    EXPECT_EQ(parties->text(0), QStringLiteral("  ")) << "the first entry: two blanks";
-    auto* items = hub->findChild<ui::PickList*>("ITLIST");
-    ASSERT_NE(items, nullptr);
+    ASSERT_GE(c.parties.count(), 1);
+    EXPECT_EQ(c.parties.text(0), QStringLiteral("  ")) << "the first entry: two blanks";
     QStringList names;
-    for (int r = 0; r < items->count(); ++r)
-        names << items->text(r);
+    for (int r = 0; r < c.items.count(); ++r)
+        names << c.items.text(r);
     QStringList sorted = names;
     sorted.sort();
     EXPECT_EQ(names, sorted) << "in name order";
@@ -172,7 +170,7 @@ namespace {
 
 struct PickStep {
     const char* action;
-    std::function<void(QWidget*)> act;
+    std::function<void(ui::RegisterHubWindow*)> act;
     std::vector<Shows> shows;
     const char* focus = nullptr;
     std::pair<const char*, QColor> colour = {nullptr, {}};             // a box's colour afterwards
@@ -218,22 +216,22 @@ TEST(RegisterHubSweep, ThePartyAndItemPickersKeysFocusAndColours)
     const QColor white(255, 255, 255);
     const std::vector<PickStep> steps = {
         {"the party box takes the focus",
-         [](QWidget* h) { focusTo(h, "Rtxtname"); },
+         [](ui::RegisterHubWindow* h) { focusTo(h, "Rtxtname"); },
          {},
          "Rtxtname",
          {"Rtxtname", red}},
         {"\"city\" typed",
-         [](QWidget* h) { typeInto(h, "Rtxtname", "city"); },
+         [](ui::RegisterHubWindow* h) { typeInto(h, "Rtxtname", "city"); },
          {{"Rtxtname", "city"}, {"RLIST", nullptr, kOn, kShown}},
          "Rtxtname",
          {"Rtxtname", white},
          {"RLIST", "CITY TRADERS"}},
         {"Enter on it",
-         [](QWidget* h) { keyInto(h, "Rtxtname", Qt::Key_Return); },
+         [](ui::RegisterHubWindow* h) { keyInto(h, "Rtxtname", Qt::Key_Return); },
          {{"Rtxtname", "CITY TRADERS"}, {"RLIST", nullptr, kOn, kHidden}},
          "Command1"},
         {"the party box left",
-         [](QWidget* h) {
+         [](ui::RegisterHubWindow* h) {
              focusTo(h, "Rtxtname");
              focusTo(h, "txtdt1");
          },
@@ -242,7 +240,7 @@ TEST(RegisterHubSweep, ThePartyAndItemPickersKeysFocusAndColours)
          {"Rtxtname", white}},
         // The item box has no colour of its own for a leaving: it stays as the focus left it.
         {"the item box takes the focus and leaves it",
-         [](QWidget* h) {
+         [](ui::RegisterHubWindow* h) {
              focusTo(h, "ITNAME");
              focusTo(h, "txtdt1");
          },
@@ -250,24 +248,24 @@ TEST(RegisterHubSweep, ThePartyAndItemPickersKeysFocusAndColours)
          "txtdt1",
          {"ITNAME", red}},
         {"\"ink\" typed",
-         [](QWidget* h) { typeInto(h, "ITNAME", "ink"); },
+         [](ui::RegisterHubWindow* h) { typeInto(h, "ITNAME", "ink"); },
          {{"ITNAME", "ink"}, {"ITLIST", nullptr, kOn, kShown}},
          "ITNAME",
          {nullptr, {}},
          {"ITLIST", "Ink Pot"}},
         {"Down into the item list",
-         [](QWidget* h) { keyInto(h, "ITNAME", Qt::Key_Down); },
+         [](ui::RegisterHubWindow* h) { keyInto(h, "ITNAME", Qt::Key_Down); },
          {{"ITLIST", nullptr, kOn, kShown}},
          "ITLIST",
          {nullptr, {}},
          {"ITLIST", "Gel Pen"}},
         // Enter looks up the entry the list highlights, not the typed text.
         {"Enter back in the item box",
-         [](QWidget* h) { keyInto(h, "ITNAME", Qt::Key_Return); },
+         [](ui::RegisterHubWindow* h) { keyInto(h, "ITNAME", Qt::Key_Return); },
          {{"ITNAME", "Gel Pen"}, {"ITLIST", nullptr, kOn, kHidden}},
          "Command1"},
         {"Down in the item box, its list hidden by the pick",
-         [](QWidget* h) { keyInto(h, "ITNAME", Qt::Key_Down); },
+         [](ui::RegisterHubWindow* h) { keyInto(h, "ITNAME", Qt::Key_Down); },
          {{"ITLIST", nullptr, kOn, kHidden}},
          "ITNAME",
          {nullptr, {}},

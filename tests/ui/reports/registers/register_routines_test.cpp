@@ -61,8 +61,8 @@ struct Routines {
     {
         RegisterHubWindow* w = RegisterHubWindow::open();
         waitActive(w);
-        w->findChild<DateBox*>(QStringLiteral("txtdt1"))->setDateText(QString::fromLatin1(from));
-        w->findChild<DateBox*>(QStringLiteral("TXTDT2"))->setDateText(QString::fromLatin1(to));
+        w->controls().start.setDateText(QString::fromLatin1(from));
+        w->controls().end.setDateText(QString::fromLatin1(to));
         return w;
     }
     ReportWindow* gstRegister()
@@ -230,22 +230,26 @@ TEST(RegisterRoutines, FillFieldsHeadsEachKindWithItsPeriodMonthFirst)
     test::session().FDATE1 = QDate(2017, 4, 1);
     test::session().FDATE2 = QDate(2018, 3, 31);
     // No bill in the period: TOTAL on row 3, END under it or, for purchase returns, on row 6.
+    using Hub = RegisterHubWindow::Controls;
     const struct {
-        const char *option, *from, *to, *title;
+        const char* option;
+        QRadioButton& (*button)(const Hub&);
+        const char *from, *to, *title;
         int endRow;
     } cases[] = {
-        {"Option1", "01/04/2017", "31/03/2018",
+        {"SALE", [](const Hub& h) -> QRadioButton& { return h.sale; }, "01/04/2017", "31/03/2018",
          "BILL WISE SALE DETAILS FROM  04/01/2017 TO 03/31/2018", 4},
-        {"Option5", "05/04/2017", "31/03/2018",
-         "BILL WISE SALE RETURN DETAILS FROM  04/05/2017 TO 03/31/2018", 4},
-        {"Option7", "01/04/2017", "28/02/2018",
-         "BILL WISE PURCHASE DETAILS FROM  04/01/2017 TO 02/28/2018", 4},
-        {"Option6", "12/10/2017", "13/11/2017",
+        {"SALE RETURN", [](const Hub& h) -> QRadioButton& { return h.saleReturn; }, "05/04/2017",
+         "31/03/2018", "BILL WISE SALE RETURN DETAILS FROM  04/05/2017 TO 03/31/2018", 4},
+        {"PURCHASE", [](const Hub& h) -> QRadioButton& { return h.purchase; }, "01/04/2017",
+         "28/02/2018", "BILL WISE PURCHASE DETAILS FROM  04/01/2017 TO 02/28/2018", 4},
+        {"PURCHASE RETURN", [](const Hub& h) -> QRadioButton& { return h.purchaseReturn; },
+         "12/10/2017", "13/11/2017",
          "BILL WISE PURCHASE RETURN  DETAILS FROM  10/12/2017 TO 11/13/2017", 6},
     };
     for (const auto& c : cases) {
         RegisterHubWindow* hub = r.hub(c.from, c.to);
-        hub->findChild<QRadioButton*>(QString::fromLatin1(c.option))->click();
+        c.button(hub->controls()).click();
         ReportWindow* w = r.gstRegister();
         ASSERT_NE(w, nullptr) << c.option;
         fill_fields(*w);
@@ -265,7 +269,7 @@ TEST(RegisterRoutines, FillFieldsWithNoKindKeepsTheHeadingsAndEndsOnRowTwo)
     Routines r;
     r.books.rates(5, 12, 18, 28);
     RegisterHubWindow* hub = r.hub();
-    hub->findChild<QRadioButton*>(QStringLiteral("Option3"))->click();  // STOCK JOURNAL IN
+    hub->controls().stockIn.click();  // STOCK JOURNAL IN
     ReportWindow* w = r.gstRegister();
     ASSERT_NE(w, nullptr);
     const char* labels[] = {"LBLHD1", "LBLHD2", "LBLHD3", "LBLDBTOT", "LBLCBTOT"};
@@ -311,7 +315,7 @@ TEST(RegisterRoutines, TheReturnHeadingTheItemSheetAndTheWidthWorkOnTheWindowGiv
     ASSERT_NE(w, nullptr);
 
     EXPECT_FALSE(BILL_T_Z(*w)) << "the sale is neither the return nor a line test";
-    hub->findChild<QRadioButton*>(QStringLiteral("Option5"))->click();
+    hub->controls().saleReturn.click();
     EXPECT_TRUE(BILL_T_Z(*w));
     EXPECT_EQ(caption(w, "LBLHD3"), "BILL WISE SALE RETURN DETAILS FROM  06/01/2024 TO 06/30/2024")
         << "the period texts month first, as the register's fill leaves them";
@@ -322,7 +326,7 @@ TEST(RegisterRoutines, TheReturnHeadingTheItemSheetAndTheWidthWorkOnTheWindowGiv
     EXPECT_EQ(w->grid()->text(1, 6), "25") << "Ink's amount under Ink";
     EXPECT_EQ(mic_cal(*w), int(QStringLiteral("Ravi Stores").size()));
 
-    hub->findChild<DateBox*>(QStringLiteral("txtdt1"))->clearDate();
+    hub->controls().start.clearDate();
     BILL_CAL(*w);
     EXPECT_EQ(r.messages->texts(), QStringList({"DATE IS NOT VALIED"}));
 }

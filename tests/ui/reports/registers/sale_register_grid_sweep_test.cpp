@@ -33,8 +33,8 @@ protected:
     ui::ReportWindow* june()
     {
         ui::RegisterHubWindow* hub = hubOn(registers::ReportType::Sale);
-        hub->findChild<ui::DateBox*>(QStringLiteral("txtdt1"))->setDateText("01/06/2024");
-        hub->findChild<ui::DateBox*>(QStringLiteral("TXTDT2"))->setDateText("30/06/2024");
+        hub->controls().start.setDateText("01/06/2024");
+        hub->controls().end.setDateText("30/06/2024");
         ui::openGstRegister();
         ui::ReportWindow* w = report("FRMSLR4");
         if (w) {
