@@ -55,12 +55,4 @@ inline ui::ReportWindow* transactionListUnder(const char* tag)
     return w;
 }
 
-// The number box of the entry window `window` on show; "<none>" when none shows.
-inline QString shownNumberBox(const char* window)
-{
-    QWidget* w = shownWindow(window);
-    auto* box = w ? w->findChild<QLineEdit*>(QStringLiteral("txtkot")) : nullptr;
-    return box ? box->text() : QStringLiteral("<none>");
-}
-
 }  // namespace lekha::test

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 
@@ -66,6 +67,21 @@ inline QWidget* shownWindow(const char* name)
         if (top->objectName() == QLatin1String(name) && top->isVisible())
             return top;
     return nullptr;
+}
+
+// The number box of the entry window `window` on show, read by its designed name as every
+// entry window has one; null when none shows.
+inline QLineEdit* shownNumber(const char* window)
+{
+    QWidget* w = shownWindow(window);
+    return w ? w->findChild<QLineEdit*>(QStringLiteral("txtkot")) : nullptr;
+}
+
+// The text of that number box; "<none>" when none shows.
+inline QString shownNumberBox(const char* window)
+{
+    QLineEdit* box = shownNumber(window);
+    return box ? box->text() : QStringLiteral("<none>");
 }
 
 // Last member of a report test's fixture: the windows are closed and the settings and session reset

@@ -314,6 +314,7 @@ void openItemProfit(const QString& windowName)
         pick->setEscTyped(true);
         pick->hideList();
         state->search = pick;
+        w.setNameBox(*pick);
         box->show();
         // The search finds a row of the grid; its list stays out of sight. A key that no row
         // holds has walked the whole grid: the cursor ends on its last row.

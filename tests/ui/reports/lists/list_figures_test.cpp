@@ -93,7 +93,7 @@ ReportWindow* openList(const char* tag)
 // The party box's rebuild for the party whose name begins with `typed`.
 void pickParty(ReportWindow* w, const char* typed)
 {
-    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    auto* box = w->controls().nameBox;
     ASSERT_NE(box, nullptr);
     box->setFocus();
     for (qsizetype n = box->text().size(); n > 0; --n)

@@ -116,11 +116,11 @@ TEST(TransactionListKeys, ClosingRowsAndTheCellsLeftTakeTheTotalColourAndEnterGo
     enterOnRow(w, 1);
     EXPECT_EQ(w->grid()->row(), 1);
     EXPECT_EQ(w->grid()->col(), 2) << "Enter makes the number's column current";
-    QWidget* opened = shownWindow("FRMNKOTO");
-    ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(opened->findChild<QLineEdit*>(QStringLiteral("txtkot"))->text(), "1");
-    EXPECT_TRUE(opened->findChild<QLineEdit*>(QStringLiteral("txtkot"))->isEnabled());
-    opened->close();
+    QLineEdit* number = shownNumber("FRMNKOTO");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->text(), "1");
+    EXPECT_TRUE(number->isEnabled());
+    shownWindow("FRMNKOTO")->close();
     EXPECT_EQ(colour(1, 1), kTotal) << "the cell Enter left";
     EXPECT_EQ(colour(1, 2), kHighlight);
 
@@ -141,8 +141,8 @@ TEST(OrderListKeys, ThePartyBoxOpensItsListOnTheFirstEnterAndLeavesItAsItStands)
     ReportWindow* w = listByMenu("OD_L", "FRMODLIST");
     ASSERT_NE(w, nullptr);
     const QStringList whole = column(w, 2);
-    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
-    auto* list = w->findChild<PickList*>(QStringLiteral("wlist"));
+    auto* box = w->controls().nameBox;
+    auto* list = w->controls().names;
     ASSERT_NE(box, nullptr);
     ASSERT_NE(list, nullptr);
 
@@ -182,8 +182,8 @@ TEST(OrderListKeys, EnterInTheListOnANameNoLongerAnAccountTakesTheTypedOnes)
     lists.order(6, "Ravi Stores", "Book");
     ReportWindow* w = listByMenu("OD_L", "FRMODLIST");
     ASSERT_NE(w, nullptr);
-    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
-    auto* list = w->findChild<PickList*>(QStringLiteral("wlist"));
+    auto* box = w->controls().nameBox;
+    auto* list = w->controls().names;
     box->setFocus();
     type(QStringLiteral("alpha"));
     ASSERT_EQ(list->currentText(), "AALPHA");

@@ -38,8 +38,7 @@ struct ListedBooks {
 // The window shows a stored document: its number box is open for another number.
 bool storedShownIn(const char* window)
 {
-    QWidget* w = shownWindow(window);
-    auto* box = w ? w->findChild<QLineEdit*>(QStringLiteral("txtkot")) : nullptr;
+    const QLineEdit* box = shownNumber(window);
     return box && box->isEnabled();
 }
 
@@ -163,9 +162,9 @@ TEST(ListOpening, KeysOtherThanEnterDoNothingAndTheGridHidesThePickList)
         EXPECT_EQ(shownWindow("FRMNKOTO"), nullptr);
         EXPECT_TRUE(w->isVisible());
     }
-    auto* list = w->findChild<PickList*>(QStringLiteral("wlist"));
+    auto* list = w->controls().names;
     ASSERT_NE(list, nullptr);
-    w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"))->setFocus();
+    w->controls().nameBox->setFocus();
     list->show();
     w->grid()->setFocus(Qt::MouseFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), w->grid());

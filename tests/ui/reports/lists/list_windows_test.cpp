@@ -226,11 +226,11 @@ TEST(TransactionListWindow, APartyPickedRebuildsTheListAndLeavesNothingBelowEnd)
     QCoreApplication::processEvents();
     EXPECT_EQ(ReportWindow::find(QStringLiteral("FRMSLLIST")), w) << "Esc does nothing on its grid";
     EXPECT_EQ(w->button("Command1")->geometry(), ui::pxRect(1080, 8520, 1695, 375));
-    QLineEdit* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    QLineEdit* box = w->controls().nameBox;
     ASSERT_NE(box, nullptr);
     box->setFocus();
     type("tra");
-    auto* list = w->findChild<ui::PickList*>(QStringLiteral("wlist"));
+    auto* list = w->controls().names;
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->currentText(), "CITY TRADERS");
     press(Qt::Key_Return);
@@ -253,8 +253,8 @@ TEST(TransactionListWindow, APartyPickedRebuildsTheListAndLeavesNothingBelowEnd)
     w = test::report("FRMSLLIST");
     ASSERT_NE(w, nullptr);
     waitActive(w);
-    box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
-    list = w->findChild<ui::PickList*>(QStringLiteral("wlist"));
+    box = w->controls().nameBox;
+    list = w->controls().names;
     box->setFocus();
     type("tra");
     int matched = -1;
@@ -311,7 +311,7 @@ TEST(TransactionListWindow, APartyPickedListsThePeriodTheOptionWindowHoldsThen)
             d->endBox()->setDateText("30/06/2024");
         }
         waitActive(w);
-        QLineEdit* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+        QLineEdit* box = w->controls().nameBox;
         ASSERT_NE(box, nullptr) << c.name;
         box->setFocus();
         type("tra");
@@ -337,7 +337,7 @@ TEST(TransactionListWindow, EnterOpensTheDocumentOfAFirstRowOnly)
     enterOnRow(w, 1);
     QWidget* entry = shownWindow("FRMST_J_OUT");
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->findChild<QLineEdit*>(QStringLiteral("txtkot"))->text(), "40000");
+    EXPECT_EQ(shownNumberBox("FRMST_J_OUT"), "40000");
     EXPECT_NE(test::report("FRMSLLIST"), nullptr) << "the list stays";
 }
 
@@ -433,8 +433,8 @@ TEST(VoucherListWindow, TheHubOffersItForItsTypeOverItsValues)
     lists.document(entry::kSalesReturnKind, 9, "Ravi Stores", {"Pen"});
     RegisterHubWindow* hub = RegisterHubWindow::open();
     waitActive(hub);
-    hub->findChild<QRadioButton*>(QStringLiteral("Option5"))->click();
-    hub->findChild<QPushButton*>(QStringLiteral("CMD_LIST"))->click();
+    hub->controls().saleReturn.click();
+    hub->controls().voucherList.click();
     ReportWindow* w = test::report("FRMSLLIST_PT_IT");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->label("LBLHD1")->text(), "LIST OF SALES RETURN VOUCHER");
@@ -493,7 +493,7 @@ TEST(AccountVoucherListWindow, PaymentsWithTotalsThenJournalsAndEnterOpensTheVou
     enterOnRow(w, 1);
     QWidget* voucher = shownWindow("FRMPAY");
     ASSERT_NE(voucher, nullptr);
-    EXPECT_EQ(voucher->findChild<QLineEdit*>(QStringLiteral("txtkot"))->text(), "12");
+    EXPECT_EQ(shownNumberBox("FRMPAY"), "12");
     voucher->close();
 
     // Another list's command leaves it as it is; the journal list turns it into journals.
@@ -620,7 +620,7 @@ TEST(SettlementListWindow, ReceiptsWithTheirTotalRowPartyPickAndEnter)
     EXPECT_EQ(w->grid()->text(7, 5), "1,550.00");
     EXPECT_EQ(w->grid()->text(8, 1), "END");
 
-    QLineEdit* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    QLineEdit* box = w->controls().nameBox;
     ASSERT_NE(box, nullptr);
     box->setFocus();
     type("sto");
@@ -634,7 +634,7 @@ TEST(SettlementListWindow, ReceiptsWithTheirTotalRowPartyPickAndEnter)
     enterOnRow(w, 1);
     QWidget* receipt = shownWindow("FRMNKOTR");
     ASSERT_NE(receipt, nullptr);
-    EXPECT_EQ(receipt->findChild<QLineEdit*>(QStringLiteral("txtkot"))->text(), "7");
+    EXPECT_EQ(shownNumberBox("FRMNKOTR"), "7");
 }
 
 TEST(SettlementListWindow, TheCreditNoteListKeepsItsKindAndOpensNothing)
@@ -700,7 +700,7 @@ TEST(OrderListWindow, OrdersWithTotalsPartyRebuildAndEnterOpensTheOrder)
     enterOnRow(w, 6);
     auto* order = qobject_cast<OrderWindow*>(shownWindow("FRMNKOT"));
     ASSERT_NE(order, nullptr);
-    EXPECT_EQ(order->findChild<QLineEdit*>(QStringLiteral("txtkot"))->text(), "40000");
+    EXPECT_EQ(order->controls().number.text(), "40000");
     // The order comes back as its number box is left, normally on Enter.
     QTest::keyClick(&order->controls().number, Qt::Key_Return);
     EXPECT_EQ(order->order().number, 40000);
@@ -710,7 +710,7 @@ TEST(OrderListWindow, OrdersWithTotalsPartyRebuildAndEnterOpensTheOrder)
     ASSERT_EQ(runCommand("WRLIST"), CommandResult::Opened);
     w->activateWindow();
     waitActive(w);
-    QLineEdit* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    QLineEdit* box = w->controls().nameBox;
     ASSERT_NE(box, nullptr);
     box->setFocus();
     type("city");
@@ -750,7 +750,7 @@ TEST(OrderListWindow, TheClaimListKeepsItsColumnsAndEnterOpensTheClaim)
     EXPECT_EQ(w->grid()->text(2, 10), "TOTAL");
     EXPECT_EQ(w->grid()->text(5, 11), "250.5");
     EXPECT_EQ(w->grid()->text(7, 11), "350.5");
-    QLineEdit* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    QLineEdit* box = w->controls().nameBox;
     box->setFocus();
     type("ravi");
     press(Qt::Key_Return);
@@ -799,11 +799,10 @@ TEST(ListGrids, RowsOneTo4999AreNumberedAfterALoadAndAPartyRebuild)
         for (const char* road : {"load", "party rebuild"}) {
             SCOPED_TRACE(road);
             if (QLatin1String(road) == QLatin1String("party rebuild")) {
-                w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"))->setFocus();
+                w->controls().nameBox->setFocus();
                 type("ravi");
                 press(Qt::Key_Return);
-                ASSERT_EQ(w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"))->text(),
-                          "Ravi Stores");
+                ASSERT_EQ(w->controls().nameBox->text(), "Ravi Stores");
             }
             const ReportGrid* g = w->grid();
             ASSERT_EQ(g->rows(), 5000);
@@ -920,7 +919,7 @@ TEST(ItemProfitWindow, TheMenuReachesItThroughTheOptionsAndItsBoxesSearchAndPric
     EXPECT_EQ(column(w, 1), QStringList({"RICE", "SOAP", "SOAP POWDER", "", "TOTAL", "END"}));
     EXPECT_EQ(w->grid()->text(1, 5), "1,050.00");
 
-    QLineEdit* search = w->findChild<QLineEdit*>(QStringLiteral("ITNAME"));
+    QLineEdit* search = w->controls().nameBox;
     ASSERT_NE(search, nullptr);
     search->setFocus();
     type("s");
@@ -936,7 +935,7 @@ TEST(ItemProfitWindow, TheMenuReachesItThroughTheOptionsAndItsBoxesSearchAndPric
     type("AP");
     EXPECT_EQ(w->grid()->row(), 2);
 
-    QLineEdit* percent = w->findChild<QLineEdit*>(QStringLiteral("TXT_PROF"));
+    QLineEdit* percent = w->box("TXT_PROF");
     ASSERT_NE(percent, nullptr);
     percent->setFocus();
     type("ten");
@@ -996,7 +995,7 @@ TEST(ItemProfitWindow, TheProductBoxShowsTheKeptSearchOnFocusAndARefusedKeyEndsO
         SCOPED_TRACE(c.name);
         ReportWindow* w = c.open();
         ASSERT_NE(w, nullptr);
-        QLineEdit* search = w->findChild<QLineEdit*>(QStringLiteral("ITNAME"));
+        QLineEdit* search = w->controls().nameBox;
         ASSERT_NE(search, nullptr);
         QTest::mouseClick(search, Qt::LeftButton);
         for (int i = 0; i < 10; ++i)
@@ -1011,7 +1010,7 @@ TEST(ItemProfitWindow, TheProductBoxShowsTheKeptSearchOnFocusAndARefusedKeyEndsO
 
         w = c.open();
         ASSERT_NE(w, nullptr);
-        search = w->findChild<QLineEdit*>(QStringLiteral("ITNAME"));
+        search = w->controls().nameBox;
         QTest::mouseClick(search, Qt::LeftButton);
         EXPECT_EQ(search->text(), "rice");
         EXPECT_EQ(ui::FocusPaint::colour(search), QColor(255, 100, 100));

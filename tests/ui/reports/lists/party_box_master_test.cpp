@@ -77,8 +77,8 @@ TEST(PartyBoxMaster, AnAccountSavedAfterF3GoesBackToTheListsBoxOrToNoWindowAsThe
         messages->setDefaultAnswer(false);
         ReportWindow* w = c.open();
         ASSERT_NE(w, nullptr);
-        auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
-        auto* list = w->findChild<PickList*>(QStringLiteral("wlist"));
+        auto* box = w->controls().nameBox;
+        auto* list = w->controls().names;
         ASSERT_NE(box, nullptr);
         ASSERT_NE(list, nullptr);
         box->setFocus();

@@ -72,8 +72,8 @@ TEST(SettlementListKeys, TheTypeAheadTakesBackAMissAndKeepsTheBufferInTheBox)
     b.save(VoucherKindId::Receipt, 7, "ALPHA STORES", 100);
     ReportWindow* w = listByMenu("RCLIST", "FRMRECLIST");
     ASSERT_NE(w, nullptr);
-    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
-    auto* list = w->findChild<PickList*>(QStringLiteral("wlist"));
+    auto* box = w->controls().nameBox;
+    auto* list = w->controls().names;
     ASSERT_NE(box, nullptr);
     ASSERT_NE(list, nullptr);
     box->setFocus();
@@ -108,8 +108,8 @@ TEST(SettlementListKeys, EnterInTheEmptyBoxOpensTheListAndASecondFiltersByTheFir
     b.save(VoucherKindId::Receipt, 8, "STONE MART", 50);
     ReportWindow* w = listByMenu("RCLIST", "FRMRECLIST");
     ASSERT_NE(w, nullptr);
-    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
-    auto* list = w->findChild<PickList*>(QStringLiteral("wlist"));
+    auto* box = w->controls().nameBox;
+    auto* list = w->controls().names;
     box->setFocus();
     press(Qt::Key_Return);
     EXPECT_TRUE(list->isVisible());
@@ -129,12 +129,12 @@ TEST(SettlementListKeys, AnotherWindowsNameStaysOutAndTheFirstEnterOnlyOpensTheL
     QLineEdit otherBox;  // another window's party box, holding a name
     PickBox other(&otherBox, QStringLiteral("RLIST"));
     other.setText(QStringLiteral("STONE MART"));
-    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    auto* box = w->controls().nameBox;
     box->setFocus();
     EXPECT_EQ(box->text(), "") << "the box shows its own text alone";
     press(Qt::Key_Return);
     EXPECT_EQ(box->text(), "");
-    EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("wlist"))->isVisible());
+    EXPECT_TRUE(w->controls().names->isVisible());
     EXPECT_EQ(column(w, 2), whole) << "the list opened, nothing filled";
 }
 
@@ -193,8 +193,8 @@ TEST(SettlementListKeys, ASlipOrEscInThePartyBoxHighlightsTheFirstName)
         ReceiptBooks b;
         ReportWindow* w = listByMenu(l.command, l.window);
         ASSERT_NE(w, nullptr);
-        auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
-        auto* list = w->findChild<PickList*>(QStringLiteral("wlist"));
+        auto* box = w->controls().nameBox;
+        auto* list = w->controls().names;
         box->setFocus();
         type("stone");
         ASSERT_EQ(list->currentText(), "STONE MART");
@@ -225,8 +225,8 @@ TEST(SettlementListKeys, EnterInTheListOnANameNoLongerAnAccountTakesTheTypedOnes
     b.save(VoucherKindId::Receipt, 8, "STONE MART", 50);
     ReportWindow* w = listByMenu("RCLIST", "FRMRECLIST");
     ASSERT_NE(w, nullptr);
-    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
-    auto* list = w->findChild<PickList*>(QStringLiteral("wlist"));
+    auto* box = w->controls().nameBox;
+    auto* list = w->controls().names;
     box->setFocus();
     type("alpha");
     ASSERT_EQ(list->currentText(), "AALPHA");
@@ -249,7 +249,7 @@ TEST(SettlementListKeys, AfterF3InThePartyBoxEnterOnAReceiptOpensNothing)
     b.save(VoucherKindId::Receipt, 7, "ALPHA STORES", 100);
     ReportWindow* w = listByMenu("RCLIST", "FRMRECLIST");
     ASSERT_NE(w, nullptr);
-    auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
+    auto* box = w->controls().nameBox;
     box->setFocus();
     press(Qt::Key_F3);
     QWidget* master = shownWindow("FRMACN");

@@ -121,8 +121,8 @@ TEST_F(TransactionListStateSweep, ThePartyBoxAndItsListShowWhatEachKeyLeft)
         ui::ReportWindow* w = report("FRMSLLIST");
         ASSERT_NE(w, nullptr);
         waitActive(w);
-        auto* box = w->findChild<QLineEdit*>(QStringLiteral("TXTNAME"));
-        auto* list = w->findChild<ui::PickList*>(QStringLiteral("wlist"));
+        auto* box = w->controls().nameBox;
+        auto* list = w->controls().names;
         ASSERT_NE(box, nullptr);
         ASSERT_NE(list, nullptr);
         int city = -1;

@@ -95,14 +95,6 @@ struct BillOpeners {
     }
 };
 
-// The number box of the edit window `window` on show; "<none>" when none shows.
-QString shownBillNumber(const char* window)
-{
-    QWidget* w = shownWindow(window);
-    auto* box = w ? w->findChild<QLineEdit*>(QStringLiteral("txtkot")) : nullptr;
-    return box ? box->text() : QStringLiteral("<none>");
-}
-
 RegisterHubWindow* openHub()
 {
     RegisterHubWindow* w = RegisterHubWindow::open();
@@ -195,10 +187,10 @@ TEST(GstRegisterWindow, EnterOpensTheRowsOwnBillWhateverTheHubHoldsNow)
     for (int row : {1, 3, 4, 5})
         enterOnRow(w, row);
     EXPECT_TRUE(openers.opened.empty()) << "rows without a bill open nothing";
-    EXPECT_EQ(shownBillNumber("FRMPURN"), "<none>");
+    EXPECT_EQ(shownNumberBox("FRMPURN"), "<none>");
     enterOnRow(w, 2);
     EXPECT_TRUE(openers.opened.empty()) << "a purchase opens in its edit window";
-    EXPECT_EQ(shownBillNumber("FRMPURN"), "40000");
+    EXPECT_EQ(shownNumberBox("FRMPURN"), "40000");
 }
 
 // A kind on the hub that the register does not list opens nothing at Enter; one it lists opens
@@ -229,7 +221,7 @@ TEST(GstRegisterWindow, EnterOpensNothingWhileTheHubHoldsAKindTheRegisterDoesNot
         waitActive(w);
         enterOnRow(w, 2);
         EXPECT_TRUE(openers.opened.empty());
-        EXPECT_EQ(shownBillNumber("FRMPURN"), c.shown);
+        EXPECT_EQ(shownNumberBox("FRMPURN"), c.shown);
     }
 }
 
@@ -501,7 +493,7 @@ TEST(GstRegisterWindow, EnterOnASaleRowOpensTheSaleWindowOnThatBill)
     enterOnRow(w, 2);
     QWidget* sale = shownWindow("FRMNKOTO");
     ASSERT_NE(sale, nullptr);
-    EXPECT_EQ(sale->findChild<QLineEdit*>(QStringLiteral("txtkot"))->text(), "40000");
+    EXPECT_EQ(shownNumberBox("FRMNKOTO"), "40000");
     EXPECT_NE(test::report("FRMSLR4"), nullptr) << "the register stays";
 }
 
