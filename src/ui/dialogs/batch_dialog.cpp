@@ -29,9 +29,10 @@ BatchDialog::BatchDialog(Form form, const LineTarget& target, const dialogs::Han
     setWindowTitle(QStringLiteral("BATCH EXPIRY DETAILS"));
     const config::Settings& g = settings();
     int top = 300;
+    int rows = 0;
     auto row = [&](const char* box, const char* label, const QString& caption) {
         QLineEdit* b = lineDialogBox(this, box, 2800, top, 3500);
-        lineDialogLabel(this, label, caption, 200, top, 2500, b);
+        m_captions[rows++] = lineDialogLabel(this, label, caption, 200, top, 2500, b);
         top += 500;
         return b;
     };
@@ -77,6 +78,26 @@ BatchDialog::BatchDialog(Form form, const LineTarget& target, const dialogs::Han
     for (QLineEdit* box : {m_batch, m_expiry, m_mfg, m_mrp, m_salePrice, m_pack})
         box->installEventFilter(this);
     placeLineDialog(this, 6000, 3000, 7000, 7000);
+}
+
+BatchDialog::Controls BatchDialog::controls() const
+{
+    const bool stockForm = m_stock != nullptr;
+    return {.batch = *m_batch,
+            .batchCaption = *m_captions[0],
+            .expiry = *m_expiry,
+            .expiryCaption = *m_captions[1],
+            .mfg = *m_mfg,
+            .mfgCaption = *m_captions[2],
+            .mrp = *m_mrp,
+            .mrpCaption = *m_captions[3],
+            .salePrice = *m_salePrice,
+            .salePriceCaption = *m_captions[4],
+            .stock = m_stock,
+            .stockCaption = stockForm ? m_captions[5] : nullptr,
+            .pack = *m_pack,
+            .packCaption = *m_captions[stockForm ? 6 : 5],
+            .save = m_save};
 }
 
 BatchDialog* BatchDialog::open(Form form, const LineTarget& target, const dialogs::HandOver& hand,

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -20,11 +21,29 @@ class BatchDialog : public QWidget {
     Q_OBJECT
 public:
     enum class Form { Line, OpeningStock };
+    struct Controls {
+        QLineEdit& batch;          // TXTBATCH
+        QLabel& batchCaption;      // LBL1
+        QLineEdit& expiry;         // TXTEXPIRY
+        QLabel& expiryCaption;     // LBL2
+        QLineEdit& mfg;            // TXTMFG_DT
+        QLabel& mfgCaption;        // LBL3
+        QLineEdit& mrp;            // TXT_MRP
+        QLabel& mrpCaption;        // LBL4
+        QLineEdit& salePrice;      // TXT_SP
+        QLabel& salePriceCaption;  // LBL5
+        QLineEdit* stock;          // TXT_STOCK, the opening-stock form's alone
+        QLabel* stockCaption;      // LBL6 there
+        QLineEdit& pack;           // TXT_PACK
+        QLabel& packCaption;       // LBL7 on the opening-stock form, else LBL6
+        QPushButton* save;         // CMDRP, the opening-stock form's alone
+    };
 
     BatchDialog(Form form, const LineTarget& target, const dialogs::HandOver& hand,
                 const dialogs::BatchFields& fields);
     static BatchDialog* open(Form form, const LineTarget& target, const dialogs::HandOver& hand,
                              const dialogs::BatchFields& fields = {});
+    Controls controls() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,6 +66,7 @@ private:
     QLineEdit* m_stock = nullptr;  // TXT_STOCK, opening-stock form only
     QLineEdit* m_pack = nullptr;
     QPushButton* m_save = nullptr;
+    QLabel* m_captions[7] = {};  // LBL1 on, in the form's order
 };
 
 }  // namespace lekha::ui

@@ -77,10 +77,10 @@ BillInformationDialog::BillInformationDialog(entry::BillInformation& info, QWidg
             return true;
         });
     }
-    auto* clear = new QPushButton(QStringLiteral("CLEAR"), this);
-    clear->setObjectName(QStringLiteral("Command7"));
-    clear->setGeometry(pxRect(2760, kFirstTop + 9 * kRowStep, 1215, 375));
-    connect(clear, &QPushButton::clicked, this, &BillInformationDialog::clearBoxes);
+    m_clear = new QPushButton(QStringLiteral("CLEAR"), this);
+    m_clear->setObjectName(QStringLiteral("Command7"));
+    m_clear->setGeometry(pxRect(2760, kFirstTop + 9 * kRowStep, 1215, 375));
+    connect(m_clear, &QPushButton::clicked, this, &BillInformationDialog::clearBoxes);
     showCaptions();
     m_boxes.front()->setFocus();
     sizeFrame(this, pxSize(7000, 7000));

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace lekha::ui {
 
@@ -20,6 +21,13 @@ class BillInformationDialog : public QWidget {
     Q_OBJECT
 public:
     using HandBack = std::function<void()>;
+    using Boxes = std::array<QLineEdit*, entry::BillInformation::kValues>;
+    using Captions = std::array<QLabel*, entry::BillInformation::kValues>;
+    struct Controls {
+        const Boxes& boxes;        // TXTCHALLAN on, in the values' order
+        const Captions& captions;  // LBL_BL_HD1 on
+        QPushButton& clear;        // Command7
+    };
 
     // `owner` is the window that keeps `info`: the dialog closes with it.
     BillInformationDialog(entry::BillInformation& info, QWidget* owner, HandBack handBack);
@@ -31,6 +39,7 @@ public:
 
     bool isFor(const entry::BillInformation& info) const { return &m_info == &info; }
     QLineEdit* box(int value) const { return m_boxes[size_t(value - 1)]; }  // 1 .. 9
+    Controls controls() const { return {m_boxes, m_captions, *m_clear}; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,8 +52,9 @@ private:
 
     entry::BillInformation& m_info;
     HandBack m_handBack;
-    std::array<QLineEdit*, entry::BillInformation::kValues> m_boxes{};
-    std::array<QLabel*, entry::BillInformation::kValues> m_captions{};
+    Boxes m_boxes{};
+    Captions m_captions{};
+    QPushButton* m_clear = nullptr;
 };
 
 }  // namespace lekha::ui

@@ -56,19 +56,20 @@ ExpiryReportWindow::ExpiryReportWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("FRME"));
     setWindowTitle(QStringLiteral("EXPIRY REPORT"));
-    heading(this, "LBLHD1", 0)->setText(QStringLiteral("EXPIRY REPORT"));
+    m_heading = heading(this, "LBLHD1", 0);
+    m_asOn = heading(this, "LBLHD2", 360);
+    m_heading->setText(QStringLiteral("EXPIRY REPORT"));
     // "AS ON " and one blank more, as the report has always shown it.
-    heading(this, "LBLHD2", 360)
-        ->setText(QStringLiteral("AS ON  ") + years::shortDateText(QDate::currentDate()));
+    m_asOn->setText(QStringLiteral("AS ON  ") + years::shortDateText(QDate::currentDate()));
     for (const char* name : {"LBLHD3", "LBLHD4", "LBLDBTOT"}) {
         auto* empty = new QLabel(this);
         empty->setObjectName(QString::fromLatin1(name));
         empty->hide();
     }
-    auto* print = new QPushButton(QStringLiteral("PRINT"), this);
-    print->setObjectName(QStringLiteral("Command1"));
-    print->setGeometry(pxRect(6840, 1200, 1215, 375));
-    connect(print, &QPushButton::clicked, this, &ExpiryReportWindow::print);
+    m_print = new QPushButton(QStringLiteral("PRINT"), this);
+    m_print->setObjectName(QStringLiteral("Command1"));
+    m_print->setGeometry(pxRect(6840, 1200, 1215, 375));
+    connect(m_print, &QPushButton::clicked, this, &ExpiryReportWindow::print);
 
     m_grid->setObjectName(QStringLiteral("MF2"));
     m_grid->setGeometry(pxRect(240, 1680, 13935, 6255));

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace lekha::ui {
@@ -13,11 +14,20 @@ namespace lekha::ui {
 class ExpiryReportWindow : public QWidget {
     Q_OBJECT
 public:
+    struct Controls {
+        QLabel& heading;     // LBLHD1
+        QLabel& asOn;        // LBLHD2
+        QPushButton& print;  // Command1
+        QTableWidget& grid;  // MF2
+        QLabel& total;       // LBLCBTOT
+    };
+
     explicit ExpiryReportWindow(QWidget* parent = nullptr);
 
     static ExpiryReportWindow* open();
 
     QTableWidget* grid() const { return m_grid; }
+    Controls controls() const { return {*m_heading, *m_asOn, *m_print, *m_grid, *m_total}; }
     void print();
 
 protected:
@@ -28,6 +38,9 @@ private:
     void moveCell(int row, int column, int previousRow, int previousColumn);
     void openLedger();
 
+    QLabel* m_heading = nullptr;
+    QLabel* m_asOn = nullptr;
+    QPushButton* m_print = nullptr;
     QLabel* m_total;
     QTableWidget* m_grid;
 };

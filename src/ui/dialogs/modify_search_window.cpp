@@ -44,6 +44,15 @@ const Scope* scopeOf(std::optional<SearchScope> scope)
 
 }  // namespace
 
+ModifySearchWindow::Controls ModifySearchWindow::controls() const
+{
+    return {.caption = *m_caption,
+            .select = *m_select,
+            .quit = *m_quit,
+            .name = *m_name,
+            .names = *m_pick->list()};
+}
+
 ModifySearchWindow::ModifySearchWindow(std::optional<SearchScope> scope, QWidget* parent)
     : QWidget(parent),
       m_caption(nullptr),
@@ -63,15 +72,15 @@ ModifySearchWindow::ModifySearchWindow(std::optional<SearchScope> scope, QWidget
     m_caption->setFont(bold);
     m_caption->setGeometry(pxRect(120, 120, 8160, 360));
     m_caption->setBuddy(m_name);
-    auto* select = new QPushButton(QStringLiteral("SELEECT"), frame);
-    select->setObjectName(QStringLiteral("Command1"));
-    select->setGeometry(pxRect(2520, 600, 1335, 375));
-    auto* quitButton = new QPushButton(QStringLiteral("QUIT"), frame);
-    quitButton->setObjectName(QStringLiteral("Command2"));
-    quitButton->setGeometry(pxRect(4320, 600, 1335, 375));
+    m_select = new QPushButton(QStringLiteral("SELEECT"), frame);
+    m_select->setObjectName(QStringLiteral("Command1"));
+    m_select->setGeometry(pxRect(2520, 600, 1335, 375));
+    m_quit = new QPushButton(QStringLiteral("QUIT"), frame);
+    m_quit->setObjectName(QStringLiteral("Command2"));
+    m_quit->setGeometry(pxRect(4320, 600, 1335, 375));
     // The two buttons do what Enter and Esc do.
-    connect(select, &QPushButton::clicked, this, &ModifySearchWindow::pickHighlighted);
-    connect(quitButton, &QPushButton::clicked, this, &ModifySearchWindow::quit);
+    connect(m_select, &QPushButton::clicked, this, &ModifySearchWindow::pickHighlighted);
+    connect(m_quit, &QPushButton::clicked, this, &ModifySearchWindow::quit);
 
     m_name->setObjectName(QStringLiteral("TXTNAME"));
     m_name->setGeometry(pxRect(1080, 1440, 6495, 372));

@@ -9,10 +9,12 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace lekha::ui {
 
 class PickBox;
+class PickList;
 
 // The way to change one stored account or product: type any part of its name (or of a
 // product's code), and Enter opens its master with it loaded. The command that opens it says
@@ -20,11 +22,20 @@ class PickBox;
 class ModifySearchWindow : public QWidget {
     Q_OBJECT
 public:
+    struct Controls {
+        QLabel& caption;      // LBLSHD
+        QPushButton& select;  // Command1
+        QPushButton& quit;    // Command2
+        QLineEdit& name;      // TXTNAME
+        PickList& names;      // its list, wlist
+    };
+
     explicit ModifySearchWindow(std::optional<SearchScope> scope = {}, QWidget* parent = nullptr);
     // Shows the window on that scope (none: an empty list); an open one takes the scope and
     // shows it at its return.
     static ModifySearchWindow* open(std::optional<SearchScope> scope);
 
+    Controls controls() const;
     PickBox* pick() const { return m_pick; }
     void fill();
     void pickHighlighted();
@@ -36,6 +47,8 @@ protected:
 
 private:
     QLabel* m_caption;
+    QPushButton* m_select = nullptr;
+    QPushButton* m_quit = nullptr;
     QLineEdit* m_name;
     PickBox* m_pick;
     ActivationWatch m_activation;

@@ -105,9 +105,9 @@ PickBatchDialog::PickBatchDialog(const LineTarget& target, const dialogs::HandOv
     setWindowTitle(QStringLiteral("PICK ITEM MRP"));
     const config::Settings& g = settings();
     const entry::Line* line = m_target.line();
-    auto* heading = new QLabel(QStringLiteral(" ITEM : ") + (line ? line->ITEM : QString()), this);
-    heading->setObjectName(QStringLiteral("LBLHD2"));
-    heading->setGeometry(pxRect(100, 100, 11000, 300));
+    m_item = new QLabel(QStringLiteral(" ITEM : ") + (line ? line->ITEM : QString()), this);
+    m_item->setObjectName(QStringLiteral("LBLHD2"));
+    m_item->setGeometry(pxRect(100, 100, 11000, 300));
     for (const char* name : {"LBLHD1", "LBLHD3"}) {
         auto* l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(name));
@@ -134,11 +134,11 @@ PickBatchDialog::PickBatchDialog(const LineTarget& target, const dialogs::HandOv
     fillBatchGrid(m_grid, m_rows, BatchGrid::Pick);
     m_bar = new HighlightBar(m_grid, 10, !m_rows.empty());
     m_grid->installEventFilter(this);
-    auto* add = new QPushButton(QStringLiteral("ADD NEW BATCH"), this);
-    add->setObjectName(QStringLiteral("CMDRP"));
-    add->setGeometry(pxRect(100, 7000, 2500, 400));
-    add->setAutoDefault(false);
-    connect(add, &QPushButton::clicked, this, [this] { addNewBatch(); });
+    m_addNew = new QPushButton(QStringLiteral("ADD NEW BATCH"), this);
+    m_addNew->setObjectName(QStringLiteral("CMDRP"));
+    m_addNew->setGeometry(pxRect(100, 7000, 2500, 400));
+    m_addNew->setAutoDefault(false);
+    connect(m_addNew, &QPushButton::clicked, this, [this] { addNewBatch(); });
     auto place = [this] { placeFrame(this, pxRect(9100, 600, 11400, 8000)); };
     place();
     onActivation(this, place);

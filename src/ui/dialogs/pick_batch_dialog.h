@@ -8,6 +8,7 @@
 #include <vector>
 
 class QLabel;
+class QPushButton;
 
 namespace lekha::ui {
 
@@ -22,10 +23,17 @@ class HighlightBar;
 class PickBatchDialog : public QWidget {
     Q_OBJECT
 public:
+    struct Controls {
+        QLabel& item;         // LBLHD2
+        Grid& grid;           // MF2
+        QPushButton& addNew;  // CMDRP
+    };
+
     PickBatchDialog(const LineTarget& target, const dialogs::HandOver& hand,
                     std::vector<dialogs::BatchRow> rows);
     // Reads the batches afresh on every hand-over; none is shown when there is no batch.
     static PickBatchDialog* open(const LineTarget& target, const dialogs::HandOver& hand);
+    Controls controls() const { return {*m_item, *m_grid, *m_addNew}; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,8 +45,10 @@ private:
     LineTarget m_target;
     dialogs::HandOver m_hand;
     std::vector<dialogs::BatchRow> m_rows;
+    QLabel* m_item = nullptr;
     Grid* m_grid = nullptr;
     HighlightBar* m_bar = nullptr;
+    QPushButton* m_addNew = nullptr;
 };
 
 // The batch grids: the batch pick (with "Total" and the stock total two rows below the last

@@ -15,10 +15,19 @@ namespace lekha::ui {
 class PriceDiscountDialog : public QWidget {
     Q_OBJECT
 public:
+    struct Controls {
+        QLineEdit& price;     // TXTPRICE
+        QLabel& caption;      // LBL1
+        QLineEdit& scheme1;   // TXT_SCH1
+        QLineEdit& scheme2;   // TXT_SCH2
+        QLineEdit& discount;  // TXTDIS
+    };
+
     PriceDiscountDialog(const LineTarget& target, const dialogs::HandOver& hand);
 
     // One at a time: a new hand-over closes the one open and shows its own line.
     static PriceDiscountDialog* open(const LineTarget& target, const dialogs::HandOver& hand);
+    Controls controls() const { return {*m_price, *m_caption, *m_sch1, *m_sch2, *m_discount}; }
 
 private:
     bool storePrice();

@@ -44,10 +44,10 @@ TEST(BillInformationDialog, CaptionsComeFromTheSettings)
     BillInformationDialog* dialog = openFor(sale);
     EXPECT_EQ(dialog->objectName(), "FRMBILL_INFO");
     EXPECT_EQ(dialog->windowTitle(), "V");
-    EXPECT_EQ(dialog->findChild<QLabel*>("LBL_BL_HD1")->text(), "Challan No");
-    EXPECT_EQ(dialog->findChild<QLabel*>("LBL_BL_HD6")->text(), "Transport");
-    EXPECT_EQ(dialog->findChild<QLabel*>("LBL_BL_HD9")->text(), "Place of Supply");
-    EXPECT_EQ(dialog->findChild<QLabel*>("LBL_BL_HD2")->text(), "");
+    EXPECT_EQ(dialog->controls().captions[0]->text(), "Challan No");
+    EXPECT_EQ(dialog->controls().captions[5]->text(), "Transport");
+    EXPECT_EQ(dialog->controls().captions[8]->text(), "Place of Supply");
+    EXPECT_EQ(dialog->controls().captions[1]->text(), "");
     closeNow(dialog);
     test::resetSettingsAndSession();
 }
@@ -131,7 +131,7 @@ TEST(BillInformationDialog, ClearEmptiesTheBoxesButAValueOnlyWhenItsBoxIsStored)
     EntryStandIn sale("FRMNKOTO");
     sale.info.values = {"CH-1", "", "Ravi", "", "", "VRL", "", "", "Hubli"};
     BillInformationDialog* dialog = openFor(sale);
-    QTest::mouseClick(dialog->findChild<QPushButton*>("Command7"), Qt::LeftButton);
+    QTest::mouseClick(&dialog->controls().clear, Qt::LeftButton);
     for (int i = 1; i <= 9; ++i)
         EXPECT_EQ(dialog->box(i)->text(), "") << i;
     EXPECT_EQ(sale.info.values[5], "VRL");

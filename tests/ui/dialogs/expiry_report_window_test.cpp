@@ -118,9 +118,9 @@ TEST(ExpiryReportWindow, ListsTheShortBatchesByProductWithTheirTotal)
     EXPECT_EQ(report.cell(3, 6), "-4") << "the grid shows the stock as stored";
     EXPECT_EQ(report.cell(4, 1), "") << "the batch six months away is not short";
     EXPECT_EQ(report.cell(999, 0), "999");
-    EXPECT_EQ(report.w->findChild<QLabel*>("LBLCBTOT")->text(), "Rs. 18.50");
-    EXPECT_EQ(report.w->findChild<QLabel*>("LBLHD1")->text(), "EXPIRY REPORT");
-    EXPECT_TRUE(report.w->findChild<QLabel*>("LBLHD2")->text().startsWith("AS ON  "));
+    EXPECT_EQ(report.w->controls().total.text(), "Rs. 18.50");
+    EXPECT_EQ(report.w->controls().heading.text(), "EXPIRY REPORT");
+    EXPECT_TRUE(report.w->controls().asOn.text().startsWith("AS ON  "));
     EXPECT_EQ(grid->currentRow(), 0);
     EXPECT_EQ(grid->currentColumn(), 1);
     EXPECT_EQ(grid->item(0, 1)->background().color(), kFocusColour);
@@ -131,7 +131,7 @@ TEST(ExpiryReportWindow, PrintTwiceGivesTheSameLinesBothTimes)
     Shop shop;
     ASSERT_TRUE(shop.ok());
     Report report;
-    QPushButton* print = report.w->findChild<QPushButton*>("Command1");
+    QPushButton* print = &report.w->controls().print;
     QTest::mouseClick(print, Qt::LeftButton);
     QTest::mouseClick(print, Qt::LeftButton);
     const auto previews = report.previews();

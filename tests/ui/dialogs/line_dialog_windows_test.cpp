@@ -71,11 +71,6 @@ protected:
         const entry::SaveResult saved = save(d);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     }
-
-    static QString text(QWidget* d, const char* name)
-    {
-        return d->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
-    }
 };
 
 TEST_F(LineDialogWindows, ASalesReturnsBatchTakesTheRestFromTheCustomersLatestSaleOfIt)
@@ -111,12 +106,12 @@ TEST_F(LineDialogWindows, ASalesReturnsBatchTakesTheRestFromTheCustomersLatestSa
         type(QString::fromLatin1(c.batch));
         press(Qt::Key_Return);
         EXPECT_EQ(focused()->objectName(), "TXTEXPIRY");
-        EXPECT_EQ(text(d, "TXTBATCH"), c.batch);
-        EXPECT_EQ(text(d, "TXTEXPIRY"), c.expiry);
-        EXPECT_EQ(text(d, "TXT_MRP"), c.mrp);
-        EXPECT_EQ(text(d, "TXT_SP"), c.salePrice);
-        EXPECT_EQ(text(d, "TXT_PACK"), c.packing);
-        EXPECT_EQ(text(d, "TXTMFG_DT"), c.mfg);
+        EXPECT_EQ(d->controls().batch.text(), c.batch);
+        EXPECT_EQ(d->controls().expiry.text(), c.expiry);
+        EXPECT_EQ(d->controls().mrp.text(), c.mrp);
+        EXPECT_EQ(d->controls().salePrice.text(), c.salePrice);
+        EXPECT_EQ(d->controls().pack.text(), c.packing);
+        EXPECT_EQ(d->controls().mfg.text(), c.mfg);
         EXPECT_TRUE(messages->entries().empty()) << "no message either way";
         d->close();
     }
@@ -138,12 +133,18 @@ TEST_F(LineDialogWindows, TheOpeningStockFormCaptionsEachBoxByItsOwnFieldAndItsS
         ui::BatchDialog::open(ui::BatchDialog::Form::OpeningStock, {&holder, &holder, 1}, {});
     waitActive(d);
     EXPECT_EQ(d->objectName(), "FRMBATCH_S");
-    const std::pair<const char*, const char*> captions[] = {
-        {"LBL1", "BATCH NO"},   {"LBL2", "EXPIRY DATE"}, {"LBL3", "MFG DATE"},    {"LBL4", "MRP"},
-        {"LBL5", "SALE PRICE"}, {"LBL6", "STOCK QTY"},   {"LBL7", "PACKING SIZE"}};
+    const ui::BatchDialog::Controls c = d->controls();
+    ASSERT_NE(c.stock, nullptr);
+    ASSERT_NE(c.stockCaption, nullptr);
+    const std::pair<const QLabel*, const char*> captions[] = {
+        {&c.batchCaption, "BATCH NO"},       {&c.expiryCaption, "EXPIRY DATE"},
+        {&c.mfgCaption, "MFG DATE"},         {&c.mrpCaption, "MRP"},
+        {&c.salePriceCaption, "SALE PRICE"}, {c.stockCaption, "STOCK QTY"},
+        {&c.packCaption, "PACKING SIZE"}};
     for (const auto& [label, caption] : captions)
-        EXPECT_EQ(d->findChild<QLabel*>(QString::fromLatin1(label))->text(), caption) << label;
-    auto* stock = d->findChild<QLineEdit*>(QStringLiteral("TXT_STOCK"));
+        EXPECT_EQ(label->text(), caption) << label->objectName().toStdString();
+    EXPECT_EQ(c.packCaption.objectName(), "LBL7") << "the seventh row's";
+    QLineEdit* stock = c.stock;
     stock->setFocus();
     EXPECT_EQ(ui::FocusPaint::colour(stock), ui::kFocusColour);
     type(QStringLiteral("5"));
@@ -161,13 +162,13 @@ TEST_F(LineDialogWindows, ANewBatchStartsFromTheLinesBatchButTheSalesStartsEmpty
         pen.MRP = 75;
         ui::PickBatchDialog* pick = ui::PickBatchDialog::open({&holder, &holder, 1}, {});
         ASSERT_NE(pick, nullptr) << "Pen has its batch B1 in stock";
-        QTest::mouseClick(pick->findChild<QPushButton*>(QStringLiteral("CMDRP")), Qt::LeftButton);
+        QTest::mouseClick(&pick->controls().addNew, Qt::LeftButton);
         auto* batch = ui::Windows::find<ui::BatchDialog>();
         ASSERT_NE(batch, nullptr);
         const bool sale = kind == &entry::kSaleKind;
-        EXPECT_EQ(text(batch, "TXTBATCH"), sale ? "" : "P9");
-        EXPECT_EQ(text(batch, "TXTEXPIRY"), sale ? "" : "03/29");
-        EXPECT_EQ(text(batch, "TXT_MRP"), sale ? "" : "75");
+        EXPECT_EQ(batch->controls().batch.text(), sale ? "" : "P9");
+        EXPECT_EQ(batch->controls().expiry.text(), sale ? "" : "03/29");
+        EXPECT_EQ(batch->controls().mrp.text(), sale ? "" : "75");
         batch->close();
     }
 }
@@ -188,8 +189,7 @@ TEST_F(LineDialogWindows, AddNewBatchOpensTheBatchDialogUnlessBatchOpeningsAreKe
             LineHolder holder(*kind);
             ui::PickBatchDialog* pick = ui::PickBatchDialog::open({&holder, &holder, 1}, {});
             ASSERT_NE(pick, nullptr);
-            QTest::mouseClick(pick->findChild<QPushButton*>(QStringLiteral("CMDRP")),
-                              Qt::LeftButton);
+            QTest::mouseClick(&pick->controls().addNew, Qt::LeftButton);
             auto* batch = ui::Windows::find<ui::BatchDialog>();
             ASSERT_NE(batch, nullptr);
             waitActive(batch);
@@ -200,8 +200,9 @@ TEST_F(LineDialogWindows, AddNewBatchOpensTheBatchDialogUnlessBatchOpeningsAreKe
                 continue;
             }
             EXPECT_EQ(batch->objectName(), "FRMBATCH");
-            EXPECT_EQ(batch->findChild<QLineEdit*>(QStringLiteral("TXT_STOCK")), nullptr);
-            EXPECT_EQ(batch->findChild<QLabel*>(QStringLiteral("LBL7")), nullptr);
+            EXPECT_EQ(batch->controls().stock, nullptr);
+            EXPECT_EQ(batch->controls().stockCaption, nullptr);
+            EXPECT_EQ(batch->controls().packCaption.objectName(), "LBL6") << "no seventh row";
             ASSERT_EQ(focused()->objectName(), "TXTBATCH");
             qobject_cast<QLineEdit*>(focused())->clear();
             type(QStringLiteral("NB1"));
@@ -220,7 +221,7 @@ TEST_F(LineDialogWindows, TheBatchListNamesTheItemOfTheLineItWasOpenedFor)
     LineHolder holder(entry::kPurchaseKind);
     ui::PickBatchDialog* pick = ui::PickBatchDialog::open({&holder, &holder, 1}, {});
     ASSERT_NE(pick, nullptr);
-    EXPECT_EQ(pick->findChild<QLabel*>(QStringLiteral("LBLHD2"))->text(), " ITEM : Pen");
+    EXPECT_EQ(pick->controls().item.text(), " ITEM : Pen");
 }
 
 // The batch list of a line and the stock list of every item open together: each has a bar of
@@ -239,7 +240,7 @@ TEST_F(LineDialogWindows, EachBatchListTakesTheRowOfItsOwnBar)
         LineHolder holder(entry::kPurchaseKind);
         ui::PickBatchDialog* pick = ui::PickBatchDialog::open({&holder, &holder, 1}, {});
         ASSERT_NE(pick, nullptr);
-        auto* pickGrid = pick->findChild<ui::Grid*>(QStringLiteral("MF2"));
+        ui::Grid* pickGrid = &pick->controls().grid;
         ui::StockPickList* stock = ui::StockPickList::open(ui::StockPickList::Scope::AllItems);
         auto* stockGrid = stock->findChild<ui::Grid*>(QStringLiteral("MF2"));
         QTest::keyClick(c.movePick ? pickGrid : stockGrid, Qt::Key_Down);
@@ -263,9 +264,9 @@ TEST_F(LineDialogWindows, ThePriceDialogsDiscountBoxKeepsItsColourWhenItHasTheFo
     LineHolder holder(entry::kSaleKind);
     ui::PriceDiscountDialog* d = ui::PriceDiscountDialog::open({&holder, &holder, 1}, {});
     waitActive(d);
-    auto* discount = d->findChild<QLineEdit*>(QStringLiteral("TXTDIS"));
+    QLineEdit* discount = &d->controls().discount;
     const QColor before = ui::FocusPaint::colour(discount);
-    auto* scheme = d->findChild<QLineEdit*>(QStringLiteral("TXT_SCH1"));
+    QLineEdit* scheme = &d->controls().scheme1;
     scheme->setFocus();
     EXPECT_EQ(ui::FocusPaint::colour(scheme), ui::kFocusColour);
     discount->setFocus();

@@ -65,8 +65,8 @@ struct Search {
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QLineEdit* box() const { return w->findChild<QLineEdit*>("TXTNAME"); }
-    ui::PickList* list() const { return w->findChild<ui::PickList*>("wlist"); }
+    QLineEdit* box() const { return &w->controls().name; }
+    ui::PickList* list() const { return &w->controls().names; }
     QString highlighted() const { return w->pick()->highlightedText(); }
     // The user goes to another window and comes back.
     void comeBack()
@@ -86,7 +86,7 @@ TEST(ModifySearch, PartOfAnAccountNameOpensTheAccountMasterWithThatAccount)
     ASSERT_TRUE(file.ok());
     FakeWindow master("FRMACN");
     Search s(SearchScope::Account);
-    EXPECT_EQ(s.w->findChild<QLabel*>("LBLSHD")->text(), "SELECT ACCOUNT TO MODIFY");
+    EXPECT_EQ(s.w->controls().caption.text(), "SELECT ACCOUNT TO MODIFY");
     EXPECT_TRUE(s.list()->isVisible());
     EXPECT_EQ(focused(), s.box());
     type("RA");
@@ -110,7 +110,7 @@ TEST(ModifySearch, PartOfAProductCodeOpensTheProductMasterUnderTheProductsName)
     ASSERT_TRUE(file.ok());
     FakeWindow master("FRMSC");
     Search s(SearchScope::Product);
-    EXPECT_EQ(s.w->findChild<QLabel*>("LBLSHD")->text(), "SELECT PRODUCT TO MODIFY");
+    EXPECT_EQ(s.w->controls().caption.text(), "SELECT PRODUCT TO MODIFY");
     EXPECT_EQ(s.w->pick()->items(),
               QStringList({"SP-100", "Soap 100g", "TP-150", "Toothpaste 150g"}));
     type("p-1");
@@ -218,7 +218,7 @@ TEST(ModifySearch, ComingBackEmptiesTheBoxAndShowsNamesAsStoredNow)
     // the other MODIFY command while the search is open
     WindowOpeners::open("FRMAC_SEARC", searching(SearchScope::Product));
     s.comeBack();
-    EXPECT_EQ(s.w->findChild<QLabel*>("LBLSHD")->text(), "SELECT PRODUCT TO MODIFY");
+    EXPECT_EQ(s.w->controls().caption.text(), "SELECT PRODUCT TO MODIFY");
     EXPECT_EQ(s.w->pick()->items().size(), 4);
 
     WindowOpeners::open("FRMAC_SEARC", Opening{});
