@@ -33,6 +33,16 @@ bool FirstUsersDialog::Group::blank() const
            confirm->text().isEmpty();
 }
 
+FirstUsersDialog::Controls FirstUsersDialog::controls() const
+{
+    auto boxes = [](const Group& g) -> UserBoxes { return {*g.name, *g.password, *g.confirm}; };
+    return {.suadm = boxes(m_groups[0]),
+            .sadm = boxes(m_groups[1]),
+            .adm = boxes(m_groups[2]),
+            .create = *m_create,
+            .cancel = *m_cancel};
+}
+
 FirstUsersDialog::FirstUsersDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("firstUsers"));
@@ -78,10 +88,10 @@ FirstUsersDialog::FirstUsersDialog(QWidget* parent) : QDialog(parent)
     }
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* create =
+    QPushButton* create = m_create =
         buttons->addButton(QStringLiteral("Create"), QDialogButtonBox::AcceptRole);
     create->setObjectName(QStringLiteral("create"));
-    QPushButton* cancel =
+    QPushButton* cancel = m_cancel =
         buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancel"));
     layout->addWidget(buttons);

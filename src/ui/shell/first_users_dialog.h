@@ -5,6 +5,7 @@
 #include <array>
 
 class QLineEdit;
+class QPushButton;
 
 namespace lekha::ui {
 
@@ -15,8 +16,22 @@ namespace lekha::ui {
 class FirstUsersDialog : public QDialog {
     Q_OBJECT
 public:
+    struct UserBoxes {
+        QLineEdit& name;      // suadmName, sadmName, admName
+        QLineEdit& password;  // ...Password
+        QLineEdit& confirm;   // ...Confirm
+    };
+    struct Controls {
+        UserBoxes suadm;
+        UserBoxes sadm;
+        UserBoxes adm;
+        QPushButton& create;  // create
+        QPushButton& cancel;  // cancel
+    };
+
     explicit FirstUsersDialog(QWidget* parent = nullptr);
     ~FirstUsersDialog() override;
+    Controls controls() const;
 
 private:
     struct Group {
@@ -33,6 +48,8 @@ private:
     void clearPasswords();
 
     std::array<Group, 3> m_groups;
+    QPushButton* m_create = nullptr;
+    QPushButton* m_cancel = nullptr;
 };
 
 }  // namespace lekha::ui

@@ -68,15 +68,15 @@ LoginWindow::LoginWindow(QWidget* parent)
     m_ok->setAcceptDrops(true);
 
     // The credit area.
-    auto* credits = new QGroupBox(this);
-    credits->setObjectName(QStringLiteral("Frame2"));
-    auto* creditLines = new QVBoxLayout(credits);
-    creditLines->addWidget(label(QStringLiteral("Lekha"), credits));
-    creditLines->addWidget(label(QStringLiteral("Billing, accounts and stock"), credits));
-    creditLines->addWidget(label(QStringLiteral("for the shop"), credits));
+    m_credits = new QGroupBox(this);
+    m_credits->setObjectName(QStringLiteral("Frame2"));
+    auto* creditLines = new QVBoxLayout(m_credits);
+    creditLines->addWidget(label(QStringLiteral("Lekha"), m_credits));
+    creditLines->addWidget(label(QStringLiteral("Billing, accounts and stock"), m_credits));
+    creditLines->addWidget(label(QStringLiteral("for the shop"), m_credits));
     creditLines->addStretch();
-    auto* version = label(QStringLiteral("Version %1").arg(QStringLiteral("0.1")), this,
-                          QStringLiteral("Label10"));
+    m_version = label(QStringLiteral("Version %1").arg(QStringLiteral("0.1")), this,
+                      QStringLiteral("Label10"));
 
     auto* userLabel = label(QStringLiteral("User Name"), this);
     userLabel->setBuddy(m_user);
@@ -95,8 +95,8 @@ LoginWindow::LoginWindow(QWidget* parent)
     form->setRowStretch(4, 1);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(credits, 1);
-    left->addWidget(version);
+    left->addWidget(m_credits, 1);
+    left->addWidget(m_version);
     auto* top = new QHBoxLayout(this);
     top->addLayout(left, 2);
     top->addLayout(form, 3);

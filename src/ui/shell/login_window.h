@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,7 +16,21 @@ namespace lekha::ui {
 class LoginWindow : public QWidget {
     Q_OBJECT
 public:
+    struct Controls {
+        QLineEdit& user;      // TXTUSER
+        QLineEdit& password;  // TXTPASS
+        QPushButton& ok;      // Command1
+        QPushButton& cancel;  // Command2
+        QLabel& marketedBy;   // MK_MD
+        QGroupBox& credits;   // Frame2
+        QLabel& version;      // Label10
+    };
+
     explicit LoginWindow(QWidget* parent = nullptr);
+    Controls controls() const
+    {
+        return {*m_user, *m_pass, *m_ok, *m_cancel, *m_marketedBy, *m_credits, *m_version};
+    }
 
 signals:
     void loggedIn();
@@ -40,6 +55,8 @@ private:
     QPushButton* m_ok;
     QPushButton* m_cancel;
     QLabel* m_marketedBy;
+    QGroupBox* m_credits = nullptr;
+    QLabel* m_version = nullptr;
     QString m_storedHash;  // the found user's password hash, for the password step
 
     // A check runs (and may show a message, which takes the focus): focus changes meanwhile

@@ -67,6 +67,7 @@ SecondLoginWindow::SecondLoginWindow(QWidget* parent)
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setAutoDefault(true);
     m_ok = ok;
+    m_cancel = cancel;
     buttons->setFixedHeight(ok->sizeHint().height());
 
     auto* nameLabel = label(QStringLiteral("USER NAME"), "Label1", this);

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class QPushButton;
 
 namespace lekha::ui {
 
@@ -12,8 +13,16 @@ namespace lekha::ui {
 class SecondLoginWindow : public QWidget {
     Q_OBJECT
 public:
+    struct Controls {
+        QLineEdit& name;      // Text1
+        QLineEdit& password;  // Text2
+        QPushButton& ok;      // Command1
+        QPushButton& cancel;  // Command2
+    };
+
     explicit SecondLoginWindow(QWidget* parent = nullptr);
     static SecondLoginWindow* open();
+    Controls controls() const { return {*m_name, *m_password, *m_ok, *m_cancel}; }
 
     void ok();
 
@@ -26,7 +35,8 @@ protected:
 private:
     QLineEdit* m_name;
     QLineEdit* m_password;
-    QWidget* m_ok;
+    QPushButton* m_ok;
+    QPushButton* m_cancel;
 };
 
 }  // namespace lekha::ui

@@ -47,10 +47,7 @@ struct FirstStart : ::testing::Test {
         FirstUsersDialog* dialog = nullptr;
         [&] {
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] {
-                    return (dialog = login->findChild<FirstUsersDialog*>("firstUsers")) != nullptr;
-                },
-                2000));
+                [&] { return (dialog = login->findChild<FirstUsersDialog*>()) != nullptr; }, 2000));
         }();
         if (dialog) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
@@ -70,7 +67,6 @@ struct FirstStart : ::testing::Test {
         }
     }
     int rows() { return file.scalar("SELECT COUNT(*) FROM usm").toInt(); }
-    QLineEdit* box(FirstUsersDialog* d, const char* name) { return d->findChild<QLineEdit*>(name); }
 };
 
 }  // namespace
@@ -79,17 +75,16 @@ TEST_F(FirstStart, TheSetupMakesTheFirstUsersAndTheSadmUserLogsIn)
 {
     FirstUsersDialog* dialog = start();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(focus(), box(dialog, "suadmName"));
+    EXPECT_EQ(focus(), &dialog->controls().suadm.name);
     group("Owner", "own pass", "own pass");
-    EXPECT_EQ(focus(), box(dialog, "sadmName"));
+    EXPECT_EQ(focus(), &dialog->controls().sadm.name);
     group("Books", "ledger9", "ledger9");
-    EXPECT_EQ(focus(), box(dialog, "admName"));
+    EXPECT_EQ(focus(), &dialog->controls().adm.name);
     enter();  // no ADM user
-    ASSERT_EQ(focus(), dialog->findChild<QPushButton*>("create"));
+    ASSERT_EQ(focus(), &dialog->controls().create);
     enter();
     EXPECT_EQ(messages->texts(), QStringList{kMade});
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !login->findChild<FirstUsersDialog*>("firstUsers"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !login->findChild<FirstUsersDialog*>(); }));
     EXPECT_EQ(rows(), 2);
     EXPECT_EQ(test::found(shell::findUser(test::workingBooks(), "Owner"))->P_TYPE,
               shell::kTypeSuadm);
@@ -98,7 +93,7 @@ TEST_F(FirstStart, TheSetupMakesTheFirstUsersAndTheSadmUserLogsIn)
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM usm WHERE PASS LIKE '%ledger9%'").toInt(), 0);
 
     ASSERT_TRUE(QTest::qWaitForWindowActive(login.get()));
-    ASSERT_EQ(focus(), login->findChild<QLineEdit*>("TXTUSER"));
+    ASSERT_EQ(focus(), &login->controls().user);
     messages->clear();
     QSignalSpy loggedIn(login.get(), &LoginWindow::loggedIn);
     keys("Books");
@@ -118,7 +113,7 @@ TEST_F(FirstStart, AnAdmUserIsMadeWhenHisBoxesAreFilled)
     group("Owner", "a1", "a1");
     group("Books", "b1", "b1");
     group("Ravi", "c1", "c1");
-    ASSERT_EQ(focus(), dialog->findChild<QPushButton*>("create"));
+    ASSERT_EQ(focus(), &dialog->controls().create);
     enter();
     EXPECT_EQ(messages->texts(), QStringList{kMade});
     EXPECT_EQ(rows(), 3);
@@ -170,26 +165,27 @@ TEST_F(FirstStart, EachMistakeIsToldAndNothingIsMadeUntilAllIsRight)
     FirstUsersDialog* dialog = start();
     ASSERT_TRUE(dialog);
     for (const Case& c : cases) {
-        const char* names[3][3] = {{"suadmName", "suadmPassword", "suadmConfirm"},
-                                   {"sadmName", "sadmPassword", "sadmConfirm"},
-                                   {"admName", "admPassword", "admConfirm"}};
+        const FirstUsersDialog::Controls boxes = dialog->controls();
+        const FirstUsersDialog::UserBoxes* users[3] = {&boxes.suadm, &boxes.sadm, &boxes.adm};
         const QStringList* values[3] = {&c.suadm, &c.sadm, &c.adm};
         for (int g = 0; g < 3; ++g)
             for (int b = 0; b < 3; ++b) {
-                QLineEdit* e = box(dialog, names[g][b]);
+                QLineEdit* e = b == 0   ? &users[g]->name
+                               : b == 1 ? &users[g]->password
+                                        : &users[g]->confirm;
                 e->clear();
                 e->setFocus();
                 keys((*values[g])[b]);
             }
         messages->clear();
-        QTest::mouseClick(dialog->findChild<QPushButton*>("create"), Qt::LeftButton);
+        QTest::mouseClick(&dialog->controls().create, Qt::LeftButton);
         EXPECT_EQ(messages->texts(), QStringList{c.message}) << c.why;
-        EXPECT_EQ(focus(), box(dialog, c.focusBox)) << c.why;
+        EXPECT_EQ(focus() ? focus()->objectName() : QString(), c.focusBox) << c.why;
         EXPECT_EQ(rows(), 0) << c.why;
         EXPECT_TRUE(dialog->isVisible()) << c.why;
         if (c.message.contains("not the same")) {
-            EXPECT_TRUE(box(dialog, "suadmPassword")->text().isEmpty()) << "typed again";
-            EXPECT_TRUE(box(dialog, "suadmConfirm")->text().isEmpty()) << "typed again";
+            EXPECT_TRUE(boxes.suadm.password.text().isEmpty()) << "typed again";
+            EXPECT_TRUE(boxes.suadm.confirm.text().isEmpty()) << "typed again";
         }
     }
 }
@@ -198,9 +194,8 @@ TEST_F(FirstStart, CancelledSetupIsOfferedAgainAtTheNextStart)
 {
     FirstUsersDialog* dialog = start();
     ASSERT_TRUE(dialog);
-    QTest::mouseClick(dialog->findChild<QPushButton*>("cancel"), Qt::LeftButton);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !login->findChild<FirstUsersDialog*>("firstUsers"); }));
+    QTest::mouseClick(&dialog->controls().cancel, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !login->findChild<FirstUsersDialog*>(); }));
     EXPECT_EQ(rows(), 0);
     EXPECT_TRUE(login->isVisible());
     login->close();

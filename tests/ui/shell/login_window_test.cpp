@@ -8,11 +8,13 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/twips.h"
+#include "ui/shell/first_users_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -96,10 +98,10 @@ struct Login : ::testing::Test {
         QCoreApplication::processEvents();
     }
 
-    QLineEdit* user() const { return login->findChild<QLineEdit*>("TXTUSER"); }
-    QLineEdit* pass() const { return login->findChild<QLineEdit*>("TXTPASS"); }
-    QPushButton* ok() const { return login->findChild<QPushButton*>("Command1"); }
-    QPushButton* cancel() const { return login->findChild<QPushButton*>("Command2"); }
+    QLineEdit* user() const { return &login->controls().user; }
+    QLineEdit* pass() const { return &login->controls().password; }
+    QPushButton* ok() const { return &login->controls().ok; }
+    QPushButton* cancel() const { return &login->controls().cancel; }
     static QWidget* focus() { return QApplication::focusWidget(); }
 
     // Keys go where the focus is, as they do at the keyboard.
@@ -515,8 +517,9 @@ TEST_F(Login, TheWindowHasItsSizeCaptionAndCredit)
     EXPECT_EQ(login->frameGeometry().size(), pxSize(8000, 4600));
     EXPECT_EQ(ok()->text(), QStringLiteral("OK"));
     EXPECT_EQ(cancel()->text(), QStringLiteral("CANCEL"));
-    EXPECT_EQ(login->findChild<QLabel*>("MK_MD")->text(), QStringLiteral("Lekha Software"));
-    EXPECT_TRUE(login->findChild<QWidget*>("Frame2"));
-    EXPECT_TRUE(login->findChild<QWidget*>("Label10"));
-    EXPECT_FALSE(login->findChild<QWidget*>("firstUsers")) << "users exist: no setup offered";
+    const LoginWindow::Controls c = login->controls();
+    EXPECT_EQ(c.marketedBy.text(), QStringLiteral("Lekha Software"));
+    EXPECT_TRUE(c.credits.isVisibleTo(login.get())) << "the credit area";
+    EXPECT_TRUE(c.version.isVisibleTo(login.get())) << "the version line";
+    EXPECT_FALSE(login->findChild<FirstUsersDialog*>()) << "users exist: no setup offered";
 }

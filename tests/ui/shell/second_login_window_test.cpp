@@ -63,10 +63,6 @@ struct SecondLogin : ::testing::Test {
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     }
-    QLineEdit* box(const char* name) const
-    {
-        return w->findChild<QLineEdit*>(QString::fromLatin1(name));
-    }
     static QWidget* focus() { return QApplication::focusWidget(); }
     static void keys(const QString& text) { QTest::keyClicks(focus(), text); }
     static void enter() { QTest::keyClick(focus(), Qt::Key_Return); }
@@ -97,12 +93,12 @@ TEST_F(SecondLogin, ANameStoredInSmallLettersIsFoundAndItsUserTakesOver)
     open();
     QSignalSpy loggedIn(w.get(), &SecondLoginWindow::loggedIn);
     keys("meena");
-    EXPECT_EQ(box("Text1")->text(), "MEENA");
+    EXPECT_EQ(w->controls().name.text(), "MEENA");
     enter();
-    EXPECT_EQ(focus(), box("Text2"));
+    EXPECT_EQ(focus(), &w->controls().password);
     keys("Sale 1");
     enter();
-    EXPECT_EQ(focus(), w->findChild<QPushButton*>("Command1"));
+    EXPECT_EQ(focus(), &w->controls().ok);
     enter();
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(" | ").toStdString();
     EXPECT_EQ(loggedIn.count(), 1);
@@ -119,12 +115,12 @@ TEST_F(SecondLogin, ANameStoredInSmallLettersIsFoundAndItsUserTakesOver)
 TEST_F(SecondLogin, AWrongPasswordLendsNobodyTheTypeOfTheNameTyped)
 {
     open();
-    box("Text1")->setText("OWNER");
-    box("Text2")->setText("guess");
+    w->controls().name.setText("OWNER");
+    w->controls().password.setText("guess");
     w->ok();
     EXPECT_EQ(messages->texts(), QStringList{"PASSWORD IS NOT CORRECT"});
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(box("Text2")->text(), "guess") << "the window keeps its texts";
+    EXPECT_EQ(w->controls().password.text(), "guess") << "the window keeps its texts";
     EXPECT_EQ(test::session().USER_NAME, "BOOKS");
     EXPECT_EQ(test::session().USER_TYPE, shell::kTypeSadm);
     EXPECT_EQ(runCommand("ADM"), CommandResult::Refused);
@@ -145,8 +141,8 @@ TEST_F(SecondLogin, ThePasswordIsTestedAsTypedBlanksIncluded)
     for (const Case& c : cases) {
         open();
         messages->clear();
-        box("Text1")->setText("OWNER");
-        box("Text2")->setText(QString::fromLatin1(c.typed));
+        w->controls().name.setText("OWNER");
+        w->controls().password.setText(QString::fromLatin1(c.typed));
         w->ok();
         EXPECT_EQ(messages->texts(),
                   c.logsIn ? QStringList() : QStringList{"PASSWORD IS NOT CORRECT"})
@@ -162,8 +158,8 @@ TEST_F(SecondLogin, AnUnknownNameOrANameWithBlanksIsNotFound)
     open();
     for (const char* name : {"NOBODY", " OWNER", "OWNER ", "X' OR 'A'='A"}) {
         messages->clear();
-        box("Text1")->setText(QString::fromLatin1(name));
-        box("Text2")->setText("BOSS1");
+        w->controls().name.setText(QString::fromLatin1(name));
+        w->controls().password.setText("BOSS1");
         w->ok();
         EXPECT_EQ(messages->texts(), QStringList{"USER NAME NOT FOUND"}) << name;
         EXPECT_EQ(test::session().USER_NAME, "BOOKS") << name;
@@ -176,27 +172,26 @@ TEST_F(SecondLogin, EnterInABlankBoxDoesNotMoveOn)
     open();
     keys("   ");
     enter();
-    EXPECT_EQ(focus(), box("Text1"));
-    box("Text1")->setText("OWNER");
+    EXPECT_EQ(focus(), &w->controls().name);
+    w->controls().name.setText("OWNER");
     enter();
-    ASSERT_EQ(focus(), box("Text2"));
+    ASSERT_EQ(focus(), &w->controls().password);
     keys("  ");
     enter();
-    EXPECT_EQ(focus(), box("Text2"));
+    EXPECT_EQ(focus(), &w->controls().password);
 }
 
 TEST_F(SecondLogin, TakesItsSizeAndPutsOkAndCancelAtTheirPlacesEachTimeItIsActivated)
 {
     open();
-    const auto fromLeftEdge = [this](const char* name) {
-        QWidget* button = w->findChild<QPushButton*>(QString::fromLatin1(name));
-        return button->mapTo(w.get(), QPoint(0, 0)).x();
+    const auto fromLeftEdge = [this](const QPushButton& button) {
+        return button.mapTo(w.get(), QPoint(0, 0)).x();
     };
     for (int activation = 0; activation < 2; ++activation) {
         EXPECT_EQ(w->frameGeometry().size(), pxSize(6000, 5000));
-        EXPECT_EQ(fromLeftEdge("Command1"), px(2000));
-        EXPECT_EQ(fromLeftEdge("Command2"), px(3000));
-        EXPECT_TRUE(w->findChild<QPushButton*>("Command2")->isVisible());
+        EXPECT_EQ(fromLeftEdge(w->controls().ok), px(2000));
+        EXPECT_EQ(fromLeftEdge(w->controls().cancel), px(3000));
+        EXPECT_TRUE(w->controls().cancel.isVisible());
         w->resize(pxSize(9000, 7000));
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
