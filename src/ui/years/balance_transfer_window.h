@@ -21,7 +21,22 @@ class YearListBox;
 class BalanceTransferWindow : public QWidget {
     Q_OBJECT
 public:
+    struct Controls {
+        QLabel& caption;            // Label4
+        QLineEdit& yearBox;         // txtfr
+        YearListBox& years;         // FLIST
+        QGroupBox& options;         // Frame1
+        QCheckBox& openingBalance;  // Check2
+        QCheckBox& allMaster;       // Check1
+        QPushButton& transfer;      // Command1
+    };
+
     explicit BalanceTransferWindow(QWidget* parent = nullptr);
+    Controls controls() const
+    {
+        return {*m_caption,        *m_yearBox,   *m_list,    *m_options,
+                *m_openingBalance, *m_allMaster, *m_transfer};
+    }
 
     static qint16 targetYear();
 

@@ -18,7 +18,29 @@ class DateBox;
 class CreateYearWindow : public QWidget {
     Q_OBJECT
 public:
+    struct Controls {
+        QLabel& startCaption;       // LBL1
+        DateBox& start;             // txtdt1
+        QLabel& endCaption;         // LBL2
+        DateBox& end;               // TXTDT2
+        QLabel& shortNameCaption;   // Label1
+        QLineEdit& shortName;       // TXT_CMP
+        QPushButton& ok;            // Command1
+        QPushButton& deleteTables;  // Command2, hidden
+        QPushButton& masterCopy;    // Command3, hidden
+        QPushButton& command4;      // Command4, hidden
+        QLineEdit& typedDate;       // TXTRDTW, hidden
+        QLineEdit& scratchA;        // texta, hidden
+        QLineEdit& scratchB;        // TEXTB, hidden
+    };
+
     explicit CreateYearWindow(QWidget* parent = nullptr);
+    Controls controls() const
+    {
+        return {*m_startLabel, *m_start,    *m_endLabel,     *m_end,        *m_shortLabel,
+                *m_shortName,  *m_ok,       *m_deleteTables, *m_masterCopy, *m_command4,
+                *m_typedDate,  *m_scratchA, *m_scratchB};
+    }
 
     // The year the next OK copies (the newest year when the window opened).
     qint16 sourceYear() const { return m_sourceCode; }

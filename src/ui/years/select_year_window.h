@@ -16,7 +16,15 @@ class YearListBox;
 class SelectYearWindow : public QWidget {
     Q_OBJECT
 public:
+    struct Controls {
+        QLabel& caption;     // Label4
+        QLineEdit& yearBox;  // txtfr
+        YearListBox& years;  // FLIST
+        QPushButton& ok;     // Command1
+    };
+
     explicit SelectYearWindow(QWidget* parent = nullptr);
+    Controls controls() const { return {*m_caption, *m_yearBox, *m_list, *m_ok}; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,7 +11,12 @@ namespace lekha::ui {
 class StockUpdateWindow : public QWidget {
     Q_OBJECT
 public:
+    struct Controls {
+        QPushButton& update;  // Command2
+    };
+
     explicit StockUpdateWindow(QWidget* parent = nullptr);
+    Controls controls() const { return {*m_update}; }
 
 private:
     void place();

@@ -57,11 +57,7 @@ struct OpenWindow {
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    template <class W = QWidget>
-    W* child(const char* name)
-    {
-        return window.findChild<W*>(QString::fromLatin1(name));
-    }
+    BalanceTransferWindow::Controls c() const { return window.controls(); }
 };
 
 }  // namespace
@@ -75,11 +71,11 @@ TEST(BalanceTransferWindow, CarriesIntoTheYearCreatedLastAndAsksAboutStock)
     OpenWindow open;
     EXPECT_EQ(open.window.objectName(), "FRMBLTR");
     EXPECT_EQ(open.window.targetYear(), 5);
-    EXPECT_TRUE(open.child<YearListBox>("FLIST")->isVisible());
+    EXPECT_TRUE(open.c().years.isVisible());
 
-    open.child<QCheckBox>("Check2")->setChecked(true);
-    open.child<QCheckBox>("Check1")->setChecked(true);
-    open.child<QPushButton>("Command1")->click();
+    open.c().openingBalance.setChecked(true);
+    open.c().allMaster.setChecked(true);
+    open.c().transfer.click();
 
     EXPECT_EQ(
         messages->texts(),
@@ -98,16 +94,16 @@ TEST(BalanceTransferWindow, AChosenWorkingYearIsRefusedBeforeAnyQuestion)
     ASSERT_TRUE(file.ok());
     ScriptedMessagesScope messages;
     OpenWindow open;
-    auto* list = open.child<YearListBox>("FLIST");
+    auto* list = &open.c().years;
     list->setFocus();
     list->setCurrentRow(0);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(open.window.targetYear(), 4);
-    EXPECT_EQ(open.child<QLineEdit>("txtfr")->text(), "Year four");
+    EXPECT_EQ(open.c().yearBox.text(), "Year four");
     EXPECT_FALSE(list->isVisible());
 
-    open.child<QCheckBox>("Check1")->setChecked(true);
-    open.child<QPushButton>("Command1")->click();
+    open.c().allMaster.setChecked(true);
+    open.c().transfer.click();
     EXPECT_EQ(messages->texts(), QStringList{QString::fromLatin1(years::kTargetIsWorkingYear)});
 }
 
@@ -116,13 +112,13 @@ TEST(BalanceTransferWindow, EnterInTheEmptyBoxShowsTheListOnceThenGoesToTransfer
     YearEnd file;
     ASSERT_TRUE(file.ok());
     OpenWindow open;
-    auto* box = open.child<QLineEdit>("txtfr");
-    open.child("FLIST")->hide();
+    auto* box = &open.c().yearBox;
+    open.c().years.hide();
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_TRUE(open.child("FLIST")->isVisible());
+    EXPECT_TRUE(open.c().years.isVisible());
     EXPECT_TRUE(box->hasFocus());
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_TRUE(open.child("Command1")->hasFocus());
+    EXPECT_TRUE(open.c().transfer.hasFocus());
 }
 
 TEST(BalanceTransferWindow, AYearCreatedWhileTheWindowIsOpenIsTheOneCarriedInto)
@@ -139,8 +135,8 @@ TEST(BalanceTransferWindow, AYearCreatedWhileTheWindowIsOpenIsTheOneCarriedInto)
                           test::readValue(years::companyForNewYear(books, test::session())))
             .created);
 
-    open.child<QCheckBox>("Check2")->setChecked(true);
-    open.child<QPushButton>("Command1")->click();
+    open.c().openingBalance.setChecked(true);
+    open.c().transfer.click();
     EXPECT_EQ(messages->texts(), QStringList{"DATA IS TRANSFERD"});
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT OP_BAL_CR FROM \"6ACCOUNT\" WHERE NAME = "
                                          "'Ravi Traders'"))

@@ -28,11 +28,7 @@ struct OpenWindow {
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    template <class W = QWidget>
-    W* child(const char* name)
-    {
-        return window.findChild<W*>(QString::fromLatin1(name));
-    }
+    CreateYearWindow::Controls c() const { return window.controls(); }
 };
 
 // The year after the newest, year `code`, labelled "Year <code>" for "Company <code>".
@@ -63,15 +59,19 @@ TEST(CreateYearWindow, OpensBlankOnTheNewestYearWithoutChangingTheWorkingYear)
     EXPECT_EQ(open.window.windowTitle(), "CREATE FINANCIAL YEAR");
     EXPECT_EQ(open.window.sourceYear(), 6);
     EXPECT_EQ(test::session().YEAR_CODE, 5) << "opening the window leaves the working year";
-    EXPECT_EQ(open.child<DateBox>("txtdt1")->dateText(), "  /  /    ");
-    EXPECT_EQ(open.child<DateBox>("TXTDT2")->dateText(), "  /  /    ");
-    EXPECT_TRUE(open.child<QLineEdit>("TXT_CMP")->text().isEmpty());
-    EXPECT_TRUE(open.child("txtdt1")->hasFocus());
-    for (const char* shown : {"LBL1", "LBL2", "Label1", "txtdt1", "TXTDT2", "TXT_CMP", "Command1"})
-        EXPECT_TRUE(open.child(shown)->isVisible()) << shown;
-    for (const char* hidden : {"Command2", "Command3", "Command4", "TXTRDTW", "texta", "TEXTB"})
-        EXPECT_FALSE(open.child(hidden)->isVisible()) << hidden;
-    EXPECT_EQ(open.child<QLabel>("LBL1")->buddy(), open.child("txtdt1"));
+    EXPECT_EQ(open.c().start.dateText(), "  /  /    ");
+    EXPECT_EQ(open.c().end.dateText(), "  /  /    ");
+    EXPECT_TRUE(open.c().shortName.text().isEmpty());
+    EXPECT_TRUE(open.c().start.hasFocus());
+    const CreateYearWindow::Controls c = open.c();
+    for (const QWidget* shown :
+         std::initializer_list<const QWidget*>{&c.startCaption, &c.endCaption, &c.shortNameCaption,
+                                               &c.start, &c.end, &c.shortName, &c.ok})
+        EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+    for (const QWidget* hidden : std::initializer_list<const QWidget*>{
+             &c.deleteTables, &c.masterCopy, &c.command4, &c.typedDate, &c.scratchA, &c.scratchB})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    EXPECT_EQ(open.c().startCaption.buddy(), &open.c().start);
 }
 
 TEST(CreateYearWindow, EnterLeadsThroughTheDatesAndOkCreatesTheYear)
@@ -82,8 +82,8 @@ TEST(CreateYearWindow, EnterLeadsThroughTheDatesAndOkCreatesTheYear)
                         [](config::CompanyDetails& c) { c.remarks = QStringLiteral("Year four"); });
     ScriptedMessagesScope messages;
     OpenWindow open;
-    QWidget* start = open.child("txtdt1");
-    QWidget* end = open.child("TXTDT2");
+    QWidget* start = &open.c().start;
+    QWidget* end = &open.c().end;
 
     QTest::keyClick(start, Qt::Key_Return);
     EXPECT_EQ(messages->texts(), QStringList{"DATE IS NOT VALIED"});
@@ -98,14 +98,14 @@ TEST(CreateYearWindow, EnterLeadsThroughTheDatesAndOkCreatesTheYear)
     EXPECT_EQ(messages->texts().last(), "END DATE MUST BE >= STARTING DATE");
     EXPECT_TRUE(end->hasFocus());
 
-    open.child<DateBox>("TXTDT2")->clearDate();
+    open.c().end.clearDate();
     QTest::keyClicks(end, QStringLiteral("31032026"));
     QTest::keyClick(end, Qt::Key_Return);
-    EXPECT_TRUE(open.child("Command1")->hasFocus());
+    EXPECT_TRUE(open.c().ok.hasFocus());
 
-    open.child<QLineEdit>("TXT_CMP")->setText(QStringLiteral("  SHOP "));
+    open.c().shortName.setText(QStringLiteral("  SHOP "));
     messages->clear();
-    QTest::keyClick(open.child("Command1"), Qt::Key_Return);
+    QTest::keyClick(&open.c().ok, Qt::Key_Return);
     EXPECT_EQ(messages->texts(), QStringList{"FINIANCIAL YEAR CREATED SUCCESSFULLY"});
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT remarks FROM FFYR WHERE YCODE = 5")).toString(),
               "01/04/2025 - 31/03/2026( SHOP  )");
@@ -113,7 +113,7 @@ TEST(CreateYearWindow, EnterLeadsThroughTheDatesAndOkCreatesTheYear)
     EXPECT_EQ(test::session().TARGET_YEAR_CODE, 5);
 
     messages->clear();
-    open.child<QPushButton>("Command1")->click();
+    open.c().ok.click();
     EXPECT_EQ(messages->texts(), QStringList{"THIS FINANCIAL YEAR ALREADY EXISTS"});
 }
 
@@ -132,9 +132,9 @@ TEST(CreateYearWindow, OkWithAnImpossibleDateOrAnEndBeforeTheStartSaysSo)
         ASSERT_TRUE(file.ok());
         ScriptedMessagesScope messages;
         OpenWindow open;
-        open.child<DateBox>("txtdt1")->setDateText(QString::fromLatin1(c.start));
-        open.child<DateBox>("TXTDT2")->setDateText(QString::fromLatin1(c.end));
-        open.child<QPushButton>("Command1")->click();
+        open.c().start.setDateText(QString::fromLatin1(c.start));
+        open.c().end.setDateText(QString::fromLatin1(c.end));
+        open.c().ok.click();
         EXPECT_EQ(messages->texts(), QStringList{c.message});
         EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM FFYR")).toInt(), 1);
     }
@@ -147,7 +147,7 @@ TEST(CreateYearWindow, TheHiddenDeleteDropsOnlyTheNextYearsLeftovers)
     file.exec(QStringLiteral("CREATE TABLE \"5ACCOUNT\" (NAME TEXT)"));
     ScriptedMessagesScope messages;
     OpenWindow open;
-    open.child<QPushButton>("Command2")->click();
+    open.c().deleteTables.click();
     EXPECT_TRUE(messages->texts().isEmpty());
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name IN "
                                          "('5ACCOUNT', '4ACCOUNT', 'SC')"))

@@ -134,8 +134,8 @@ protected:
         const qint16 before = session().YEAR_CODE;
         QPointer<ui::SelectYearWindow> years = ui::Windows::show<ui::SelectYearWindow>();
         activate(years);
-        auto* list = years->findChild<ui::YearListBox*>();
-        auto* box = years->findChild<QLineEdit*>();
+        auto* list = &years->controls().years;
+        auto* box = &years->controls().yearBox;
         box->setFocus();
         key(Qt::Key_Down);
         ASSERT_TRUE(list->hasFocus());

@@ -55,8 +55,8 @@ TEST(SelectYearWindow, EnterOnAListedYearMakesItTheWorkingYearAndEnterAgainClose
     Windows::showChild<DesktopWindow>();
     QPointer<SelectYearWindow> window = Windows::show<SelectYearWindow>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    auto* box = window->findChild<QLineEdit*>(QStringLiteral("txtfr"));
-    auto* list = window->findChild<YearListBox*>(QStringLiteral("FLIST"));
+    auto* box = &window->controls().yearBox;
+    auto* list = &window->controls().years;
     EXPECT_EQ(window->objectName(), "FRMFYSL");
     ASSERT_EQ(list->count(), 2);
     EXPECT_TRUE(box->hasFocus());
@@ -90,9 +90,9 @@ TEST(SelectYearWindow, EnterInTheEmptyBoxFirstShowsTheListThenCloses)
     ASSERT_TRUE(file.ok());
     QPointer<SelectYearWindow> window = Windows::show<SelectYearWindow>();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    auto* box = window->findChild<QLineEdit*>(QStringLiteral("txtfr"));
+    auto* box = &window->controls().yearBox;
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_TRUE(window->findChild<YearListBox*>(QStringLiteral("FLIST"))->isVisible());
+    EXPECT_TRUE(window->controls().years.isVisible());
     EXPECT_TRUE(window->isVisible());
     QTest::keyClick(box, Qt::Key_Return);
     QCoreApplication::processEvents();

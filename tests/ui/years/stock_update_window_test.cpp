@@ -26,10 +26,9 @@ TEST(StockUpdateWindow, TheButtonRecountsEveryBatchAndSaysSo)
     StockUpdateWindow window;
     EXPECT_EQ(window.objectName(), "FRMSTUPDT");
     EXPECT_EQ(window.windowTitle(), "STOCK UPDATE");
-    auto* button = window.findChild<QPushButton*>(QStringLiteral("Command2"));
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), "BATCH WISE STOCK UPDATION");
-    button->click();
+    QPushButton& button = window.controls().update;
+    EXPECT_EQ(button.text(), "BATCH WISE STOCK UPDATION");
+    button.click();
     EXPECT_EQ(messages->texts(), QStringList{" Stock Updated Successfully"});
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT STOCK FROM \"4SCHEEMS\"")).toDouble(), 12);
 }

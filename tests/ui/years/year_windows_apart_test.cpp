@@ -29,25 +29,29 @@ struct TwoYears : test::TestDataFile {
     }
 };
 
-QLineEdit* yearBox(QWidget* window)
-{
-    return window->findChild<QLineEdit*>(QStringLiteral("txtfr"));
-}
+// A year window with its box and list, whichever of the two it is.
+struct YearParts {
+    QWidget* window;
+    QLineEdit* box;
+    YearListBox* list;
+};
 
-YearListBox* yearList(QWidget* window)
+template <class W>
+YearParts partsOf(W* w)
 {
-    return window->findChild<YearListBox*>(QStringLiteral("FLIST"));
+    const typename W::Controls c = w->controls();
+    return {w, &c.yearBox, &c.years};
 }
 
 // Enter in a window's empty year box, the window active.
-void enterInEmptyBox(QWidget* window)
+void enterInEmptyBox(const YearParts& y)
 {
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    yearList(window)->hide();
-    yearBox(window)->setFocus();
-    ASSERT_TRUE(yearBox(window)->text().isEmpty());
-    QTest::keyClick(yearBox(window), Qt::Key_Return);
+    y.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(y.window));
+    y.list->hide();
+    y.box->setFocus();
+    ASSERT_TRUE(y.box->text().isEmpty());
+    QTest::keyClick(y.box, Qt::Key_Return);
     QCoreApplication::processEvents();
 }
 
@@ -66,18 +70,18 @@ TEST(YearWindowsApart, TheFirstEnterInEitherWindowsEmptyBoxCountsInTheOther)
         QPointer<SelectYearWindow> selection = Windows::show<SelectYearWindow>();
         QPointer<BalanceTransferWindow> transfer = Windows::show<BalanceTransferWindow>();
         ASSERT_TRUE(selection && transfer);
-        QWidget* first = selectionFirst ? static_cast<QWidget*>(selection) : transfer;
+        const YearParts first =
+            selectionFirst ? partsOf(selection.data()) : partsOf(transfer.data());
         enterInEmptyBox(first);
-        EXPECT_TRUE(yearList(first)->isVisible()) << "the first Enter shows the list";
-        EXPECT_TRUE(first->isVisible());
+        EXPECT_TRUE(first.list->isVisible()) << "the first Enter shows the list";
+        EXPECT_TRUE(first.window->isVisible());
 
         if (selectionFirst) {
-            enterInEmptyBox(transfer);
-            EXPECT_FALSE(yearList(transfer)->isVisible());
-            EXPECT_TRUE(transfer->findChild<QPushButton*>(QStringLiteral("Command1"))->hasFocus())
-                << "on to Transfer";
+            enterInEmptyBox(partsOf(transfer.data()));
+            EXPECT_FALSE(transfer->controls().years.isVisible());
+            EXPECT_TRUE(transfer->controls().transfer.hasFocus()) << "on to Transfer";
         } else {
-            enterInEmptyBox(selection);
+            enterInEmptyBox(partsOf(selection.data()));
             EXPECT_TRUE(selection.isNull() || !selection->isVisible()) << "the selection closes";
         }
         Windows::closeAll();
