@@ -29,20 +29,19 @@ TEST(BillPreview, TheOpenPreviewKeepsItsBillWhileTheCounterMovesOn)
     EXPECT_TRUE(preview->isVisible());
     EXPECT_TRUE(preview->isWindow());
     EXPECT_EQ(preview->document().pages.size(), 2u);
-    EXPECT_EQ(preview->findChild<QLabel*>(QStringLiteral("lblPages"))->text(),
-              QStringLiteral("2 pages"));
-    const QLabel* page = preview->findChild<QLabel*>(QStringLiteral("page1"));
-    ASSERT_NE(page, nullptr);
-    EXPECT_FALSE(page->pixmap().isNull());
+    EXPECT_EQ(preview->controls().pageCount.text(), QStringLiteral("2 pages"));
+    const std::vector<QLabel*> pages = preview->controls().pages;
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_FALSE(pages.front()->pixmap().isNull());
 
-    int pages = 0;
+    int printedPages = 0;
     preview->setPrintHandler([&](const PageDocument& d) {
-        pages = static_cast<int>(d.pages.size());
+        printedPages = static_cast<int>(d.pages.size());
         return QString();
     });
     QSignalSpy printed(preview.data(), &PreviewWindow::printed);
-    QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("btnPrint")), Qt::LeftButton);
-    EXPECT_EQ(pages, 2);
+    QTest::mouseClick(&preview->controls().print, Qt::LeftButton);
+    EXPECT_EQ(printedPages, 2);
     ASSERT_EQ(printed.count(), 1);
     EXPECT_EQ(printed.at(0).at(0).toString(), QString());
 
@@ -55,9 +54,9 @@ TEST(BillPreview, ZoomRedrawsThePagesLarger)
 {
     LayoutInstance bill = LayoutInstance::open(QStringLiteral("RPTSALES_CU"), nullptr);
     PreviewWindow preview(paginate(bill, test::billLines(2)));
-    const int before = preview.findChild<QLabel*>(QStringLiteral("page1"))->pixmap().width();
-    QTest::mouseClick(preview.findChild<QPushButton*>(QStringLiteral("btnZoomIn")), Qt::LeftButton);
-    EXPECT_GT(preview.findChild<QLabel*>(QStringLiteral("page1"))->pixmap().width(), before);
+    const int before = preview.controls().pages.front()->pixmap().width();
+    QTest::mouseClick(&preview.controls().zoomIn, Qt::LeftButton);
+    EXPECT_GT(preview.controls().pages.front()->pixmap().width(), before);
 }
 
 TEST(BillPreview, TheCallerNamesThePreview)

@@ -40,10 +40,14 @@ PreviewWindow::PreviewWindow(PageDocument doc, const QString& caption, QWidget* 
     setWindowModality(Qt::NonModal);
 
     auto* bar = new QHBoxLayout;
-    QPushButton* print = button(QStringLiteral("&Print"), QStringLiteral("btnPrint"), this);
-    QPushButton* in = button(QStringLiteral("Zoom &In"), QStringLiteral("btnZoomIn"), this);
-    QPushButton* out = button(QStringLiteral("Zoom &Out"), QStringLiteral("btnZoomOut"), this);
-    QPushButton* close = button(QStringLiteral("&Close"), QStringLiteral("btnClose"), this);
+    QPushButton* print = m_printButton =
+        button(QStringLiteral("&Print"), QStringLiteral("btnPrint"), this);
+    QPushButton* in = m_zoomIn =
+        button(QStringLiteral("Zoom &In"), QStringLiteral("btnZoomIn"), this);
+    QPushButton* out = m_zoomOut =
+        button(QStringLiteral("Zoom &Out"), QStringLiteral("btnZoomOut"), this);
+    QPushButton* close = m_close =
+        button(QStringLiteral("&Close"), QStringLiteral("btnClose"), this);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblPages"));
     bar->addWidget(print);
@@ -96,11 +100,13 @@ void PreviewWindow::renderPages()
         delete item->widget();
         delete item;
     }
+    m_pageLabels.clear();
     for (int i = 0; i < static_cast<int>(m_doc.pages.size()); ++i) {
         auto* label = new QLabel;
         label->setObjectName(QStringLiteral("page%1").arg(i + 1));
         label->setPixmap(QPixmap::fromImage(renderPage(m_doc, i, kScreenDpi * m_zoom)));
         m_pages->addWidget(label);
+        m_pageLabels.push_back(label);
     }
 }
 

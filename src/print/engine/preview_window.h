@@ -5,8 +5,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 namespace lekha::print {
@@ -20,6 +22,14 @@ class PreviewWindow : public QWidget {
 public:
     // Returns an error text, empty on success.
     using PrintHandler = std::function<QString(const PageDocument&)>;
+    struct Controls {
+        QPushButton& print;          // btnPrint
+        QPushButton& zoomIn;         // btnZoomIn
+        QPushButton& zoomOut;        // btnZoomOut
+        QPushButton& close;          // btnClose
+        QLabel& pageCount;           // lblPages
+        std::vector<QLabel*> pages;  // page1 on, drawn afresh at each zoom
+    };
 
     // `caption` is the window's title ("LEDGER", "PAY SLIP"); without one the title names the
     // layout.
@@ -33,6 +43,10 @@ public:
     // Where Print sends the document; the current printer choice unless set.
     void setPrintHandler(PrintHandler handler) { m_print = std::move(handler); }
     double zoom() const { return m_zoom; }
+    Controls controls() const
+    {
+        return {*m_printButton, *m_zoomIn, *m_zoomOut, *m_close, *m_status, m_pageLabels};
+    }
 
 public slots:
     void print();
@@ -50,6 +64,11 @@ private:
     double m_zoom = 1.0;
     QVBoxLayout* m_pages = nullptr;
     QLabel* m_status = nullptr;
+    QPushButton* m_printButton = nullptr;
+    QPushButton* m_zoomIn = nullptr;
+    QPushButton* m_zoomOut = nullptr;
+    QPushButton* m_close = nullptr;
+    std::vector<QLabel*> m_pageLabels;
 };
 
 }  // namespace lekha::print
