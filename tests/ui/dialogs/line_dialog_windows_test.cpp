@@ -242,7 +242,7 @@ TEST_F(LineDialogWindows, EachBatchListTakesTheRowOfItsOwnBar)
         ASSERT_NE(pick, nullptr);
         ui::Grid* pickGrid = &pick->controls().grid;
         ui::StockPickList* stock = ui::StockPickList::open(ui::StockPickList::Scope::AllItems);
-        auto* stockGrid = stock->findChild<ui::Grid*>(QStringLiteral("MF2"));
+        ui::Grid* stockGrid = &stock->controls().grid;
         QTest::keyClick(c.movePick ? pickGrid : stockGrid, Qt::Key_Down);
         QTest::keyClick(stockGrid, Qt::Key_Return);
         ui::ReportWindow* ledger = ui::ReportWindow::find(QStringLiteral("FRMSTLED_B"));
@@ -280,8 +280,8 @@ TEST_F(LineDialogWindows, BatchStockThatCannotBeReadIsToldAndNoneOfItOffered)
 {
     batch(QStringLiteral("Pen"), QStringLiteral("B2"), 40);  // the last row, of the line's Pen
     LineHolder holder(entry::kSaleKind);
-    const auto gridText = [](QWidget* list) {
-        return list ? list->findChild<ui::Grid*>(QStringLiteral("MF2"))->text(1, 2) : QString();
+    const auto gridText = [](const ui::StockPickList* list) {
+        return list ? list->controls().grid.text(1, 2) : QString();
     };
     struct Case {
         const char* what;
