@@ -5,7 +5,6 @@
 #include "ui/entry_parts/entry_key_route.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
-#include "ui/kit/messages.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -90,21 +89,6 @@ bool CancellationHost::isShown() const
 void CancellationHost::close()
 {
     m_window->close();
-}
-
-bool CancellationHost::ask(const QString& question)
-{
-    return ui::ask(question);
-}
-
-void CancellationHost::tell(const QString& message)
-{
-    ui::tell(message);
-}
-
-void CancellationHost::tellFailure(const QString& message)
-{
-    ui::tell(message, {}, Messages::Icon::Critical);
 }
 
 entry::EntryPrinted CancellationHost::print(qint64 number, Why)

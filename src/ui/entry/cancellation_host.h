@@ -3,6 +3,7 @@
 #include "engine/entry/cancellation_store.h"
 #include "engine/entry/document.h"
 #include "engine/entry/entry_flow.h"
+#include "ui/entry_parts/sink_questions.h"
 
 #include <QObject>
 
@@ -26,7 +27,7 @@ class DateBox;
 // store. The window's buttons call the flow.
 class CancellationHost : public QObject,
                          public entry::EntryHost,
-                         public entry::Questions,
+                         public SinkQuestions,
                          public entry::EntryPrinter {
     Q_OBJECT
 public:
@@ -75,10 +76,6 @@ private:
     {
         return entry::SavedMessage::GoesOn;
     }
-    // entry::Questions
-    bool ask(const QString& question) override;
-    void tell(const QString& message) override;
-    void tellFailure(const QString& message) override;
     // entry::EntryPrinter
     entry::EntryPrinted print(qint64 number, Why why) override;
     QString notStored() const override;

@@ -164,21 +164,6 @@ bool DocumentHost::opensBillInformation()
     return m_side.opensBillInformation && m_side.opensBillInformation();
 }
 
-bool DocumentHost::ask(const QString& question)
-{
-    return ui::ask(question);
-}
-
-void DocumentHost::tell(const QString& message)
-{
-    ui::tell(message);
-}
-
-void DocumentHost::tellFailure(const QString& message)
-{
-    ui::tell(message, {}, Messages::Icon::Critical);
-}
-
 // ---------------------------------------------------------------------------------------------
 // prints and the party's message
 

@@ -5,6 +5,7 @@
 #include "engine/entry/entry_choices.h"
 #include "engine/entry/entry_flow.h"
 #include "engine/entry/entry_store.h"
+#include "ui/entry_parts/sink_questions.h"
 #include "ui/kit/drop_changes.h"
 
 #include <QObject>
@@ -42,7 +43,7 @@ class DateBox;
 // SMS and CLEAR MESSAGE BOX.
 class DocumentHost : public QObject,
                      public entry::EntryHost,
-                     public entry::Questions,
+                     public SinkQuestions,
                      public entry::EntryPrinter {
     Q_OBJECT
 public:
@@ -138,10 +139,6 @@ private:
     void openMaster(entry::EntryField box) override;
     bool opensBillInformation() override;
     entry::SavedMessage messageSaved(const entry::Document& saved) override;
-    // entry::Questions
-    bool ask(const QString& question) override;
-    void tell(const QString& message) override;
-    void tellFailure(const QString& message) override;
     // entry::EntryPrinter
     entry::EntryPrinted print(qint64 number, Why why) override;
     QString notStored() const override;

@@ -4,7 +4,6 @@
 #include "ui/entry_parts/entry_key_route.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
-#include "ui/kit/messages.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -94,21 +93,6 @@ bool OrderEntryHost::isShown() const
 void OrderEntryHost::close()
 {
     m_window->close();
-}
-
-bool OrderEntryHost::ask(const QString& question)
-{
-    return ui::ask(question);
-}
-
-void OrderEntryHost::tell(const QString& message)
-{
-    ui::tell(message);
-}
-
-void OrderEntryHost::tellFailure(const QString& message)
-{
-    ui::tell(message, {}, Messages::Icon::Critical);
 }
 
 entry::EntryPrinted OrderEntryHost::print(qint64 number, Why)

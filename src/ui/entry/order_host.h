@@ -2,6 +2,7 @@
 
 #include "engine/entry/entry_flow.h"
 #include "engine/entry/order.h"
+#include "ui/entry_parts/sink_questions.h"
 
 #include <QObject>
 
@@ -26,7 +27,7 @@ class EntryKeyRoute;
 // kind's store. The window's own boxes (mobile, customer, staff, message) keep their keys.
 class OrderEntryHost : public QObject,
                        public entry::OrderEntryHost,
-                       public entry::Questions,
+                       public SinkQuestions,
                        public entry::EntryPrinter {
     Q_OBJECT
 public:
@@ -73,10 +74,6 @@ private:
     {
         return entry::SavedMessage::GoesOn;
     }
-    // entry::Questions
-    bool ask(const QString& question) override;
-    void tell(const QString& message) override;
-    void tellFailure(const QString& message) override;
     // entry::EntryPrinter
     entry::EntryPrinted print(qint64 number, Why why) override;
     QString notStored() const override { return {}; }

@@ -4,7 +4,6 @@
 #include "engine/entry/document.h"
 #include "engine/entry/order.h"
 #include "ui/entry_parts/entry_key_route.h"
-#include "ui/kit/messages.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -111,24 +110,6 @@ entry::SavedMessage RestaurantHostOf<Doc>::messageSaved(const Doc& saved)
 {
     m_saved = saved;
     return entry::SavedMessage::GoesOn;
-}
-
-template <class Doc>
-bool RestaurantHostOf<Doc>::ask(const QString& question)
-{
-    return ui::ask(question);
-}
-
-template <class Doc>
-void RestaurantHostOf<Doc>::tell(const QString& message)
-{
-    ui::tell(message);
-}
-
-template <class Doc>
-void RestaurantHostOf<Doc>::tellFailure(const QString& message)
-{
-    ui::tell(message, {}, Messages::Icon::Critical);
 }
 
 template class RestaurantHostOf<entry::Document>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/entry/entry_flow.h"
+#include "ui/entry_parts/sink_questions.h"
 
 #include <QObject>
 
@@ -19,7 +20,7 @@ namespace lekha::ui {
 template <class Doc>
 class RestaurantHostOf : public QObject,
                          public entry::EntryHostOf<Doc>,
-                         public entry::Questions,
+                         public SinkQuestions,
                          public entry::EntryPrinter {
 public:
     struct Boxes {
@@ -52,10 +53,6 @@ protected:
     void openMaster(entry::EntryField) override {}
     bool opensBillInformation() override { return false; }
     entry::SavedMessage messageSaved(const Doc& saved) override;
-    // entry::Questions
-    bool ask(const QString& question) override;
-    void tell(const QString& message) override;
-    void tellFailure(const QString& message) override;
 
     QWidget* m_window;
     Boxes m_boxes;

@@ -5,7 +5,6 @@
 #include "ui/entry_parts/entry_key_route.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
-#include "ui/kit/messages.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -89,21 +88,6 @@ bool FeeBillHost::isShown() const
 void FeeBillHost::close()
 {
     m_window->close();
-}
-
-bool FeeBillHost::ask(const QString& question)
-{
-    return ui::ask(question);
-}
-
-void FeeBillHost::tell(const QString& message)
-{
-    ui::tell(message);
-}
-
-void FeeBillHost::tellFailure(const QString& message)
-{
-    ui::tell(message, {}, Messages::Icon::Critical);
 }
 
 entry::EntryPrinted FeeBillHost::print(qint64 number, Why)

@@ -2,6 +2,7 @@
 
 #include "engine/entry/entry_flow.h"
 #include "engine/entry/fee_bill_entry_store.h"
+#include "ui/entry_parts/sink_questions.h"
 
 #include <QObject>
 
@@ -27,7 +28,7 @@ class DateBox;
 // Esc.
 class FeeBillHost : public QObject,
                     public entry::FeeBillEntryHost,
-                    public entry::Questions,
+                    public SinkQuestions,
                     public entry::EntryPrinter {
     Q_OBJECT
 public:
@@ -86,10 +87,6 @@ private:
     {
         return entry::SavedMessage::GoesOn;
     }
-    // entry::Questions
-    bool ask(const QString& question) override;
-    void tell(const QString& message) override;
-    void tellFailure(const QString& message) override;
     // entry::EntryPrinter
     entry::EntryPrinted print(qint64 number, Why why) override;
     QString notStored() const override;
