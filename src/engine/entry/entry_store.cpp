@@ -5,6 +5,7 @@
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/entry/next_number.h"
 #include "engine/entry/totals.h"
 
 #include <QTime>
@@ -13,13 +14,7 @@ namespace lekha::entry {
 
 NextNumber KindEntryStore::nextNumber()
 {
-    const db::Result<qint64> next = DocumentStore(m_kind, m_books()).nextNumber();
-    if (!next)
-        return {.number = 0,
-                .message =
-                    db::unreadableMessage(QString::fromLatin1(kNumbersUnreadable), next.failure()),
-                .failure = true};
-    return {.number = *next, .message = {}, .failure = false};
+    return nextNumberOf(DocumentStore(m_kind, m_books()).nextNumber());
 }
 
 bool KindEntryStore::exists(qint64 number)
@@ -76,13 +71,7 @@ StoreResult EditEntryStore::remove(qint64, const QString&)
 
 NextNumber OrderEntryStore::nextNumber()
 {
-    const db::Result<qint64> next = OrderStore(m_kind, m_books()).nextNumber();
-    if (!next)
-        return {.number = 0,
-                .message =
-                    db::unreadableMessage(QString::fromLatin1(kNumbersUnreadable), next.failure()),
-                .failure = true};
-    return {.number = *next > 0 ? *next : 1, .message = {}, .failure = false};
+    return nextNumberFromOne(OrderStore(m_kind, m_books()).nextNumber());
 }
 
 bool OrderEntryStore::exists(qint64 number)

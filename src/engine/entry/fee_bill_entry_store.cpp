@@ -1,18 +1,13 @@
 #include "engine/entry/fee_bill_entry_store.h"
 
 #include "engine/entry/entry_lists.h"
+#include "engine/entry/next_number.h"
 
 namespace lekha::entry {
 
 NextNumber FeeBillEntryStore::nextNumber()
 {
-    const db::Result<qint64> next = FeeBillStore(m_books()).nextNumber();
-    if (!next)
-        return {.number = 0,
-                .message =
-                    db::unreadableMessage(QString::fromLatin1(kNumbersUnreadable), next.failure()),
-                .failure = true};
-    return {.number = *next, .message = {}, .failure = false};
+    return nextNumberOf(FeeBillStore(m_books()).nextNumber());
 }
 
 bool FeeBillEntryStore::exists(qint64 number)

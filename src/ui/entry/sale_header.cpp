@@ -89,7 +89,7 @@ void SaleWindow::takeSaleType(const QString& name)
 
 bool SaleWindow::customerKey(QKeyEvent* key)
 {
-    if (isEntryKey(key, entry::EntryKey::Escape) || key->key() == Qt::Key_Down)
+    if (isEntryKey(key, entry::EntryKey::Escape) || isEntryKey(key, entry::EntryKey::Down))
         return false;
     // "Others": the name is typed freely; no list, no account.
     return m_others->isChecked() && typeOthersName(m_customers, key, m_doc.party, m_address[0]);

@@ -3,19 +3,14 @@
 #include "engine/base/session.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/entry/next_number.h"
 #include "engine/entry/order_store.h"
 
 namespace lekha::restaurant {
 
 entry::NextNumber KotEntryStore::nextNumber()
 {
-    const db::Result<qint64> next = entry::OrderStore(kKotKind, m_books()).nextNumber();
-    if (!next)
-        return {.number = 0,
-                .message = db::unreadableMessage(QString::fromLatin1(entry::kNumbersUnreadable),
-                                                 next.failure()),
-                .failure = true};
-    return {.number = *next > 0 ? *next : 1, .message = {}, .failure = false};
+    return entry::nextNumberFromOne(entry::OrderStore(kKotKind, m_books()).nextNumber());
 }
 
 bool KotEntryStore::exists(qint64 number)

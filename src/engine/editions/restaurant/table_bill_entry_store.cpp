@@ -3,6 +3,7 @@
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/entry/next_number.h"
 #include "engine/shell/rights.h"
 
 #include <QTime>
@@ -11,13 +12,7 @@ namespace lekha::restaurant {
 
 entry::NextNumber TableBillEntryStore::nextNumber()
 {
-    const db::Result<qint64> next = entry::DocumentStore(kTableBillKind, m_books()).nextNumber();
-    if (!next)
-        return {.number = 0,
-                .message = db::unreadableMessage(QString::fromLatin1(entry::kNumbersUnreadable),
-                                                 next.failure()),
-                .failure = true};
-    return {.number = *next > 0 ? *next : 1, .message = {}, .failure = false};
+    return entry::nextNumberFromOne(entry::DocumentStore(kTableBillKind, m_books()).nextNumber());
 }
 
 bool TableBillEntryStore::exists(qint64 number)

@@ -159,11 +159,11 @@ TEST_F(FeeBillPlacesTest, TheCellEditorsStandOverTheCellTheyServe)
     ASSERT_NE(w, nullptr);
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    auto* code = w->findChild<QLineEdit*>("TXTCODE");
+    auto* code = w->controls().code;
     code->setFocus();
     QTest::keyClicks(code, "A12");
     QTest::keyClick(code, Qt::Key_Return);
-    auto* grid = w->findChild<ui::Grid*>("MF2");
+    auto* grid = w->controls().grid;
     ASSERT_NE(grid, nullptr);
     grid->setFocus();
     grid->setCurrentCell(3, 1);
@@ -198,7 +198,7 @@ TEST_F(FeeBillPlacesTest, TheCellEditorsStandOverTheCellTheyServe)
     check.rows({{.control = "Text2", .shown = 1}, {.control = "List1", .shown = 1}});
     over("Text2", 3, 1);
     check.under("List1", "Text2", 350, true);
-    if (auto* editor = w->findChild<QLineEdit*>("Text2")) {
+    if (auto* editor = w->controls().editor) {
         QTest::keyClicks(editor, "i");
         QTest::keyClick(editor, Qt::Key_Return);
     }
@@ -223,21 +223,21 @@ TEST_F(FeeBillPlacesTest, TheFeeReceiptDrawsEachLabelAtItsPlaceFromSaveAndReprin
     ui::FeeBillWindow* w = ui::FeeBillWindow::open();
     ASSERT_NE(w, nullptr);
     w->setPrintOutput(&printer);
-    auto enter = [&](const char* name, const char* text) {
-        auto* box = w->findChild<QLineEdit*>(name);
-        ASSERT_NE(box, nullptr) << name;
+    const ui::FeeBillWindow::Controls& c = w->controls();
+    auto enter = [&](QLineEdit* box, const char* text) {
+        ASSERT_NE(box, nullptr);
         box->setFocus();
         box->clear();
         QTest::keyClicks(box, QString::fromLatin1(text));
         QTest::keyClick(box, Qt::Key_Return);
     };
-    enter("TXTCODE", "A12");
-    enter("TXTCHQDD", "123456");
-    enter("TXTPAYMOD", "CASH");
+    enter(c.code, "A12");
+    enter(c.cheque, "123456");
+    enter(c.payModeBox, "CASH");
     messages->answer(true);  // PRINT FEE RECEIPT
-    enter("TXTPAYMENT", "600");
-    enter("txtkot", "1");
-    auto* reprint = w->findChild<QPushButton*>("Command3");
+    enter(c.payment, "600");
+    enter(c.number, "1");
+    auto* reprint = c.reprint;
     ASSERT_NE(reprint, nullptr);
     reprint->click();
     ASSERT_EQ(printer.previewed.size(), 2u);

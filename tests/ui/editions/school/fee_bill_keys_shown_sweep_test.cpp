@@ -49,7 +49,7 @@ protected:
             ui::FeeBillWindow* w = ui::FeeBillWindow::open();
             w->setPrintOutput(&printer);
             if (student) {
-                w->findChild<QLineEdit*>(QStringLiteral("TXTCODE"))->setText("A12");
+                w->controls().code->setText("A12");
                 w->studentEntered();
             }
             return static_cast<QWidget*>(w);
