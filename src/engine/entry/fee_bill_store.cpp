@@ -50,6 +50,12 @@ QString spaceIfEmpty(const QString& text)
     return text.isEmpty() ? kBlank : text;
 }
 
+// A bank or its date stored blank, or by an older build not at all, reads back as one blank.
+QString blankIfNone(const QString& stored)
+{
+    return format::trimBlanks(stored).isEmpty() ? kBlank : stored;
+}
+
 // A course may keep a head without a name: its line is charged all the same, under one blank.
 QString feeNameOf(const FeeLine& line)
 {
@@ -140,12 +146,13 @@ bool insertHeader(const db::Books& books, const FeeBill& bill, const FeeFigures&
     return db::run(
         q,
         QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, TBL_NO, TIME, WT_NAME, gross, discp, "
-                       "discount, FINE, net_amount, noteS, PAY_MODE, payment, dues) VALUES "
-                       "(?, ?, '1', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                       "discount, FINE, net_amount, noteS, PAY_MODE, payment, dues, DBANK, DBKDT) "
+                       "VALUES (?, ?, '1', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
             .arg(table(books, "FEESALE")),
         {bill.number, bill.date, time.toString(QStringLiteral("hh:mm:ss")), spaceIfEmpty(bill.name),
          f.total, f.discountPercent, f.discount, f.fine, f.net, spaceIfEmpty(bill.chequeNo),
-         spaceIfEmpty(bill.payMode), money::rupees(f.payment), money::rupees(f.dues)},
+         spaceIfEmpty(bill.payMode), money::rupees(f.payment), money::rupees(f.dues),
+         spaceIfEmpty(bill.bank), spaceIfEmpty(bill.bankDate)},
         error);
 }
 
@@ -246,7 +253,8 @@ bool FeeBill::sameEntries(const FeeBill& other) const
     return date == other.date && name == other.name && adno == other.adno &&
            course == other.course && lines == other.lines &&
            discountPercent == other.discountPercent && fine == other.fine &&
-           chequeNo == other.chequeNo && payMode == other.payMode && payment == other.payment;
+           chequeNo == other.chequeNo && payMode == other.payMode && payment == other.payment &&
+           bank == other.bank && bankDate == other.bankDate;
 }
 
 FeeBillStore::FeeBillStore(const db::Books& books) : m_books(books)
@@ -402,11 +410,12 @@ db::Result<std::optional<FeeBill>> FeeBillStore::load(qint64 number)
             QString::fromLatin1(kFeeBillUnreadable),
             db::failureOf(QString::fromLatin1(part), r.failure()))};
     };
-    db::Rows header(m_books.db(),
-                    QStringLiteral("SELECT BILL_DT, WT_NAME, discp, FINE, noteS, PAY_MODE, payment "
-                                   "FROM %1 WHERE BILL_NO = ?")
-                        .arg(table(m_books, "FEESALE")),
-                    {number});
+    db::Rows header(
+        m_books.db(),
+        QStringLiteral("SELECT BILL_DT, WT_NAME, discp, FINE, noteS, PAY_MODE, payment, "
+                       "DBANK, DBKDT FROM %1 WHERE BILL_NO = ?")
+            .arg(table(m_books, "FEESALE")),
+        {number});
     if (!header.next())
         return header.ok() ? db::Result<std::optional<FeeBill>>(std::nullopt)
                            : unreadable("The header", header);
@@ -420,6 +429,8 @@ db::Result<std::optional<FeeBill>> FeeBillStore::load(qint64 number)
     bill.chequeNo = header.valueText(4).trimmed();
     bill.payMode = header.valueText(5).trimmed();
     bill.payment = header.valueReal(6);
+    bill.bank = blankIfNone(header.valueText(7));
+    bill.bankDate = blankIfNone(header.valueText(8));
     if (!header.ok())
         return unreadable("The header", header);
     db::Rows q(m_books.db(),

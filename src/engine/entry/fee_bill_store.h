@@ -51,6 +51,10 @@ struct FeeBill {
     QString chequeNo;
     QString payMode;  // the account the payment was received in
     double payment = 0;
+    // The bank of a cheque or draft and its date, as typed; read back a single blank when none
+    // was stored.
+    QString bank;
+    QString bankDate;
 
     FeeFigures figures() const;
     // What a save would store of it is the other's, whatever number either names.

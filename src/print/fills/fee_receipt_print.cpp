@@ -64,7 +64,8 @@ FeeReceipt feeReceiptOf(const entry::FeeBill& bill)
     r.name = bill.name;
     r.payMode = bill.payMode;
     r.chequeNo = bill.chequeNo;
-    r.bank = r.bankDate = QStringLiteral(" ");
+    r.bank = bill.bank;
+    r.bankDate = bill.bankDate;
     r.total = f.total;
     r.net = f.net;
     r.payment = f.payment;

@@ -53,7 +53,7 @@ FeeReceiptPrint fillFeeReceipt(const FeeReceipt& receipt, const NumberWords& wor
 inline constexpr int kFeeReceiptBlankRows = 13;
 
 // A stored fee bill's receipt: each fee line with its months as the quantity and the fee as
-// the rate; a fee bill keeps no address or bank, so those print blank.
+// the rate, its bank and bank date as stored; a fee bill keeps no address, so that prints blank.
 FeeReceipt feeReceiptOf(const entry::FeeBill& bill);
 
 // A stored document's receipt on the same slip (the stock-out entry's receipt-style print, which

@@ -107,6 +107,8 @@ std::vector<WantRow> saveFeeBill(TypedBooks&)
     bill.chequeNo = QStringLiteral("CHQ 11");
     bill.payMode = QStringLiteral("CASH");
     bill.payment = 1000;
+    bill.bank = QStringLiteral("STATE BANK");
+    bill.bankDate = QStringLiteral("14/06/2024");
     const entry::FeeSaveResult r = entry::FeeBillStore(test::workingBooks()).save(bill, kSaleTime);
     EXPECT_TRUE(r.saved) << r.message.toStdString();
     // 1,600 less 10 % is 1,440; with the fine and a tenth, 1,452.7 makes a net of 1,453.
@@ -131,7 +133,9 @@ std::vector<WantRow> saveFeeBill(TypedBooks&)
           {"noteS", T("CHQ 11")},
           {"PAY_MODE", T("CASH")},
           {"payment", N(1000)},
-          {"dues", N(453)}}},
+          {"dues", N(453)},
+          {"DBANK", T("STATE BANK")},
+          {"DBKDT", T("14/06/2024")}}},
         feePosting("FEES", "TUITION FEE", 0, 1000, "Income(Revenue)", " "),
         feePosting("FEES", "ANNUAL FEE", 0, 600, "Income(Revenue)", " "),
         feePosting("FEE", "CASH", 1000, 0, "Cash in Hands", "CHQ 11"),

@@ -11,6 +11,7 @@
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
+#include "support/written.h"
 
 #include <gtest/gtest.h>
 
@@ -360,4 +361,88 @@ TEST(FeeBillStore, DeleteRemovesTheBillAndItsPostingsOnly)
     const auto gone = b.store.load(7);
     ASSERT_TRUE(gone) << gone.error().toStdString();
     EXPECT_FALSE(*gone);
+}
+
+// The bank of a cheque or draft and its date are kept as typed; one left empty is stored as a
+// single blank, and a blank or Null one reads back as a single blank.
+TEST(FeeBillStore, TheBankAndItsDateAreKeptAndABlankOrNoneReadsBackAsOneBlank)
+{
+    FeeBooks b;
+    ASSERT_TRUE(b.file.ok());
+    const struct {
+        const char* bank;
+        const char* date;
+        const char* stored;  // DBANK/DBKDT; nullptr: made Null, as an older build left them
+        const char* read;    // bank/date of the bill read back
+    } cases[] = {{"STATE BANK", "05/06/2024", "STATE BANK/05/06/2024", "STATE BANK/05/06/2024"},
+                 {"", "", " / ", " / "},
+                 {"   ", "", "   / ", " / "},
+                 {"", "", nullptr, " / "}};
+    qint64 number = 7;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(number);
+        FeeBill bill = threeFees(number);
+        bill.bank = QString::fromLatin1(c.bank);
+        bill.bankDate = QString::fromLatin1(c.date);
+        ASSERT_TRUE(b.store.save(bill).saved);
+        const QString table = db::yt("FEESALE");
+        if (c.stored)
+            EXPECT_EQ(b.file
+                          .scalar(QStringLiteral("SELECT DBANK || '/' || DBKDT FROM %1 WHERE "
+                                                 "BILL_NO = ?")
+                                      .arg(table),
+                                  {number})
+                          .toString(),
+                      QString::fromLatin1(c.stored));
+        else
+            b.file.exec(QStringLiteral("UPDATE %1 SET DBANK = NULL, DBKDT = NULL").arg(table));
+        const auto read = b.store.load(number);
+        ASSERT_TRUE(read) << read.error().toStdString();
+        ASSERT_TRUE(*read);
+        EXPECT_EQ((*read)->bank + u'/' + (*read)->bankDate, QString::fromLatin1(c.read));
+        ++number;
+    }
+}
+
+// A file of an older build, whose fee bill headers had no bank: opened by this one, each stored
+// bill reads back whole, its bank and date blank, and a bill saved then keeps its bank.
+TEST(FeeBillStore, AnOlderFilesFeeBillsReadBackWholeWithTheBankBlank)
+{
+    FeeBooks b;
+    ASSERT_TRUE(b.file.ok());
+    ASSERT_TRUE(b.store.save(threeFees(7), QTime(9, 15)).saved);
+    const auto before = b.store.load(7);
+    ASSERT_TRUE(before && *before);
+    for (const char* column : {"DBANK", "DBKDT"})
+        b.file.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+                        .arg(db::yt("FEESALE"), QString::fromLatin1(column)));
+    const QString header =
+        QStringLiteral(
+            "SELECT BILL_NO || '/' || BILL_DT || '/' || TIME || '/' || WT_NAME || '/' || "
+            "gross || '/' || net_amount || '/' || PAY_MODE || '/' || payment || '/' || "
+            "dues FROM %1")
+            .arg(db::yt("FEESALE"));
+    const QString stored = b.file.scalar(header).toString();
+    b.file.exec("UPDATE schema_version SET version = 28");
+    db::close();
+    ASSERT_EQ(test::told(db::open(b.file.path())), QString());
+
+    EXPECT_EQ(b.file.scalar(header).toString(), stored);
+    EXPECT_EQ(b.count("FEESALE", "DBANK = ' ' AND DBKDT = ' '"), 1);
+    EXPECT_EQ(b.count("NFEE", "BILL_NO = 7"), 3);
+    FeeBillStore store(test::workingBooks());
+    const auto after = store.load(7);
+    ASSERT_TRUE(after) << after.error().toStdString();
+    ASSERT_TRUE(*after);
+    EXPECT_EQ((*after)->lines, (*before)->lines);
+    EXPECT_EQ((*after)->figures().net, (*before)->figures().net);
+    EXPECT_EQ((*after)->bank, " ");
+    EXPECT_EQ((*after)->bankDate, " ");
+
+    FeeBill bill = threeFees(8);
+    bill.bank = QStringLiteral("CANARA BANK");
+    bill.bankDate = QStringLiteral("14/06/2024");
+    ASSERT_TRUE(store.save(bill).saved);
+    EXPECT_EQ(b.count("FEESALE", "BILL_NO = 8 AND DBANK = 'CANARA BANK' AND DBKDT = '14/06/2024'"),
+              1);
 }

@@ -273,4 +273,7 @@ TEST(YearCreation, ANewYearKeepsTheSchoolsStudentsAndFeeHeadsAndTakesItsOwnFeeBi
         entry::FeeBillStore(test::workingBooks().inYear(5)).nextNumber();
     ASSERT_TRUE(next) << next.error().toStdString();
     EXPECT_EQ(*next, 1) << "the new year's fee bill window opens on its first bill";
+    // Its fee bills keep the bank of their cheque and its date as the year's they follow do.
+    EXPECT_EQ(columnsOf(db::yt("FEESALE", 5)), columnsOf(db::yt("FEESALE", 4)));
+    EXPECT_EQ(columnsOf(db::yt("FEESALE", 5)).mid(14), (QStringList{"DBANK", "DBKDT"}));
 }

@@ -102,7 +102,8 @@ CREATE TABLE "{Y}NFEE" (
 CREATE INDEX "{Y}NFEE_bill" ON "{Y}NFEE" (BILL_NO);
 CREATE INDEX "{Y}NFEE_date" ON "{Y}NFEE" (BlDATE);
 
--- School fee bill header, one row per fee bill; FINE stands where other headers keep the tax.
+-- School fee bill header, one row per fee bill; FINE stands where other headers keep the tax;
+-- DBANK and DBKDT the bank of a cheque or draft and its date.
 CREATE TABLE "{Y}FEESALE" (
     BILL_NO INTEGER,
     BILL_DT TEXT,
@@ -117,6 +118,8 @@ CREATE TABLE "{Y}FEESALE" (
     noteS TEXT COLLATE NOCASE,
     PAY_MODE TEXT COLLATE NOCASE,
     payment REAL,
-    dues REAL
+    dues REAL,
+    DBANK TEXT COLLATE NOCASE,
+    DBKDT TEXT COLLATE NOCASE
 );
 CREATE INDEX "{Y}FEESALE_bill" ON "{Y}FEESALE" (BILL_NO);
