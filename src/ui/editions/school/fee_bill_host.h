@@ -37,7 +37,7 @@ public:
         DateBox& date;       // txtdt
         QLineEdit& student;  // TXTCODE: where the date box leads
         // The payment boxes under the grid whose Esc the flow takes: cheque, payment mode,
-        // payment, dues.
+        // payment, dues, bank and bank date.
         std::vector<QLineEdit*> footer;
     };
     struct WindowSide {

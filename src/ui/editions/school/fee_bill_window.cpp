@@ -53,7 +53,8 @@ namespace {
 constexpr int kGridRows = 105;             // the heading row and 104 lines
 const QColor kEnterColour(255, 100, 100);  // the cell the cursor stands on
 const QColor kLeaveColour(255, 255, 200);  // a cell it left
-const QColor kFirstColour(255, 224, 192);  // the footer boxes until their first focus
+// The footer boxes until their first focus; the bank and its date keep it.
+const QColor kFirstColour(255, 224, 192);
 
 inline constexpr char kCaption[] = "FEE ENTRY";
 inline constexpr char kNoFeeHeads[] = "NO FEE DETAILS FOR THE COURSE ";
@@ -137,6 +138,9 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
     m_c.dues = labelled(foot, 1, 6, new QLineEdit(this), "TXTDUES", "");
     // The payment and the dues stand bare, captioned once beneath them.
     foot->addWidget(new QLabel(QStringLiteral("DUES AMOUNT"), this), 2, 4, 1, 4, Qt::AlignHCenter);
+    // Under the cheque, after the dues in the tab order.
+    m_c.bank = labelled(foot, 2, 0, new QLineEdit(this), "TXTBANK", "BANK");
+    m_c.bankDate = labelled(foot, 2, 2, new QLineEdit(this), "TXTBKDT", "DATE");
     m_c.net->setReadOnly(true);
     m_c.dues->setReadOnly(true);
     layout->addLayout(foot);
@@ -186,7 +190,8 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
     chain->add(m_c.save);
     FocusPaint::install({m_c.number, m_c.date, m_c.code, m_c.discount, m_c.fine, m_c.cheque,
                          m_c.payModeBox, m_c.payment});
-    for (QLineEdit* box : {m_c.cheque, m_c.discount, m_c.dues})
+    // The bank and its date take no focus colours: theirs never changes.
+    for (QLineEdit* box : {m_c.cheque, m_c.discount, m_c.dues, m_c.bank, m_c.bankDate})
         FocusPaint::paint(box, kFirstColour);
 
     for (QLineEdit* box : {m_c.discount, m_c.fine, m_c.payment})
@@ -197,7 +202,7 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
         {.number = *m_c.number,
          .date = *m_c.date,
          .student = *m_c.code,
-         .footer = {m_c.cheque, m_c.payModeBox, m_c.payment, m_c.dues}},
+         .footer = {m_c.cheque, m_c.payModeBox, m_c.payment, m_c.dues, m_c.bank, m_c.bankDate}},
         m_doc,
         {.takeScreen = [this] { takeScreen(); },
          .showDocument = [this](bool stored) { showDocument(stored); },
@@ -256,8 +261,8 @@ void FeeBillWindow::clearForNext(std::span<const entry::EntryField> keeps)
     m_adno.clear();
     if (std::find(keeps.begin(), keeps.end(), entry::EntryField::Date) == keeps.end())
         m_c.date->setDateText(years::shortDateText(QDate::currentDate()));
-    for (QLineEdit* box :
-         {m_c.code, m_c.name, m_c.course, m_c.discount, m_c.fine, m_c.cheque, m_c.payment})
+    for (QLineEdit* box : {m_c.code, m_c.name, m_c.course, m_c.discount, m_c.fine, m_c.cheque,
+                           m_c.payment, m_c.bank, m_c.bankDate})
         box->clear();
     m_c.payMode->setText(QString());
     shell::pickListOpen() = false;
@@ -298,6 +303,8 @@ void FeeBillWindow::showDocument(bool)
     m_c.cheque->setText(stored.chequeNo);
     m_c.payMode->setText(stored.payMode);
     m_c.payment->setText(stored.payment > 0 ? figure(stored.payment) : QString());
+    m_c.bank->setText(stored.bank);
+    m_c.bankDate->setText(stored.bankDate);
     // The fees offered follow the student's admission type; a student that cannot be read is
     // told, and no fee is offered by a type that may not be the student's.
     const auto student = school::loadStudent(currentBooks(), stored.adno);
@@ -404,6 +411,8 @@ entry::FeeBill FeeBillWindow::bill() const
     b.chequeNo = m_c.cheque->text();
     b.payMode = format::trimBlanks(m_c.payMode->text());
     b.payment = shell::typedFigure(m_c.payment->text());
+    b.bank = m_c.bank->text();
+    b.bankDate = m_c.bankDate->text();
     return b;
 }
 

@@ -53,6 +53,8 @@ public:
         PickBox* payMode = nullptr;       // its pick of the cash and bank accounts
         QLineEdit* payment = nullptr;     // TXTPAYMENT
         QLineEdit* dues = nullptr;        // TXTDUES
+        QLineEdit* bank = nullptr;        // TXTBANK
+        QLineEdit* bankDate = nullptr;    // TXTBKDT
         QLineEdit* editor = nullptr;      // Text2, over the current cell
         QListWidget* fees = nullptr;      // List1, the fee heads under the fee name cell
         DateBox* fromBox = nullptr;       // txtdt1, over the from cell

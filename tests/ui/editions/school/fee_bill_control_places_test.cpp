@@ -31,8 +31,6 @@ namespace {
 constexpr KnownDifference kFeeBillKnown[] = {
     {"fee bill", "window", "caption",
      "b: school fee bills have a window of their own, titled for the fee bill"},
-    {"fee bill", "TXTBANK", "exists", "a: no bank box; the receipt's bank prints empty"},
-    {"fee bill", "TXTBKDT", "exists", "a: no bank date box; the receipt's bank date prints empty"},
     {"fee bill", "TXTDISP", "shown",
      "b: the fee bill's own window shows the discount its total reads"},
     {"fee bill", "TXTTXP", "shown", "b: the fee bill's own window shows the fine its total reads"},

@@ -66,9 +66,10 @@ protected:
 // is hidden only by its Enter, which, for a head charged once a year, ends the line in the name
 // column (nothing shown), and for a monthly head opens the editor over the months cell; Esc in
 // it does nothing. The months editor's Enter ends the line. Esc in the grid, the editor, the
-// cheque, payment mode, payment and dues boxes closes the window without a question; in the
-// discount and fine boxes it does nothing. The payment-mode list is shown by typing, by Enter
-// in the empty box and by Down; hidden by a take, and by losing the focus itself.
+// cheque, payment mode, payment, dues, bank and bank date boxes closes the window without a
+// question; in the discount and fine boxes it does nothing. The payment-mode list is shown by
+// typing, by Enter in the empty box and by Down; hidden by a take, and by losing the focus
+// itself.
 const WalkedWindow kFeeBill = {
     "fee bill",
     {"List1", "Text2", "txtdt1", "tlist"},
@@ -86,6 +87,8 @@ const WalkedWindow kFeeBill = {
         {"TXTPAYMOD", "c>", {"", "", "", "", "tlist", "tlist", "tlist"}},
         {"TXTPAYMENT", nullptr, {"", "", "", "", "", "", "(closed)"}},
         {"TXTDUES", nullptr, {"", "", "", "", "", "", "(closed)"}},
+        {"TXTBANK", nullptr, {"", "", "", "", "", "", "(closed)"}},
+        {"TXTBKDT", nullptr, {"", "", "", "", "", "", "(closed)"}},
     }),
 };
 
