@@ -79,7 +79,7 @@ DateRangeDialog::DateRangeDialog(QWidget* parent)
         dialogs::defaultReportPeriod(currentBooks(), settings(), QDate::currentDate()));
     connect(m_ok, &QPushButton::clicked, this, &DateRangeDialog::openReport);
     m_start->setFocus();
-    sizeFrame(this, pxSize(4560, 3030));
+    sizeInside(this, pxSize(4560, 3030));
     onActivation(this, [this] { moveFrame(this, {px(600), px(600)}); });
 }
 

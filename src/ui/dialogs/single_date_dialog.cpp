@@ -62,7 +62,7 @@ SingleDateDialog::SingleDateDialog(QWidget* parent)
     openDialog = this;
     connect(m_ok, &QPushButton::clicked, this, &SingleDateDialog::openDayBook);
     m_ok->setFocus();  // the dialog opens on OK
-    sizeFrame(this, pxSize(4560, 3030));
+    sizeInside(this, pxSize(4560, 3030));
     onActivation(this, [this] { moveFrame(this, {px(1), px(1)}); });
 }
 

@@ -131,6 +131,11 @@ void sizeFrame(QWidget* window, const QSize& size)
     place(window, std::nullopt, size);
 }
 
+void sizeInside(QWidget* window, const QSize& inside)
+{
+    window->resize(inside);  // Qt sizes a top-level window's inside
+}
+
 void placeInFrame(QWidget* window)
 {
     if (PlaceOnFirstActivation* pending = PlaceOnFirstActivation::pendingOf(window))

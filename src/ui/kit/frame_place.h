@@ -27,6 +27,9 @@ void placeFrame(QWidget* window, const QRect& frame);
 // Only the frame's left and top, or only its width and height (pixels).
 void moveFrame(QWidget* window, const QPoint& topLeft);
 void sizeFrame(QWidget* window, const QSize& size);
+// The top-level `window` whose design gives the area inside its frame (pixels): the inside takes
+// that size and the frame stands around it, so no title bar cuts into its controls.
+void sizeInside(QWidget* window, const QSize& inside);
 
 // A window just put into the main frame: the place it was given before it showed goes at once
 // to the sub-window that holds it, its frame there. Waiting for its first activation, which

@@ -123,8 +123,7 @@ TEST(FramePlace, EachWindowStandsByItsFrameWhereItsPlaceSays)
         {"FRMFYSL", 100, 600, 8500, 6000},      {"FRMBLTR", 100, 600, 8500, 9000},
         {"FRMFNCDT", 600, 600, 6000, 5000},     {"FRMSTUPDT", -1, -1, 5000, 2000},
         {"FRMREMI_E", 1, 1, 19500, 6000},       {"FRMRESULT", 100, 600, 15100, 10400},
-        {"FRMLIST", 100, 600, 4000, 4000},      {"FRMDT", 600, 600, 4560, 3030},
-        {"FRMDTS", 1, 1, 4560, 3030},           {"FRMAC_SEARC", 100, 100, 9000, 8000},
+        {"FRMLIST", 100, 600, 4000, 4000},      {"FRMAC_SEARC", 100, 100, 9000, 8000},
         {"FRME", 100, 1600, 15000, 10500},      {"FRMITMRP_S", 100, 600, 18000, 9000},
         {"FRMCNBT", -1, -1, 5000, 2000},        {"FRMRPD", -1, -1, 6000, 4000},
         {"FRMST_RP", -1, -1, 9000, 6000},       {"FRMRPL", 100, 600, 8500, 6000},
@@ -153,6 +152,32 @@ TEST(FramePlace, EachWindowStandsByItsFrameWhereItsPlaceSays)
         if (c.top >= 0) {
             EXPECT_EQ(frame.top(), px(c.top));
         }
+        Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The date dialogs' design gives the area inside the frame: the inside takes that size, the
+// frame stands around it at the dialog's left and top.
+TEST(FramePlace, TheDateDialogsSizeTheAreaInsideTheirFrame)
+{
+    const struct {
+        const char* window;
+        int left, top;
+    } cases[] = {{"FRMDT", 600, 600}, {"FRMDTS", 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        test::TestDataFile file;
+        ScriptedMessagesScope messages;
+        ASSERT_TRUE(WindowOpeners::open(QString::fromLatin1(c.window)));
+        QWidget* w = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->objectName() == QLatin1String(c.window))
+                w = top;
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(activate(*w));
+        EXPECT_EQ(w->size(), pxSize(4560, 3030));
+        EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(px(c.left), px(c.top)));
         Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

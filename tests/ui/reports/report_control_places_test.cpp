@@ -24,14 +24,7 @@ namespace {
 // The differences found and left for a mend (window, control, aspect, kind): "a" a user meets
 // it; "unseen" it differs where nothing shows; "b" the design says two things and the program
 // follows the one that holds; "c" not driven. A mend takes its row off.
-constexpr KnownDifference kKnown[] = {
-    {"date range", "window", "inner width",
-     "unseen: the frame is given the inside's size, so the inside is the frame's margins "
-     "smaller; every control still lies inside"},
-    {"date range", "window", "inner height", "unseen: as its width, less the title bar"},
-    {"single date", "window", "inner width", "unseen: as the date range dialog"},
-    {"single date", "window", "inner height", "unseen: as the date range dialog"},
-};
+constexpr std::span<const KnownDifference> kKnown{};
 
 constexpr int kBlue = rgb(128, 128, 255);
 constexpr int kDarkGreen = rgb(0, 64, 0);
