@@ -62,13 +62,20 @@ public:
             if (col >= run->from && col <= run->to)
                 return run->colour;
         }
-        return col == 0 ? m_numbers : QColor();
+        return col == 0 ? m_numbers : m_body;
     }
 
     void setNumbersColour(const QColor& colour)
     {
         m_numbers = colour;
         emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::BackgroundRole});
+    }
+
+    void setBodyColour(const QColor& colour)
+    {
+        m_body = colour;
+        emit dataChanged(index(0, 1), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::BackgroundRole});
     }
 
     void setColour(int row, int col, const QColor& colour)
@@ -178,6 +185,7 @@ private:
     std::vector<Run> m_runs;
     QHash<qint64, QColor> m_textColours;
     QColor m_numbers = GridCursor::fixedColour();
+    QColor m_body;      // none: the view's own
     QColor m_bodyText;  // none: the palette's
 };
 
@@ -365,6 +373,11 @@ void ReportGrid::setFixedColours(const QColor& heading, const QColor& numbers)
     m_heading = heading;
     m_model->setNumbersColour(numbers);
     restyle();
+}
+
+void ReportGrid::setBodyColour(const QColor& colour)
+{
+    m_model->setBodyColour(colour);
 }
 
 void ReportGrid::setBodyTextColour(const QColor& colour)

@@ -42,6 +42,8 @@ public:
     void setFixedColours(const QColor& heading, const QColor& numbers);
     void setLineColour(const QColor& colour);
     void setBodyTextColour(const QColor& colour);  // every cell's text but those set apart
+    // Every body cell's colour until one is given its own; none: the view's base.
+    void setBodyColour(const QColor& colour);
 
     QColor cellColour(int row, int col) const override;
     void setCellColour(int row, int col, const QColor& colour) override;

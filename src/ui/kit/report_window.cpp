@@ -37,14 +37,6 @@ QRect px(const QRect& twips)
     return pxRect(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
-// Every report's grid: the window's font, bold at 9.75 points.
-QFont gridFont(QFont font)
-{
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    return font;
-}
-
 }  // namespace
 
 QRect screenPlace(int width)
@@ -69,7 +61,7 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
     : QWidget(parent),
       m_spec(std::move(reportSpec)),
       m_grid(new ReportGrid(m_spec.columnsFromHeadings ? 0 : int(m_spec.columns.size()), this,
-                            gridFont(font())))
+                            withLook(font(), m_spec.gridFont)))
 {
     setObjectName(m_spec.name);
     setWindowTitle(m_spec.caption);
@@ -77,10 +69,7 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
         auto* label = new QLabel(this);
         label->setObjectName(l.name);
         label->setGeometry(px(l.place));
-        QFont font = label->font();
-        font.setPointSizeF(l.points);
-        font.setBold(l.bold);
-        label->setFont(font);
+        label->setFont(withLook(label->font(), {l.points, l.bold}));
         label->setAlignment(l.align | Qt::AlignVCenter);
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, l.colour);
@@ -96,6 +85,7 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
         m_grid->setFixedColours(kHeadingColour, GridCursor::fixedColour());
     m_grid->setLineColour(m_spec.lineColour);
     m_grid->setBodyTextColour(m_spec.textColour);
+    m_grid->setBodyColour(m_spec.cellColour);
     if (m_spec.background.isValid())
         paintWindowColour(this, m_spec.background);
     m_grid->setCellColours(m_spec.enterColour, m_spec.leaveColour);
@@ -134,6 +124,8 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
         button->setObjectName(b.name);
         m_buttons.insert(b.name, button);
         button->setGeometry(px(b.place));
+        if (b.font)
+            button->setFont(withLook(button->font(), *b.font));
         QPalette p = button->palette();
         p.setColor(QPalette::Button,
                    m_spec.buttonColour.isValid() ? m_spec.buttonColour : kButtonFace);

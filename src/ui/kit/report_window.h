@@ -2,6 +2,7 @@
 
 #include "engine/books/statement_rows.h"
 #include "ui/kit/document_openers.h"
+#include "ui/kit/font_look.h"
 #include "ui/kit/report_grid.h"
 
 #include <QColor>
@@ -13,6 +14,7 @@
 
 #include <any>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -59,6 +61,7 @@ struct ReportSpec {
         QRect place;  // twips
         // None: what the button does is not built yet; it shows disabled and says so (kNotBuilt).
         std::function<void(ReportWindow&)> click;
+        std::optional<FontLook> font = {};  // none: the window's own
     };
 
     QString name;     // objectName, e.g. "FRMOLED"
@@ -87,6 +90,9 @@ struct ReportSpec {
     QColor fixedColour;
     QColor textColour;
     QColor lineColour;
+    QColor cellColour;  // the body cells' before the cursor marks one; none: the grid's base
+    // The grid's font as the report's design gives it; every report states it.
+    FontLook gridFont;
     QColor buttonColour;  // the buttons' face; none: orange
     // A button turns RGB(255,100,100) while it has the focus and white once it loses it, where
     // the report says so; else it keeps its face.

@@ -108,6 +108,7 @@ ReportSpec statementSpec(const char* name, const char* caption, const QRect& pla
     shown->headings = {left, right};
     ReportSpec reportSpec;
     reportSpec.name = QString::fromLatin1(name);
+    reportSpec.gridFont = {9.75, true};
     reportSpec.caption = QString::fromLatin1(caption);
     reportSpec.place = place;
     reportSpec.gridPlace = gridPlace;

@@ -179,6 +179,7 @@ ReportSpec ledgerFrame(const LedgerLook& look, bool party)
 {
     ReportSpec reportSpec;
     reportSpec.name = QString::fromLatin1(look.name);
+    reportSpec.gridFont = {9.75, true};
     reportSpec.caption = QStringLiteral("LEDGER");
     reportSpec.place = look.place;
     reportSpec.gridPlace = {240, party ? 2160 : 1560, 17535, 5295};
@@ -297,6 +298,7 @@ void openBankBook()
     auto shown = std::make_shared<Shown>();
     ReportSpec reportSpec;
     reportSpec.name = QStringLiteral("FRMBK");
+    reportSpec.gridFont = {9.75, true};
     reportSpec.caption = QStringLiteral("LEDGER");
     reportSpec.place = {100, 600, 19000, 10000};
     reportSpec.gridPlace = {240, 1560, 17535, 5295};
@@ -360,6 +362,7 @@ void openLedgerWithItems(const QString& account, const QString& fromText, const 
     auto shown = std::make_shared<Shown>();
     ReportSpec reportSpec;
     reportSpec.name = QStringLiteral("FRMLEDGER");
+    reportSpec.gridFont = {9.75, true};
     reportSpec.caption = QStringLiteral("LEDGER WITH  ITEM");
     reportSpec.place = {100, 600, 15000, 10000};
     reportSpec.gridPlace = {240, 1560, 14400, 5295};

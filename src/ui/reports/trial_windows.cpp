@@ -149,6 +149,7 @@ ReportSpec listSpec(const char* name, const char* caption, const QRect& place,
     auto shown = std::make_shared<Shown>();
     ReportSpec reportSpec;
     reportSpec.name = QString::fromLatin1(name);
+    reportSpec.gridFont = {9.75, true};
     reportSpec.caption = QString::fromLatin1(caption);
     reportSpec.place = place;
     reportSpec.gridPlace = gridPlace;

@@ -52,6 +52,7 @@ ReportSpec listReport(const char* name, const char* caption,
 {
     ReportSpec reportSpec;
     reportSpec.name = QString::fromLatin1(name);
+    reportSpec.gridFont = {9.75, true};
     reportSpec.caption = QString::fromLatin1(caption);
     reportSpec.place = {200, 100, 20500, 11000};
     reportSpec.gridName = QStringLiteral("MF3");

@@ -40,6 +40,7 @@ ReportWindow* openFeeRegister()
 {
     ReportSpec s;
     s.name = QStringLiteral("RMSLR4");
+    s.gridFont = {9.75, true};
     s.caption = QStringLiteral("SALE REGISTER");
     s.place = screenPlace();
     s.gridPlace = {120, 1560, 18735, 5295};

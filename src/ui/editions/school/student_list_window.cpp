@@ -63,6 +63,7 @@ ReportWindow* openStudentList()
 {
     ReportSpec s;
     s.name = QStringLiteral("FRMACLIST");
+    s.gridFont = {9.75, false};
     s.caption = QStringLiteral("REPORT");
     s.place = {100, 600, 19000, 10000};
     s.gridPlace = {0, 1680, 15495, 6975};
@@ -72,6 +73,7 @@ ReportWindow* openStudentList()
     // The list stands on the system's tooltip colour, its heading row and number column green.
     s.background = QApplication::palette().color(QPalette::ToolTipBase);
     s.fixedColour = QColor(0, 255, 0);
+    s.cellColour = QColor(255, 255, 192);
     s.enterColour = QColor(255, 100, 100);
     s.leaveColour = kStudentCellLeft;
     s.letterSearch = true;
@@ -91,9 +93,7 @@ ReportWindow* openStudentList()
                 }}};
     s.setup = [](ReportWindow& w) {
         QLineEdit* box = w.box(QStringLiteral("TXTSUB"));
-        QFont bold = box->font();
-        bold.setBold(true);
-        box->setFont(bold);
+        box->setFont(withLook(box->font(), {9.75, true}));
     };
     s.enter = [](ReportWindow& w) { StudentWindow::open(w.grid()->text(w.grid()->row(), 2)); };
     return ReportWindow::open(std::move(s));

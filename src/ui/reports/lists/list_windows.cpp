@@ -157,6 +157,7 @@ void openTransactionList(std::optional<dialogs::ReportCaller> caller)
                               : registers::ReportType::PartyWiseSale;
     ReportSpec s;
     s.name = QStringLiteral("FRMSLLIST");
+    s.gridFont = {9.75, true};
     s.caption = QStringLiteral("REPORT");
     s.place = {100, 600, 20500, 10000};
     s.gridPlace = {120, 1200, 19500, 6975};
@@ -235,6 +236,7 @@ void openVoucherList(std::optional<dialogs::ReportCaller> caller)
     auto separators = std::make_shared<std::vector<int>>();
     ReportSpec s;
     s.name = QStringLiteral("FRMSLLIST_PT_IT");
+    s.gridFont = {9.75, true};
     s.caption = QStringLiteral("REPORT");
     s.place = {100, 600, 19000, 10000};
     s.gridPlace = {360, 1440, 15615, 6975};
@@ -359,6 +361,7 @@ void openAccountVoucherList(std::optional<dialogs::ReportCaller> caller)
     }
     ReportSpec s;
     s.name = QStringLiteral("FRMPAYLIST");
+    s.gridFont = {9.75, true};
     s.caption = QStringLiteral("REPORT");
     s.place = {100, 600, 15000, 10000};
     s.gridPlace = {240, 1200, 13935, 6975};
@@ -426,6 +429,7 @@ void openSettlementList(const QString& name, std::optional<dialogs::ReportCaller
         state->list = registers::settlementListKindOf(dialogs::ReportCaller::ReceiptList);
     ReportSpec s;
     s.name = name;
+    s.gridFont = {9.75, true};
     s.caption = QStringLiteral("Form2");
     s.place = {100, 600, 20500, 10000};
     s.gridPlace = {360, 1560, 19500, 6975};
@@ -544,6 +548,7 @@ void openOrderList(const QString& name)
     const bool claims = state->list->claims;
     ReportSpec s;
     s.name = name;
+    s.gridFont = {9.75, true};
     s.caption = QString::fromLatin1(state->list->caption);
     s.place = {100, 600, 20500, 10000};
     s.gridPlace = claims ? QRect(240, 1200, 19500, 6975) : QRect(0, 1320, 19500, 6975);

@@ -76,6 +76,7 @@ void openItemSummary()
     state->params = openRegisterParams();
     ReportSpec s;
     s.name = QStringLiteral("FRMIT_SALE_SU");
+    s.gridFont = {9.75, true};
     s.caption = QStringLiteral("STOCK STATEMENTS");
     s.place = {100, 600, 18000, 10000};
     s.gridRows = 1000;  // 999 numbered rows
@@ -132,6 +133,7 @@ void openPartyItemSale()
     auto product = std::make_shared<std::optional<QString>>();
     ReportSpec s;
     s.name = QStringLiteral("FRMPTIT");
+    s.gridFont = {9.75, true};
     s.caption = QStringLiteral("PARTY WISE PRODUCT WISE SALE");
     s.place = {100, 600, 20500, 10000};
     s.gridRows = 5000;  // 4999 numbered rows
@@ -230,6 +232,7 @@ void openItemProfit(const QString& windowName)
     auto state = std::make_shared<State>();
     ReportSpec s;
     s.name = windowName;
+    s.gridFont = {9.75, true};
     s.caption = QStringLiteral("ITEM WISE PROFIT REPORT");
     s.place = {100, 600, 20000, 10000};
     s.gridRows = 1000;  // 999 numbered rows

@@ -112,6 +112,7 @@ void openPaymentDetails()
     const DetailsMode mode = detailsMode(openRegisterParams());
     ReportSpec reportSpec;
     reportSpec.name = QStringLiteral("FRMPAY_SALE");
+    reportSpec.gridFont = {9.75, true};
     reportSpec.caption = QStringLiteral("BILL WISE PAYMENT DETAILS");
     reportSpec.place = {100, 600, 20500, 10000};
     reportSpec.gridPlace = {480, 1200, 19500, 6975};
@@ -145,6 +146,7 @@ void openBillOutstanding()
 {
     ReportSpec reportSpec;
     reportSpec.name = QStringLiteral("FRMBL_OS");
+    reportSpec.gridFont = {9.75, true};
     reportSpec.caption = QStringLiteral("BILL WISE OUTSTANDING");
     reportSpec.place = {100, 600, 19000, 10000};
     reportSpec.gridPlace = {240, 600, 15000, 7800};

@@ -46,6 +46,7 @@ ReportSpec registerFrame(const char* name, const char* caption)
 {
     ReportSpec s;
     s.name = QString::fromLatin1(name);
+    s.gridFont = {9.75, true};
     s.caption = QString::fromLatin1(caption);
     s.place = screenPlace();
     s.gridPlace = {120, 1560, 18735, 5295};

@@ -66,6 +66,7 @@ ReportSpec statementFrame(const char* name, const char* caption, int width)
 {
     ReportSpec reportSpec;
     reportSpec.name = QString::fromLatin1(name);
+    reportSpec.gridFont = {9.75, true};
     reportSpec.caption = QString::fromLatin1(caption);
     reportSpec.place = {100, 600, width, 10000};
     reportSpec.gridPlace = {240, 1080, width - 1000, 6615};
@@ -402,6 +403,7 @@ ReportSpec serialFrame(const char* name, const char* caption)
 {
     ReportSpec reportSpec;
     reportSpec.name = QString::fromLatin1(name);
+    reportSpec.gridFont = {9.75, true};
     reportSpec.caption = QString::fromLatin1(caption);
     reportSpec.place = {1, 1, 20000, 11000};
     reportSpec.gridPlace = {120, 780, 19500, 8340};  // under the frame's caption

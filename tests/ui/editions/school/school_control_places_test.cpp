@@ -16,6 +16,7 @@
 #include "ui/editions/school/student_window.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/report_grid.h"
 #include "ui/kit/report_window.h"
 
 #include <QApplication>
@@ -261,19 +262,20 @@ TEST_F(SchoolPlacesTest, TheResultWindowStandsAsDesigned)
                    {14, 500}, {15, 1000}, {16, 500}, {17, 1300}, {18, 800}, {19, 500}},
                   in({240, 3240, 14175, 3975}, fl, ft),
                   rgb(0, 255, 0)}});
-    if (auto* grid = qobject_cast<Grid*>(check.control("MF2"))) {
-        font(check, "MF2", grid, 9.75, false);
+    {
+        Grid& grid = w.controls().grid;
+        font(check, "MF2", &grid, 9.75, false);
         // The one cell the load's walk leaves tinted, and a cell in the design colour.
         const std::pair<std::pair<int, int>, int> cells[] = {{{1, 1}, rgb(255, 255, 200)},
                                                              {{2, 3}, rgb(255, 255, 192)}};
         for (const auto& [at, colour] : cells) {
-            const QColor c = grid->cellColour(at.first, at.second);
+            const QColor c = grid.cellColour(at.first, at.second);
             check.compare("MF2", QStringLiteral("cell %1,%2 colour").arg(at.first).arg(at.second),
                           sameColour(c, colour), rgbText(colour), rgbText(c));
         }
-        check.compare("MF2", QStringLiteral("END row"), grid->text(3, 0) == "END",
+        check.compare("MF2", QStringLiteral("END row"), grid.text(3, 0) == "END",
                       QStringLiteral("\"END\" in row 3"),
-                      QStringLiteral("\"%1\"").arg(grid->text(3, 0)));
+                      QStringLiteral("\"%1\"").arg(grid.text(3, 0)));
     }
     check.noOverlaps();
 }
@@ -446,8 +448,8 @@ TEST_F(SchoolPlacesTest, TheStudentListStandsAsDesigned)
          .caption = "LIST OF STUDENT"},
         {.control = "TXTSUB", .place = {10920, 240, 2295, 495}, .shown = 1, .caption = ""},
     });
-    font(check, "LBLHD1", check.control("LBLHD1"), kAny, false);
-    font(check, "TXTSUB", check.control("TXTSUB"), kAny, true);
+    font(check, "LBLHD1", check.control("LBLHD1"), 9.75, false);
+    font(check, "TXTSUB", check.control("TXTSUB"), 9.75, true);
     if (auto* l = qobject_cast<QLabel*>(check.control("LBLHD1")))
         check.compare("LBLHD1", QStringLiteral("centred"), bool(l->alignment() & Qt::AlignHCenter),
                       QStringLiteral("centred"),
@@ -461,11 +463,16 @@ TEST_F(SchoolPlacesTest, TheStudentListStandsAsDesigned)
           {0, 1680, 15495, 6975},
           rgb(0, 255, 0),
           1999}});
-    if (auto* grid = qobject_cast<Grid*>(check.control("MF2"))) {
-        const QColor c = grid->cellColour(2, 2);
-        check.compare("MF2", QStringLiteral("cell colour"), sameColour(c, rgb(255, 255, 192)),
-                      rgbText(rgb(255, 255, 192)), rgbText(c));
-        font(check, "MF2", grid, kAny, false);
+    {
+        // An empty list: every cell in the design's colour, the last row's too.
+        ui::ReportGrid& grid = w->controls().grid;
+        for (const auto& [row, col] : {std::pair{2, 2}, std::pair{1999, 7}}) {
+            const QColor c = grid.cellColour(row, col);
+            check.compare("MF2", QStringLiteral("cell %1,%2 colour").arg(row).arg(col),
+                          sameColour(c, rgb(255, 255, 192)), rgbText(rgb(255, 255, 192)),
+                          rgbText(c));
+        }
+        font(check, "MF2", &grid, 9.75, false);
     }
     check.noOverlaps();
 }
