@@ -283,7 +283,8 @@ void openPartyLedger()
          [](ReportWindow& w) {
              w.close();
              backToTheBill();
-         }},
+         },
+         FontLook{8.25, true}},
         statementExport(shown),
     };
     reportSpec.afterFill = [](ReportWindow& w) {
