@@ -125,6 +125,10 @@ QLineEdit* addBox(ReportWindow& w, const QStringList& names, Resolve resolve,
     pick->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     pick->setDownHighlightsSecond(down == DownTakes::Second);
     pick->setMissHighlightsFirst(miss == MissHighlights::First);
+    if (look.font) {
+        box->setFont(withLook(box->font(), *look.font));
+        pick->list()->setFont(withLook(pick->list()->font(), *look.font));
+    }
     if (look.listColour.isValid()) {
         QPalette p = pick->list()->palette();
         p.setColor(QPalette::Base, look.listColour);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ui/kit/font_look.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 
@@ -32,12 +35,14 @@ enum class NewAccount { StaysInMaster, HandedToBox };
 // Where the box stands over its report and the colour of its list, from the report's layout:
 // the list stands 480 twips below the box's top, white unless the report names a colour, eight
 // rows high unless the report gives its height. A list of no names says `emptyText` instead of
-// opening, where the report gives one.
+// opening, where the report gives one. The box and its list write in the font the report gives
+// them, else in the window's.
 struct NameBoxLook {
     int topTwips = 480;
-    QColor listColour;
-    QString emptyText;
+    QColor listColour = {};
+    QString emptyText = {};
     int listHeightTwips = 0;
+    std::optional<FontLook> font = {};
 };
 
 // The party box over a report (TXTNAME with its pick list wlist): names of every account,

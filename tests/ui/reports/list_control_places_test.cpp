@@ -91,6 +91,8 @@ TEST_F(ListPlaces, TheSaleListStandsAsDesigned)
                   kAny,
                   4999}});
     sameAsTyped(check, "MF2", w->grid());
+    for (const char* name : {"TXTNAME", "wlist"})
+        check.font(name, 9.75, true);
     check.noOverlaps();
 
     // A letter typed in the party box shows its pick list where the load put it.

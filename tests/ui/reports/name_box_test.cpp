@@ -142,3 +142,25 @@ TEST(NameBoxes, EachListWindowsBoxCutsLeadingBlankTextByItsTrimmedLength)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// The order and warranty lists write in 9.75 point bold, their party box and its list too.
+TEST(NameBoxes, TheOrderListsBoxAndListWriteInBold)
+{
+    ReportYear year;
+    for (const char* window : {"FRMODLIST", "FRMWRLIST"}) {
+        SCOPED_TRACE(window);
+        ASSERT_TRUE(ui::WindowOpeners::open(QString::fromLatin1(window)));
+        ui::ReportWindow* w = report(window);
+        ASSERT_NE(w, nullptr);
+        const ui::ReportWindow::Controls controls = w->controls();
+        ASSERT_NE(controls.nameBox, nullptr);
+        ASSERT_NE(controls.names, nullptr);
+        for (const QWidget* shown : {static_cast<const QWidget*>(controls.nameBox),
+                                     static_cast<const QWidget*>(controls.names)}) {
+            EXPECT_NEAR(shown->font().pointSizeF(), 9.75, 0.01);
+            EXPECT_TRUE(shown->font().bold());
+        }
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

@@ -210,6 +210,7 @@ void openTransactionList(std::optional<dialogs::ReportCaller> caller)
         // OK or not, or the one it opens with once closed.
         NameBoxLook look;
         look.listHeightTwips = 1740;
+        look.font = FontLook{9.75, true};
         addPartyBox(
             w,
             [state](const QString& party) {
@@ -637,7 +638,8 @@ void openOrderList(const QString& name)
                 state->party = party;
                 state->rebuilt = true;
             },
-            RefillList::Stays);
+            RefillList::Stays, MissHighlights::LastMatch, NewAccount::StaysInMaster, {},
+            NameBoxLook{.font = FontLook{9.75, true}});
     };
     s.buttons = {{QStringLiteral("Command1"),
                   QStringLiteral("EXPORT TO EXCEL"),

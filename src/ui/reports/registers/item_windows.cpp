@@ -181,8 +181,8 @@ void openPartyItemSale()
                         kProductNames.unreadable, QStringList()),
             [product](const QString& name) { *product = name; }, RefillList::Hides,
             DownTakes::Second,
-            NameBoxLook{720, QColor(255, 192, 255), QString::fromLatin1(kProductNames.empty),
-                        1740});
+            NameBoxLook{720, QColor(255, 192, 255), QString::fromLatin1(kProductNames.empty), 1740,
+                        FontLook{9.75, true}});
     };
     s.buttons = {exportButton("Command1", "EXPORT TO EXCEL", {1440, 8760, 1695, 375}, [filledFor] {
         return partyItemExport(filledFor->kind, filledFor->period);

@@ -8,6 +8,7 @@
 
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
+#include "ui/kit/pick_list.h"
 #include "ui/kit/report_grid.h"
 #include "ui/reports/registers/graph_window.h"
 #include "ui/reports/registers/register_routines.h"
@@ -206,6 +207,10 @@ TEST_F(ItemReportPlaces, ThePartyWiseProductWiseSaleStandsAsDesigned)
                   kAny,
                   4999}});
     sameAsTyped(check, "MF2", w->grid());
+    sameAsTyped(check, "TXTNAME", w->controls().nameBox);
+    sameAsTyped(check, "wlist", w->controls().names);
+    for (const char* name : {"LBLHD1", "LBLHD2", "LBLDBTOT", "LBLCBTOT", "TXTNAME", "wlist", "MF2"})
+        check.font(name, 9.75, true);
     check.insideWindow("TXTNAME");
     check.noOverlaps();
 
