@@ -441,13 +441,6 @@ constexpr Described kEsiDetails[] = {
     {RF, "Signature", 15408, 864, -1, -1},
 };
 
-// The group insurance total stands under its figures, at 7200 and as wide, where the layout's
-// description leaves it at its heading's 7344: the three right edges meet either way, and the
-// wider box keeps a large total whole.
-constexpr Known kKnown[] = {
-    {"RPTLEAVE", nullptr, 0, "Sum3", "left", 7344, 7200},
-};
-
 class LabelPlacesPayLayouts : public ::testing::Test {
 protected:
     test::TestDataFile file;
@@ -485,7 +478,7 @@ protected:
 
 TEST_F(LabelPlacesPayLayouts, EveryPayrollLayoutPlacesItsLabelsAsDescribed)
 {
-    PlaceCheck places(kKnown);
+    PlaceCheck places({});
     const PayRecords month = january();
     check(fillPaySlips(month), paySlipRows(), places);
     check(fillSalarySheet(month, "H1", "H2", "T", "S"), sheetRows(), places);
