@@ -128,12 +128,14 @@ protected:
 // The differences this sweep found, each with its description's value and the program's.
 constexpr Known kLayoutOneKnown[] = {
     // The sixth foot line's caption prints black, where the layout stores it white and so unseen
-    // on paper: a foot line past the fourth still prints.
+    // on paper: its amount would print with nothing to say what it is, and an amount never
+    // prints without its caption.
     {"RPTZORA5", nullptr, 2, "LBLSUND6", "ink", 16777215, 0},
 };
 constexpr Known kLayoutGKnown[] = {
     // The sixth foot line's caption prints black, where the layout stores it white and so unseen
-    // on paper: a foot line past the fourth still prints.
+    // on paper: its amount would print with nothing to say what it is, and an amount never
+    // prints without its caption.
     {"RPTZORA5", nullptr, 2, "LBLSUND6", "ink", 16777215, 0},
 };
 

@@ -222,7 +222,9 @@ constexpr Known kKnown[] = {
     {"RPTZORA5", "FRMNKOTO FRMSRR2 FRMST_J_OUT", 102, "LBLTOT_ATXV", "top", 600, 900},
     {"RPTZORA5", "FRMNKOTO FRMSRR2 FRMST_J_OUT", 102, "LBLTXC", "top", 300, 600},
     {"RPTZORA5", "FRMNKOTO FRMSRR2 FRMST_J_OUT", 102, "LBLTXV", "top", 300, 600},
-    // The sixth foot line's caption prints black, not the layout's white.
+    // The sixth foot line's caption prints black, not the layout's white that leaves it unseen
+    // on paper: its amount would print with nothing to say what it is, and an amount never
+    // prints without its caption.
     {"RPTZORA5", nullptr, 2, "LBLSUND6", "ink", 16777215, 0},
     {"RPTZORA5", nullptr, 102, "LBLSUND6", "ink", 16777215, 0},
 };
