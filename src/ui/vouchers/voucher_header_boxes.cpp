@@ -46,18 +46,18 @@ void VoucherWindow::clearHeaderBoxes()
 }
 
 // Nothing fills, reads or empties it; its caption stands to its left.
-QWidget* VoucherWindow::buildNetBox(QPoint topLeftTwips)
+QLineEdit* VoucherWindow::buildNetBox(QPoint topLeftTwips)
 {
     const int left = topLeftTwips.x();
     const int top = topLeftTwips.y();
-    auto* net = new QLineEdit(this);
+    auto* net = m_net = new QLineEdit(this);
     net->setObjectName(QStringLiteral("txtnet"));
     net->setGeometry(pxRect(left, top, 1092, 420));
     QFont bold = net->font();
     bold.setBold(true);
     net->setFont(bold);
     FocusPaint::paint(net, QColor(255, 224, 192));
-    auto* caption = new QLabel(QStringLiteral("Net Amount"), this);
+    auto* caption = m_netCaption = new QLabel(QStringLiteral("Net Amount"), this);
     caption->setObjectName(QStringLiteral("Label8"));
     caption->setGeometry(pxRect(left - 2520, top + 120, 1455, 255));
     caption->setBuddy(net);

@@ -181,7 +181,13 @@ VoucherWindow::Controls VoucherWindow::controls() const
             .receiptDues = m_receiptDues,
             .bank = m_bank,
             .cheque = m_cheque,
-            .bankDate = m_bankDate};
+            .bankDate = m_bankDate,
+            .captions = m_captions,
+            .net = m_net,
+            .netCaption = m_netCaption,
+            .counter = m_headerBoxes.empty() ? nullptr : m_headerBoxes[0],
+            .vatPercent = m_headerBoxes.empty() ? nullptr : m_headerBoxes[2],
+            .netTotal = m_headerLabels.empty() ? nullptr : m_headerLabels[3]};
 }
 
 // A window opens on the next free number; a stored voucher is handed over afterwards, by

@@ -52,6 +52,22 @@ public:
 
     const vouchers::Voucher& voucher() const { return m_voucher; }
 
+    // The captions the notes move, reword or hide.
+    struct Captions {
+        QLabel* number = nullptr;       // Label1
+        QLabel* date = nullptr;         // Label2
+        QLabel* mobile = nullptr;       // Label11
+        QLabel* name = nullptr;         // Label4
+        QLabel* address = nullptr;      // Label4_2
+        QLabel* balance = nullptr;      // Label14
+        QLabel* total = nullptr;        // Label5
+        QLabel* payMode = nullptr;      // Label18
+        QLabel* receiptDues = nullptr;  // Label21
+        QLabel* bank = nullptr;         // Label20
+        QLabel* cheque = nullptr;       // Label10
+        QLabel* bankDate = nullptr;     // Label23
+    };
+
     // The window's controls, by what they hold; the party and payment panels only in the
     // receipt and the notes, the totals only in the others, the admission number only on a
     // file with students.
@@ -82,6 +98,13 @@ public:
         QLineEdit* bank;         // TXTBANK
         QLineEdit* cheque;       // TXTCHQDD
         QLineEdit* bankDate;     // TXTBKDT
+        Captions captions;
+        QLineEdit* net;      // txtnet, the receipt's
+        QLabel* netCaption;  // Label8
+        // The payment, journal and contra windows' unshown header.
+        QLineEdit* counter;     // TXTTBL
+        QLineEdit* vatPercent;  // TXTTXP
+        QLabel* netTotal;       // LBLNETAMT
     };
     Controls controls() const;
     // The older contra form, as the ledgers open the contra: its REPRINT prints the compact
@@ -186,7 +209,7 @@ private:
     // voucher_header_boxes.cpp: the payment, journal and contra windows' hidden header
     void buildHeaderBoxes();
     void clearHeaderBoxes();
-    QWidget* buildNetBox(QPoint topLeftTwips);  // the Net Amount box (txtnet)
+    QLineEdit* buildNetBox(QPoint topLeftTwips);  // the Net Amount box (txtnet)
 
     const vouchers::VoucherKind& m_kind;
     const vouchers::VoucherLook& m_look;
@@ -234,22 +257,9 @@ private:
     PickBox* m_payModes = nullptr;       // tlist
     QLineEdit* m_payment = nullptr;      // TXTPAYMENT
     QLineEdit* m_receiptDues = nullptr;  // TXTDUES
-    // The captions the notes move, reword or hide.
-    struct Captions {
-        QLabel* number = nullptr;       // Label1
-        QLabel* date = nullptr;         // Label2
-        QLabel* mobile = nullptr;       // Label11
-        QLabel* name = nullptr;         // Label4
-        QLabel* address = nullptr;      // Label4_2
-        QLabel* balance = nullptr;      // Label14
-        QLabel* total = nullptr;        // Label5
-        QLabel* payMode = nullptr;      // Label18
-        QLabel* receiptDues = nullptr;  // Label21
-        QLabel* bank = nullptr;         // Label20
-        QLabel* cheque = nullptr;       // Label10
-        QLabel* bankDate = nullptr;     // Label23
-    };
     Captions m_captions;
+    QLineEdit* m_net = nullptr;      // txtnet
+    QLabel* m_netCaption = nullptr;  // Label8
 
     // TXTTBL, TXTDISP, TXTTXP; lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT: never shown
     std::vector<QLineEdit*> m_headerBoxes;

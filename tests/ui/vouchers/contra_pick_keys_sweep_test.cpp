@@ -6,6 +6,7 @@
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
 #include "support/test_settings.h"
+#include "support/typed_controls.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/vouchers/voucher_window.h"
@@ -26,6 +27,7 @@ struct AccountRow {
 
 class ContraPickKeys : public PickKeysTest<MasterWindowTest> {
 protected:
+    ui::VoucherWindow::Controls controls() const { return controlsOf<ui::VoucherWindow>(window); }
     ContraPickKeys()
     {
         // The list: Cash, State Bank and Canara Bank; Rent and Mohan Traders are no cash or bank.
@@ -80,7 +82,7 @@ TEST_F(ContraPickKeys, EachKeyOfTheCashAndBankListInTheContra)
         SCOPED_TRACE("key " + std::to_string(static_cast<int>(r.key)));
         QPointer<QWidget> w = ui::VoucherWindow::open(VoucherKindId::Contra);
         activate(w);
-        auto* grid = find<ui::Grid>("MF2");
+        auto* grid = &controls().grid;
         grid->setFocus();
         grid->setCurrentCell(1, 1);
         keys("d\n");  // a debit line, on to its account
@@ -88,16 +90,16 @@ TEST_F(ContraPickKeys, EachKeyOfTheCashAndBankListInTheContra)
         ASSERT_EQ(grid->col(), 2);
         if (!onPickCell(r.key)) {
             enter();  // the box over the cell, its list on the first name
-            if (focusName() != u"Text2" || !list("List1")->isVisible()) {
+            if (focusName() != u"Text2" || !controls().grid.pickList()->isVisible()) {
                 ADD_FAILURE() << "Enter on the empty account cell opens the box and its list";
                 ui::Windows::closeAll();
                 continue;
             }
         }
-        const QStringList before = entries(list("List1"));
+        const QStringList before = entries(controls().grid.pickList());
         ASSERT_EQ(before.size(), 3) << before.join(u',').toStdString();
         messages->clear();
-        pressCellPickKey(r.key, typed, list("List1"), before.size(),
+        pressCellPickKey(r.key, typed, controls().grid.pickList(), before.size(),
                          [&](bool yes) { messages->answer(yes); });
         QByteArray texts[2];
         const Seen seen = resolvedAfterNames(r.seen, before, texts);

@@ -6,6 +6,7 @@
 #include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "support/typed_controls.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"
 #include "ui/kit/date_box.h"
@@ -22,6 +23,7 @@ using vouchers::VoucherKindId;
 
 class ContraWindowTest : public MasterWindowTest {
 protected:
+    ui::VoucherWindow::Controls controls() const { return controlsOf<ui::VoucherWindow>(window); }
     ContraWindowTest()
     {
         addVoucherAccounts(file);
@@ -32,8 +34,8 @@ protected:
         activate(VoucherWindow::open(VoucherKindId::Contra));
         date()->setDateText(QStringLiteral("15/06/2024"));
     }
-    ui::Grid* grid() const { return find<ui::Grid>("MF2"); }
-    ui::DateBox* date() const { return find<ui::DateBox>("txtdt"); }
+    ui::Grid* grid() const { return &controls().grid; }
+    ui::DateBox* date() const { return &controls().date; }
 
     // State Bank debited with `amount` from Cash, typed from row 1.
     void typeBankFromCash(const char* amount)
@@ -64,7 +66,7 @@ TEST_F(ContraWindowTest, TheResetAfterASaveEmptiesTheClearingDatesToo)
     grid()->setCurrentCell(1, 7);
     keys(QStringLiteral("15/06/2024\n"));
     typeBankFromCash("1000");
-    click("Command1");
+    QTest::mouseClick(controls().save, Qt::LeftButton);
     ASSERT_EQ(rowCount(file, "CONTRA", QStringLiteral("BILL_NO = 1")), 2)
         << shown().join(u'|').toStdString();
     EXPECT_EQ(grid()->text(1, 2), "");
@@ -72,7 +74,7 @@ TEST_F(ContraWindowTest, TheResetAfterASaveEmptiesTheClearingDatesToo)
     EXPECT_EQ(grid()->text(1, 7), "");
 
     typeBankFromCash("500");
-    click("Command1");
+    QTest::mouseClick(controls().save, Qt::LeftButton);
     EXPECT_EQ(rowTexts(QStringLiteral("SELECT ac_NAME, debit, credit, DCL_DT FROM %1 "
                                       "WHERE BILL_NO = 2 ORDER BY dsl")
                            .arg(db::yt("CONTRA"))),
@@ -105,7 +107,7 @@ TEST_F(ContraWindowTest, ARecalledVouchersDateIsReadOrToldNeverLeftAsTheLastOne)
             {c.stored ? QVariant(QString::fromLatin1(c.stored)) : QVariant()});
         date()->setDateText(QStringLiteral("10/06/2024"));
         messages->clear();
-        box("txtkot")->setFocus();
+        controls().number.setFocus();
         retype(QStringLiteral("12"));
         enter();
         EXPECT_EQ(date()->dateText(), c.box);

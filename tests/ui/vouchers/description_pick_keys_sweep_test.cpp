@@ -6,6 +6,7 @@
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
 #include "support/test_settings.h"
+#include "support/typed_controls.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/vouchers/voucher_window.h"
@@ -27,6 +28,7 @@ struct DescriptionRow {
 
 class DescriptionPickKeys : public PickKeysTest<MasterWindowTest> {
 protected:
+    ui::VoucherWindow::Controls controls() const { return controlsOf<ui::VoucherWindow>(window); }
     DescriptionPickKeys()
     {
         // The payment types CASH, DISCOUNT and SHORTAGE.
@@ -100,22 +102,22 @@ TEST_F(DescriptionPickKeys, EachKeyOfThePaymentTypeListInTheReceiptAndTheNotes)
                      std::to_string(static_cast<int>(r.key)));
         QPointer<QWidget> w = ui::VoucherWindow::open(r.window);
         activate(w);
-        auto* grid = find<ui::Grid>("MF2");
+        auto* grid = &controls().grid;
         grid->setFocus();
         grid->setCurrentCell(1, 1);
         ASSERT_EQ(focusName(), "MF2");
         if (!onPickCell(r.key)) {
             enter();  // the box over the cell, its list on the first type
-            if (focusName() != u"Text2" || !list("List1")->isVisible()) {
+            if (focusName() != u"Text2" || !controls().grid.pickList()->isVisible()) {
                 ADD_FAILURE() << "Enter on the empty DESCRIPTION opens the box and its list";
                 ui::Windows::closeAll();
                 continue;
             }
         }
-        const QStringList before = entries(list("List1"));
+        const QStringList before = entries(controls().grid.pickList());
         ASSERT_EQ(before, (QStringList{"CASH", "DISCOUNT", "SHORTAGE"}));
         messages->clear();
-        pressCellPickKey(r.key, typed, list("List1"), before.size(),
+        pressCellPickKey(r.key, typed, controls().grid.pickList(), before.size(),
                          [&](bool yes) { messages->answer(yes); });
         expectSeen(w, "Text2", "List1", r.seen, before, shown());
         if (w.isNull() || !w->isVisible()) {

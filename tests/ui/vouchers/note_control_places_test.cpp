@@ -194,12 +194,12 @@ TEST_P(NotePlacesTest, EachNoteWindowStandsAsDesigned)
     check.noOverlaps();
     // The party list where a key in the name box shows it; the payment-mode list where Enter
     // in the emptied payment-mode box shows it.
-    box("TXTNAME")->setFocus();
+    controls().name->setFocus();
     keys(QString::fromLatin1(n.party).left(1));
     check.rows({{.control = "wlist", .place = {2520, 1200, 6855, 2460}, .shown = 1}});
     keys(QString::fromLatin1(n.party).mid(1));
     check.grids({{"MF3", 16, 5, kDuesHeadings, kDuesWidths, n.dues, kAny, 15, kAny, 1}});
-    box("TXTPAYMOD")->setFocus();
+    controls().payMode->setFocus();
     eraseBox();
     enter();
     check.rows({{.control = "tlist",

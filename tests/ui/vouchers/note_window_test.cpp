@@ -1,5 +1,6 @@
 // The debit and credit note windows driven by keys: opening, the party's bills, the line grid,
 // the save from the amount box and the recall of a stored note.
+#include "support/typed_controls.h"
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/db/database.h"
@@ -15,6 +16,7 @@
 #include "support/working_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/pick_box.h"
 #include "ui/kit/window_openers.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/master_window_fixture.h"
@@ -33,6 +35,7 @@ const VoucherKindId kNotes[] = {VoucherKindId::DebitNote, VoucherKindId::CreditN
 class NoteWindowTest : public MasterWindowTest,
                        public ::testing::WithParamInterface<VoucherKindId> {
 protected:
+    ui::VoucherWindow::Controls controls() const { return controlsOf<ui::VoucherWindow>(window); }
     NoteWindowTest()
     {
         addPartyVoucherMasters(file);
@@ -65,9 +68,9 @@ protected:
         activate(w);
         return w;
     }
-    ui::Grid* grid() const { return find<ui::Grid>("MF2"); }
-    ui::Grid* dues() const { return find<ui::Grid>("MF3"); }
-    QString highlighted() const { return test::highlighted(list("List1")); }
+    ui::Grid* grid() const { return &controls().grid; }
+    ui::Grid* dues() const { return &controls().dues; }
+    QString highlighted() const { return test::highlighted(controls().grid.pickList()); }
     // A bill of the party's kind for `net`, paid at the counter but for `dues`, saved by its
     // store a week ago.
     void addBill(qint64 number, double net, double dues)
@@ -104,7 +107,7 @@ protected:
     // Typed from the name's middle: the party box finds names holding the text anywhere.
     void pickParty()
     {
-        box("TXTNAME")->setFocus();
+        controls().name->setFocus();
         type(party().mid(2, 5));
         enter();
     }
@@ -137,13 +140,13 @@ TEST_P(NoteWindowTest, OpensFromItsMenuOnTheNextNumberWhateverAnotherWindowHande
     const bool debit = kind() == VoucherKindId::DebitNote;
     VoucherWindow* w = openFromMenu();
     EXPECT_EQ(w->windowTitle(), debit ? "DEBIT NOTE ENTRY SYSTEM" : "CREDIT NOTE ENTRY SYSTEM");
-    EXPECT_EQ(box("txtkot")->text(), "1");
-    EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_EQ(controls().number.text(), "1");
+    EXPECT_FALSE(controls().number.isEnabled());
     EXPECT_EQ(focusName(), "TXTNAME");
-    EXPECT_EQ(box("TXTPAYMOD")->text(), debit ? "AMOUNT DEBITED" : "AMOUNT CREDITED");
-    EXPECT_EQ(find<QLabel>("Label1")->text(), debit ? "DEBIT NOTE NO" : "CREDIT NOTE NO");
-    EXPECT_EQ(find<QLabel>("Label10")->text(), debit ? "NOTE2 " : "NOTE 2");
-    EXPECT_EQ(find<QLabel>("Label18")->isVisible(), !debit) << "PAYMENT MODE";
+    EXPECT_EQ(controls().payMode->text(), debit ? "AMOUNT DEBITED" : "AMOUNT CREDITED");
+    EXPECT_EQ(controls().captions.number->text(), debit ? "DEBIT NOTE NO" : "CREDIT NOTE NO");
+    EXPECT_EQ(controls().captions.cheque->text(), debit ? "NOTE2 " : "NOTE 2");
+    EXPECT_EQ(controls().captions.payMode->isVisible(), !debit) << "PAYMENT MODE";
     for (const char* hidden : {"TXTCODE", "TXTDUE_AMT", "TXTDUES"})
         EXPECT_FALSE(box(hidden)->isVisible()) << hidden;
     EXPECT_EQ(grid()->text(0, 1), "DESCRIPTION");
@@ -152,10 +155,10 @@ TEST_P(NoteWindowTest, OpensFromItsMenuOnTheNextNumberWhateverAnotherWindowHande
 
     // Enter in the date box goes on to the party, a date outside the working year too: the
     // note takes any date as typed.
-    box("txtdt")->setFocus();
+    controls().date.setFocus();
     enter();
     EXPECT_EQ(focusName(), "TXTNAME");
-    box("txtdt")->setFocus();
+    controls().date.setFocus();
     retype(test::session().FDATE2.addDays(1).toString("ddMMyyyy"));
     enter();
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
@@ -166,7 +169,7 @@ TEST_P(NoteWindowTest, ThePartysBillsWithDuesAreListedWithTheirTotal)
 {
     openFromMenu();
     pickParty();
-    EXPECT_EQ(box("TXTNAME")->text(), party());
+    EXPECT_EQ(controls().name->text(), party());
     EXPECT_EQ(focusName(), "MF2");
     ASSERT_TRUE(dues()->isVisible());
     EXPECT_EQ(dues()->text(1, 2), "");
@@ -197,14 +200,14 @@ TEST_P(NoteWindowTest, TheDescriptionFindsPaymentTypesHoldingTheTypedText)
     EXPECT_EQ(highlighted(), "SHORTAGE");
     keys(QStringLiteral("x"));
     EXPECT_EQ(highlighted(), "SHORTAGE");
-    EXPECT_EQ(box("Text2")->text(), "sho") << "a character no type holds is dropped";
+    EXPECT_EQ(controls().grid.editor()->text(), "sho") << "a character no type holds is dropped";
     enter();
     key(Qt::Key_Left);
     keys(QStringLiteral("1250.5\n12/A\n"));
     EXPECT_EQ(grid()->text(1, 1), "SHORTAGE");
     EXPECT_EQ(grid()->text(1, 2), "1,250.00") << "a cell keeps the whole rupees";
     EXPECT_EQ(grid()->text(1, 3), "12/A");
-    EXPECT_EQ(find<QLabel>("lbltot")->text(), "1250");
+    EXPECT_EQ(controls().lineTotal->text(), "1250");
 
     grid()->setCurrentCell(3, 1);
     keys(QStringLiteral("c"));
@@ -230,7 +233,7 @@ TEST_P(NoteWindowTest, F7TakesOutALineAndTheLinesBelowMoveUp)
         EXPECT_EQ(grid()->text(r, 2), amounts[r - 1]) << r;
         EXPECT_EQ(grid()->text(r, 3), bills[r - 1]) << r;
     }
-    EXPECT_EQ(find<QLabel>("lbltot")->text(), "1300");
+    EXPECT_EQ(controls().lineTotal->text(), "1300");
     EXPECT_EQ(grid()->row(), 5) << "where the total stopped: the first row without an amount";
     EXPECT_EQ(grid()->col(), 2);
 }
@@ -250,9 +253,9 @@ TEST_P(NoteWindowTest, EscInTheDescriptionAnsweredNoKeepsTheEditorItsTextAndItsL
     EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
     EXPECT_TRUE(VoucherWindow::find(kind())->isVisible());
     EXPECT_EQ(focusName(), debit ? "Text2" : "MF2");
-    EXPECT_EQ(box("Text2")->text(), "sh");
-    EXPECT_TRUE(box("Text2")->isVisible());
-    EXPECT_EQ(list("List1")->isVisible(), debit);
+    EXPECT_EQ(controls().grid.editor()->text(), "sh");
+    EXPECT_TRUE(controls().grid.editor()->isVisible());
+    EXPECT_EQ(controls().grid.pickList()->isVisible(), debit);
     EXPECT_EQ(highlighted(), "CASH");
     if (!debit)
         return;
@@ -274,37 +277,37 @@ TEST_P(NoteWindowTest, EnterInTheAmountBoxSavesAgainstThePickedAccount)
     // so the save refuses it and the note stays on screen.
     const QString opening =
         QLatin1String(kind() == VoucherKindId::DebitNote ? "AMOUNT DEBITED" : "AMOUNT CREDITED");
-    ASSERT_EQ(box("TXTPAYMOD")->text(), opening);
+    ASSERT_EQ(controls().payMode->text(), opening);
     enter();
     EXPECT_EQ(focusName(), "TXTPAYMENT");
-    EXPECT_EQ(box("TXTPAYMOD")->text(), opening);
-    EXPECT_FALSE(list("tlist")->isVisible());
+    EXPECT_EQ(controls().payMode->text(), opening);
+    EXPECT_FALSE(controls().payModes->list()->isVisible());
     messages->answer(true);
     enter();
     EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PAYMENT MODE NOT FOUND"}));
-    EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(controls().number.text(), "1");
     EXPECT_EQ(grid()->text(2, 1), "CASH");
 
     messages->clear();
-    box("TXTPAYMOD")->setFocus();
+    controls().payMode->setFocus();
     eraseBox();
     enter();  // the first Enter in the empty box opens its list of the year's accounts
-    ASSERT_TRUE(list("tlist")->isVisible());
-    EXPECT_EQ(entryCount(list("tlist")), 5);
+    ASSERT_TRUE(controls().payModes->list()->isVisible());
+    EXPECT_EQ(entryCount(controls().payModes->list()), 5);
     type(QStringLiteral("Rent"));
     enter();
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "Rent");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "300.00");
-    box("TXTPAYMENT")->setFocus();
+    EXPECT_EQ(controls().payMode->text(), "Rent");
+    EXPECT_EQ(controls().payment->text(), "300.00");
+    controls().payment->setFocus();
     retype(QStringLiteral("2,50,000"));
     ASSERT_TRUE(dues()->isVisible());
-    ASSERT_EQ(find<QLabel>("lbltot")->text(), "300.00");
+    ASSERT_EQ(controls().lineTotal->text(), "300.00");
     messages->answer(true);   // save
     messages->answer(false);  // no print
     enter();
     EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
     // The next note: no total, no bills of the last party, an empty payment-mode box.
-    EXPECT_EQ(find<QLabel>("lbltot")->text(), "");
+    EXPECT_EQ(controls().lineTotal->text(), "");
     EXPECT_FALSE(dues()->isVisible());
     EXPECT_EQ(
         file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt(k().lineTable))).toInt(),
@@ -315,8 +318,8 @@ TEST_P(NoteWindowTest, EnterInTheAmountBoxSavesAgainstThePickedAccount)
                   .toString(),
               "Rent/250000.0/RATE");
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT DUES FROM %1").arg(billTable())).toDouble(), 5000);
-    EXPECT_EQ(box("txtkot")->text(), "2");
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "");
+    EXPECT_EQ(controls().number.text(), "2");
+    EXPECT_EQ(controls().payMode->text(), "");
     EXPECT_EQ(grid()->text(1, 1), "");
     EXPECT_EQ(focusName(), "txtdt");
 }
@@ -340,19 +343,19 @@ TEST_P(NoteWindowTest, AStoredNoteComesBackByItsNumberAndACancelledOneIsOnlyTold
     ASSERT_TRUE(store.save(gone).ok);
     ASSERT_TRUE(store.cancel(17, QStringLiteral("SUADM")).ok);
     openFromMenu();
-    box("txtdt")->setFocus();
+    controls().date.setFocus();
     key(Qt::Key_F2);
     ASSERT_EQ(focusName(), "txtkot");
     retype(QStringLiteral("6"));
     enter();
-    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), day.toString("dd/MM/yyyy"));
+    EXPECT_EQ(controls().date.dateText(), day.toString("dd/MM/yyyy"));
     EXPECT_EQ(grid()->text(1, 1), "CASH");
     EXPECT_EQ(grid()->text(2, 2), "250.00");
     EXPECT_EQ(grid()->text(2, 3), "12");
-    EXPECT_EQ(box("TXTNAME")->text(), party());
-    EXPECT_EQ(box("TXTCHQDD")->text(), "JUNE");
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "Rent");
-    EXPECT_EQ(box("TXTPAYMENT")->text(),
+    EXPECT_EQ(controls().name->text(), party());
+    EXPECT_EQ(controls().cheque->text(), "JUNE");
+    EXPECT_EQ(controls().payMode->text(), "Rent");
+    EXPECT_EQ(controls().payment->text(),
               kind() == VoucherKindId::DebitNote ? "1,50,000.00" : "1,50,000");
 
     // Lines typed on top are dropped only after the question.
@@ -360,18 +363,18 @@ TEST_P(NoteWindowTest, AStoredNoteComesBackByItsNumberAndACancelledOneIsOnlyTold
     grid()->setFocus();
     typeLine(QStringLiteral("ca"), QStringLiteral("5"), QStringLiteral("1"));
     messages->answer(false);
-    box("txtkot")->setFocus();
+    controls().number.setFocus();
     retype(QStringLiteral("17"));
     enter();
     EXPECT_EQ(shown(), QStringList{"DISCARD THE UNSAVED LINES"});
     EXPECT_EQ(grid()->text(3, 2), "5.00");
     messages->clear();
     messages->answer(true);
-    box("txtkot")->setFocus();
+    controls().number.setFocus();
     retype(QStringLiteral("17"));
     enter();
     EXPECT_EQ(shown(), (QStringList{"DISCARD THE UNSAVED LINES", "17 Bill Is Cancelled"}));
-    EXPECT_EQ(box("txtkot")->text(), "18");
+    EXPECT_EQ(controls().number.text(), "18");
     EXPECT_EQ(grid()->text(1, 1), "");
 
     // A recall over three typed lines shows the stored note's two and nothing of the third.
@@ -381,7 +384,7 @@ TEST_P(NoteWindowTest, AStoredNoteComesBackByItsNumberAndACancelledOneIsOnlyTold
     ASSERT_EQ(grid()->text(3, 2), "300.00");
     messages->clear();
     messages->answer(true);
-    box("txtdt")->setFocus();
+    controls().date.setFocus();
     key(Qt::Key_F2);
     ASSERT_EQ(focusName(), "txtkot");
     retype(QStringLiteral("6"));
@@ -391,7 +394,7 @@ TEST_P(NoteWindowTest, AStoredNoteComesBackByItsNumberAndACancelledOneIsOnlyTold
     EXPECT_EQ(grid()->text(2, 2), "250.00");
     EXPECT_EQ(grid()->text(3, 1), "");
     EXPECT_EQ(grid()->text(3, 2), "");
-    EXPECT_EQ(find<QLabel>("lbltot")->text(), "1,750.00");
+    EXPECT_EQ(controls().lineTotal->text(), "1,750.00");
 }
 
 TEST_P(NoteWindowTest, AFailedSaveIsToldAndTheNoteStaysOnScreen)
@@ -399,16 +402,16 @@ TEST_P(NoteWindowTest, AFailedSaveIsToldAndTheNoteStaysOnScreen)
     openFromMenu();
     pickParty();
     typeLines(2);
-    box("TXTPAYMOD")->setFocus();
+    controls().payMode->setFocus();
     eraseBox();
     enter();
     type(QStringLiteral("Rent"));
     enter();
-    ASSERT_EQ(box("TXTPAYMOD")->text(), "Rent");
+    ASSERT_EQ(controls().payMode->text(), "Rent");
     file.exec(QStringLiteral("CREATE TRIGGER second_line BEFORE INSERT ON %1 WHEN NEW.SL = 2 "
                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                   .arg(db::yt(k().lineTable)));
-    box("TXTPAYMENT")->setFocus();
+    controls().payment->setFocus();
     messages->answer(true);
     enter();
     ASSERT_EQ(shown().size(), 2) << shown().join(u'|').toStdString();
@@ -419,9 +422,9 @@ TEST_P(NoteWindowTest, AFailedSaveIsToldAndTheNoteStaysOnScreen)
         EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt(table))).toInt(),
                   0)
             << table;
-    EXPECT_EQ(box("txtkot")->text(), "1");
-    EXPECT_EQ(box("TXTNAME")->text(), party());
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "Rent");
+    EXPECT_EQ(controls().number.text(), "1");
+    EXPECT_EQ(controls().name->text(), party());
+    EXPECT_EQ(controls().payMode->text(), "Rent");
     EXPECT_EQ(grid()->text(1, 1), "CASH");
     EXPECT_EQ(grid()->text(2, 2), "200.00");
     EXPECT_EQ(grid()->text(2, 3), "2");
@@ -434,7 +437,7 @@ namespace lekha::test {
 TEST_P(NoteWindowTest, TheMastersThatF3OpensHandTheirNewEntryBackOnceToWhereItWasAsked)
 {
     VoucherWindow* w = openFromMenu();
-    box("TXTNAME")->setFocus();
+    controls().name->setFocus();
     key(Qt::Key_F3);
     EXPECT_NE(ui::Windows::find<ui::AccountMasterWindow>(), nullptr);
     EXPECT_EQ(accountMasterWaitsFor(), masters::AccountCaller::Receipt);
@@ -443,8 +446,8 @@ TEST_P(NoteWindowTest, TheMastersThatF3OpensHandTheirNewEntryBackOnceToWhereItWa
     a.NAME = QStringLiteral("Gupta Agencies");
     a.add1 = QStringLiteral("MG ROAD");
     w->takeAccount(a);
-    EXPECT_EQ(box("TXTNAME")->text(), "Gupta Agencies");
-    EXPECT_EQ(box("TXTAD1")->text(), "MG ROAD");
+    EXPECT_EQ(controls().name->text(), "Gupta Agencies");
+    EXPECT_EQ(controls().address[0]->text(), "MG ROAD");
     EXPECT_EQ(focusName(), "TXTAD1");
 
     grid()->setFocus();
@@ -480,21 +483,21 @@ TEST_P(NoteWindowTest, TheAmountBoxsEnterAndARecallShowTheTotalInThreesAndNothin
     typeLine(QStringLiteral("ca"), QStringLiteral("250.50"), QStringLiteral("2"));
     // While the lines are typed the total and the amount box show its plain figure; the
     // cells keep the whole rupees.
-    EXPECT_EQ(find<QLabel>("lbltot")->text(), "1250");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "1250");
+    EXPECT_EQ(controls().lineTotal->text(), "1250");
+    EXPECT_EQ(controls().payment->text(), "1250");
     const struct {
         const char* typed;
         const char* shown;
     } payments[] = {{"1500.6", "1,501.00"}, {"250000", "2,50,000"}, {"", "0"}};
     for (const auto& p : payments) {
         messages->clear();
-        box("TXTPAYMENT")->setFocus();
-        box("TXTPAYMENT")->setText(QString::fromLatin1(p.typed));
+        controls().payment->setFocus();
+        controls().payment->setText(QString::fromLatin1(p.typed));
         messages->answer(false);  // not saved
         enter();
         EXPECT_EQ(shown(), QStringList{"SAVE VOUCHER"}) << p.typed;
-        EXPECT_EQ(box("TXTPAYMENT")->text(), p.shown) << p.typed;
-        EXPECT_EQ(find<QLabel>("lbltot")->text(), "1,250.00") << p.typed;
+        EXPECT_EQ(controls().payment->text(), p.shown) << p.typed;
+        EXPECT_EQ(controls().lineTotal->text(), "1,250.00") << p.typed;
         EXPECT_EQ(focusName(), "txtdt") << p.typed;
     }
 
@@ -507,13 +510,13 @@ TEST_P(NoteWindowTest, TheAmountBoxsEnterAndARecallShowTheTotalInThreesAndNothin
     ASSERT_TRUE(vouchers::VoucherStore(kind(), test::workingBooks()).save(v).ok);
     messages->clear();
     messages->answer(true);  // drop the typed lines
-    box("txtdt")->setFocus();
+    controls().date.setFocus();
     key(Qt::Key_F2);
     retype(QStringLiteral("6"));
     enter();
     EXPECT_EQ(grid()->text(1, 2), "1,500.00");
-    EXPECT_EQ(find<QLabel>("lbltot")->text(), "1,750.00");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "0");
+    EXPECT_EQ(controls().lineTotal->text(), "1,750.00");
+    EXPECT_EQ(controls().payment->text(), "0");
 }
 
 }  // namespace lekha::test
@@ -544,22 +547,22 @@ TEST_P(NoteWindowTest, ARecalledNoteShowsItsPaymentInItsKindsForm)
         v.receipt.payMode = QStringLiteral("Rent");
         v.receipt.received = c.stored;
         ASSERT_TRUE(vouchers::VoucherStore(kind(), test::workingBooks()).save(v).ok);
-        box("txtdt")->setFocus();
+        controls().date.setFocus();
         key(Qt::Key_F2);
         retype(QString::number(number++));
         enter();
         EXPECT_EQ(grid()->text(1, 2), "1,23,45,678.00");
-        EXPECT_EQ(box("TXTPAYMENT")->text(), debit ? c.debitNote : c.creditNote) << c.stored;
+        EXPECT_EQ(controls().payment->text(), debit ? c.debitNote : c.creditNote) << c.stored;
     }
 
     // A number without a note leaves an empty note with its totals: nothing paid is "0".
-    box("txtdt")->setFocus();
+    controls().date.setFocus();
     key(Qt::Key_F2);
     retype(QStringLiteral("77"));
     enter();
     EXPECT_EQ(grid()->text(1, 2), "");
-    EXPECT_EQ(box("TXTNAME")->text(), "");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "0");
+    EXPECT_EQ(controls().name->text(), "");
+    EXPECT_EQ(controls().payment->text(), "0");
 }
 
 }  // namespace lekha::test
@@ -573,22 +576,22 @@ TEST_P(NoteWindowTest, EscInThePartyBoxAnsweredNoLeavesTheListAsItsKindSays)
     const bool debit = kind() == VoucherKindId::DebitNote;
     openFromMenu();
     for (const bool listOpen : {true, false}) {
-        box("TXTNAME")->setFocus();
-        box("TXTNAME")->clear();
+        controls().name->setFocus();
+        controls().name->clear();
         if (listOpen) {
             enter();  // the first Enter in the empty box opens the list
-            ASSERT_TRUE(list("wlist")->isVisible());
+            ASSERT_TRUE(controls().parties->list()->isVisible());
         } else {
-            ASSERT_FALSE(list("wlist")->isVisible());
+            ASSERT_FALSE(controls().parties->list()->isVisible());
         }
         messages->clear();
         messages->answer(false);
         key(Qt::Key_Escape);
         EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << listOpen;
         EXPECT_EQ(focusName(), "TXTNAME") << listOpen;
-        EXPECT_EQ(list("wlist")->isVisible(), debit) << listOpen;
+        EXPECT_EQ(controls().parties->list()->isVisible(), debit) << listOpen;
         EXPECT_TRUE(VoucherWindow::find(kind())->isVisible());
-        list("wlist")->hide();
+        controls().parties->list()->hide();
     }
 }
 
@@ -632,15 +635,15 @@ TEST_P(NoteWindowTest, ASavedNoteStoresAndPostsTheWholeRupeesItsCellsShow)
     pickParty();
     typeLine(QStringLiteral("ca"), QStringLiteral("75.9"), QStringLiteral("1"));
     typeLine(QStringLiteral("ca"), QStringLiteral("1234.75"), QStringLiteral("1"));
-    EXPECT_EQ(find<QLabel>("lbltot")->text(), "1309");
+    EXPECT_EQ(controls().lineTotal->text(), "1309");
     key(Qt::Key_F2);
     keys(QStringLiteral("\n\n\n"));
-    box("TXTPAYMOD")->setFocus();
+    controls().payMode->setFocus();
     eraseBox();
     enter();
     type(QStringLiteral("Rent"));
     enter();
-    box("TXTPAYMENT")->setFocus();
+    controls().payment->setFocus();
     messages->answer(true);   // save
     messages->answer(false);  // no print
     enter();
@@ -675,8 +678,8 @@ TEST_P(NoteWindowTest, APaymentTypeNoLongerStoredLeavesTheCellAndGoesOnToTheAmou
         EXPECT_EQ(grid()->row(), row);
         EXPECT_EQ(grid()->col(), 2) << row;
         EXPECT_EQ(focusName(), "MF2") << row;
-        EXPECT_FALSE(list("List1")->isVisible()) << row;
-        EXPECT_EQ(find<QLabel>("lbltot")->text(), "100") << row;
+        EXPECT_FALSE(controls().grid.pickList()->isVisible()) << row;
+        EXPECT_EQ(controls().lineTotal->text(), "100") << row;
     }
 }
 
@@ -693,7 +696,7 @@ TEST_P(NoteWindowTest, APaymentTypeTakenWritesTheWorkingAmountAndGoesOnToTheBill
     EXPECT_EQ(grid()->row(), 1);
     EXPECT_EQ(grid()->col(), 3);
     EXPECT_EQ(focusName(), "MF2");
-    EXPECT_FALSE(box("Text2")->isVisible());
+    EXPECT_FALSE(controls().grid.editor()->isVisible());
 
     key(Qt::Key_Left);
     keys(QStringLiteral("250\n7\n"));
@@ -702,7 +705,7 @@ TEST_P(NoteWindowTest, APaymentTypeTakenWritesTheWorkingAmountAndGoesOnToTheBill
     EXPECT_EQ(grid()->text(2, 1), "DISCOUNT");
     EXPECT_EQ(grid()->text(2, 2), "250.00") << "the amount the total added last";
     EXPECT_EQ(grid()->col(), 3);
-    EXPECT_EQ(find<QLabel>("lbltot")->text(), "500");
+    EXPECT_EQ(controls().lineTotal->text(), "500");
     keys(QStringLiteral("8\n"));
     EXPECT_EQ(grid()->text(2, 3), "8");
     EXPECT_EQ(grid()->row(), 3);
@@ -764,7 +767,7 @@ TEST_P(NoteWindowTest, AnAmountThatIsNoNumberWritesTheWorkingAmountAndAListMissS
         EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
         EXPECT_EQ(grid()->text(2, 2), c.shown);
         EXPECT_EQ(grid()->col(), 3);
-        EXPECT_EQ(find<QLabel>("lbltot")->text(), c.total);
+        EXPECT_EQ(controls().lineTotal->text(), c.total);
     }
 
     test::deleteCode(masters::CodeMaster::PaymentType, QStringLiteral("SHORTAGE"));
@@ -772,12 +775,12 @@ TEST_P(NoteWindowTest, AnAmountThatIsNoNumberWritesTheWorkingAmountAndAListMissS
     grid()->setFocus();
     messages->clear();
     keys(QStringLiteral("sho"));
-    ASSERT_TRUE(list("List1")->isVisible());
+    ASSERT_TRUE(controls().grid.pickList()->isVisible());
     key(Qt::Key_Down);
     ASSERT_EQ(focusName(), "List1");
     enter();
     EXPECT_EQ(shown(), QStringList{"PAYMENT TYPE NOT FOUND"});
-    EXPECT_FALSE(list("List1")->isVisible());
+    EXPECT_FALSE(controls().grid.pickList()->isVisible());
     EXPECT_EQ(grid()->row(), 2);
     EXPECT_EQ(grid()->col(), 1);
     EXPECT_EQ(grid()->text(2, 1), "CASH") << "the cell as it was";

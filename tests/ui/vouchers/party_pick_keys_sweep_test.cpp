@@ -6,6 +6,8 @@
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
 #include "support/test_settings.h"
+#include "support/typed_controls.h"
+#include "ui/kit/pick_box.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/vouchers/voucher_window.h"
 
@@ -23,6 +25,7 @@ struct PartyRow {
 
 class PartyPickKeys : public PickKeysTest<MasterWindowTest> {
 protected:
+    ui::VoucherWindow::Controls controls() const { return controlsOf<ui::VoucherWindow>(window); }
     PartyPickKeys()
     {
         // In name order: Cash, Mohan Traders, Ravi Stores, Rent, State Bank.
@@ -95,8 +98,8 @@ TEST_F(PartyPickKeys, EachKeyOfThePartyListInTheReceiptAndTheNotes)
         shell::pickListOpen() = false;  // as the program starts
         QPointer<QWidget> w = ui::VoucherWindow::open(r.window);
         activate(w);
-        box("TXTNAME")->setFocus();
-        const QStringList before = entries(list("wlist"));
+        controls().name->setFocus();
+        const QStringList before = entries(controls().parties->list());
         ASSERT_EQ(before.size(), 5) << before.join(u',').toStdString();
         messages->clear();
         PickTexts texts{"ra", "rav", "rav", "m"};
@@ -104,7 +107,8 @@ TEST_F(PartyPickKeys, EachKeyOfThePartyListInTheReceiptAndTheNotes)
             keys(r.found);
         else if (r.found)
             texts.found = r.found;
-        pressPickKey(r.key, texts, list("wlist"), [this](bool yes) { messages->answer(yes); });
+        pressPickKey(r.key, texts, controls().parties->list(),
+                     [this](bool yes) { messages->answer(yes); });
         QCoreApplication::processEvents();
         expectSeen(w, "TXTNAME", "wlist", r.seen, before, shown());
         ui::Windows::closeAll();

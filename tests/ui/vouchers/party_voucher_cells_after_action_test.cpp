@@ -10,6 +10,7 @@
 #include "support/vouchers.h"
 #include "support/working_books.h"
 #include "ui/entry/cell_table.h"
+#include "ui/kit/date_box.h"
 #include "ui/vouchers/voucher_cells_fixture.h"
 
 #include <array>
@@ -213,7 +214,7 @@ TEST_F(PartyVoucherCellsAfterAction, EachCellOfALineTypedStepByStep)
             table.expect(action, w, "cursor", kCursor, s.cursor[size_t(w)], current());
             if (w == Receipt && s.lineTotal) {
                 table.expect(action, w, "lbltot", 4, s.lineTotal, label("lbltot"));
-                table.expect(action, w, "TXTPAYMENT", 5, s.received, box("TXTPAYMENT")->text());
+                table.expect(action, w, "TXTPAYMENT", 5, s.received, controls().payment->text());
             }
             const bool esc =
                 std::string_view(s.keys[size_t(w)]).find('~') != std::string_view::npos;
@@ -252,7 +253,7 @@ TEST_F(PartyVoucherCellsAfterAction, EachCellOfARecalledVoucher)
         const vouchers::StoreResult r = vouchers::VoucherStore(kIds[w], workingBooks()).save(v);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
         openVoucher(kIds[w]);
-        box("txtdt")->setFocus();
+        controls().date.setFocus();
         key(Qt::Key_F2);
         retype(QStringLiteral("1"));
         enter();

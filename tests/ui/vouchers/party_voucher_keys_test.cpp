@@ -1,6 +1,7 @@
 // The receipt's and the notes' party and payment panels driven by keys, where the three kinds'
 // windows go their own ways: the party box's misses, the lists' Esc, the payment-mode box's
 // first Enter after a clearing, the description's Backspace, an emptied total, Tab and colours.
+#include "support/typed_controls.h"
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/db/database.h"
@@ -16,7 +17,9 @@
 #include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"
+#include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
 #include "ui/masters/master_window_fixture.h"
 
@@ -30,6 +33,7 @@ using vouchers::VoucherKindId;
 
 class PartyVoucherKeys : public MasterWindowTest {
 protected:
+    ui::VoucherWindow::Controls controls() const { return controlsOf<ui::VoucherWindow>(window); }
     PartyVoucherKeys()
     {
         addPartyVoucherMasters(file);
@@ -52,12 +56,12 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         messages->clear();
     }
-    ui::Grid* grid() const { return find<ui::Grid>("MF2"); }
+    ui::Grid* grid() const { return &controls().grid; }
     QString label(const char* name) const { return find<QLabel>(name)->text(); }
     // F2 in the date box, then voucher 1 typed and taken by Enter.
     void recallFirst()
     {
-        box("txtdt")->setFocus();
+        controls().date.setFocus();
         key(Qt::Key_F2);
         retype(QStringLiteral("1"));
         enter();
@@ -65,7 +69,7 @@ protected:
     // Enter in the payment box, the save answered Yes and the print No.
     void saveUnprinted()
     {
-        box("TXTPAYMENT")->setFocus();
+        controls().payment->setFocus();
         messages->answer(true);   // save
         messages->answer(false);  // no print
         enter();
@@ -74,7 +78,7 @@ protected:
     // Ravi Stores, taken by Enter on its first letters: every kind then goes to the grid.
     void pickParty()
     {
-        box("TXTNAME")->setFocus();
+        controls().name->setFocus();
         type(QStringLiteral("Ravi S"));
         enter();
     }
@@ -106,30 +110,30 @@ TEST_F(PartyVoucherKeys, AClearingOrARecallLetsTheEmptyPaymentModeBoxShowItsList
         SCOPED_TRACE(int(kind));
         store(kind, 1);
         VoucherWindow* w = open(kind);
-        box("TXTNAME")->setFocus();
+        controls().name->setFocus();
         enter();
-        ASSERT_TRUE(list("wlist")->isVisible()) << "the party box's first Enter";
-        box("TXTPAYMOD")->setFocus();
+        ASSERT_TRUE(controls().parties->list()->isVisible()) << "the party box's first Enter";
+        controls().payMode->setFocus();
         eraseBox();  // the notes open with their text in it
         enter();
-        ASSERT_TRUE(list("tlist")->isVisible()) << "the window's first Enter";
+        ASSERT_TRUE(controls().payModes->list()->isVisible()) << "the window's first Enter";
 
         recallFirst();
-        ASSERT_EQ(box("TXTPAYMOD")->text(), "Cash");
-        box("TXTNAME")->setFocus();
+        ASSERT_EQ(controls().payMode->text(), "Cash");
+        controls().name->setFocus();
         for (int i = 0; i < 12; ++i)
             key(Qt::Key_Backspace);
-        ASSERT_EQ(box("TXTNAME")->text(), "");
+        ASSERT_EQ(controls().name->text(), "");
         enter();
-        EXPECT_TRUE(list("wlist")->isVisible()) << "the party box after the recall";
+        EXPECT_TRUE(controls().parties->list()->isVisible()) << "the party box after the recall";
         EXPECT_EQ(focusName(), "TXTNAME");
         pickParty();
-        box("TXTPAYMOD")->setFocus();
+        controls().payMode->setFocus();
         for (int i = 0; i < 4; ++i)
             key(Qt::Key_Backspace);
-        ASSERT_EQ(box("TXTPAYMOD")->text(), "");
+        ASSERT_EQ(controls().payMode->text(), "");
         enter();
-        EXPECT_TRUE(list("tlist")->isVisible()) << "after the recall";
+        EXPECT_TRUE(controls().payModes->list()->isVisible()) << "after the recall";
         EXPECT_EQ(focusName(), "TXTPAYMOD");
 
         enter();  // takes the first account
@@ -138,13 +142,13 @@ TEST_F(PartyVoucherKeys, AClearingOrARecallLetsTheEmptyPaymentModeBoxShowItsList
         messages->answer(false);  // no print
         enter();
         ASSERT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
-        box("TXTPAYMOD")->setFocus();
+        controls().payMode->setFocus();
         enter();
-        EXPECT_TRUE(list("tlist")->isVisible()) << "after the save";
+        EXPECT_TRUE(controls().payModes->list()->isVisible()) << "after the save";
         EXPECT_EQ(focusName(), "TXTPAYMOD");
-        box("TXTNAME")->setFocus();
+        controls().name->setFocus();
         enter();
-        EXPECT_TRUE(list("wlist")->isVisible()) << "the party box after the save";
+        EXPECT_TRUE(controls().parties->list()->isVisible()) << "the party box after the save";
         EXPECT_EQ(focusName(), "TXTNAME");
         closeWindow(w);
     }
@@ -170,18 +174,18 @@ TEST_F(PartyVoucherKeys, ThePrintAfterASavePutsDownTheHandShakeAnotherWindowLeft
         RecordingOutput output;
         w->setPrintOutput(&output);
         recallFirst();
-        ASSERT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+        ASSERT_EQ(controls().name->text(), "Ravi Stores");
 
         entry::setBillPrintState(true);
-        box("TXTPAYMENT")->setFocus();
+        controls().payment->setFocus();
         messages->answer(true);  // save
         messages->answer(true);  // print
         enter();
         EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
         EXPECT_EQ(output.printed.size(), c.printed);
         EXPECT_FALSE(entry::billPrintState());
-        EXPECT_EQ(box("txtkot")->text(), "2");
-        EXPECT_EQ(box("TXTNAME")->text(), "");
+        EXPECT_EQ(controls().number.text(), "2");
+        EXPECT_EQ(controls().name->text(), "");
         EXPECT_EQ(focusName(), "txtdt");
         closeWindow(w);
         entry::setBillPrintState(false);
@@ -220,7 +224,7 @@ TEST_F(PartyVoucherKeys, ARecalledVoucherTakesItsStoredDiscountOffTheNetAndKeeps
 
         VoucherWindow* w = open(c.kind);
         recallFirst();
-        EXPECT_EQ(box("TXTDUES")->text(), QLatin1String(c.dues));
+        EXPECT_EQ(controls().receiptDues->text(), QLatin1String(c.dues));
         EXPECT_EQ(label("lbltot"), "200.00");
 
         saveUnprinted();
@@ -283,7 +287,7 @@ TEST_F(PartyVoucherKeys, ARecalledVoucherAddsItsStoredTaxAmountToTheNetAndKeepsI
 
         VoucherWindow* w = open(c.kind);
         recallFirst();
-        EXPECT_EQ(box("TXTDUES")->text(), QLatin1String(c.dues));
+        EXPECT_EQ(controls().receiptDues->text(), QLatin1String(c.dues));
 
         saveUnprinted();
         const QString stored = QStringLiteral("SELECT %2 FROM %1 WHERE BILL_NO = 1").arg(header);
@@ -309,7 +313,7 @@ TEST_F(PartyVoucherKeys, EscInThePaymentModeListHidesItAndAsksToQuit)
     for (VoucherKindId kind : kPartyKinds) {
         SCOPED_TRACE(int(kind));
         VoucherWindow* w = open(kind);
-        box("TXTPAYMOD")->setFocus();
+        controls().payMode->setFocus();
         eraseBox();
         enter();
         key(Qt::Key_Down);
@@ -317,7 +321,7 @@ TEST_F(PartyVoucherKeys, EscInThePaymentModeListHidesItAndAsksToQuit)
         messages->answer(false);
         key(Qt::Key_Escape);
         EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
-        EXPECT_FALSE(list("tlist")->isVisible());
+        EXPECT_FALSE(controls().payModes->list()->isVisible());
         EXPECT_EQ(focusName(), "TXTPAYMOD");
         EXPECT_TRUE(w->isVisible());
         closeWindow(w);
@@ -346,37 +350,37 @@ TEST_F(PartyVoucherKeys, ThePartyBoxsMissesAndTheListsEscGoWhereTheKindsWindowSe
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
         VoucherWindow* w = open(c.kind);
-        box("TXTNAME")->setFocus();
+        controls().name->setFocus();
         type(QStringLiteral("Ren"));
         enter();
-        ASSERT_EQ(box("TXTAD1")->text(), "MG ROAD");
-        box("TXTNAME")->setFocus();
+        ASSERT_EQ(controls().address[0]->text(), "MG ROAD");
+        controls().name->setFocus();
         for (int i = 0; i < 4; ++i)
             key(Qt::Key_Backspace);
         type(QStringLiteral("Ravi S"));
-        ASSERT_EQ(highlighted(list("wlist")), "Ravi Stores");
-        const int listed = entryCount(list("wlist"));
+        ASSERT_EQ(highlighted(controls().parties->list()), "Ravi Stores");
+        const int listed = entryCount(controls().parties->list());
         test::deleteAccount(QStringLiteral("Ravi Stores"));
         enter();
         EXPECT_EQ(focusName(), QLatin1String(c.afterMiss)) << "found nowhere";
-        EXPECT_EQ(box("TXTAD1")->text(), "MG ROAD") << "the addresses stay";
+        EXPECT_EQ(controls().address[0]->text(), "MG ROAD") << "the addresses stay";
         if (QLatin1String(c.afterMiss) == "MF2") {
             EXPECT_EQ(grid()->row(), 1);
             EXPECT_EQ(grid()->col(), 1);
         }
 
         addAccount(file, QStringLiteral("Ravi S"), 0, 0);
-        box("TXTNAME")->setFocus();
+        controls().name->setFocus();
         enter();
-        EXPECT_EQ(box("TXTNAME")->text(), "Ravi S");
+        EXPECT_EQ(controls().name->text(), "Ravi S");
         EXPECT_EQ(focusName(), "MF2");
-        EXPECT_EQ(entryCount(list("wlist")), listed + (c.typedNameAdded ? 1 : 0));
+        EXPECT_EQ(entryCount(controls().parties->list()), listed + (c.typedNameAdded ? 1 : 0));
         if (c.typedNameAdded) {
-            EXPECT_EQ(lastEntry(list("wlist")), "Ravi S");
+            EXPECT_EQ(lastEntry(controls().parties->list()), "Ravi S");
         }
-        EXPECT_EQ(list("wlist")->isVisible(), c.listShownAfterTyped);
+        EXPECT_EQ(controls().parties->list()->isVisible(), c.listShownAfterTyped);
 
-        box("TXTNAME")->setFocus();
+        controls().name->setFocus();
         key(Qt::Key_Backspace);
         key(Qt::Key_Down);
         ASSERT_EQ(focusName(), "wlist");
@@ -384,7 +388,7 @@ TEST_F(PartyVoucherKeys, ThePartyBoxsMissesAndTheListsEscGoWhereTheKindsWindowSe
         messages->answer(false);
         key(Qt::Key_Escape);
         EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
-        EXPECT_FALSE(list("wlist")->isVisible());
+        EXPECT_FALSE(controls().parties->list()->isVisible());
         EXPECT_EQ(focusName(), QLatin1String(c.afterListNo)) << "Esc in the list, No";
         closeWindow(w);
         test::deleteAccount(QStringLiteral("Ravi S"));
@@ -415,16 +419,16 @@ TEST_F(PartyVoucherKeys, EscInTheDescriptionEditorAnsweredNoLeavesTheListAsTheKi
         pickParty();
         keys(QString::fromLatin1(c.typed));
         ASSERT_EQ(focusName(), "Text2");
-        ASSERT_EQ(list("List1")->isVisible(), QLatin1String(c.typed).size() > 1);
+        ASSERT_EQ(controls().grid.pickList()->isVisible(), QLatin1String(c.typed).size() > 1);
         messages->answer(false);
         key(Qt::Key_Escape);
         EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
         EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(list("List1")->isVisible(), c.listShown);
+        EXPECT_EQ(controls().grid.pickList()->isVisible(), c.listShown);
         EXPECT_EQ(focusName(), QLatin1String(c.focus));
-        EXPECT_EQ(box("Text2")->text(), QLatin1String(c.typed));
+        EXPECT_EQ(controls().grid.editor()->text(), QLatin1String(c.typed));
         if (c.listShown) {
-            EXPECT_EQ(highlighted(list("List1")), QLatin1String(c.highlighted));
+            EXPECT_EQ(highlighted(controls().grid.pickList()), QLatin1String(c.highlighted));
         }
         closeWindow(w);
     }
@@ -438,10 +442,10 @@ TEST_F(PartyVoucherKeys, BackspaceInTheDescriptionLeavesTheListOnItsFirstEntry)
         VoucherWindow* w = open(kind);
         pickParty();
         keys(QStringLiteral("dis"));
-        ASSERT_EQ(highlighted(list("List1")), "DISCOUNT");
+        ASSERT_EQ(highlighted(controls().grid.pickList()), "DISCOUNT");
         key(Qt::Key_Backspace);
-        EXPECT_EQ(box("Text2")->text(), "di");
-        EXPECT_EQ(highlighted(list("List1")), "CASH");
+        EXPECT_EQ(controls().grid.editor()->text(), "di");
+        EXPECT_EQ(highlighted(controls().grid.pickList()), "CASH");
         enter();
         EXPECT_EQ(grid()->text(1, 1), "CASH");
         closeWindow(w);
@@ -474,7 +478,7 @@ TEST_F(PartyVoucherKeys, AVoucherLeftWithoutALineShowsItsTotalOfNothing)
         key(Qt::Key_F7);
         ASSERT_EQ(grid()->text(1, 1), "");
         EXPECT_EQ(label("lbltot"), QLatin1String(c.total));
-        EXPECT_EQ(box("TXTPAYMENT")->text(), QLatin1String(c.payment));
+        EXPECT_EQ(controls().payment->text(), QLatin1String(c.payment));
         closeWindow(w);
     }
 }
@@ -489,15 +493,15 @@ TEST_F(PartyVoucherKeys, TheNotesTabOrderWalksTheirStoredOrderPastShutAndHiddenC
     for (VoucherKindId kind : {VoucherKindId::DebitNote, VoucherKindId::CreditNote}) {
         SCOPED_TRACE(int(kind));
         VoucherWindow* w = open(kind);
-        ASSERT_FALSE(find<ui::Grid>("MF3")->isVisible());
+        ASSERT_FALSE(controls().dues.isVisible());
         EXPECT_EQ(tabFrom(*w, "txtdt"), "TXTNAME") << "the bills hidden";
         for (size_t i = 0; i + 1 < std::size(order); ++i) {
             EXPECT_EQ(tabFrom(*w, order[i]), QLatin1String(order[i + 1])) << order[i];
             EXPECT_EQ(backTabFrom(*w, order[i + 1]), QLatin1String(order[i])) << order[i + 1];
         }
-        EXPECT_FALSE(find<ui::Grid>("MF3")->isVisible()) << "the name box left";
+        EXPECT_FALSE(controls().dues.isVisible()) << "the name box left";
         pickParty();
-        ASSERT_TRUE(find<ui::Grid>("MF3")->isVisible()) << "a party taken";
+        ASSERT_TRUE(controls().dues.isVisible()) << "a party taken";
         EXPECT_EQ(tabFrom(*w, "txtdt"), "MF3");
         EXPECT_EQ(tabFrom(*w, "MF3"), "TXTNAME");
         EXPECT_EQ(backTabFrom(*w, "TXTNAME"), "MF3");
@@ -510,7 +514,7 @@ TEST_F(PartyVoucherKeys, TheNotesListsAndGridWearTheirOwnColours)
 {
     const QColor pink(255, 192, 255);
     VoucherWindow* w = open(VoucherKindId::DebitNote);
-    EXPECT_EQ(list("wlist")->palette().color(QPalette::Base), pink);
+    EXPECT_EQ(controls().parties->list()->palette().color(QPalette::Base), pink);
     closeWindow(w);
     w = open(VoucherKindId::CreditNote);
     for (const char* name : {"wlist", "List1", "tlist"})

@@ -4,6 +4,8 @@
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
 #include "support/test_settings.h"
+#include "support/typed_controls.h"
+#include "ui/kit/pick_box.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/vouchers/voucher_window.h"
 
@@ -19,6 +21,7 @@ struct PayModeRow {
 
 class ReceiptPayModeKeys : public PickKeysTest<MasterWindowTest> {
 protected:
+    ui::VoucherWindow::Controls controls() const { return controlsOf<ui::VoucherWindow>(window); }
     ReceiptPayModeKeys()
     {
         // The list: Cash, State Bank and Canara Bank.
@@ -64,12 +67,12 @@ TEST_F(ReceiptPayModeKeys, EachKeyOfThePaymentModeListInTheReceipt)
         SCOPED_TRACE("key " + std::to_string(static_cast<int>(r.key)));
         QPointer<QWidget> w = ui::VoucherWindow::open(VoucherKindId::Receipt);
         activate(w);
-        box("TXTPAYMOD")->setFocus();
-        const QStringList before = entries(list("tlist"));
+        controls().payMode->setFocus();
+        const QStringList before = entries(controls().payModes->list());
         ASSERT_EQ(before.size(), 3) << before.join(u',').toStdString();
         messages->clear();
         // Down steps into the list that Enter opened.
-        pressPickKey(r.key, PickTexts{"s", "st", "can", "\n"}, list("tlist"),
+        pressPickKey(r.key, PickTexts{"s", "st", "can", "\n"}, controls().payModes->list(),
                      [this](bool yes) { messages->answer(yes); });
         QCoreApplication::processEvents();
         expectSeen(w, "TXTPAYMOD", "tlist", r.seen, before, shown());

@@ -9,6 +9,7 @@
 #include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
+#include "support/typed_controls.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"
 #include "ui/kit/date_box.h"
@@ -25,6 +26,7 @@ const QDate kDay(2024, 6, 10);
 
 class UnreadableVoucher : public MasterWindowTest {
 protected:
+    ui::VoucherWindow::Controls controls() const { return controlsOf<ui::VoucherWindow>(window); }
     UnreadableVoucher()
     {
         addVoucherAccounts(file);
@@ -78,7 +80,7 @@ TEST_F(UnreadableVoucher, EachWindowTellsAVoucherItCannotReadAndShowsNoneOfItsLi
         EXPECT_TRUE(shown().first().startsWith(
             k.unreadable + QStringLiteral("\nThe voucher lines could not be read: ")))
             << shown().join(u'|').toStdString();
-        EXPECT_EQ(find<ui::Grid>("MF2")->text(1, 1), "") << "none of its lines";
+        EXPECT_EQ(controls().grid.text(1, 1), "") << "none of its lines";
         EXPECT_EQ(everyTableRows(file), before);
         ui::Windows::closeAll();
     }
@@ -121,12 +123,12 @@ TEST_F(UnreadableVoucher, APartysVoucherWhoseDateIsNoDateIsToldNotShownUndated)
                 EXPECT_EQ(shown(), QStringList{k.unreadable +
                                                QStringLiteral("\nThe voucher date is no date: ") +
                                                QString::fromLatin1(c.stored)});
-                EXPECT_EQ(find<ui::Grid>("MF2")->text(1, 1), "") << "none of its lines";
-                EXPECT_EQ(box("TXTNAME")->text(), "") << "nor its party";
+                EXPECT_EQ(controls().grid.text(1, 1), "") << "none of its lines";
+                EXPECT_EQ(controls().name->text(), "") << "nor its party";
             } else {
                 EXPECT_EQ(shown(), QStringList{});
-                EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), c.box);
-                EXPECT_EQ(find<ui::Grid>("MF2")->text(1, 1), "CHEQUE");
+                EXPECT_EQ(controls().date.dateText(), c.box);
+                EXPECT_EQ(controls().grid.text(1, 1), "CHEQUE");
             }
             EXPECT_EQ(everyTableRows(file), before);
             ui::Windows::closeAll();
@@ -162,14 +164,14 @@ TEST_F(UnreadableVoucher, EachWindowShowsNoNumberItCannotDraw)
                 !shown().isEmpty() &&
                 shown()[0].startsWith(QString::fromLatin1(entry::kNumbersUnreadable) + u'\n'))
                 << shown().join(u'|').toStdString();
-            EXPECT_EQ(box("txtkot")->text(), "") << "no number proposed";
+            EXPECT_EQ(controls().number.text(), "") << "no number proposed";
             // Nor is one made up at the save, the numbers readable again.
             messages->clear();
             // The receipt saves from its payment box, the others by SAVE.
-            if (button("Command1")) {
-                click("Command1");
+            if (controls().save) {
+                QTest::mouseClick(controls().save, Qt::LeftButton);
             } else {
-                box("TXTPAYMENT")->setFocus();
+                controls().payment->setFocus();
                 retype(QStringLiteral("0"));
                 enter();
             }

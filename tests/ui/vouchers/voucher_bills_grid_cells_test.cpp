@@ -6,6 +6,7 @@
 #include "support/saved_bills.h"
 #include "support/test_settings.h"
 #include "ui/entry/cell_table.h"
+#include "ui/kit/pick_box.h"
 #include "ui/vouchers/voucher_cells_fixture.h"
 
 #include <array>
@@ -79,7 +80,7 @@ protected:
                    {{"Pen", 1, 900, 0}});
     }
 
-    ui::Grid* bills() const { return find<ui::Grid>("MF3"); }
+    ui::Grid* bills() const { return &controls().dues; }
 
     // The bills grid's rows against `rows`, shown.
     void expectBills(CellTable& table, const std::string& action, int w,
@@ -116,10 +117,10 @@ protected:
     // The party typed into the empty name box and taken by Enter.
     void chooseParty(const char* typed, const char* name)
     {
-        box("TXTNAME")->setFocus();
+        controls().name->setFocus();
         type(QString::fromLatin1(typed));
         enter();
-        ASSERT_EQ(box("TXTNAME")->text(), QString::fromLatin1(name));
+        ASSERT_EQ(controls().name->text(), QString::fromLatin1(name));
     }
 };
 
@@ -208,14 +209,14 @@ TEST_F(VoucherBillsGridCells, ANotesPartyHandedBackByTheAccountMasterLeavesTheBi
         ui::VoucherWindow* w = openVoucher(kIds[c.window]);
         if (c.typed)
             chooseParty(c.typed, c.party);
-        box("TXTNAME")->setFocus();
+        controls().name->setFocus();
         key(Qt::Key_F3);
         activate(w);
         masters::Account a;
         a.NAME = QString::fromLatin1(c.handedBack);
         a.add1 = QStringLiteral("MG ROAD");
         w->takeAccount(a);
-        ASSERT_EQ(box("TXTNAME")->text(), QString::fromLatin1(c.handedBack));
+        ASSERT_EQ(controls().name->text(), QString::fromLatin1(c.handedBack));
         ASSERT_EQ(focusName(), "TXTAD1");
         expectListedQuietly(table, action, c.window, c.listed);
         closeAll();
@@ -245,9 +246,9 @@ TEST_F(VoucherBillsGridCells, ANameBoxLeftListsBillsOnlyInTheReceipt)
                 leaving == Qt::Key_Tab ? "name box left by Tab" : "name box left for its list";
             SCOPED_TRACE(std::string(kWindowNames[c.window]) + " " + action);
             openVoucher(kIds[c.window]);
-            box("TXTNAME")->setFocus();
+            controls().name->setFocus();
             type(QString::fromLatin1(c.typed));
-            ASSERT_TRUE(list("wlist")->isVisible());
+            ASSERT_TRUE(controls().parties->list()->isVisible());
             key(leaving);
             ASSERT_NE(focusName(), "TXTNAME");
             expectListedQuietly(table, action, c.window, c.listed);

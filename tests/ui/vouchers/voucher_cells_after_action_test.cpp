@@ -398,7 +398,7 @@ protected:
         if (editorShown)
             table.expect(
                 action, w, "Text2", 10, editorShown,
-                QString::fromLatin1(find<QWidget>("Text2")->isVisible() ? "shown" : "hidden"));
+                QString::fromLatin1(controls().grid.editor()->isVisible() ? "shown" : "hidden"));
         table.expect(action, w, "told", kTold, told, QStringList(shown()).join(u'|'));
         messages->clear();
     }
@@ -450,7 +450,7 @@ TEST_F(VoucherCellsAfterAction, EachCellOfARecalledVoucher)
         const vouchers::StoreResult r = vouchers::VoucherStore(kIds[w], workingBooks()).save(v);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
         open(w);
-        box("txtkot")->setFocus();
+        controls().number.setFocus();
         retype(QStringLiteral("1"));
         enter();
         check("recall: first line", w, 1, first[size_t(w)], nullptr, "100", "100", table);

@@ -3,6 +3,7 @@
 // A voucher window driven by a short script of keys, for the tables of what its grid's cells
 // hold after each action.
 
+#include "support/typed_controls.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/vouchers/voucher_window.h"
@@ -14,6 +15,7 @@ namespace lekha::test {
 
 class VoucherCellsTest : public MasterWindowTest {
 protected:
+    ui::VoucherWindow::Controls controls() const { return controlsOf<ui::VoucherWindow>(window); }
     ui::VoucherWindow* openVoucher(vouchers::VoucherKindId kind)
     {
         ui::VoucherWindow* v = ui::VoucherWindow::open(kind);
@@ -27,14 +29,14 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         messages->clear();
     }
-    ui::Grid* grid() const { return find<ui::Grid>("MF2"); }
+    ui::Grid* grid() const { return &controls().grid; }
     QString current() const
     {
         return QStringLiteral("%1,%2").arg(grid()->row()).arg(grid()->col());
     }
     QString label(const char* name) const { return find<QLabel>(name)->text(); }
 
-    bool editorShown() const { return find<QWidget>("Text2")->isVisible(); }
+    bool editorShown() const { return controls().grid.editor()->isVisible(); }
 
     // The mouse pressed on cell (row, col) of the grid.
     void click(int row, int col) const

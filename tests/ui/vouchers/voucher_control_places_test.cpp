@@ -298,7 +298,7 @@ TEST_F(VoucherPlacesTest, TheReceiptWindowStandsAsDesigned)
     check.noOverlaps();
     // The party list as a key in the name box shows it: right under the box, as wide as it;
     // the payment-mode list under its box as Enter in the empty box shows it.
-    box("TXTNAME")->setFocus();
+    controls().name->setFocus();
     keys(QStringLiteral("m"));
     check.rows({{.control = "wlist", .shown = 1}});
     check.under("wlist", "TXTNAME", kAny, true);
@@ -317,16 +317,16 @@ TEST_F(VoucherPlacesTest, TheReceiptWindowStandsAsDesigned)
             }
     keys(QStringLiteral("o\n"));
     check.grids({{"MF3", 105, 5, kDuesHeadings, kDuesWidths, {}, kAny, 15, kAny, 1}});
-    box("TXTPAYMOD")->setFocus();
+    controls().payMode->setFocus();
     enter();
     check.rows({{.control = "tlist", .back = rgb(255, 192, 255), .shown = 1}});
     check.under("tlist", "TXTPAYMOD", kAny, false);
     // Another party taken: the bills grid filled again keeps its shape and widths.
-    box("TXTNAME")->setFocus();
+    controls().name->setFocus();
     for (int i = 0; i < 20; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     keys(QStringLiteral("ra\n"));
-    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+    EXPECT_EQ(controls().name->text(), "Ravi Stores");
     check.grids({{"MF3", 105, 5, kDuesHeadings, kDuesWidths, {}, kAny, 15, kAny, 1}});
 }
 

@@ -1,6 +1,7 @@
 // The payment, journal and contra windows' hidden header: never shown, emptied by every clearing
 // and recall, the settings' VAT per cent in its VAT box; and none of the table-billing routines
 // runs from these windows.
+#include "support/typed_controls.h"
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/db/database.h"
@@ -24,6 +25,7 @@ using vouchers::VoucherKindId;
 
 class VoucherHeaderBoxes : public MasterWindowTest {
 protected:
+    ui::VoucherWindow::Controls controls() const { return controlsOf<ui::VoucherWindow>(window); }
     VoucherHeaderBoxes()
     {
         addVoucherAccounts(file);
@@ -55,26 +57,26 @@ TEST_F(VoucherHeaderBoxes, ClearingAndRecallEmptyTheHeaderAndPutTheVatPerCentBac
         VoucherWindow* w = VoucherWindow::open(kind);
         activate(w);
         SCOPED_TRACE(w->objectName().toStdString());
-        EXPECT_EQ(box("TXTTBL")->text(), "");
-        EXPECT_EQ(box("TXTTXP")->text(), "12.5");
+        EXPECT_EQ(controls().counter->text(), "");
+        EXPECT_EQ(controls().vatPercent->text(), "12.5");
         for (const char* name : {"TXTTBL", "TXTDISP", "TXTTXP"}) {
             EXPECT_FALSE(box(name)->isVisible()) << name;
             EXPECT_EQ(box(name)->focusPolicy(), Qt::NoFocus) << name;
         }
-        EXPECT_EQ(find<QLabel>("LBLNETAMT")->text(), "");
+        EXPECT_EQ(controls().netTotal->text(), "");
         w->close();
     }
 
     VoucherWindow* journal = VoucherWindow::open(VoucherKindId::Journal);
     activate(journal);
-    box("TXTTBL")->setText("7");
-    box("TXTTXP")->setText("99");
-    box("txtkot")->setFocus();
+    controls().counter->setText("7");
+    controls().vatPercent->setText("99");
+    controls().number.setFocus();
     retype(QStringLiteral("3"));
     enter();
     EXPECT_EQ(journal->voucher().number, 3);
-    EXPECT_EQ(box("TXTTBL")->text(), "") << "the recall clears the header";
-    EXPECT_EQ(box("TXTTXP")->text(), "12.5");
+    EXPECT_EQ(controls().counter->text(), "") << "the recall clears the header";
+    EXPECT_EQ(controls().vatPercent->text(), "12.5");
     EXPECT_EQ(rows("kot") + rows("TEMP_KOT"), 0) << "no table-billing routine ran";
 }
 
@@ -94,7 +96,7 @@ TEST_F(VoucherHeaderBoxes, WithNoSettingsRowTheVatBoxHoldsZero)
 {
     file.exec("DELETE FROM RPT");
     activate(VoucherWindow::open(VoucherKindId::Payment));
-    EXPECT_EQ(box("TXTTXP")->text(), "0");
+    EXPECT_EQ(controls().vatPercent->text(), "0");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
 #include "support/test_settings.h"
+#include "support/typed_controls.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/vouchers/voucher_window.h"
@@ -25,6 +26,7 @@ struct AccountRow {
 
 class VoucherPickKeys : public PickKeysTest<MasterWindowTest> {
 protected:
+    ui::VoucherWindow::Controls controls() const { return controlsOf<ui::VoucherWindow>(window); }
     VoucherPickKeys()
     {
         addVoucherAccounts(file);
@@ -86,7 +88,7 @@ TEST_F(VoucherPickKeys, EachKeyOfTheAccountListInThePaymentAndTheJournal)
             QByteArray(r.window) == payment ? VoucherKindId::Payment : VoucherKindId::Journal;
         QPointer<QWidget> w = ui::VoucherWindow::open(kind);
         activate(w);
-        auto* grid = find<ui::Grid>("MF2");
+        auto* grid = &controls().grid;
         grid->setFocus();
         grid->setCurrentCell(1, 1);
         keys("d\n");  // a debit line, on to its account
@@ -94,15 +96,15 @@ TEST_F(VoucherPickKeys, EachKeyOfTheAccountListInThePaymentAndTheJournal)
         ASSERT_EQ(grid->col(), 2);
         if (!onPickCell(r.key)) {
             enter();  // the box over the cell, its list on the first name
-            if (focusName() != u"Text2" || !list("List1")->isVisible()) {
+            if (focusName() != u"Text2" || !controls().grid.pickList()->isVisible()) {
                 ADD_FAILURE() << "Enter on the empty account cell opens the box and its list";
                 ui::Windows::closeAll();
                 continue;
             }
         }
-        const QStringList before = entries(list("List1"));
+        const QStringList before = entries(controls().grid.pickList());
         messages->clear();
-        pressCellPickKey(r.key, typed, list("List1"), before.size(),
+        pressCellPickKey(r.key, typed, controls().grid.pickList(), before.size(),
                          [&](bool yes) { messages->answer(yes); });
         expectSeen(w, "Text2", "List1", r.seen, before, shown());
         if (r.account && !w.isNull() && w->isVisible()) {

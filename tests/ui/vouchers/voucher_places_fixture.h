@@ -6,6 +6,7 @@
 
 #include "support/ledger_fixture.h"
 #include "support/saved_bills.h"
+#include "support/typed_controls.h"
 #include "support/window_places.h"
 #include "ui/entry/control_places_fixture.h"
 #include "ui/kit/window_openers.h"
@@ -63,6 +64,7 @@ inline const std::vector<std::pair<int, int>> kLineWidths = {{0, 500}, {1, 6000}
 
 class VoucherPlacesTest : public MasterWindowTest {
 protected:
+    ui::VoucherWindow::Controls controls() const { return controlsOf<ui::VoucherWindow>(window); }
     VoucherPlacesTest()
     {
         addPartyVoucherMasters(file);

@@ -1,5 +1,6 @@
 // What the payment, journal and contra windows leave behind a recall and a date check: where
 // the grid's cursor stands, and the date the text voucher prints.
+#include "support/typed_controls.h"
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/vouchers/voucher_store.h"
@@ -8,6 +9,7 @@
 #include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"
+#include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/kit/windows.h"
@@ -25,6 +27,7 @@ using vouchers::VoucherKindId;
 
 class VoucherRecallViewTest : public MasterWindowTest {
 protected:
+    ui::VoucherWindow::Controls controls() const { return controlsOf<ui::VoucherWindow>(window); }
     VoucherRecallViewTest()
     {
         addVoucherAccounts(file);
@@ -34,7 +37,7 @@ protected:
         test::settings().SD_V_PAY_YN = QStringLiteral("A");
     }
 
-    ui::Grid* grid() const { return find<ui::Grid>("MF2"); }
+    ui::Grid* grid() const { return &controls().grid; }
     void store(VoucherKindId kind, qint64 number, const QDate& date)
     {
         // A contra moves money between cash and bank only.
@@ -85,7 +88,7 @@ TEST_F(VoucherRecallViewTest, ARecallLeavesTheCursorOnTheLastLinesLastCellWritte
          [this](VoucherKindId kind) {
              VoucherWindow::open(kind);
              opened(kind);
-             box("txtkot")->setFocus();
+             controls().number.setFocus();
              retype(QStringLiteral("5"));
              enter();
          }},
@@ -107,7 +110,7 @@ TEST_F(VoucherRecallViewTest, ARecallLeavesTheCursorOnTheLastLinesLastCellWritte
             // The next key typed on the grid opens the editor over that cell.
             grid()->setFocus();
             type(QStringLiteral("x"));
-            EXPECT_EQ(box("Text2")->text(), "x");
+            EXPECT_EQ(controls().grid.editor()->text(), "x");
             EXPECT_EQ(grid()->row(), 2);
             EXPECT_EQ(grid()->col(), k.col);
             messages->setDefaultAnswer(true);
@@ -139,14 +142,14 @@ TEST_F(VoucherRecallViewTest, TheTextVoucherPrintsTheDateInTheFormTheDateBoxHold
         // A date typed inside the year and left by Enter, the voucher saved and printed.
         VoucherWindow::open(k.kind);
         opened(k.kind);
-        box("txtdt")->setFocus();
+        controls().date.setFocus();
         retype(QStringLiteral("05042024"));
         enter();
         ASSERT_EQ(focusName(), "MF2");
         keys("d\n" + debit + "\n100" + line + "\ns\n" + line);
         ASSERT_EQ(grid()->text(2, 4), "100");
         messages->setDefaultAnswer(true);  // Yes to the print question
-        click("Command1");
+        QTest::mouseClick(controls().save, Qt::LeftButton);
         EXPECT_EQ(trailNumberLine(), QString::fromLatin1(k.label) + "  1  DATE: 05-04-2024");
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -154,7 +157,7 @@ TEST_F(VoucherRecallViewTest, TheTextVoucherPrintsTheDateInTheFormTheDateBoxHold
         // REPRINT straight after a hand-over: the recall wrote the date with slashes.
         ui::openVoucher(k.kind, 1);
         opened(k.kind);
-        click("Command9");
+        QTest::mouseClick(controls().reprint, Qt::LeftButton);
         EXPECT_EQ(trailNumberLine(), QString::fromLatin1(k.label) + "  1  DATE: 05/04/2024");
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

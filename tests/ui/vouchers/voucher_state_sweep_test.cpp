@@ -3,6 +3,7 @@
 // longer one, saved again and cleared for the next, a number with nothing stored, a cancelled
 // voucher typed, a delete and a cancel, Esc answered No; each box's text and state, the lists
 // shown or hidden, the grid's current cell and its colours.
+#include "support/typed_controls.h"
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/entry/doc_kinds.h"
@@ -87,6 +88,7 @@ const Kind& kindNamed(const char* name)
 
 class VoucherStateSweep : public MasterWindowTest {
 protected:
+    ui::VoucherWindow::Controls controls() const { return controlsOf<ui::VoucherWindow>(window); }
     // A day of the working year other than today, so that a date the window keeps is told
     // from the date a load writes.
     const QDate day = QDate::currentDate().addDays(-3);
@@ -120,7 +122,7 @@ protected:
     {
         return QStringLiteral("%1,%2").arg(grid()->row()).arg(grid()->col());
     }
-    QString dateText() const { return find<ui::DateBox>("txtdt")->dateText(); }
+    QString dateText() const { return controls().date.dateText(); }
     QString label(const char* name) const { return find<QLabel>(name)->text(); }
     bool shownBox(const char* name) const { return find<QWidget>(name)->isVisible(); }
 
@@ -166,10 +168,10 @@ protected:
     void recall(const Kind& k, qint64 number)
     {
         if (k.party) {
-            box("txtdt")->setFocus();
+            controls().date.setFocus();
             key(Qt::Key_F2);
         } else {
-            box("txtkot")->setFocus();
+            controls().number.setFocus();
         }
         retype(QString::number(number));
         enter();
@@ -182,10 +184,10 @@ protected:
         messages->setDefaultAnswer(false);
         if (k.party) {
             messages->answer(true);  // SAVE VOUCHER
-            box("TXTPAYMENT")->setFocus();
+            controls().payment->setFocus();
             enter();
         } else {
-            click("Command1");
+            QTest::mouseClick(controls().save, Qt::LeftButton);
         }
         messages->setDefaultAnswer(true);
     }
@@ -200,8 +202,8 @@ TEST_F(VoucherStateSweep, EachWindowOpensForTheNextVoucherAsItsLoadLeavesIt)
         SCOPED_TRACE(k.name);
         store(k, 4, 3);
         open(k);
-        EXPECT_EQ(box("txtkot")->text(), "5");
-        EXPECT_EQ(box("txtkot")->isEnabled(), !k.party);
+        EXPECT_EQ(controls().number.text(), "5");
+        EXPECT_EQ(controls().number.isEnabled(), !k.party);
         EXPECT_EQ(focusName(), k.firstFocus);
         EXPECT_EQ(dateText(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         EXPECT_FALSE(shownBox("MF3"));
@@ -214,7 +216,7 @@ TEST_F(VoucherStateSweep, EachWindowOpensForTheNextVoucherAsItsLoadLeavesIt)
         if (k.party) {
             EXPECT_FALSE(shownBox("wlist"));
             EXPECT_FALSE(shownBox("tlist"));
-            EXPECT_EQ(box("TXTPAYMOD")->text(), k.loadedPayMode);
+            EXPECT_EQ(controls().payMode->text(), k.loadedPayMode);
             for (const char* empty : {"TXTNAME", "TXTAD1", "TXtad2", "Txtad3", "TXTPAYMENT"})
                 EXPECT_EQ(box(empty)->text(), "") << empty;
         }
@@ -256,7 +258,7 @@ TEST_F(VoucherStateSweep, ARecallOverALongerVoucherShowsItsOwnLinesAndKeepsWhatT
         recall(k, 1);
         recall(k, 2);
         EXPECT_EQ(shown(), QStringList{});
-        EXPECT_EQ(box("txtkot")->text(), "2");
+        EXPECT_EQ(controls().number.text(), "2");
         EXPECT_EQ(dateText(), day.toString(QStringLiteral("dd/MM/yyyy")));
         QStringList third;
         for (int c = 1; c <= r.third.size(); ++c)
@@ -269,16 +271,16 @@ TEST_F(VoucherStateSweep, ARecallOverALongerVoucherShowsItsOwnLinesAndKeepsWhatT
         if (k.party) {
             EXPECT_EQ(cell(1, 1), "CASH");
             EXPECT_EQ(cell(2, 2), "200.00");
-            EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
-            EXPECT_EQ(box("TXTAD1")->text(), "MG ROAD");
-            EXPECT_EQ(box("TXtad2")->text(), "MYSURU");
-            EXPECT_EQ(box("Txtad3")->text(), "KA");
-            EXPECT_EQ(box("TXTPAYMOD")->text(), "Cash");
-            EXPECT_EQ(box("TXTCHQDD")->text(), "CHQ 5");
-            EXPECT_EQ(box("TXTBANK")->text(), "SBI");
-            EXPECT_EQ(box("TXTBKDT")->text(), "01/06");
-            EXPECT_EQ(box("TXTPAYMENT")->text(), "300.00");
-            EXPECT_FALSE(box("TXTDUES")->isEnabled());
+            EXPECT_EQ(controls().name->text(), "Ravi Stores");
+            EXPECT_EQ(controls().address[0]->text(), "MG ROAD");
+            EXPECT_EQ(controls().address[1]->text(), "MYSURU");
+            EXPECT_EQ(controls().address[2]->text(), "KA");
+            EXPECT_EQ(controls().payMode->text(), "Cash");
+            EXPECT_EQ(controls().cheque->text(), "CHQ 5");
+            EXPECT_EQ(controls().bank->text(), "SBI");
+            EXPECT_EQ(controls().bankDate->text(), "01/06");
+            EXPECT_EQ(controls().payment->text(), "300.00");
+            EXPECT_FALSE(controls().receiptDues->isEnabled());
         } else {
             EXPECT_EQ(cell(1, 1), "D");
             EXPECT_EQ(cell(2, 1), "C");
@@ -322,8 +324,8 @@ TEST_F(VoucherStateSweep, ASaveClearsEachWindowForTheNextVoucherAsItsClearingSay
         save(k);
         ASSERT_FALSE(shown().isEmpty());
         EXPECT_EQ(shown().last(), r.printQuestion);
-        EXPECT_EQ(box("txtkot")->text(), "2");
-        EXPECT_EQ(box("txtkot")->isEnabled(), !k.party);
+        EXPECT_EQ(controls().number.text(), "2");
+        EXPECT_EQ(controls().number.isEnabled(), !k.party);
         EXPECT_EQ(focusName(), "txtdt");
         EXPECT_EQ(dateText(), day.toString(QStringLiteral("dd/MM/yyyy")));
         QStringList first;
@@ -347,7 +349,7 @@ TEST_F(VoucherStateSweep, ASaveClearsEachWindowForTheNextVoucherAsItsClearingSay
             EXPECT_FALSE(shownBox("List1"));
         }
         if (k.id == VoucherKindId::Receipt) {
-            EXPECT_EQ(box("TXTCODE")->text(), "");
+            EXPECT_EQ(controls().mobile->text(), "");
         }
         closeAll();
     }
@@ -365,13 +367,13 @@ TEST_F(VoucherStateSweep, ANumberWithNothingStoredLeavesTheWindowAsItsClearingLe
         recall(k, 1);
         recall(k, 8);
         EXPECT_EQ(shown(), QStringList{});
-        EXPECT_EQ(box("txtkot")->text(), "8");
-        EXPECT_TRUE(box("txtkot")->isEnabled());
+        EXPECT_EQ(controls().number.text(), "8");
+        EXPECT_TRUE(controls().number.isEnabled());
         EXPECT_EQ(cell(1, 1), "");
         EXPECT_EQ(cell(1, 2), "");
         if (k.party) {
-            EXPECT_EQ(box("TXTNAME")->text(), "");
-            EXPECT_EQ(box("TXTPAYMOD")->text(), "");
+            EXPECT_EQ(controls().name->text(), "");
+            EXPECT_EQ(controls().payMode->text(), "");
         } else {
             EXPECT_EQ(dateText(), day.toString(QStringLiteral("dd/MM/yyyy")));
             // The last voucher's totals are not kept over an empty grid: a figure the grid does
@@ -411,11 +413,11 @@ TEST_F(VoucherStateSweep, ACancelledVoucherTypedIsToldAndShownAsTheKindSays)
         open(k);
         recall(k, 1);
         EXPECT_EQ(shown(), QStringList{r.told});
-        EXPECT_EQ(box("txtkot")->text(), r.numberAfter);
+        EXPECT_EQ(controls().number.text(), r.numberAfter);
         EXPECT_EQ(cell(1, 1), r.firstCell);
         if (k.party) {
-            EXPECT_FALSE(box("txtkot")->isEnabled());
-            EXPECT_EQ(box("TXTNAME")->text(), "");
+            EXPECT_FALSE(controls().number.isEnabled());
+            EXPECT_EQ(controls().name->text(), "");
         } else {
             EXPECT_EQ(cell(1, 3), "0");
         }
@@ -457,7 +459,7 @@ TEST_F(VoucherStateSweep, ADeleteOrACancelLeavesTheGridKindsAsTheirClearingSays)
         click(r.button);
         test::session().USER_TYPE = QStringLiteral("SUADM");
         EXPECT_EQ(shown().size(), 2) << shown().join(" | ").toStdString();
-        EXPECT_EQ(box("txtkot")->text(), r.keepsNumber ? QString::number(number) : "0");
+        EXPECT_EQ(controls().number.text(), r.keepsNumber ? QString::number(number) : "0");
         QStringList first;
         for (int c = 1; c <= 7; ++c)
             first << cell(1, c);
@@ -486,11 +488,11 @@ TEST_F(VoucherStateSweep, EscAnsweredNoLeavesEveryWindowAsItWas)
             key(Qt::Key_Escape);
             EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
             EXPECT_TRUE(w->isVisible());
-            EXPECT_EQ(box("txtkot")->text(), "1");
+            EXPECT_EQ(controls().number.text(), "1");
             EXPECT_EQ(cell(3, 1), k.party ? "CASH" : "C");
             EXPECT_EQ(current(), "2,1");
             if (k.party) {
-                EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+                EXPECT_EQ(controls().name->text(), "Ravi Stores");
             }
         }
         closeAll();
@@ -509,7 +511,7 @@ TEST_F(VoucherStateSweep, AFullGridIsRecalledToItsLastRowAndClearedWhole)
         EXPECT_NE(cell(104, 1), "");
         EXPECT_NE(cell(104, 2), "");
         save(k);
-        EXPECT_EQ(box("txtkot")->text(), "2");
+        EXPECT_EQ(controls().number.text(), "2");
         int filled = 0;
         int painted = 0;
         for (int r = 1; r <= 104; ++r) {
@@ -549,7 +551,7 @@ TEST_F(VoucherStateSweep, ThePartysBillsGridIsFilledWithItsTotalLineTwoRowsBelow
             SCOPED_TRACE(std::string(w.kind) + " " + std::to_string(bills));
             const Kind& k = kindNamed(w.kind);
             open(k);
-            box("TXTNAME")->setFocus();
+            controls().name->setFocus();
             type(QString::fromLatin1(w.party).left(6));
             enter();
             ui::Grid* dues = grid("MF3");

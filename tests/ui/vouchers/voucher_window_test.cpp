@@ -3,6 +3,7 @@
 #include "ui/vouchers/voucher_window.h"
 #include "engine/entry/doc_kinds.h"
 #include "support/process_books.h"
+#include "support/typed_controls.h"
 #include "support/working_books.h"
 
 #include "engine/db/database.h"
@@ -26,6 +27,7 @@
 #include "ui/kit/document_openers.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
 #include "ui/kit/report_window.h"
 #include "ui/kit/text_viewer.h"
@@ -56,6 +58,7 @@ const QDate kDay(2024, 6, 10);
 
 class VoucherWindowTest : public MasterWindowTest {
 protected:
+    ui::VoucherWindow::Controls controls() const { return controlsOf<ui::VoucherWindow>(window); }
     VoucherWindowTest()
     {
         addVoucherAccounts(file);
@@ -77,15 +80,15 @@ protected:
         activate(w);
         return w;
     }
-    ui::Grid* grid() const { return find<ui::Grid>("MF2"); }
-    QString number() const { return box("txtkot")->text(); }
-    QString dateText() const { return find<ui::DateBox>("txtdt")->dateText(); }
+    ui::Grid* grid() const { return &controls().grid; }
+    QString number() const { return controls().number.text(); }
+    QString dateText() const { return controls().date.dateText(); }
     QString label(const char* name) const { return find<QLabel>(name)->text(); }
 
     // Into the number box, typed over, and Enter.
     void typeNumber(const QString& n)
     {
-        box("txtkot")->setFocus();
+        controls().number.setFocus();
         retype(n);
         enter();
     }
@@ -132,7 +135,7 @@ protected:
         w->setPrintOutput(&out);
         activate(w);
         EXPECT_EQ(number(), "4");
-        click("Command9");
+        QTest::mouseClick(controls().reprint, Qt::LeftButton);
         return w;
     }
     // From the mobile number box on: Ravi Stores' 1500 in cash, up to the amount received.
@@ -433,7 +436,7 @@ TEST_F(VoucherWindowTest, TheOlderContraFromALedgerReprintsItsCompactBillWithThe
     ASSERT_NE(w, nullptr);
     w->setPrintOutput(&out);
     activate(w);
-    click("Command9");
+    QTest::mouseClick(controls().reprint, Qt::LeftButton);
     EXPECT_EQ(out.printed.size(), 1u);
     EXPECT_TRUE(shownTrail().contains("CONTRA")) << shownTrail().toStdString();
 }
@@ -516,7 +519,7 @@ TEST_F(VoucherWindowTest, TheOlderContraFromALedgerKeepsDeleteAndCancelToTheSupe
     test::session().USER_TYPE = QStringLiteral("SUADM");
     messages->clear();
     messages->answer(false);
-    click("Command8");
+    QTest::mouseClick(controls().cancel, Qt::LeftButton);
     EXPECT_EQ(shown(), QStringList{"CANCEL CONTRA VOUCHER"});
 }
 
@@ -636,7 +639,7 @@ TEST_F(VoucherWindowTest, DeleteAsksForTheRightFirstThenTheQuestion)
         messages->clear();
         messages->answer(c.yes);
         test::session().USER_TYPE = QString::fromLatin1(c.user);
-        click("Command7");
+        QTest::mouseClick(controls().remove, Qt::LeftButton);
         EXPECT_EQ(shown(), c.texts);
         EXPECT_EQ(storedLines(VoucherKindId::Journal, 5), c.linesLeft);
         EXPECT_EQ(number(), "5");
@@ -649,9 +652,9 @@ TEST_F(VoucherWindowTest, DeleteAsksForTheRightFirstThenTheQuestion)
 TEST_F(VoucherWindowTest, TheContraShowsOnlyItsOwnControlsAndTabsThroughThemInItsOrder)
 {
     store(VoucherKindId::Contra, 4);
-    const QStringList controls = {"Label1",   "txtkot",   "Label2",   "txtdt",
-                                  "MF2",      "LBLDRTOT", "LBLCRTOT", "Command1",
-                                  "Command3", "Command7", "Command8", "Command9"};
+    const QStringList own = {"Label1",   "txtkot",   "Label2",   "txtdt",
+                             "MF2",      "LBLDRTOT", "LBLCRTOT", "Command1",
+                             "Command3", "Command7", "Command8", "Command9"};
     const QStringList tabs = {"txtkot",   "MF2",      "Command1", "Command3", "txtdt",
                               "Command7", "Command8", "Command9", "txtkot"};
     const struct {
@@ -673,12 +676,12 @@ TEST_F(VoucherWindowTest, TheContraShowsOnlyItsOwnControlsAndTabsThroughThemInIt
             if (w->isVisible())
                 shownControls << w->objectName();
         EXPECT_EQ(QSet<QString>(shownControls.begin(), shownControls.end()),
-                  QSet<QString>(controls.begin(), controls.end()));
+                  QSet<QString>(own.begin(), own.end()));
         EXPECT_EQ(button("Command5"), nullptr);
         EXPECT_EQ(box("txtnet"), nullptr);
 
         QStringList walked = {"txtkot"};
-        QWidget* at = box("txtkot");
+        QWidget* at = &controls().number;
         for (int i = 1; i < tabs.size(); ++i) {
             do
                 at = at->nextInFocusChain();
@@ -686,7 +689,7 @@ TEST_F(VoucherWindowTest, TheContraShowsOnlyItsOwnControlsAndTabsThroughThemInIt
             walked << at->objectName();
         }
         EXPECT_EQ(walked, tabs);
-        button("Command9")->setFocus();  // REPRINT
+        controls().reprint->setFocus();  // REPRINT
         key(Qt::Key_Tab);
         EXPECT_EQ(focusName(), "txtkot");
         ui::Windows::closeAll();
@@ -742,11 +745,11 @@ TEST_F(VoucherWindowTest, ACancelIsConfirmedAndTheNumberBoxThenShowsZero)
         typeNumber(QStringLiteral("9"));
         messages->clear();
         messages->answer(false);
-        click("Command8");
+        QTest::mouseClick(controls().cancel, Qt::LeftButton);
         EXPECT_EQ(shown(), QStringList{c.question});
         EXPECT_EQ(number(), "9") << "No changes nothing";
         messages->clear();
-        click("Command8");
+        QTest::mouseClick(controls().cancel, Qt::LeftButton);
         EXPECT_EQ(shown(), (QStringList{c.question, c.done}));
         EXPECT_EQ(number(), "0") << "until a number is typed";
         EXPECT_EQ(grid()->text(1, 2), "");
@@ -764,11 +767,11 @@ TEST_F(VoucherWindowTest, ReprintNeedsAStoredUnchangedVoucher)
 {
     store(VoucherKindId::Payment, 2);
     open(VoucherKindId::Payment);
-    click("Command9");  // the new voucher
+    QTest::mouseClick(controls().reprint, Qt::LeftButton);  // the new voucher
     EXPECT_EQ(shown(), QStringList{"VOUCHER IS NOT SAVED FIRST SAVE THE VOUCHER THEN REPRINT"});
     messages->clear();
     typeNumber(QStringLiteral("2"));
-    click("Command9");
+    QTest::mouseClick(controls().reprint, Qt::LeftButton);
     EXPECT_EQ(shown(), QStringList{});
     EXPECT_TRUE(shownTrail().contains("COMPUTTER PAYMENT VOUCHER NO  2  DATE: 10/06/2024"));
     messages->clear();
@@ -776,7 +779,7 @@ TEST_F(VoucherWindowTest, ReprintNeedsAStoredUnchangedVoucher)
     // Onto the D/C cell of the balanced voucher the cursor would offer SAVE: the amount changes.
     grid()->setCurrentCell(1, 3);
     keys(QStringLiteral("5\n"));  // changed
-    click("Command9");
+    QTest::mouseClick(controls().reprint, Qt::LeftButton);
     EXPECT_EQ(shown(), QStringList{"VOUCHER IS NOT SAVED FIRST SAVE THE VOUCHER THEN REPRINT"});
 }
 
@@ -813,7 +816,7 @@ TEST_F(VoucherWindowTest, TheDateIsCheckedAgainstTheYearWhenLeftWhereTheKindChec
               Case{"01042025", true}, Case{"31022024", false, true}, Case{"", false, true}}) {
             SCOPED_TRACE(c.typed);
             messages->clear();
-            box("txtdt")->setFocus();
+            controls().date.setFocus();
             retype(QString::fromLatin1(c.typed));
             enter();
             const bool checksYear = kind != VoucherKindId::Receipt;
@@ -833,7 +836,7 @@ TEST_F(VoucherWindowTest, LeavingTheDateBoxByTheMouseChecksTheYearToo)
     test::session().FDATE1 = QDate(2024, 4, 1);
     test::session().FDATE2 = QDate(2025, 3, 31);
     open(VoucherKindId::Payment);
-    box("txtdt")->setFocus();
+    controls().date.setFocus();
     retype(QStringLiteral("01042025"));
     grid()->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
@@ -868,8 +871,8 @@ TEST_F(VoucherWindowTest, TheReceiptsPartyListFollowsItsSetting)
         test::settings().SC_V_REC_YN = QString::fromLatin1(c.setting);
         auto* w = open(VoucherKindId::Receipt);
         QStringList items;
-        for (int i = 0; i < entryCount(list("wlist")); ++i)
-            items << entryAt(list("wlist"), i);
+        for (int i = 0; i < entryCount(controls().parties->list()); ++i)
+            items << entryAt(controls().parties->list(), i);
         EXPECT_EQ(items, c.parties);
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -879,24 +882,24 @@ TEST_F(VoucherWindowTest, TheReceiptsPartyListFollowsItsSetting)
 TEST_F(VoucherWindowTest, EnterTakesTheHighlightedPartyAndUpStopsAtTheSecondEntry)
 {
     auto* w = open(VoucherKindId::Receipt);
-    box("TXTNAME")->setFocus();
+    controls().name->setFocus();
     keys(QStringLiteral("ra"));  // Ravi Stores, index 2
-    EXPECT_EQ(highlightedRow(list("wlist")), 2);
+    EXPECT_EQ(highlightedRow(controls().parties->list()), 2);
     key(Qt::Key_Up);
-    EXPECT_EQ(highlightedRow(list("wlist")), 1);
+    EXPECT_EQ(highlightedRow(controls().parties->list()), 1);
     EXPECT_EQ(focusName(), "wlist");
-    box("TXTNAME")->setFocus();
+    controls().name->setFocus();
     keys(QStringLiteral("\b\bm"));  // Mohan Traders, index 1
-    ASSERT_EQ(highlightedRow(list("wlist")), 1);
+    ASSERT_EQ(highlightedRow(controls().parties->list()), 1);
     key(Qt::Key_Up);
-    EXPECT_EQ(highlightedRow(list("wlist")), 1) << "the bound is 2";
+    EXPECT_EQ(highlightedRow(controls().parties->list()), 1) << "the bound is 2";
     EXPECT_EQ(focusName(), "TXTNAME");
     enter();
-    EXPECT_EQ(box("TXTNAME")->text(), "Mohan Traders") << "the entry, not the typed text";
+    EXPECT_EQ(controls().name->text(), "Mohan Traders") << "the entry, not the typed text";
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_EQ(grid()->row(), 1);
     EXPECT_EQ(grid()->cellColour(1, 1), QColor(255, 100, 100)) << "the current cell shows";
-    EXPECT_FALSE(list("wlist")->isVisible());
+    EXPECT_FALSE(controls().parties->list()->isVisible());
     (void)w;
 }
 
@@ -909,21 +912,21 @@ TEST_F(VoucherWindowTest, AStoredMobileNumberBringsThePartyItsBalanceAndBills)
     enter();
     ASSERT_EQ(focusName(), "TXTCODE");
     keys(QStringLiteral("9876543210\n"));
-    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
-    EXPECT_EQ(box("TXTAD1")->text(), "MG ROAD");
-    EXPECT_EQ(box("TXtad2")->text(), "") << "only the first address line";
-    EXPECT_EQ(box("TXTDUE_AMT")->text(), "1500") << "500 brought in, 1200 billed, 200 paid";
-    EXPECT_EQ(box("TXTDRCR")->text(), "Dr.");
-    auto* bills = find<ui::Grid>("MF3");
+    EXPECT_EQ(controls().name->text(), "Ravi Stores");
+    EXPECT_EQ(controls().address[0]->text(), "MG ROAD");
+    EXPECT_EQ(controls().address[1]->text(), "") << "only the first address line";
+    EXPECT_EQ(controls().balance->text(), "1500") << "500 brought in, 1200 billed, 200 paid";
+    EXPECT_EQ(controls().balanceSide->text(), "Dr.");
+    auto* bills = &controls().dues;
     EXPECT_TRUE(bills->isVisible());
     EXPECT_EQ(bills->text(1, 2), "30");
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_EQ(grid()->row(), 1);
     EXPECT_EQ(grid()->col(), 1);
-    box("TXTCODE")->setFocus();
+    controls().mobile->setFocus();
     keys(QStringLiteral("1111\n"));  // on no account
     EXPECT_EQ(focusName(), "TXTNAME");
-    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores") << "nothing changes";
+    EXPECT_EQ(controls().name->text(), "Ravi Stores") << "nothing changes";
 }
 
 TEST_F(VoucherWindowTest, AStudentsAdmissionNumberPutsItsAccountOnTheReceipt)
@@ -934,23 +937,23 @@ TEST_F(VoucherWindowTest, AStudentsAdmissionNumberPutsItsAccountOnTheReceipt)
     s.DBIRTH = "01/05/2004";
     ASSERT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
     open(VoucherKindId::Receipt);
-    box("txtdt")->setFocus();
+    controls().date.setFocus();
     retype(QStringLiteral("10062024"));
     enter();
     ASSERT_EQ(focusName(), "txtadno") << "a school's receipt asks for the student first";
     keys(QStringLiteral("a12\n"));
-    EXPECT_EQ(box("txtadno")->text(), "A12") << "the number as stored";
-    EXPECT_EQ(box("TXTNAME")->text(), "Anu Joseph");
-    EXPECT_EQ(box("TXTAD1")->text(), "CHURCH ROAD");
+    EXPECT_EQ(controls().admission->text(), "A12") << "the number as stored";
+    EXPECT_EQ(controls().name->text(), "Anu Joseph");
+    EXPECT_EQ(controls().address[0]->text(), "CHURCH ROAD");
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_TRUE(messages->texts().isEmpty());
 
-    box("txtadno")->setFocus();
+    controls().admission->setFocus();
     retype(QStringLiteral("Z99"));
     enter();
     EXPECT_EQ(messages->texts(), QStringList{school::kAdmissionNotFound});
     EXPECT_EQ(focusName(), "MF2");
-    EXPECT_EQ(box("TXTNAME")->text(), "Anu Joseph") << "nothing else changes";
+    EXPECT_EQ(controls().name->text(), "Anu Joseph") << "nothing else changes";
     EXPECT_EQ(grid()->row(), 1);
     EXPECT_EQ(grid()->col(), 1);
 }
@@ -960,7 +963,7 @@ TEST_F(VoucherWindowTest, AReceiptOnAFileWithoutStudentsOffersNoAdmissionNumber)
     auto* w = open(VoucherKindId::Receipt);
     EXPECT_EQ(w->controls().admission, nullptr);
     EXPECT_EQ(w->findChild<QLabel*>("Label24"), nullptr);
-    box("txtdt")->setFocus();
+    controls().date.setFocus();
     retype(QStringLiteral("10062024"));
     enter();
     EXPECT_EQ(focusName(), "TXTCODE");
@@ -971,29 +974,29 @@ TEST_F(VoucherWindowTest, AnAccountSavedAfterTheWindowOpensIsInItsLists)
 {
     open(VoucherKindId::Receipt);
     addAccount(file, QStringLiteral("Zeta Traders"), 0, 0);
-    EXPECT_EQ(lastEntry(list("wlist")), "Zeta Traders");
+    EXPECT_EQ(lastEntry(controls().parties->list()), "Zeta Traders");
 
     open(VoucherKindId::Journal);
     addAccount(file, QStringLiteral("Zz Stores"), 0, 0);
-    EXPECT_EQ(lastEntry(find<ui::PickList>("List1")), "Zz Stores");
+    EXPECT_EQ(lastEntry(controls().grid.pickList()), "Zz Stores");
 }
 
 TEST_F(VoucherWindowTest, TheAccountMastersNewPartyComesWithItsBalance)
 {
     auto* w = open(VoucherKindId::Receipt);
-    box("TXTNAME")->setFocus();
+    controls().name->setFocus();
     key(Qt::Key_F3);
     EXPECT_NE(ui::Windows::find<ui::AccountMasterWindow>(), nullptr);
     EXPECT_EQ(accountMasterWaitsFor(), masters::AccountCaller::Receipt);
     activate(w);
-    box("TXTNAME")->setFocus();
+    controls().name->setFocus();
     masters::Account a;
     a.NAME = QStringLiteral("Ravi Stores");
     a.add1 = QStringLiteral("MG ROAD");
     w->takeAccount(a);
-    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
-    EXPECT_EQ(box("TXTDUE_AMT")->text(), "500");
-    EXPECT_EQ(lastEntry(list("wlist")), "Ravi Stores");
+    EXPECT_EQ(controls().name->text(), "Ravi Stores");
+    EXPECT_EQ(controls().balance->text(), "500");
+    EXPECT_EQ(lastEntry(controls().parties->list()), "Ravi Stores");
     EXPECT_EQ(focusName(), "TXTAD1");
 }
 
@@ -1009,13 +1012,13 @@ TEST_F(VoucherWindowTest, TheReceiptsPaymentPanelLeadsToTheSaveQuestion)
     enters(3);
     ASSERT_EQ(focusName(), "TXTPAYMOD");
     enter();
-    EXPECT_TRUE(list("tlist")->isVisible()) << "the first Enter opens the list";
+    EXPECT_TRUE(controls().payModes->list()->isVisible()) << "the first Enter opens the list";
     EXPECT_EQ(focusName(), "TXTPAYMOD");
     enter();
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "Cash");
+    EXPECT_EQ(controls().payMode->text(), "Cash");
     EXPECT_EQ(focusName(), "TXTPAYMENT");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "1,500.00");
-    EXPECT_TRUE(box("TXTDUES")->isEnabled()) << "open until the first dues are worked out";
+    EXPECT_EQ(controls().payment->text(), "1,500.00");
+    EXPECT_TRUE(controls().receiptDues->isEnabled()) << "open until the first dues are worked out";
     struct Case {
         const char* typed;
         const char* shown;
@@ -1025,35 +1028,35 @@ TEST_F(VoucherWindowTest, TheReceiptsPaymentPanelLeadsToTheSaveQuestion)
         SCOPED_TRACE(c.typed);
         messages->clear();
         messages->answer(false);
-        box("TXTPAYMENT")->setFocus();
+        controls().payment->setFocus();
         retype(QString::fromLatin1(c.typed));
         enter();
         EXPECT_EQ(shown(), QStringList{"SAVE VOUCHER"});
-        EXPECT_EQ(box("TXTPAYMENT")->text(), c.shown);
-        EXPECT_EQ(box("TXTDUES")->text(), c.dues);
-        EXPECT_FALSE(box("TXTDUES")->isEnabled());
+        EXPECT_EQ(controls().payment->text(), c.shown);
+        EXPECT_EQ(controls().receiptDues->text(), c.dues);
+        EXPECT_FALSE(controls().receiptDues->isEnabled());
         EXPECT_EQ(focusName(), "txtdt");
         EXPECT_EQ(storedLines(VoucherKindId::Receipt, 1), 0);
     }
     // A text that is no figure is refused, never read as another amount (it was read as 0).
     messages->clear();
-    box("TXTPAYMENT")->setFocus();
+    controls().payment->setFocus();
     retype(QStringLiteral("Rs. 1,500"));
     enter();
     EXPECT_EQ(shown(), QStringList{"The PAYMENT box holds \"Rs. 1,500\", which is not a number."});
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "Rs. 1,500");
-    EXPECT_EQ(box("TXTPAYMENT")->selectedText(), "Rs. 1,500") << "to be typed over";
+    EXPECT_EQ(controls().payment->text(), "Rs. 1,500");
+    EXPECT_EQ(controls().payment->selectedText(), "Rs. 1,500") << "to be typed over";
     EXPECT_EQ(focusName(), "TXTPAYMENT");
     EXPECT_EQ(storedLines(VoucherKindId::Receipt, 1), 0);
     messages->clear();
-    box("TXTPAYMENT")->setFocus();
+    controls().payment->setFocus();
     retype(QStringLiteral("1,200"));  // less than the lines: the party is credited 1,500
     messages->answer(true);           // save
     enter();
     EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", vouchers::kReceivedNotLineTotal}));
     EXPECT_EQ(storedLines(VoucherKindId::Receipt, 1), 0);
     messages->clear();
-    box("TXTPAYMENT")->setFocus();
+    controls().payment->setFocus();
     retype(QStringLiteral("1,500"));
     messages->answer(true);   // save
     messages->answer(false);  // no print
@@ -1066,9 +1069,9 @@ TEST_F(VoucherWindowTest, TheReceiptsPaymentPanelLeadsToTheSaveQuestion)
                   .toString(),
               "Cash/1500.0/0.0");
     EXPECT_EQ(number(), "2");
-    EXPECT_FALSE(box("txtkot")->isEnabled());
-    EXPECT_FALSE(box("TXTDUES")->isEnabled()) << "nothing opens the dues box again";
-    EXPECT_EQ(box("TXTNAME")->text(), "");
+    EXPECT_FALSE(controls().number.isEnabled());
+    EXPECT_FALSE(controls().receiptDues->isEnabled()) << "nothing opens the dues box again";
+    EXPECT_EQ(controls().name->text(), "");
     EXPECT_EQ(focusName(), "txtdt");
 }
 
@@ -1083,7 +1086,7 @@ TEST_F(VoucherWindowTest, AReceiptComesBackWithItsPartyPaymentAndBalance)
     v.receipt.received = 1235;
     ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Receipt, test::workingBooks()).save(v).ok);
     open(VoucherKindId::Receipt);
-    EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_FALSE(controls().number.isEnabled());
     key(Qt::Key_F2);  // from the date box back to the number
     ASSERT_EQ(focusName(), "txtkot");
     retype(QStringLiteral("6"));
@@ -1091,21 +1094,21 @@ TEST_F(VoucherWindowTest, AReceiptComesBackWithItsPartyPaymentAndBalance)
     EXPECT_EQ(dateText(), "03/05/2024");
     EXPECT_EQ(grid()->text(1, 1), "CHEQUE");
     EXPECT_EQ(grid()->text(1, 2), "1,234.00") << "the whole rupees, as a typed amount shows";
-    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
-    EXPECT_EQ(box("TXTCHQDD")->text(), "4471");
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "State Bank");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "1,235.00");
-    EXPECT_EQ(box("TXTDUES")->text(), "0");
-    EXPECT_FALSE(box("TXTDUES")->isEnabled()) << "the recall works the dues out";
-    EXPECT_EQ(box("TXTDUE_AMT")->text(), "734.5") << "500 opening less the 1234.5 received";
-    EXPECT_EQ(box("TXTDRCR")->text(), "Cr.");
-    EXPECT_TRUE(box("txtkot")->isEnabled());
+    EXPECT_EQ(controls().name->text(), "Ravi Stores");
+    EXPECT_EQ(controls().cheque->text(), "4471");
+    EXPECT_EQ(controls().payMode->text(), "State Bank");
+    EXPECT_EQ(controls().payment->text(), "1,235.00");
+    EXPECT_EQ(controls().receiptDues->text(), "0");
+    EXPECT_FALSE(controls().receiptDues->isEnabled()) << "the recall works the dues out";
+    EXPECT_EQ(controls().balance->text(), "734.5") << "500 opening less the 1234.5 received";
+    EXPECT_EQ(controls().balanceSide->text(), "Cr.");
+    EXPECT_TRUE(controls().number.isEnabled());
     ui::Windows::closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(ui::DocumentOpeners::open(books::DocumentKind::Receipt, 6));
     activate(VoucherWindow::find(VoucherKindId::Receipt));
     EXPECT_EQ(number(), "6");
-    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+    EXPECT_EQ(controls().name->text(), "Ravi Stores");
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
 }
 
@@ -1138,15 +1141,15 @@ TEST_F(VoucherWindowTest, ARecallListsThePartysBillsOnlyWhereTheKindSays)
         const vouchers::StoreResult saved = vouchers::VoucherStore(c.kind, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
         auto* w = open(c.kind);
-        find<ui::DateBox>("txtdt")->setFocus();
+        controls().date.setFocus();
         key(Qt::Key_F2);
         ASSERT_EQ(focusName(), "txtkot");
         retype(QStringLiteral("6"));
         enter();
-        EXPECT_EQ(box("TXTNAME")->text(), c.party);
+        EXPECT_EQ(controls().name->text(), c.party);
         const QString bill = QString::number(c.bill);
         EXPECT_EQ(grid()->text(1, 3), bill);
-        auto* dues = find<ui::Grid>("MF3");
+        auto* dues = &controls().dues;
         EXPECT_EQ(dues->isVisible(), c.listed);
         EXPECT_EQ(dues->text(1, 2), c.listed ? bill : QString());
         w->close();
@@ -1183,7 +1186,7 @@ TEST_F(VoucherWindowTest, AReceiptsLinesComeBackInTheOrderOfTheirBills)
                   want[r - 1])
             << r;
     EXPECT_EQ(grid()->text(4, 1), "");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "1,24,456");
+    EXPECT_EQ(controls().payment->text(), "1,24,456");
 }
 
 // What the grid takes, the store saves: a line that would pay its bill more than the bill
@@ -1248,9 +1251,9 @@ TEST_F(VoucherWindowTest, ALineThatWouldPayABillMoreThanItOwesIsToldAtOnceAndNot
 TEST_F(VoucherWindowTest, AReceiptPartyWithoutBillsShowsItsTotalLineAtNothing)
 {
     open(VoucherKindId::Receipt);
-    box("TXTNAME")->setFocus();
+    controls().name->setFocus();
     keys(QStringLiteral("mo\n"));  // Mohan Traders, who owes on no sale bill
-    auto* bills = find<ui::Grid>("MF3");
+    auto* bills = &controls().dues;
     ASSERT_TRUE(bills->isVisible());
     EXPECT_EQ(bills->text(0, 3), "BILL AMOUNT");
     EXPECT_EQ(bills->text(1, 2), "");
@@ -1277,11 +1280,11 @@ TEST_F(VoucherWindowTest, TheReceiptsTotalReadsAsTheAmountReceivedThenInThrees)
                          Case{"1500.5", "1,500.00", "1500", "1,500.00"}}) {
         SCOPED_TRACE(c.amount);
         auto* w = open(VoucherKindId::Receipt);
-        box("TXTNAME")->setFocus();
+        controls().name->setFocus();
         keys(QStringLiteral("ravi s\n\n\n") + QString::fromLatin1(c.amount) + u'\n');
         EXPECT_EQ(label("lbltot"), c.total);
-        EXPECT_EQ(box("TXTPAYMENT")->text(), c.payment);
-        box("TXTPAYMENT")->setFocus();
+        EXPECT_EQ(controls().payment->text(), c.payment);
+        controls().payment->setFocus();
         retype(QString::fromLatin1(c.amount));
         messages->answer(false);  // no save yet
         enter();
@@ -1346,7 +1349,7 @@ TEST_F(VoucherWindowTest, ANumberBoxLeftWithoutANumberAboveZeroKeepsItsTextAndLo
             SCOPED_TRACE(std::to_string(int(kind)) + " [" + typed + "]");
             typeNumber(QStringLiteral("7"));
             ASSERT_NE(grid()->text(1, 2), "");
-            box("txtkot")->setFocus();
+            controls().number.setFocus();
             retype(QString::fromLatin1(typed));
             if (!*typed)
                 key(Qt::Key_Backspace);
@@ -1399,7 +1402,7 @@ TEST_F(VoucherWindowTest, TheJournalsDeleteAndCancelDoNothingWithoutANumber)
     }
     EXPECT_EQ(storedLines(VoucherKindId::Journal, 1), 2);
     test::session().USER_TYPE = QStringLiteral("ADM");
-    QTest::mouseClick(button("Command7"), Qt::LeftButton);
+    QTest::mouseClick(controls().remove, Qt::LeftButton);
     EXPECT_EQ(shown(), QStringList{"YOU ARE NOT AUTHORISED"}) << "the right comes first";
 }
 
@@ -1427,11 +1430,11 @@ TEST_F(VoucherWindowTest, EachWindowLaysItsGridAndDateBoxOutAsItsOwn)
         auto* w = open(c.kind);
         auto twips = [](const QRect& r) { return ui::pxRect(r.x(), r.y(), r.width(), r.height()); };
         EXPECT_EQ(grid()->geometry(), twips(c.grid));
-        EXPECT_EQ(find<ui::Grid>("MF3")->geometry(), twips(c.dues));
-        EXPECT_EQ(find<ui::DateBox>("txtdt")->x(), ui::px(c.dateLeft));
+        EXPECT_EQ(controls().dues.geometry(), twips(c.dues));
+        EXPECT_EQ(controls().date.x(), ui::px(c.dateLeft));
         const bool journal = c.kind == VoucherKindId::Journal;
-        EXPECT_EQ(find<QLabel>("Label1")->y(), ui::px(journal ? 120 : 0));
-        EXPECT_EQ(find<QLabel>("Label2")->x(), ui::px(journal ? 4320 : 3960));
+        EXPECT_EQ(controls().captions.number->y(), ui::px(journal ? 120 : 0));
+        EXPECT_EQ(controls().captions.date->x(), ui::px(journal ? 4320 : 3960));
         for (int col = 0; col < 8; ++col)
             if (c.widths[size_t(col)] > 0) {
                 EXPECT_EQ(grid()->columnWidth(col), ui::px(c.widths[size_t(col)])) << col;
@@ -1448,7 +1451,7 @@ TEST_F(VoucherWindowTest, TheContrasGridAndPickListWearItsOwnColours)
     EXPECT_EQ(grid()->cellColour(0, 3), QColor(192, 255, 192)) << "the heading row";
     EXPECT_EQ(grid()->cellColour(5, 0), QColor(192, 255, 192)) << "the line numbers";
     EXPECT_EQ(grid()->cellColour(5, 3), QColor(Qt::white));
-    auto* list = find<ui::PickList>("List1");
+    auto* list = controls().grid.pickList();
     EXPECT_EQ(list->palette().color(QPalette::Base), QColor(255, 192, 255));
     EXPECT_EQ(list->height(), ui::px(2940));
     grid()->setFocus();
@@ -1477,7 +1480,7 @@ TEST_F(VoucherWindowTest, EachWindowsPickListWearsTheColourAndHeightItsWindowGiv
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.kind));
         VoucherWindow* w = open(c.kind);
-        auto* list = find<ui::PickList>("List1");
+        auto* list = controls().grid.pickList();
         if (c.colour) {
             EXPECT_EQ(list->palette().color(QPalette::Base), *c.colour);
         }
@@ -1501,10 +1504,10 @@ TEST_F(VoucherWindowTest, ThePaymentsListOffersWhatItsSettingNamesUntilALinesSid
         SCOPED_TRACE(c.setting);
         test::settings().SD_V_PAY_YN = QString::fromLatin1(c.setting);
         auto* w = open(VoucherKindId::Payment);
-        EXPECT_EQ(entries(list("List1")), c.opening);
+        EXPECT_EQ(entries(controls().grid.pickList()), c.opening);
         grid()->setFocus();
         keys(QStringLiteral("c\n"));  // a credit line: the cash and bank accounts
-        EXPECT_EQ(entries(list("List1")), (QStringList{"Cash", "State Bank"}));
+        EXPECT_EQ(entries(controls().grid.pickList()), (QStringList{"Cash", "State Bank"}));
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -1513,10 +1516,10 @@ TEST_F(VoucherWindowTest, ThePaymentsListOffersWhatItsSettingNamesUntilALinesSid
 TEST_F(VoucherWindowTest, TheReceiptsNetAmountBoxIsReachedByTabAfterTheGrid)
 {
     open(VoucherKindId::Receipt);
-    auto* net = box("txtnet");
+    auto* net = controls().net;
     ASSERT_NE(net, nullptr);
-    EXPECT_EQ(find<QLabel>("Label8")->text(), "Net Amount");
-    EXPECT_EQ(find<QLabel>("Label8")->buddy(), net);
+    EXPECT_EQ(controls().netCaption->text(), "Net Amount");
+    EXPECT_EQ(controls().netCaption->buddy(), net);
     QWidget* next = grid()->nextInFocusChain();
     while (next && !(next->focusPolicy() & Qt::TabFocus))
         next = next->nextInFocusChain();
@@ -1526,18 +1529,19 @@ TEST_F(VoucherWindowTest, TheReceiptsNetAmountBoxIsReachedByTabAfterTheGrid)
 TEST_F(VoucherWindowTest, DownInThePaymentModeBoxStepsIntoItsListOnlyWhenTheListShows)
 {
     open(VoucherKindId::Receipt);
-    box("TXTPAYMOD")->setFocus();
+    controls().payMode->setFocus();
     key(Qt::Key_Down);
-    EXPECT_FALSE(list("tlist")->isVisible());
+    EXPECT_FALSE(controls().payModes->list()->isVisible());
     EXPECT_EQ(focusName(), "TXTPAYMOD");
-    EXPECT_EQ(highlighted(list("tlist")), "State Bank") << "the entry after the last match";
+    EXPECT_EQ(highlighted(controls().payModes->list()), "State Bank")
+        << "the entry after the last match";
     keys(QStringLiteral("c"));  // Cash, the first entry, and the list shows
-    ASSERT_TRUE(list("tlist")->isVisible());
+    ASSERT_TRUE(controls().payModes->list()->isVisible());
     key(Qt::Key_Down);
     EXPECT_EQ(focusName(), "tlist");
-    EXPECT_EQ(highlighted(list("tlist")), "State Bank");
+    EXPECT_EQ(highlighted(controls().payModes->list()), "State Bank");
     enter();
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "State Bank");
+    EXPECT_EQ(controls().payMode->text(), "State Bank");
     EXPECT_EQ(focusName(), "TXTPAYMENT");
 }
 
@@ -1556,18 +1560,18 @@ TEST_F(VoucherWindowTest, EscInThePaymentModeBoxAnsweredNoLeavesItsListAsTheKind
         auto* w = open(c.kind);
         for (const bool listShown : {false, true}) {
             SCOPED_TRACE(testing::Message() << int(c.kind) << " list shown " << listShown);
-            box("TXTPAYMOD")->setFocus();
+            controls().payMode->setFocus();
             eraseBox();
-            list("tlist")->hide();
+            controls().payModes->list()->hide();
             if (listShown) {
                 enter();  // the first Enter in the empty box opens the list
-                ASSERT_TRUE(list("tlist")->isVisible());
+                ASSERT_TRUE(controls().payModes->list()->isVisible());
             }
             messages->clear();
             messages->answer(false);
             key(Qt::Key_Escape);
             EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
-            EXPECT_EQ(list("tlist")->isVisible(), c.listAfterNo);
+            EXPECT_EQ(controls().payModes->list()->isVisible(), c.listAfterNo);
             EXPECT_EQ(focusName(), "TXTPAYMOD");
             EXPECT_TRUE(w->isVisible());
         }
@@ -1580,7 +1584,7 @@ TEST_F(VoucherWindowTest, AReceiptsOnlyLineDeletedLeavesItsTotalAtNothing)
 {
     open(VoucherKindId::Receipt);
     EXPECT_EQ(label("lbltot"), "") << "nothing counted yet";
-    box("TXTNAME")->setFocus();
+    controls().name->setFocus();
     keys(QStringLiteral("ravi s\n\n\n1500\n"));
     ASSERT_EQ(label("lbltot"), "1,500.00");
     grid()->setFocus();
@@ -1588,7 +1592,7 @@ TEST_F(VoucherWindowTest, AReceiptsOnlyLineDeletedLeavesItsTotalAtNothing)
     key(Qt::Key_F7);
     EXPECT_EQ(grid()->text(1, 1), "");
     EXPECT_EQ(label("lbltot"), "0.00");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "0");
+    EXPECT_EQ(controls().payment->text(), "0");
 }
 
 TEST_F(VoucherWindowTest, TheReceiptsDateBoxLeftByAClickOrTabLeadsOnToTheMobileNumber)
@@ -1598,16 +1602,16 @@ TEST_F(VoucherWindowTest, TheReceiptsDateBoxLeftByAClickOrTabLeadsOnToTheMobileN
     open(VoucherKindId::Receipt);
     for (const char* way : {"click", "tab"}) {
         SCOPED_TRACE(way);
-        box("txtdt")->setFocus();
+        controls().date.setFocus();
         retype(QStringLiteral("05012019"));  // outside the working year, taken as typed
         if (QString::fromLatin1(way) == "click")
-            QTest::mouseClick(box("TXTNAME"), Qt::LeftButton);
+            QTest::mouseClick(controls().name, Qt::LeftButton);
         else
             key(Qt::Key_Tab);
         QCoreApplication::processEvents();
         EXPECT_EQ(focusName(), "TXTCODE");
     }
-    box("txtdt")->setFocus();
+    controls().date.setFocus();
     key(Qt::Key_F2);  // the way back to the number stays
     QCoreApplication::processEvents();
     EXPECT_EQ(focusName(), "txtkot");
@@ -1624,23 +1628,23 @@ TEST_F(VoucherWindowTest, AReceiptWithoutADateIsRefusedAfterTheSaveQuestion)
     ASSERT_EQ(focusName(), "TXTPAYMENT");
     for (const char* typed : {"31/02/2024", "  /  /    "}) {
         SCOPED_TRACE(typed);
-        find<ui::DateBox>("txtdt")->setDateText(QString::fromLatin1(typed));
+        controls().date.setDateText(QString::fromLatin1(typed));
         messages->clear();
         messages->answer(true);
-        box("TXTPAYMENT")->setFocus();
+        controls().payment->setFocus();
         retype(QStringLiteral("1,500"));
         enter();
         EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", "DATE FIELD IS NOT CORRECT"}));
         EXPECT_EQ(focusName(), "TXTPAYMENT");
         EXPECT_EQ(storedLines(VoucherKindId::Receipt, 1), 0);
         EXPECT_EQ(grid()->text(1, 2), "1,500.00");
-        EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+        EXPECT_EQ(controls().name->text(), "Ravi Stores");
     }
-    find<ui::DateBox>("txtdt")->setDateText(QStringLiteral("10/06/2024"));
+    controls().date.setDateText(QStringLiteral("10/06/2024"));
     messages->clear();
     messages->answer(true);   // save
     messages->answer(false);  // no print
-    box("TXTPAYMENT")->setFocus();
+    controls().payment->setFocus();
     enter();
     EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
     EXPECT_EQ(storedLines(VoucherKindId::Receipt, 1), 1);
@@ -1683,7 +1687,7 @@ TEST_F(VoucherWindowTest, AReceiptKeepsItsPartyWhileAnotherVoucherWindowIsUsed)
         {"a party typed in the debit note",
          [this] {
              open(VoucherKindId::DebitNote);
-             box("TXTNAME")->setFocus();
+             controls().name->setFocus();
              keys(QStringLiteral("mo"));  // Mohan Traders
          }},
     };
@@ -1695,12 +1699,12 @@ TEST_F(VoucherWindowTest, AReceiptKeepsItsPartyWhileAnotherVoucherWindowIsUsed)
         enter();                               // the date, then the mobile number
         keys(QStringLiteral("9876543210\n"));  // Ravi Stores
         keys(QStringLiteral("\n\n1500\n\n"));  // CASH RECEIVED 1500
-        ASSERT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+        ASSERT_EQ(controls().name->text(), "Ravi Stores");
         c.use();
         activate(receipt);
-        box("TXTNAME")->setFocus();
-        EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
-        box("TXTPAYMOD")->setFocus();
+        controls().name->setFocus();
+        EXPECT_EQ(controls().name->text(), "Ravi Stores");
+        controls().payMode->setFocus();
         enters(2);  // the list, then Cash
         ASSERT_EQ(focusName(), "TXTPAYMENT");
         messages->answer(true);   // save
@@ -1722,31 +1726,31 @@ TEST_F(VoucherWindowTest, APartyBoxsFirstEnterShowsItsListAgainAfterANoteWindowC
     for (const bool noteBetween : {false, true}) {
         SCOPED_TRACE(noteBetween ? "a note opened and closed between" : "no note between");
         VoucherWindow* receipt = open(VoucherKindId::Receipt);
-        box("TXTNAME")->setFocus();
+        controls().name->setFocus();
         enter();
-        ASSERT_TRUE(list("wlist")->isVisible());
-        EXPECT_EQ(box("TXTNAME")->text(), "");
+        ASSERT_TRUE(controls().parties->list()->isVisible());
+        EXPECT_EQ(controls().name->text(), "");
 
         if (noteBetween) {
             open(VoucherKindId::DebitNote);
-            box("TXTNAME")->setFocus();
+            controls().name->setFocus();
             enter();
-            EXPECT_TRUE(list("wlist")->isVisible()) << "the note's own first Enter";
-            EXPECT_EQ(box("TXTNAME")->text(), "");
+            EXPECT_TRUE(controls().parties->list()->isVisible()) << "the note's own first Enter";
+            EXPECT_EQ(controls().name->text(), "");
             window->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
 
         activate(receipt);
-        list("wlist")->hide();
-        box("TXTNAME")->setFocus();
+        controls().parties->list()->hide();
+        controls().name->setFocus();
         enter();
         if (noteBetween) {
-            EXPECT_EQ(box("TXTNAME")->text(), "") << "nothing taken";
-            EXPECT_TRUE(list("wlist")->isVisible()) << "the list offered again";
+            EXPECT_EQ(controls().name->text(), "") << "nothing taken";
+            EXPECT_TRUE(controls().parties->list()->isVisible()) << "the list offered again";
             EXPECT_EQ(focusName(), "TXTNAME");
         } else {
-            EXPECT_EQ(box("TXTNAME")->text(), "Cash") << "the second Enter takes its entry";
+            EXPECT_EQ(controls().name->text(), "Cash") << "the second Enter takes its entry";
             EXPECT_EQ(focusName(), "MF2");
         }
         ui::Windows::closeAll();
@@ -1772,18 +1776,18 @@ TEST_F(VoucherWindowTest, TheSaleWindowsBarcodeOptionFollowsOnlyItsOwnLists)
         ui::SaleWindow* sale = ui::SaleWindow::open();
         activate(sale);
         if (c.saleTakesFromItsList) {
-            box("TXTNAME")->setFocus();
+            box("TXTNAME")->setFocus();  // the sale window's party box
             key(Qt::Key_Down);
             ASSERT_EQ(focusName(), "wlist");
             enter();
         }
         VoucherWindow* receipt = open(VoucherKindId::Receipt);
-        box("TXTNAME")->setFocus();
+        controls().name->setFocus();
         enter();  // the list
         key(Qt::Key_Down);
         ASSERT_EQ(focusName(), "wlist");
         enter();
-        ASSERT_FALSE(box("TXTNAME")->text().isEmpty());
+        ASSERT_FALSE(controls().name->text().isEmpty());
         if (c.saleTakesFromItsList) {
             receipt->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
