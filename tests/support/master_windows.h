@@ -49,10 +49,14 @@ inline QPushButton* button(QWidget* w, int n)
 }
 
 // Moves to the button as Tab would and presses it with Enter.
+inline void press(QPushButton& b)
+{
+    b.setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Return);
+}
 inline void press(QWidget* w, int n)
 {
-    button(w, n)->setFocus(Qt::TabFocusReason);
-    key(Qt::Key_Return);
+    press(*button(w, n));
 }
 
 template <class T = QLineEdit>
@@ -64,7 +68,7 @@ T* child(QWidget* w, const char* name)
 // FIND, then a click on the entry of that name in the search dialog.
 inline void findAndPick(ui::CodeMasterWindow* w, const QString& name)
 {
-    press(w, 5);
+    press(w->controls().find);
     ui::SearchDialog* dialog = ui::SearchDialog::find();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(activate(dialog));

@@ -21,6 +21,24 @@ public:
 
     static AccountListWindow* open();
 
+    struct Controls {
+        QLineEdit& district;      // TXTAD3
+        PickBox& districts;       // its list, LIST2
+        QLineEdit& state;         // TXTAD4
+        QLineEdit& productGroup;  // TXT_P_GROUP
+        PickBox& productGroups;   // its list, GLIST
+        Grid& grid;               // MF2
+        QLabel& debitTotal;       // LBLDBTOT
+        QLabel& creditTotal;      // LBLCBTOT
+        QPushButton& areaExport;  // Command1 "EXPORT AREA  WISE"
+        QPushButton& exportGrid;  // Command2 "EXPORT TO EXCEL"
+    };
+    Controls controls() const
+    {
+        return {*m_district, *m_districts,  *m_state,       *m_productGroup, *m_productGroups,
+                *m_grid,     *m_debitTotal, *m_creditTotal, *m_areaExport,   *m_export};
+    }
+
     // fill_fieldsS: the whole list, its difference row, end row and totals.
     void fillAll();
     // MB_SEARCH: the accounts of the district and product group in the two boxes.

@@ -9,11 +9,30 @@
 #include <optional>
 
 class QGridLayout;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
 class QWidget;
 
 namespace lekha::ui {
 
 class CodeMasterWindow;
+class PickBox;
+
+// The boxes beyond the code and the name, each none where the master has none.
+struct CodeMasterFieldControls {
+    QLineEdit* state = nullptr;          // TXT_STATE, the district's
+    PickBox* states = nullptr;           // its list, ST_LIST
+    QLineEdit* stateCode = nullptr;      // TXT_ST_C
+    QLineEdit* primary = nullptr;        // TXTPRY, the group's
+    QLineEdit* under = nullptr;          // TXTEXUND
+    PickBox* groups = nullptr;           // its list, List2
+    QLineEdit* type = nullptr;           // txtsnd_ty, the sundry's
+    QListWidget* types = nullptr;        // its list, LISTSUND
+    QRadioButton* absolute = nullptr;    // Option1
+    QRadioButton* percentage = nullptr;  // Option2
+    QLineEdit* amount = nullptr;         // TXTSNDAMT
+};
 
 // The boxes a code master has beyond its code and name (the group's flag and under group, the
 // sundry's type, effect and default value, the district's state), with their own keys. The
@@ -35,6 +54,7 @@ public:
     virtual void showLoaded(const masters::CodeEntry& entry) = 0;
     // Where a check sends the focus; nullptr for a field this master does not have.
     virtual QWidget* box(masters::Field field) const = 0;
+    virtual CodeMasterFieldControls controls() const = 0;
     // Where Enter in the name box goes; nullptr: SAVE.
     virtual QWidget* afterName() const { return nullptr; }
     // Enter in the name box, before the focus moves.

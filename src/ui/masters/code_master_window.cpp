@@ -68,6 +68,14 @@ CodeMasterWindow::CodeMasterWindow(CodeMaster kind, QWidget* parent)
 
 CodeMasterWindow::~CodeMasterWindow() = default;
 
+CodeMasterWindow::Controls CodeMasterWindow::controls() const
+{
+    return {*m_code,       *m_name,
+            *m_buttons[0], *m_buttons[1],
+            *m_buttons[2], *m_buttons[3],
+            *m_buttons[4], m_fields ? m_fields->controls() : CodeMasterFieldControls{}};
+}
+
 void CodeMasterWindow::build()
 {
     const CodeMasterLook& look = lookOf(m_kind);

@@ -2,6 +2,7 @@
 
 #include "engine/masters/code_master.h"
 #include "ui/kit/master_hand_back.h"
+#include "ui/masters/code_master_fields.h"
 #include "ui/masters/search_dialog.h"
 
 #include <QPointer>
@@ -44,6 +45,18 @@ public:
     void CLEAR_FIELDS();
     void CLEAR_FIELDS1();
     void FILLFIELDS(const masters::PickedRow& picked) override;
+
+    struct Controls {
+        QLineEdit& code;
+        QLineEdit& name;
+        QPushButton& save;    // Command1 "SAVE"
+        QPushButton& update;  // Command2 "UPDATE"
+        QPushButton& remove;  // Command3 "DELETE"
+        QPushButton& exit;    // Command4 "EXIT"
+        QPushButton& find;    // Command5 "FIND"
+        CodeMasterFieldControls fields;
+    };
+    Controls controls() const;
 
     QLineEdit* codeBox() const { return m_code; }
     QLineEdit* nameBox() const { return m_name; }

@@ -25,6 +25,10 @@ public:
     void showChecked(const masters::CodeEntry&) override {}
     void showLoaded(const masters::CodeEntry& entry) override;
     QWidget* box(masters::Field field) const override;
+    CodeMasterFieldControls controls() const override
+    {
+        return {.state = m_state, .states = m_states, .stateCode = m_stateCode};
+    }
     QWidget* afterName() const override;
 
 private:

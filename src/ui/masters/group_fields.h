@@ -25,6 +25,10 @@ public:
     void showChecked(const masters::CodeEntry& entry) override;
     void showLoaded(const masters::CodeEntry&) override {}
     QWidget* box(masters::Field field) const override;
+    CodeMasterFieldControls controls() const override
+    {
+        return {.primary = m_primary, .under = m_under, .groups = m_groups};
+    }
     void nameEntered(const QString& name) override;
     QList<QWidget*> quitWidgets() const override;
     std::optional<masters::Result> update(const masters::CodeEntry& entry) override;

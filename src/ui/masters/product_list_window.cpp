@@ -59,10 +59,11 @@ ProductListWindow::ProductListWindow(QWidget* parent) : QWidget(parent)
     GridListKeys::install(
         m_grid, [this] { drillDown(); }, [this] { close(); }, /*letterSearch=*/false);
 
-    QPushButton* menu = namedButton(this, "Command3", "MENU ");
+    QPushButton* menu = m_menu = namedButton(this, "Command3", "MENU ");
     connect(menu, &QPushButton::clicked, this, &ProductListWindow::fillGroups);
-    QPushButton* exportButton = namedButton(this, "Command2", "EXPORT TO EXCEL");
-    QPushButton* importButton = namedButton(this, "Command4", "PRODUCT IMPORT FROM EXCE4L");
+    QPushButton* exportButton = m_export = namedButton(this, "Command2", "EXPORT TO EXCEL");
+    QPushButton* importButton = m_import =
+        namedButton(this, "Command4", "PRODUCT IMPORT FROM EXCE4L");
     m_excelRows = new QGroupBox(QStringLiteral("EXCEL ROW  INFO"), this);
     m_excelRows->setObjectName(QStringLiteral("Frame1"));
     auto* rows = new QHBoxLayout(m_excelRows);
@@ -75,8 +76,8 @@ ProductListWindow::ProductListWindow(QWidget* parent) : QWidget(parent)
         rows->addWidget(label);
         rows->addWidget(*box);
     }
-    QPushButton* start = namedButton(m_excelRows, "Command5", "START IMPORTING");
-    QPushButton* view = namedButton(m_excelRows, "Command6", "VIEW ECEL FILE ");
+    QPushButton* start = m_start = namedButton(m_excelRows, "Command5", "START IMPORTING");
+    QPushButton* view = m_view = namedButton(m_excelRows, "Command6", "VIEW ECEL FILE ");
     rows->addWidget(start);
     rows->addWidget(view);
     m_excelRows->hide();

@@ -5,6 +5,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace lekha::ui {
 
@@ -19,6 +20,23 @@ public:
     explicit ProductListWindow(QWidget* parent = nullptr);
 
     static ProductListWindow* open();
+
+    struct Controls {
+        Grid& grid;               // MF2
+        QPushButton& menu;        // Command3 "MENU "
+        QPushButton& exportGrid;  // Command2 "EXPORT TO EXCEL"
+        QPushButton& import;      // Command4, shows the row boxes
+        QGroupBox& excelRows;     // Frame1 "EXCEL ROW  INFO"
+        QLineEdit& startRow;      // TXT_S_ROW
+        QLineEdit& endRow;        // TXT_E_ROW
+        QPushButton& start;       // Command5 "START IMPORTING"
+        QPushButton& view;        // Command6 "VIEW ECEL FILE "
+    };
+    Controls controls() const
+    {
+        return {*m_grid,     *m_menu,   *m_export, *m_import, *m_excelRows,
+                *m_startRow, *m_endRow, *m_start,  *m_view};
+    }
 
     void fillItems();   // fill_fields
     void fillGroups();  // the "MENU " button
@@ -41,6 +59,11 @@ private:
     QGroupBox* m_excelRows;
     QLineEdit* m_startRow;
     QLineEdit* m_endRow;
+    QPushButton* m_menu;
+    QPushButton* m_export;
+    QPushButton* m_import;
+    QPushButton* m_start;
+    QPushButton* m_view;
     QString m_importBook;  // the workbook last chosen for the import
 };
 

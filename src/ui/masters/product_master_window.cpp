@@ -60,6 +60,15 @@ ProductMasterWindow::ProductMasterWindow(const QString& productName, QWidget* pa
 
 ProductMasterWindow::~ProductMasterWindow() = default;
 
+ProductMasterWindow::Controls ProductMasterWindow::controls() const
+{
+    return {*m_code,   *m_name,     *m_opStock,   *m_opValue,    *m_price,  *m_mrp,     *m_hsn,
+            *m_tax,    *m_discount, *m_unit,      *m_units,      *m_altYn,  *m_brand,   *m_brands,
+            *m_group,  *m_groups,   *m_reorder,   *m_stockItem,  *m_frame2, *m_altUnit, *m_altUnits,
+            *m_factor, *m_convType, *m_convTypes, *m_altOpStock, *m_cgst,   *m_sgst,    *m_igst,
+            *m_save,   *m_update,   *m_delete,    *m_exit,       *m_find,   *m_list};
+}
+
 ProductMasterWindow* ProductMasterWindow::open(const QString& productName)
 {
     return Windows::show<ProductMasterWindow>(productName);

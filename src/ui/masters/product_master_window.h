@@ -69,6 +69,44 @@ public:
     void unitSaved(const QString& name, UnitBox box) override;
     void productGroupSaved(const QString& name) override;
 
+    struct Controls {
+        QLineEdit& code;               // TXTCODE
+        QLineEdit& name;               // TXTNAME
+        QLineEdit& opStock;            // TXTOPBAL
+        QLineEdit& opValue;            // TXT_OP_AMT
+        QLineEdit& price;              // txtpr
+        QLineEdit& mrp;                // TXT_MRP
+        QLineEdit& hsn;                // TXTHSN
+        QLineEdit& tax;                // txttx
+        QLineEdit& discount;           // TXTDISP
+        QLineEdit& unit;               // TXTUN
+        PickBox& units;                // its list, ULIST
+        QLineEdit& altYn;              // TXTAL_YN
+        QLineEdit& brand;              // TXTBRAND
+        PickBox& brands;               // its list, BLIST
+        QLineEdit& group;              // TXTGROUP
+        PickBox& groups;               // its list, GLIST
+        QLineEdit& reorder;            // TXTREOD
+        QLineEdit& stockItem;          // TXT_PD_TY
+        QGroupBox& altFrame;           // Frame2 "ALTERNET UNIT"
+        QLineEdit& altUnit;            // TXTAUN
+        PickBox& altUnits;             // its list, AULIST
+        QLineEdit& factor;             // TXTCNVF
+        QLineEdit& conversionType;     // TXTCNV_TY
+        QListWidget& conversionTypes;  // its list, CON_TY
+        QLineEdit& altOpStock;         // TXTALT_OP
+        QLabel& cgst;                  // LBLCGSTP
+        QLabel& sgst;                  // LBLSGSTP
+        QLabel& igst;                  // LBLIGSTP
+        QPushButton& save;             // Command1 "SAVE"
+        QPushButton& update;           // Command2 "UPDATE"
+        QPushButton& remove;           // Command3 "DELETE"
+        QPushButton& exit;             // Command4 "EXIT"
+        QPushButton& find;             // Command5 "FIND"
+        QPushButton& list;             // Command6 "LIST"
+    };
+    Controls controls() const;
+
     // The product the boxes show, as stored; empty when they show none.
     const QString& loadedName() const { return m_loadedName; }
     // The entry window that waits for the product saved next, as its F3 named it; none when

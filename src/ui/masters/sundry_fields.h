@@ -25,6 +25,14 @@ public:
     void showChecked(const masters::CodeEntry& entry) override;
     void showLoaded(const masters::CodeEntry&) override {}
     QWidget* box(masters::Field field) const override;
+    CodeMasterFieldControls controls() const override
+    {
+        return {.type = m_type,
+                .types = m_types,
+                .absolute = m_absolute,
+                .percentage = m_percentage,
+                .amount = m_amount};
+    }
     QWidget* afterName() const override;
     QList<QWidget*> quitWidgets() const override;
 

@@ -4,6 +4,8 @@
 #include "support/next_entry.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
+#include "support/typed_controls.h"
+#include "ui/kit/pick_box.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/master_window_fixture.h"
 
@@ -17,6 +19,10 @@ struct GroupRow {
 
 class AccountGroupKeys : public PickKeysTest<MasterWindowTest> {
 protected:
+    ui::AccountMasterWindow::Controls controls() const
+    {
+        return controlsOf<ui::AccountMasterWindow>(window);
+    }
     AccountGroupKeys() { messages->setDefaultAnswer(false); }
 };
 
@@ -54,15 +60,15 @@ TEST_F(AccountGroupKeys, EachKeyOfTheGroupListInTheAccountMaster)
         shell::pickListOpen() = false;  // as the program starts
         QPointer<QWidget> w = ui::AccountMasterWindow::open();
         activate(w);
-        box("TXTCNAME")->setFocus();
+        controls().name.setFocus();
         keys("Ravi Traders\nR1\n");
         ASSERT_EQ(focusName(), "TXTGROUP");
-        const QStringList before = entries(list("List1"));
+        const QStringList before = entries(controls().groups.list());
         ASSERT_GE(before.size(), 3) << before.join(u',').toStdString();
         messages->clear();
         quitQuestion =
             QString::fromLatin1(r.key == PickKey::Up ? "GROUP NAME IS BLANK" : kQuitQuestion);
-        pressPickKey(r.key, PickTexts{"sun", "sund", "sun", "sun"}, list("List1"),
+        pressPickKey(r.key, PickTexts{"sun", "sund", "sun", "sun"}, controls().groups.list(),
                      [this](bool yes) { messages->answer(yes); });
         QCoreApplication::processEvents();
         QByteArray texts[2];

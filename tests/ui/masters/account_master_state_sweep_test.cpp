@@ -8,8 +8,10 @@
 #include "support/code_masters.h"
 #include "support/control_states.h"
 #include "support/test_settings.h"
+#include "support/typed_controls.h"
 #include "support/working_books.h"
 #include "support/written.h"
+#include "ui/kit/pick_box.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/code_master_window.h"
 
@@ -21,6 +23,10 @@ namespace {
 
 class AccountMasterStateSweep : public MasterWindowTest {
 protected:
+    ui::AccountMasterWindow::Controls controls() const
+    {
+        return controlsOf<ui::AccountMasterWindow>(window);
+    }
     AccountMasterWindow* master = nullptr;
 
     AccountMasterStateSweep()
@@ -117,7 +123,7 @@ TEST_F(AccountMasterStateSweep, EachOpeningForANewAccountLeavesItEmptyAndUnlocke
         SCOPED_TRACE(o.action);
         if (o.before) {
             open(QString::fromLatin1(o.before));
-            click("Command3");
+            QTest::mouseClick(&controls().quit, Qt::LeftButton);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         open();
@@ -216,7 +222,7 @@ TEST_F(AccountMasterStateSweep, ASaveEmptiesTheWindowForTheNextAccountButItsProd
         SCOPED_TRACE(s.account);
         open(QString::fromLatin1(s.account));
         messages->clear();
-        click("Command1");
+        QTest::mouseClick(&controls().save, Qt::LeftButton);
         EXPECT_TRUE(master->isVisible());
         expectShows(master, s.account,
                     {{"TXTCNAME", ""},
@@ -253,7 +259,7 @@ TEST_F(AccountMasterStateSweep, ADeleteAndEscAnsweredNoLeaveEveryBoxAsItWas)
     open("Anand");
     const QStringList loaded = texts();
     messages->answer(true);
-    click("Command7");
+    QTest::mouseClick(&controls().remove, Qt::LeftButton);
     ASSERT_EQ(shown(), QStringList({"DELETE FEE RECEIPT", "ACCOUNT DELETED SUCCESSFULY"}));
     EXPECT_EQ(texts(), loaded);
     expectButtonsAndLists(master, "after DELETE");
@@ -284,15 +290,15 @@ TEST_F(AccountMasterStateSweep, TheReturnFromTheDistrictMasterKeepsTheAccountBei
     open("Anand");
     const QStringList loaded = texts();
     // Leaving the name box of the loaded account sends the cursor to the code box first.
-    box("TXTCODE")->setFocus();
-    box("TXTAD3")->setFocus();
+    controls().code.setFocus();
+    controls().district.setFocus();
     ASSERT_EQ(focusName(), "TXTAD3");
     CodeMasterWindow* district = saveNewDistrictByF3("Udupi");
     ASSERT_NE(district, nullptr);
     ASSERT_FALSE(district->isVisible());
     activate(master);
     EXPECT_EQ(texts(), loaded);
-    EXPECT_EQ(lastEntry(list("LIST2")), "Udupi");
+    EXPECT_EQ(lastEntry(controls().districts.list()), "Udupi");
     expectShows(
         master, "back from F3",
         {{"TXTCNAME", "Anand"}, {"TXTGROUP", "Sundry Debtors"}, {"LIST2", nullptr, kOn, kHidden}});

@@ -6,10 +6,12 @@
 #include "support/code_masters.h"
 #include "support/ledger_fixture.h"
 #include "support/test_settings.h"
+#include "support/typed_controls.h"
 #include "support/working_books.h"
 #include "support/written.h"
 #include "ui/kit/account_taker.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/pick_box.h"
 #include "ui/masters/account_list_window.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/shell/menu_tree.h"
@@ -25,6 +27,10 @@ constexpr const char* kPaysBills = "Bank Accounts";
 
 class AccountMaster : public MasterWindowTest {
 protected:
+    AccountMasterWindow::Controls controls() const
+    {
+        return controlsOf<AccountMasterWindow>(window);
+    }
     AccountMasterWindow* master = nullptr;
 
     // Opens the master as the menu's ADD does, or on an account as the list does.
@@ -75,10 +81,10 @@ TEST_F(AccountMaster, ACreditBalanceAccountMadeByKeysIsInTheAccountList)
     enter();
     ASSERT_EQ(focusName(), "TXTGROUP");
     type("sun");
-    EXPECT_EQ(box("TXTGROUP")->text(), "sun");
+    EXPECT_EQ(controls().group.text(), "sun");
     enter();
-    EXPECT_EQ(box("TXTGROUP")->text(), "Sundry Creditors");
-    EXPECT_EQ(box("TXTDC")->text(), "C") << "the group proposes its side";
+    EXPECT_EQ(controls().group.text(), "Sundry Creditors");
+    EXPECT_EQ(controls().drCr.text(), "C") << "the group proposes its side";
     ASSERT_EQ(focusName(), "TXTOPBAL");
     type("2500");
     enters(2);
@@ -87,9 +93,9 @@ TEST_F(AccountMaster, ACreditBalanceAccountMadeByKeysIsInTheAccountList)
     ASSERT_EQ(focusName(), "TXTAD3");
     type("my");
     enter();
-    EXPECT_EQ(box("TXTAD3")->text(), "Mysuru");
-    EXPECT_EQ(box("TXTAD4")->text(), "Karnataka");
-    EXPECT_EQ(box("TXTTIN")->text(), "29");
+    EXPECT_EQ(controls().district.text(), "Mysuru");
+    EXPECT_EQ(controls().state.text(), "Karnataka");
+    EXPECT_EQ(controls().stateCode.text(), "29");
     ASSERT_EQ(focusName(), "TXTTEL");
     enters(2);
     type("9845012345");
@@ -110,13 +116,13 @@ TEST_F(AccountMaster, ACreditBalanceAccountMadeByKeysIsInTheAccountList)
     EXPECT_EQ(stored("mobile", "Ravi Traders").toString(), "9845012345");
     EXPECT_EQ(stored("d_prd_group", "Ravi Traders").toString(), "Rice");
     EXPECT_EQ(stored("tel", "Ravi Traders").toString(), " ");
-    EXPECT_EQ(box("TXTCNAME")->text(), "") << "ready for the next account";
-    EXPECT_EQ(box("TXT_P_GROUP")->text(), "Rice") << "the product group stays";
+    EXPECT_EQ(controls().name.text(), "") << "ready for the next account";
+    EXPECT_EQ(controls().productGroup.text(), "Rice") << "the product group stays";
     EXPECT_EQ(focusName(), "TXTCNAME");
 
     AccountListWindow* listWindow = AccountListWindow::open();
     activate(listWindow);
-    auto* grid = find<Grid>("MF2");
+    auto* grid = &listWindow->controls().grid;
     int row = 1;
     while (row < grid->rows() && grid->text(row, 1) != "Ravi Traders")
         ++row;
@@ -133,9 +139,9 @@ TEST_F(AccountMaster, ARenameReachesEveryTableThatNamedTheAccount)
     seedAccountBooks(file, "Old Name");
     const QMap<QString, int> before = placesNaming(file, "Old Name");
     open("Old Name");
-    ASSERT_EQ(box("TXTCNAME")->text(), "Old Name");
+    ASSERT_EQ(controls().name.text(), "Old Name");
     retype("New Name");
-    click("Command1");
+    QTest::mouseClick(&controls().save, Qt::LeftButton);
     EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
     EXPECT_TRUE(stored("NAME", "Old Name").isNull());
     EXPECT_EQ(stored("NAME", "New Name").toString(), "New Name");
@@ -159,7 +165,7 @@ TEST_F(AccountMaster, ARenameToAnotherAccountsNameIsRefusedAndNothingChanges)
     key(Qt::Key_Tab);
     EXPECT_EQ(shown(), QStringList({"NAME ALREADY EXIST"}));
     EXPECT_EQ(focusName(), "TXTCNAME");
-    click("Command1");  // saving all the same
+    QTest::mouseClick(&controls().save, Qt::LeftButton);  // saving all the same
     EXPECT_TRUE(shown().endsWith("NAME ALREADY EXIST"));
     EXPECT_EQ(accounts(), before);
     EXPECT_EQ(stored("NAME", "Anand").toString(), "Anand");
@@ -175,19 +181,19 @@ TEST_F(AccountMaster, AQuoteInTheNameAndAddressSurvivesSaveAndReload)
     enters(2);
     enter();  // the group list opens on its first row
     enter();  // and takes it
-    EXPECT_EQ(box("TXTGROUP")->text(), "Bank Accounts");
+    EXPECT_EQ(controls().group.text(), "Bank Accounts");
     enters(2);
     type("12, St. Mary's Road");
-    click("Command1");
+    QTest::mouseClick(&controls().save, Qt::LeftButton);
     EXPECT_EQ(stored("add1", "D'Souza & Sons").toString(), "12, St. Mary's Road");
     master->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     open("D'Souza & Sons");
-    EXPECT_EQ(box("TXTCNAME")->text(), "D'Souza & Sons");
-    EXPECT_EQ(box("TXTAD1")->text(), "12, St. Mary's Road");
-    EXPECT_EQ(box("TXTGROUP")->text(), "Bank Accounts");
-    EXPECT_EQ(box("TXTDC")->text(), "D");
+    EXPECT_EQ(controls().name.text(), "D'Souza & Sons");
+    EXPECT_EQ(controls().address1.text(), "12, St. Mary's Road");
+    EXPECT_EQ(controls().group.text(), "Bank Accounts");
+    EXPECT_EQ(controls().drCr.text(), "D");
 }
 
 TEST_F(AccountMaster, AGroupedBalanceIsStoredWholeAndOneThatIsNoAmountIsRefused)
@@ -207,7 +213,7 @@ TEST_F(AccountMaster, AGroupedBalanceIsStoredWholeAndOneThatIsNoAmountIsRefused)
         ASSERT_EQ(focusName(), "TXTOPBAL");
         type(QString::fromLatin1(c.typed));
         messages->clear();
-        click("Command1");
+        QTest::mouseClick(&controls().save, Qt::LeftButton);
         if (c.stored >= 0) {
             EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
             EXPECT_DOUBLE_EQ(stored("OP_BAL_CR", name).toDouble(), c.stored);
@@ -233,16 +239,16 @@ TEST_F(AccountMaster, SavingTheShownAccountChangesItAloneWhateverTheListPointedA
     master = Windows::find<AccountMasterWindow>();
     ASSERT_NE(master, nullptr);
     activate(master);
-    ASSERT_EQ(box("TXTCNAME")->text(), "Anand");
+    ASSERT_EQ(controls().name.text(), "Anand");
 
     activate(listWindow);
     type("B");
     enter();
     activate(master);
-    EXPECT_EQ(box("TXTCNAME")->text(), "Anand") << "an open master does not reload";
-    box("TXTMOBILE")->setFocus();
+    EXPECT_EQ(controls().name.text(), "Anand") << "an open master does not reload";
+    controls().mobile.setFocus();
     retype("999");
-    click("Command1");
+    QTest::mouseClick(&controls().save, Qt::LeftButton);
 
     EXPECT_EQ(stored("mobile", "Anand").toString(), "999");
     EXPECT_EQ(stored("mobile", "Bharat").toString(), "222");
@@ -264,7 +270,7 @@ TEST_F(AccountMaster, EscAsksBeforeQuittingAndQuitClosesAtOnce)
 
     open();
     messages->clear();
-    click("Command3");
+    QTest::mouseClick(&controls().quit, Qt::LeftButton);
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_FALSE(master->isVisible());
 }
@@ -272,14 +278,14 @@ TEST_F(AccountMaster, EscAsksBeforeQuittingAndQuitClosesAtOnce)
 TEST_F(AccountMaster, AFixedAccountKeepsItsNameAndGroupLocked)
 {
     open("CASH");
-    EXPECT_FALSE(box("TXTCNAME")->isEnabled());
-    EXPECT_FALSE(box("TXTGROUP")->isEnabled());
+    EXPECT_FALSE(controls().name.isEnabled());
+    EXPECT_FALSE(controls().group.isEnabled());
     EXPECT_EQ(focusName(), "TXTCODE");
     enter();
     EXPECT_EQ(focusName(), "TXTOPBAL") << "past the locked group box";
-    click("Command1");
+    QTest::mouseClick(&controls().save, Qt::LeftButton);
     EXPECT_EQ(stored("D_EN_TYPE", "CASH").toString(), "A");
-    EXPECT_TRUE(box("TXTCNAME")->isEnabled()) << "cleared for a new account";
+    EXPECT_TRUE(controls().name.isEnabled()) << "cleared for a new account";
 }
 
 TEST_F(AccountMaster, TheNameBoxRefusesABlankName)
@@ -303,13 +309,13 @@ TEST_F(AccountMaster, TheDrCrBoxTakesOnlyACapitalDOrC)
     ASSERT_EQ(focusName(), "TXTOPBAL");
     enter();
     ASSERT_EQ(focusName(), "TXTDC");
-    EXPECT_EQ(box("TXTDC")->text(), "D") << "the side of Bank Accounts";
+    EXPECT_EQ(controls().drCr.text(), "D") << "the side of Bank Accounts";
     type("c");
-    EXPECT_EQ(box("TXTDC")->text(), "D");
+    EXPECT_EQ(controls().drCr.text(), "D");
     type("Cx");
-    EXPECT_EQ(box("TXTDC")->text(), "C");
+    EXPECT_EQ(controls().drCr.text(), "C");
     key(Qt::Key_Backspace);
-    EXPECT_EQ(box("TXTDC")->text(), "C");
+    EXPECT_EQ(controls().drCr.text(), "C");
     key(Qt::Key_Up);
     EXPECT_EQ(focusName(), "TXTOPBAL");
     key(Qt::Key_Up);
@@ -320,7 +326,7 @@ TEST_F(AccountMaster, TabWalksEveryBoxInItsOrderThroughTheDrCrBox)
 {
     addAccount("Tabby");
     open("Tabby");
-    box("TXTCNAME")->setFocus(Qt::TabFocusReason);
+    controls().name.setFocus(Qt::TabFocusReason);
     QStringList walk{focusName()};
     for (int i = 0; i < 22; ++i) {
         key(Qt::Key_Tab);
@@ -331,7 +337,7 @@ TEST_F(AccountMaster, TabWalksEveryBoxInItsOrderThroughTheDrCrBox)
                                  "TXTFAX",   "TXTMOBILE",   "TXTEMAIL", "TXTCP",    "TXTIT",
                                  "TXTLST",   "TXTCST",      "TXTTIN",   "Command1", "Command3",
                                  "Command7", "TXT_P_GROUP", "Command6"}));
-    box("TXTAD1")->setFocus(Qt::TabFocusReason);
+    controls().address1.setFocus(Qt::TabFocusReason);
     key(Qt::Key_Backtab);
     EXPECT_EQ(focusName(), "TXTDC");
     key(Qt::Key_Backtab);
@@ -348,7 +354,7 @@ TEST_F(AccountMaster, LeavingTheGroupBoxBlankSaysSo)
     EXPECT_EQ(shown(), QStringList({"GROUP NAME IS BLANK"}));
     EXPECT_EQ(focusName(), "TXTGROUP");
     key(Qt::Key_Down);
-    EXPECT_TRUE(list("List1")->isVisible());
+    EXPECT_TRUE(controls().groups.list()->isVisible());
     key(Qt::Key_Tab);
     EXPECT_EQ(shown().size(), 1) << "with its list shown the focus goes into the list";
     EXPECT_EQ(focusName(), "List1");
@@ -362,12 +368,12 @@ TEST_F(AccountMaster, EscInTheDistrictBoxOnlyShowsItsList)
     enters(4);
     ASSERT_EQ(focusName(), "TXTAD3");
     key(Qt::Key_Escape);
-    EXPECT_TRUE(list("LIST2")->isVisible());
+    EXPECT_TRUE(controls().districts.list()->isVisible());
     EXPECT_TRUE(shown().isEmpty()) << "no quit question";
-    EXPECT_EQ(box("TXTAD3")->text(), "");
+    EXPECT_EQ(controls().district.text(), "");
     key(Qt::Key_Down);
     EXPECT_EQ(focusName(), "TXTAD4");
-    EXPECT_TRUE(list("LIST2")->isVisible()) << "leaving by Down leaves it shown";
+    EXPECT_TRUE(controls().districts.list()->isVisible()) << "leaving by Down leaves it shown";
 }
 
 TEST_F(AccountMaster, DeleteNeedsItsUserTypeAndAnAccountWithoutPostings)
@@ -385,27 +391,27 @@ TEST_F(AccountMaster, DeleteNeedsItsUserTypeAndAnAccountWithoutPostings)
         test::session().USER_TYPE = type;
         open("Anand");
         messages->clear();
-        click("Command7");
+        QTest::mouseClick(&controls().remove, Qt::LeftButton);
         EXPECT_EQ(shown(), QStringList({"YOU ARE NOT AUTHORISED"})) << type;
     }
     test::session().USER_TYPE = "HXJMA";
     messages->clear();
     messages->answer(false);
-    click("Command7");
+    QTest::mouseClick(&controls().remove, Qt::LeftButton);
     EXPECT_EQ(shown(), QStringList({"DELETE FEE RECEIPT"}));
     EXPECT_FALSE(stored("NAME", "Anand").isNull());
 
     messages->clear();
-    click("Command7");
+    QTest::mouseClick(&controls().remove, Qt::LeftButton);
     EXPECT_EQ(shown(), QStringList({"DELETE FEE RECEIPT", "ACCOUNT DELETED SUCCESSFULY"}));
     EXPECT_TRUE(stored("NAME", "Anand").isNull());
-    EXPECT_EQ(box("TXTCNAME")->text(), "Anand") << "the window still shows it";
+    EXPECT_EQ(controls().name.text(), "Anand") << "the window still shows it";
 
     master->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     open("Bharat");
     messages->clear();
-    click("Command7");
+    QTest::mouseClick(&controls().remove, Qt::LeftButton);
     EXPECT_EQ(shown().value(1),
               "YOU CAN NOT DELETE ACCOUNT FIRST DELETE ALL TRANSACTION BY THIS ACCOUNT");
     EXPECT_FALSE(stored("NAME", "Bharat").isNull());
@@ -420,7 +426,7 @@ TEST_F(AccountMaster, ANewAccountGoesBackToTheWindowThatAskedForIt)
     enters(2);
     type("ban");
     enter();
-    click("Command1");
+    QTest::mouseClick(&controls().save, Qt::LeftButton);
     EXPECT_EQ(sale.calls, 1);
     EXPECT_EQ(sale.taken.NAME, "HDFC Bank");
     EXPECT_FALSE(master->isVisible());
@@ -437,10 +443,10 @@ TEST_F(AccountMaster, AMasterNoWindowWaitsOnStaysOpenForTheNextAccount)
     enters(2);
     type("sun");
     enter();
-    click("Command1");
+    QTest::mouseClick(&controls().save, Qt::LeftButton);
     EXPECT_EQ(journalList.calls, 0);
     EXPECT_TRUE(master->isVisible());
-    EXPECT_EQ(box("TXTCNAME")->text(), "");
+    EXPECT_EQ(controls().name.text(), "");
     EXPECT_FALSE(stored("NAME", "Supplier One").isNull());
 }
 
@@ -449,19 +455,19 @@ TEST_F(AccountMaster, ADistrictMadeWithF3StandsAtTheEndOfTheDistrictList)
     addCoded(masters::CodeMaster::State, {{29, "Karnataka"}});
     open();
     type("Udupi Stores");
-    box("TXTAD3")->setFocus();
+    controls().district.setFocus();
     CodeMasterWindow* district = saveNewDistrictByF3("Udupi");
     ASSERT_NE(district, nullptr);
     EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
     EXPECT_FALSE(district->isVisible());
 
     activate(master);
-    EXPECT_EQ(lastEntry(list("LIST2")), "Udupi");
-    box("TXTAD3")->setFocus();
+    EXPECT_EQ(lastEntry(controls().districts.list()), "Udupi");
+    controls().district.setFocus();
     type("u");
     enter();
-    EXPECT_EQ(box("TXTAD3")->text(), "Udupi");
-    EXPECT_EQ(box("TXTTIN")->text(), "29");
+    EXPECT_EQ(controls().district.text(), "Udupi");
+    EXPECT_EQ(controls().stateCode.text(), "29");
 }
 
 TEST_F(AccountMaster, EscWithTheGroupListOpenAsksAndNoKeepsTheListAndText)
@@ -470,12 +476,12 @@ TEST_F(AccountMaster, EscWithTheGroupListOpenAsksAndNoKeepsTheListAndText)
     type("X");
     enters(2);
     type("ca");
-    ASSERT_TRUE(list("List1")->isVisible());
+    ASSERT_TRUE(controls().groups.list()->isVisible());
     messages->answer(false);
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList({"DO WANT TO QUIT "}));
     EXPECT_EQ(focusName(), "TXTGROUP");
-    EXPECT_TRUE(list("List1")->isVisible());
-    EXPECT_EQ(box("TXTGROUP")->text(), "ca");
+    EXPECT_TRUE(controls().groups.list()->isVisible());
+    EXPECT_EQ(controls().group.text(), "ca");
     EXPECT_TRUE(master->isVisible());
 }

@@ -7,6 +7,8 @@
 #include "support/next_entry.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
+#include "support/typed_controls.h"
+#include "ui/kit/pick_box.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/masters/product_master_window.h"
 
@@ -20,6 +22,10 @@ struct PickRow {
 
 class AltUnitPickKeys : public PickKeysTest<MasterWindowTest> {
 protected:
+    ui::ProductMasterWindow::Controls controls() const
+    {
+        return controlsOf<ui::ProductMasterWindow>(window);
+    }
     AltUnitPickKeys()
     {
         addCodes(masters::CodeMaster::Unit, {"PCS", "BOX", "KG", "KGS", "LTR"});
@@ -61,13 +67,13 @@ TEST_F(AltUnitPickKeys, EachKeyOfTheSecondUnitListInTheProductMaster)
         ui::ProductMasterWindow::forgetListsOpened();
         QPointer<QWidget> w = ui::ProductMasterWindow::open();
         activate(w);
-        box("TXTAL_YN")->setFocus();
+        controls().altYn.setFocus();
         keys("y");
         ASSERT_EQ(focusName(), "TXTAUN");
-        const QStringList before = entries(list("AULIST"));
+        const QStringList before = entries(controls().altUnits.list());
         ASSERT_GE(before.size(), 5) << before.join(u',').toStdString();
         messages->clear();
-        pressPickKey(r.key, PickTexts{"k", "kgs", "pc", "l"}, list("AULIST"),
+        pressPickKey(r.key, PickTexts{"k", "kgs", "pc", "l"}, controls().altUnits.list(),
                      [this](bool yes) { messages->answer(yes); });
         QCoreApplication::processEvents();
         QByteArray texts[2];

@@ -4,6 +4,7 @@
 // places under their boxes.
 
 #include "support/control_places.h"
+#include "support/typed_controls.h"
 #include "ui/entry/control_places_fixture.h"
 #include "ui/kit/window_openers.h"
 #include "ui/masters/code_master_window.h"
@@ -231,14 +232,14 @@ TEST_P(CodeMasterPlacesTest, EachCodeMasterStandsAsDesigned)
         }
         // A group picked by FIND shows the under-group box, its caption still hidden; a key in
         // it shows the group list directly below it, as wide as it.
-        QTest::mouseClick(button("Command5"), Qt::LeftButton);
+        QTest::mouseClick(&controlsOf<ui::CodeMasterWindow>(window).find, Qt::LeftButton);
         if (ui::SearchDialog* search = ui::SearchDialog::find()) {
             activate(search);
             search->list()->setCurrentRow(0);
         }
         activate(w);
         check.rows({{.control = "TXTEXUND", .shown = 1}, {.control = "LBLUGP", .shown = 0}});
-        box("TXTEXUND")->setFocus();
+        controlsOf<ui::CodeMasterWindow>(window).fields.under->setFocus();
         type(QStringLiteral("R"));
         check.rows({{.control = "List2", .shown = 1}});
         check.under("List2", "TXTEXUND", kAny, true);
@@ -275,7 +276,7 @@ TEST_P(CodeMasterPlacesTest, EachCodeMasterStandsAsDesigned)
         check.inOrder("state code right of the state", {"TXT_STATE", "TXT_ST_C"}, true);
         check.beside({{.control = "TXT_ST_C", .anchor = "TXT_STATE", .top = 0}});
         // The state list as a key in the state box shows it.
-        box("TXT_STATE")->setFocus();
+        controlsOf<ui::CodeMasterWindow>(window).fields.state->setFocus();
         type(QStringLiteral("K"));
         check.rows({{.control = "ST_LIST", .place = {.height = 1740}, .shown = 1}});
         check.under("ST_LIST", "TXT_STATE", kAny, true);

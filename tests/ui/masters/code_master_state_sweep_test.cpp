@@ -6,6 +6,7 @@
 #include "support/control_states.h"
 #include "support/master_windows.h"
 #include "support/test_data_file.h"
+#include "support/typed_controls.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/code_master_window.h"
@@ -210,7 +211,7 @@ void expectBoxes(const CodeWindow& c, const QWidget* w, const char* action, cons
 
 bool percentageOn(const QWidget* w)
 {
-    return w->findChild<QRadioButton*>("Option2")->isChecked();
+    return controlsOf<CodeMasterWindow>(w).fields.percentage->isChecked();
 }
 
 }  // namespace
@@ -291,7 +292,7 @@ TEST(CodeMasterStateSweep, EachMasterShowsWhatItsOwnStepsLeaveAfterEachAction)
         key(Qt::Key_A, Qt::ControlModifier);
         type("Renamed");
         messages->clear();
-        press(w, 2);
+        press(w->controls().update);
         EXPECT_EQ(messages->texts(), QStringList({"DATA UPDATED"}));
         expectBoxes(c, w, "updated", c.nextCodeAfterChange ? "2" : "1", "", c.cleared);
         EXPECT_EQ(focusedName(), "Command2");
@@ -299,7 +300,7 @@ TEST(CodeMasterStateSweep, EachMasterShowsWhatItsOwnStepsLeaveAfterEachAction)
         // DELETE of the picked entry: emptied, the next code of the now empty table.
         findAndPick(w, "Renamed");
         messages->clear();
-        press(w, 3);
+        press(w->controls().remove);
         EXPECT_EQ(messages->texts(), QStringList({"DATA DELETED"}));
         expectBoxes(c, w, "deleted", "1", "", c.cleared);
         if (c.kind == CodeMaster::BillSundry) {

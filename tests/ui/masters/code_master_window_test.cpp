@@ -111,14 +111,14 @@ TEST(CodeMasterWindows, EachMasterCreatesFindsUpdatesAndDeletesByKeys)
         w->nameBox()->setFocus();
         key(Qt::Key_A, Qt::ControlModifier);
         type("Renamed");
-        press(w, 2);
+        press(w->controls().update);
         EXPECT_EQ(messages->texts(), QStringList({"DATA UPDATED"}));
         EXPECT_EQ(rowsOf(c.kind), QStringList{QString::fromLatin1(c.renamed)});
         EXPECT_TRUE(w->nameBox()->text().isEmpty());
 
         // Find it again, delete it.
         findAndPick(w, "Renamed");
-        press(w, 3);
+        press(w->controls().remove);
         EXPECT_EQ(messages->texts(), QStringList({"DATA UPDATED", "DATA DELETED"}));
         EXPECT_TRUE(rowsOf(c.kind).isEmpty());
         w->close();
@@ -147,7 +147,7 @@ TEST(CodeMasterWindows, ARepeatedNameIsRefusedWithTheMastersMessage)
         for (const char* name : {"Retail", "RETAIL"}) {
             w->nameBox()->setFocus();
             type(QString::fromLatin1(name));
-            press(w, 1);
+            press(w->controls().save);
         }
         EXPECT_EQ(messages->texts(), QStringList{QString::fromLatin1(c.message)});
         EXPECT_EQ(w->nameBox()->text(), "RETAIL") << "the boxes keep their text";
@@ -163,18 +163,18 @@ TEST(CodeMasterWindows, EmptyBoxesGiveTheMastersMessagesAndTheFocusWhereItSays)
     ui::ScriptedMessagesScope messages;
     CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::District);
     ASSERT_TRUE(activate(w));
-    press(w, 1);
+    press(w->controls().save);
     EXPECT_EQ(messages->texts(), QStringList({"DISTRIC/AREA  Name is Empty"}));
     EXPECT_EQ(focused(), w->codeBox());
     w->nameBox()->setFocus();
     type("Mysore");
-    press(w, 1);
+    press(w->controls().save);
     EXPECT_EQ(messages->texts().last(), "STATE Name is Empty");
-    EXPECT_EQ(focused(), child(w, "TXT_STATE"));
+    EXPECT_EQ(focused(), w->controls().fields.state);
     type("k");
-    press(w, 3);
+    press(w->controls().remove);
     EXPECT_EQ(messages->texts().last(), "STATE CODE  is Empty") << "DELETE needs all four boxes";
-    EXPECT_EQ(focused(), child(w, "TXT_ST_C"));
+    EXPECT_EQ(focused(), w->controls().fields.stateCode);
     EXPECT_TRUE(rowsOf(CodeMaster::District).isEmpty());
     w->close();
 
@@ -196,19 +196,19 @@ TEST(CodeMasterWindows, LeavingTheCodeBoxLoadsTheNameStoredUnderIt)
     CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::BillSundry);
     ASSERT_TRUE(activate(w));
     EXPECT_EQ(w->codeBox()->text(), "5");
-    child(w, "txtsnd_ty")->setText("Substractive");
+    w->controls().fields.type->setText("Substractive");
     key(Qt::Key_A, Qt::ControlModifier);
     type("4");
     key(Qt::Key_Return);
     EXPECT_EQ(w->nameBox()->text(), "Freight");
-    EXPECT_EQ(child(w, "txtsnd_ty")->text(), "Substractive") << "only the name is filled";
+    EXPECT_EQ(w->controls().fields.type->text(), "Substractive") << "only the name is filled";
 
     w->codeBox()->setFocus();
     key(Qt::Key_A, Qt::ControlModifier);
     type("9");
     key(Qt::Key_Return);
     EXPECT_TRUE(w->nameBox()->text().isEmpty()) << "a code no row has: a new entry under it";
-    EXPECT_TRUE(child(w, "txtsnd_ty")->text().isEmpty());
+    EXPECT_TRUE(w->controls().fields.type->text().isEmpty());
     EXPECT_EQ(w->codeBox()->text(), "9");
     EXPECT_TRUE(messages->texts().isEmpty());
     w->close();
@@ -258,7 +258,7 @@ TEST(CodeMasterWindows, TheBrandNameMasterNeverShowsItsCode)
     EXPECT_TRUE(w->codeBox()->isHidden());
     EXPECT_TRUE(child<QLabel>(w, "Label1")->isHidden());
     EXPECT_EQ(focused(), w->nameBox());
-    EXPECT_EQ(child(w, "TEXTA")->text(), "4FCAT");
+    EXPECT_EQ(w->textA()->text(), "4FCAT");
     const QStringList row = {"SAVE", "UPDATE", "FIND", "EXIT", "DELETE"};
     QStringList shown;
     QList<QPushButton*> buttons = child<QWidget>(w, "Frame1")->findChildren<QPushButton*>();

@@ -6,6 +6,8 @@
 #include "support/next_entry.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"
+#include "support/typed_controls.h"
+#include "ui/kit/pick_box.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/master_window_fixture.h"
 
@@ -31,7 +33,7 @@ protected:
         for (const char* name : {"Bakery", "Beverages"}) {
             w->nameBox()->setFocus();
             w->nameBox()->setText(QString::fromLatin1(name));
-            lekha::test::press(w, 1);
+            lekha::test::press(w->controls().save);
         }
         w->close();
         messages->clear();
@@ -78,13 +80,15 @@ TEST_F(GroupUnderKeys, EachKeyOfTheUnderGroupListInTheProductGroupMaster)
         // FIND on a group that stands under none shows the under-group box empty.
         findAndPick(opened, "Oil");
         activate(opened);
-        box("TXTEXUND")->setFocus();
+        controlsOf<ui::CodeMasterWindow>(window).fields.under->setFocus();
         ASSERT_EQ(focusName(), "TXTEXUND");
-        ASSERT_TRUE(box("TXTEXUND")->text().isEmpty());
-        const QStringList before = entries(list("List2"));
+        ASSERT_TRUE(controlsOf<ui::CodeMasterWindow>(window).fields.under->text().isEmpty());
+        const QStringList before =
+            entries(controlsOf<ui::CodeMasterWindow>(window).fields.groups->list());
         ASSERT_GE(before.size(), 3) << before.join(u',').toStdString();
         messages->clear();
-        pressPickKey(r.key, PickTexts{"be", "bev", "be", "be"}, list("List2"),
+        pressPickKey(r.key, PickTexts{"be", "bev", "be", "be"},
+                     controlsOf<ui::CodeMasterWindow>(window).fields.groups->list(),
                      [this](bool yes) { messages->answer(yes); });
         QCoreApplication::processEvents();
         QByteArray texts[2];
@@ -109,7 +113,7 @@ protected:
             w->codeBox()->clear();
             type(QString::fromLatin1(code) + u'\r');
             type(QString::fromLatin1(name));
-            lekha::test::press(w, 1);
+            lekha::test::press(w->controls().save);
         }
         w->close();
         messages->clear();
@@ -120,7 +124,7 @@ protected:
     {
         CodeMasterWindow* opened = CodeMasterWindow::open(CodeMaster::District);
         activate(opened);
-        box("TXT_STATE")->setFocus();
+        controlsOf<ui::CodeMasterWindow>(window).fields.state->setFocus();
         return opened;
     }
 };
@@ -147,9 +151,11 @@ TEST_F(DistrictStateKeys, EachKeyOfTheStateListInTheDistrictMaster)
         SCOPED_TRACE("key " + std::to_string(static_cast<int>(r.key)));
         QPointer<QWidget> w = openDistrict();
         ASSERT_EQ(focusName(), "TXT_STATE");
-        const QStringList before = entries(list("ST_LIST"));
+        const QStringList before =
+            entries(controlsOf<ui::CodeMasterWindow>(window).fields.states->list());
         ASSERT_EQ(before, QStringList({"Karnataka", "Kerala", "Tamil Nadu"}));
-        pressPickKey(r.key, PickTexts{"ke", "ker", "ke", "ke"}, list("ST_LIST"));
+        pressPickKey(r.key, PickTexts{"ke", "ker", "ke", "ke"},
+                     controlsOf<ui::CodeMasterWindow>(window).fields.states->list());
         QCoreApplication::processEvents();
         expectSeen(w, "TXT_STATE", "ST_LIST", r.seen, before, shown());
         ui::Windows::closeAll();
@@ -176,7 +182,8 @@ TEST_F(DistrictStateKeys, EachKeyInTheStateListReachedByTab)
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.typed) + " key " + std::to_string(r.key));
         QPointer<QWidget> w = openDistrict();
-        const QStringList before = entries(list("ST_LIST"));
+        const QStringList before =
+            entries(controlsOf<ui::CodeMasterWindow>(window).fields.states->list());
         type(QString::fromLatin1(r.typed));
         QTest::keyClick(focus(), Qt::Key_Tab);
         ASSERT_EQ(focusName(), "ST_LIST");

@@ -4,9 +4,13 @@
 // whole, in the arrangement the design gives, and each grid of the shape its window builds.
 
 #include "support/control_places.h"
+#include "support/typed_controls.h"
 #include "support/window_places.h"
 #include "ui/entry/control_places_fixture.h"
 #include "ui/kit/window_openers.h"
+#include "ui/masters/account_master_window.h"
+#include "ui/masters/product_list_window.h"
+#include "ui/masters/product_master_window.h"
 #include "ui/masters/search_dialog.h"
 
 #include <QGroupBox>
@@ -161,11 +165,11 @@ TEST_F(MasterPlacesTest, TheAccountMasterStandsAsDesigned)
     // A name first: the name box keeps the focus while it is empty.
     keys(QStringLiteral("Zed Traders\n"));
     // The product-group list under its box.
-    box("TXT_P_GROUP")->setFocus();
+    controlsOf<ui::AccountMasterWindow>(w).productGroup.setFocus();
     type(QStringLiteral("R"));
     check.rows({{.control = "GLIST", .shown = 1}});
     check.inOrder("product-group list under its box", {"TXT_P_GROUP", "GLIST"}, false);
-    box("TXTAD3")->setFocus();
+    controlsOf<ui::AccountMasterWindow>(w).district.setFocus();
     type(QStringLiteral("M"));
     check.rows({{.control = "LIST2", .shown = 1}});
     check.under("LIST2", "TXTAD3", kAny, true);
@@ -183,7 +187,7 @@ TEST_F(MasterPlacesTest, TheAccountMasterStandsAsDesigned)
                               .arg(l.bottom())
                               .arg(r.top()));
         }
-    box("TXTGROUP")->setFocus();
+    controlsOf<ui::AccountMasterWindow>(w).group.setFocus();
     type(QStringLiteral("S"));
     check.rows({{.control = "List1", .shown = 1}});
     check.under("List1", "TXTGROUP", 350, false);
@@ -377,7 +381,7 @@ TEST_F(MasterPlacesTest, TheProductMasterStandsAsDesigned)
                              {"TXTCNV_TY", "CON_TY", 1215, 780, "K"}};
     for (const ListRow& l : lists) {
         if (QLatin1String(l.box) == QLatin1String("TXTAUN")) {
-            box("TXTAL_YN")->setFocus();
+            controlsOf<ui::ProductMasterWindow>(w).altYn.setFocus();
             type(QStringLiteral("Y"));
             check.rows({{.control = "Frame2", .shown = 1}});
         }
@@ -403,7 +407,7 @@ TEST_F(MasterPlacesTest, TheSearchDialogStandsWhereFindPutsIt)
 {
     QWidget* master = openByMenu("FRMCC");
     ASSERT_NE(master, nullptr);
-    QTest::mouseClick(button("Command5"), Qt::LeftButton);
+    QTest::mouseClick(&controlsOf<ui::CodeMasterWindow>(master).find, Qt::LeftButton);
     ui::SearchDialog* search = ui::SearchDialog::find();
     ASSERT_NE(search, nullptr);
     activate(search);
@@ -479,7 +483,7 @@ TEST_F(MasterPlacesTest, TheProductListsGroupListTakesItsOwnHeadingsAndWidths)
     QWidget* w = openByMenu("FRMPDLIST");
     ASSERT_NE(w, nullptr);
     PlaceCheck check(w, "product list", kKnown);
-    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    QTest::mouseClick(&controlsOf<ui::ProductListWindow>(w).menu, Qt::LeftButton);
     check.rows({{.control = "LBLHD1", .shown = 1, .caption = "List of Product"}});
     check.grids({{"MF2",
                   500,

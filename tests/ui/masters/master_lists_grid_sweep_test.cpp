@@ -8,6 +8,7 @@
 #include "support/control_states.h"
 #include "support/deleted_masters.h"
 #include "support/products.h"
+#include "support/typed_controls.h"
 #include "support/working_books.h"
 #include "support/written.h"
 #include "ui/kit/grid.h"
@@ -56,7 +57,13 @@ protected:
                 test::workingBooks(), masters::accountFromEntry(masters::preparedForSave(e)), {})),
             QString());
     }
-    Grid* grid() const { return find<Grid>("MF2"); }
+    // The grid of whichever list is active.
+    Grid* grid() const
+    {
+        if (auto* products = qobject_cast<ProductListWindow*>(window))
+            return &products->controls().grid;
+        return &controlsOf<AccountListWindow>(window).grid;
+    }
     QString current() const
     {
         return QStringLiteral("%1,%2").arg(grid()->row()).arg(grid()->col());
@@ -127,7 +134,7 @@ TEST_F(MasterListsGridSweep, TheAccountListsCursorAfterEachFillJumpAndSearch)
         before = j.row;
     }
 
-    box("TXTAD3")->setFocus();
+    controlsOf<AccountListWindow>(window).district.setFocus();
     type("sa");
     enter();
     ASSERT_EQ(grid()->text(1, 1), "Bharat");
@@ -177,7 +184,7 @@ TEST_F(MasterListsGridSweep, TheProductListsCursorAfterEachFillAndEnter)
 
     // Groups by code, Rice (1) then Oil (2): row 2 Rice, 3 Tea, 4 empty, 5 Oil, 6 Soap.
     grid()->setFocus();
-    button("Command3")->click();
+    controlsOf<ProductListWindow>(window).menu.click();
     ASSERT_EQ(grid()->text(6, 1), "Soap");
     EXPECT_EQ(grid()->row(), 6) << "the last row written";
     EXPECT_EQ(focusName(), "MF2") << "the focus is not moved";
@@ -188,7 +195,7 @@ TEST_F(MasterListsGridSweep, TheProductListsCursorAfterEachFillAndEnter)
     dal.name = QStringLiteral("Dal");
     ASSERT_EQ(masters::save(test::workingBooks(), masters::CodeMaster::ProductGroup, dal).outcome,
               masters::Outcome::Done);
-    button("Command3")->click();
+    controlsOf<ProductListWindow>(window).menu.click();
     ASSERT_EQ(grid()->text(8, 2), "Dal");
     EXPECT_EQ(grid()->row(), 8) << "the group row written last";
 }

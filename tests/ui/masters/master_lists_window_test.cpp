@@ -4,13 +4,16 @@
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
 #include "support/test_settings.h"
+#include "support/typed_controls.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/pick_box.h"
 #include "ui/masters/account_list_window.h"
 #include "ui/masters/account_master_window.h"
 #include "ui/masters/product_list_window.h"
 #include "ui/masters/product_master_window.h"
 #include "ui/shell/menu_tree.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -23,7 +26,21 @@ namespace {
 
 class MasterLists : public MasterWindowTest {
 protected:
-    Grid* grid() const { return find<Grid>("MF2"); }
+    AccountListWindow::Controls accountList() const
+    {
+        return controlsOf<AccountListWindow>(window);
+    }
+    ProductListWindow::Controls productList() const
+    {
+        return controlsOf<ProductListWindow>(window);
+    }
+    // The grid of whichever list is active.
+    Grid* grid() const
+    {
+        if (qobject_cast<ProductListWindow*>(window))
+            return &productList().grid;
+        return &accountList().grid;
+    }
     QString label(const char* name) const { return find<QLabel>(name)->text(); }
     QStringList names(int rows) const
     {
@@ -98,24 +115,24 @@ TEST_F(MasterLists, TakingADistrictAndAProductGroupNarrowsTheListUntilTheUserCom
               {"Cat", 5, 0, "Mysuru", "Oil", "3"}});
     AccountListWindow* listWindow = AccountListWindow::open();
     activate(listWindow);
-    box("TXTAD3")->setFocus();
+    accountList().district.setFocus();
     type("my");
     enter();
-    EXPECT_EQ(box("TXTAD3")->text(), "Mysuru");
-    EXPECT_EQ(box("TXTAD4")->text(), "Karnataka");
-    EXPECT_FALSE(list("LIST2")->isVisible());
+    EXPECT_EQ(accountList().district.text(), "Mysuru");
+    EXPECT_EQ(accountList().state.text(), "Karnataka");
+    EXPECT_FALSE(accountList().districts.list()->isVisible());
     EXPECT_EQ(names(3), QStringList({"Zed", "Cat", ""})) << "as the table yields them";
     EXPECT_EQ(label("LBLDBTOT"), "1,005.00") << "the whole list's totals stay";
 
-    box("TXT_P_GROUP")->setFocus();
+    accountList().productGroup.setFocus();
     type("o");
     enter();
-    EXPECT_EQ(box("TXT_P_GROUP")->text(), "Oil");
+    EXPECT_EQ(accountList().productGroup.text(), "Oil");
     EXPECT_EQ(names(2), QStringList({"Cat", ""}));
 
     comeBack(listWindow);
     EXPECT_EQ(names(5), QStringList({"Abe", "Cat", "Zed", "", "DIFFRENCE IN OPENING BALANCE"}));
-    EXPECT_EQ(box("TXTAD3")->text(), "Mysuru") << "the filters keep their text";
+    EXPECT_EQ(accountList().district.text(), "Mysuru") << "the filters keep their text";
 }
 
 TEST_F(MasterLists, TheAccountListExportsWholeAndByThePlaceAndGroupPicked)
@@ -127,7 +144,7 @@ TEST_F(MasterLists, TheAccountListExportsWholeAndByThePlaceAndGroupPicked)
     OpenedExports exports;
     AccountListWindow* listWindow = AccountListWindow::open();
     activate(listWindow);
-    QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
+    QTest::mouseClick(&accountList().exportGrid, Qt::LeftButton);
     exchange::Sheet sheet = exports.last();
     EXPECT_EQ(sheet.cell(2, 3).text, "Ganesh Stores");
     EXPECT_EQ(sheet.cell(3, 3).text, "ACCOUNT LIST");
@@ -136,13 +153,13 @@ TEST_F(MasterLists, TheAccountListExportsWholeAndByThePlaceAndGroupPicked)
     EXPECT_EQ(sheet.cell(11, 1).text, " DIFFRENCE IN OPENING BALANCE");
     EXPECT_EQ(sheet.rows.rbegin()->first, 11) << "down to the END row";
 
-    box("TXTAD3")->setFocus();
+    accountList().district.setFocus();
     type("my");
     enter();
-    box("TXT_P_GROUP")->setFocus();
+    accountList().productGroup.setFocus();
     type("o");
     enter();
-    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(&accountList().areaExport, Qt::LeftButton);
     sheet = exports.last();
     EXPECT_TRUE(exports.paths.last().contains("/exports/QVACM "));
     EXPECT_EQ(sheet.cell(1, 1).text, "PLACE : Mysuru ( Karnataka)");
@@ -224,7 +241,7 @@ TEST_F(MasterLists, TheProductListEndsBelowAnEmptyRowAndMenuBuildsThePriceList)
     EXPECT_EQ(grid()->text(3, 4), "12.5");
     EXPECT_EQ(grid()->text(3, 5), "120.00");
 
-    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    QTest::mouseClick(&productList().menu, Qt::LeftButton);
     EXPECT_EQ(label("LBLHD1"), "List of Product");
     EXPECT_EQ(grid()->text(0, 3), "PRICE");
     EXPECT_EQ(grid()->text(2, 2), "Dal");
@@ -234,7 +251,7 @@ TEST_F(MasterLists, TheProductListEndsBelowAnEmptyRowAndMenuBuildsThePriceList)
     comeBack(products);
     EXPECT_EQ(label("LBLHD1"), "List of Items");
     EXPECT_EQ(grid()->text(0, 3), "ALIAS/CODE");
-    EXPECT_FALSE(find<QWidget>("Frame1")->isVisible());
+    EXPECT_FALSE(productList().excelRows.isVisible());
 }
 
 TEST_F(MasterLists, EnterOnAProductHandsItsNameAndCodeOverAndEscCloses)

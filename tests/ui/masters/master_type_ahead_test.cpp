@@ -31,8 +31,8 @@ struct DistrictWindow {
                  {{29, "Karnataka"}, {32, "Kerala"}, {33, "Tamil Nadu"}});
         w = CodeMasterWindow::open(CodeMaster::District);
         activate(w);
-        state = child(w, "TXT_STATE");
-        stateCode = child(w, "TXT_ST_C");
+        state = w->controls().fields.state;
+        stateCode = w->controls().fields.stateCode;
         list = child<ui::PickList>(w, "ST_LIST");
         state->setFocus();
     }
@@ -126,7 +126,7 @@ TEST(GroupUnderBox, TheFirstGroupIsNeverFoundByTyping)
     CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::ProductGroup);
     ASSERT_TRUE(activate(w));
     EXPECT_EQ(focused(), w->nameBox());
-    QLineEdit* under = child(w, "TXTEXUND");
+    QLineEdit* under = w->controls().fields.under;
     EXPECT_TRUE(under->isHidden()) << "shown only once FIND has brought a group back";
 
     findAndPick(w, "Dairy");
@@ -151,7 +151,7 @@ TEST(GroupUnderBox, TheFirstGroupIsNeverFoundByTyping)
     EXPECT_EQ(under->text(), "Beverages");
     EXPECT_EQ(focused(), w->saveButton());
 
-    press(w, 2);
+    press(w->controls().update);
     EXPECT_EQ(messages->texts(), QStringList({"GROUP UPDATED SUCCESSFULLY"}));
     EXPECT_EQ(rowsOf(CodeMaster::ProductGroup).last(), "Dairy|N|Beverages|0|3")
         << "the stored flag stays";
@@ -185,7 +185,7 @@ TEST(GroupUnderBox, DownOpensTheListOnTheSecondGroupAndUpStaysInIt)
     CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::ProductGroup);
     ASSERT_TRUE(activate(w));
     findAndPick(w, "Dairy");
-    QLineEdit* under = child(w, "TXTEXUND");
+    QLineEdit* under = w->controls().fields.under;
     auto* list = child<ui::PickList>(w, "List2");
     const QColor colour = ui::FocusPaint::colour(under);
     under->setFocus();

@@ -5,6 +5,7 @@
 #include "support/code_masters.h"
 #include "support/master_waits.h"
 #include "support/test_settings.h"
+#include "support/typed_controls.h"
 #include "ui/entry/sale_window.h"
 #include "ui/kit/account_taker.h"
 #include "ui/kit/grid.h"
@@ -25,6 +26,14 @@ namespace {
 
 class MastersApart : public MasterWindowTest {
 protected:
+    AccountMasterWindow::Controls accountControls() const
+    {
+        return controlsOf<AccountMasterWindow>(window);
+    }
+    ProductMasterWindow::Controls productControls() const
+    {
+        return controlsOf<ProductMasterWindow>(window);
+    }
     MastersApart() { addCodes(masters::CodeMaster::Unit, {"PCS", "BOX"}); }
 
     // The empty box whose first Enter shows its list, with the focus in it.
@@ -54,12 +63,12 @@ protected:
         auto* master = ProductMasterWindow::find();
         ASSERT_NE(master, nullptr);
         activate(master);
-        box("TXTNAME")->setFocus();
-        box("TXTNAME")->clear();
+        productControls().name.setFocus();
+        productControls().name.clear();
         type(name);
-        box("TXTUN")->setFocus();
+        productControls().unit.setFocus();
         keys("p\nN\ns\nr\n");
-        click("Command1");
+        QTest::mouseClick(&productControls().save, Qt::LeftButton);
     }
 
     // F3 on row `row` of the item or description grid MF2 of `w`.
@@ -132,7 +141,7 @@ TEST_F(MastersApart, ACodeMasterHandsBackToTheMasterThatOpenedItWhateverAnotherO
 
     activate(AccountMasterWindow::open());
     type("Udupi Stores");
-    box("TXTAD3")->setFocus();
+    accountControls().district.setFocus();
     key(Qt::Key_F3);
     ASSERT_NE(CodeMasterWindow::find(masters::CodeMaster::District), nullptr);
 
@@ -143,8 +152,8 @@ TEST_F(MastersApart, ACodeMasterHandsBackToTheMasterThatOpenedItWhateverAnotherO
     enter();
     EXPECT_FALSE(units->isVisible()) << "the unit master closes after handing back";
     window = product;
-    EXPECT_EQ(box("TXTUN")->text(), "DOZ");
-    EXPECT_EQ(box("TXTAUN")->text(), "DOZ");
+    EXPECT_EQ(productControls().unit.text(), "DOZ");
+    EXPECT_EQ(productControls().altUnit.text(), "DOZ");
 }
 
 // A master opened by an entry window's F3 hands back as that window asked, whatever caller
@@ -158,9 +167,9 @@ TEST_F(MastersApart, AnF3MasterHandsBackAsItsWindowAskedWhateverTagsAreStoredSin
     product->BILLGEON();
     activate(product);
     type("Rusk");
-    box("TXTUN")->setFocus();
+    productControls().unit.setFocus();
     keys("p\nN\ns\nr\n");
-    click("Command1");
+    QTest::mouseClick(&productControls().save, Qt::LeftButton);
     EXPECT_TRUE(shown().isEmpty()) << shown().join(", ").toStdString();
     EXPECT_EQ(sale.products, QStringList({"Rusk"}));
     EXPECT_TRUE(sale.hidFrame) << "the sale window hides its product frame";
@@ -171,7 +180,7 @@ TEST_F(MastersApart, AnF3MasterHandsBackAsItsWindowAskedWhateverTagsAreStoredSin
     enters(2);
     type("ban");
     enter();
-    click("Command1");
+    QTest::mouseClick(&accountControls().save, Qt::LeftButton);
     EXPECT_EQ(receipt.accounts, QStringList({"HDFC Bank"}));
     EXPECT_FALSE(window->isVisible());
 }

@@ -8,6 +8,7 @@
 #include "support/code_masters.h"
 #include "support/control_states.h"
 #include "support/products.h"
+#include "support/typed_controls.h"
 #include "support/working_books.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/product_master_window.h"
@@ -25,6 +26,10 @@ namespace {
 
 class ProductMasterStateSweep : public MasterWindowTest {
 protected:
+    ProductMasterWindow::Controls controls() const
+    {
+        return controlsOf<ProductMasterWindow>(window);
+    }
     ProductMasterWindow* master = nullptr;
 
     ProductMasterStateSweep()
@@ -62,7 +67,7 @@ protected:
     }
     void loadCode(const QString& code)
     {
-        box("TXTCODE")->setFocus();
+        controls().code.setFocus();
         retype(code);
         enter();
     }
@@ -286,13 +291,13 @@ TEST_F(ProductMasterStateSweep, SaveUpdateAndDeleteEmptyTheWindowForTheNextProdu
     {
         SCOPED_TRACE("SAVE");
         openFromMenu();
-        box("TXTNAME")->setFocus();
+        controls().name.setFocus();
         retype("Rusk");
-        box("TXT_MRP")->setFocus();
+        controls().mrp.setFocus();
         retype("12");
-        box("TXTHSN")->setFocus();
+        controls().hsn.setFocus();
         retype("1905");
-        box("TXTUN")->setFocus();
+        controls().unit.setFocus();
         type("kg");
         enter();
         key(Qt::Key_Backspace);

@@ -4,8 +4,10 @@
 #include "master_window_fixture.h"
 #include "support/code_masters.h"
 #include "support/products.h"
+#include "support/typed_controls.h"
 #include "support/working_books.h"
 #include "ui/kit/focus_paint.h"
+#include "ui/kit/pick_box.h"
 #include "ui/kit/product_taker.h"
 #include "ui/masters/code_master_window.h"
 #include "ui/masters/search_dialog.h"
@@ -26,6 +28,10 @@ namespace {
 
 class ProductMaster : public MasterWindowTest {
 protected:
+    ProductMasterWindow::Controls controls() const
+    {
+        return controlsOf<ProductMasterWindow>(window);
+    }
     ProductMasterWindow* master = nullptr;
 
     ProductMaster()
@@ -60,14 +66,14 @@ protected:
     // Types a code into the code box and leaves it with Enter, which loads that product.
     void loadCode(const QString& code)
     {
-        box("TXTCODE")->setFocus();
+        controls().code.setFocus();
         retype(code);
         enter();
     }
     // Main unit KG with no second unit, brand Sunrise, group Rice, all by keys.
     void fillPicks()
     {
-        box("TXTUN")->setFocus();
+        controls().unit.setFocus();
         type("kg");
         enter();
         key(Qt::Key_Backspace);  // the switch may still say Y from the product before
@@ -82,7 +88,7 @@ protected:
     // focus ends in the conversion type.
     void takePiecesByTheDozen()
     {
-        box("TXTAUN")->setFocus();
+        controls().altUnit.setFocus();
         for (int i = 0; i < 3; ++i)
             key(Qt::Key_Backspace);
         type("pcs");
@@ -115,7 +121,7 @@ protected:
     }
     QString text(const char* name) { return box(name)->text(); }
     QString label(const char* name) { return find<QLabel>(name)->text(); }
-    bool frame2Shown() { return find<QGroupBox>("Frame2")->isVisible(); }
+    bool frame2Shown() { return controls().altFrame.isVisible(); }
 };
 
 // Stands in for a sale window that opened the master with F3 from its item box.
@@ -165,11 +171,11 @@ TEST_F(ProductMaster, AProductWithTwoUnitsAConversionAndGstIsMadeByKeys)
     EXPECT_EQ(focusName(), "TXTUN");
 
     type("bo");
-    EXPECT_EQ(highlighted(list("ULIST")), "BOX");
+    EXPECT_EQ(highlighted(controls().units.list()), "BOX");
     enter();
     EXPECT_EQ(text("TXTUN"), "BOX");
     EXPECT_EQ(text("TXTAUN"), "BOX") << "the main unit is the alternate one until one is given";
-    EXPECT_FALSE(list("ULIST")->isVisible());
+    EXPECT_FALSE(controls().units.list()->isVisible());
     EXPECT_EQ(focusName(), "TXTAL_YN");
 
     key(Qt::Key_Y, Qt::ShiftModifier);
@@ -183,7 +189,7 @@ TEST_F(ProductMaster, AProductWithTwoUnitsAConversionAndGstIsMadeByKeys)
     EXPECT_EQ(text("TXTCNVF"), "1");
     EXPECT_EQ(text("TXTCNV_TY"), "PCS/BOX");
     EXPECT_EQ(text("TXTALT_OP"), "5");
-    EXPECT_EQ(entryCount(list("CON_TY")), 2);
+    EXPECT_EQ(entryCount(&controls().conversionTypes), 2);
     EXPECT_EQ(focusName(), "TXTCNVF");
     retype("12");
     enter();
@@ -259,8 +265,8 @@ TEST_F(ProductMaster, TheKeptMrpAndHsnGiveWayToWhatTheNextProductTypes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        box("TXT_MRP")->setText("12");
-        box("TXTHSN")->setText("3004");
+        controls().mrp.setText("12");
+        controls().hsn.setText("3004");
         c.enterBox("TXT_MRP");
         ASSERT_EQ(focusName(), "TXT_MRP");
         type(QString::fromLatin1(c.typedMrp));
@@ -273,7 +279,7 @@ TEST_F(ProductMaster, TheKeptMrpAndHsnGiveWayToWhatTheNextProductTypes)
 
     // Typed by Enter, the next product stores what was typed.
     retypeIn("TXTNAME", "Soap");
-    box("txtpr")->setFocus();
+    controls().price.setFocus();
     enter();
     type("55");
     enter();
@@ -404,9 +410,9 @@ TEST_F(ProductMaster, OpenedOnAPickedProductItShowsThatProductWithTheFrameHidden
     EXPECT_EQ(text("TXTAL_YN"), "Y");
     EXPECT_FALSE(frame2Shown());
     EXPECT_EQ(focusName(), "TXTCODE");
-    EXPECT_EQ(entryCount(list("ULIST")), 5);
-    EXPECT_EQ(entryCount(list("BLIST")), 2);
-    EXPECT_EQ(entryCount(list("GLIST")), 2);
+    EXPECT_EQ(entryCount(controls().units.list()), 5);
+    EXPECT_EQ(entryCount(controls().brands.list()), 2);
+    EXPECT_EQ(entryCount(controls().groups.list()), 2);
 
     // Opened again while open: it comes forward as it is.
     EXPECT_EQ(ProductMasterWindow::open("Tea"), master);
@@ -535,7 +541,7 @@ TEST_F(ProductMaster, WithTheAskingWindowClosedTheMasterStaysForTheNextProduct)
 TEST_F(ProductMaster, TheSwitchAndTheConversionTypeListWorkTheFrame)
 {
     openFromMenu();
-    box("TXTUN")->setFocus();
+    controls().unit.setFocus();
     type("box");
     enter();
     type("y");
@@ -548,7 +554,7 @@ TEST_F(ProductMaster, TheSwitchAndTheConversionTypeListWorkTheFrame)
     EXPECT_FALSE(frame2Shown()) << "Enter opens the frame on a capital Y only";
     EXPECT_EQ(focusName(), "TXTBRAND");
 
-    box("TXTAL_YN")->setFocus();
+    controls().altYn.setFocus();
     key(Qt::Key_Down);
     EXPECT_TRUE(frame2Shown());
     EXPECT_EQ(focusName(), "TXTAUN");
@@ -557,7 +563,7 @@ TEST_F(ProductMaster, TheSwitchAndTheConversionTypeListWorkTheFrame)
     EXPECT_EQ(text("TXTALT_OP"), "24");
     EXPECT_EQ(focusName(), "TXTCNV_TY");
     type("x");  // any key opens the list of the two types
-    QAbstractItemView* types = list("CON_TY");
+    QAbstractItemView* types = &controls().conversionTypes;
     ASSERT_TRUE(types->isVisible());
     EXPECT_EQ(focusName(), "CON_TY");
     EXPECT_EQ(entries(types), QStringList({"PCS/BOX", "BOX/PCS"}));
@@ -577,14 +583,14 @@ TEST_F(ProductMaster, TabGoesThroughTheColumnTheButtonsAndTheShownFrameWithoutTy
 {
     openFromMenu();
     retypeIn("TXTNAME", "Soap Cake");
-    box("TXTUN")->setFocus();
+    controls().unit.setFocus();
     type("box");
     enter();
     type("Y");
     ASSERT_TRUE(frame2Shown());
     takePiecesByTheDozen();
     ASSERT_EQ(focusName(), "TXTCNV_TY");
-    box("TXTAL_YN")->setFocus();
+    controls().altYn.setFocus();
     const QStringList expected = {"TXTBRAND", "TXTGROUP",  "TXTREOD",   "TXT_PD_TY", "Command1",
                                   "Command2", "Command3",  "Command4",  "Command5",  "TXTAUN",
                                   "TXTCNVF",  "TXTCNV_TY", "TXTALT_OP", "Command6"};
@@ -595,7 +601,7 @@ TEST_F(ProductMaster, TabGoesThroughTheColumnTheButtonsAndTheShownFrameWithoutTy
     }
     EXPECT_EQ(walked, expected);
     EXPECT_TRUE(frame2Shown()) << "Tab through the switch is no key typed into it";
-    EXPECT_FALSE(list("CON_TY")->isVisible()) << "nor into the conversion type";
+    EXPECT_FALSE(controls().conversionTypes.isVisible()) << "nor into the conversion type";
     EXPECT_EQ(text("TXTCNV_TY"), "PCS/BOX");
     EXPECT_EQ(text("TXTAL_YN"), "Y");
     EXPECT_EQ(text("TXTNAME"), "Soap Cake");
@@ -617,9 +623,9 @@ TEST_F(ProductMaster, EveryBoxOpensLightVioletThePickBoxesToo)
 TEST_F(ProductMaster, EscWithTheBrandListOpenHidesItAndStillAsks)
 {
     openFromMenu();
-    box("TXTBRAND")->setFocus();
+    controls().brand.setFocus();
     type("s");
-    ASSERT_TRUE(list("BLIST")->isVisible());
+    ASSERT_TRUE(controls().brands.list()->isVisible());
     messages->answer(false);
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
@@ -628,7 +634,7 @@ TEST_F(ProductMaster, EscWithTheBrandListOpenHidesItAndStillAsks)
     EXPECT_EQ(text("TXTBRAND"), "s");
 
     messages->answer(true);
-    box("txtpr")->setFocus();
+    controls().price.setFocus();
     key(Qt::Key_Escape);
     EXPECT_FALSE(master->isVisible());
 }
@@ -656,14 +662,14 @@ TEST_F(ProductMaster, ChecksRefuseWhatIsMissingBeforeAnyWrite)
 TEST_F(ProductMaster, ANewUnitFromTheUnitMasterComesBackIntoBothUnitBoxes)
 {
     openFromMenu();
-    box("TXTUN")->setFocus();
+    controls().unit.setFocus();
     key(Qt::Key_F3);
     EXPECT_NE(CodeMasterWindow::find(masters::CodeMaster::Unit), nullptr);
     master->unitSaved("DOZ", UnitBox::Main);
     EXPECT_EQ(text("TXTUN"), "DOZ");
     EXPECT_EQ(text("TXTAUN"), "DOZ");
-    EXPECT_EQ(lastEntry(list("ULIST")), "DOZ");
-    EXPECT_EQ(lastEntry(list("AULIST")), "DOZ");
+    EXPECT_EQ(lastEntry(controls().units.list()), "DOZ");
+    EXPECT_EQ(lastEntry(controls().altUnits.list()), "DOZ");
     master->brandNameSaved("Dawn");
     EXPECT_EQ(text("TXTBRAND"), "Dawn");
     master->productGroupSaved("Bakery");
@@ -673,28 +679,28 @@ TEST_F(ProductMaster, ANewUnitFromTheUnitMasterComesBackIntoBothUnitBoxes)
 TEST_F(ProductMaster, TypingNarrowsTheUnitListAndEnterTakesTheNameAsStored)
 {
     openFromMenu();
-    box("TXTUN")->setFocus();
+    controls().unit.setFocus();
     enter();  // the first Enter in the empty box only opens the list
-    ASSERT_TRUE(list("ULIST")->isVisible());
-    EXPECT_EQ(highlighted(list("ULIST")), "BOX");
+    ASSERT_TRUE(controls().units.list()->isVisible());
+    EXPECT_EQ(highlighted(controls().units.list()), "BOX");
     EXPECT_EQ(focusName(), "TXTUN");
     type("k");
-    EXPECT_EQ(highlighted(list("ULIST")), "KG");
+    EXPECT_EQ(highlighted(controls().units.list()), "KG");
     type("x");  // no unit goes on so
     EXPECT_EQ(text("TXTUN"), "k");
     type("gs");
-    EXPECT_EQ(highlighted(list("ULIST")), "KGS");
+    EXPECT_EQ(highlighted(controls().units.list()), "KGS");
     enter();
     EXPECT_EQ(text("TXTUN"), "KGS");
     EXPECT_EQ(text("TXTAUN"), "KGS");
-    EXPECT_FALSE(list("ULIST")->isVisible());
+    EXPECT_FALSE(controls().units.list()->isVisible());
     EXPECT_EQ(focusName(), "TXTAL_YN");
 
     // Down in the brand box steps into its list on the second entry.
-    box("TXTBRAND")->setFocus();
+    controls().brand.setFocus();
     key(Qt::Key_Down);
     EXPECT_EQ(focusName(), "BLIST");
-    EXPECT_EQ(highlightedRow(list("BLIST")), 1);
+    EXPECT_EQ(highlightedRow(controls().brands.list()), 1);
     enter();
     EXPECT_EQ(text("TXTBRAND"), "Sunrise");
     EXPECT_EQ(focusName(), "TXTGROUP");
@@ -711,7 +717,7 @@ TEST_F(ProductMaster, TheFirstEnterInAnEmptyBrandGroupOrSecondUnitBoxOpensItsLis
                  {"TXTAUN", "AULIST", "TXTBRAND"}};
     const auto reach = [this](const char* name) {
         if (QString::fromLatin1(name) == QLatin1String("TXTAUN")) {
-            box("TXTAL_YN")->setFocus();
+            controls().altYn.setFocus();
             key(Qt::Key_Down);  // shows the second unit's frame
         }
         box(name)->setFocus();
@@ -744,5 +750,5 @@ TEST_F(ProductMaster, APickedNameNoProductHasOpensEmptyWithoutACode)
     EXPECT_EQ(text("TXTCODE"), "");
     EXPECT_EQ(text("TXTNAME"), "");
     EXPECT_EQ(master->loadedName(), "");
-    EXPECT_EQ(entryCount(list("ULIST")), 5);
+    EXPECT_EQ(entryCount(controls().units.list()), 5);
 }

@@ -35,7 +35,7 @@ TEST(SearchDialog, FindListsTheMastersNamesBesideIt)
     file.exec("INSERT INTO \"4CCAT\" VALUES (1, 'Retail'), (2, 'IGST Sale'), (3, 'retail')");
     CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::SaleType);
     ASSERT_TRUE(activate(w));
-    press(w, 5);
+    press(w->controls().find);
     SearchDialog* dialog = SearchDialog::find();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(activate(dialog));
@@ -65,7 +65,7 @@ TEST(SearchDialog, EscLeavesTheMastersBoxesAndTheNextFindListsAfresh)
     CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::BrandName);
     ASSERT_TRUE(activate(w));
     w->nameBox()->setText("typed");
-    press(w, 5);
+    press(w->controls().find);
     SearchDialog* dialog = SearchDialog::find();
     ASSERT_TRUE(activate(dialog));
     dialog->editLine()->setFocus();
@@ -76,7 +76,7 @@ TEST(SearchDialog, EscLeavesTheMastersBoxesAndTheNextFindListsAfresh)
 
     addCoded(masters::CodeMaster::BrandName, {{2, "Moonlight"}});
     ASSERT_TRUE(activate(w));
-    press(w, 5);
+    press(w->controls().find);
     ASSERT_TRUE(activate(dialog));
     EXPECT_EQ(entries(dialog->list()), QStringList({"Moonlight", "Sunrise"}));
     w->close();
@@ -116,7 +116,7 @@ TEST(SearchDialog, APickForAClosedMasterIsDropped)
     addCoded(masters::CodeMaster::State, {{29, "Karnataka"}});
     CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::State);
     ASSERT_TRUE(activate(w));
-    press(w, 5);
+    press(w->controls().find);
     SearchDialog* dialog = SearchDialog::find();
     ASSERT_TRUE(activate(dialog));
     w->close();
