@@ -347,7 +347,15 @@ ResultWindow::Controls ResultWindow::controls() const
             .quit = *m_quit,
             .totalA = *m_totalA,
             .totalB = *m_totalB,
-            .totalAB = *m_totalAB};
+            .totalAB = *m_totalAB,
+            .number = *box("TXTCODE"),
+            .admittedOn = *box("TXTDTA"),
+            .roll = *box("TXTROLL"),
+            .name = *box("txtname"),
+            .fatherName = *box("txtfname"),
+            .motherName = *box("txtmname"),
+            .halfWorkDays = *box("txthwk"),
+            .annualRank = *box("txtar1")};
 }
 
 void ResultWindow::buildPicks()

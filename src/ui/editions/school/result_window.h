@@ -29,7 +29,7 @@ class PickBox;
 class ResultWindow : public QWidget {
     Q_OBJECT
 public:
-    // The window's controls other than its boxes, by what they hold.
+    // The window's controls, by what they hold; its other boxes go by their names (box()).
     struct Controls {
         QGroupBox& general;       // Frame1 "General Info"
         QGroupBox& halfYearly;    // Frame2 "Half Yearly Exam"
@@ -48,6 +48,14 @@ public:
         QPushButton& totalA;      // Command4 "GENERATE TOTAL (A)"
         QPushButton& totalB;      // Command5 "GENERATE TOTAL (B)"
         QPushButton& totalAB;     // Command6 "GENERATE TOTAL  (A+B)"
+        QLineEdit& number;        // TXTCODE, the admission number
+        QLineEdit& admittedOn;    // TXTDTA
+        QLineEdit& roll;          // TXTROLL
+        QLineEdit& name;          // txtname
+        QLineEdit& fatherName;    // txtfname
+        QLineEdit& motherName;    // txtmname
+        QLineEdit& halfWorkDays;  // txthwk "Total Working Days" of the half-yearly exam
+        QLineEdit& annualRank;    // txtar1 "Rank in Class" of the annual exam
     };
 
     explicit ResultWindow(QWidget* parent = nullptr);

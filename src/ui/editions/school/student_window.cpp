@@ -264,7 +264,19 @@ StudentWindow::Controls StudentWindow::controls() const
             .feeCategory = *m_feeCategory,
             .save = *m_save,
             .quit = *m_quit,
-            .remove = *m_remove};
+            .remove = *m_remove,
+            .number = *box("TXTCODE"),
+            .admissionType = *box("txtadty"),
+            .section = *box("TXTSECTION"),
+            .roll = *box("TXTROLL"),
+            .name = *box("txtname"),
+            .bus = *box("txtbus"),
+            .stopage = *box("txtstpg"),
+            .honours = *box("txthsub"),
+            .honoursMarks = *box("txthper"),
+            .contact = *box("TXTCP"),
+            .admittedClass = *box("TXTCLA"),
+            .photoPath = *box("TXTPI")};
 }
 
 void StudentWindow::wireKeys()

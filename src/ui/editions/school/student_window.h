@@ -30,7 +30,7 @@ struct StudentOpening {
 class StudentWindow : public QWidget {
     Q_OBJECT
 public:
-    // The window's controls other than its boxes, by what they hold.
+    // The window's controls, by what they hold; its other boxes go by their names (box()).
     struct Controls {
         QGroupBox& general;        // "General Info"
         QGroupBox& address;        // "Address Info"
@@ -45,6 +45,18 @@ public:
         QPushButton& save;         // Command1 "SAVE"
         QPushButton& quit;         // Command3 "QUIT"
         QPushButton& remove;       // Command7 "DELETE"
+        QLineEdit& number;         // TXTCODE, the admission number
+        QLineEdit& admissionType;  // txtadty
+        QLineEdit& section;        // TXTSECTION
+        QLineEdit& roll;           // TXTROLL
+        QLineEdit& name;           // txtname
+        QLineEdit& bus;            // txtbus
+        QLineEdit& stopage;        // txtstpg
+        QLineEdit& honours;        // txthsub
+        QLineEdit& honoursMarks;   // txthper
+        QLineEdit& contact;        // TXTCP
+        QLineEdit& admittedClass;  // TXTCLA, never shown
+        QLineEdit& photoPath;      // TXTPI, never shown
     };
 
     explicit StudentWindow(const StudentOpening& opening = {}, QWidget* parent = nullptr);

@@ -90,7 +90,7 @@ TEST(GradeRangeWindow, RangesTypedByKeysGradeTheResultAndPrintOnTheCard)
     r.setPrintOutput(&output);
     r.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&r));
-    r.box("TXTCODE")->setText("A12");
+    r.controls().number.setText("A12");
     r.recall();
     r.cellTyped(1, 1, "72");
     r.generate(1);

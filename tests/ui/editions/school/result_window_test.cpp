@@ -43,7 +43,7 @@ void showRecalled(ui::ResultWindow& w, const char* adno)
 {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.box("TXTCODE")->setText(QString::fromLatin1(adno));
+    w.controls().number.setText(QString::fromLatin1(adno));
     w.recall();
 }
 
@@ -85,10 +85,10 @@ TEST(ResultWindow, ARecalledStudentsMarksAreGradedTotalledAndSaved)
     ui::ResultWindow w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.box("TXTCODE")->setFocus();
-    QTest::keyClicks(w.box("TXTCODE"), "a12");
-    w.box("TXTROLL")->setFocus();
-    EXPECT_EQ(w.box("txtname")->text(), "Ravi");
+    w.controls().number.setFocus();
+    QTest::keyClicks(&w.controls().number, "a12");
+    w.controls().roll.setFocus();
+    EXPECT_EQ(w.controls().name.text(), "Ravi");
     ui::Grid* grid = &w.controls().grid;
     EXPECT_EQ(grid->text(0, 1), "UNIT 1");
     EXPECT_EQ(grid->text(0, 2), "GR.");
@@ -111,7 +111,7 @@ TEST(ResultWindow, ARecalledStudentsMarksAreGradedTotalledAndSaved)
     EXPECT_EQ(messages->texts(), QStringList{school::kResultSaved});
     EXPECT_EQ(file.scalar("SELECT EXAM4 || '/' || GRADE4 FROM RESULT WHERE SL = 2").toString(),
               "75.5/T");
-    EXPECT_EQ(w.box("TXTCODE")->text(), "");
+    EXPECT_EQ(w.controls().number.text(), "");
 }
 
 // Marks graded by none of the ranges would be generated and saved as graded: with the ranges
@@ -290,7 +290,7 @@ TEST(ResultWindow, PrintShowsTheSavedLinesOnTheGradeOnlyCardUnlessMarksAreChosen
     EXPECT_TRUE(messages->texts().isEmpty()) << "nothing recalled or saved yet";
     EXPECT_TRUE(output.previewed.empty());
 
-    w.box("TXTCODE")->setText("A12");
+    w.controls().number.setText("A12");
     w.recall();
     w.printCard();
     EXPECT_EQ(messages->texts(), QStringList{school::kSaveBeforeCard});
@@ -298,7 +298,7 @@ TEST(ResultWindow, PrintShowsTheSavedLinesOnTheGradeOnlyCardUnlessMarksAreChosen
     messages->clear();
 
     w.cellTyped(1, 1, "40");
-    w.box("txthwk")->setText("110");
+    w.controls().halfWorkDays.setText("110");
     w.save();
     ASSERT_EQ(messages->texts(), QStringList{school::kResultSaved});
     w.printCard();
@@ -310,7 +310,7 @@ TEST(ResultWindow, PrintShowsTheSavedLinesOnTheGradeOnlyCardUnlessMarksAreChosen
     EXPECT_FALSE(text.contains("|40|")) << "the grade-only card";
     EXPECT_TRUE(text.contains("|110|")) << text.toStdString();
 
-    w.box("TXTCODE")->setText("A12");
+    w.controls().number.setText("A12");
     w.recall();
     w.cellTyped(1, 1, "45");
     w.controls().withMarks.setChecked(true);
@@ -325,7 +325,7 @@ TEST(ResultWindow, PrintShowsTheSavedLinesOnTheGradeOnlyCardUnlessMarksAreChosen
     EXPECT_TRUE(text.contains("|Vidya Mandir|")) << "the installation's school name";
     EXPECT_TRUE(text.contains("|PART A |")) << "the heading, a blank and no maximum kept";
 
-    w.box("TXTCODE")->setText("NOBODY");
+    w.controls().number.setText("NOBODY");
     w.recall();
     messages->clear();
     w.printCard();
@@ -370,7 +370,7 @@ bool openWindow(ui::ResultWindow& w)
     w.activateWindow();
     if (!QTest::qWaitForWindowActive(&w))
         return false;
-    w.box("TXTCODE")->setText("NOBODY");
+    w.controls().number.setText("NOBODY");
     return true;
 }
 
@@ -404,9 +404,9 @@ TEST(ResultWindow, AStudentsDetailsAreRecalledAsStoredAndAOneBlankSectionSaves)
     ui::ResultWindow w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.box("TXTCODE")->setFocus();
-    QTest::keyClicks(w.box("TXTCODE"), "B7");
-    w.box("TXTROLL")->setFocus();
+    w.controls().number.setFocus();
+    QTest::keyClicks(&w.controls().number, "B7");
+    w.controls().roll.setFocus();
     const struct {
         const char *box, *column, *shown, *saved;
     } details[] = {
@@ -423,16 +423,16 @@ TEST(ResultWindow, AStudentsDetailsAreRecalledAsStoredAndAOneBlankSectionSaves)
         EXPECT_EQ(w.box(d.box)->text(), d.shown) << d.box;
 
     // A refused save leaves a blank in each empty optional box and the focus in the name.
-    w.box("txtname")->clear();
+    w.controls().name.clear();
     messages->clear();
     w.save();
     EXPECT_EQ(messages->texts(), QStringList{school::kStudentNameBlank});
-    EXPECT_EQ(focused(), w.box("txtname"));
+    EXPECT_EQ(focused(), &w.controls().name);
     for (const auto& d : details)
         if (std::string_view(d.box) != "txtname") {
             EXPECT_EQ(w.box(d.box)->text(), d.saved) << d.box;
         }
-    w.box("txtname")->setText("Mini");
+    w.controls().name.setText("Mini");
 
     messages->clear();
     w.save();
@@ -454,10 +454,10 @@ TEST(ResultWindow, TheClassBoxesOfferTheClassesAndTakeThemAsThePickListsDo)
         test::addCodes(masters::CodeMaster::PaymentType, QStringList{QString::fromLatin1(name)});
     ui::ResultWindow w;
     ASSERT_TRUE(openWindow(w));
-    QLineEdit* cla = w.box("TXTCLA");
+    QLineEdit* cla = w.controls().admitted.box();
     // The admitted class's box holds a class its list does not highlight.
     w.controls().admitted.setTextKeepingPrefix("VII");
-    QLineEdit* clp = w.box("txtclp");
+    QLineEdit* clp = w.controls().present.box();
     ui::PickList* listCla = w.controls().admitted.list();
     ui::PickList* listClp = w.controls().present.list();
     ASSERT_TRUE(listCla && listClp);
@@ -578,17 +578,17 @@ TEST(ResultWindow, EnterWalksTheStudentBoxesAndStopsWhereACheckFails)
 
     ui::ResultWindow w;
     ASSERT_TRUE(openWindow(w));
-    w.box("TXTDTA")->setText("no date");
-    w.box("TXTCODE")->clear();
+    w.controls().admittedOn.setText("no date");
+    w.controls().number.clear();
     messages->clear();
-    w.box("TXTDTA")->setFocus(Qt::MouseFocusReason);
+    w.controls().admittedOn.setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(messages->texts(), QStringList{school::kRecallNoBlank})
         << "a box put back by its own check checks nothing of the box it was going to";
     EXPECT_EQ(focusedName(), "TXTCODE");
-    w.box("TXTCODE")->setText("NOBODY");
-    w.box("txtname")->setFocus();
+    w.controls().number.setText("NOBODY");
+    w.controls().name.setFocus();
     messages->clear();
-    w.box("TXTROLL")->setFocus(Qt::MouseFocusReason);
+    w.controls().roll.setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(messages->texts(), QStringList{school::kNameInvalid});
     EXPECT_EQ(messages->entries()[0].title, school::kResultCaption);
     EXPECT_EQ(focusedName(), "TXTROLL") << "the focus goes where the user sent it";
@@ -608,12 +608,12 @@ TEST(ResultWindow, MarksAreTypedThroughTheCellEditorAndEnterMovesOnToTheNextMark
     EXPECT_EQ(grid->cellColour(1, 1), QColor(255, 255, 200)) << "the load passed over it";
     EXPECT_FALSE(editor->isVisible());
 
-    QLineEdit* code = w.box("TXTCODE");
+    QLineEdit* code = &w.controls().number;
     code->setFocus();
     code->clear();
     QTest::keyClicks(code, "a12");
     QTest::keyClick(code, Qt::Key_Return);
-    EXPECT_EQ(w.box("txtname")->text(), "Ravi");
+    EXPECT_EQ(w.controls().name.text(), "Ravi");
     EXPECT_EQ(focused(), grid);
     EXPECT_EQ(grid->row(), 1);
     EXPECT_EQ(grid->col(), 1);
@@ -699,14 +699,14 @@ TEST(ResultWindow, StandsAtItsPlaceOnEveryActivationWithItsControlsWhereTheyBelo
         const char* in;
         QRect at;
     } cases[] = {
-        {w.box("TXTCODE"), "Frame1", ui::pxRect(1800, 240, 1335, 360)},
-        {w.box("TXTCLA"), "Frame1", ui::pxRect(8400, 240, 1095, 300)},
-        {w.box("txtmname"), "Frame1", ui::pxRect(1800, 2760, 4215, 360)},
+        {&w.controls().number, "Frame1", ui::pxRect(1800, 240, 1335, 360)},
+        {w.controls().admitted.box(), "Frame1", ui::pxRect(8400, 240, 1095, 300)},
+        {&w.controls().motherName, "Frame1", ui::pxRect(1800, 2760, 4215, 360)},
         {&controls.grid, "Frame1", ui::pxRect(240, 3240, 14175, 3975)},
         {&controls.second, "Frame1", ui::pxRect(6960, 1320, 1575, 495)},
         {&controls.options, "Frame1", ui::pxRect(6960, 1920, 2535, 1215)},
         {&controls.withMarks, "Frame4", ui::pxRect(120, 600, 2175, 255)},
-        {w.box("txtar1"), "Frame3", ui::pxRect(3120, 1920, 615, 360)},
+        {&w.controls().annualRank, "Frame3", ui::pxRect(3120, 1920, 615, 360)},
         {&controls.halfYearly, "FRMRESULT", ui::pxRect(3480, 7440, 3855, 2415)},
         {&controls.save, "FRMRESULT", ui::pxRect(360, 8160, 975, 495)},
         {&controls.totalAB, "FRMRESULT", ui::pxRect(7560, 8760, 3255, 495)},
@@ -719,14 +719,15 @@ TEST(ResultWindow, StandsAtItsPlaceOnEveryActivationWithItsControlsWhereTheyBelo
     const QWidget* frame2 = &w.controls().halfYearly;
     EXPECT_TRUE(frame2->font().bold());
     EXPECT_EQ(frame2->font().pointSize(), 12);
-    EXPECT_EQ(w.box("txthwk")->font().pointSizeF(), w.font().pointSizeF()) << "only the caption";
-    EXPECT_FALSE(w.box("txthwk")->font().bold());
+    EXPECT_EQ(w.controls().halfWorkDays.font().pointSizeF(), w.font().pointSizeF())
+        << "only the caption";
+    EXPECT_FALSE(w.controls().halfWorkDays.font().bold());
     ui::Grid* grid = &w.controls().grid;
     EXPECT_EQ(grid->columnWidth(17), ui::px(1300));
     EXPECT_EQ(grid->columnWidth(19), ui::px(500));
     EXPECT_TRUE(w.controls().gradeOnly.isChecked());
 
-    w.box("txtfname")->setFocus();
+    w.controls().fatherName.setFocus();
     QStringList walked;
     for (int i = 0; i < 8; ++i) {
         QTest::keyClick(focused(), Qt::Key_Tab);

@@ -311,11 +311,10 @@ TEST_F(SchoolPlacesTest, TheCourseFeeWindowStandsAsDesigned)
     // The course list as a typed letter in the course box shows it: 500 below the box's top, as
     // wide.
     PlaceCheck listed(&w, "course fee, list shown", kSchoolKnown);
-    if (auto* box = w.findChild<QWidget*>("TXTNAME")) {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_B);
-        listed.rows({{.control = "wlist", .place = {2040, 620, 3855, 1560}, .shown = 1}});
-    }
+    QLineEdit* box = &w.controls().course;
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_B);
+    listed.rows({{.control = "wlist", .place = {2040, 620, 3855, 1560}, .shown = 1}});
 }
 
 TEST_F(SchoolPlacesTest, TheResultSectionTwoWindowStandsAsDesigned)

@@ -14,6 +14,7 @@
 #include "ui/editions/school/result_window.h"
 #include "ui/editions/school/student_window.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
 
 #include <QApplication>
@@ -204,11 +205,11 @@ TEST_F(SchoolPickKeys, EachKeyOfTheCourseListInTheCourseFeeWindow)
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         QPointer<QWidget> w = window;
-        box("TXTNAME")->setFocus();
-        const QStringList before = entries(list("wlist"));
+        fees->controls().course.setFocus();
+        const QStringList before = entries(fees->controls().courses.list());
         ASSERT_EQ(before, (QStringList{"ARTS", "BCA", "BCOM"}));
         messages->clear();
-        pressPickKey(r.key, PickTexts{"b", "bco", "bco", "a"}, list("wlist"));
+        pressPickKey(r.key, PickTexts{"b", "bco", "bco", "a"}, fees->controls().courses.list());
         QCoreApplication::processEvents();
         expectSeen(w, "TXTNAME", "wlist", r.seen, before, messages->texts());
         if (!w.isNull())
@@ -257,15 +258,17 @@ TEST_F(SchoolPickKeys, EachKeyOfTheFeeCategoryListInTheStudentMaster)
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         QPointer<QWidget> w = window;
-        box("txtfcateg")->setFocus();  // leaving the number box, which takes the new admission
+        student->controls().feeCategory.box()->setFocus();  // leaving the number box, which takes
+                                                            // the new admission
         QCoreApplication::processEvents();
-        box("txtfcateg")->setFocus();
+        student->controls().feeCategory.box()->setFocus();
         QCoreApplication::processEvents();
         ASSERT_EQ(focusName(), "txtfcateg") << messages->texts().join(u',').toStdString();
-        const QStringList before = entries(list("LIST4"));
+        const QStringList before = entries(student->controls().feeCategory.list());
         ASSERT_EQ(before, (QStringList{"DAY", "HALF", "HOSTEL", "STAFF"}));
         messages->clear();
-        pressPickKey(r.key, PickTexts{"h", "ho", "ho", "d"}, list("LIST4"));
+        pressPickKey(r.key, PickTexts{"h", "ho", "ho", "d"},
+                     student->controls().feeCategory.list());
         QCoreApplication::processEvents();
         expectSeen(w, "txtfcateg", "LIST4", r.seen, before, messages->texts());
         if (!w.isNull())
@@ -324,7 +327,8 @@ TEST_F(SchoolPickKeys, EachKeyOfTheClassListsInTheResultEntryWindow)
             window->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(window));
             QPointer<QWidget> w = window;
-            box("TXTCODE")->setText(QStringLiteral("NOBODY"));  // a number the box lets go of
+            result->controls().number.setText(
+                QStringLiteral("NOBODY"));  // a number the box lets go of
             box(b->box)->setFocus();
             QCoreApplication::processEvents();
             ASSERT_EQ(focusName(), b->box);

@@ -255,7 +255,7 @@ TEST_F(SchoolStateSweep, TheStudentMasterAfterEachOfItsActions)
               (QStringList{"DELETE FEE STUDENT DETAILS", school::kStudentDeleted}));
     expectShows(shown.get(), "deleted",
                 {{"TXTCODE", ""}, {"txtname", ""}, {"txtclp", "BCA"}, {"txtadty", "N"}});
-    EXPECT_EQ(shown->box("txtdtA")->displayText(), "  /  /    ");
+    EXPECT_EQ(shown->controls().admitted.displayText(), "  /  /    ");
     EXPECT_EQ(focusedName(), "TXTCODE");
     shown.reset();
     test::session().USER_TYPE.clear();
@@ -274,9 +274,9 @@ TEST_F(SchoolStateSweep, TheStudentMasterAfterEachOfItsActions)
     // N, the dates empty, the kept boxes and the course box still showing what was typed.
     w->controls().admitted.setDateText("05/03/2010");
     w->controls().born.setDateText("01/05/2004");
-    w->box("txtname")->setText("Meera K");
-    w->box("txthsub")->setText("HISTORY");
-    w->box("txthper")->setText("60");
+    w->controls().name.setText("Meera K");
+    w->controls().honours.setText("HISTORY");
+    w->controls().honoursMarks.setText("60");
     w->controls().course.setText("ARTS");
     for (const char* k : kept)
         w->box(k)->setText("typed");
@@ -286,8 +286,8 @@ TEST_F(SchoolStateSweep, TheStudentMasterAfterEachOfItsActions)
     EXPECT_EQ(messages->texts(), QStringList{});
     expectShows(w.get(), "saved",
                 {{"TXTCODE", "2"}, {"txtname", ""}, {"txtclp", "ARTS"}, {"txtadty", "N"}});
-    EXPECT_EQ(w->box("txtdtA")->displayText(), "  /  /    ");
-    EXPECT_EQ(w->box("TXTBDT")->displayText(), "  /  /    ");
+    EXPECT_EQ(w->controls().admitted.displayText(), "  /  /    ");
+    EXPECT_EQ(w->controls().born.displayText(), "  /  /    ");
     for (const char* k : kept)
         EXPECT_EQ(w->box(k)->text(), "typed") << k;
     for (const Shows& l : lists)
@@ -305,7 +305,7 @@ TEST_F(SchoolStateSweep, TheResultWindowAfterEachWayOutOfTheAdmissionNumber)
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     ui::Grid* grid = &w->controls().grid;
-    QLineEdit* number = w->box("TXTCODE");
+    QLineEdit* number = &w->controls().number;
     const auto typed = [&](const char* text, Qt::Key leaving) {
         number->setFocus();
         number->setText(QString::fromLatin1(text));

@@ -96,8 +96,8 @@ TEST_F(StudentListTest, ASubjectInOtherCaseFindsTheSameStudentsAndEnterOpensTheM
     EXPECT_EQ(grid->cellColour(3, 1), QColor(255, 255, 200));
     auto* master = ui::Windows::find<ui::StudentWindow>();
     ASSERT_NE(master, nullptr);
-    EXPECT_EQ(master->box("TXTCODE")->text(), "1") << "the student's own number, not the next";
-    EXPECT_EQ(master->box("txtname")->text(), "RAVI");
+    EXPECT_EQ(master->controls().number.text(), "1") << "the student's own number, not the next";
+    EXPECT_EQ(master->controls().name.text(), "RAVI");
 }
 
 TEST_F(StudentListTest, EnterAtOnceAfterTheFillOpensTheLastStudentListed)
@@ -112,7 +112,7 @@ TEST_F(StudentListTest, EnterAtOnceAfterTheFillOpensTheLastStudentListed)
     QTest::keyClick(grid, Qt::Key_Return);
     auto* master = ui::Windows::find<ui::StudentWindow>();
     ASSERT_NE(master, nullptr);
-    EXPECT_EQ(master->box("txtname")->text(), "RAVI");
+    EXPECT_EQ(master->controls().name.text(), "RAVI");
 
     QLineEdit* box = w->box("TXTSUB");
     QTest::keyClicks(box, "physics");

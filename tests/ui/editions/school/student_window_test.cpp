@@ -94,19 +94,19 @@ struct StudentWindowTest : ::testing::Test {
 TEST_F(StudentWindowTest, LeavingTheNumberBoxRecallsTheStudentInItsStoredCase)
 {
     open();
-    box("TXTCODE")->setFocus();
-    box("txtname")->setFocus();
+    controls().number.setFocus();
+    controls().name.setFocus();
     EXPECT_EQ(messages->texts(), QStringList{school::kRecallNoBlank});
-    EXPECT_TRUE(box("TXTCODE")->hasFocus());
+    EXPECT_TRUE(controls().number.hasFocus());
     messages->clear();
 
-    QTest::keyClicks(box("TXTCODE"), "a12");
+    QTest::keyClicks(&controls().number, "a12");
     enter();
-    EXPECT_EQ(box("TXTCODE")->text(), "A12");
-    EXPECT_EQ(box("txtdtA")->displayText(), "05/03/2019");
-    EXPECT_EQ(box("txtname")->text(), "D'Souza Ravi");
-    EXPECT_EQ(box("txtclp")->text(), "BCA");
-    EXPECT_EQ(box("txtccateg")->text(), "SC");
+    EXPECT_EQ(controls().number.text(), "A12");
+    EXPECT_EQ(controls().admitted.displayText(), "05/03/2019");
+    EXPECT_EQ(controls().name.text(), "D'Souza Ravi");
+    EXPECT_EQ(controls().course.box()->text(), "BCA");
+    EXPECT_EQ(controls().caste.box()->text(), "SC");
     EXPECT_EQ(pick("txtccateg")->text(), "SC") << "what the box shows again on its focus";
     EXPECT_TRUE(messages->texts().isEmpty());
 }
@@ -114,44 +114,45 @@ TEST_F(StudentWindowTest, LeavingTheNumberBoxRecallsTheStudentInItsStoredCase)
 TEST_F(StudentWindowTest, PickBoxesTakeTheFirstNameThatBeginsWithTheTypedText)
 {
     open();
-    box("TXTCODE")->setText("5");  // a new admission
-    box("txtdtA")->setFocus();
+    controls().number.setText("5");  // a new admission
+    controls().admitted.setFocus();
     type("txtccateg", "s");
     EXPECT_EQ(highlighted(controls().caste), "SC");
-    QTest::keyClicks(box("txtccateg"), "t");
+    QTest::keyClicks(controls().caste.box(), "t");
     EXPECT_EQ(highlighted(controls().caste), "ST");
-    QTest::keyClicks(box("txtccateg"), "x");
-    EXPECT_EQ(box("txtccateg")->text(), "st") << "a key no name continues is dropped";
+    QTest::keyClicks(controls().caste.box(), "x");
+    EXPECT_EQ(controls().caste.box()->text(), "st") << "a key no name continues is dropped";
     enter();
-    EXPECT_EQ(box("txtccateg")->text(), "ST");
-    EXPECT_TRUE(box("txtfcateg")->hasFocus());
+    EXPECT_EQ(controls().caste.box()->text(), "ST");
+    EXPECT_TRUE(controls().feeCategory.box()->hasFocus());
 
     type("txtclp", "b");
     EXPECT_EQ(highlighted(controls().course), "BCA");
-    QTest::keyClicks(box("txtclp"), "co");
+    QTest::keyClicks(controls().course.box(), "co");
     EXPECT_EQ(highlighted(controls().course), "BCOM");
 
-    box("txtccateg")->setFocus();
+    controls().caste.box()->setFocus();
     for (int i = 0; i < 2; ++i)
-        QTest::keyClick(box("txtccateg"), Qt::Key_Backspace);
-    ASSERT_EQ(box("txtccateg")->text(), "");
+        QTest::keyClick(controls().caste.box(), Qt::Key_Backspace);
+    ASSERT_EQ(controls().caste.box()->text(), "");
     enter();
     EXPECT_TRUE(controls().caste.list()->isVisible());
     EXPECT_EQ(highlighted(controls().caste), "GENERAL");
-    EXPECT_TRUE(box("txtccateg")->hasFocus());
+    EXPECT_TRUE(controls().caste.box()->hasFocus());
 }
 
 TEST_F(StudentWindowTest, ANewAdmissionIsSavedWithItsAccountAndTheWindowOffersTheNextNumber)
 {
     open({QString(), /*nextNumber=*/true});
-    EXPECT_EQ(box("TXTCODE")->text(), "1") << "A12 begins with no number";
-    EXPECT_EQ(box("txtadty")->text(), "") << "the admission type is empty until a clearing";
-    static_cast<ui::DateBox*>(box("txtdtA"))->setDateText("05/03/2010");
-    static_cast<ui::DateBox*>(box("TXTBDT"))->setDateText("01/05/2004");
-    box("txtname")->setText("Meera K");
+    EXPECT_EQ(controls().number.text(), "1") << "A12 begins with no number";
+    EXPECT_EQ(controls().admissionType.text(), "")
+        << "the admission type is empty until a clearing";
+    static_cast<ui::DateBox*>(&controls().admitted)->setDateText("05/03/2010");
+    static_cast<ui::DateBox*>(&controls().born)->setDateText("01/05/2004");
+    controls().name.setText("Meera K");
     controls().course.setText("ARTS");
-    box("txthsub")->setText("HISTORY");
-    box("txthper")->setText("0");
+    controls().honours.setText("HISTORY");
+    controls().honoursMarks.setText("0");
     controls().save.click();
 
     EXPECT_EQ(messages->texts(), QStringList{school::kHonoursPercent}) << "a warning only";
@@ -163,9 +164,9 @@ TEST_F(StudentWindowTest, ANewAdmissionIsSavedWithItsAccountAndTheWindowOffersTh
                           "WHERE NAME = 'Meera K'")
                   .toString(),
               " /Sundry Debtors/STUDENT");
-    EXPECT_EQ(box("TXTCODE")->text(), "2");
-    EXPECT_EQ(box("txtname")->text(), "");
-    EXPECT_EQ(box("txtadty")->text(), "N");
+    EXPECT_EQ(controls().number.text(), "2");
+    EXPECT_EQ(controls().name.text(), "");
+    EXPECT_EQ(controls().admissionType.text(), "N");
 }
 
 // Fees posted to the student, then the student recalled by its number and saved under a new
@@ -181,10 +182,10 @@ TEST_F(StudentWindowTest, ARecalledStudentSavedUnderANewNameKeepsTheFeesOnTheEar
     open();
     type("TXTCODE", "A12");
     enter();
-    ASSERT_EQ(box("txtname")->text(), "D'Souza Ravi");
-    box("txtname")->setFocus();
-    box("txtname")->selectAll();
-    QTest::keyClicks(box("txtname"), "Ravi D'Souza");
+    ASSERT_EQ(controls().name.text(), "D'Souza Ravi");
+    controls().name.setFocus();
+    controls().name.selectAll();
+    QTest::keyClicks(&controls().name, "Ravi D'Souza");
     controls().save.click();
 
     EXPECT_EQ(messages->texts(), QStringList()) << "a save says nothing";
@@ -196,45 +197,45 @@ TEST_F(StudentWindowTest, ARecalledStudentSavedUnderANewNameKeepsTheFeesOnTheEar
                           "WHERE NAME = 'Ravi D''Souza'")
                   .toString(),
               "Sundry Debtors/STUDENT");
-    EXPECT_EQ(box("txtname")->text(), "") << "the window is cleared for the next admission";
+    EXPECT_EQ(controls().name.text(), "") << "the window is cleared for the next admission";
 }
 
 TEST_F(StudentWindowTest, ABlankBirthDateStopsTheSaveAndKeepsTheBoxes)
 {
     open({QString(), /*nextNumber=*/true});
-    const QString adno = box("TXTCODE")->text();
-    box("txtdtA")->setFocus();
-    static_cast<ui::DateBox*>(box("txtdtA"))->setDateText("05/03/2010");
-    box("txtname")->setText("Y");
+    const QString adno = controls().number.text();
+    controls().admitted.setFocus();
+    static_cast<ui::DateBox*>(&controls().admitted)->setDateText("05/03/2010");
+    controls().name.setText("Y");
     controls().course.setText("ARTS");
-    box("txthsub")->setText("HIST");
-    box("txthper")->setText("55");
+    controls().honours.setText("HIST");
+    controls().honoursMarks.setText("55");
     controls().save.click();
 
     EXPECT_EQ(messages->texts(), QStringList{school::kBirthDateBlank});
-    EXPECT_TRUE(box("TXTBDT")->hasFocus());
+    EXPECT_TRUE(controls().born.hasFocus());
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4AGEN\" WHERE ADNO = ?", {adno}).toInt(), 0);
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4ACCOUNT\" WHERE NAME = 'Y'").toInt(), 0);
-    EXPECT_EQ(box("TXTCODE")->text(), adno);
-    EXPECT_EQ(box("txtname")->text(), "Y") << "the window is not cleared";
-    EXPECT_EQ(box("txthper")->text(), "55");
+    EXPECT_EQ(controls().number.text(), adno);
+    EXPECT_EQ(controls().name.text(), "Y") << "the window is not cleared";
+    EXPECT_EQ(controls().honoursMarks.text(), "55");
 }
 
 TEST_F(StudentWindowTest, AFailedAccountWriteChangesNothingAndKeepsTheWindowAsItWas)
 {
     open({"A12"});
-    EXPECT_EQ(box("txtname")->text(), "D'Souza Ravi");
+    EXPECT_EQ(controls().name.text(), "D'Souza Ravi");
     const QStringList before = test::tableRows(file, {"AGEN", "AGENO", "ACCOUNT"});
     file.exec(
         "CREATE TRIGGER refuse BEFORE INSERT ON \"4ACCOUNT\" "
         "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    box("TXTSECTION")->setText("C");
+    controls().section.setText("C");
     window->save();
     ASSERT_EQ(messages->texts().size(), 1);
     EXPECT_TRUE(messages->texts()[0].contains("disk full"));
     EXPECT_EQ(test::tableRows(file, {"AGEN", "AGENO", "ACCOUNT"}), before);
-    EXPECT_EQ(box("TXTSECTION")->text(), "C");
-    EXPECT_EQ(box("TXTCODE")->text(), "A12");
+    EXPECT_EQ(controls().section.text(), "C");
+    EXPECT_EQ(controls().number.text(), "A12");
 }
 
 TEST_F(StudentWindowTest, OnlyTheSuperAdministratorDeletesAndOnlyAfterYes)
@@ -254,7 +255,7 @@ TEST_F(StudentWindowTest, OnlyTheSuperAdministratorDeletesAndOnlyAfterYes)
     EXPECT_EQ(messages->texts(),
               (QStringList{"DELETE FEE STUDENT DETAILS", school::kStudentDeleted}));
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4AGEN\"").toInt(), 0);
-    EXPECT_EQ(box("TXTCODE")->text(), "");
+    EXPECT_EQ(controls().number.text(), "");
 }
 
 TEST_F(StudentWindowTest, TheWindowFitsA1366By768ScreenAndItsAddressBoxesShowWhatIsTyped)
@@ -288,17 +289,18 @@ TEST_F(StudentWindowTest, GeneralInfoHoldsTheRollStatusFrameAndThePhotoBesideAdd
 TEST_F(StudentWindowTest, TheCourseListOfferedByEnterStandsLowerThanTheOneTypingShows)
 {
     open();
-    box("TXTCODE")->setText("5");  // a new admission
-    box("txtdtA")->setFocus();
-    box("txtclp")->setFocus();
+    controls().number.setText("5");  // a new admission
+    controls().admitted.setFocus();
+    controls().course.box()->setFocus();
     const ui::PickList* list = controls().course.list();
     const auto below = [&] {
-        return list->geometry().top() - box("txtclp")->mapTo(list->parentWidget(), QPoint()).y();
+        return list->geometry().top() -
+               controls().course.box()->mapTo(list->parentWidget(), QPoint()).y();
     };
     enter();
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(below(), ui::px(700)) << "offered by Enter";
-    QTest::keyClicks(box("txtclp"), "b");
+    QTest::keyClicks(controls().course.box(), "b");
     EXPECT_EQ(below(), ui::px(550)) << "shown by typing";
 }
 
@@ -325,8 +327,8 @@ TEST_F(StudentWindowTest, EachPickListHasItsSizeAndStandsWhereTypingOrEnterPutsI
         SCOPED_TRACE(c.list);
         for (const bool enterFirst : {false, true}) {
             open();
-            box("TXTCODE")->setText("5");  // a new admission
-            box("txtdtA")->setFocus();
+            controls().number.setText("5");  // a new admission
+            controls().admitted.setFocus();
             box(c.box)->setFocus();
             const ui::PickList* list = pick(c.box)->list();
             EXPECT_EQ(list->parentWidget(), window.get()) << "drawn over the frame's edge";
@@ -352,7 +354,7 @@ TEST_F(StudentWindowTest, EachPickListHasItsSizeAndStandsWhereTypingOrEnterPutsI
 TEST_F(StudentWindowTest, UpGoesToEachBoxsOwnTargetThePickBoxesIncluded)
 {
     open();
-    box("TXTCODE")->setText("A12");  // leaving it recalls the student, and says nothing
+    controls().number.setText("A12");  // leaving it recalls the student, and says nothing
     const struct {
         const char* from;
         const char* to;
@@ -364,9 +366,9 @@ TEST_F(StudentWindowTest, UpGoesToEachBoxsOwnTargetThePickBoxesIncluded)
         QTest::keyClick(box(c.from), Qt::Key_Up);
         EXPECT_TRUE(box(c.to)->hasFocus()) << c.from << " -> " << c.to;
     }
-    box("TXTCODE")->setFocus();
-    QTest::keyClick(box("TXTCODE"), Qt::Key_Up);
-    EXPECT_TRUE(box("TXTCODE")->hasFocus()) << "Up from the admission number goes nowhere";
+    controls().number.setFocus();
+    QTest::keyClick(&controls().number, Qt::Key_Up);
+    EXPECT_TRUE(controls().number.hasFocus()) << "Up from the admission number goes nowhere";
 }
 
 TEST_F(StudentWindowTest, ThePhotoIsChosenThroughTheFileChooserAndShownAsItsBoxNamesIt)
@@ -384,12 +386,12 @@ TEST_F(StudentWindowTest, ThePhotoIsChosenThroughTheFileChooserAndShownAsItsBoxN
     open();
     QTest::mouseClick(&controls().choosePhoto, Qt::LeftButton);
     EXPECT_TRUE(offered.contains("*.png"));
-    EXPECT_EQ(box("TXTPI")->text(), picture);
+    EXPECT_EQ(controls().photoPath.text(), picture);
     const QLabel* photo = &controls().photo;
     ASSERT_NE(photo, nullptr);
     EXPECT_FALSE(photo->pixmap().isNull()) << "the chosen picture is shown";
     QTest::mouseClick(&controls().choosePhoto, Qt::LeftButton);
-    EXPECT_EQ(box("TXTPI")->text(), picture) << "a cancelled choice keeps the picture";
+    EXPECT_EQ(controls().photoPath.text(), picture) << "a cancelled choice keeps the picture";
     ui::DesktopFiles::setChooser({});
 }
 
@@ -401,8 +403,8 @@ TEST_F(StudentWindowTest, EnterFromTheAdmissionDateToTheRemarksLandsInEveryBoxIn
     for (const char* category : {"HOSTEL", "DAY"})
         test::addCodes(masters::CodeMaster::BrandName, QStringList{QString::fromLatin1(category)});
     open();
-    box("TXTCODE")->setText("7");  // a new admission
-    box("txtdtA")->setFocus();
+    controls().number.setText("7");  // a new admission
+    controls().admitted.setFocus();
     const struct {
         const char* in;
         const char* keys;  // typed before the Enter; "\n" an Enter of its own
@@ -462,9 +464,10 @@ TEST_F(StudentWindowTest, EnterFromTheAdmissionDateToTheRemarksLandsInEveryBoxIn
             << s.in << " -> " << s.lands << ", but in "
             << qPrintable(QApplication::focusWidget()->objectName());
     }
-    EXPECT_EQ(box("txtclp")->text(), "BCA");
-    EXPECT_EQ(box("txtccateg")->text(), "GENERAL") << "the list's first name, offered by Enter";
-    EXPECT_EQ(box("txtfcateg")->text(), "DAY");
+    EXPECT_EQ(controls().course.box()->text(), "BCA");
+    EXPECT_EQ(controls().caste.box()->text(), "GENERAL")
+        << "the list's first name, offered by Enter";
+    EXPECT_EQ(controls().feeCategory.box()->text(), "DAY");
     enter();
     EXPECT_EQ(QApplication::focusWidget(), &controls().save) << "the remarks' Enter ends on SAVE";
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
@@ -476,16 +479,17 @@ TEST_F(StudentWindowTest, AnAdmissionDateWithoutDigitsCannotBeLeftByAnyWayAndSay
         const char* name;
         void (*leave)(StudentWindowTest&);
     } ways[] = {
-        {"Tab", [](StudentWindowTest& t) { QTest::keyClick(t.box("txtdtA"), Qt::Key_Tab); }},
+        {"Tab", [](StudentWindowTest& t) { QTest::keyClick(&t.controls().admitted, Qt::Key_Tab); }},
         {"a click",
-         [](StudentWindowTest& t) { QTest::mouseClick(t.box("txtname"), Qt::LeftButton); }},
-        {"Up", [](StudentWindowTest& t) { QTest::keyClick(t.box("txtdtA"), Qt::Key_Up); }},
-        {"Enter", [](StudentWindowTest& t) { QTest::keyClick(t.box("txtdtA"), Qt::Key_Return); }},
+         [](StudentWindowTest& t) { QTest::mouseClick(&t.controls().name, Qt::LeftButton); }},
+        {"Up", [](StudentWindowTest& t) { QTest::keyClick(&t.controls().admitted, Qt::Key_Up); }},
+        {"Enter",
+         [](StudentWindowTest& t) { QTest::keyClick(&t.controls().admitted, Qt::Key_Return); }},
     };
     open();
-    QTest::keyClicks(box("TXTCODE"), "7");
+    QTest::keyClicks(&controls().number, "7");
     enter();
-    ASSERT_TRUE(box("txtdtA")->hasFocus());
+    ASSERT_TRUE(controls().admitted.hasFocus());
     for (const Way& w : ways) {
         messages->clear();
         w.leave(*this);
@@ -494,13 +498,13 @@ TEST_F(StudentWindowTest, AnAdmissionDateWithoutDigitsCannotBeLeftByAnyWayAndSay
             EXPECT_EQ(e.title, "STUDENT MASTER") << w.name;
             EXPECT_EQ(e.icon, ui::Messages::Icon::Information) << w.name;
         }
-        EXPECT_TRUE(box("txtdtA")->hasFocus()) << w.name;
+        EXPECT_TRUE(controls().admitted.hasFocus()) << w.name;
     }
-    QTest::keyClicks(box("txtdtA"), "29022024");
+    QTest::keyClicks(&controls().admitted, "29022024");
     messages->clear();
-    QTest::keyClick(box("txtdtA"), Qt::Key_Tab);
+    QTest::keyClick(&controls().admitted, Qt::Key_Tab);
     EXPECT_TRUE(messages->texts().isEmpty()) << "29/02/2024 is a date";
-    EXPECT_FALSE(box("txtdtA")->hasFocus());
+    EXPECT_FALSE(controls().admitted.hasFocus());
 }
 
 TEST_F(StudentWindowTest, EveryActivationGivesTheWindowTheConfiguredPlaceAndSize)
@@ -520,35 +524,35 @@ TEST_F(StudentWindowTest, EveryActivationGivesTheWindowTheConfiguredPlaceAndSize
 TEST_F(StudentWindowTest, AnEmptyNameLeftByUpSaysSoOnTheWayOut)
 {
     open();
-    QTest::keyClicks(box("TXTCODE"), "7");
+    QTest::keyClicks(&controls().number, "7");
     enter();
-    QTest::keyClicks(box("txtdtA"), "05032024");
-    box("txtname")->setFocus();
-    QTest::keyClick(box("txtname"), Qt::Key_Up);
+    QTest::keyClicks(&controls().admitted, "05032024");
+    controls().name.setFocus();
+    QTest::keyClick(&controls().name, Qt::Key_Up);
     EXPECT_EQ(messages->texts(), QStringList{"Invalid Name Entered, Please Enter Again."});
-    EXPECT_TRUE(box("TXTROLL")->hasFocus()) << "the focus goes where Up sent it";
+    EXPECT_TRUE(controls().roll.hasFocus()) << "the focus goes where Up sent it";
 }
 
 TEST_F(StudentWindowTest, OpenedOnANumberNoStudentHoldsItFindsNoStudentAndOffersNoSuchNumber)
 {
     for (const bool nextNumber : {false, true}) {
         open({"CASH", nextNumber});
-        EXPECT_EQ(box("TXTCODE")->text(), nextNumber ? "1" : "") << nextNumber;
-        EXPECT_EQ(box("txtname")->text(), "") << nextNumber;
-        EXPECT_TRUE(box("txtdtA")->hasFocus()) << nextNumber;
+        EXPECT_EQ(controls().number.text(), nextNumber ? "1" : "") << nextNumber;
+        EXPECT_EQ(controls().name.text(), "") << nextNumber;
+        EXPECT_TRUE(controls().admitted.hasFocus()) << nextNumber;
     }
 }
 
 TEST_F(StudentWindowTest, EnterInAnEmptyNameBoxSaysSoAndStays)
 {
     open();
-    QTest::keyClicks(box("TXTCODE"), "7");
+    QTest::keyClicks(&controls().number, "7");
     enter();
-    QTest::keyClicks(box("txtdtA"), "05032024");
-    box("txtname")->setFocus();
+    QTest::keyClicks(&controls().admitted, "05032024");
+    controls().name.setFocus();
     enter();
     EXPECT_EQ(messages->texts(), QStringList{school::kStudentNameBlank});
-    EXPECT_TRUE(box("txtname")->hasFocus());
+    EXPECT_TRUE(controls().name.hasFocus());
 }
 
 // The school windows open side by side: a class taken in one window's class box leaves the
@@ -574,15 +578,15 @@ TEST_F(StudentWindowTest, AClassTakenInOneWindowOffersTheOthersListUnlessTheySha
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.first << " then " << row.second);
         open();
-        box("TXTCODE")->setText("5");  // a new admission
-        box("txtdtA")->setFocus();
+        controls().number.setText("5");  // a new admission
+        controls().admitted.setFocus();
         ui::ResultWindow result;
         ui::CourseFeeWindow fees;
         for (QWidget* w : {static_cast<QWidget*>(&result), static_cast<QWidget*>(&fees)}) {
             w->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         }
-        result.box("TXTCODE")->setText("NOBODY");  // an empty number box keeps the focus
+        result.controls().number.setText("NOBODY");  // an empty number box keeps the focus
         struct Side {
             QWidget* window;
             QLineEdit* classBox;
@@ -590,9 +594,11 @@ TEST_F(StudentWindowTest, AClassTakenInOneWindowOffersTheOthersListUnlessTheySha
             const char* next;  // where a taken class sends the focus
         };
         const Side sides[] = {
-            {window.get(), box("txtclp"), controls().course.list(), "TXTSECTION"},
-            {&result, result.box("txtclp"), result.controls().present.list(), "TXTSECTION"},
-            {&result, result.box("TXTCLA"), result.controls().admitted.list(), "TXTALTADM"},
+            {window.get(), controls().course.box(), controls().course.list(), "TXTSECTION"},
+            {&result, result.controls().present.box(), result.controls().present.list(),
+             "TXTSECTION"},
+            {&result, result.controls().admitted.box(), result.controls().admitted.list(),
+             "TXTALTADM"},
             {&fees, &fees.controls().course, fees.controls().courses.list(), "MF2"},
         };
         const Side& first = sides[row.first];
@@ -637,11 +643,11 @@ TEST_F(StudentWindowTest, ANumberWithOnlyFurtherDetailsIsANewAdmissionShowingThe
     open();
     type("TXTCODE", "A12");
     enter();
-    ASSERT_EQ(box("TXTCP")->text(), "Mr Rao");
+    ASSERT_EQ(controls().contact.text(), "Mr Rao");
 
-    box("TXTCODE")->setFocus();
-    box("TXTCODE")->clear();
-    QTest::keyClicks(box("TXTCODE"), "z1");
+    controls().number.setFocus();
+    controls().number.clear();
+    QTest::keyClicks(&controls().number, "z1");
     enter();
     const struct {
         const char* box;
@@ -654,17 +660,17 @@ TEST_F(StudentWindowTest, ANumberWithOnlyFurtherDetailsIsANewAdmissionShowingThe
     };
     for (const auto& row : rows)
         EXPECT_EQ(box(row.box)->text(), QString::fromLatin1(row.shown)) << row.box;
-    EXPECT_EQ(box("TXTPI")->text(), picture);
+    EXPECT_EQ(controls().photoPath.text(), picture);
     EXPECT_FALSE(controls().photo.pixmap().isNull()) << "the stored photo is shown";
-    EXPECT_TRUE(box("txtdtA")->hasFocus());
+    EXPECT_TRUE(controls().admitted.hasFocus());
     EXPECT_TRUE(messages->texts().isEmpty());
 
-    static_cast<ui::DateBox*>(box("txtdtA"))->setDateText("05/03/2010");
-    static_cast<ui::DateBox*>(box("TXTBDT"))->setDateText("01/05/2004");
-    box("txtname")->setText("Meera K");
+    static_cast<ui::DateBox*>(&controls().admitted)->setDateText("05/03/2010");
+    static_cast<ui::DateBox*>(&controls().born)->setDateText("01/05/2004");
+    controls().name.setText("Meera K");
     controls().course.setText("ARTS");
-    box("txthsub")->setText("HISTORY");
-    box("txthper")->setText("55");
+    controls().honours.setText("HISTORY");
+    controls().honoursMarks.setText("55");
     controls().save.click();
     EXPECT_EQ(file.scalar("SELECT NAME FROM \"4AGEN\" WHERE ADNO = 'Z1'").toString(), "Meera K");
     EXPECT_EQ(file.scalar("SELECT ADD3 || '|' || ADD4 || '|' || DTEL || '|' || DEMAIL || '|' || "
@@ -696,8 +702,8 @@ TEST_F(StudentWindowTest, TheStopBoxIsEmptyWhereTheBusFacilityHoldsNoValue)
                 type("TXTCODE", "A12");
                 enter();
             }
-            EXPECT_EQ(box("txtbus")->text(), QString::fromLatin1(row.bus)) << handedOver;
-            EXPECT_EQ(box("txtstpg")->text(), QString::fromLatin1(row.stop)) << handedOver;
+            EXPECT_EQ(controls().bus.text(), QString::fromLatin1(row.bus)) << handedOver;
+            EXPECT_EQ(controls().stopage.text(), QString::fromLatin1(row.stop)) << handedOver;
             window.reset();
         }
     }

@@ -92,7 +92,7 @@ TEST(UnreadableSchoolWindows, EachTellsRowsItCannotReadShowsNoneAndSavesNothingO
         {"the result", "RESULT", false, school::kResultUnreadable, "The marks",
          [&] {
              result = std::make_unique<ui::ResultWindow>();
-             result->box("TXTCODE")->setText("A12");
+             result->controls().number.setText("A12");
              result->recall();
          },
          [&] { result->save(); }, [&] { return result->controls().grid.text(1, 1); }},
@@ -100,7 +100,7 @@ TEST(UnreadableSchoolWindows, EachTellsRowsItCannotReadShowsNoneAndSavesNothingO
          "The second section",
          [&] {
              result = std::make_unique<ui::ResultWindow>();
-             result->box("TXTCODE")->setText("A12");
+             result->controls().number.setText("A12");
              result->recall();
          },
          [&] { result->save(); }, [&] { return result->controls().grid.text(1, 1); }},
