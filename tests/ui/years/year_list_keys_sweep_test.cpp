@@ -6,11 +6,13 @@
 #include "support/found.h"
 #include "support/pick_keys.h"
 #include "support/test_settings.h"
+#include "support/typed_controls.h"
 #include "support/working_books.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/years/balance_transfer_window.h"
 #include "ui/years/select_year_window.h"
+#include "ui/years/year_list_box.h"
 
 namespace lekha::test {
 namespace {
@@ -116,8 +118,17 @@ TEST_F(YearListKeys, EachKeyOfTheYearListInTheYearSelectionAndTheBalanceTransfer
         else
             w = ui::Windows::show<ui::BalanceTransferWindow>();
         activate(w);
-        box("txtfr")->setFocus();
-        const QStringList before = entries(list("FLIST"));
+        // The two windows' year box and list.
+        auto yearBox = [&]() -> QLineEdit* {
+            return selecting ? &controlsOf<ui::SelectYearWindow>(w).yearBox
+                             : &controlsOf<ui::BalanceTransferWindow>(w).yearBox;
+        };
+        auto years = [&]() -> QListWidget* {
+            return selecting ? static_cast<QListWidget*>(&controlsOf<ui::SelectYearWindow>(w).years)
+                             : &controlsOf<ui::BalanceTransferWindow>(w).years;
+        };
+        yearBox()->setFocus();
+        const QStringList before = entries(years());
         ASSERT_GE(before.size(), 2) << before.join(u',').toStdString();
         // Into the list on its first year: any key in the selection's empty box, Tab in the
         // transfer's.
@@ -126,13 +137,13 @@ TEST_F(YearListKeys, EachKeyOfTheYearListInTheYearSelectionAndTheBalanceTransfer
                 key(Qt::Key_Down);
             else
                 key(Qt::Key_Tab);
-            list("FLIST")->setCurrentIndex(list("FLIST")->model()->index(0, 0));
+            years()->setCurrentIndex(years()->model()->index(0, 0));
             ASSERT_EQ(focusName(), "FLIST");
         };
         auto pickFirst = [&] {
             intoList();
             enter();
-            ASSERT_EQ(box("txtfr")->text(), before.value(0));
+            ASSERT_EQ(yearBox()->text(), before.value(0));
         };
         messages->clear();
         QString pickedText;
@@ -185,7 +196,7 @@ TEST_F(YearListKeys, EachKeyOfTheYearListInTheYearSelectionAndTheBalanceTransfer
                 key(Qt::Key_Backspace);
                 break;
             case Year::Click:
-                if (!list("FLIST")->isVisible())
+                if (!years()->isVisible())
                     enter();  // the selection shows its list on the first Enter
                 clickEntry("FLIST", static_cast<int>(before.size() - 1));
                 break;
@@ -202,7 +213,7 @@ TEST_F(YearListKeys, EachKeyOfTheYearListInTheYearSelectionAndTheBalanceTransfer
         QCoreApplication::processEvents();
         expectSeen(w, "txtfr", "FLIST", r.seen, before, shown());
         if (!pickedText.isEmpty() && !w.isNull() && w->isVisible()) {
-            EXPECT_EQ(box("txtfr")->text(), pickedText) << "Backspace edits the label";
+            EXPECT_EQ(yearBox()->text(), pickedText) << "Backspace edits the label";
         }
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -6,6 +6,7 @@
 #include "support/made_years.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/typed_controls.h"
 #include "ui/dialogs/desktop_window.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/windows.h"
@@ -84,12 +85,16 @@ void closeAll()
 
 YearListBox* yearList(QWidget* w)
 {
-    return w->findChild<YearListBox*>(QStringLiteral("FLIST"));
+    if (auto* select = qobject_cast<SelectYearWindow*>(w))
+        return &select->controls().years;
+    return &controlsOf<BalanceTransferWindow>(w).years;
 }
 
 QLineEdit* yearBox(QWidget* w)
 {
-    return w->findChild<QLineEdit*>(QStringLiteral("txtfr"));
+    if (auto* select = qobject_cast<SelectYearWindow*>(w))
+        return &select->controls().yearBox;
+    return &controlsOf<BalanceTransferWindow>(w).yearBox;
 }
 
 }  // namespace
