@@ -10,6 +10,7 @@
 #include "support/ledger_fixture.h"
 #include "support/reminders.h"
 #include "support/test_settings.h"
+#include "support/typed_controls.h"
 #include "support/window_places.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
@@ -33,6 +34,14 @@ using ui::ReminderListWindow;
 
 class ReminderWindows : public MasterWindowTest {
 protected:
+    ReminderEntryWindow::Controls entryControls() const
+    {
+        return controlsOf<ReminderEntryWindow>(window);
+    }
+    ReminderListWindow::Controls listControls() const
+    {
+        return controlsOf<ReminderListWindow>(window);
+    }
     FakeGateway gateway{"OK"};
 
     ReminderWindows()
@@ -55,9 +64,9 @@ protected:
     }
     void fillEntry(const char* contact, const char* description)
     {
-        box("TXTNAME")->setText(QString::fromLatin1(contact));
-        box("TXTDES")->setFocus();
-        box("TXTDES")->setText(QString::fromLatin1(description));
+        entryControls().contact.setText(QString::fromLatin1(contact));
+        entryControls().description.setFocus();
+        entryControls().description.setText(QString::fromLatin1(description));
     }
     QStringList stored()
     {
@@ -88,43 +97,43 @@ TEST_F(ReminderWindows, AScheduleEntryIsCheckedSavedAndClearedForTheNext)
     for (int i = 1; i <= 41; ++i)
         test::remind("Earlier", "VISIT", "9800000001", QDate(2026, 1, 1));
     ReminderEntryWindow* w = schedule();
-    EXPECT_EQ(box("txtkot")->text(), "42");
-    EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_EQ(entryControls().number.text(), "42");
+    EXPECT_FALSE(entryControls().number.isEnabled());
     EXPECT_EQ(focusName(), "TXTRDT");
-    box("TXTTM")->clear();
+    entryControls().time.clear();
     fillEntry("   ", "MARRIAGE DAY");
-    click("Command1");
+    QTest::mouseClick(&entryControls().save, Qt::LeftButton);
     EXPECT_EQ(shown(), QStringList{"TIME IS NOT CORRECT"});
 
-    box("TXTTM")->setText("10:30:00 AM");
-    box("TXTTM2")->setText("9:00");
+    entryControls().time.setText("10:30:00 AM");
+    entryControls().informTime.setText("9:00");
     fillEntry("Ravi", "MARRIAGE DAY");
-    box("TXTDES")->setFocus();
+    entryControls().description.setFocus();
     enter();
-    EXPECT_EQ(box("TXT_MSG")->text(),
+    EXPECT_EQ(entryControls().message.text(),
               "Hi Ravi Wish you very Happy MARRIAGE ANNIVERSARY from Ganesh Stores");
     EXPECT_EQ(focusName(), "Command1");
     messages->clear();
-    click("Command1");
+    QTest::mouseClick(&entryControls().save, Qt::LeftButton);
     EXPECT_TRUE(shown().isEmpty()) << "no question without a mobile, no message on a save";
     EXPECT_EQ(stored().last(),
               "42|" + QDate::currentDate().toString(Qt::ISODate) + "|MARRIAGE DAY|Ravi| | ");
-    EXPECT_EQ(box("txtkot")->text(), "43");
-    EXPECT_EQ(box("TXTNAME")->text(), "");
-    EXPECT_EQ(box("TXTDES")->text(), "");
-    EXPECT_EQ(box("TXTTM2")->text(), "9:00") << "the inform time stays";
-    EXPECT_TRUE(box("TXT_MSG")->text().startsWith("Hi Ravi")) << "the message stays";
+    EXPECT_EQ(entryControls().number.text(), "43");
+    EXPECT_EQ(entryControls().contact.text(), "");
+    EXPECT_EQ(entryControls().description.text(), "");
+    EXPECT_EQ(entryControls().informTime.text(), "9:00") << "the inform time stays";
+    EXPECT_TRUE(entryControls().message.text().startsWith("Hi Ravi")) << "the message stays";
     EXPECT_EQ(w->controls().date.dateText(), years::shortDateText(QDate::currentDate()));
-    EXPECT_FALSE(box("TXTTM")->text().isEmpty());
+    EXPECT_FALSE(entryControls().time.text().isEmpty());
 }
 
 TEST_F(ReminderWindows, ABlankContactPassesAndAYesToTheQuestionSendsTheMessage)
 {
     schedule();
     fillEntry("  ", "DEMO");
-    box("txtmob")->setText("9800000001");
-    box("TXT_MSG")->setText("Visit tomorrow");
-    click("Command1");
+    entryControls().mobile.setText("9800000001");
+    entryControls().message.setText("Visit tomorrow");
+    QTest::mouseClick(&entryControls().save, Qt::LeftButton);
     EXPECT_EQ(shown(), QStringList{"SENS SMS"});
     waitForMessage();
     EXPECT_EQ(stored().size(), 1);
@@ -150,16 +159,16 @@ TEST_F(ReminderWindows, TheAccountMastersSheduleFillsTheContactForEveryUser)
     for (const char* type : {"ADM", "", "sadm", "SADM"}) {
         activate(master);
         const QString mobile = QStringLiteral("98000000%1").arg(qstrlen(type), 2, 10, QChar(u'0'));
-        box("TXTMOBILE")->setText(mobile);
+        master->controls().mobile.setText(mobile);
         test::session().USER_TYPE = QString::fromLatin1(type);
         messages->clear();
-        click("Command6");
+        QTest::mouseClick(&master->controls().schedule, Qt::LeftButton);
         EXPECT_EQ(shown(), QStringList()) << type;
         ReminderEntryWindow* w = ReminderEntryWindow::find(ReminderEntryWindow::Mode::Schedule);
         ASSERT_NE(w, nullptr) << type;
         activate(w);
-        EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores") << type;
-        EXPECT_EQ(box("txtmob")->text(), mobile) << type;
+        EXPECT_EQ(entryControls().contact.text(), "Ravi Stores") << type;
+        EXPECT_EQ(entryControls().mobile.text(), mobile) << type;
         EXPECT_EQ(focusName(), "TXT_REP") << type;
     }
 }
@@ -181,17 +190,18 @@ TEST_F(ReminderWindows, TodaysListOffersEachReminderAndReschedulesUnderItsNumber
     enter();
     EXPECT_TRUE(list->controls().frame.isVisible());
     EXPECT_EQ(focusName(), "CMDOK");
-    click("Command1");
-    EXPECT_EQ(box("TXT_MSG")->text(), "Hi Asha Wish you very Happy BIRTH DAY from Ganesh Stores");
-    EXPECT_EQ(box("txtmob")->text(), "9800000001");
+    QTest::mouseClick(&listControls().offer, Qt::LeftButton);
+    EXPECT_EQ(listControls().message.text(),
+              "Hi Asha Wish you very Happy BIRTH DAY from Ganesh Stores");
+    EXPECT_EQ(listControls().mobile.text(), "9800000001");
 
     grid->setCurrentCell(2, 1);
-    click("CMDOK");
+    QTest::mouseClick(&listControls().reschedule, Qt::LeftButton);
     ReminderEntryWindow* again = ReminderEntryWindow::find(ReminderEntryWindow::Mode::Reschedule);
     ASSERT_NE(again, nullptr);
     activate(again);
-    EXPECT_EQ(box("txtkot")->text(), "3");
-    EXPECT_EQ(box("TXTNAME")->text(), "Balu");
+    EXPECT_EQ(entryControls().number.text(), "3");
+    EXPECT_EQ(entryControls().contact.text(), "Balu");
     EXPECT_EQ(focusName(), "TXT_REP");
     const QStringList tabs = {"TXT_REP",  "txtmob",   "cmd_clear", "SEND",    "TXT_MSG",
                               "Command2", "Command1", "TXTDES",    "TXTNAME", "TXTRDT"};
@@ -199,18 +209,18 @@ TEST_F(ReminderWindows, TodaysListOffersEachReminderAndReschedulesUnderItsNumber
         key(Qt::Key_Tab);
         EXPECT_EQ(focusName(), tabs[i]) << "Tab from " << tabs[i - 1].toStdString();
     }
-    box("TXT_REP")->setFocus();
+    entryControls().representative.setFocus();
     again->controls().date.setDateText(years::shortDateText(QDate::currentDate().addDays(7)));
-    box("TXTDES")->setText("DEMO AGAIN");
-    box("txtmob")->clear();
-    click("Command1");
+    entryControls().description.setText("DEMO AGAIN");
+    entryControls().mobile.clear();
+    QTest::mouseClick(&entryControls().save, Qt::LeftButton);
     const QStringList rows = stored();
     ASSERT_EQ(rows.size(), 4);
     EXPECT_TRUE(rows[2].startsWith("3|") && rows[2].contains("|DEMO|Balu|"))
         << "the earlier row is unchanged";
     EXPECT_TRUE(rows[3].startsWith("3|" + QDate::currentDate().addDays(7).toString(Qt::ISODate) +
                                    "|DEMO AGAIN|Balu"));
-    EXPECT_EQ(box("txtkot")->text(), "4") << "after its save it enters new reminders";
+    EXPECT_EQ(entryControls().number.text(), "4") << "after its save it enters new reminders";
 }
 
 // The list takes its place at every activation; the grid's rows 1 to 5999 are numbered, each number
@@ -241,16 +251,16 @@ TEST_F(ReminderWindows, TheListNumbersItsRowsAndEnterOnAnEmptyRowOffersTheButton
     enter();
     EXPECT_TRUE(list->controls().frame.isVisible());
     EXPECT_EQ(focusName(), "CMDOK");
-    click("Command1");
-    EXPECT_EQ(box("TXT_MSG")->text(),
+    QTest::mouseClick(&listControls().offer, Qt::LeftButton);
+    EXPECT_EQ(listControls().message.text(),
               "Hi  Our representative  will contact you sonn for  from Ganesh Stores");
-    EXPECT_EQ(box("txtmob")->text(), "");
+    EXPECT_EQ(listControls().mobile.text(), "");
 
     grid->setFocus();
     grid->setCurrentCell(5999, 3);
     enter();
     EXPECT_TRUE(list->controls().frame.isVisible());
-    click("CMDOK");
+    QTest::mouseClick(&listControls().reschedule, Qt::LeftButton);
     ReminderEntryWindow* again = ReminderEntryWindow::find(ReminderEntryWindow::Mode::Reschedule);
     ASSERT_NE(again, nullptr);
     const ReminderEntryWindow::Controls c = again->controls();
@@ -265,7 +275,7 @@ TEST_F(ReminderWindows, SendAllSendsEachListedReminderItsOwnTextAndAnEmptyListSa
     activate(empty);
     EXPECT_EQ(shown(), QStringList{"NO DATA FOUND"});
     messages->clear();
-    click("Command2");
+    QTest::mouseClick(&listControls().sendAll, Qt::LeftButton);
     EXPECT_EQ(shown(), QStringList{"NO DATA FOUND"});
     empty->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -275,13 +285,13 @@ TEST_F(ReminderWindows, SendAllSendsEachListedReminderItsOwnTextAndAnEmptyListSa
     auto* list = ReminderListWindow::open();
     activate(list);
     messages->clear();
-    click("Command2");
+    QTest::mouseClick(&listControls().sendAll, Qt::LeftButton);
     waitForMessage();
     EXPECT_EQ(shown(), QStringList{" MESSAGE SEND SUCCESSFULLY"});
     ASSERT_EQ(gateway.bodies().size(), 2);
     EXPECT_EQ(formValue(gateway.bodies()[1], "mobiles"), QStringLiteral("919800000002,"));
     EXPECT_TRUE(gateway.bodies()[1].contains("&message=Hi+Balu+Our"));
-    EXPECT_TRUE(box("TXT_MSG")->text().startsWith("Hi Balu Our representative Mohan"));
+    EXPECT_TRUE(listControls().message.text().startsWith("Hi Balu Our representative Mohan"));
 }
 
 // Every send of the reminders goes to "91" and the number with the blanks around it taken off,
@@ -297,7 +307,7 @@ TEST_F(ReminderWindows, EverySendGoesToTheTrimmedNumberWhateverItsLength)
     auto* list = ReminderListWindow::open();
     activate(list);
     messages->clear();
-    click("Command2");
+    QTest::mouseClick(&listControls().sendAll, Qt::LeftButton);
     waitForMessage();
     EXPECT_EQ(shown(), QStringList{" MESSAGE SEND SUCCESSFULLY\nNO VALID MOBILE NO: Chandra"});
     QStringList sent;
@@ -324,9 +334,14 @@ TEST_F(ReminderWindows, EverySendGoesToTheTrimmedNumberWhateverItsLength)
             activate(list);
         const qsizetype before = gateway.bodies().size();
         messages->clear();
-        box("txtmob")->setText(QString::fromLatin1(c.typed));
-        box("TXT_MSG")->setText("Hi");
-        click("SEND");
+        // The two windows' mobile and message boxes and their SEND SMS.
+        const bool entry = qobject_cast<ReminderEntryWindow*>(window);
+        QLineEdit* mobile = entry ? &entryControls().mobile : &listControls().mobile;
+        QLineEdit* message = entry ? &entryControls().message : &listControls().message;
+        QPushButton* send = entry ? &entryControls().send : &listControls().send;
+        mobile->setText(QString::fromLatin1(c.typed));
+        message->setText("Hi");
+        QTest::mouseClick(send, Qt::LeftButton);
         waitForMessage();
         if (!c.sent) {
             EXPECT_EQ(shown(), QStringList{"INVALID MOBILE NO"});

@@ -73,9 +73,9 @@ TEST_F(RescheduleStateSweep, EachBoxShowsWhatTheLastHandOverOrSaveLeft)
 
     // A second reminder handed over replaces the number and the four texts only.
     w->controls().date.setDateText(QDate::currentDate().addDays(7).toString("dd/MM/yyyy"));
-    box("TXTTM")->setText("11:30");
-    box("TXTTM2")->setText("11:00");
-    box("TXT_MSG")->setText("Call on Monday");
+    w->controls().time.setText("11:30");
+    w->controls().informTime.setText("11:00");
+    w->controls().message.setText("Call on Monday");
     w->takeReminder("9", "Chitra", "VISIT", "9800000003", "Ravi");
     expectShows(window, "a second hand-over",
                 {{"txtkot", "9", kOff},
@@ -91,7 +91,7 @@ TEST_F(RescheduleStateSweep, EachBoxShowsWhatTheLastHandOverOrSaveLeft)
     // The save empties the four texts, puts today back in the date box and draws the next
     // new number; the inform time and the message stay.
     messages->answer(false);
-    click("Command1");
+    QTest::mouseClick(&w->controls().save, Qt::LeftButton);
     expectShows(window, "saved",
                 {{"txtkot", "42", kOff},
                  {"TXTNAME", ""},
