@@ -17,6 +17,20 @@ class MessagePanel : public QWidget {
 public:
     MessagePanel(const QString& startText, QWidget* parent);
 
+    struct Controls {
+        QLineEdit& language;      // TXT_FNT
+        QListWidget& languages;   // its list, FN_LIST
+        QLineEdit& message;       // TXT_MSG
+        QPushButton& clear;       // Command3 "CLEAR MESSAGE BOX"
+        QPushButton& send;        // Command1 "SEND"
+        QPushButton& all;         // Command4 "SELECT ALL"
+        QListWidget& recipients;  // List1
+    };
+    Controls controls() const
+    {
+        return {*m_language, *m_languages, *m_message, *m_clear, *m_send, *m_all, *m_recipients};
+    }
+
     QLineEdit* message() const { return m_message; }
     QListWidget* recipients() const { return m_recipients; }
     // The rows of the chosen recipients, in list order.

@@ -60,7 +60,17 @@ protected:
         while (shown().isEmpty() && clock.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    QListWidget* recipients() const { return find<QListWidget>("List1"); }
+    // The message panel of the SEND SMS window or of the debtor list, whichever is active.
+    ui::MessagePanel::Controls controls() const
+    {
+        if (auto* sms = qobject_cast<ui::SmsWindow*>(window))
+            return sms->panel()->controls();
+        auto* panel = window->findChild<ui::MessagePanel*>();
+        if (!panel)
+            throw std::logic_error("the active window holds no message panel");
+        return panel->controls();
+    }
+    QListWidget* recipients() const { return &controls().recipients; }
 };
 
 }  // namespace
@@ -75,38 +85,38 @@ TEST_F(SmsWindows, ThePanelsKeysLanguageAndSelectAll)
     EXPECT_EQ(recipients()->count(), 2) << "an account without a mobile is not listed";
     EXPECT_EQ(recipients()->item(0)->text(), "Asha  9800000001");
     recipients()->item(0)->setSelected(true);
-    click("Command4");
+    QTest::mouseClick(&controls().all, Qt::LeftButton);
     EXPECT_FALSE(recipients()->item(0)->isSelected()) << "SELECT ALL inverts each entry";
     EXPECT_TRUE(recipients()->item(1)->isSelected());
 
-    box("TXT_MSG")->setFocus();
+    controls().message.setFocus();
     enter();
     EXPECT_EQ(focusName(), "Command1");
 
     for (const char* language : {"english", "HINDI"}) {
-        box("TXT_FNT")->setFocus();
+        controls().language.setFocus();
         retype(QString::fromLatin1(language));
         enter();
-        EXPECT_EQ(box("TXT_MSG")->font().family(), "KUNDLI") << language;
+        EXPECT_EQ(controls().message.font().family(), "KUNDLI") << language;
         EXPECT_EQ(focusName(), "TXT_MSG");
     }
-    box("TXT_FNT")->setFocus();
-    box("TXT_FNT")->clear();
+    controls().language.setFocus();
+    controls().language.clear();
     enter();
-    EXPECT_TRUE(list("FN_LIST")->isVisible());
-    EXPECT_EQ(highlighted(list("FN_LIST")), "ENGLISH");
+    EXPECT_TRUE(controls().languages.isVisible());
+    EXPECT_EQ(highlighted(&controls().languages), "ENGLISH");
     EXPECT_EQ(focusName(), "TXT_FNT");
-    list("FN_LIST")->setFocus();
+    controls().languages.setFocus();
     enter();
-    EXPECT_EQ(box("TXT_FNT")->text(), "ENGLISH");
-    EXPECT_FALSE(list("FN_LIST")->isVisible());
+    EXPECT_EQ(controls().language.text(), "ENGLISH");
+    EXPECT_FALSE(controls().languages.isVisible());
 
     // Each control at its place, and Tab on from the language box to the list and SELECT ALL.
-    EXPECT_EQ(box("TXT_MSG")->geometry(), ui::pxRect(3360, 3120, 4455, 2535));
+    EXPECT_EQ(controls().message.geometry(), ui::pxRect(3360, 3120, 4455, 2535));
     EXPECT_EQ(recipients()->geometry(), ui::pxRect(8040, 960, 4815, 6810));
-    EXPECT_EQ(find<QWidget>("Command4")->geometry(), ui::pxRect(12120, 120, 1575, 495));
+    EXPECT_EQ(controls().all.geometry(), ui::pxRect(12120, 120, 1575, 495));
     const QStringList tabs = {"TXT_MSG", "Command3", "Command1", "TXT_FNT", "List1", "Command4"};
-    box("TXT_MSG")->setFocus();
+    controls().message.setFocus();
     for (int i = 1; i < tabs.size(); ++i) {
         key(Qt::Key_Tab);
         EXPECT_EQ(focusName(), tabs[i]) << "Tab from " << tabs[i - 1].toStdString();
@@ -126,9 +136,9 @@ TEST_F(SmsWindows, SendGoesToTheChosenNumbersInOneRequest)
     party("Farid", "98000-0006", 0);
     activate(ui::SmsWindow::open());
     ASSERT_EQ(recipients()->count(), 6);
-    click("Command4");
-    box("TXT_MSG")->setText("Sale on Sunday");
-    click("Command1");
+    QTest::mouseClick(&controls().all, Qt::LeftButton);
+    controls().message.setText("Sale on Sunday");
+    QTest::mouseClick(&controls().send, Qt::LeftButton);
     waitForMessage();
     EXPECT_EQ(shown(), QStringList{" MESSAGE SEND SUCCESSFULLY\nNO VALID MOBILE NO: Esha"});
     ASSERT_EQ(gateway.bodies().size(), 1);
@@ -147,8 +157,8 @@ TEST_F(SmsWindows, SendWithTheFocusSendsByEnterOrSpace)
         messages->clear();
         activate(ui::SmsWindow::open());
         recipients()->item(0)->setSelected(true);
-        box("TXT_MSG")->setText("Sale on Sunday");
-        box("TXT_MSG")->setFocus();
+        controls().message.setText("Sale on Sunday");
+        controls().message.setFocus();
         enter();
         ASSERT_EQ(focusName(), "Command1");
         key(press);
@@ -180,10 +190,10 @@ TEST_F(SmsWindows, TheDebtorListPairsItsRowsAndNamesAndEachDebtorGetsItsAmount)
     const QRect names = recipients()->geometry();
     EXPECT_EQ(recipients()->parentWidget(), w);
     EXPECT_LE(names.right(), w->grid()->geometry().left());
-    EXPECT_GE(names.top(), box("TXT_MSG")->mapTo(w, box("TXT_MSG")->rect().bottomLeft()).y());
+    EXPECT_GE(names.top(), controls().message.mapTo(w, controls().message.rect().bottomLeft()).y());
 
-    click("Command4");  // both chosen
-    click("Command1");
+    QTest::mouseClick(&controls().all, Qt::LeftButton);  // both chosen
+    QTest::mouseClick(&controls().send, Qt::LeftButton);
     waitForMessage();
     EXPECT_EQ(shown(), QStringList{" MESSAGE SEND SUCCESSFULLY"});
     ASSERT_EQ(gateway.bodies().size(), 2);
