@@ -144,7 +144,7 @@ LedgerOptionsWindow::LedgerOptionsWindow(Mode mode, std::optional<dialogs::Repor
     m_ok->setAutoDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &LedgerOptionsWindow::ok);
 
-    auto* overlay = new QLineEdit(this);
+    auto* overlay = m_typedDateBox = new QLineEdit(this);
     overlay->setObjectName(QStringLiteral("TXTRDTW"));
     overlay->setGeometry(report ? pxRect(360, 4080, 1215, 375) : pxRect(0, 3000, 1215, 375));
     overlay->hide();
@@ -224,7 +224,8 @@ LedgerOptionsWindow::Controls LedgerOptionsWindow::controls() const
             .end = *m_end,
             .calculation = m_calculation,
             .calculations = m_calculations,
-            .ok = *m_ok};
+            .ok = *m_ok,
+            .typedDate = *m_typedDateBox};
 }
 
 LedgerOptionsWindow::Choice LedgerOptionsWindow::current() const

@@ -36,6 +36,7 @@ public:
         QLineEdit* calculation;     // TXT_C_TY, the menu's options only
         QListWidget* calculations;  // LIST_C, its list
         QPushButton& ok;            // Command1 "OK"
+        QLineEdit& typedDate;       // TXTRDTW, shown over a date box
     };
 
     explicit LedgerOptionsWindow(Mode mode, std::optional<dialogs::ReportCaller> asked = {},
@@ -81,6 +82,7 @@ private:
     QLineEdit* m_calculation = nullptr;
     QListWidget* m_calculations = nullptr;
     QPushButton* m_ok;
+    QLineEdit* m_typedDateBox;  // TXTRDTW
 };
 
 }  // namespace lekha::ui

@@ -7,6 +7,7 @@
 #include "support/recording_output.h"
 #include "support/report_windows.h"
 #include "support/test_settings.h"
+#include "support/typed_controls.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"
 #include "ui/dialogs/date_range_dialog.h"
@@ -32,6 +33,7 @@ const QDate kDay(2024, 6, 10);
 
 class LedgerDrillDown : public MasterWindowTest {
 protected:
+    VoucherWindow::Controls voucherControls() const { return controlsOf<VoucherWindow>(window); }
     LedgerDrillDown()
     {
         addVoucherAccounts(file);
@@ -124,15 +126,15 @@ TEST_F(LedgerDrillDown, ABankBookRowOpensItsContraOrReceiptOnThatVoucher)
     enterOnRow(book, contraRow);
     VoucherWindow* contra = shownVoucher(VoucherKindId::Contra);
     ASSERT_NE(contra, nullptr);
-    EXPECT_EQ(box("txtkot")->text(), "7") << "the drilled number, never a drawn one";
+    EXPECT_EQ(voucherControls().number.text(), "7") << "the drilled number, never a drawn one";
     ASSERT_EQ(contra->voucher().lines.size(), 2u);
-    EXPECT_EQ(find<ui::Grid>("MF2")->text(1, 2), "Cash");
-    EXPECT_EQ(find<ui::Grid>("MF2")->text(2, 2), "State Bank");
+    EXPECT_EQ(voucherControls().grid.text(1, 2), "Cash");
+    EXPECT_EQ(voucherControls().grid.text(2, 2), "State Bank");
 
     enterOnRow(book, receiptRow);
     VoucherWindow* receipt = shownVoucher(VoucherKindId::Receipt);
     ASSERT_NE(receipt, nullptr);
-    EXPECT_EQ(box("txtkot")->text(), "8");
+    EXPECT_EQ(voucherControls().number.text(), "8");
     EXPECT_EQ(receipt->voucher().receipt.party, "Ravi Stores");
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
 }
@@ -228,10 +230,10 @@ TEST_F(LedgerDrillDown, TheOlderContraReprintsTheWordsOfItsAmountOnItsCompactBil
             enterOnRow(ledger, row);
             VoucherWindow* contra = shownVoucher(VoucherKindId::Contra);
             ASSERT_NE(contra, nullptr);
-            ASSERT_EQ(box("txtkot")->text(), QString::number(n));
+            ASSERT_EQ(voucherControls().number.text(), QString::number(n));
             contra->setPrintOutput(&out);
             out.printed.clear();
-            click("Command9");  // REPRINT
+            QTest::mouseClick(voucherControls().reprint, Qt::LeftButton);  // REPRINT
             ASSERT_EQ(out.printed.size(), 1u) << shown().join(u'|').toStdString();
             EXPECT_EQ(drawnText(out.printed[0], "LBLnump"), QString::fromLatin1(cases[n - 1].words));
         }
@@ -245,8 +247,8 @@ TEST_F(LedgerDrillDown, IntoAContraWindowWithUnsavedLinesItAsksFirst)
     storeContra(7);
     VoucherWindow* contra = VoucherWindow::open(VoucherKindId::Contra);
     activate(contra);
-    find<ui::Grid>("MF2")->setFocus();
-    find<ui::Grid>("MF2")->setCurrentCell(1, 1);
+    voucherControls().grid.setFocus();
+    voucherControls().grid.setCurrentCell(1, 1);
     keys(QStringLiteral("d\ncas\n100\n"));
     ASSERT_TRUE(contra->hasUnsavedLines());
 

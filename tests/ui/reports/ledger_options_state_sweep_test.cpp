@@ -49,8 +49,8 @@ TEST_F(LedgerOptionsStateSweep, EachOptionsWindowOpensOnTheAccountWithTheYearsDa
         ASSERT_NE(opened, nullptr);
         activate(opened);
         expectShows(window, w.window, common);
-        EXPECT_EQ(find<ui::DateBox>("txtdt1")->dateText(), "01/04/2024");
-        EXPECT_EQ(find<ui::DateBox>("TXTDT2")->dateText(), "31/03/2025");
+        EXPECT_EQ(opened->controls().start.dateText(), "01/04/2024");
+        EXPECT_EQ(opened->controls().end.dateText(), "31/03/2025");
         if (w.postings) {
             expectShows(window, w.window,
                         {{"Label2", "CALCULATION  ON"},

@@ -3,6 +3,7 @@
 // texts, whether the typed-date box still shows, where the focus stands and what is said.
 #include "engine/base/typed_date.h"
 #include "support/test_settings.h"
+#include "support/typed_controls.h"
 #include "ui/kit/date_box.h"
 #include "ui/masters/master_window_fixture.h"
 #include "ui/reports/ledger_options_window.h"
@@ -26,6 +27,7 @@ struct TypedCase {
 
 class LedgerOptionsTypedDateSweep : public MasterWindowTest {
 protected:
+    Ledger::Controls controls() const { return controlsOf<Ledger>(window); }
     LedgerOptionsTypedDateSweep()
     {
         test::session().FDATE1 = QDate(2024, 4, 1);
@@ -74,9 +76,9 @@ TEST_F(LedgerOptionsTypedDateSweep, EnterInTheTypedDateBoxFillsTheBoxBeneathOrSa
                           : c.over == Over::End ? "over TXTDT2"
                                                 : "apart"));
             activate(Ledger::open(mode, dialogs::ReportCaller::AccountLedger));
-            auto* start = find<ui::DateBox>("txtdt1");
-            auto* end = find<ui::DateBox>("TXTDT2");
-            QLineEdit* overlay = box("TXTRDTW");
+            auto* start = &controls().start;
+            auto* end = &controls().end;
+            QLineEdit* overlay = &controls().typedDate;
             ASSERT_NE(overlay, nullptr);
             if (c.over != Over::Apart)
                 overlay->setGeometry((c.over == Over::Start ? start : end)->geometry());
@@ -116,9 +118,9 @@ TEST_F(LedgerOptionsTypedDateSweep, TheTypedDateBoxShowsOnlyDigitsAndSeparators)
         for (const auto& c : cases) {
             SCOPED_TRACE(Ledger::windowName(mode).toStdString() + " " + c.keys);
             activate(Ledger::open(mode, dialogs::ReportCaller::AccountLedger));
-            QLineEdit* overlay = box("TXTRDTW");
+            QLineEdit* overlay = &controls().typedDate;
             ASSERT_NE(overlay, nullptr);
-            overlay->setGeometry(find<ui::DateBox>("txtdt1")->geometry());
+            overlay->setGeometry(controls().start.geometry());
             overlay->show();
             overlay->setFocus();
             for (int i = 0; i < 12; ++i)

@@ -18,6 +18,19 @@ public:
 
     static GraphWindow* open();
 
+    struct Controls {
+        QRadioButton& bar;       // Option2 "BAR GRAPH"
+        QRadioButton& pie;       // Option3 "PIE CHART"
+        QRadioButton& sale;      // Option5 "SALE"
+        QRadioButton& purchase;  // Option4 "PURCHASE"
+        QLabel& quantity;        // LBL_TOT_QTY
+        QLabel& amount;          // LBL_TOT_AMT
+    };
+    Controls controls() const
+    {
+        return {*m_bar, *m_pie, *m_sale, *m_purchase, *m_quantity, *m_amount};
+    }
+
     QChartView* chartView() const { return m_view; }
     void draw();
 

@@ -164,6 +164,7 @@ RegisterHubWindow::Controls RegisterHubWindow::controls() const
             .graph = *m_graph,
             .voucherList = *m_voucherList,
             .itemDetails = *m_itemDetails,
+            .admin = *m_admin,
             .password = *m_password,
             .vat = *m_vat,
             .update = *m_update,

@@ -52,6 +52,7 @@ public:
         QPushButton& graph;            // Command7
         QPushButton& voucherList;      // CMD_LIST
         QPushButton& itemDetails;      // ITCAL
+        QGroupBox& admin;              // Frame3, behind F10 and the password
         QLineEdit& password;           // TXTPASS
         QLineEdit& vat;                // TXTVAT
         QPushButton& update;           // Command3

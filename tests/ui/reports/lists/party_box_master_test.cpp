@@ -36,7 +36,7 @@ void saveNewAccount(const QString& name)
     press(Qt::Key_Return);
     type(QStringLiteral("sun"));
     press(Qt::Key_Return);
-    QTest::mouseClick(master->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(&master->controls().save, Qt::LeftButton);
     QCoreApplication::processEvents();
 }
 

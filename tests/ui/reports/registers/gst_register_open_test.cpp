@@ -73,7 +73,7 @@ TEST(GstRegisterOpening, EnterOpensTheRowsBillInTheWindowOfItsKind)
         ui::RegisterHubWindow* hub = ui::RegisterHubWindow::open();
         waitActive(hub);
         child<QRadioButton>(hub, c.option)->click();
-        child<QPushButton>(hub, "Command5")->click();
+        hub->controls().billDetails.click();
         ui::ReportWindow* w = report("FRMSLR4");
         ASSERT_NE(w, nullptr);
         waitActive(w);

@@ -125,7 +125,7 @@ struct PartyBooks : SettledBooks {
         waitActive(hub);
         choose(option);
         period("01/06/2024", "30/06/2024");
-        child<QPushButton>(hub, "Command8")->click();
+        hub->controls().payments.click();
         ui::ReportWindow* w = report("FRMPAY_SALE");
         if (w)
             waitActive(w);
@@ -156,7 +156,7 @@ struct PartyBooks : SettledBooks {
 void ask(ui::ReportWindow* w, const char* typed)
 {
     waitActive(w);
-    emptyNameBox(child(w, "TXTNAME"));
+    emptyNameBox(w->controls().nameBox);
     type(QString::fromLatin1(typed));
     press(Qt::Key_Return);
 }
@@ -224,7 +224,7 @@ TEST(PaymentParty, TheDuesOfAPartyAreLessItsNotesOfTheWholeYear)
         ui::ReportWindow* w = b.details(c.option);
         ASSERT_NE(w, nullptr);
         ask(w, c.typed);
-        EXPECT_EQ(child(w, "TXTNAME")->text(), QString::fromLatin1(c.party));
+        EXPECT_EQ(w->controls().nameBox->text(), QString::fromLatin1(c.party));
         EXPECT_EQ(rowOf(w, 2, "TOTAL"), c.grandTotalRow);
         EXPECT_EQ(belowTheTotal(w), c.below);
         EXPECT_EQ(w->grid()->text(1, 5), c.grandTotalRow > 2 ? QString::fromLatin1(c.party) : "");
@@ -243,14 +243,14 @@ TEST(PaymentParty, TheBlankPartyListsEveryBillAndAdjustsNothing)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(belowTheTotal(w).value(4), "TOTAL DUES|1,050.00|")
         << "the period's listing has no ADJ. AMOUNT";
-    child(w, "TXTNAME")->setFocus();
+    w->controls().nameBox->setFocus();
     press(Qt::Key_Escape);
-    auto* list = child<ui::PickList>(w, "wlist");
+    auto* list = w->controls().names;
     ASSERT_TRUE(list->isVisible());
     list->setFocus();
     list->setCurrentRow(-1);  // nothing highlighted yet
     press(Qt::Key_Return);
-    EXPECT_EQ(child(w, "TXTNAME")->text(), "");
+    EXPECT_EQ(w->controls().nameBox->text(), "");
     EXPECT_EQ(w->grid()->text(1, 5), "Ravi Stores");
     EXPECT_EQ(belowTheTotal(w), summary("2,050.00", "1,000.00", "0.00", "1,050.00"));
 }
@@ -312,15 +312,15 @@ TEST(PaymentParty, EnterInTheListOnANameNoLongerAnAccountTakesTheTypedOnes)
     addAccounts(b.file, {{"AAsha Traders", "Sundry Debtors"}});
     ui::ReportWindow* w = b.details("Option1");
     ASSERT_NE(w, nullptr);
-    emptyNameBox(child(w, "TXTNAME"));
+    emptyNameBox(w->controls().nameBox);
     type(QStringLiteral("asha"));
-    auto* list = child<ui::PickList>(w, "wlist");
+    auto* list = w->controls().names;
     ASSERT_EQ(list->currentText(), "AAsha Traders");
     // Deleted by another window while the details stay open.
     test::deleteAccount(QStringLiteral("AAsha Traders"));
     list->setFocus();
     press(Qt::Key_Return);
-    EXPECT_EQ(child(w, "TXTNAME")->text(), "Asha");
+    EXPECT_EQ(w->controls().nameBox->text(), "Asha");
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(w->grid()->text(1, 5), "Asha");
     EXPECT_EQ(belowTheTotal(w), summary("300.00", "0.00", "0.00", "300.00"));

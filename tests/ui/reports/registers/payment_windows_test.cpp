@@ -140,14 +140,14 @@ TEST_F(PaymentWindows, ThePartyBoxListsOnePartyAndRefusesWhatNoNameHolds)
 {
     ui::ReportWindow* w = details(registers::ReportType::Sale);
     ASSERT_NE(w, nullptr);
-    box("TXTNAME")->setFocus();
+    w->controls().nameBox->setFocus();
     type("ram");
-    EXPECT_EQ(box("TXTNAME")->text(), "ram");
-    EXPECT_EQ(highlighted(list("wlist")), "Gram Traders")
+    EXPECT_EQ(w->controls().nameBox->text(), "ram");
+    EXPECT_EQ(highlighted(w->controls().names), "Gram Traders")
         << "the first name holding the letters, anywhere";
     type("z");
-    EXPECT_EQ(box("TXTNAME")->text(), "ram") << "a character no name holds is refused";
-    emptyNameBox(box("TXTNAME"));
+    EXPECT_EQ(w->controls().nameBox->text(), "ram") << "a character no name holds is refused";
+    emptyNameBox(w->controls().nameBox);
     type("ramesh");
     enter();
     EXPECT_EQ(w->grid()->text(1, 1), "40001");

@@ -11,6 +11,7 @@
 #include "support/table_bills.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/typed_controls.h"
 #include "support/working_books.h"
 #include "support/written.h"
 #include "ui/dialogs/entry_stand_in.h"
@@ -67,12 +68,12 @@ struct Hub {
 
 DateBox* startBox(QWidget* w)
 {
-    return child<DateBox>(w, "txtdt1");
+    return &controlsOf<RegisterHubWindow>(w).start;
 }
 
-QStringList listTexts(QWidget* w, const char* name)
+QStringList listTexts(const PickList& list)
 {
-    return child<ui::PickList>(w, name)->names().toStringList();
+    return list.names().toStringList();
 }
 
 }  // namespace
@@ -100,27 +101,27 @@ TEST(RegisterHub, LoadsTheWorkingYearAndPublishesWhatItHoldsUntilItCloses)
     EXPECT_EQ(RegisterHubWindow::openLoaded(), nullptr);
     RegisterHubWindow* w = hub.open();
     EXPECT_EQ(startBox(w)->dateText(), "01/04/2024");
-    EXPECT_EQ(child<DateBox>(w, "TXTDT2")->dateText(), "31/03/2025");
-    EXPECT_TRUE(child<QRadioButton>(w, "Option1")->isChecked());
-    EXPECT_FALSE(child<QRadioButton>(w, "Option2")->isVisible());
-    EXPECT_EQ(listTexts(w, "RLIST"), QStringList({"  ", "Zeta Traders", "Asha Stores"}));
-    EXPECT_EQ(listTexts(w, "ITLIST"), QStringList({"Book", "Pencil"}));
+    EXPECT_EQ(w->controls().end.dateText(), "31/03/2025");
+    EXPECT_TRUE(w->controls().sale.isChecked());
+    EXPECT_FALSE(w->controls().partyWiseSale.isVisible());
+    EXPECT_EQ(listTexts(w->controls().parties), QStringList({"  ", "Zeta Traders", "Asha Stores"}));
+    EXPECT_EQ(listTexts(w->controls().items), QStringList({"Book", "Pencil"}));
     EXPECT_EQ(RegisterHubWindow::openLoaded(), w);
     EXPECT_EQ(openRegisterParams().kind, registers::ReportType::Sale);
 
-    child<QRadioButton>(w, "Option6")->click();
-    child(w, "TXT_DAYS")->setText("30");
-    child(w, "Rtxtname")->setFocus();
+    w->controls().purchaseReturn.click();
+    w->controls().days.setText("30");
+    w->controls().party.setFocus();
     type("sha");
     press(Qt::Key_Return);
-    EXPECT_EQ(child(w, "Rtxtname")->text(), "Asha Stores");
-    EXPECT_EQ(focused(), child<QPushButton>(w, "Command1"));
+    EXPECT_EQ(w->controls().party.text(), "Asha Stores");
+    EXPECT_EQ(focused(), &w->controls().itemSummary);
     const registers::RegisterParams p = openRegisterParams();
     EXPECT_EQ(p.kind, registers::ReportType::PurchaseReturn);
     EXPECT_EQ(p.party, "Asha Stores");
     EXPECT_EQ(p.days, "30");
 
-    child<QPushButton>(w, "Command2")->click();
+    w->controls().exit.click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(RegisterHubWindow::openLoaded(), nullptr);
     EXPECT_EQ(openRegisterParams(), closed) << "closed: the defaults again, nothing kept";
@@ -149,7 +150,7 @@ TEST(RegisterHub, ThePickersShareOneMarkOfTheListOpenedByEnter)
         EXPECT_EQ(child<PickList>(w, o.secondList)->currentRow(), -1)
             << "nothing highlighted: the list the hub opened with, not opened again";
         EXPECT_EQ(child(w, o.second)->text(), "");
-        EXPECT_EQ(focused(), child<QPushButton>(w, "Command1"));
+        EXPECT_EQ(focused(), &w->controls().itemSummary);
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -180,23 +181,23 @@ TEST(RegisterHub, TheFirstDateMustBeADateOfTheWorkingYear)
             EXPECT_EQ(focused(), startBox(w)) << c.text;
         } else {
             EXPECT_TRUE(hub.messages->texts().isEmpty()) << c.text;
-            EXPECT_EQ(focused(), child<DateBox>(w, "TXTDT2")) << c.text;
+            EXPECT_EQ(focused(), &w->controls().end) << c.text;
         }
     }
-    child<DateBox>(w, "TXTDT2")->setDateText("99/99/9999");
-    child<DateBox>(w, "TXTDT2")->setFocus();
+    w->controls().end.setDateText("99/99/9999");
+    w->controls().end.setFocus();
     press(Qt::Key_Return);
-    EXPECT_EQ(focused(), child<QPushButton>(w, "Command1")) << "the second date is not tested";
+    EXPECT_EQ(focused(), &w->controls().itemSummary) << "the second date is not tested";
 }
 
 TEST(RegisterHub, AStockJournalTypeMovesToTheItemWiseSummary)
 {
     Hub hub;
     RegisterHubWindow* w = hub.open();
-    child<QRadioButton>(w, "Option4")->click();
-    EXPECT_EQ(focused(), child<QPushButton>(w, "Command1"));
+    w->controls().stockOut.click();
+    EXPECT_EQ(focused(), &w->controls().itemSummary);
     EXPECT_EQ(openRegisterParams().kind, registers::ReportType::StockOut);
-    EXPECT_EQ(child<QPushButton>(w, "Command1")->text(), "ITEM WISE SUMMERY");
+    EXPECT_EQ(w->controls().itemSummary.text(), "ITEM WISE SUMMERY");
 }
 
 TEST(RegisterHub, TheAdministrationNeedsThePasswordExactly)
@@ -207,42 +208,42 @@ TEST(RegisterHub, TheAdministrationNeedsThePasswordExactly)
         test::told(registers::updateRegisterSettings(test::workingBooks(), "5", "Admin1", "12")),
         "");
     RegisterHubWindow* w = hub.open();
-    EXPECT_EQ(child(w, "TXTVAT")->text(), "12");
+    EXPECT_EQ(w->controls().vat.text(), "12");
     startBox(w)->setFocus();
     press(Qt::Key_F10);
-    EXPECT_TRUE(child<QGroupBox>(w, "Frame3")->isVisible());
-    EXPECT_EQ(focused(), child(w, "TXTPASS"));
+    EXPECT_TRUE(w->controls().admin.isVisible());
+    EXPECT_EQ(focused(), &w->controls().password);
     for (const char* name : {"TXTDIS", "TXTVAT", "Command3", "Command4"})
         EXPECT_FALSE(child<QWidget>(w, name)->isVisible()) << name;
     for (const char* wrong : {"admin1", "Wrong", " Admin1", "Admin1 ", " Admin1 "}) {
         hub.messages->clear();
-        child(w, "TXTPASS")->setText(QString::fromLatin1(wrong));
+        w->controls().password.setText(QString::fromLatin1(wrong));
         press(Qt::Key_Return);
         EXPECT_EQ(hub.messages->texts(), QStringList({"YOUR ARE NOT AUTHORISED"})) << wrong;
-        EXPECT_FALSE(child(w, "TXTDIS")->isVisible());
+        EXPECT_FALSE(w->controls().discount.isVisible());
     }
-    child(w, "TXTPASS")->setText("Admin1");
+    w->controls().password.setText("Admin1");
     press(Qt::Key_Return);
     for (const char* name : {"TXTDIS", "TXTVAT", "lblvat", "Command3", "Command4"})
         EXPECT_TRUE(child<QWidget>(w, name)->isVisible()) << name;
-    EXPECT_EQ(focused(), child(w, "TXTDIS"));
-    EXPECT_EQ(child(w, "TXTDIS")->text(), "5");
+    EXPECT_EQ(focused(), &w->controls().discount);
+    EXPECT_EQ(w->controls().discount.text(), "5");
     press(Qt::Key_Return);
-    EXPECT_EQ(focused(), child<QPushButton>(w, "Command3"));
+    EXPECT_EQ(focused(), &w->controls().update);
 
     hub.messages->clear();
-    child(w, "TXTDIS")->setText("abc");
-    child<QPushButton>(w, "Command3")->click();
+    w->controls().discount.setText("abc");
+    w->controls().update.click();
     EXPECT_EQ(hub.messages->texts(),
               QStringList({"The discount box holds \"abc\", which is not a number."}));
     EXPECT_EQ(hub.file.scalar("SELECT DDISp FROM RPT").toDouble(), 5);
-    EXPECT_TRUE(child(w, "TXTDIS")->isVisible());
+    EXPECT_TRUE(w->controls().discount.isVisible());
 
-    child(w, "TXTDIS")->setText("7.5");
-    child<QPushButton>(w, "Command3")->click();
+    w->controls().discount.setText("7.5");
+    w->controls().update.click();
     EXPECT_EQ(hub.file.scalar("SELECT DDISp FROM RPT").toDouble(), 7.5);
-    EXPECT_FALSE(child<QGroupBox>(w, "Frame3")->isVisible());
-    EXPECT_FALSE(child<QWidget>(w, "Command4")->isVisible());
+    EXPECT_FALSE(w->controls().admin.isVisible());
+    EXPECT_FALSE(w->controls().clear.isVisible());
     EXPECT_EQ(focused(), startBox(w));
 }
 
@@ -271,7 +272,7 @@ TEST(RegisterHub, TheTypedDateOverlayFillsTheBoxItLiesOver)
 {
     Hub hub;
     RegisterHubWindow* w = hub.open();
-    QLineEdit* overlay = child(w, "TXTRDTW");
+    QLineEdit* overlay = &w->controls().typedDate;
     const QDate today = QDate::currentDate();
     struct Case {
         const char* typed;
@@ -307,13 +308,13 @@ TEST(RegisterHub, WithoutAStoredPasswordEveryPasswordTypedIsNotAuthorised)
         startBox(w)->setFocus();
         press(Qt::Key_F10);
         EXPECT_TRUE(hub.messages->texts().isEmpty()) << row;
-        EXPECT_EQ(focused(), child(w, "TXTPASS"));
+        EXPECT_EQ(focused(), &w->controls().password);
         for (const char* typed : {"Shop@1", "Shop@1", " ", ""}) {
             hub.messages->clear();
-            child(w, "TXTPASS")->setText(QString::fromLatin1(typed));
+            w->controls().password.setText(QString::fromLatin1(typed));
             press(Qt::Key_Return);
             EXPECT_EQ(hub.messages->texts(), QStringList({"YOUR ARE NOT AUTHORISED"})) << typed;
-            EXPECT_EQ(focused(), child(w, "TXTPASS")) << typed;
+            EXPECT_EQ(focused(), &w->controls().password) << typed;
             for (const char* name : {"TXTDIS", "TXTVAT", "Command3", "Command4"})
                 EXPECT_FALSE(child<QWidget>(w, name)->isVisible()) << name;
         }
@@ -358,7 +359,7 @@ TEST(RegisterHub, AnAdmUsersPasswordChangedInTheAdministrationWindowOpensTheAdmi
     EXPECT_TRUE(hub.messages->texts().isEmpty()) << hub.messages->texts().join(" | ").toStdString();
     for (const char* name : {"TXTDIS", "TXTVAT", "Command3", "Command4"})
         EXPECT_TRUE(child<QWidget>(w, name)->isVisible()) << name;
-    EXPECT_EQ(focused(), child(w, "TXTDIS"));
+    EXPECT_EQ(focused(), &w->controls().discount);
 }
 
 // UPDATE stores the password box's text as typed, blanks and all, with the VAT and the
@@ -375,19 +376,19 @@ TEST(RegisterHub, UpdateStoresANewPasswordAsTypedWithTheVatAndTheDiscount)
     press(Qt::Key_F10);
     type("Shop@1");
     press(Qt::Key_Return);
-    ASSERT_EQ(focused(), child(w, "TXTDIS"));
-    EXPECT_EQ(child(w, "TXTPASS")->text(), "Shop@1");
+    ASSERT_EQ(focused(), &w->controls().discount);
+    EXPECT_EQ(w->controls().password.text(), "Shop@1");
 
     hub.messages->clear();
-    child(w, "TXTPASS")->setText(" New 2 ");
-    child(w, "TXTVAT")->setFocus();
-    child(w, "TXTVAT")->selectAll();
+    w->controls().password.setText(" New 2 ");
+    w->controls().vat.setFocus();
+    w->controls().vat.selectAll();
     type("5");
-    child(w, "TXTDIS")->setFocus();
-    child(w, "TXTDIS")->selectAll();
+    w->controls().discount.setFocus();
+    w->controls().discount.selectAll();
     type("2");
     press(Qt::Key_Return);
-    ASSERT_EQ(focused(), child<QPushButton>(w, "Command3"));
+    ASSERT_EQ(focused(), &w->controls().update);
     press(Qt::Key_Space);
     EXPECT_EQ(hub.messages->texts(), QStringList());
     EXPECT_EQ(hub.file.scalar("SELECT VATP FROM RPT").toDouble(), 5);
@@ -397,7 +398,7 @@ TEST(RegisterHub, UpdateStoresANewPasswordAsTypedWithTheVatAndTheDiscount)
         EXPECT_EQ(registers::isAdminPassword(test::workingBooks(), QString::fromLatin1(other)),
                   false)
             << other;
-    EXPECT_FALSE(child<QGroupBox>(w, "Frame3")->isVisible());
+    EXPECT_FALSE(w->controls().admin.isVisible());
     EXPECT_EQ(focused(), startBox(w));
 }
 
@@ -415,14 +416,14 @@ TEST(RegisterHub, AfterUpdateF10AsksThePasswordAgainAndOffersNothingElse)
     press(Qt::Key_F10);
     type("Admin1");
     press(Qt::Key_Return);
-    ASSERT_EQ(focused(), child(w, "TXTDIS"));
-    child<QPushButton>(w, "Command3")->click();
+    ASSERT_EQ(focused(), &w->controls().discount);
+    w->controls().update.click();
     ASSERT_EQ(focused(), startBox(w));
 
     hub.messages->clear();
     press(Qt::Key_F10);
     EXPECT_EQ(hub.messages->texts(), QStringList());
-    EXPECT_EQ(focused(), child(w, "TXTPASS"));
+    EXPECT_EQ(focused(), &w->controls().password);
     const struct {
         const char* name;
         bool shown;
@@ -431,17 +432,17 @@ TEST(RegisterHub, AfterUpdateF10AsksThePasswordAgainAndOffersNothingElse)
     for (const auto& c : controls)
         EXPECT_EQ(child<QWidget>(w, c.name)->isVisible(), c.shown) << c.name;
     // The closed controls keep no password for the next one at the desk.
-    EXPECT_EQ(child(w, "TXTPASS")->text(), "");
+    EXPECT_EQ(w->controls().password.text(), "");
     press(Qt::Key_Return);
     EXPECT_EQ(hub.messages->texts(), QStringList({"YOUR ARE NOT AUTHORISED"}));
-    EXPECT_FALSE(child<QWidget>(w, "Command3")->isVisible());
+    EXPECT_FALSE(w->controls().update.isVisible());
 
     hub.messages->clear();
     type("Admin1");
     press(Qt::Key_Return);
     for (const char* name : {"TXTDIS", "TXTVAT", "lblvat", "Command3", "Command4"})
         EXPECT_TRUE(child<QWidget>(w, name)->isVisible()) << name;
-    EXPECT_EQ(focused(), child(w, "TXTDIS"));
+    EXPECT_EQ(focused(), &w->controls().discount);
 }
 
 TEST(RegisterHub, APartyListThatCannotBeReadSaysWhy)
@@ -463,8 +464,8 @@ TEST(RegisterHub, TheTypedDateOverlayClosesOnEnterOverADateBoxWhetherOrNotItSpel
 {
     Hub hub;
     RegisterHubWindow* w = hub.open();
-    QLineEdit* overlay = child(w, "TXTRDTW");
-    DateBox* end = child<DateBox>(w, "TXTDT2");
+    QLineEdit* overlay = &w->controls().typedDate;
+    DateBox* end = &w->controls().end;
     const QDate today = QDate::currentDate();
     struct Case {
         DateBox* box;

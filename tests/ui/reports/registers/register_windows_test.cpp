@@ -129,7 +129,7 @@ TEST(GstRegisterWindow, ListsTheHubsKindAndPartyUnderTheCompanyAndTitle)
     storeTyped(entry::kSaleKind, {7, kRegisterDay, "Gupta Traders", "IGST"}, {{"Pen", 1, 100, 5}});
     RegisterHubWindow* hub = openHub();
     choose(hub, "Option7");
-    child(hub, "Rtxtname")->setFocus();
+    hub->controls().party.setFocus();
     type("gupta");
     press(Qt::Key_Return);
     ReportWindow* w = fromHub(hub, "Command5", "FRMSLR4");
@@ -156,7 +156,7 @@ TEST(GstRegisterWindow, FillsFromTheOpenHubThenFromAFreshHubOnceItCloses)
     storeTyped(entry::kSaleKind, {9, kRegisterDay, "Gupta Traders", "IGST"}, {{"Pen", 1, 100, 5}});
     RegisterHubWindow* hub = openHub();
     choose(hub, "Option7");
-    child<DateBox>(hub, "txtdt1")->setDateText("01/05/2024");
+    hub->controls().start.setDateText("01/05/2024");
     ReportWindow* w = fromHub(hub, "Command5", "FRMSLR4");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->label("LBLHD3")->text(),
@@ -319,7 +319,7 @@ TEST(GstRegisterWindow, BothHubDatesAreCheckedBeforeItFills)
     r.account("Ravi Stores");
     storeTyped(entry::kSaleKind, {1, kRegisterDay, "Ravi Stores", "IGST"}, {{"Pen", 1, 100, 5}});
     RegisterHubWindow* hub = openHub();
-    child<DateBox>(hub, "TXTDT2")->clearDate();
+    hub->controls().end.clearDate();
     ReportWindow* w = fromHub(hub, "Command5", "FRMSLR4");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(r.messages->texts(), QStringList({"DATE IS NOT VALIED"}));
@@ -328,7 +328,7 @@ TEST(GstRegisterWindow, BothHubDatesAreCheckedBeforeItFills)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     r.messages->clear();
-    child<DateBox>(hub, "TXTDT2")->setDateText("01/03/2024");
+    hub->controls().end.setDateText("01/03/2024");
     ASSERT_NE(fromHub(hub, "CMD_HSN", "FRMSLR15"), nullptr);
     EXPECT_EQ(r.messages->texts(), QStringList({"END DATE MUST BE >= STARTING DATE"}));
 }
@@ -385,7 +385,7 @@ TEST(GstRegisterWindow, FromTheDateDialogItReadsTheHubsPeriodNotTheDialogs)
 
     // An open hub's June, whatever the dialog's May.
     RegisterHubWindow* hub = openHub();
-    child<DateBox>(hub, "txtdt1")->setDateText("01/06/2024");
+    hub->controls().start.setDateText("01/06/2024");
     w = openFromDialog(dialogs::ReportCaller::GstRegister, "FRMSLR4");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(column(w, 2).mid(0, 3), QStringList({"", "    2", ""}));
@@ -427,7 +427,7 @@ TEST(HsnRegisterWindow, ShowsTheHubsKindByCodeWhateverItemTheHubHoldsAndOpensNot
                    {{"Pen", 2, 6.25, 18}, {"Book", 2, 50, 18, 0, "4820"}});
         RegisterHubWindow* hub = openHub();
         choose(hub, "Option5");
-        child(hub, "ITNAME")->setFocus();
+        hub->controls().item.setFocus();
         type(item);
         ReportWindow* w = fromHub(hub, "CMD_HSN", "FRMSLR15");
         ASSERT_NE(w, nullptr) << item;
@@ -472,7 +472,7 @@ TEST(RegisterHub, AButtonWhoseWindowIsNotBuiltSaysSo)
     }
     r.messages->clear();
     WindowOpeners::Opener old = WindowOpeners::set(QStringLiteral("FRMBL_OS"), {});
-    child<QPushButton>(hub, "Command6")->click();
+    hub->controls().outstanding.click();
     WindowOpeners::set(QStringLiteral("FRMBL_OS"), old);
     EXPECT_EQ(r.messages->texts(), QStringList({QString::fromLatin1(kNotBuilt)}));
 }
@@ -552,7 +552,7 @@ TEST(PartyItemSaleWindow, TheHubsSalesByPartyAndAProductPickedRebuildsIt)
     EXPECT_EQ(w->grid()->text(4, 4), "200.00");
     EXPECT_EQ(w->grid()->text(4, 3), "TOTAL") << "the load's TOTAL stands in column 3";
 
-    QLineEdit* box = child(w, "TXTNAME");
+    QLineEdit* box = w->controls().nameBox;
     ASSERT_NE(box, nullptr);
     box->setFocus();
     type("oa");
@@ -581,7 +581,7 @@ TEST(PartyItemSaleWindow, F3InTheProductBoxOpensTheAccountMaster)
     RegisterHubWindow* hub = openHub();
     ReportWindow* w = fromHub(hub, "Command9", "FRMPTIT");
     ASSERT_NE(w, nullptr);
-    child(w, "TXTNAME")->setFocus();
+    w->controls().nameBox->setFocus();
     press(Qt::Key_F3);
     EXPECT_NE(Windows::find<AccountMasterWindow>(), nullptr);
 }
@@ -628,7 +628,7 @@ TEST(ItemSummaryWindow, ExportsUnderTheStatementTitleWithItsClient)
     test::OpenedExports exports;
     r.gupta();
     RegisterHubWindow* hub = openHub();
-    child(hub, "Rtxtname")->setFocus();
+    hub->controls().party.setFocus();
     type("gupta");
     press(Qt::Key_Return);
     ReportWindow* w = fromHub(hub, "Command1", "FRMIT_SALE_SU");
@@ -649,8 +649,8 @@ TEST(ItemDetailsPrint, TheHubsLinesOnRptitemWithTheirTotal)
         storeTyped(entry::kSaleKind, {number, kRegisterDay, "Gupta Traders"},
                    {{"SOAP", 1, amount, 0}});
     RegisterHubWindow* hub = openHub();
-    ASSERT_NE(child<QPushButton>(hub, "ITCAL"), nullptr);
-    EXPECT_EQ(child<QPushButton>(hub, "ITCAL")->text(), "ITEM WISE DETAILS");
+    ASSERT_NE(&hub->controls().itemDetails, nullptr);
+    EXPECT_EQ(hub->controls().itemDetails.text(), "ITEM WISE DETAILS");
     RecordingOutput output;
     printItemDetails(output);
     ASSERT_EQ(output.previewed.size(), 1u);
@@ -678,7 +678,7 @@ TEST(ItemDetailsPrint, AHubPartyOfBlanksListsNoBill)
         storeTyped(entry::kSaleKind, {4, kRegisterDay, "Gupta Traders", "IGST"},
                    {{"SOAP", 1, 100, 5}});
         RegisterHubWindow* hub = openHub();
-        child(hub, "Rtxtname")->setFocus();
+        hub->controls().party.setFocus();
         type(party);
         ReportWindow* w = fromHub(hub, "Command5", "FRMSLR4");
         ASSERT_NE(w, nullptr);
@@ -697,12 +697,12 @@ TEST(GraphWindow, TheYearsSalesOrPurchasesForTheHubsPartyAndProduct)
     r.gupta();
     storeTyped(entry::kSaleKind, {4, kRegisterDay, "Gupta Traders"}, {{"SOAP", 1, 1000, 18}});
     RegisterHubWindow* hub = openHub();
-    child<QPushButton>(hub, "Command7")->click();
+    hub->controls().graph.click();
     auto* graph = Windows::find<GraphWindow>();
     ASSERT_NE(graph, nullptr);
     waitActive(graph);
     EXPECT_EQ(graph->windowTitle(), "GRAPH");
-    EXPECT_TRUE(child<QRadioButton>(graph, "Option5")->isChecked());
+    EXPECT_TRUE(graph->controls().sale.isChecked());
     QChart* chart = graph->chartView()->chart();
     EXPECT_EQ(chart->title(), "");
     ASSERT_EQ(chart->series().size(), 1);
@@ -711,14 +711,14 @@ TEST(GraphWindow, TheYearsSalesOrPurchasesForTheHubsPartyAndProduct)
     ASSERT_EQ(bars->count(), 12);
     EXPECT_EQ(bars->barSets()[2]->label(), "June Amount  Rs.1,180.00/=");
     EXPECT_EQ(bars->barSets()[3]->label(), "July");
-    EXPECT_EQ(child<QLabel>(graph, "LBL_TOT_AMT")->text(), "TOTAL AMOUNT = Rs.1,180.00");
+    EXPECT_EQ(graph->controls().amount.text(), "TOTAL AMOUNT = Rs.1,180.00");
 
-    child<QRadioButton>(graph, "Option3")->click();
+    graph->controls().pie.click();
     auto* pie = qobject_cast<QPieSeries*>(chart->series()[0]);
     ASSERT_NE(pie, nullptr);
     EXPECT_EQ(pie->count(), 12);
-    child<QRadioButton>(graph, "Option4")->click();
-    EXPECT_EQ(child<QLabel>(graph, "LBL_TOT_AMT")->text(), "") << "no purchase: no total";
+    graph->controls().purchase.click();
+    EXPECT_EQ(graph->controls().amount.text(), "") << "no purchase: no total";
 }
 
 // The graph's mode follows the hub's party box: a box counts as empty only when it holds
@@ -741,7 +741,7 @@ TEST(GraphWindow, AHubPartyBoxOfBlanksTakesThePartyModeAndItsTitle)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("[") + c.shown + "]");
         RegisterHubWindow* hub = openHub();
-        auto* party = child<QLineEdit>(hub, "Rtxtname");
+        auto* party = &hub->controls().party;
         party->setFocus();
         for (QChar k : QString::fromLatin1(c.keys)) {
             if (k == u'\n')
@@ -750,7 +750,7 @@ TEST(GraphWindow, AHubPartyBoxOfBlanksTakesThePartyModeAndItsTitle)
                 QTest::keyClicks(QApplication::focusWidget(), QString(k));
         }
         ASSERT_EQ(party->text(), c.shown);
-        child<QPushButton>(hub, "Command7")->click();
+        hub->controls().graph.click();
         auto* graph = Windows::find<GraphWindow>();
         ASSERT_NE(graph, nullptr);
         waitActive(graph);
@@ -761,7 +761,7 @@ TEST(GraphWindow, AHubPartyBoxOfBlanksTakesThePartyModeAndItsTitle)
         ASSERT_NE(bars, nullptr);
         ASSERT_EQ(bars->count(), 12);
         EXPECT_EQ(bars->barSets()[2]->label(), c.june);
-        EXPECT_EQ(child<QLabel>(graph, "LBL_TOT_AMT")->text(), c.total);
+        EXPECT_EQ(graph->controls().amount.text(), c.total);
         Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -779,10 +779,9 @@ TEST(ItemWindows, ComeBackToTheirPlaceOnLavenderAndNumberAllTheirRows)
         QSize size;
         int rows;
     } cases[] = {
-        {"FRMIT_SALE_SU", [hub] { child<QPushButton>(hub, "Command1")->click(); },
-         pxSize(18000, 10000), 1000},
-        {"FRMPTIT", [hub] { child<QPushButton>(hub, "Command9")->click(); }, pxSize(20500, 10000),
-         5000},
+        {"FRMIT_SALE_SU", [hub] { hub->controls().itemSummary.click(); }, pxSize(18000, 10000),
+         1000},
+        {"FRMPTIT", [hub] { hub->controls().partyItems.click(); }, pxSize(20500, 10000), 5000},
         {"FRMIT_PROF", [] { openItemProfit(); }, pxSize(20000, 10000), 1000},
     };
     for (const auto& c : cases) {
