@@ -24,11 +24,11 @@ TEST_F(ProductImportSweep, TheImportFrameAfterTheLoadItsButtonAndEachRefusedStar
     activate(products);
     expectShows(products, "the load",
                 {{"Command4", "PRODUCT IMPORT FROM EXCE4L"}, {"Frame1", nullptr, kOn, kHidden}});
-    auto* frame = find<QGroupBox>("Frame1");
+    auto* frame = &products->controls().excelRows;
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->title(), QStringLiteral("EXCEL ROW  INFO"));
 
-    click("Command4");
+    QTest::mouseClick(&products->controls().import, Qt::LeftButton);
     expectShows(products, "the import button",
                 {{"Frame1", nullptr, kOn, kShown},
                  {"TXT_S_ROW", ""},
@@ -51,9 +51,9 @@ TEST_F(ProductImportSweep, TheImportFrameAfterTheLoadItsButtonAndEachRefusedStar
     for (const Start& s : starts) {
         SCOPED_TRACE(testing::Message() << '"' << s.from << "\" to \"" << s.to << '"');
         const qsizetype said = shown().size();
-        find<QLineEdit>("TXT_S_ROW")->setText(QString::fromLatin1(s.from));
-        find<QLineEdit>("TXT_E_ROW")->setText(QString::fromLatin1(s.to));
-        click("Command5");
+        products->controls().startRow.setText(QString::fromLatin1(s.from));
+        products->controls().endRow.setText(QString::fromLatin1(s.to));
+        QTest::mouseClick(&products->controls().start, Qt::LeftButton);
         EXPECT_EQ(shown().mid(said), QStringList{QString::fromLatin1(s.message)});
         EXPECT_TRUE(frame->isVisible()) << "the frame stays";
     }

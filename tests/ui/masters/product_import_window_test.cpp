@@ -10,6 +10,7 @@
 #include "support/saved_bills.h"
 #include "support/stored_masters.h"
 #include "support/test_settings.h"
+#include "support/typed_controls.h"
 #include "support/workbooks.h"
 #include "support/working_books.h"
 #include "ui/kit/desktop_files.h"
@@ -32,6 +33,10 @@ using ui::ProductListWindow;
 
 class ProductImportWindow : public MasterWindowTest {
 protected:
+    ui::ProductListWindow::Controls controls() const
+    {
+        return controlsOf<ui::ProductListWindow>(window);
+    }
     QTemporaryDir dir;
     QString book = dir.filePath("QVPD_IMPORT.xlsx");
     QStringList proposed;  // what each file dialog was opened on
@@ -66,18 +71,18 @@ protected:
     {
         ProductListWindow* w = ProductListWindow::open();
         activate(w);
-        click("Command4");
+        QTest::mouseClick(&controls().import, Qt::LeftButton);
         return w;
     }
     void rows(const char* start, const char* end)
     {
-        box("TXT_S_ROW")->setText(QString::fromLatin1(start));
-        box("TXT_E_ROW")->setText(QString::fromLatin1(end));
+        controls().startRow.setText(QString::fromLatin1(start));
+        controls().endRow.setText(QString::fromLatin1(end));
     }
     QStringList listed()
     {
         QStringList names;
-        auto* grid = find<ui::Grid>("MF2");
+        auto* grid = &controls().grid;
         for (int r = 1; r < grid->rows() && !grid->text(r, 1).isEmpty(); ++r)
             names << grid->text(r, 1);
         return names;
@@ -89,15 +94,16 @@ protected:
 TEST_F(ProductImportWindow, TheFrameShowsAndTheImportEndsWithItsMessage)
 {
     ProductListWindow* w = openFrame();
-    EXPECT_TRUE(find<QGroupBox>("Frame1")->isVisible());
+    EXPECT_TRUE(controls().excelRows.isVisible());
     EXPECT_EQ(focusName(), "TXT_S_ROW");
-    EXPECT_EQ(box("TXT_S_ROW")->parentWidget()->findChild<QLabel*>()->buddy(), box("TXT_S_ROW"));
+    EXPECT_EQ(controls().startRow.parentWidget()->findChild<QLabel*>()->buddy(),
+              &controls().startRow);
     rows("2", "500");
-    click("Command5");
+    QTest::mouseClick(&controls().start, Qt::LeftButton);
     EXPECT_EQ(shown(), QStringList{"DATA TRANSFERED SUCESSFULLY"});
     EXPECT_TRUE(proposed.first().endsWith("QVPD_IMPORT.xlsx"));
-    EXPECT_EQ(box("TXT_S_ROW")->text(), "2") << "the boxes keep their numbers";
-    EXPECT_EQ(box("TXT_E_ROW")->text(), "500");
+    EXPECT_EQ(controls().startRow.text(), "2") << "the boxes keep their numbers";
+    EXPECT_EQ(controls().endRow.text(), "500");
     EXPECT_TRUE(listed().isEmpty()) << "the list is not refilled by the import";
     w->fillItems();  // as its next activation does
     EXPECT_EQ(listed(), QStringList({"CUMIN 100G", "MUSTARD 1KG"}));
@@ -107,9 +113,9 @@ TEST_F(ProductImportWindow, RowBoxesAreCheckedBeforeAnyWorkbookIsChosen)
 {
     openFrame();
     rows("0", "40");
-    click("Command5");
+    QTest::mouseClick(&controls().start, Qt::LeftButton);
     rows("5", "5");
-    click("Command5");
+    QTest::mouseClick(&controls().start, Qt::LeftButton);
     EXPECT_EQ(shown(),
               QStringList({masters::kImportRangeNotNumbers, masters::kImportRangeBackwards}));
     EXPECT_TRUE(proposed.isEmpty());
@@ -118,11 +124,11 @@ TEST_F(ProductImportWindow, RowBoxesAreCheckedBeforeAnyWorkbookIsChosen)
 TEST_F(ProductImportWindow, AMissingWorkbookIsToldAndViewOpensTheChosenOne)
 {
     openFrame();
-    click("Command6");
+    QTest::mouseClick(&controls().view, Qt::LeftButton);
     EXPECT_EQ(opened, QStringList{book});
     book = dir.filePath("gone.xlsx");
     rows("2", "9");
-    click("Command5");
+    QTest::mouseClick(&controls().start, Qt::LeftButton);
     EXPECT_EQ(shown(), QStringList{"FILE NOT FOUND " + book});
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4SCHEEM\"").toInt(), 0);
 }
@@ -165,7 +171,7 @@ TEST_F(ProductImportWindow, ANewNameTakesTheCodeOfAProductNeverUsedAndTheLaterRo
     writeBook(book, cells);
     openFrame();
     rows("2", "7");
-    click("Command5");
+    QTest::mouseClick(&controls().start, Qt::LeftButton);
     ASSERT_EQ(shown().size(), 1);
     const QStringList told = shown().front().split(u'\n');
     EXPECT_EQ(told.mid(0, 2),
@@ -185,7 +191,7 @@ TEST_F(ProductImportWindow, AWorkbookThatIsThereButCannotBeOpenedIsNotToldMissin
 {
     openFrame();
     DesktopFiles::setOpener([](const QString&) { return false; });
-    click("Command6");
+    QTest::mouseClick(&controls().view, Qt::LeftButton);
     EXPECT_EQ(shown(), QStringList{"NO PROGRAM CAN OPEN " + book});
 
     // A file of that name that is no workbook: the import says what it holds.
@@ -196,7 +202,7 @@ TEST_F(ProductImportWindow, AWorkbookThatIsThereButCannotBeOpenedIsNotToldMissin
     text.close();
     messages->clear();
     rows("2", "9");
-    click("Command5");
+    QTest::mouseClick(&controls().start, Qt::LeftButton);
     ASSERT_EQ(shown().size(), 1);
     EXPECT_FALSE(shown()[0].startsWith("FILE NOT FOUND")) << shown()[0].toStdString();
     EXPECT_TRUE(shown()[0].startsWith(book)) << shown()[0].toStdString();
@@ -214,7 +220,7 @@ TEST_F(ProductImportWindow, ExportWritesTheListAsItShowsIntoAWorkbookAndOpensIt)
     ProductListWindow* w = ProductListWindow::open();
     activate(w);
     w->fillItems();
-    click("Command2");
+    QTest::mouseClick(&controls().exportGrid, Qt::LeftButton);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened[0].contains("/exports/QVPD ")) << opened[0].toStdString();
     const auto sheet = exchange::readFirstSheet(opened[0], nullptr);
