@@ -206,6 +206,16 @@ AdministrationWindow::AdministrationWindow(QWidget* parent)
     m_name->setFocus();
 }
 
+AdministrationWindow::Controls AdministrationWindow::controls() const
+{
+    return {*m_name,           *m_password,   *m_newName,      *m_newPassword,
+            *m_confirmed,      *m_footer,     *m_newNameLabel, *m_newPasswordLabel,
+            *m_confirmedLabel, *m_choose,     *m_create,       *m_change,
+            *m_deleteData,     *m_monthFrame, *m_month,        *m_year,
+            *m_save,           *m_exit,       *m_deletes[0],   *m_deletes[1],
+            *m_deletes[2],     *m_deletes[3], *m_deletes[4]};
+}
+
 AdministrationWindow* AdministrationWindow::open()
 {
     return Windows::show<AdministrationWindow>();

@@ -22,6 +22,33 @@ public:
     explicit AdministrationWindow(QWidget* parent = nullptr);
     static AdministrationWindow* open();
 
+    struct Controls {
+        QLineEdit& name;              // Text1
+        QLineEdit& password;          // Text2
+        QLineEdit& newName;           // Text5
+        QLineEdit& newPassword;       // Text3
+        QLineEdit& confirmed;         // Text4
+        QLineEdit& footer;            // TXTRPT
+        QLabel& newNameLabel;         // Label3
+        QLabel& newPasswordLabel;     // Label1
+        QLabel& confirmedLabel;       // Label2
+        QGroupBox& choose;            // Frame2
+        QRadioButton& create;         // Option1
+        QRadioButton& change;         // Option2
+        QRadioButton& deleteData;     // Option3
+        QGroupBox& monthFrame;        // Frame3
+        QComboBox& month;             // MCOMBO
+        QLineEdit& year;              // TXTYR
+        QPushButton& save;            // Command1 "SAVE"
+        QPushButton& exit;            // Command2 "EXIT"
+        QPushButton& deletePay;       // Command3 "DELETE PAY"
+        QPushButton& cleanData;       // Command4 "CLEAN DATA"
+        QPushButton& deleteScheme;    // Command5 "DELETE SCHEME"
+        QPushButton& deleteGroup;     // Command6 "DELETE GROUP"
+        QPushButton& deleteVouchers;  // Command7 "DELE DEP &   REC"
+    };
+    Controls controls() const;
+
     void signIn();
     void save();
 

@@ -55,6 +55,11 @@ QString pathInFolder(const QString& folder)
 
 }  // namespace
 
+BackupWindow::Controls BackupWindow::controls() const
+{
+    return {*m_path, *m_picker->drives(), *m_start, *m_save};
+}
+
 BackupWindow::BackupWindow(QWidget* parent)
     : QWidget(parent),
       m_picker(new FolderPicker(this)),
@@ -119,6 +124,11 @@ void BackupWindow::startBackup()
     }
     tell(QStringLiteral("DATA BACKUP TAKEN SUCCESSFULLY"));
     close();
+}
+
+RestoreWindow::Controls RestoreWindow::controls() const
+{
+    return {*m_path, *m_picker->drives(), *m_start};
 }
 
 RestoreWindow::RestoreWindow(QWidget* parent)

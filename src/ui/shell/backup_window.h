@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 
@@ -16,6 +17,14 @@ class BackupWindow : public QWidget {
 public:
     explicit BackupWindow(QWidget* parent = nullptr);
     static BackupWindow* open();
+
+    struct Controls {
+        QLineEdit& path;     // TXTPI
+        QComboBox& drives;   // Drive1
+        QPushButton& start;  // Command1 "START  BACKUP"
+        QPushButton& save;   // Command2 "SAVE BACKUP LOCATION"
+    };
+    Controls controls() const;
 
     void saveLocation();  // SAVE BACKUP LOCATION
     void startBackup();   // START  BACKUP
@@ -35,6 +44,13 @@ class RestoreWindow : public QWidget {
 public:
     explicit RestoreWindow(QWidget* parent = nullptr);
     static RestoreWindow* open();
+
+    struct Controls {
+        QLineEdit& path;     // TXTPI
+        QComboBox& drives;   // Drive1
+        QPushButton& start;  // Command1 "START  RESTORATION"
+    };
+    Controls controls() const;
 
     void startRestoration();  // START  RESTORATION
 

@@ -32,7 +32,7 @@ ClearDataWindow::ClearDataWindow(QWidget* parent)
     m_transactions->setObjectName(QStringLiteral("Check3"));
     auto* frame = new QGroupBox(QStringLiteral("OPTION"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    auto* button = new QPushButton(QStringLiteral("CLEAR DATA"), frame);
+    auto* button = m_clear = new QPushButton(QStringLiteral("CLEAR DATA"), frame);
     button->setObjectName(QStringLiteral("Command1"));
     auto* options = new QVBoxLayout(frame);
     options->addWidget(m_accounts);

@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 
 namespace lekha::ui {
 
@@ -15,6 +16,18 @@ public:
     explicit ClearDataWindow(QWidget* parent = nullptr);
     static ClearDataWindow* open();
 
+    struct Controls {
+        QLineEdit& year;          // TEXTB
+        QCheckBox& accounts;      // Check1
+        QCheckBox& products;      // Check2
+        QCheckBox& transactions;  // Check3
+        QPushButton& clear;       // Command1 "CLEAR DATA"
+    };
+    Controls controls() const
+    {
+        return {*m_year, *m_accounts, *m_products, *m_transactions, *m_clear};
+    }
+
     void clearData();
 
 private:
@@ -22,6 +35,7 @@ private:
     QCheckBox* m_accounts;
     QCheckBox* m_products;
     QCheckBox* m_transactions;
+    QPushButton* m_clear;
 };
 
 }  // namespace lekha::ui

@@ -22,7 +22,7 @@ PrinterOrientationWindow::PrinterOrientationWindow(QWidget* parent)
     m_landscape->setObjectName(QStringLiteral("Option2"));
     (print::printerChoice().orientation == QPageLayout::Landscape ? m_landscape : m_portrait)
         ->setChecked(true);
-    auto* button = new QPushButton(QStringLiteral("Command1"), this);
+    auto* button = m_apply = new QPushButton(QStringLiteral("Command1"), this);
     button->setObjectName(QStringLiteral("Command1"));
     button->setAutoDefault(true);
     button->setToolTip(QStringLiteral("Print in the chosen orientation"));

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QPushButton;
 class QRadioButton;
 
 namespace lekha::ui {
@@ -14,11 +15,19 @@ public:
     explicit PrinterOrientationWindow(QWidget* parent = nullptr);
     static PrinterOrientationWindow* open();
 
+    struct Controls {
+        QRadioButton& portrait;   // Option1
+        QRadioButton& landscape;  // Option2
+        QPushButton& apply;       // Command1
+    };
+    Controls controls() const { return {*m_portrait, *m_landscape, *m_apply}; }
+
     void apply();
 
 private:
     QRadioButton* m_portrait;
     QRadioButton* m_landscape;
+    QPushButton* m_apply;
 };
 
 }  // namespace lekha::ui

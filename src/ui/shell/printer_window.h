@@ -16,6 +16,13 @@ public:
     explicit PrinterWindow(QWidget* parent = nullptr);
     static PrinterWindow* open();
 
+    struct Controls {
+        QListWidget& printers;  // List2
+        QPushButton& read;      // Command1, reads the settings
+        QListWidget& settings;  // List1, never shown
+    };
+    Controls controls() const { return {*m_printers, *m_button, *m_settings}; }
+
     // The button: true when the settings were read (and landscape is in force).
     bool readSettings();
 

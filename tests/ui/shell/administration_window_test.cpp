@@ -105,11 +105,13 @@ struct Admin : ::testing::Test {
         Messages::install(std::move(sink));
     }
 
+    // The control a table names.
     template <class T = QLineEdit>
     T* child(const char* name) const
     {
         return w->findChild<T*>(QString::fromLatin1(name));
     }
+
     static QWidget* focus() { return QApplication::focusWidget(); }
     static void keys(const QString& text) { QTest::keyClicks(focus(), text); }
     static void key(Qt::Key k) { QTest::keyClick(focus(), k); }
@@ -118,13 +120,13 @@ struct Admin : ::testing::Test {
 
     void signIn(const char* name, const char* password)
     {
-        child("Text1")->setFocus();
+        w->controls().name.setFocus();
         keys(QString::fromLatin1(name));
         enter();
         keys(QString::fromLatin1(password));
         enter();
     }
-    bool editing() const { return child("Text5")->isVisible(); }
+    bool editing() const { return w->controls().newName.isVisible(); }
     QString usm(const char* column, const char* name)
     {
         return file
@@ -142,25 +144,25 @@ TEST_F(Admin, ANewUserIsStoredAsAHashOfTypeFourBlanksAndCanLogIn)
     open();
     signIn("owner", "BOSS1");
     ASSERT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
-    EXPECT_EQ(child("Text1")->text(), "OWNER") << "typed letters become capitals";
+    EXPECT_EQ(w->controls().name.text(), "OWNER") << "typed letters become capitals";
     ASSERT_TRUE(editing());
-    EXPECT_EQ(focus(), child("Text5"));
-    EXPECT_EQ(child("TXTRPT")->text(), "Goods once sold");
+    EXPECT_EQ(focus(), &w->controls().newName);
+    EXPECT_EQ(w->controls().footer.text(), "Goods once sold");
 
-    child<QRadioButton>("Option1")->click();
-    EXPECT_EQ(child<QLabel>("Label3")->text(), "NEW USER");
-    EXPECT_EQ(child<QLabel>("Label2")->text(), "NEW PASSWORD");
-    child("Text5")->setFocus();
+    w->controls().create.click();
+    EXPECT_EQ(w->controls().newNameLabel.text(), "NEW USER");
+    EXPECT_EQ(w->controls().confirmedLabel.text(), "NEW PASSWORD");
+    w->controls().newName.setFocus();
     keys("kiran");
     enter();
     keys("KIRAN7");
     enter();
     keys("kiran7");
-    EXPECT_EQ(child("Text4")->text(), "KIRAN7");
+    EXPECT_EQ(w->controls().confirmed.text(), "KIRAN7");
     enter();
-    EXPECT_EQ(focus(), child("TXTRPT"));
+    EXPECT_EQ(focus(), &w->controls().footer);
     enter();
-    EXPECT_EQ(focus(), child<QPushButton>("Command1"));
+    EXPECT_EQ(focus(), &w->controls().save);
     enter();
     EXPECT_TRUE(shown().isEmpty()) << "no message confirms the save";
 
@@ -193,15 +195,15 @@ TEST_F(Admin, ASecondUserWithATakenNameIsRefusedAndTheBoxesKeepTheirTexts)
 {
     open();
     signIn("OWNER", "BOSS1");
-    child<QRadioButton>("Option1")->click();
-    child("Text5")->setText("MEENA");
-    child("Text3")->setText("OTHER1");
-    child("Text4")->setText("OTHER1");
+    w->controls().create.click();
+    w->controls().newName.setText("MEENA");
+    w->controls().newPassword.setText("OTHER1");
+    w->controls().confirmed.setText("OTHER1");
     w->save();
     EXPECT_EQ(shown(), QStringList{"A user named MEENA exists already."});
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM usm WHERE USER_NAME = 'MEENA'").toInt(), 1);
     EXPECT_TRUE(shell::verifyPassword("SALE1", usm("PASS", "MEENA")));
-    EXPECT_EQ(child("Text5")->text(), "MEENA");
+    EXPECT_EQ(w->controls().newName.text(), "MEENA");
     EXPECT_TRUE(editing());
 }
 
@@ -238,20 +240,20 @@ TEST_F(Admin, OnlyASuperUserOrDeleterWithHisPasswordGetsTheEditingBoxes)
     open();
     for (const auto& c : cases) {
         messages->clear();
-        child("Text1")->clear();
-        child("Text2")->clear();
+        w->controls().name.clear();
+        w->controls().password.clear();
         signIn(c.name, c.password);
         EXPECT_EQ(shown(), QStringList{c.message}) << c.name;
         EXPECT_FALSE(editing()) << c.name;
-        EXPECT_FALSE(child<QGroupBox>("Frame2")->isVisible()) << c.name;
+        EXPECT_FALSE(w->controls().choose.isVisible()) << c.name;
     }
     // A refused sign-in also closes the boxes an earlier one opened.
-    child("Text1")->clear();
-    child("Text2")->clear();
+    w->controls().name.clear();
+    w->controls().password.clear();
     signIn("RAVI", "DEL9");
     ASSERT_TRUE(editing());
-    child("Text1")->clear();
-    child("Text2")->clear();
+    w->controls().name.clear();
+    w->controls().password.clear();
     signIn("BOOKS", "LEDGER");
     EXPECT_FALSE(editing());
 }
@@ -261,8 +263,8 @@ TEST_F(Admin, TheSignedInUserChangesHisOwnNameAndPasswordAndKeepsHisType)
     open();
     signIn("RAVI", "DEL9");
     ASSERT_TRUE(editing());
-    EXPECT_TRUE(child<QRadioButton>("Option2")->isChecked());
-    EXPECT_EQ(child<QLabel>("Label3")->text(), "CHNAGE USER NAME");
+    EXPECT_TRUE(w->controls().change.isChecked());
+    EXPECT_EQ(w->controls().newNameLabel.text(), "CHNAGE USER NAME");
     keys("ravi k");
     enter();
     keys("NEW9");
@@ -316,8 +318,8 @@ TEST_F(Admin, AnAdmUsersNewPasswordBecomesTheRegisterHubsAdministratorPassword)
         signIn(c.name, c.password);
         ASSERT_TRUE(editing());
         if (c.create)
-            child<QRadioButton>("Option1")->click();
-        child("Text5")->setFocus();
+            w->controls().create.click();
+        w->controls().newName.setFocus();
         keys("KIRAN");
         enter();
         keys("NEW77");
@@ -352,17 +354,17 @@ TEST_F(Admin, PasswordsTypedInSmallLettersDoNotMatchTheirConfirmation)
     keys("boss2");
     enter();
     keys("boss2");
-    EXPECT_EQ(child("Text4")->text(), "BOSS2");
+    EXPECT_EQ(w->controls().confirmed.text(), "BOSS2");
     enter();
-    EXPECT_EQ(focus(), child("Text4")) << "Enter does not pass two entries that differ";
+    EXPECT_EQ(focus(), &w->controls().confirmed) << "Enter does not pass two entries that differ";
     key(Qt::Key_Tab);
     EXPECT_EQ(shown(), QStringList{"CHANGE PASSWORD AND CONFIRMED PASSWORD NOT MATCHING "
                                    "PLEASE CORRECT IT"});
-    EXPECT_EQ(focus(), child("Text3"));
+    EXPECT_EQ(focus(), &w->controls().newPassword);
 
     // SAVE from there stores nothing the two entries disagree on.
     messages->clear();
-    QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(&w->controls().save, Qt::LeftButton);
     EXPECT_EQ(shown(), QStringList{"CHANGE PASSWORD AND CONFIRMED PASSWORD NOT MATCHING "
                                    "PLEASE CORRECT IT"});
     EXPECT_TRUE(shell::verifyPassword("BOSS1", usm("PASS", "OWNER")));
@@ -372,13 +374,13 @@ TEST_F(Admin, LeavingTheConfirmationForSaveShowsTheMismatchOnce)
 {
     open();
     signIn("OWNER", "BOSS1");
-    child("Text5")->setText("OWNER");
-    child("Text3")->setText("abc");
-    child("Text4")->setFocus();
+    w->controls().newName.setText("OWNER");
+    w->controls().newPassword.setText("abc");
+    w->controls().confirmed.setFocus();
     keys("abc");
-    QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(&w->controls().save, Qt::LeftButton);
     EXPECT_EQ(shown().size(), 1) << shown().join(" | ").toStdString();
-    EXPECT_EQ(focus(), child("Text3"));
+    EXPECT_EQ(focus(), &w->controls().newPassword);
     EXPECT_TRUE(shell::verifyPassword("BOSS1", usm("PASS", "OWNER")));
 }
 
@@ -387,22 +389,22 @@ TEST_F(Admin, SaveChecksTheBoxesInOrderAndNeedsTheSignIn)
     open();
     w->save();
     EXPECT_EQ(shown(), QStringList{"USER NAME shound not be empty"});
-    EXPECT_EQ(focus(), child("Text1"));
+    EXPECT_EQ(focus(), &w->controls().name);
     messages->clear();
-    child("Text1")->setText("OWNER");
+    w->controls().name.setText("OWNER");
     w->save();
     EXPECT_EQ(shown(), QStringList{"PASSWORD is NOT mentioned"});
-    EXPECT_EQ(focus(), child("Text2"));
+    EXPECT_EQ(focus(), &w->controls().password);
     messages->clear();
-    child("Text2")->setText(" ");  // a blank is text
+    w->controls().password.setText(" ");  // a blank is text
     w->save();
     EXPECT_EQ(shown(), QStringList{"CHANGE USER NAME IS EMPTY"});
 
     // Texts left in the hidden boxes do not stand in for a sign-in.
-    child("Text2")->setText("BOSS1");
-    child("Text5")->setText("INTRUDER");
-    child("Text3")->setText("X1");
-    child("Text4")->setText("X1");
+    w->controls().password.setText("BOSS1");
+    w->controls().newName.setText("INTRUDER");
+    w->controls().newPassword.setText("X1");
+    w->controls().confirmed.setText("X1");
     messages->clear();
     w->save();
     EXPECT_EQ(shown(), QStringList{"CHANGE USER NAME IS EMPTY"});
@@ -410,22 +412,22 @@ TEST_F(Admin, SaveChecksTheBoxesInOrderAndNeedsTheSignIn)
 
     signIn("", "");  // Enter in the filled boxes
     ASSERT_TRUE(editing());
-    child("Text4")->clear();
+    w->controls().confirmed.clear();
     messages->clear();
     w->save();
     EXPECT_EQ(shown(), QStringList{"CONFIRMED PASSWORD FIELD is empty"});
-    EXPECT_EQ(focus(), child("Text4"));
+    EXPECT_EQ(focus(), &w->controls().confirmed);
 }
 
 TEST_F(Admin, CreatingNeedsTheSignedInUserStill)
 {
     open();
     signIn("OWNER", "BOSS1");
-    child<QRadioButton>("Option1")->click();
-    child("Text2")->setText("WRONG");
-    child("Text5")->setText("KIRAN");
-    child("Text3")->setText("K1");
-    child("Text4")->setText("K1");
+    w->controls().create.click();
+    w->controls().password.setText("WRONG");
+    w->controls().newName.setText("KIRAN");
+    w->controls().newPassword.setText("K1");
+    w->controls().confirmed.setText("K1");
     w->save();
     EXPECT_EQ(shown(), QStringList{"PASSWORD IS NOT CORRECT"});
     EXPECT_FALSE(test::found(shell::findUser(test::workingBooks(), "KIRAN")));
@@ -436,12 +438,12 @@ TEST_F(Admin, ComingBackFromAnotherWindowAsksForTheSignInAgain)
     useBoxes();
     open();
     signIn("OWNER", "BOSS1");
-    child<QRadioButton>("Option1")->click();
-    child("Text5")->setText("KIRAN");
+    w->controls().create.click();
+    w->controls().newName.setText("KIRAN");
 
     // A message of the window's own is no leaving.
-    child("Text3")->setText("A");
-    child("Text4")->setFocus();
+    w->controls().newPassword.setText("A");
+    w->controls().confirmed.setFocus();
     keys("B");
     key(Qt::Key_Tab);
     ASSERT_EQ(shown().size(), 1);
@@ -454,23 +456,23 @@ TEST_F(Admin, ComingBackFromAnotherWindowAsksForTheSignInAgain)
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     EXPECT_FALSE(editing());
-    EXPECT_FALSE(child<QGroupBox>("Frame2")->isVisible());
-    EXPECT_TRUE(child<QRadioButton>("Option2")->isChecked());
-    EXPECT_EQ(child<QLabel>("Label3")->text(), "CHNAGE USER NAME");
-    EXPECT_TRUE(child<QLabel>("Label3")->isVisible());
-    EXPECT_EQ(child("Text5")->text(), "KIRAN") << "the texts stay";
-    EXPECT_EQ(child("Text1")->text(), "OWNER");
+    EXPECT_FALSE(w->controls().choose.isVisible());
+    EXPECT_TRUE(w->controls().change.isChecked());
+    EXPECT_EQ(w->controls().newNameLabel.text(), "CHNAGE USER NAME");
+    EXPECT_TRUE(w->controls().newNameLabel.isVisible());
+    EXPECT_EQ(w->controls().newName.text(), "KIRAN") << "the texts stay";
+    EXPECT_EQ(w->controls().name.text(), "OWNER");
 }
 
 TEST_F(Admin, AnRptTableWithoutRowsLeavesTheFooterBoxAsItWas)
 {
     file.exec("DELETE FROM RPT");
     open();
-    child("TXTRPT")->setText("kept");
+    w->controls().footer.setText("kept");
     signIn("OWNER", "BOSS1");
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_TRUE(editing());
-    EXPECT_EQ(child("TXTRPT")->text(), "kept");
+    EXPECT_EQ(w->controls().footer.text(), "kept");
 }
 
 TEST_F(Admin, TheDeleteCommandsArePresentButNothingShowsThem)
@@ -483,10 +485,10 @@ TEST_F(Admin, TheDeleteCommandsArePresentButNothingShowsThem)
         ASSERT_NE(b, nullptr) << name;
         EXPECT_FALSE(b->isVisible()) << name;
     }
-    EXPECT_FALSE(child<QRadioButton>("Option3")->isVisible());
-    EXPECT_FALSE(child<QGroupBox>("Frame3")->isVisible());
-    EXPECT_EQ(child<QComboBox>("MCOMBO")->count(), 12);
-    EXPECT_EQ(child<QPushButton>("Command7")->text(), "DELE DEP &   REC");
+    EXPECT_FALSE(w->controls().deleteData.isVisible());
+    EXPECT_FALSE(w->controls().monthFrame.isVisible());
+    EXPECT_EQ(w->controls().month.count(), 12);
+    EXPECT_EQ(w->controls().deleteVouchers.text(), "DELE DEP &   REC");
 }
 
 TEST_F(Admin, CleanDataRunsOnlyAfterASignInAndSaysSoWhenDone)
@@ -497,7 +499,7 @@ TEST_F(Admin, CleanDataRunsOnlyAfterASignInAndSaysSoWhenDone)
         {test::voucherLine("D", "Rent", 500), test::voucherLine("C", "Cash", 500)});
     ASSERT_TRUE(vouchers::VoucherStore(paid.kind, test::workingBooks()).save(paid).ok);
     open();
-    child<QPushButton>("Command4")->click();
+    w->controls().cleanData.click();
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("PAYMENT"))).toInt(),
               2)
@@ -505,11 +507,11 @@ TEST_F(Admin, CleanDataRunsOnlyAfterASignInAndSaysSoWhenDone)
 
     signIn("OWNER", "BOSS1");
     test::session().YEAR_CODE = 0;
-    child<QPushButton>("Command4")->click();
+    w->controls().cleanData.click();
     EXPECT_EQ(shown(), QStringList{"please select finiancial year"});
     messages->clear();
     test::session().YEAR_CODE = 4;
-    child<QPushButton>("Command4")->click();
+    w->controls().cleanData.click();
     EXPECT_EQ(shown(), QStringList{"DATABASE IS READY"});
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("PAYMENT"))).toInt(),
               0);

@@ -45,8 +45,8 @@ TEST(BackupWindow, ACopyTakenWhileBillsAreSavedIsAlwaysAWholeDataFile)
         auto* w = new ui::BackupWindow;
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
-        w->findChild<QLineEdit*>(QStringLiteral("TXTPI"))->setText(copy);
-        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        w->controls().path.setText(copy);
+        QTest::mouseClick(&w->controls().start, Qt::LeftButton);
         copies << copy;
         killed::savesUntil(saver, 1);  // the saves go on between the copies as during them
     }

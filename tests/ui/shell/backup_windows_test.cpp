@@ -9,6 +9,7 @@
 #include "support/stored_settings.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/typed_controls.h"
 #include "support/written.h"
 #include "ui/kit/messages.h"
 #include "ui/shell/backup_window.h"
@@ -38,10 +39,18 @@ using lekha::test::TestDataFile;
 
 namespace {
 
-template <class T>
-T* child(QWidget* w, const char* name)
+// The path box and START of the backup or the restoration window.
+QLineEdit* pathBox(QWidget* w)
 {
-    return w->findChild<T*>(QString::fromLatin1(name));
+    if (auto* backup = qobject_cast<BackupWindow*>(w))
+        return &backup->controls().path;
+    return &test::controlsOf<RestoreWindow>(w).path;
+}
+QPushButton* startButton(QWidget* w)
+{
+    if (auto* backup = qobject_cast<BackupWindow*>(w))
+        return &backup->controls().start;
+    return &test::controlsOf<RestoreWindow>(w).start;
 }
 
 }  // namespace
@@ -57,10 +66,10 @@ TEST(BackupWindow, OnlyAnAdministratorMayTypeOrKeepTheTarget)
          {std::pair{"SADM", true}, {"SUADM", false}, {"    ", false}}) {
         test::session().USER_TYPE = QString::fromLatin1(type);
         BackupWindow w;
-        EXPECT_EQ(child<QLineEdit>(&w, "TXTPI")->text(), "/media/pen/D'Souza/Employee.db");
-        EXPECT_EQ(child<QLineEdit>(&w, "TXTPI")->isEnabled(), enabled) << type;
-        EXPECT_EQ(child<QComboBox>(&w, "Drive1")->isEnabled(), enabled) << type;
-        EXPECT_EQ(child<QPushButton>(&w, "Command2")->isEnabled(), enabled) << type;
+        EXPECT_EQ(w.controls().path.text(), "/media/pen/D'Souza/Employee.db");
+        EXPECT_EQ(w.controls().path.isEnabled(), enabled) << type;
+        EXPECT_EQ(w.controls().drives.isEnabled(), enabled) << type;
+        EXPECT_EQ(w.controls().save.isEnabled(), enabled) << type;
     }
 }
 
@@ -84,7 +93,7 @@ TEST(BackupWindow, ATargetThatCannotBeReadIsToldAndTheBoxTakesNothing)
         ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
         EXPECT_TRUE(told[0].startsWith("THE BACKUP LOCATION COULD NOT BE READ\n"))
             << told[0].toStdString();
-        EXPECT_EQ(child<QLineEdit>(&*w, "TXTPI")->text(), "");
+        EXPECT_EQ(w->controls().path.text(), "");
         EXPECT_EQ(file.scalar("SELECT D_BKP_FL FROM RPTSS").toString(), "/media/pen/Employee.db");
     }
 }
@@ -96,7 +105,7 @@ TEST(BackupWindow, SavingTheLocationStoresItTrimmedAndABlankAsOneSpace)
     test::session().USER_TYPE = QStringLiteral("SADM");
     ScriptedMessagesScope messages;
     BackupWindow w;
-    auto* path = child<QLineEdit>(&w, "TXTPI");
+    auto* path = &w.controls().path;
     path->setText("  /backups/Employee.db  ");
     w.saveLocation();
     EXPECT_EQ(file.scalar("SELECT D_BKP_FL FROM RPTSS").toString(), "/backups/Employee.db");
@@ -116,13 +125,13 @@ TEST(BackupWindow, StartBackupWritesTheCopyAndSaysSoOnlyWhenItWorked)
     QTemporaryDir target;
     {
         BackupWindow w;
-        child<QLineEdit>(&w, "TXTPI")->setText(QDir(file.folder()).filePath("Employee.db"));
+        w.controls().path.setText(QDir(file.folder()).filePath("Employee.db"));
         w.startBackup();
         ASSERT_EQ(messages->entries().size(), 1u);
         EXPECT_NE(messages->texts().first(), "DATA BACKUP TAKEN SUCCESSFULLY");
 
-        child<QLineEdit>(&w, "TXTPI")->setText(QDir(target.path()).filePath("Employee.db"));
-        QTest::mouseClick(child<QPushButton>(&w, "Command1"), Qt::LeftButton);
+        w.controls().path.setText(QDir(target.path()).filePath("Employee.db"));
+        QTest::mouseClick(&w.controls().start, Qt::LeftButton);
     }
     EXPECT_EQ(messages->texts().last(), "DATA BACKUP TAKEN SUCCESSFULLY");
     EXPECT_EQ(shell::checkDataFile(QDir(target.path()).filePath("Employee.db")), QString());
@@ -152,10 +161,10 @@ TEST(BackupWindow, AnEmptyBoxIsToldWhatItTakesAndATypedFolderTakesTheBackup)
         ScriptedMessagesScope messages;
         BackupWindow w;
         w.show();
-        auto* path = child<QLineEdit>(&w, "TXTPI");
+        auto* path = &w.controls().path;
         path->clear();
         QTest::keyClicks(path, c.typed);
-        auto* start = child<QPushButton>(&w, "Command1");
+        auto* start = &w.controls().start;
         start->setFocus();
         QTest::keyClick(start, Qt::Key_Return);
         EXPECT_EQ(messages->texts(), QStringList({c.told}));
@@ -185,8 +194,8 @@ TEST(BackupWindow, EnterOnTheStartButtonPressesItAndANamelessTargetIsTold)
         w->show();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        child<QLineEdit>(w, "TXTPI")->setText(" ");
-        auto* start = child<QPushButton>(w, "Command1");
+        pathBox(w)->setText(" ");
+        auto* start = startButton(w);
         start->setFocus();
         messages->clear();
         QTest::keyClick(start, Qt::Key_Return);
@@ -211,10 +220,10 @@ TEST(RestoreWindow, PutsTheBackupInPlaceWithoutAQuestionAndSaysSoInItsOwnWords)
     // still open afterwards.
     auto startIn = [&](QWidget* w) {
         w->setAttribute(Qt::WA_DeleteOnClose);
-        child<QLineEdit>(w, "TXTPI")->setText(copy);
+        pathBox(w)->setText(copy);
         QPointer<QWidget> alive(w);
         w->show();
-        QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(startButton(w), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return alive && alive->isVisible();
     };
@@ -237,7 +246,7 @@ TEST(RestoreWindow, PutsTheBackupInPlaceWithoutAQuestionAndSaysSoInItsOwnWords)
     // The kept file, restored in its turn, brings back the work the restore went over.
     messages->clear();
     RestoreWindow back;
-    child<QLineEdit>(&back, "TXTPI")->setText(QDir(file.folder()).filePath(kept.front()));
+    back.controls().path.setText(QDir(file.folder()).filePath(kept.front()));
     back.startRestoration();
     EXPECT_EQ(messages->texts(), QStringList({"DATA RESTORED SUCCESSFULLY"}));
     EXPECT_EQ(test::session().COMP_N, "Changed Since");
@@ -274,8 +283,8 @@ TEST(RestoreWindow, ARestoredFileWhoseSettingsHoldNoValuesKeepsNoneOfTheFileBefo
     ScriptedMessagesScope messages;
     RestoreWindow w;
     w.show();
-    QTest::keyClicks(child<QLineEdit>(&w, "TXTPI"), copy);
-    auto* start = child<QPushButton>(&w, "Command1");
+    QTest::keyClicks(&w.controls().path, copy);
+    auto* start = &w.controls().start;
     start->setFocus();
     QTest::keyClick(start, Qt::Key_Return);
     EXPECT_EQ(messages->texts(), QStringList({"DATA RESTORED SUCCESSFULLY"}));
@@ -298,8 +307,8 @@ TEST(ClearDataWindow, IsForTheSuperAdministratorAndClearsAtOnceWithoutAQuestion)
         return file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::yt("SALES"))).toInt();
     };
     ClearDataWindow w;
-    auto* clear = child<QPushButton>(&w, "Command1");
-    child<QLineEdit>(&w, "TEXTB")->setText("4abc");
+    auto* clear = &w.controls().clear;
+    w.controls().year.setText("4abc");
     // Each click ends with the one message, also with nothing ticked; nothing is asked first.
     const struct {
         bool allTransactions;
@@ -308,7 +317,7 @@ TEST(ClearDataWindow, IsForTheSuperAdministratorAndClearsAtOnceWithoutAQuestion)
     for (const auto& c : clicks) {
         messages->clear();
         messages->setDefaultAnswer(false);
-        child<QCheckBox>(&w, "Check3")->setChecked(c.allTransactions);
+        w.controls().transactions.setChecked(c.allTransactions);
         clear->click();
         EXPECT_EQ(messages->texts(), QStringList({"DATA IS CLEARED"})) << c.allTransactions;
         for (const auto& e : messages->entries())
@@ -318,7 +327,7 @@ TEST(ClearDataWindow, IsForTheSuperAdministratorAndClearsAtOnceWithoutAQuestion)
     EXPECT_EQ(test::session().YEAR_CODE, 4);
 
     messages->clear();
-    child<QLineEdit>(&w, "TEXTB")->setText("9");
+    w.controls().year.setText("9");
     clear->click();
     EXPECT_EQ(messages->texts(), QStringList({"There is no financial year with the code 9."}));
 }

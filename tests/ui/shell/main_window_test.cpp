@@ -170,7 +170,7 @@ TEST(MainWindowStartUp, ARestoredFilesSwitchesShowOrHideTheGstReportAndWarrantyM
     messages->clear();
     const auto restore = [&](const QString& path) {
         RestoreWindow w;
-        w.findChild<QLineEdit*>(QStringLiteral("TXTPI"))->setText(path);
+        w.controls().path.setText(path);
         w.startRestoration();
         ASSERT_EQ(messages->texts(), QStringList({"DATA RESTORED SUCCESSFULLY"}));
         messages->clear();

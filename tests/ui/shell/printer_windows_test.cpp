@@ -78,12 +78,6 @@ struct Printers : ::testing::Test {
     }
 };
 
-template <class T>
-T* child(QWidget& w, const char* name)
-{
-    return w.findChild<T*>(QString::fromLatin1(name));
-}
-
 }  // namespace
 
 TEST_F(Printers, AKeyInTheListMakesTheHighlightedPrinterTheProgramsPrinterForGood)
@@ -93,10 +87,10 @@ TEST_F(Printers, AKeyInTheListMakesTheHighlightedPrinterTheProgramsPrinterForGoo
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    auto* list = child<QListWidget>(w, "List2");
+    auto* list = &w.controls().printers;
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->currentRow(), 0) << "the first printer is highlighted";
-    EXPECT_FALSE(child<QListWidget>(w, "List1")->isVisible());
+    EXPECT_FALSE(w.controls().settings.isVisible());
     EXPECT_EQ(w.windowTitle(), "PRINTER ");
     EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(px(600), px(600))) << "the outer frame's place";
     EXPECT_EQ(w.frameGeometry().size(), pxSize(6000, 4000));
@@ -105,7 +99,7 @@ TEST_F(Printers, AKeyInTheListMakesTheHighlightedPrinterTheProgramsPrinterForGoo
     list->setCurrentRow(1);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(print::printerChoice().name, "Colour Inkjet");
-    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(w, "Command1"));
+    EXPECT_EQ(QApplication::focusWidget(), &w.controls().read);
     EXPECT_EQ(stored("name"), "Colour Inkjet");
     EXPECT_TRUE(messages->texts().isEmpty());
 
@@ -127,7 +121,7 @@ TEST_F(Printers, TheButtonReadsTheSettingsAndTurnsPrintingToLandscape)
     EXPECT_EQ(print::printerChoice().name, "Colour Inkjet");
     EXPECT_EQ(stored("orientation"), "landscape");
     QStringList lines;
-    auto* settings = child<QListWidget>(w, "List1");
+    auto* settings = &w.controls().settings;
     for (int i = 0; i < settings->count(); ++i)
         lines << settings->item(i)->text();
     EXPECT_EQ(lines, QStringList({"Printer Name: Colour Inkjet", "Orientation: LANDSCAPE",
@@ -137,7 +131,7 @@ TEST_F(Printers, TheButtonReadsTheSettingsAndTurnsPrintingToLandscape)
                                   "Y Resolution: 300 dpi", "Copies: 1"}));
 
     // The click itself closes the window.
-    child<QPushButton>(w, "Command1")->click();
+    w.controls().read.click();
     EXPECT_FALSE(w.isVisible());
 }
 
@@ -148,18 +142,18 @@ TEST_F(Printers, WithNoPrinterTheListIsEmptyAndTheButtonSaysItFailed)
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    auto* list = child<QListWidget>(w, "List2");
+    auto* list = &w.controls().printers;
     EXPECT_EQ(list->count(), 0);
     EXPECT_EQ(list->currentItem(), nullptr);
     list->setFocus();
     QTest::keyClicks(list, "a\r");
     EXPECT_EQ(QApplication::focusWidget(), list) << "keys do nothing";
 
-    child<QPushButton>(w, "Command1")->click();
+    w.controls().read.click();
     ASSERT_EQ(messages->entries().size(), 1u);
     EXPECT_EQ(messages->entries()[0].text, "Unable to retrieve Printer settings.");
     EXPECT_EQ(messages->entries()[0].title, "Failure");
-    EXPECT_EQ(child<QListWidget>(w, "List1")->item(0)->text(), "No Settings Retrieved!");
+    EXPECT_EQ(w.controls().settings.item(0)->text(), "No Settings Retrieved!");
     EXPECT_EQ(print::printerChoice().orientation, QPageLayout::Portrait);
     EXPECT_TRUE(stored("orientation").isEmpty());
     EXPECT_FALSE(w.isVisible()) << "closed all the same";
@@ -170,8 +164,8 @@ TEST_F(Printers, TheOrientationWindowSetsTheChosenOrientationOnTheCurrentPrinter
     install({"Counter Laser", "Office Duplex"}, "Office Duplex");
     PrinterOrientationWindow w;
     EXPECT_EQ(w.windowTitle(), "Form2");
-    EXPECT_TRUE(child<QRadioButton>(w, "Option1")->isChecked()) << "the orientation in force";
-    child<QRadioButton>(w, "Option2")->setChecked(true);
+    EXPECT_TRUE(w.controls().portrait.isChecked()) << "the orientation in force";
+    w.controls().landscape.setChecked(true);
     w.apply();
     EXPECT_EQ(messages->texts(), QStringList{"2"});
     EXPECT_EQ(print::printerChoice().name, "Office Duplex") << "the system's default, by name";
@@ -179,7 +173,7 @@ TEST_F(Printers, TheOrientationWindowSetsTheChosenOrientationOnTheCurrentPrinter
     EXPECT_EQ(stored("name"), "Office Duplex");
 
     messages->clear();
-    child<QRadioButton>(w, "Option1")->setChecked(true);
+    w.controls().portrait.setChecked(true);
     w.apply();
     EXPECT_EQ(messages->texts(), QStringList{"1"});
     EXPECT_EQ(stored("orientation"), "portrait");
@@ -194,7 +188,7 @@ TEST_F(Printers, TheOrientationWindowDoesNothingWithoutAPrinterAndTellsOfAVanish
     EXPECT_FALSE(QFile::exists(db::dataPath("lekha.ini")));
 
     print::printerChoice() = {"Gone Laser", QPageLayout::Portrait};
-    child<QRadioButton>(w, "Option2")->setChecked(true);
+    w.controls().landscape.setChecked(true);
     w.apply();
     ASSERT_EQ(messages->texts().size(), 1);
     EXPECT_TRUE(messages->texts().first().contains("Gone Laser"));
@@ -257,7 +251,7 @@ TEST_F(Printers, TheOrientationWindowOpensOnItsButtonAndTabWalksTheChoiceAndTheB
         {
             PrinterOrientationWindow* w = PrinterOrientationWindow::open();
             EXPECT_EQ(test::focusOnOpening(*w), "Command1");
-            EXPECT_EQ(child<QPushButton>(*w, "Command1")->text(), "Command1");
+            EXPECT_EQ(w->controls().apply.text(), "Command1");
             test::closeWindows();
         }
         test::expectTabSteps(steps, [] { return PrinterOrientationWindow::open(); });

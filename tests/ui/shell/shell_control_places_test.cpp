@@ -286,8 +286,8 @@ TEST_F(ShellControlPlaces, TheAdministrationWindowShowsItsEditingBoxesInPlaceAft
     ASSERT_TRUE(shell::createFirstUsers(workingBooks(), {{"OWNER", "BOSS1", shell::kTypeSuadm},
                                                          {"BOOKS", "LEDGER", shell::kTypeSadm}})
                     .ok());
-    QWidget* window = opened<ui::AdministrationWindow>();
-    window->findChild<QLineEdit*>(QStringLiteral("Text1"))->setFocus();
+    auto* window = opened<ui::AdministrationWindow>();
+    window->controls().name.setFocus();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("OWNER"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("BOSS1"));
