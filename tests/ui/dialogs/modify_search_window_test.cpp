@@ -9,11 +9,13 @@
 #include "support/qt_print.h"
 #include "support/stored_masters.h"
 #include "support/test_data_file.h"
+#include "support/typed_controls.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
+#include "ui/masters/account_master_window.h"
 
 #include <gtest/gtest.h>
 
@@ -273,7 +275,7 @@ TEST(ModifySearch, ThePickedAccountIsLoadedByTheRealAccountMaster)
         if (top->objectName() == "FRMACN" && top->isVisible())
             master = top;
     ASSERT_NE(master, nullptr) << "the account master is built and opens";
-    EXPECT_EQ(master->findChild<QLineEdit*>("TXTCNAME")->text(), "Bank of Baroda");
+    EXPECT_EQ(controlsOf<ui::AccountMasterWindow>(master).name.text(), "Bank of Baroda");
     master->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

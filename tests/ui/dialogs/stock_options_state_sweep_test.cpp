@@ -4,7 +4,9 @@
 #include "support/control_states.h"
 #include "support/made_masters.h"
 #include "support/tab_walk.h"
+#include "support/typed_controls.h"
 #include "ui/dialogs/stock_report_options_window.h"
+#include "ui/kit/pick_box.h"
 #include "ui/kit/windows.h"
 #include "ui/masters/master_window_fixture.h"
 
@@ -17,6 +19,10 @@ using dialogs::StockScope;
 
 class StockOptionsStateSweep : public MasterWindowTest {
 protected:
+    ui::StockReportOptionsWindow::Controls controls() const
+    {
+        return controlsOf<ui::StockReportOptionsWindow>(window);
+    }
     StockOptionsStateSweep()
     {
         // A brand and a product beside the fixture's groups: every scope's list has names.
@@ -76,10 +82,10 @@ TEST_F(StockOptionsStateSweep, EachScopeOpensTheOptionsAfreshUnderItsOwnLabel)
 TEST_F(StockOptionsStateSweep, EscAnsweredNoHidesTheListAndKeepsTheAnswers)
 {
     openOn(StockScope::Group);
-    box("TXTSTV")->setText("Y");
-    box("TXTNAME")->setFocus();
+    controls().value.setText("Y");
+    controls().name.setFocus();
     type("ri");
-    ASSERT_TRUE(list("wlist")->isVisible());
+    ASSERT_TRUE(controls().names.list()->isVisible());
     messages->answer(false);
     key(Qt::Key_Escape);
     QApplication::processEvents();

@@ -1,4 +1,5 @@
 #include "ui/dialogs/stock_pick_list.h"
+#include "support/typed_controls.h"
 
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/dialogs/stock_status_chooser.h"
@@ -18,6 +19,7 @@ namespace {
 
 class StockPickLists : public MasterWindowTest {
 protected:
+    ui::StockPickList::Controls controls() const { return controlsOf<ui::StockPickList>(window); }
     StockPickLists()
     {
         file.exec(
@@ -43,7 +45,7 @@ TEST_F(StockPickLists, TheAllItemsListShowsEveryBatchInStockAndHandsOneToTheLedg
     auto* list = ui::Windows::findNamed<ui::StockPickList>(QStringLiteral("FRMITMRP_S"));
     ASSERT_NE(list, nullptr);
     activate(list);
-    auto* grid = find<ui::Grid>("MF2");
+    auto* grid = &controls().grid;
     EXPECT_EQ(grid->text(1, 2), "BABY'S SOAP") << "by product name";
     EXPECT_EQ(grid->text(1, 5), "0.5");
     EXPECT_EQ(grid->text(2, 2), "OIL");
@@ -60,7 +62,7 @@ TEST_F(StockPickLists, TheBarMovesOneRowAtATime)
 {
     ui::StockPickList::open(ui::StockPickList::Scope::AllItems);
     activate(ui::Windows::findNamed<ui::StockPickList>(QStringLiteral("FRMITMRP_S")));
-    auto* grid = find<ui::Grid>("MF2");
+    auto* grid = &controls().grid;
     EXPECT_EQ(grid->cellColour(1, 1), ui::kFocusColour) << "the bar starts on row 1";
     QTest::keyClick(grid, Qt::Key_Down);
     EXPECT_EQ(grid->row(), 2);
