@@ -213,7 +213,7 @@ TEST_F(PartyVoucherCellsAfterAction, EachCellOfALineTypedStepByStep)
                              s.cells[size_t(w)][size_t(c - 1)], grid()->text(s.row, c));
             table.expect(action, w, "cursor", kCursor, s.cursor[size_t(w)], current());
             if (w == Receipt && s.lineTotal) {
-                table.expect(action, w, "lbltot", 4, s.lineTotal, label("lbltot"));
+                table.expect(action, w, "lbltot", 4, s.lineTotal, controls().lineTotal->text());
                 table.expect(action, w, "TXTPAYMENT", 5, s.received, controls().payment->text());
             }
             const bool esc =

@@ -57,7 +57,6 @@ protected:
         messages->clear();
     }
     ui::Grid* grid() const { return &controls().grid; }
-    QString label(const char* name) const { return find<QLabel>(name)->text(); }
     // F2 in the date box, then voucher 1 typed and taken by Enter.
     void recallFirst()
     {
@@ -225,7 +224,7 @@ TEST_F(PartyVoucherKeys, ARecalledVoucherTakesItsStoredDiscountOffTheNetAndKeeps
         VoucherWindow* w = open(c.kind);
         recallFirst();
         EXPECT_EQ(controls().receiptDues->text(), QLatin1String(c.dues));
-        EXPECT_EQ(label("lbltot"), "200.00");
+        EXPECT_EQ(controls().lineTotal->text(), "200.00");
 
         saveUnprinted();
         const QString stored = QStringLiteral("SELECT %2 FROM %1 WHERE BILL_NO = 1").arg(header);
@@ -477,7 +476,7 @@ TEST_F(PartyVoucherKeys, AVoucherLeftWithoutALineShowsItsTotalOfNothing)
         grid()->setCurrentCell(1, 1);
         key(Qt::Key_F7);
         ASSERT_EQ(grid()->text(1, 1), "");
-        EXPECT_EQ(label("lbltot"), QLatin1String(c.total));
+        EXPECT_EQ(controls().lineTotal->text(), QLatin1String(c.total));
         EXPECT_EQ(controls().payment->text(), QLatin1String(c.payment));
         closeWindow(w);
     }

@@ -392,8 +392,8 @@ protected:
                          cells[size_t(c - 1)], grid()->text(row, c));
         table.expect(action, w, "cursor", kCursor, cursor, current());
         if (debit) {
-            table.expect(action, w, "LBLDRTOT", 8, debit, label("LBLDRTOT"));
-            table.expect(action, w, "LBLCRTOT", 9, credit, label("LBLCRTOT"));
+            table.expect(action, w, "LBLDRTOT", 8, debit, controls().debitTotal->text());
+            table.expect(action, w, "LBLCRTOT", 9, credit, controls().creditTotal->text());
         }
         if (editorShown)
             table.expect(

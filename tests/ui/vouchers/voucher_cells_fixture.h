@@ -34,7 +34,6 @@ protected:
     {
         return QStringLiteral("%1,%2").arg(grid()->row()).arg(grid()->col());
     }
-    QString label(const char* name) const { return find<QLabel>(name)->text(); }
 
     bool editorShown() const { return controls().grid.editor()->isVisible(); }
 

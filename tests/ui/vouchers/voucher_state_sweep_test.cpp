@@ -123,7 +123,6 @@ protected:
         return QStringLiteral("%1,%2").arg(grid()->row()).arg(grid()->col());
     }
     QString dateText() const { return controls().date.dateText(); }
-    QString label(const char* name) const { return find<QLabel>(name)->text(); }
     bool shownBox(const char* name) const { return find<QWidget>(name)->isVisible(); }
 
     // Voucher `number` of the kind with `lines` lines dated `day`: a note's lines each against
@@ -284,7 +283,7 @@ TEST_F(VoucherStateSweep, ARecallOverALongerVoucherShowsItsOwnLinesAndKeepsWhatT
         } else {
             EXPECT_EQ(cell(1, 1), "D");
             EXPECT_EQ(cell(2, 1), "C");
-            EXPECT_EQ(label("LBLDRTOT"), label("LBLCRTOT"));
+            EXPECT_EQ(controls().debitTotal->text(), controls().creditTotal->text());
         }
         closeAll();
     }
@@ -344,7 +343,7 @@ TEST_F(VoucherStateSweep, ASaveClearsEachWindowForTheNextVoucherAsItsClearingSay
             for (const char* empty : {"TXTNAME", "TXTAD1", "TXtad2", "Txtad3", "TXTBANK",
                                       "TXTCHQDD", "TXTBKDT", "TXTPAYMOD", "TXTPAYMENT", "TXTDUES"})
                 EXPECT_EQ(box(empty)->text(), "") << empty;
-            EXPECT_EQ(label("lbltot"), "");
+            EXPECT_EQ(controls().lineTotal->text(), "");
             EXPECT_FALSE(shownBox("wlist"));
             EXPECT_FALSE(shownBox("List1"));
         }
@@ -378,8 +377,8 @@ TEST_F(VoucherStateSweep, ANumberWithNothingStoredLeavesTheWindowAsItsClearingLe
             EXPECT_EQ(dateText(), day.toString(QStringLiteral("dd/MM/yyyy")));
             // The last voucher's totals are not kept over an empty grid: a figure the grid does
             // not hold, and which a REPRINT would print under no line.
-            EXPECT_EQ(label("LBLDRTOT"), "0");
-            EXPECT_EQ(label("LBLCRTOT"), "0");
+            EXPECT_EQ(controls().debitTotal->text(), "0");
+            EXPECT_EQ(controls().creditTotal->text(), "0");
         }
         closeAll();
     }

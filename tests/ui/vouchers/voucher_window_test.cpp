@@ -83,7 +83,6 @@ protected:
     ui::Grid* grid() const { return &controls().grid; }
     QString number() const { return controls().number.text(); }
     QString dateText() const { return controls().date.dateText(); }
-    QString label(const char* name) const { return find<QLabel>(name)->text(); }
 
     // Into the number box, typed over, and Enter.
     void typeNumber(const QString& n)
@@ -193,8 +192,8 @@ TEST_F(VoucherWindowTest, EachKindOpensFromTheMenuOnTheNextFreeNumberWhateverALi
             EXPECT_EQ(button("Command7") != nullptr, c.kind != VoucherKindId::Receipt);
             EXPECT_EQ(box("TXTNAME") != nullptr, c.kind == VoucherKindId::Receipt);
             if (c.kind != VoucherKindId::Receipt) {
-                EXPECT_EQ(label("LBLDRTOT"), "DR") << "until a total is shown";
-                EXPECT_EQ(label("LBLCRTOT"), "CR");
+                EXPECT_EQ(controls().debitTotal->text(), "DR") << "until a total is shown";
+                EXPECT_EQ(controls().creditTotal->text(), "CR");
             }
             w->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -246,8 +245,8 @@ TEST_F(VoucherWindowTest, ARecalledVoucherShowsItsDateLinesAndTotals)
     EXPECT_EQ(grid()->text(1, 2), "Rent");
     EXPECT_EQ(grid()->text(1, 6), "monthly rent");
     EXPECT_EQ(grid()->text(2, 4), "1000");
-    EXPECT_EQ(label("LBLDRTOT"), "1000");
-    EXPECT_EQ(label("LBLCRTOT"), "1000");
+    EXPECT_EQ(controls().debitTotal->text(), "1000");
+    EXPECT_EQ(controls().creditTotal->text(), "1000");
     typeNumber(QStringLiteral("8"));  // never saved: an empty voucher under 8
     EXPECT_EQ(grid()->text(1, 2), "");
     EXPECT_EQ(dateText(), "05/02/2019") << "the date stays";
@@ -278,7 +277,7 @@ TEST_F(VoucherWindowTest, ARecalledVoucherWritesEveryStoredFigureAsItsPlainText)
                   QStringList({"1250.5", "0", c.reference}));
         EXPECT_EQ(QStringList({grid()->text(2, 3), grid()->text(2, 4)}),
                   QStringList({"0", "1250.5"}));
-        EXPECT_EQ(label("LBLDRTOT"), "1250.5");
+        EXPECT_EQ(controls().debitTotal->text(), "1250.5");
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -1282,13 +1281,13 @@ TEST_F(VoucherWindowTest, TheReceiptsTotalReadsAsTheAmountReceivedThenInThrees)
         auto* w = open(VoucherKindId::Receipt);
         controls().name->setFocus();
         keys(QStringLiteral("ravi s\n\n\n") + QString::fromLatin1(c.amount) + u'\n');
-        EXPECT_EQ(label("lbltot"), c.total);
+        EXPECT_EQ(controls().lineTotal->text(), c.total);
         EXPECT_EQ(controls().payment->text(), c.payment);
         controls().payment->setFocus();
         retype(QString::fromLatin1(c.amount));
         messages->answer(false);  // no save yet
         enter();
-        EXPECT_EQ(label("lbltot"), c.confirmed);
+        EXPECT_EQ(controls().lineTotal->text(), c.confirmed);
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         messages->clear();
@@ -1334,7 +1333,7 @@ TEST_F(VoucherWindowTest, TheJournalsEditorProposesTheCreditThatBalancesAndWrite
             keys(QString::fromLatin1(s.typed) + u'\n');
         else
             enter();
-        EXPECT_EQ(label("LBLCRTOT"), QLatin1String(s.credits));
+        EXPECT_EQ(controls().creditTotal->text(), QLatin1String(s.credits));
         keys(QStringLiteral("\n\n"));  // on past the narration to the next line
     }
 }
@@ -1375,7 +1374,8 @@ TEST_F(VoucherWindowTest, AnAmountCellKeepsItsTypedTextAndALetterOnlyAmountIsRef
         keys(kind == VoucherKindId::Contra ? QStringLiteral("d\nca\n12abc\n")
                                            : QStringLiteral("d\nren\n12abc\n"));
         EXPECT_EQ(grid()->text(1, 3), "12abc");
-        EXPECT_EQ(label("LBLDRTOT"), "12") << "the total counts the number it begins with";
+        EXPECT_EQ(controls().debitTotal->text(), "12")
+            << "the total counts the number it begins with";
         EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
         grid()->setCurrentCell(1, 3);
         keys(QStringLiteral("abc\n"));
@@ -1384,7 +1384,7 @@ TEST_F(VoucherWindowTest, AnAmountCellKeepsItsTypedTextAndALetterOnlyAmountIsRef
         EXPECT_EQ(grid()->text(1, 3), "12abc") << "the cell keeps what it held";
         EXPECT_EQ(grid()->row(), 1);
         EXPECT_EQ(grid()->col(), 3);
-        EXPECT_EQ(label("LBLDRTOT"), "12");
+        EXPECT_EQ(controls().debitTotal->text(), "12");
         messages->clear();
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1583,15 +1583,15 @@ TEST_F(VoucherWindowTest, EscInThePaymentModeBoxAnsweredNoLeavesItsListAsTheKind
 TEST_F(VoucherWindowTest, AReceiptsOnlyLineDeletedLeavesItsTotalAtNothing)
 {
     open(VoucherKindId::Receipt);
-    EXPECT_EQ(label("lbltot"), "") << "nothing counted yet";
+    EXPECT_EQ(controls().lineTotal->text(), "") << "nothing counted yet";
     controls().name->setFocus();
     keys(QStringLiteral("ravi s\n\n\n1500\n"));
-    ASSERT_EQ(label("lbltot"), "1,500.00");
+    ASSERT_EQ(controls().lineTotal->text(), "1,500.00");
     grid()->setFocus();
     grid()->setCurrentCell(1, 1);
     key(Qt::Key_F7);
     EXPECT_EQ(grid()->text(1, 1), "");
-    EXPECT_EQ(label("lbltot"), "0.00");
+    EXPECT_EQ(controls().lineTotal->text(), "0.00");
     EXPECT_EQ(controls().payment->text(), "0");
 }
 
