@@ -22,6 +22,7 @@ public:
     static AccountListWindow* open();
 
     struct Controls {
+        QLabel& heading;          // LBLHD1
         QLineEdit& district;      // TXTAD3
         PickBox& districts;       // its list, LIST2
         QLineEdit& state;         // TXTAD4
@@ -35,8 +36,9 @@ public:
     };
     Controls controls() const
     {
-        return {*m_district, *m_districts,  *m_state,       *m_productGroup, *m_productGroups,
-                *m_grid,     *m_debitTotal, *m_creditTotal, *m_areaExport,   *m_export};
+        return {*m_heading,      *m_district,      *m_districts, *m_state,
+                *m_productGroup, *m_productGroups, *m_grid,      *m_debitTotal,
+                *m_creditTotal,  *m_areaExport,    *m_export};
     }
 
     // fill_fieldsS: the whole list, its difference row, end row and totals.

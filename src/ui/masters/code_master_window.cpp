@@ -70,10 +70,10 @@ CodeMasterWindow::~CodeMasterWindow() = default;
 
 CodeMasterWindow::Controls CodeMasterWindow::controls() const
 {
-    return {*m_code,       *m_name,
-            *m_buttons[0], *m_buttons[1],
-            *m_buttons[2], *m_buttons[3],
-            *m_buttons[4], m_fields ? m_fields->controls() : CodeMasterFieldControls{}};
+    return {
+        *m_codeLabel,  *m_code,       *m_name,
+        *m_buttons[0], *m_buttons[1], *m_buttons[2],
+        *m_buttons[3], *m_buttons[4], m_fields ? m_fields->controls() : CodeMasterFieldControls{}};
 }
 
 void CodeMasterWindow::build()

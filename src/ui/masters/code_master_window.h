@@ -47,6 +47,7 @@ public:
     void FILLFIELDS(const masters::PickedRow& picked) override;
 
     struct Controls {
+        QLabel& codeCaption;
         QLineEdit& code;
         QLineEdit& name;
         QPushButton& save;    // Command1 "SAVE"

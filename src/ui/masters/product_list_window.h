@@ -22,6 +22,7 @@ public:
     static ProductListWindow* open();
 
     struct Controls {
+        QLabel& heading;          // LBLHD1
         Grid& grid;               // MF2
         QPushButton& menu;        // Command3 "MENU "
         QPushButton& exportGrid;  // Command2 "EXPORT TO EXCEL"
@@ -34,8 +35,8 @@ public:
     };
     Controls controls() const
     {
-        return {*m_grid,     *m_menu,   *m_export, *m_import, *m_excelRows,
-                *m_startRow, *m_endRow, *m_start,  *m_view};
+        return {*m_heading,   *m_grid,     *m_menu,   *m_export, *m_import,
+                *m_excelRows, *m_startRow, *m_endRow, *m_start,  *m_view};
     }
 
     void fillItems();   // fill_fields

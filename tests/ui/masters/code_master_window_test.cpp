@@ -182,7 +182,7 @@ TEST(CodeMasterWindows, EmptyBoxesGiveTheMastersMessagesAndTheFocusWhereItSays)
     messages->clear();
     CodeMasterWindow* payment = CodeMasterWindow::open(CodeMaster::PaymentType);
     ASSERT_TRUE(activate(payment));
-    press(payment, 1);
+    press(payment->controls().save);
     EXPECT_TRUE(messages->texts().isEmpty());
     EXPECT_EQ(rowsOf(CodeMaster::PaymentType), QStringList({"1| |0"}));
     payment->close();
@@ -256,12 +256,13 @@ TEST(CodeMasterWindows, TheBrandNameMasterNeverShowsItsCode)
     CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::BrandName);
     ASSERT_TRUE(activate(w));
     EXPECT_TRUE(w->codeBox()->isHidden());
-    EXPECT_TRUE(child<QLabel>(w, "Label1")->isHidden());
+    EXPECT_TRUE(w->controls().codeCaption.isHidden());
     EXPECT_EQ(focused(), w->nameBox());
     EXPECT_EQ(w->textA()->text(), "4FCAT");
     const QStringList row = {"SAVE", "UPDATE", "FIND", "EXIT", "DELETE"};
     QStringList shown;
-    QList<QPushButton*> buttons = child<QWidget>(w, "Frame1")->findChildren<QPushButton*>();
+    const CodeMasterWindow::Controls c = w->controls();
+    QList<QPushButton*> buttons = {&c.save, &c.update, &c.remove, &c.exit, &c.find};
     std::sort(buttons.begin(), buttons.end(),
               [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
     for (QPushButton* b : buttons)

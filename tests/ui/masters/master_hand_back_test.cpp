@@ -141,7 +141,7 @@ TEST(UnitMasterHandBack, AFindInBetweenStillHandsBack)
     type("2");
     key(Qt::Key_Return);
     type("DOZEN");
-    press(master, 1);
+    press(master->controls().save);
     EXPECT_EQ(product.altUnit->text(), "DOZEN");
     EXPECT_FALSE(master->isVisible());
 }
@@ -162,7 +162,7 @@ TEST(UnitMasterHandBack, TheMenuOpensTheMasterWithoutAHandBack)
     ASSERT_TRUE(activate(master));
     master->nameBox()->setFocus();
     type("LTR");
-    press(master, 1);
+    press(master->controls().save);
     EXPECT_TRUE(master->isVisible()) << "opened from the menu it stays open";
     EXPECT_TRUE(product.unit->text().isEmpty());
     EXPECT_EQ(master->codeBox()->text(), "2");
@@ -188,7 +188,7 @@ namespace {
 // FIND, and the search dialog closed with Esc: nothing picked.
 void findNothing(CodeMasterWindow* master)
 {
-    press(master, 5);
+    press(master->controls().find);
     ui::SearchDialog* dialog = ui::SearchDialog::find();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(activate(dialog));
@@ -232,7 +232,7 @@ TEST(BillSundryHandBack, ANewSundryGoesBackToTheEntryWindowThatAsked)
         master->nameBox()->setFocus();
         type("Packing");
         child(master, "txtsnd_ty")->setText("Additive");
-        press(master, 1);
+        press(master->controls().save);
         EXPECT_EQ(rowsOf(CodeMaster::BillSundry).size(), 1);
         if (c.handedBack) {
             EXPECT_EQ(sale.sundries, QStringList({"Packing"}));
@@ -267,7 +267,7 @@ TEST(DistrictHandBack, ADistrictSavedForTheAccountMasterGoesIntoItsList)
         child(master, "TXT_STATE")->setFocus();
         type("K");
         child(master, "TXT_ST_C")->setText("29");
-        press(master, 1);
+        press(master->controls().save);
         EXPECT_TRUE(messages->texts().isEmpty());
         EXPECT_EQ(account.districts, QStringList({"Udupi"}));
         EXPECT_FALSE(master->isVisible());

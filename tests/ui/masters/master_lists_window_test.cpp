@@ -41,7 +41,6 @@ protected:
             return &productList().grid;
         return &accountList().grid;
     }
-    QString label(const char* name) const { return find<QLabel>(name)->text(); }
     QStringList names(int rows) const
     {
         QStringList n;
@@ -87,12 +86,12 @@ TEST_F(MasterLists, AnEmptyYearListsNothingButTheEndRowAndZeroTotals)
     ASSERT_EQ(runCommand("ACLISTA"), CommandResult::Opened);
     activate(Windows::find<AccountListWindow>());
     EXPECT_EQ(window->windowTitle(), "REPORT");
-    EXPECT_EQ(label("LBLHD1"), "LIST OF ACCOUNTS");
+    EXPECT_EQ(accountList().heading.text(), "LIST OF ACCOUNTS");
     EXPECT_EQ(names(4), QStringList({"", "", "END", ""}));
     EXPECT_EQ(grid()->text(0, 4), "OP BAL(Dr.)");
     EXPECT_EQ(grid()->text(1999, 0), "1999");
-    EXPECT_EQ(label("LBLDBTOT"), "0.00");
-    EXPECT_EQ(label("LBLCBTOT"), "0.00");
+    EXPECT_EQ(accountList().debitTotal.text(), "0.00");
+    EXPECT_EQ(accountList().creditTotal.text(), "0.00");
 }
 
 TEST_F(MasterLists, TheDifferenceOfTheOpeningBalancesStandsOnTheSmallerSide)
@@ -102,8 +101,8 @@ TEST_F(MasterLists, TheDifferenceOfTheOpeningBalancesStandsOnTheSmallerSide)
     EXPECT_EQ(names(5), QStringList({"Abe", "Zed", "", "DIFFRENCE IN OPENING BALANCE", "END"}));
     EXPECT_EQ(grid()->text(4, 5), "600.00");
     EXPECT_EQ(grid()->text(4, 4), "");
-    EXPECT_EQ(label("LBLDBTOT"), "1,000.00");
-    EXPECT_EQ(label("LBLCBTOT"), "1,000.00");
+    EXPECT_EQ(accountList().debitTotal.text(), "1,000.00");
+    EXPECT_EQ(accountList().creditTotal.text(), "1,000.00");
     EXPECT_EQ(grid()->row(), 1);
     EXPECT_EQ(grid()->cellColour(1, 1), QColor(125, 125, 255));
 }
@@ -122,7 +121,7 @@ TEST_F(MasterLists, TakingADistrictAndAProductGroupNarrowsTheListUntilTheUserCom
     EXPECT_EQ(accountList().state.text(), "Karnataka");
     EXPECT_FALSE(accountList().districts.list()->isVisible());
     EXPECT_EQ(names(3), QStringList({"Zed", "Cat", ""})) << "as the table yields them";
-    EXPECT_EQ(label("LBLDBTOT"), "1,005.00") << "the whole list's totals stay";
+    EXPECT_EQ(accountList().debitTotal.text(), "1,005.00") << "the whole list's totals stay";
 
     accountList().productGroup.setFocus();
     type("o");
@@ -242,14 +241,14 @@ TEST_F(MasterLists, TheProductListEndsBelowAnEmptyRowAndMenuBuildsThePriceList)
     EXPECT_EQ(grid()->text(3, 5), "120.00");
 
     QTest::mouseClick(&productList().menu, Qt::LeftButton);
-    EXPECT_EQ(label("LBLHD1"), "List of Product");
+    EXPECT_EQ(productList().heading.text(), "List of Product");
     EXPECT_EQ(grid()->text(0, 3), "PRICE");
     EXPECT_EQ(grid()->text(2, 2), "Dal");
     EXPECT_EQ(names(4), QStringList({"", "", "Moong", "Toor"}));
     EXPECT_EQ(grid()->text(6, 2), "Rice");
 
     comeBack(products);
-    EXPECT_EQ(label("LBLHD1"), "List of Items");
+    EXPECT_EQ(productList().heading.text(), "List of Items");
     EXPECT_EQ(grid()->text(0, 3), "ALIAS/CODE");
     EXPECT_FALSE(productList().excelRows.isVisible());
 }

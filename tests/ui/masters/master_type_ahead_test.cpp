@@ -5,6 +5,7 @@
 #include "support/test_data_file.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
 #include "ui/masters/code_master_window.h"
 
@@ -33,7 +34,7 @@ struct DistrictWindow {
         activate(w);
         state = w->controls().fields.state;
         stateCode = w->controls().fields.stateCode;
-        list = child<ui::PickList>(w, "ST_LIST");
+        list = w->controls().fields.states->list();
         state->setFocus();
     }
     ~DistrictWindow() { w->close(); }
@@ -142,7 +143,7 @@ TEST(GroupUnderBox, TheFirstGroupIsNeverFoundByTyping)
     EXPECT_EQ(under->text(), "Bk")
         << "Bakery stands first: the search begins at the second entry; the box goes back to "
            "the matched text and still shows the refused letter";
-    EXPECT_EQ(child<ui::PickList>(w, "List2")->currentText(), "Beverages");
+    EXPECT_EQ(w->controls().fields.groups->list()->currentText(), "Beverages");
     key(Qt::Key_Backspace);
     EXPECT_EQ(under->text(), "");
     type("Be");
@@ -163,7 +164,7 @@ TEST(GroupUnderBox, EnterInTheNameBoxAddsTheNameToTheGroupList)
     TestDataFile file;
     CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::ProductGroup);
     ASSERT_TRUE(activate(w));
-    auto* list = child<ui::PickList>(w, "List2");
+    auto* list = w->controls().fields.groups->list();
     for (int i = 0; i < 2; ++i) {
         w->nameBox()->setFocus();
         key(Qt::Key_Return);
@@ -186,7 +187,7 @@ TEST(GroupUnderBox, DownOpensTheListOnTheSecondGroupAndUpStaysInIt)
     ASSERT_TRUE(activate(w));
     findAndPick(w, "Dairy");
     QLineEdit* under = w->controls().fields.under;
-    auto* list = child<ui::PickList>(w, "List2");
+    auto* list = w->controls().fields.groups->list();
     const QColor colour = ui::FocusPaint::colour(under);
     under->setFocus();
     key(Qt::Key_Down);

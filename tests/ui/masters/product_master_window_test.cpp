@@ -164,9 +164,9 @@ TEST_F(ProductMaster, AProductWithTwoUnitsAConversionAndGstIsMadeByKeys)
     EXPECT_EQ(focusName(), "txttx");
     type("18");
     enter();  // leaving the tax box shows the split
-    EXPECT_EQ(label("LBLCGSTP"), "9 %");
-    EXPECT_EQ(label("LBLSGSTP"), "9 %");
-    EXPECT_EQ(label("LBLIGSTP"), "18 %");
+    EXPECT_EQ(controls().cgst.text(), "9 %");
+    EXPECT_EQ(controls().sgst.text(), "9 %");
+    EXPECT_EQ(controls().igst.text(), "18 %");
     enter();  // no discount
     EXPECT_EQ(focusName(), "TXTUN");
 
@@ -305,7 +305,7 @@ TEST_F(ProductMaster, AProductLoadedByItsCodeIsRepricedAndRenamedThroughTheBooks
     EXPECT_EQ(text("TXTAUN"), "PCS");
     EXPECT_EQ(text("TXTCNVF"), "12");
     EXPECT_EQ(text("TXTAL_YN"), "Y");
-    EXPECT_EQ(label("LBLCGSTP"), "9 %");
+    EXPECT_EQ(controls().cgst.text(), "9 %");
     EXPECT_TRUE(frame2Shown());
     EXPECT_EQ(focusName(), "TXTAUN") << "a product with a second unit lands in its box";
     EXPECT_EQ(master->loadedName(), "Soap Cake");
@@ -432,9 +432,9 @@ TEST_F(ProductMaster, OpenedOnAPickedProductItsHsnAndRatesWaitForTheCodeBoxToBeL
     ASSERT_EQ(focusName(), "TXTCODE");
     enter();
     EXPECT_EQ(text("TXTHSN"), "1006");
-    EXPECT_EQ(label("LBLCGSTP"), "2.5 %");
-    EXPECT_EQ(label("LBLSGSTP"), "2.5 %");
-    EXPECT_EQ(label("LBLIGSTP"), "5 %");
+    EXPECT_EQ(controls().cgst.text(), "2.5 %");
+    EXPECT_EQ(controls().sgst.text(), "2.5 %");
+    EXPECT_EQ(controls().igst.text(), "5 %");
 }
 
 TEST_F(ProductMaster, FindBringsBackTheStoredFigures)
@@ -451,7 +451,7 @@ TEST_F(ProductMaster, FindBringsBackTheStoredFigures)
     EXPECT_EQ(text("TXTNAME"), "Oil Tin");
     EXPECT_EQ(text("TXTALT_OP"), "2.5") << "not the whole number the pick carries";
     EXPECT_EQ(text("TXT_PD_TY"), "N");
-    EXPECT_EQ(label("LBLIGSTP"), "5 %");
+    EXPECT_EQ(controls().igst.text(), "5 %");
     EXPECT_EQ(master->loadedName(), "Oil Tin");
     press("Command2");
     EXPECT_EQ(shown(), QStringList{"DATA UPDATED"});
@@ -486,8 +486,8 @@ TEST_F(ProductMaster, FiguresOfEightDigitsAreStoredAndBroughtBackAsTyped)
     ASSERT_NO_FATAL_FAILURE(clickInSearch("Rice"));
     for (const auto& f : figures)
         EXPECT_EQ(text(f.box), f.typed) << f.box;
-    EXPECT_EQ(label("LBLCGSTP"), "8.8888885 %");
-    EXPECT_EQ(label("LBLIGSTP"), "17.777777 %");
+    EXPECT_EQ(controls().cgst.text(), "8.8888885 %");
+    EXPECT_EQ(controls().igst.text(), "17.777777 %");
 }
 
 TEST_F(ProductMaster, ANewProductGoesBackToTheEntryWindowThatAskedForIt)

@@ -88,7 +88,7 @@ TEST(SearchDialog, AnEmptyTableGivesAnEmptyListAndOnlyAFindReTargetsTheDialog)
     addCodes(masters::CodeMaster::Unit, {"BOX"});
     CodeMasterWindow* states = CodeMasterWindow::open(CodeMaster::State);
     ASSERT_TRUE(activate(states));
-    press(states, 5);
+    press(states->controls().find);
     SearchDialog* dialog = SearchDialog::find();
     ASSERT_TRUE(activate(dialog));
     EXPECT_EQ(dialog->list()->count(), 0);
@@ -96,7 +96,7 @@ TEST(SearchDialog, AnEmptyTableGivesAnEmptyListAndOnlyAFindReTargetsTheDialog)
 
     CodeMasterWindow* units = CodeMasterWindow::open(CodeMaster::Unit);
     ASSERT_TRUE(activate(units));
-    press(units, 5);
+    press(units->controls().find);
     ASSERT_TRUE(activate(dialog));
     EXPECT_EQ(entries(dialog->list()), QStringList({"BOX"})) << "FIND re-targets the dialog";
 
