@@ -340,7 +340,7 @@ TEST(RegisterHub, AnAdmUsersPasswordChangedInTheAdministrationWindowOpensTheAdmi
         AdministrationWindow admin;
         admin.show();
         waitActive(&admin);
-        child(&admin, "Text1")->setFocus();
+        admin.controls().name.setFocus();
         for (const char* typed : {"RAVI", "DEL9", "RAVI", "HUB42", "HUB42"}) {
             type(QString::fromLatin1(typed));
             press(Qt::Key_Return);
