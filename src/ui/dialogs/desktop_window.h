@@ -19,6 +19,20 @@ public:
     // Shows it at the frame's corner, as wide as the main window, or brings the open one forward.
     static DesktopWindow* open();
 
+    // The labels; the buttons go by their names (press()).
+    struct Controls {
+        QLabel& picture;  // img1
+        QLabel& company;  // Label1
+        QLabel& system;   // Label2
+        QLabel& address;  // LABEL3
+        QLabel& licence;  // LBL_LADN_LBLNO
+        QLabel& year;     // LBLFY
+    };
+    Controls controls() const
+    {
+        return {*m_picture, *m_company, *m_system, *m_address, *m_licence, *m_year};
+    }
+
     // Puts the working company and year on the labels again (after a year or company change).
     void showCompany();
     // The working company on the labels, and the year as the year window names it where

@@ -450,11 +450,11 @@ TEST(Desktop, ShowsTheCompanyTheYearAndTheBackgroundPicture)
     auto* sub = qobject_cast<QMdiSubWindow*>(desktop->parentWidget());
     ASSERT_NE(sub, nullptr) << "the desktop is a child of the frame";
     EXPECT_EQ(sub->mdiArea(), window.frame());
-    EXPECT_EQ(label(desktop, "Label1")->text(), "Ganesh Traders");
-    EXPECT_EQ(label(desktop, "LABEL3")->text(), "12 Market Road");
-    EXPECT_EQ(label(desktop, "Label2")->text(), "INVENTORY CONTROL SYSTEM");
-    EXPECT_EQ(label(desktop, "LBLFY")->text(), "2024-2025");
-    QLabel* picture = label(desktop, "img1");
+    EXPECT_EQ(desktop->controls().company.text(), "Ganesh Traders");
+    EXPECT_EQ(desktop->controls().address.text(), "12 Market Road");
+    EXPECT_EQ(desktop->controls().system.text(), "INVENTORY CONTROL SYSTEM");
+    EXPECT_EQ(desktop->controls().year.text(), "2024-2025");
+    QLabel* picture = &desktop->controls().picture;
     EXPECT_FALSE(picture->pixmap().isNull());
     EXPECT_EQ(picture->pos(), QPoint(px(1500), px(300)));
 }
@@ -514,7 +514,7 @@ TEST(Desktop, AMissingPictureLeavesTheDesktopWithoutOne)
     test::storeConfiguration({{"CP_LOGO_FL_NAME_BG", "gone.png"}});
     MainWindow window;
     ASSERT_NE(window.desktop(), nullptr);
-    EXPECT_TRUE(label(window.desktop(), "img1")->pixmap().isNull());
+    EXPECT_TRUE(window.desktop()->controls().picture.pixmap().isNull());
 }
 
 TEST(MainWindowStartUp, ReorderAndReminderListsOpenAsTheSettingsSay)

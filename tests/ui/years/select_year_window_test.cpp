@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -40,10 +42,13 @@ struct TwoYearFile : TestDataFile {
     }
 };
 
-QString desktopLabel(const char* name)
+// The desktop's labels, or none when no desktop is open.
+std::optional<DesktopWindow::Controls> desktop()
 {
     DesktopWindow* d = Windows::find<DesktopWindow>();
-    return d ? d->findChild<QLabel*>(QString::fromLatin1(name))->text() : QString();
+    if (!d)
+        return std::nullopt;
+    return d->controls();
 }
 
 }  // namespace
@@ -74,13 +79,15 @@ TEST(SelectYearWindow, EnterOnAListedYearMakesItTheWorkingYearAndEnterAgainClose
     EXPECT_FALSE(list->isVisible());
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(box->text(), "Year five");
-    EXPECT_EQ(desktopLabel("Label1"), "New Name");
-    EXPECT_EQ(desktopLabel("LABEL3"), "New Road");
+    ASSERT_TRUE(desktop());
+    EXPECT_EQ(desktop()->company.text(), "New Name");
+    EXPECT_EQ(desktop()->address.text(), "New Road");
 
     QTest::keyClick(box, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.isNull() || !window->isVisible()) << "the window closes";
-    EXPECT_EQ(desktopLabel("LBLFY"), "Year five");
+    ASSERT_TRUE(desktop());
+    EXPECT_EQ(desktop()->year.text(), "Year five");
     Windows::closeAll();
 }
 
