@@ -58,6 +58,37 @@ QLabel* caption(QWidget* parent, const char* name, const char* text, const QRect
 
 }  // namespace
 
+BillEditWindow::Controls BillEditWindow::controls() const
+{
+    return {m_billNo,
+            m_date,
+            m_typedDate,
+            m_code,
+            m_codeFrom,
+            m_account,
+            m_others,
+            m_selection,
+            m_barcode,
+            m_manual,
+            m_course,
+            m_courses->list(),
+            m_name,
+            m_parties->list(),
+            {m_address[0], m_address[1], m_address[2]},
+            &m_grid->grid(),
+            &m_grid->editor(),
+            &m_grid->list(),
+            m_footer,
+            m_payModes->list(),
+            m_totalButton,
+            m_netBox,
+            m_netCaption,
+            m_totBox,
+            m_cancel,
+            m_exit,
+            m_delete};
+}
+
 void BillEditWindow::build()
 {
     m_billNo = make<QLineEdit>(this, "txtkot", 900, 100, 1200, 300);
@@ -73,6 +104,9 @@ void BillEditWindow::build()
     m_name = party.name;
     m_parties = party.names;
     std::copy(std::begin(party.address), std::end(party.address), m_address);
+    m_codeFrom = party.codeFrom;
+    m_account = party.account;
+    m_others = party.others;
     const entry::EditPlaces& at = m_mode.places;
     // A form that places its party boxes itself: the list from under the name box over the
     // address boxes.
@@ -92,11 +126,11 @@ void BillEditWindow::build()
     party.others->setText(QStringLiteral("Student"));
     party.codeFrom->setVisible(m_mode.commandsShown);
     // What the code box looks up, and how typing starts in the grid's DESCRIPTION column.
-    QGroupBox* selection = frame(this, "Frame2", "SELECTION TYPE", 9800, 450, 2400, 850);
-    selection->setVisible(m_mode.selectionShown);
-    m_barcode = make<QRadioButton>(selection, "Option1", 120, 300, 1100, 250);
+    m_selection = frame(this, "Frame2", "SELECTION TYPE", 9800, 450, 2400, 850);
+    m_selection->setVisible(m_mode.selectionShown);
+    m_barcode = make<QRadioButton>(m_selection, "Option1", 120, 300, 1100, 250);
     m_barcode->setText(QStringLiteral("Barcode"));
-    m_manual = make<QRadioButton>(selection, "Option2", 1250, 300, 1100, 250);
+    m_manual = make<QRadioButton>(m_selection, "Option2", 1250, 300, 1100, 250);
     m_manual->setText(QStringLiteral("Manual"));
     m_course = make<QLineEdit>(this, "txtclp", 13300, 550, 2500, 300);
     QLabel* courseCaption = label(this, "Label9", "Course", 12400, 550, 850, m_course);
@@ -185,11 +219,12 @@ void BillEditWindow::build()
     // The form's TOTAL with its two boxes, and its CANCEL, EXIT and DELETE, on a mode that
     // shows them.
     const int top = at.commandsTop;
-    QWidget* const commands[] = {m_totalButton = button(this, "Command6", "TOTAL", 120, top, 1000),
-                                 m_netBox = make<QLineEdit>(this, "txtnet", 2400, top, 1500, 300),
-                                 label(this, "Label15", "Net Amount", 1250, top, 1100, m_netBox),
-                                 m_totBox = make<QLineEdit>(this, "TXTTOT", 4000, top, 1500, 300),
-                                 frame(this, "Frame1", "", 5700, top - 150, 3450, 700)};
+    QWidget* const commands[] = {
+        m_totalButton = button(this, "Command6", "TOTAL", 120, top, 1000),
+        m_netBox = make<QLineEdit>(this, "txtnet", 2400, top, 1500, 300),
+        m_netCaption = label(this, "Label15", "Net Amount", 1250, top, 1100, m_netBox),
+        m_totBox = make<QLineEdit>(this, "TXTTOT", 4000, top, 1500, 300),
+        frame(this, "Frame1", "", 5700, top - 150, 3450, 700)};
     QWidget* const buttonFrame = commands[std::size(commands) - 1];
     m_cancel = button(buttonFrame, "Command2", "CANCEL", 100, 250, 1050);
     m_exit = button(buttonFrame, "Command4", "EXIT", 1200, 250, 1050);

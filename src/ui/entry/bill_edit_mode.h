@@ -8,10 +8,14 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QCloseEvent;
+class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -24,7 +28,9 @@ namespace lekha::ui {
 class BillEditGrid;
 class DateBox;
 class DocumentHost;
+class Grid;
 class PickBox;
+class PickList;
 
 // The bill edit windows a register opens for a listed bill (FRMPURN "PURCHASE", FRMSRRN
 // "SALE RETURN", FRMPRRN "PURCHASE RETURN"): one window configured by its edit mode's row. It
@@ -78,8 +84,40 @@ public:
         QPushButton* reprint = nullptr;     // CMDRP
     };
 
+    // The window's controls, each as the window made it: the footer's where the mode puts it.
+    struct Controls {
+        QLineEdit* number;                  // txtkot
+        DateBox* date;                      // txtdt
+        QLineEdit* typedDate;               // TXTRDTW, never shown
+        QLineEdit* code;                    // TXTCODE
+        QGroupBox* codeFrom;                // Frame3
+        QRadioButton* account;              // Option3
+        QRadioButton* others;               // Option4 "Student"
+        QGroupBox* selection;               // Frame2
+        QRadioButton* barcode;              // Option1
+        QRadioButton* manual;               // Option2
+        QLineEdit* course;                  // txtclp
+        PickList* courses;                  // LIST2
+        QLineEdit* name;                    // TXTNAME
+        PickList* names;                    // wlist
+        std::array<QLineEdit*, 3> address;  // TXTAD1, TXtad2, Txtad3
+        Grid* items;                        // MF2
+        QLineEdit* editor;                  // Text2, over the current cell
+        QListWidget* products;              // List1
+        Footer footer;                      // under the grid
+        PickList* payModes;                 // tlist
+        QPushButton* total;                 // Command6 "TOTAL"
+        QLineEdit* net;                     // txtnet
+        QLabel* netCaption;                 // Label15 "Net Amount"
+        QLineEdit* tot;                     // TXTTOT
+        QPushButton* cancel;                // Command2
+        QPushButton* exit;                  // Command4
+        QPushButton* remove;                // Command5
+    };
+
     const entry::Document& document() const { return m_doc; }
     const entry::EditMode& mode() const { return m_mode; }
+    Controls controls() const;
     const Footer& footer() const { return m_footer; }
     void setPrintOutput(print::PrintOutput* output);
 
@@ -175,6 +213,10 @@ private:
     DateBox* m_date = nullptr;          // txtdt
     QLineEdit* m_typedDate = nullptr;   // TXTRDTW, never shown
     QLineEdit* m_code = nullptr;        // TXTCODE
+    QGroupBox* m_codeFrom = nullptr;    // Frame3
+    QRadioButton* m_account = nullptr;  // Option3
+    QRadioButton* m_others = nullptr;   // Option4
+    QGroupBox* m_selection = nullptr;   // Frame2
     QRadioButton* m_barcode = nullptr;  // Option1: the code is an account's name
     QRadioButton* m_manual = nullptr;   // Option2: the code is a student's admission number
     QLineEdit* m_course = nullptr;      // txtclp: the bill's class, a course (DCLASS)
@@ -186,6 +228,7 @@ private:
     Footer m_footer;
     QPushButton* m_totalButton = nullptr;  // Command6 "TOTAL"
     QLineEdit* m_netBox = nullptr;         // txtnet, beside "Net Amount"
+    QLabel* m_netCaption = nullptr;        // Label15
     QLineEdit* m_totBox = nullptr;         // TXTTOT
     QPushButton* m_cancel = nullptr;       // Command2, which the form gives no work
     QPushButton* m_exit = nullptr;         // Command4

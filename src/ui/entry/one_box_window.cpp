@@ -168,11 +168,37 @@ QString OneBoxWindow::paidShown() const
     return m_paid->text();
 }
 
+OneBoxWindow::Controls OneBoxWindow::controls() const
+{
+    const EntryControls shared{m_billNo,
+                               m_date,
+                               m_code,
+                               m_type,
+                               m_typeBox->pick()->list(),
+                               m_party,
+                               m_suppliers->list(),
+                               m_sms,
+                               m_reprint,
+                               m_delete,
+                               m_itemArea,
+                               m_itemArea.products->list(),
+                               m_itemArea.later->earlierLinesMade(),
+                               m_itemArea.later->serialFrameMade(),
+                               m_summary,
+                               m_sundryArea,
+                               m_payMode,
+                               m_payModes->list(),
+                               m_paid,
+                               m_dues};
+    return {shared, m_numberCaption, m_typeCaption,     m_deleteHelp,
+            m_help, m_partyBill,     m_partyBillCaption};
+}
+
 void OneBoxWindow::build()
 {
     // The header line, each caption on its box's left with room for the longest a kind has.
     m_billNo = make<QLineEdit>(this, "txtkot", 1400, 100, 1100, 300);
-    label(this, "Label1", m_frame.numberCaption, 120, 100, 1260, m_billNo);
+    m_numberCaption = label(this, "Label1", m_frame.numberCaption, 120, 100, 1260, m_billNo);
     m_date = make<DateBox>(this, "txtdt", 3100, 100, 1500, 300);
     label(this, "Label2", "Date", 2600, 100, 480, m_date);
     m_code = make<QLineEdit>(this, "TXTCODE", 5650, 100, 1600, 300);
@@ -183,8 +209,8 @@ void OneBoxWindow::build()
         m_frame.typeCaptionPlace.isNull() ? QRect(7350, 100, 1320, 300) : m_frame.typeCaptionPlace;
     m_type = make<QLineEdit>(this, "txtclp", typePlace.left(), typePlace.top(), typePlace.width(),
                              typePlace.height());
-    label(this, "Label22", m_frame.typeCaption, typeCaptionPlace.left(), typeCaptionPlace.top(),
-          typeCaptionPlace.width(), m_type);
+    m_typeCaption = label(this, "Label22", m_frame.typeCaption, typeCaptionPlace.left(),
+                          typeCaptionPlace.top(), typeCaptionPlace.width(), m_type);
     m_typeBox = new TypeBox(m_type, [this](const QString& name, bool headingsFollow) {
         takeType(name, headingsFollow);
     });
@@ -200,7 +226,8 @@ void OneBoxWindow::build()
     if (m_frame.typeRefusedShown)
         m_typeBox->pick()->setMiss(PickBox::Miss::BackToPrefixKeyShown);
 
-    const PartyArea party = layPartyArea(this, "Label4_0", "Label4_2");
+    m_party = layPartyArea(this, "Label4_0", "Label4_2");
+    const PartyArea& party = m_party;
     m_name = party.name;
     m_suppliers = party.names;
     std::copy(std::begin(party.address), std::end(party.address), m_address);
@@ -228,10 +255,12 @@ void OneBoxWindow::build()
     const int columnTop = lowerLeft ? 6000 : 7650;
     if (m_frame.partyBill) {
         m_partyBill = make<QLineEdit>(this, "TXTCHQDD", boxLeft, columnTop, 3000, 300);
-        label(this, "Label10", m_frame.partyBillCaption, captionLeft, columnTop, 1550, m_partyBill);
+        m_partyBillCaption = label(this, "Label10", m_frame.partyBillCaption, captionLeft,
+                                   columnTop, 1550, m_partyBill);
     }
     if (m_frame.messageBox) {
-        const SmsBoxes sms = laySmsBoxes(this, 500);
+        m_sms = laySmsBoxes(this, 500);
+        const SmsBoxes& sms = m_sms;
         m_message = sms.message;
         m_mobile = sms.mobile;
         m_send = sms.send;
@@ -242,7 +271,7 @@ void OneBoxWindow::build()
     if (m_frame.choiceFrames != entry::ChoiceFrames::Both)
         m_itemArea.selection->hide();
     // Above the item grid's right end, clear of the message buttons.
-    label(this, "Label8", "PRESS F7 TO DELETE ITEMS", 16300, 1100, 3000);
+    m_deleteHelp = label(this, "Label8", "PRESS F7 TO DELETE ITEMS", 16300, 1100, 3000);
     m_payMode = make<QLineEdit>(this, "TXTPAYMOD", boxLeft, columnTop + 400, wideBox, 300);
     label(this, "Label18", "PAYMENT MODE", captionLeft, columnTop + 400, 1550, m_payMode);
     m_payModes = new PickBox(m_payMode, QStringLiteral("tlist"), 400, nullptr,
@@ -268,7 +297,7 @@ void OneBoxWindow::build()
     m_reprint = button(this, "CMDRP", "REPRINT", 16700, 10300, 1000);
     m_delete = button(this, "Command5", "DELETE", 17750, 10300, 1000);
     // The help frame ends above the party bill or remarks box at 7650.
-    QGroupBox* help = frame(this, "FRAME5", "HELP", 14000, 6000, 5800, 1600);
+    m_help = frame(this, "FRAME5", "HELP", 14000, 6000, 5800, 1600);
     const char* lines[][2] = {
         {"Label19", m_frame.sundryHelp},
         {"Label17", "PRESS F3 TO ADD PRODUCT IN ITEM WINDOW"},
@@ -281,7 +310,7 @@ void OneBoxWindow::build()
         std::swap(lines[0], lines[2]);
     int top = 220;
     for (const auto& [name, caption] : lines) {
-        label(help, name, caption, 120, top, 5600);
+        label(m_help, name, caption, 120, top, 5600);
         top += 225;
     }
 }

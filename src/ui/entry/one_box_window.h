@@ -17,7 +17,9 @@
 
 class QCloseEvent;
 class QFocusEvent;
+class QGroupBox;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -33,6 +35,7 @@ class DocumentHost;
 class Grid;
 class ItemGrid;
 class PickBox;
+class PickList;
 class SerialFrame;
 class SundryPanel;
 class TypeBox;
@@ -49,7 +52,20 @@ class OneBoxWindow : public QWidget,
                      public YearFollower {
     Q_OBJECT
 public:
+    // The window's controls: those it shares with the sale window, the captions its kind's
+    // frame words, the party bill number and the help.
+    struct Controls : EntryControls {
+        QLabel* numberCaption;     // Label1
+        QLabel* typeCaption;       // Label22
+        QLabel* deleteHelp;        // Label8, over the item grid
+        QGroupBox* help;           // FRAME5
+        QLineEdit* partyBill;      // TXTCHQDD, none on a kind without it
+        QLabel* partyBillCaption;  // Label10, likewise
+    };
+
     ~OneBoxWindow() override;
+
+    Controls controls() const;
 
     const entry::Document& document() const { return m_doc; }
     // The kind's row of window values the window was made on.
@@ -179,9 +195,11 @@ private:
     StandingRefusal m_refusal;
 
     QLineEdit* m_billNo = nullptr;      // txtkot
+    QLabel* m_numberCaption = nullptr;  // Label1
     DateBox* m_date = nullptr;          // txtdt
     QLineEdit* m_code = nullptr;        // TXTCODE
     QLineEdit* m_type = nullptr;        // txtclp
+    QLabel* m_typeCaption = nullptr;    // Label22
     QLineEdit* m_name = nullptr;        // TXTNAME
     PickBox* m_suppliers = nullptr;     // wlist
     QLineEdit* m_address[3] = {};       // TXTAD1, TXtad2, Txtad3
@@ -205,6 +223,12 @@ private:
     QLineEdit* m_dues = nullptr;        // TXTDUES
     QString m_payAccount;               // the cash or bank account taken, empty when none
     QString m_payGroup;                 // its group
+    // What the controls above were laid out with, and the captions the kind's frame words.
+    PartyArea m_party{};
+    SmsBoxes m_sms{};                      // none on a frame without a message box
+    QLabel* m_deleteHelp = nullptr;        // Label8
+    QGroupBox* m_help = nullptr;           // FRAME5
+    QLabel* m_partyBillCaption = nullptr;  // Label10, none on a frame without TXTCHQDD
 };
 
 }  // namespace lekha::ui

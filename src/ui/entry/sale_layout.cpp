@@ -20,6 +20,31 @@
 
 namespace lekha::ui {
 
+SaleWindow::Controls SaleWindow::controls() const
+{
+    const EntryControls shared{m_billNo,
+                               m_date,
+                               m_orderNo,
+                               m_saleType,
+                               m_saleTypes->list(),
+                               m_party,
+                               m_customers->list(),
+                               m_sms,
+                               m_reprint,
+                               m_delete,
+                               m_itemArea,
+                               m_products,
+                               m_itemArea.later->earlierLinesMade(),
+                               m_itemArea.later->serialFrameMade(),
+                               m_summary,
+                               m_sundryArea,
+                               m_payModes,
+                               m_paymentList,
+                               m_paid,
+                               m_dues};
+    return {shared, m_dueAmount, m_dueSide, m_payments, m_paymentBox, m_payTotal};
+}
+
 void SaleWindow::build()
 {
     buildHeader();
@@ -54,14 +79,16 @@ void SaleWindow::buildHeader()
 
 void SaleWindow::buildCustomer()
 {
-    const PartyArea party = layPartyArea(this, "LABEL60_0", "LABEL51_2");
+    m_party = layPartyArea(this, "LABEL60_0", "LABEL51_2");
+    const PartyArea& party = m_party;
     m_name = party.name;
     m_customers = party.names;
     std::copy(std::begin(party.address), std::end(party.address), m_address);
     m_account = party.account;
     m_others = party.others;
 
-    const SmsBoxes sms = laySmsBoxes(this, 100);
+    m_sms = laySmsBoxes(this, 100);
+    const SmsBoxes& sms = m_sms;
     m_message = sms.message;
     m_mobile = sms.mobile;
     m_send = sms.send;

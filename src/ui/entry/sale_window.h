@@ -48,8 +48,20 @@ class PickList;
 class SaleWindow : public QWidget, public AccountTaker, public MasterHandBack, public YearFollower {
     Q_OBJECT
 public:
+    // The window's controls: those it shares with the one-payment-box window, the customer's
+    // dues and the payment grid.
+    struct Controls : EntryControls {
+        QLineEdit* dueAmount;   // TXTDUE_AMT
+        QLineEdit* dueSide;     // TXTDRCR
+        Grid* payments;         // MF10
+        QLineEdit* paymentBox;  // TEXT10
+        QLabel* payTotal;       // LBL_PAY_TOT
+    };
+
     explicit SaleWindow(QWidget* parent = nullptr);
     ~SaleWindow() override;
+
+    Controls controls() const;
 
     // Shows the one window for a new bill, or brings the open one forward with its bill.
     static SaleWindow* open();
@@ -175,6 +187,7 @@ private:
     TypeBox* m_typeBox = nullptr;
     PickBox* m_saleTypes = nullptr;  // List2
     // customer
+    PartyArea m_party{};
     QLineEdit* m_name = nullptr;        // TXTNAME
     PickBox* m_customers = nullptr;     // wlist
     QLineEdit* m_address[3] = {};       // TXTAD1, TXtad2, Txtad3
@@ -182,6 +195,7 @@ private:
     QRadioButton* m_others = nullptr;   // Option4
     QLineEdit* m_dueAmount = nullptr;   // TXTDUE_AMT
     QLineEdit* m_dueSide = nullptr;     // TXTDRCR
+    SmsBoxes m_sms{};
     QLineEdit* m_message = nullptr;     // TXT_MSG
     QLineEdit* m_mobile = nullptr;      // TXT_MOB
     QPushButton* m_send = nullptr;      // SEND

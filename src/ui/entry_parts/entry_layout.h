@@ -26,6 +26,7 @@ struct DocKind;
 
 namespace lekha::ui {
 
+class DateBox;
 class Grid;
 class PickBox;
 class PickList;
@@ -98,6 +99,9 @@ public:
     Grid* earlierLines();
     // The frame's hint "PRESS F7 TO DELETE" is named `hintName`, as the window names it.
     const SerialControls& serialFrame(const char* hintName = "Label17");
+    // What is made so far, none before the first ask.
+    Grid* earlierLinesMade() const { return m_earlier; }
+    SerialControls serialFrameMade() const { return m_serials.value_or(SerialControls{}); }
     // The fixed-cell colours of the two grids, taken when they are made (or at once, when made
     // already); an invalid colour leaves the kit's grey.
     void setFixedColours(const QColor& earlier, const QColor& serials);
@@ -157,6 +161,32 @@ struct SundryArea {
     PickList* list;  // SUNDLIST, under it
 };
 SundryArea laySundryArea(QWidget* window);
+
+// What the sale window and the one-payment-box window both show, each as the window made it: a
+// box the window leaves out is none, and the serial frame and the earlier lines are none until
+// first shown.
+struct EntryControls {
+    QLineEdit* number;       // txtkot
+    DateBox* date;           // txtdt
+    QLineEdit* code;         // TXTCODE
+    QLineEdit* type;         // txtclp
+    PickList* types;         // List2
+    PartyArea party;         // TXTNAME and what goes with it
+    PickList* names;         // wlist
+    SmsBoxes sms;            // TXT_MSG
+    QPushButton* reprint;    // CMDRP
+    QPushButton* remove;     // Command5
+    ItemArea items;          // MF2 and what works it
+    PickList* products;      // List1
+    Grid* earlier;           // MF3
+    SerialControls serials;  // FRAME15
+    TaxSummary summary;      // Frame1 with the totals
+    SundryArea sundries;     // MF6
+    QLineEdit* payMode;      // TXTPAYMOD
+    PickList* payModes;      // tlist
+    QLineEdit* paid;         // TXTPAYMENT
+    QLineEdit* dues;         // TXTDUES
+};
 
 // The headings and widths of the item grid and the sundry grid, and the items' row numbers:
 // the sale window's, or those of the one-payment-box window (a narrower description, wider

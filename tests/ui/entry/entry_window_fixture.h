@@ -15,7 +15,11 @@
 #include "support/test_settings.h"
 #include "support/working_books.h"
 #include "ui/dialogs/price_discount_dialog.h"
+#include "ui/entry/bill_edit_mode.h"
+#include "ui/entry/one_box_window.h"
 #include "ui/entry/open_document.h"
+#include "ui/entry/sale_window.h"
+#include "ui/kit/date_box.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/twips.h"
 #include "ui/masters/account_master_window.h"
@@ -23,10 +27,14 @@
 #include "ui/masters/master_window_fixture.h"
 
 #include <QDate>
+#include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QWindow>
 
 #include <initializer_list>
+#include <stdexcept>
 #include <utility>
 
 #include <vector>
@@ -57,10 +65,10 @@ protected:
     QString leaveTypeFrom(const char* typed)
     {
         openEntry<W>();
-        box("txtclp")->setFocus();
+        ctl().type->setFocus();
         keys(QString::fromLatin1(typed));
         enter();
-        const QString taken = box("txtclp")->text();
+        const QString taken = ctl().type->text();
         ui::Windows::closeAll();
         return taken;
     }
@@ -94,20 +102,72 @@ protected:
         return d;
     }
 
-    ui::Grid* grid(const char* name) const { return find<ui::Grid>(name); }
-    ui::Grid* items() const { return grid("MF2"); }
-    QString cell(const char* name, int row, int col) const { return grid(name)->text(row, col); }
-    QString cell(int row, int col) const { return cell("MF2", row, col); }
-    // Puts the focus on a grid's cell, as the arrow keys would.
-    void onCell(const char* name, int row, int col) const
+    // The active window as a W; reaching another kind's controls fails the test.
+    template <class W>
+    W& shownAs() const
     {
-        grid(name)->setFocus();
-        grid(name)->setCurrentCell(row, col);
+        auto* w = qobject_cast<W*>(window);
+        if (!w)
+            throw std::logic_error("the active window is another kind's: " +
+                                   (window ? window->objectName().toStdString() : "none"));
+        return *w;
     }
-    void onItems(int row, int col) const { onCell("MF2", row, col); }
+    // The active window's controls: those the sale and the one-payment-box windows share, or all
+    // of one kind's.
+    ui::EntryControls ctl() const
+    {
+        if (auto* sale = qobject_cast<ui::SaleWindow*>(window))
+            return sale->controls();
+        return shownAs<ui::OneBoxWindow>().controls();
+    }
+    ui::SaleWindow::Controls saleCtl() const { return shownAs<ui::SaleWindow>().controls(); }
+    ui::OneBoxWindow::Controls oneBoxCtl() const { return shownAs<ui::OneBoxWindow>().controls(); }
+    ui::BillEditWindow::Controls editCtl() const
+    {
+        return shownAs<ui::BillEditWindow>().controls();
+    }
+
+    ui::Grid* grid(const char* name) const { return find<ui::Grid>(name); }
+    // The item grid of the active window, whichever kind it is.
+    ui::Grid* items() const
+    {
+        if (qobject_cast<ui::SaleWindow*>(window) || qobject_cast<ui::OneBoxWindow*>(window))
+            return ctl().items.grid;
+        if (auto* edit = qobject_cast<ui::BillEditWindow*>(window))
+            return edit->controls().items;
+        return grid("MF2");
+    }
+    QString cell(const char* name, int row, int col) const { return grid(name)->text(row, col); }
+    static QString cell(const ui::Grid* grid, int row, int col) { return grid->text(row, col); }
+    QString cell(int row, int col) const { return cell(items(), row, col); }
+    // Puts the focus on a grid's cell, as the arrow keys would.
+    static void onCell(ui::Grid* grid, int row, int col)
+    {
+        grid->setFocus();
+        grid->setCurrentCell(row, col);
+    }
+    void onCell(const char* name, int row, int col) const { onCell(grid(name), row, col); }
+    void onItems(int row, int col) const { onCell(items(), row, col); }
     QString caption(const char* name) const { return find<QLabel>(name)->text(); }
-    QString highlighted(const char* name) const { return test::highlighted(list(name)); }
-    QStringList entries(const char* name) const { return test::entries(list(name)); }
+    static QString highlighted(const QAbstractItemView* list) { return test::highlighted(list); }
+    QString highlighted(const char* name) const { return highlighted(list(name)); }
+    static QStringList entries(const QAbstractItemView* list) { return test::entries(list); }
+    QStringList entries(const char* name) const { return entries(list(name)); }
+    using MasterWindowTest::click;
+    static void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // The name and payment boxes of the active window, whichever kind it is.
+    QLineEdit* nameBox() const
+    {
+        if (auto* edit = qobject_cast<ui::BillEditWindow*>(window))
+            return edit->controls().name;
+        return ctl().party.name;
+    }
+    QLineEdit* paidBox() const
+    {
+        if (auto* edit = qobject_cast<ui::BillEditWindow*>(window))
+            return edit->controls().footer.paid;
+        return ctl().paid;
+    }
     // A barcode scanner: the code's keys and Enter queued at once and delivered together, each
     // to whatever control has the focus when it arrives, with nothing processed in between.
     static void scan(QWidget* w, const QString& code)
@@ -148,7 +208,7 @@ protected:
     // SAVE INVOICE answered yes from the payment box, PRINT INVOICE as `print`.
     void saveFromPayment(bool print = false)
     {
-        box("TXTPAYMENT")->setFocus();
+        paidBox()->setFocus();
         messages->clear();
         messages->answer(true);   // SAVE INVOICE
         messages->answer(print);  // PRINT INVOICE
@@ -195,25 +255,29 @@ protected:
         ASSERT_NE(master, nullptr);
         master->close();
         addSundry(name, "Additive", "Absolute", amount);
-        onCell("MF6", row, col);
+        onCell(ctl().sundries.grid, row, col);
         w->billSundrySaved(QString::fromLatin1(name));
     }
     // The item and sundry grids of a one-payment-box window as its window is drawn: the
     // SERIAL NO column `serialTwips` wide, the sundries 5100 twips from the left.
     void expectOneBoxGridWidths(int serialTwips) const
     {
+        const ui::Grid* items = ctl().items.grid;
+        const ui::Grid* sundries = ctl().sundries.grid;
         struct Width {
-            const char* grid;
+            const ui::Grid* grid;
             int col;
             int twips;
         };
-        for (const Width& w : {Width{"MF2", 0, 500}, Width{"MF2", 1, 4000},
-                               Width{"MF2", 3, serialTwips}, Width{"MF2", 4, 1500},
-                               Width{"MF2", 5, 1000}, Width{"MF2", 6, 1500}, Width{"MF2", 7, 1900},
-                               Width{"MF2", 8, 1000}, Width{"MF6", 0, 600}, Width{"MF6", 1, 4000},
-                               Width{"MF6", 2, 1000}, Width{"MF6", 3, 600}, Width{"MF6", 4, 2000}})
-            EXPECT_EQ(grid(w.grid)->columnWidth(w.col), ui::px(w.twips)) << w.grid << " " << w.col;
-        EXPECT_EQ(grid("MF6")->x(), ui::px(5100));
+        for (const Width& w :
+             {Width{items, 0, 500}, Width{items, 1, 4000}, Width{items, 3, serialTwips},
+              Width{items, 4, 1500}, Width{items, 5, 1000}, Width{items, 6, 1500},
+              Width{items, 7, 1900}, Width{items, 8, 1000}, Width{sundries, 0, 600},
+              Width{sundries, 1, 4000}, Width{sundries, 2, 1000}, Width{sundries, 3, 600},
+              Width{sundries, 4, 2000}})
+            EXPECT_EQ(w.grid->columnWidth(w.col), ui::px(w.twips))
+                << (w.grid == items ? "MF2 " : "MF6 ") << w.col;
+        EXPECT_EQ(sundries->x(), ui::px(5100));
     }
     int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
     {
@@ -249,8 +313,13 @@ protected:
     void addAccount(const QString& name, const QString& group,
                     const QString& mobile = QStringLiteral("98450"), double opening = 0)
     {
-        const MadeParty p{name,   group, name + QStringLiteral(" HOUSE"), QStringLiteral("STREET"),
-                          QStringLiteral("TOWN"), mobile, QStringLiteral("GST-") + name.left(3),
+        const MadeParty p{name,
+                          group,
+                          name + QStringLiteral(" HOUSE"),
+                          QStringLiteral("STREET"),
+                          QStringLiteral("TOWN"),
+                          mobile,
+                          QStringLiteral("GST-") + name.left(3),
                           opening};
         const auto stored = masters::loadAccount(test::workingBooks(), name);
         ASSERT_TRUE(stored) << stored.error().toStdString();
