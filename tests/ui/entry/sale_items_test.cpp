@@ -89,17 +89,17 @@ TEST_F(SaleItems, ManualTypingSearchesFromTheGridThenMovesToTheProductBox)
     for (const char* name : {"Apple", "Abacus", "Bread"})
         addProduct(QString::number(++code), QString::fromLatin1(name));
     openSale();
-    find<QRadioButton>("Option2")->setChecked(true);
+    ctl().items.manual->setChecked(true);
     onItems(1, 1);
     keys("a");
-    EXPECT_EQ(highlighted("List1"), "Abacus") << "the list is in name order";
+    EXPECT_EQ(highlighted(ctl().products), "Abacus") << "the list is in name order";
     EXPECT_EQ(focusName(), "MF2");
     keys("B");
-    EXPECT_EQ(highlighted("List1"), "Abacus") << "case ignored";
+    EXPECT_EQ(highlighted(ctl().products), "Abacus") << "case ignored";
     EXPECT_EQ(focusName(), "MF2");
     keys("x");
     EXPECT_EQ(focusName(), "TXT_PRODUCT") << "x matched nothing";
-    EXPECT_EQ(box("TXT_PRODUCT")->text(), "aB");
+    EXPECT_EQ(ctl().items.productBox->text(), "aB");
     enter();
     EXPECT_EQ(cell(1, 1), "Abacus");
 }
@@ -114,9 +114,9 @@ TEST_F(SaleItems, AProductAndAQuantityMakeALineWithinTheStock)
     EXPECT_EQ(cell(1, 4), "") << "the quantity is typed later";
     EXPECT_EQ(cell(1, 6), "45") << "as the cell editor writes the fill's rate";
     EXPECT_EQ(cell(1, 8), "18");
-    EXPECT_EQ(find<QLabel>("LBLSTOCK")->text(), "STOCK   10");
+    EXPECT_EQ(ctl().items.stock->text(), "STOCK   10");
     EXPECT_EQ(items()->col(), 4) << "D_flex 4: on at QTY.";
-    EXPECT_FALSE(find<QGroupBox>("Frame4")->isVisible());
+    EXPECT_FALSE(ctl().items.productFrame->isVisible());
 
     keys("11");
     enter();
@@ -130,7 +130,7 @@ TEST_F(SaleItems, AProductAndAQuantityMakeALineWithinTheStock)
     EXPECT_EQ(cell(1, 4), "5.00");
     EXPECT_EQ(cell(1, 7), "225.00");
     EXPECT_EQ(items()->col(), 5) << "on to UNIT";
-    EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), "225.00");
+    EXPECT_EQ(ctl().summary.subTotal->text(), "225.00");
 }
 
 TEST_F(SaleItems, ATakenProductsRateCellShowsItsPriceLessItsDiscount)
@@ -190,10 +190,10 @@ TEST_F(SaleItems, AnEntryNoProductHoldsIsRefusedFromTheList)
     addProduct("7", "SOAP");
     openSale();
     enter();
-    appendEntry(list("List1"), QStringLiteral("GHOST"));
+    appendEntry(ctl().products, QStringLiteral("GHOST"));
     key(Qt::Key_Down);
     EXPECT_EQ(focusName(), "List1");
-    highlightRow(list("List1"), 1);
+    highlightRow(ctl().products, 1);
     enter();
     EXPECT_EQ(shown(), QStringList({"OTHER CHARGES NOT FOUND"}));
     EXPECT_EQ(cell(1, 1), "");
@@ -210,7 +210,7 @@ TEST_F(SaleItems, F6ShowsTheEarlierSalesOfTheProductPutOnALineLast)
         storeEarlier(entry::kSaleKind, n, "RAMU", {"SOAP"});
     storeEarlier(entry::kSaleKind, 8, "SITA", {"OIL"});
     openSale();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("RAMU");
     enter();
     ASSERT_EQ(sale->document().party.name, "RAMU");
@@ -224,7 +224,7 @@ TEST_F(SaleItems, F6ShowsTheEarlierSalesOfTheProductPutOnALineLast)
     putOnLine(2, "so");
     onItems(1, 6);
     key(Qt::Key_F6);
-    Grid* history = find<Grid>("MF3");
+    Grid* history = ctl().earlier;
     EXPECT_TRUE(history->isVisible());
     EXPECT_EQ(history->text(1, 1), "7")
         << "SOAP, put on a line last, to the customer, highest first";
@@ -271,7 +271,7 @@ TEST_F(SaleItems, TakingAProductShowsItsEarlierSalesToTheCustomerOrElseToAnyone)
     sell(31, kSaleDate, "GITA", "OIL");
     sell(32, kSaleDate, "HARI", "OIL");
     openSale();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("RAMU");
     enter();
     const struct {
@@ -290,7 +290,7 @@ TEST_F(SaleItems, TakingAProductShowsItsEarlierSalesToTheCustomerOrElseToAnyone)
         SCOPED_TRACE(c.typed);
         onItems(row, 1);
         takeThroughBox(QString::fromLatin1(c.typed));
-        Grid* history = find<Grid>("MF3");
+        Grid* history = ctl().earlier;
         ASSERT_TRUE(history);
         EXPECT_TRUE(history->isVisible());
         EXPECT_EQ(focusName(), c.focus);
@@ -338,7 +338,7 @@ TEST_F(SaleItems, F7TakesTheWholeLineOut)
     EXPECT_EQ(cell(2, 4), "3") << "its quantity came up with it, a plain number";
     EXPECT_EQ(cell(3, 1), "");
     EXPECT_EQ(sale->document().lineCount(), 2);
-    EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), "180.00");
+    EXPECT_EQ(ctl().summary.subTotal->text(), "180.00");
 }
 
 TEST_F(SaleItems, ThePriceDialogWritesTheRowItWasOpenedFor)
@@ -519,8 +519,7 @@ TEST_F(SaleItems, ThePickListAndTheMastersHandBackSellInTheMainUnit)
     test::settings().D_Sale_un = 2;
     test::settings().D_BL_TX_SHOW = 0;
     auto addPencil = [](const char* name) {
-        MadeProduct p =
-            madeProduct(QString::fromLatin1(name).left(2), QString::fromLatin1(name));
+        MadeProduct p = madeProduct(QString::fromLatin1(name).left(2), QString::fromLatin1(name));
         p.price = 120;
         p.tax = 5;
         p.unit = QStringLiteral("BOX");
@@ -665,7 +664,7 @@ TEST_F(SaleItems, AHundredLineBillIsTypedByKeysAlone)
         enter();  // SGST: on to the next row
     }
     EXPECT_EQ(sale->document().lineCount(), 100);
-    EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), "2,000.00");
+    EXPECT_EQ(ctl().summary.subTotal->text(), "2,000.00");
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
 }
 
@@ -695,7 +694,7 @@ TEST_F(SaleItems, AProductMadeWithF3ComesBackToTheRowF3WasPressedOn)
     EXPECT_EQ(cell(2, 1), "BETA");
     EXPECT_EQ(items()->row(), 2);
     EXPECT_EQ(items()->col(), 2);
-    EXPECT_EQ(lastEntry(list("List1")), "BETA");
+    EXPECT_EQ(lastEntry(ctl().products), "BETA");
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ protected:
     }
     void orderNo(const char* typed)
     {
-        box("TXTCODE")->setFocus();
+        ctl().code->setFocus();
         retype(QString::fromLatin1(typed));
         messages->clear();
         enter();
@@ -86,9 +86,9 @@ TEST_F(SaleOrders, AnOrderBecomesTheBillsLines)
     ASSERT_EQ(d.lineCount(), 1) << "only the open lines, one line per item";
     EXPECT_EQ(d.lines[0].QTY, 5);
     EXPECT_EQ(d.lines[0].PR_A_F_S, 99.5) << "the first line's rate";
-    EXPECT_EQ(cell("MF2", 1, 7), "497.50");
-    EXPECT_EQ(cell("MF2", 2, 1), "");
-    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
+    EXPECT_EQ(cell(ctl().items.grid, 1, 7), "497.50");
+    EXPECT_EQ(cell(ctl().items.grid, 2, 1), "");
+    EXPECT_EQ(ctl().party.name->text(), "Ravi Stores");
     EXPECT_TRUE(d.header.fromOrder);
     EXPECT_EQ(focusName(), "MF2");
 }
@@ -119,12 +119,12 @@ TEST_F(SaleOrders, AnOrderTakenAfterTypedLinesKeepsTheRowsBelowIt)
     recall(3);
     orderNo("12");
     EXPECT_EQ(sale->document().lineCount(), 2);
-    EXPECT_EQ(cell("MF2", 1, 1), "Pen");
-    EXPECT_EQ(cell("MF2", 1, 6), "99.5") << "the order's price as plain number text";
-    EXPECT_EQ(cell("MF2", 1, 7), "199.00");
-    EXPECT_EQ(cell("MF2", 2, 1), "Book") << "the load writes rows 1 to N only";
-    EXPECT_EQ(cell("MF2", 2, 7), "50.00");
-    EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), "249.00") << "the bill is totalled over both";
+    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Pen");
+    EXPECT_EQ(cell(ctl().items.grid, 1, 6), "99.5") << "the order's price as plain number text";
+    EXPECT_EQ(cell(ctl().items.grid, 1, 7), "199.00");
+    EXPECT_EQ(cell(ctl().items.grid, 2, 1), "Book") << "the load writes rows 1 to N only";
+    EXPECT_EQ(cell(ctl().items.grid, 2, 7), "50.00");
+    EXPECT_EQ(ctl().summary.subTotal->text(), "249.00") << "the bill is totalled over both";
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_EQ(items()->row(), 2);
     EXPECT_EQ(items()->col(), 5);
@@ -139,8 +139,8 @@ TEST_F(SaleOrders, AnOrderNotFoundLeavesTheCursorOnTheUnitColumn)
     onItems(2, 1);
     orderNo("99");
     EXPECT_EQ(shown(), QStringList({entry::kOrderNotFound}));
-    EXPECT_EQ(cell("MF2", 1, 1), "Pen");
-    EXPECT_EQ(cell("MF2", 2, 1), "Book");
+    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Pen");
+    EXPECT_EQ(cell(ctl().items.grid, 2, 1), "Book");
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_EQ(items()->row(), 1);
     EXPECT_EQ(items()->col(), 5);
@@ -183,7 +183,7 @@ TEST_F(SaleOrders, AnOrderLineOfAProductWithTwoBatchesOpensTheBatchPickAndTheSav
     activate(sale);
     ASSERT_EQ(ui::Windows::find<ui::PriceDiscountDialog>(), nullptr);
     EXPECT_EQ(ui::Windows::find<ui::PickBatchDialog>(), nullptr) << "one line to pick";
-    find<QRadioButton>("Option3")->setChecked(true);
+    ctl().party.account->setChecked(true);
     messages->clear();
     messages->answer(true);   // SAVE INVOICE
     messages->answer(false);  // PRINT INVOICE
@@ -210,7 +210,7 @@ TEST_F(SaleOrders, AnOrderLineLeftWithoutItsBatchIsToldByTheWindowInTheStoresWor
     QTest::keyClick(pick->findChild<Grid*>(QStringLiteral("MF2")), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     activate(sale);
-    find<QRadioButton>("Option3")->setChecked(true);
+    ctl().party.account->setChecked(true);
     messages->clear();
     messages->answer(true);   // SAVE INVOICE
     messages->answer(false);  // PRINT INVOICE

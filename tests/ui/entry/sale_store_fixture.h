@@ -66,14 +66,14 @@ protected:
     // F2 in the payment grid saves.
     void saveKey()
     {
-        onCell("MF10", 1, 1);
+        onCell(saleCtl().payments, 1, 1);
         key(Qt::Key_F2);
     }
     // The bill made out to Ravi Stores by keys and saved without a print.
     void saveForRavi()
     {
-        find<QRadioButton>("Option3")->setChecked(true);
-        box("TXTNAME")->setFocus();
+        ctl().party.account->setChecked(true);
+        ctl().party.name->setFocus();
         keys("ravi");
         enter();
         messages->clear();
@@ -82,7 +82,7 @@ protected:
         saveKey();
         EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
     }
-    QString dateShown() const { return find<ui::DateBox>("txtdt")->dateText(); }
+    QString dateShown() const { return ctl().date->dateText(); }
     void failLedgerWrites()
     {
         file.exec(QStringLiteral("CREATE TRIGGER no_postings BEFORE INSERT ON %1 BEGIN "

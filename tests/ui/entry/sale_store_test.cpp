@@ -59,8 +59,8 @@ TEST_F(SaleStore, AFailedSaveChangesNothingAndKeepsTheBillOnScreen)
     EXPECT_EQ(told[0], "SAVE INVOICE");
     EXPECT_TRUE(told[1].startsWith("ERROR ")) << told[1].toStdString();
     EXPECT_TRUE(told[1].contains("disk is full"));
-    EXPECT_EQ(box("txtkot")->text(), "1");
-    EXPECT_EQ(cell("MF2", 2, 1), "Book");
+    EXPECT_EQ(ctl().number->text(), "1");
+    EXPECT_EQ(cell(ctl().items.grid, 2, 1), "Book");
     EXPECT_EQ(file.scalar("SELECT NET_AMOUNT FROM \"4DSALE\""), storedNet);
     EXPECT_EQ(count("SALES"), 2);
 }
@@ -112,12 +112,12 @@ TEST_F(SaleStore, ASundryTypedBelowAnEmptySundryRowIsSavedCountedAndRecalledInIt
     addSundry("FREIGHT", "Additive", "Absolute", 20);
     openWithTwoPens();
     for (const auto& [row, typed] : {std::pair{1, "pa"}, std::pair{3, "fr"}}) {
-        onCell("MF6", row, 1);
+        onCell(ctl().sundries.grid, row, 1);
         keys(typed);
         enter();
     }
-    ASSERT_EQ(cell("MF6", 3, 1), "FREIGHT");
-    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "140.00") << "20 of Pen, 100 and 20";
+    ASSERT_EQ(cell(ctl().sundries.grid, 3, 1), "FREIGHT");
+    EXPECT_EQ(ctl().summary.netTotal->text(), "140.00") << "20 of Pen, 100 and 20";
     saveForRavi();
     EXPECT_EQ(count("SUND", "SUN_SL = 1 AND DES1 = 'PACKING'"), 1);
     EXPECT_EQ(count("SUND", "SUN_SL = 3 AND DES1 = 'FREIGHT'"), 1);
@@ -125,11 +125,11 @@ TEST_F(SaleStore, ASundryTypedBelowAnEmptySundryRowIsSavedCountedAndRecalledInIt
     EXPECT_EQ(count("DSALE", "NET_AMOUNT = 140 AND D_SUND_TOT = 120"), 1);
 
     recall(1);
-    EXPECT_EQ(cell("MF6", 1, 1), "PACKING");
-    EXPECT_EQ(cell("MF6", 2, 1), "");
-    EXPECT_EQ(cell("MF6", 3, 1), "FREIGHT");
-    EXPECT_EQ(cell("MF6", 3, 4), "20");
-    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "140.00");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), "PACKING");
+    EXPECT_EQ(cell(ctl().sundries.grid, 2, 1), "");
+    EXPECT_EQ(cell(ctl().sundries.grid, 3, 1), "FREIGHT");
+    EXPECT_EQ(cell(ctl().sundries.grid, 3, 4), "20");
+    EXPECT_EQ(ctl().summary.netTotal->text(), "140.00");
 }
 
 TEST_F(SaleStore, RefusedBillsStayOnScreen)
@@ -138,12 +138,12 @@ TEST_F(SaleStore, RefusedBillsStayOnScreen)
     test::session().FDATE1 = QDate(2024, 4, 1);
     test::session().FDATE2 = QDate(2025, 3, 31);
     recall(1);
-    find<ui::DateBox>("txtdt")->setDateText("01/04/2025");
-    QTest::keyClick(find<ui::DateBox>("txtdt"), Qt::Key_Return);
+    ctl().date->setDateText("01/04/2025");
+    QTest::keyClick(ctl().date, Qt::Key_Return);
     messages->clear();
     saveKey();
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "DATE FIELD IS NOT CORRECT"}));
-    EXPECT_EQ(cell("MF2", 1, 1), "Pen");
+    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Pen");
 
     ASSERT_TRUE(
         entry::DocumentStore(entry::kSaleKind, test::workingBooks()).cancel(1, "SUADM").done);
@@ -153,7 +153,7 @@ TEST_F(SaleStore, RefusedBillsStayOnScreen)
     messages->clear();
     saveKey();
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "DATE FIELD IS NOT CORRECT"}));
-    EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(ctl().number->text(), "1");
 }
 
 TEST_F(SaleStore, AfterTheSaveThePrintIsOfferedAndTheNextBillKeepsTheInformation)
@@ -171,11 +171,11 @@ TEST_F(SaleStore, AfterTheSaveThePrintIsOfferedAndTheNextBillKeepsTheInformation
         saveKey();
         EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
         EXPECT_EQ(printer.printed.size(), print ? 1u : 0u);
-        EXPECT_EQ(box("txtkot")->text(), "2");
+        EXPECT_EQ(ctl().number->text(), "2");
         EXPECT_TRUE(sale->document().lines.empty());
         EXPECT_EQ(sale->document().information.values[0], "CH-7");
-        EXPECT_EQ(cell("MF2", 1, 1), "");
-        EXPECT_EQ(box("TXTCODE")->text(), "");
+        EXPECT_EQ(cell(ctl().items.grid, 1, 1), "");
+        EXPECT_EQ(ctl().code->text(), "");
         EXPECT_FALSE(sale->document().header.fromOrder);
         EXPECT_EQ(focusName(), "txtdt");
         ui::Windows::closeAll();
@@ -205,11 +205,11 @@ TEST_F(SaleStore, ReprintSendsTheStoredBillByItsFormatAndPreviewSetting)
         printer.printed.clear();
         printer.previewed.clear();
         messages->clear();
-        click("CMDRP");
+        click(ctl().reprint);
         EXPECT_EQ(printer.printed.size(), c.printed);
         EXPECT_EQ(printer.previewed.size(), c.previewed);
         EXPECT_EQ(shown(), c.message ? QStringList({c.message}) : QStringList());
-        EXPECT_EQ(box("txtkot")->text(), "1") << "a print clears nothing";
+        EXPECT_EQ(ctl().number->text(), "1") << "a print clears nothing";
     }
 }
 
@@ -218,11 +218,11 @@ TEST_F(SaleStore, ReprintPrintsTheBillAsStoredNotAsEdited)
     store(twoLines(1));
     test::settings().RPT_NO = 6;
     recall(1);
-    QTest::mouseClick(find<QRadioButton>("Option4"), Qt::LeftButton);
+    QTest::mouseClick(ctl().party.others, Qt::LeftButton);
     type("WALKIN");
     enter();
     ASSERT_EQ(sale->document().party.name, "WALKIN");
-    click("CMDRP");
+    click(ctl().reprint);
     ASSERT_EQ(printer.printed.size(), 1u);
     const auto words = printedWords(printer.printed[0]);
     EXPECT_TRUE(findWord(words, "Ravi"));
@@ -230,9 +230,9 @@ TEST_F(SaleStore, ReprintPrintsTheBillAsStoredNotAsEdited)
 
     for (const char* typed : {"", "abc", "0", "2"}) {
         SCOPED_TRACE(typed);
-        box("txtkot")->setText(QString::fromLatin1(typed));
+        ctl().number->setText(QString::fromLatin1(typed));
         messages->clear();
-        click("CMDRP");
+        click(ctl().reprint);
         EXPECT_EQ(shown(), QStringList({print::kBillNotSaved}));
     }
     EXPECT_EQ(printer.printed.size(), 1u);
@@ -250,32 +250,32 @@ TEST_F(SaleStore, OnlyAnAdministratorDeletesAndOnlyWhenSure)
     for (const char* type : {"SUADM", "SADM", "adm", ""}) {
         test::session().USER_TYPE = QString::fromLatin1(type);
         messages->clear();
-        click("Command5");
+        click(ctl().remove);
         EXPECT_EQ(shown(), QStringList({"You are not Autorised"})) << type << ": nothing asked";
     }
     test::session().USER_TYPE = QStringLiteral("ADM");
     messages->clear();
     messages->answer(false);
-    click("Command5");
+    click(ctl().remove);
     const QString asked = QStringLiteral(
         "ARE YOU SURE TO DELETE INVOICE\nBILL NO 5  DATE 15/06/2024  PARTY Ravi Stores  NET 70.00");
     EXPECT_EQ(shown(), QStringList({asked}));
     EXPECT_EQ(count("SALES"), 2);
-    EXPECT_EQ(box("txtkot")->text(), "5");
+    EXPECT_EQ(ctl().number->text(), "5");
 
     messages->clear();
-    click("Command5");
+    click(ctl().remove);
     EXPECT_EQ(shown(), QStringList({asked, "BILL HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(count("SALES") + count("DSALE") + count("SUND"), 0);
     EXPECT_EQ(count("DNOTE_SALE", "DNT1 = 'Deliver Monday'"), 1) << "the notes stay";
     EXPECT_EQ(count("LEDGER", "ETYPE = 'CHALLAN'"), 1) << "the challan's posting stays";
     EXPECT_EQ(count("LEDGER"), 1);
-    EXPECT_EQ(box("txtkot")->text(), "1");
-    EXPECT_EQ(cell("MF2", 1, 1), "");
+    EXPECT_EQ(ctl().number->text(), "1");
+    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "");
 
-    box("txtkot")->setText("5");
+    ctl().number->setText("5");
     messages->clear();
-    click("Command5");
+    click(ctl().remove);
     EXPECT_EQ(shown(), QStringList({"SALE BILL_NO NOT FOUND  "})) << "no bill, nothing asked";
 }
 
@@ -291,11 +291,11 @@ TEST_F(SaleStore, ANumberInTheBillNoBoxBringsTheStoredBillBack)
     recall(7);
     EXPECT_EQ(shown(), QStringList());
     EXPECT_EQ(dateShown(), "05/11/2024");
-    EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
-    EXPECT_EQ(box("TXTAD1")->text(), "12 Market Road");
-    EXPECT_EQ(cell("MF2", 1, 1), "Pen");
-    EXPECT_EQ(cell("MF2", 2, 7), "50.00");
-    EXPECT_EQ(cell("MF10", 2, 1), "SBI");
+    EXPECT_EQ(ctl().party.name->text(), "Ravi Stores");
+    EXPECT_EQ(ctl().party.address[0]->text(), "12 Market Road");
+    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Pen");
+    EXPECT_EQ(cell(ctl().items.grid, 2, 7), "50.00");
+    EXPECT_EQ(cell(saleCtl().payments, 2, 1), "SBI");
     EXPECT_EQ(sale->document().payments[1].AC_GROUP, "Bank Accounts");
     EXPECT_EQ(sale->document().totals.NETTOT, 70);
     EXPECT_EQ(focusName(), "txtdt");
@@ -305,9 +305,9 @@ TEST_F(SaleStore, ANumberInTheBillNoBoxBringsTheStoredBillBack)
     key(Qt::Key_Up);
     retype("8");
     enter();
-    EXPECT_EQ(cell("MF10", 1, 1), "CASH");
-    EXPECT_EQ(cell("MF10", 2, 1), "");
-    EXPECT_EQ(cell("MF10", 2, 2), "");
+    EXPECT_EQ(cell(saleCtl().payments, 1, 1), "CASH");
+    EXPECT_EQ(cell(saleCtl().payments, 2, 1), "");
+    EXPECT_EQ(cell(saleCtl().payments, 2, 2), "");
 }
 
 TEST_F(SaleStore, ARecalledBillShowsWhatItStillOwesAfterItsReceiptsToThePaisa)
@@ -338,7 +338,7 @@ TEST_F(SaleStore, ARecalledBillShowsWhatItStillOwesAfterItsReceiptsToThePaisa)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bill);
         recall(c.bill);
-        EXPECT_EQ(box("TXTDUES")->text(), c.dues);
+        EXPECT_EQ(ctl().dues->text(), c.dues);
         EXPECT_EQ(
             file.scalar(
                     QStringLiteral("SELECT DUES FROM %1 WHERE BILL_NO = ?").arg(db::yt("DSALE")),
@@ -368,7 +368,7 @@ TEST_F(SaleStore, ABillRecalledAfterALongerOneShowsItsOwnLinesAndNothingBelowThe
     EXPECT_EQ(cell(1, 4), "4.00");
     EXPECT_EQ(cell(1, 7), "200.00");
     for (int row : {2, 3})
-        for (int col = 1; col < grid("MF2")->cols(); ++col)
+        for (int col = 1; col < ctl().items.grid->cols(); ++col)
             EXPECT_EQ(cell(row, col), "") << row << "," << col;
 }
 
@@ -380,21 +380,21 @@ TEST_F(SaleStore, AMinusTypedBeforeAnAdditiveSundrysAmountStillAddsIt)
 {
     addSundry("FREIGHT", "Additive", "Absolute", 0);
     openWithTwoPens();
-    onCell("MF6", 1, 1);
+    onCell(ctl().sundries.grid, 1, 1);
     keys("fr");
     enter();
-    onCell("MF6", 1, 4);
+    onCell(ctl().sundries.grid, 1, 4);
     keys("-50");
     enter();
-    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "70.00") << "20 of Pen and 50";
+    EXPECT_EQ(ctl().summary.netTotal->text(), "70.00") << "20 of Pen and 50";
     saveForRavi();
     EXPECT_EQ(count("SUND", "DES1 = 'FREIGHT' AND DES4 = '-50' AND DES5 = 'Additive'"), 1)
         << "the amount as shown";
     EXPECT_EQ(count("DSALE", "NET_AMOUNT = 70 AND D_SUND_TOT = 50"), 1);
 
     recall(1);
-    EXPECT_EQ(cell("MF6", 1, 4), "-50");
-    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "70.00");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 4), "-50");
+    EXPECT_EQ(ctl().summary.netTotal->text(), "70.00");
 }
 
 TEST_F(SaleStore, ARecallMarksTheFirstRowTheClearedLinesLeftEmptyLightYellow)
@@ -410,9 +410,9 @@ TEST_F(SaleStore, ARecallMarksTheFirstRowTheClearedLinesLeftEmptyLightYellow)
     retype("2");
     enter();
     ASSERT_EQ(sale->document().lineCount(), 2);
-    EXPECT_EQ(grid("MF2")->cellColour(6, 1), QColor(255, 255, 200));
+    EXPECT_EQ(ctl().items.grid->cellColour(6, 1), QColor(255, 255, 200));
     for (int row : {3, 4, 5})
-        for (int col = 1; col < grid("MF2")->cols(); ++col)
+        for (int col = 1; col < ctl().items.grid->cols(); ++col)
             EXPECT_EQ(cell(row, col), "") << row << "," << col;
 }
 
@@ -425,8 +425,8 @@ TEST_F(SaleStore, AListOpensTheStoredBillInItsKindsWindow)
     sale = qobject_cast<SaleWindow*>(ui::openDocument(entry::kSaleKind, 7));
     ASSERT_NE(sale, nullptr);
     activate(sale);
-    EXPECT_EQ(box("txtkot")->text(), "7");
-    EXPECT_EQ(cell("MF2", 2, 1), "Book");
+    EXPECT_EQ(ctl().number->text(), "7");
+    EXPECT_EQ(cell(ctl().items.grid, 2, 1), "Book");
     EXPECT_EQ(sale->document().state, entry::DocState::Loaded);
 }
 
@@ -450,11 +450,11 @@ TEST_F(SaleStore, OnlyAStoredNumberRecallsAndNothingRecallsOnItsOwn)
     key(Qt::Key_Up);
     retype("7");
     enter();
-    ASSERT_EQ(cell("MF2", 1, 1), "Pen");
+    ASSERT_EQ(cell(ctl().items.grid, 1, 1), "Pen");
     // Back in the number box by Up, the bill is not loaded again over the changes.
-    find<QLineEdit>("TXTAD1")->setFocus();
+    ctl().party.address[0]->setFocus();
     retype("NEW ROAD");
-    find<ui::DateBox>("txtdt")->setFocus();
+    ctl().date->setFocus();
     messages->clear();
     key(Qt::Key_Up);
     EXPECT_EQ(focusName(), "txtkot");
@@ -487,10 +487,10 @@ protected:
     int bought = 0;
     void typeSerial(const char* number)
     {
-        box("TXT_SL")->clear();
-        QTest::keyClicks(box("TXT_SL"), QString::fromLatin1(number));
+        ctl().serials.box->clear();
+        QTest::keyClicks(ctl().serials.box, QString::fromLatin1(number));
         messages->clear();
-        QTest::keyClick(box("TXT_SL"), Qt::Key_Return);
+        QTest::keyClick(ctl().serials.box, Qt::Key_Return);
     }
 };
 
@@ -501,13 +501,13 @@ TEST_F(SaleSerials, TheFrameListsSerialsTheLineCanTakeAndCountsThem)
     serial("S9", 12);
     store(twoLines(1));
     recall(1);
-    Grid* items = find<Grid>("MF2");
+    Grid* items = ctl().items.grid;
     items->setFocus();
     items->setCurrentCell(1, 3);
     QTest::keyClicks(items, "S");  // a key in the line's SERIAL NO cell
-    ASSERT_TRUE(find<QGroupBox>("FRAME15")->isVisible());
+    ASSERT_TRUE(ctl().serials.frame->isVisible());
     EXPECT_EQ(focusName(), "TXT_SL");
-    EXPECT_EQ(box("TXT_SL")->text(), "S") << "the key starts the first serial";
+    EXPECT_EQ(ctl().serials.box->text(), "S") << "the key starts the first serial";
 
     const QString sold = QString::fromLatin1(entry::kSerialSold);
     typeSerial("S1");
@@ -522,38 +522,38 @@ TEST_F(SaleSerials, TheFrameListsSerialsTheLineCanTakeAndCountsThem)
     for (const char* s : {"S2", "S3", "S4"})
         typeSerial(s);
     EXPECT_EQ(shown(), QStringList());
-    EXPECT_EQ(cell("MF15", 4, 1), "S4");
-    EXPECT_EQ(cell("MF2", 1, 4), "4.00");
+    EXPECT_EQ(cell(ctl().serials.grid, 4, 1), "S4");
+    EXPECT_EQ(cell(ctl().items.grid, 1, 4), "4.00");
 
     // F7 takes the serial out of the list only: the line still counts it until the next serial
     // recounts the list.
-    Grid* list = find<Grid>("MF15");
+    Grid* list = ctl().serials.grid;
     list->setFocus();
     list->setCurrentCell(2, 1);
     key(Qt::Key_F7);
-    EXPECT_EQ(cell("MF15", 1, 1), "S1");
-    EXPECT_EQ(cell("MF15", 2, 1), "S3");
-    EXPECT_EQ(cell("MF15", 3, 1), "S4");
-    EXPECT_EQ(cell("MF15", 4, 1), "");
-    EXPECT_EQ(cell("MF2", 1, 4), "4.00");
+    EXPECT_EQ(cell(ctl().serials.grid, 1, 1), "S1");
+    EXPECT_EQ(cell(ctl().serials.grid, 2, 1), "S3");
+    EXPECT_EQ(cell(ctl().serials.grid, 3, 1), "S4");
+    EXPECT_EQ(cell(ctl().serials.grid, 4, 1), "");
+    EXPECT_EQ(cell(ctl().items.grid, 1, 4), "4.00");
     EXPECT_EQ(sale->document().lines[0].QTY, 4);
     EXPECT_EQ(sale->document().lines[0].AMOUNT, 40);
     typeSerial("S2");
-    EXPECT_EQ(cell("MF15", 4, 1), "S2");
-    EXPECT_EQ(cell("MF2", 1, 4), "4.00");
+    EXPECT_EQ(cell(ctl().serials.grid, 4, 1), "S2");
+    EXPECT_EQ(cell(ctl().items.grid, 1, 4), "4.00");
     list->setFocus();
     list->setCurrentCell(4, 1);
     key(Qt::Key_F7);
-    EXPECT_EQ(cell("MF15", 4, 1), "");
-    EXPECT_EQ(cell("MF2", 1, 4), "4.00");
+    EXPECT_EQ(cell(ctl().serials.grid, 4, 1), "");
+    EXPECT_EQ(cell(ctl().items.grid, 1, 4), "4.00");
 
-    box("TXT_SL")->setFocus();
-    box("TXT_SL")->setText("   ");
-    QTest::keyClick(box("TXT_SL"), Qt::Key_Return);
+    ctl().serials.box->setFocus();
+    ctl().serials.box->setText("   ");
+    QTest::keyClick(ctl().serials.box, Qt::Key_Return);
     EXPECT_EQ(focusName(), "CMD_SL");
     messages->answer(true);
-    click("CMD_SL");
-    EXPECT_FALSE(find<QGroupBox>("FRAME15")->isVisible());
+    click(ctl().serials.save);
+    EXPECT_FALSE(ctl().serials.frame->isVisible());
     EXPECT_EQ(sale->document().lines[0].serials, QStringList({"S1", "S3", "S4"}));
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_EQ(items->row(), 1);
@@ -570,11 +570,11 @@ TEST_F(SaleSerials, TheEarlierLinesAndTheSerialFrameComeHeadedAndInTheirTabPlace
     serial("S1");
     store(twoLines(1));
     recall(1);
-    Grid* items = find<Grid>("MF2");
+    Grid* items = ctl().items.grid;
     items->setFocus();
     items->setCurrentCell(1, 1);
     key(Qt::Key_F6);
-    Grid* earlier = find<Grid>("MF3");
+    Grid* earlier = ctl().earlier;
     ASSERT_TRUE(earlier && earlier->isVisible());
     const char* heads[] = {"SL", "BILL N0", "DATE", "PRICE", "DIS/BONUS", "SCHEME"};
     for (int c = 0; c < 6; ++c)
@@ -584,15 +584,15 @@ TEST_F(SaleSerials, TheEarlierLinesAndTheSerialFrameComeHeadedAndInTheirTabPlace
     items->setFocus();
     items->setCurrentCell(1, 3);
     QTest::keyClicks(items, "S");
-    ASSERT_TRUE(find<QGroupBox>("FRAME15")->isVisible());
-    EXPECT_EQ(cell("MF15", 0, 0), "NO");
-    EXPECT_EQ(cell("MF15", 0, 1), "SERIAL NO");
-    EXPECT_EQ(cell("MF15", 999, 0), "999");
+    ASSERT_TRUE(ctl().serials.frame->isVisible());
+    EXPECT_EQ(cell(ctl().serials.grid, 0, 0), "NO");
+    EXPECT_EQ(cell(ctl().serials.grid, 0, 1), "SERIAL NO");
+    EXPECT_EQ(cell(ctl().serials.grid, 999, 0), "999");
     // Where the item area lays them: after Option2 and before the sundries.
-    QTest::keyClick(box("TXT_SL"), Qt::Key_Backtab);
+    QTest::keyClick(ctl().serials.box, Qt::Key_Backtab);
     EXPECT_EQ(focusName(), "Option2");
-    find<QPushButton>("CMD_SL")->setFocus();
-    QTest::keyClick(find<QPushButton>("CMD_SL"), Qt::Key_Tab);
+    ctl().serials.save->setFocus();
+    QTest::keyClick(ctl().serials.save, Qt::Key_Tab);
     EXPECT_EQ(focusName(), "MF6");
 }
 
@@ -645,13 +645,14 @@ TEST_F(SaleMessages, TheSavedBillsMessageIsAnsweredBeforeThePrintQuestion)
         test::expectAnsweredBeforePrint(c, sale, [this] { return shown(); });
         EXPECT_EQ(count("SALES"), 2) << "the bill stays saved";
         if (c.printAsked) {
-            EXPECT_EQ(box("txtkot")->text(), "2") << "ready for the next bill";
+            EXPECT_EQ(ctl().number->text(), "2") << "ready for the next bill";
             EXPECT_EQ(focusName(), "txtdt");
         } else {
-            EXPECT_EQ(box("txtkot")->text(), "1") << "the saved bill stays on the screen";
-            EXPECT_EQ(box("TXTNAME")->text(), "Ravi Stores");
-            EXPECT_EQ(cell("MF2", 2, 1), "Book");
-            EXPECT_EQ(box("TXT_MSG")->text(), "Hi Ravi Stores thanks for choosing LEKHA TRADERS");
+            EXPECT_EQ(ctl().number->text(), "1") << "the saved bill stays on the screen";
+            EXPECT_EQ(ctl().party.name->text(), "Ravi Stores");
+            EXPECT_EQ(cell(ctl().items.grid, 2, 1), "Book");
+            EXPECT_EQ(ctl().sms.message->text(),
+                      "Hi Ravi Stores thanks for choosing LEKHA TRADERS");
         }
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -702,7 +703,7 @@ TEST_F(SaleMessages, TheNumberGoesOutAsItStandsWithoutTheBlanksAroundIt)
         db::installSettings().setValue("sms/address", saved.address());
         recall(1);
         // Typed over the customer's stored mobile.
-        box("TXT_MOB")->setFocus();
+        ctl().sms.mobile->setFocus();
         key(Qt::Key_A, Qt::ControlModifier);
         key(Qt::Key_Backspace);
         keys(c.typed);
@@ -723,9 +724,9 @@ TEST_F(SaleMessages, TheNumberGoesOutAsItStandsWithoutTheBlanksAroundIt)
 
         FakeGateway typed{"OK"};
         db::installSettings().setValue("sms/address", typed.address());
-        box("TXT_MOB")->setText(QString::fromLatin1(c.typed));
+        ctl().sms.mobile->setText(QString::fromLatin1(c.typed));
         messages->clear();
-        click("SEND");
+        click(ctl().sms.send);
         if (c.sent) {
             ASSERT_TRUE(
                 QTest::qWaitFor([&] { return shown().contains(exchange::kMessageSent); }, 5000));
@@ -743,14 +744,14 @@ TEST_F(SaleMessages, TheNumberGoesOutAsItStandsWithoutTheBlanksAroundIt)
 TEST_F(SaleMessages, TheMessageBoxSendsWhatIsTypedAndClears)
 {
     openSale();
-    box("TXT_MOB")->setText(" 9876543210 ");
-    box("TXT_MSG")->setText("Sale today");
-    click("SEND");
+    ctl().sms.mobile->setText(" 9876543210 ");
+    ctl().sms.message->setText("Sale today");
+    click(ctl().sms.send);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown().contains(exchange::kMessageSent); }, 5000));
     EXPECT_TRUE(gateway.body().contains("&message=Sale+today&"));
-    EXPECT_EQ(box("TXT_MSG")->text(), "Sale today");
-    click("cmd_clear");
-    EXPECT_EQ(box("TXT_MSG")->text(), "");
+    EXPECT_EQ(ctl().sms.message->text(), "Sale today");
+    click(ctl().sms.clear);
+    EXPECT_EQ(ctl().sms.message->text(), "");
     EXPECT_EQ(focusName(), "TXT_MSG");
 }
 
@@ -764,7 +765,7 @@ TEST_F(SaleMessages, AGatewayThatNeverAnswersIsToldAsAnErrorAfterTenSecondsAndEn
     EXPECT_EQ(shown(), QStringList{"SAVE INVOICE"}) << "not before the time-out";
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown().join('|').contains("ERROR "); }, 5000));
     EXPECT_FALSE(shown().contains("PRINT INVOICE"));
-    EXPECT_EQ(box("txtkot")->text(), "1") << "the saved bill stays on the screen";
+    EXPECT_EQ(ctl().number->text(), "1") << "the saved bill stays on the screen";
     EXPECT_EQ(count("SALES"), 2) << "the bill stays saved";
 }
 

@@ -50,15 +50,15 @@ TEST_F(SaleEntry, TransactionSaleOpensTheWindowForTheNextBill)
     activate(sale);
     EXPECT_EQ(sale->windowTitle(), "SALE ENTRY STSTEM");
     EXPECT_EQ(sale->objectName(), "FRMNKOTO");
-    EXPECT_EQ(box("txtkot")->text(), "42");
-    EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_EQ(ctl().number->text(), "42");
+    EXPECT_FALSE(ctl().number->isEnabled());
     EXPECT_EQ(focusName(), "txtdt");
-    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(ctl().date->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
     EXPECT_EQ(sale->document().header.date, QDate::currentDate());
-    EXPECT_EQ(cell("MF2", 104, 0), "104");
-    EXPECT_EQ(cell("MF10", 5, 0), "5");
-    EXPECT_EQ(cell("MF6", 1, 0), "") << "the sundry rows are not numbered";
-    EXPECT_EQ(cell("MF2", 0, 1), "DESCRIPTION");
+    EXPECT_EQ(cell(ctl().items.grid, 104, 0), "104");
+    EXPECT_EQ(cell(saleCtl().payments, 5, 0), "5");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 0), "") << "the sundry rows are not numbered";
+    EXPECT_EQ(cell(ctl().items.grid, 0, 1), "DESCRIPTION");
 }
 
 TEST_F(SaleEntry, TheListsAreFilledAsTheWindowOpens)
@@ -73,9 +73,10 @@ TEST_F(SaleEntry, TheListsAreFilledAsTheWindowOpens)
     addProduct(madeProduct(QStringLiteral("B1"), QStringLiteral("BOOK")));
     test::settings().PD_CODE_V_YN = "y";
     openSale();
-    EXPECT_EQ(entries("List1"), QStringList({"BOOK", "B1", "PEN", "P2"})) << "y lists codes as Y";
-    EXPECT_EQ(entries("tlist"), QStringList({"  ", "SBI"}));
-    EXPECT_EQ(entries("wlist"), QStringList({"ALPHA TRADERS", "SBI"}));
+    EXPECT_EQ(entries(ctl().products), QStringList({"BOOK", "B1", "PEN", "P2"}))
+        << "y lists codes as Y";
+    EXPECT_EQ(entries(ctl().payModes), QStringList({"  ", "SBI"}));
+    EXPECT_EQ(entries(ctl().names), QStringList({"ALPHA TRADERS", "SBI"}));
     for (const char* hidden : {"List1", "List2", "tlist", "wlist", "SUNDLIST"})
         EXPECT_FALSE(list(hidden)->isVisible()) << hidden;
 }
@@ -88,8 +89,8 @@ TEST_F(SaleEntry, ASavedBillOpensWithTheBillNumberBoxEnabledAndTheDateFocused)
     sale = static_cast<SaleWindow*>(ui::openDocument(entry::kSaleKind, 41));
     ASSERT_NE(sale, nullptr);
     activate(sale);
-    EXPECT_TRUE(box("txtkot")->isEnabled());
-    EXPECT_EQ(box("txtkot")->text(), "41");
+    EXPECT_TRUE(ctl().number->isEnabled());
+    EXPECT_EQ(ctl().number->text(), "41");
     EXPECT_EQ(focusName(), "txtdt") << "the bill's load ends in the date box";
 }
 
@@ -108,17 +109,17 @@ TEST_F(SaleEntry, EnterInTheDateBoxSkipsWhatTheSettingsFix)
         test::settings().d_SALE_FIX = c.customerFixed;
         test::settings().d_SALE_N_FIX = "ALPHA TRADERS";
         openSale();
-        EXPECT_EQ(box("txtclp")->text(), c.typeFixed ? "GST SALE" : "");
-        EXPECT_EQ(box("TXTNAME")->text(), c.customerFixed ? "ALPHA TRADERS" : "");
+        EXPECT_EQ(ctl().type->text(), c.typeFixed ? "GST SALE" : "");
+        EXPECT_EQ(ctl().party.name->text(), c.customerFixed ? "ALPHA TRADERS" : "");
         ASSERT_EQ(focusName(), "txtdt");
         enter();
         EXPECT_EQ(focusName(), c.focus);
         if (c.typeFixed && c.customerFixed) {
-            EXPECT_EQ(grid("MF2")->row(), 1);
-            EXPECT_EQ(grid("MF2")->col(), 1);
+            EXPECT_EQ(ctl().items.grid->row(), 1);
+            EXPECT_EQ(ctl().items.grid->col(), 1);
         }
         sale->newDocument();
-        EXPECT_EQ(box("TXTNAME")->text(), c.customerFixed ? "ALPHA TRADERS" : "")
+        EXPECT_EQ(ctl().party.name->text(), c.customerFixed ? "ALPHA TRADERS" : "")
             << "the fixed customer comes back on every bill";
         sale->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -130,9 +131,9 @@ TEST_F(SaleEntry, UpF2AndF11InTheDateBoxOnlyOpenTheBillNumberBox)
     for (Qt::Key k : {Qt::Key_Up, Qt::Key_F2, Qt::Key_F11}) {
         openSale();
         key(k);
-        EXPECT_TRUE(box("txtkot")->isEnabled());
+        EXPECT_TRUE(ctl().number->isEnabled());
         EXPECT_EQ(focusName(), "txtkot") << "no recall, and the date's next field is not run";
-        EXPECT_EQ(box("txtkot")->text(), "1");
+        EXPECT_EQ(ctl().number->text(), "1");
         sale->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -141,10 +142,10 @@ TEST_F(SaleEntry, UpF2AndF11InTheDateBoxOnlyOpenTheBillNumberBox)
 TEST_F(SaleEntry, UpInTheOrderBoxOpensTheBillNumberBox)
 {
     openSale();
-    ASSERT_FALSE(box("txtkot")->isEnabled());
-    box("TXTCODE")->setFocus();
+    ASSERT_FALSE(ctl().number->isEnabled());
+    ctl().code->setFocus();
     key(Qt::Key_Up);
-    EXPECT_TRUE(box("txtkot")->isEnabled());
+    EXPECT_TRUE(ctl().number->isEnabled());
     EXPECT_EQ(focusName(), "txtkot");
     key(Qt::Key_Return);
     EXPECT_EQ(focusName(), "txtdt") << "Enter in the number box goes on to the date";
@@ -153,19 +154,19 @@ TEST_F(SaleEntry, UpInTheOrderBoxOpensTheBillNumberBox)
 TEST_F(SaleEntry, AnUnlockedBillNumberBoxTakesTheFocusEachTimeTheDateIsLeft)
 {
     openSale();
-    ASSERT_FALSE(box("txtkot")->isEnabled());
+    ASSERT_FALSE(ctl().number->isEnabled());
     enter();
     ASSERT_NE(focusName(), "txtkot") << "locked: the date leads on to the bill";
     for (int twice = 0; twice < 2; ++twice) {
         sale->BILL_NO_UNLOCK();
-        EXPECT_TRUE(box("txtkot")->isEnabled());
+        EXPECT_TRUE(ctl().number->isEnabled());
         EXPECT_EQ(focusName(), "txtkot");
     }
-    box("txtdt")->setFocus(Qt::OtherFocusReason);
+    ctl().date->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(focusName(), "txtdt");
     enter();
     EXPECT_EQ(focusName(), "txtkot");
-    EXPECT_EQ(box("txtkot")->text(), "1") << "the number is kept for the clerk to type over";
+    EXPECT_EQ(ctl().number->text(), "1") << "the number is kept for the clerk to type over";
 }
 
 TEST_F(SaleEntry, TheCustomerListFollowsNamesHoldingWhatIsTyped)
@@ -181,11 +182,11 @@ TEST_F(SaleEntry, TheCustomerListFollowsNamesHoldingWhatIsTyped)
     for (const Case& c : {Case{"tra", "tra", "ALPHA TRADERS"}, Case{"STO", "STO", "BETA STORES"},
                           Case{"trax", "tra", "ALPHA TRADERS"}}) {
         openSale();
-        box("TXTNAME")->setFocus();
+        ctl().party.name->setFocus();
         keys(c.typed);
-        EXPECT_EQ(box("TXTNAME")->text(), c.kept) << c.typed;
-        EXPECT_EQ(highlighted("wlist"), c.highlighted) << c.typed;
-        EXPECT_TRUE(list("wlist")->isVisible());
+        EXPECT_EQ(ctl().party.name->text(), c.kept) << c.typed;
+        EXPECT_EQ(highlighted(ctl().names), c.highlighted) << c.typed;
+        EXPECT_TRUE(ctl().names->isVisible());
         sale->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -222,12 +223,12 @@ TEST_F(SaleEntry, DownInTheCustomerBoxStartsAfterTheLastMatchOfAnyOfTheWindowsLi
         keys(c.typed);
         const int matched = int(entries(c.list).indexOf(highlighted(c.list)));
         ASSERT_GE(matched, 2) << highlighted(c.list).toStdString();
-        const QStringList names = entries("wlist");
+        const QStringList names = entries(ctl().names);
         ASSERT_GT(names.size(), matched + 1);
-        box("TXTNAME")->setFocus();
+        ctl().party.name->setFocus();
         key(Qt::Key_Down);
-        EXPECT_TRUE(list("wlist")->isVisible());
-        EXPECT_EQ(highlighted("wlist"), names[matched + 1]);
+        EXPECT_TRUE(ctl().names->isVisible());
+        EXPECT_EQ(highlighted(ctl().names), names[matched + 1]);
         EXPECT_EQ(focusName(), "wlist");
         sale->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -251,14 +252,14 @@ TEST_F(SaleEntry, TakingACustomerShowsTheBalanceBeforeThisBill)
         post(file, p);
     }
     openSale();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("alpha");
     enter();
-    EXPECT_EQ(box("TXTNAME")->text(), "ALPHA TRADERS");
-    EXPECT_EQ(box("TXTAD1")->text(), "ALPHA TRADERS HOUSE");
-    EXPECT_EQ(box("Txtad3")->text(), "TOWN");
-    EXPECT_EQ(box("TXTDUE_AMT")->text(), "300");
-    EXPECT_EQ(box("TXTDRCR")->text(), "Cr.");
+    EXPECT_EQ(ctl().party.name->text(), "ALPHA TRADERS");
+    EXPECT_EQ(ctl().party.address[0]->text(), "ALPHA TRADERS HOUSE");
+    EXPECT_EQ(ctl().party.address[2]->text(), "TOWN");
+    EXPECT_EQ(saleCtl().dueAmount->text(), "300");
+    EXPECT_EQ(saleCtl().dueSide->text(), "Cr.");
     EXPECT_EQ(sale->document().party.previousBalance, 300);
     EXPECT_EQ(focusName(), "MF2") << "an account other than CASH goes on to the items";
 }
@@ -282,7 +283,7 @@ TEST_F(SaleEntry, EveryWayOfTakingAnAccountFillsTheMobileNumber)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         openSale();
-        box("TXTNAME")->setFocus();
+        ctl().party.name->setFocus();
         const QString how = c.how;
         if (how == "typed") {
             keys("alp");
@@ -297,7 +298,7 @@ TEST_F(SaleEntry, EveryWayOfTakingAnAccountFillsTheMobileNumber)
             keys("cash");
             enter();
         }
-        EXPECT_EQ(box("TXT_MOB")->text(), c.mobile);
+        EXPECT_EQ(ctl().sms.mobile->text(), c.mobile);
         EXPECT_EQ(focusName(), c.focus);
         sale->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -317,13 +318,14 @@ TEST_F(SaleEntry, ACustomerFoundByTheTypedNameIsListedAgainThoughListedAlready)
         SCOPED_TRACE(readBefore ? "list read before" : "list not read before");
         openSale();
         if (readBefore) {
-            ASSERT_EQ(entries("wlist"), QStringList({"ALPHA TRADERS", "BETA STORES"}));
+            ASSERT_EQ(entries(ctl().names), QStringList({"ALPHA TRADERS", "BETA STORES"}));
         }
-        ASSERT_EQ(highlighted("wlist"), "");
-        box("TXTNAME")->setFocus();
+        ASSERT_EQ(highlighted(ctl().names), "");
+        ctl().party.name->setFocus();
         enter();
-        EXPECT_EQ(box("TXT_MOB")->text(), "9845000002") << "the account is taken";
-        EXPECT_EQ(entries("wlist"), QStringList({"ALPHA TRADERS", "BETA STORES", "BETA STORES"}));
+        EXPECT_EQ(ctl().sms.mobile->text(), "9845000002") << "the account is taken";
+        EXPECT_EQ(entries(ctl().names),
+                  QStringList({"ALPHA TRADERS", "BETA STORES", "BETA STORES"}));
         sale->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -333,7 +335,7 @@ TEST_F(SaleEntry, TheBillInformationFollowsTheCustomerWhenTheSettingShowsIt)
 {
     test::settings().D_BILL_INFO_SHOW = 1;
     openSale();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("cash");
     enter();
     auto* info = ui::Windows::find<ui::BillInformationDialog>();
@@ -346,26 +348,26 @@ TEST_F(SaleEntry, TheBillInformationFollowsTheCustomerWhenTheSettingShowsIt)
     key(Qt::Key_Escape);
     activate(sale);
     EXPECT_EQ(focusName(), "MF2");
-    EXPECT_EQ(grid("MF2")->row(), 1);
-    EXPECT_EQ(grid("MF2")->col(), 1);
+    EXPECT_EQ(ctl().items.grid->row(), 1);
+    EXPECT_EQ(ctl().items.grid->col(), 1);
 }
 
 TEST_F(SaleEntry, ANewCustomerFromTheAccountMasterComesBackIntoTheNameBox)
 {
     openSale();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     key(Qt::Key_F3);
     EXPECT_EQ(accountMasterWaitsFor(), masters::AccountCaller::Sale);
     ASSERT_NO_FATAL_FAILURE(saveNewAccount(
         "GAMMA AGENCIES", "sun", {{"TXTAD1", "4 MILL ROAD"}, {"TXTMOBILE", "9845000009"}}));
     activate(sale);
-    EXPECT_EQ(box("TXTNAME")->text(), "GAMMA AGENCIES");
-    EXPECT_EQ(box("TXTAD1")->text(), "4 MILL ROAD");
-    EXPECT_EQ(box("TXT_MOB")->text(), "9845000009");
+    EXPECT_EQ(ctl().party.name->text(), "GAMMA AGENCIES");
+    EXPECT_EQ(ctl().party.address[0]->text(), "4 MILL ROAD");
+    EXPECT_EQ(ctl().sms.mobile->text(), "9845000009");
     EXPECT_EQ(focusName(), "TXTAD1");
-    EXPECT_EQ(entries("wlist").count("GAMMA AGENCIES"), 1);
-    EXPECT_EQ(box("TXTDUE_AMT")->text(), "0");
-    box("TXTNAME")->setFocus();
+    EXPECT_EQ(entries(ctl().names).count("GAMMA AGENCIES"), 1);
+    EXPECT_EQ(saleCtl().dueAmount->text(), "0");
+    ctl().party.name->setFocus();
     enter();
     EXPECT_EQ(focusName(), "MF2") << "Enter moves on without reading the account again";
 }
@@ -375,17 +377,17 @@ TEST_F(SaleEntry, OthersTakesATypedNameAndNothingOfTheAccountBefore)
     test::deleteAccounts();
     addAccount("ALPHA TRADERS", "Sundry Debtors", "9845000001");
     openSale();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("alpha");
     enter();
-    ASSERT_EQ(box("TXT_MOB")->text(), "9845000001");
-    QTest::mouseClick(find<QRadioButton>("Option4"), Qt::LeftButton);
+    ASSERT_EQ(ctl().sms.mobile->text(), "9845000001");
+    QTest::mouseClick(ctl().party.others, Qt::LeftButton);
     EXPECT_EQ(focusName(), "TXTNAME");
-    EXPECT_EQ(box("TXT_MOB")->text(), "") << "no SMS reaches the customer before";
-    EXPECT_EQ(box("TXTDUE_AMT")->text(), "");
+    EXPECT_EQ(ctl().sms.mobile->text(), "") << "no SMS reaches the customer before";
+    EXPECT_EQ(saleCtl().dueAmount->text(), "");
     keys("RAVI K");
-    EXPECT_EQ(box("TXTNAME")->text(), "RAVI K");
-    EXPECT_FALSE(list("wlist")->isVisible());
+    EXPECT_EQ(ctl().party.name->text(), "RAVI K");
+    EXPECT_FALSE(ctl().names->isVisible());
     enter();
     EXPECT_EQ(focusName(), "TXTAD1");
     EXPECT_EQ(sale->document().party.kind, entry::PartyKind::Others);
@@ -396,15 +398,15 @@ TEST_F(SaleEntry, EscHidesTheOpenListAndAsksEveryTime)
 {
     addAccount("ALPHA TRADERS", "Sundry Debtors");
     openSale();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("al");
-    ASSERT_TRUE(list("wlist")->isVisible());
+    ASSERT_TRUE(ctl().names->isVisible());
     messages->answer(false);
     key(Qt::Key_Escape);
-    EXPECT_FALSE(list("wlist")->isVisible());
+    EXPECT_FALSE(ctl().names->isVisible());
     EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
     EXPECT_EQ(messages->entries().back().icon, ui::Messages::Icon::Question);
-    EXPECT_EQ(box("TXTNAME")->text(), "al") << "Esc is never typed";
+    EXPECT_EQ(ctl().party.name->text(), "al") << "Esc is never typed";
     EXPECT_EQ(focusName(), "TXTNAME");
     EXPECT_TRUE(sale->isVisible());
     messages->answer(true);
@@ -418,13 +420,13 @@ TEST_F(SaleEntry, ClearingForTheNextBillKeepsTheDateAndTheBillInformation)
     addAccount("ALPHA TRADERS", "Sundry Debtors", "9845000001");
     addAccount("CASH", "Cash in Hands");
     openSale();
-    find<ui::DateBox>("txtdt")->setDateText("05/03/2024");
-    box("TXTNAME")->setFocus();
+    ctl().date->setDateText("05/03/2024");
+    ctl().party.name->setFocus();
     keys("alpha");
     enter();
     for (int r = 1; r <= 3; ++r)  // three lines, as the item entry writes them
         for (int c = 1; c <= 11; ++c)
-            grid("MF2")->setText(r, c, QString("L%1C%2").arg(r).arg(c));
+            ctl().items.grid->setText(r, c, QString("L%1C%2").arg(r).arg(c));
     ui::BillInformationDialog* info = ui::BillInformationDialog::open(
         const_cast<entry::BillInformation&>(sale->document().information), sale, [] {});
     activate(info);
@@ -436,27 +438,27 @@ TEST_F(SaleEntry, ClearingForTheNextBillKeepsTheDateAndTheBillInformation)
     ASSERT_EQ(sale->document().information.values[0], "CH-7") << focusName().toStdString();
     info->close();
     activate(sale);
-    onCell("MF10", 1, 1);
+    onCell(saleCtl().payments, 1, 1);
     enter();  // the box and the list
     enter();  // the blank entry's read finds nothing
     keys("ca");
     enter();
     keys("100");
     enter();
-    ASSERT_EQ(cell("MF10", 1, 1), "CASH");
+    ASSERT_EQ(cell(saleCtl().payments, 1, 1), "CASH");
 
     sale->newDocument();
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 11; ++c)
-            EXPECT_EQ(cell("MF2", r, c), "") << r << "," << c;
-    EXPECT_EQ(grid("MF2")->cellColour(4, 1), QColor(Qt::white));
+            EXPECT_EQ(cell(ctl().items.grid, r, c), "") << r << "," << c;
+    EXPECT_EQ(ctl().items.grid->cellColour(4, 1), QColor(Qt::white));
     for (int c = 1; c <= 3; ++c)
-        EXPECT_EQ(cell("MF10", 1, c), "");
+        EXPECT_EQ(cell(saleCtl().payments, 1, c), "");
     for (const char* name : {"TXT_MOB", "TXTNAME", "TXTAD1", "TXTDUE_AMT", "TXTPAYMENT", "TXTDUES"})
         EXPECT_EQ(box(name)->text(), "") << name;
     EXPECT_EQ(sale->document().payment.PAY_TOT_VL, 0);
     EXPECT_EQ(sale->document().information.values[0], "CH-7");
-    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), "05/03/2024");
+    EXPECT_EQ(ctl().date->dateText(), "05/03/2024");
     EXPECT_EQ(sale->document().header.date, QDate(2024, 3, 5));
     EXPECT_EQ(focusName(), "txtdt");
 }
@@ -480,26 +482,26 @@ TEST_F(SaleEntry, TheSaleTypeSetsTheTaxPathOfTheBill)
         SCOPED_TRACE(c.typed);
         entry::leaveEntryType(QString());  // each on a program just started
         openSale();
-        box("txtclp")->setFocus();
+        ctl().type->setFocus();
         if (*c.typed == 0) {
             enter();
-            EXPECT_TRUE(list("List2")->isVisible());
-            EXPECT_EQ(highlighted("List2"), "GST SALE");
+            EXPECT_TRUE(ctl().types->isVisible());
+            EXPECT_EQ(highlighted(ctl().types), "GST SALE");
             EXPECT_EQ(focusName(), "txtclp");
         }
         keys(c.typed);
         enter();
-        EXPECT_EQ(box("txtclp")->text(), c.taken);
+        EXPECT_EQ(ctl().type->text(), c.taken);
         EXPECT_EQ(sale->document().header.saleType, c.taken);
-        EXPECT_EQ(find<QLabel>("Label6")->text(), c.first);
-        EXPECT_EQ(find<QLabel>("Label4_1")->text(), c.second);
+        EXPECT_EQ(ctl().summary.firstTax->text(), c.first);
+        EXPECT_EQ(ctl().summary.secondTax->text(), c.second);
         EXPECT_EQ(focusName(), "TXTCODE");
-        EXPECT_FALSE(list("List2")->isVisible());
+        EXPECT_FALSE(ctl().types->isVisible());
         sale->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     openSale();
-    box("txtclp")->setFocus();
+    ctl().type->setFocus();
     key(Qt::Key_Up);
     EXPECT_EQ(focusName(), "TXTCODE");
     key(Qt::Key_Down);
@@ -509,11 +511,11 @@ TEST_F(SaleEntry, TheSaleTypeSetsTheTaxPathOfTheBill)
     key(Qt::Key_Up);
     key(Qt::Key_Up);
     EXPECT_EQ(focusName(), "txtclp") << "Up on the first entry goes back to the box";
-    EXPECT_FALSE(list("List2")->isVisible());
+    EXPECT_FALSE(ctl().types->isVisible());
     key(Qt::Key_Down);
     enter();
     EXPECT_EQ(focusName(), "TXTCODE");
-    QTest::mouseClick(find<QRadioButton>("Option1"), Qt::LeftButton);
+    QTest::mouseClick(ctl().items.barcode, Qt::LeftButton);
     EXPECT_EQ(focusName(), "MF2") << "a type taken from the list: Barcode leads to the lines";
 }
 
@@ -521,19 +523,19 @@ TEST_F(SaleEntry, TheCustomerListsOtherKeysLeadToTheItems)
 {
     addAccount("ALPHA TRADERS", "Sundry Debtors");
     openSale();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     key(Qt::Key_Down);
     ASSERT_EQ(focusName(), "wlist");
     keys("q");
     EXPECT_EQ(focusName(), "MF2");
-    EXPECT_FALSE(list("wlist")->isVisible());
-    EXPECT_EQ(box("TXTNAME")->text(), "") << "the customer stays as it was";
-    box("TXTNAME")->setFocus();
+    EXPECT_FALSE(ctl().names->isVisible());
+    EXPECT_EQ(ctl().party.name->text(), "") << "the customer stays as it was";
+    ctl().party.name->setFocus();
     key(Qt::Key_Down);
     messages->answer(false);
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
-    EXPECT_FALSE(list("wlist")->isVisible());
+    EXPECT_FALSE(ctl().names->isVisible());
     EXPECT_EQ(focusName(), "MF2");
 }
 
@@ -575,31 +577,31 @@ TEST_F(SaleEntry, EscInTheSaleTypeBoxShowsTheListAndEntersNothing)
 {
     addCodes(masters::CodeMaster::SaleType, {"GST SALE", "IGST SALE"});
     openSale();
-    box("txtclp")->setFocus();
+    ctl().type->setFocus();
     keys("i");
-    ASSERT_EQ(box("txtclp")->text(), "i");
-    list("List2")->hide();
+    ASSERT_EQ(ctl().type->text(), "i");
+    ctl().types->hide();
     key(Qt::Key_Escape);
     EXPECT_TRUE(shown().isEmpty());
-    EXPECT_TRUE(list("List2")->isVisible());
-    EXPECT_EQ(box("txtclp")->text(), "i");
-    EXPECT_EQ(highlighted("List2"), "IGST SALE") << "the last matched entry again";
+    EXPECT_TRUE(ctl().types->isVisible());
+    EXPECT_EQ(ctl().type->text(), "i");
+    EXPECT_EQ(highlighted(ctl().types), "IGST SALE") << "the last matched entry again";
 }
 
 TEST_F(SaleEntry, ComingBackToTheWindowHidesItsListsAndPutsItBackInPlace)
 {
     addAccount("ALPHA TRADERS", "Sundry Debtors");
     openSale();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("al");
-    ASSERT_TRUE(list("wlist")->isVisible());
+    ASSERT_TRUE(ctl().names->isVisible());
     sale->move(300, 200);
     sale->resize(400, 300);
     QWidget other;
     other.show();
     activate(&other);
     activate(sale);
-    EXPECT_FALSE(list("wlist")->isVisible());
+    EXPECT_FALSE(ctl().names->isVisible());
     EXPECT_EQ(sale->frameGeometry().size(), QSize(20000 / 15, 11000 / 15));
     EXPECT_EQ(sale->pos(), QPoint(0, 0));
 }
@@ -610,15 +612,15 @@ TEST_F(SaleEntry, ClearingForARecallEmptiesTheEntryButKeepsTheNumber)
     sale->billSundrySaved("NONE");  // nothing of that name: the grid stays as it is
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 11; ++c)
-            grid("MF2")->setText(r, c, "x");
-    box("TXT_MSG")->setText("THANK YOU");
+            ctl().items.grid->setText(r, c, "x");
+    ctl().sms.message->setText("THANK YOU");
     sale->clearForRecall();
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 11; ++c)
-            EXPECT_EQ(cell("MF2", r, c), "") << r << "," << c;
-    EXPECT_EQ(grid("MF2")->cellColour(6, 1), QColor(255, 255, 200));
-    EXPECT_EQ(box("txtkot")->text(), "1");
-    EXPECT_EQ(box("TXT_MSG")->text(), "THANK YOU");
+            EXPECT_EQ(cell(ctl().items.grid, r, c), "") << r << "," << c;
+    EXPECT_EQ(ctl().items.grid->cellColour(6, 1), QColor(255, 255, 200));
+    EXPECT_EQ(ctl().number->text(), "1");
+    EXPECT_EQ(ctl().sms.message->text(), "THANK YOU");
 }
 
 class SaleSundries : public SaleEntry {
@@ -633,7 +635,7 @@ protected:
     // Types a name on row `row` of the sundry grid and takes it.
     void takeSundry(int row, const char* typed)
     {
-        onCell("MF6", row, 1);
+        onCell(ctl().sundries.grid, row, 1);
         keys(typed);
         enter();
     }
@@ -641,7 +643,7 @@ protected:
 
 TEST_F(SaleSundries, TheNameColumnTakesOnlyWhatASundryBeginsWith)
 {
-    find<QRadioButton>("Option2")->setChecked(true);  // "Manual"
+    ctl().items.manual->setChecked(true);  // "Manual"
     struct Case {
         const char* typed;
         const char* kept;
@@ -649,17 +651,17 @@ TEST_F(SaleSundries, TheNameColumnTakesOnlyWhatASundryBeginsWith)
     };
     for (const Case& c :
          {Case{"p", "p", "PACKING"}, Case{"po", "po", "POSTAGE"}, Case{"pz", "p", "PACKING"}}) {
-        onCell("MF6", 1, 1);
+        onCell(ctl().sundries.grid, 1, 1);
         keys(c.typed);
-        EXPECT_EQ(box("TEXT6")->text(), c.kept) << c.typed;
-        EXPECT_EQ(highlighted("SUNDLIST"), c.highlighted) << c.typed;
+        EXPECT_EQ(ctl().sundries.box->text(), c.kept) << c.typed;
+        EXPECT_EQ(highlighted(ctl().sundries.list), c.highlighted) << c.typed;
         EXPECT_EQ(focusName(), "TEXT6");
         key(Qt::Key_Return);
-        EXPECT_EQ(cell("MF6", 1, 1), c.highlighted) << c.typed;
-        EXPECT_FALSE(box("TEXT6")->isVisible());
+        EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), c.highlighted) << c.typed;
+        EXPECT_FALSE(ctl().sundries.box->isVisible());
     }
-    EXPECT_EQ(cell("MF6", 1, 4), "1500");
-    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "1,500.00");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 4), "1500");
+    EXPECT_EQ(ctl().summary.netTotal->text(), "1,500.00");
 }
 
 TEST_F(SaleSundries, EnterOnAnAmountLeadsToTheNextRowsName)
@@ -667,28 +669,28 @@ TEST_F(SaleSundries, EnterOnAnAmountLeadsToTheNextRowsName)
     takeSundry(1, "pa");
     takeSundry(2, "po");
     takeSundry(3, "fr");
-    onCell("MF6", 3, 4);
+    onCell(ctl().sundries.grid, 3, 4);
     keys("25");
     enter();
-    EXPECT_EQ(cell("MF6", 3, 4), "25");
-    EXPECT_EQ(grid("MF6")->row(), 4);
-    EXPECT_EQ(grid("MF6")->col(), 1);
+    EXPECT_EQ(cell(ctl().sundries.grid, 3, 4), "25");
+    EXPECT_EQ(ctl().sundries.grid->row(), 4);
+    EXPECT_EQ(ctl().sundries.grid->col(), 1);
     EXPECT_EQ(sale->document().totals.SNDNETTOT, 1575);
 }
 
 TEST_F(SaleSundries, AKeyOnTheMarkCellOpensTheBoxWithItAndEnterLeadsToTheAmount)
 {
     takeSundry(1, "pa");
-    onCell("MF6", 1, 3);
+    onCell(ctl().sundries.grid, 1, 3);
     keys("7");
-    EXPECT_TRUE(box("TEXT6")->isVisible());
-    EXPECT_EQ(box("TEXT6")->text(), "7");
+    EXPECT_TRUE(ctl().sundries.box->isVisible());
+    EXPECT_EQ(ctl().sundries.box->text(), "7");
     EXPECT_EQ(focusName(), "TEXT6");
     enter();
-    EXPECT_EQ(cell("MF6", 1, 3), "7") << "as typed";
-    EXPECT_EQ(grid("MF6")->row(), 1);
-    EXPECT_EQ(grid("MF6")->col(), 4);
-    EXPECT_EQ(cell("MF6", 1, 4), "1500");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 3), "7") << "as typed";
+    EXPECT_EQ(ctl().sundries.grid->row(), 1);
+    EXPECT_EQ(ctl().sundries.grid->col(), 4);
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 4), "1500");
 }
 
 TEST_F(SaleSundries, F7ClosesTheGapUpToTheFirstEmptyRow)
@@ -708,50 +710,51 @@ TEST_F(SaleSundries, F7ClosesTheGapUpToTheFirstEmptyRow)
         const char* names[] = {"pa", "po", "fr"};
         for (size_t i = 0; i < c.rows.size(); ++i)
             takeSundry(c.rows[i], names[i]);
-        onCell("MF6", c.deleted, 1);
+        onCell(ctl().sundries.grid, c.deleted, 1);
         key(Qt::Key_F7);
         for (int r = 1; r <= 4; ++r)
-            EXPECT_EQ(cell("MF6", r, 1), c.after[size_t(r - 1)]) << c.deleted << " row " << r;
+            EXPECT_EQ(cell(ctl().sundries.grid, r, 1), c.after[size_t(r - 1)])
+                << c.deleted << " row " << r;
     }
     // The amounts move unchanged.
     sale->newDocument();
     takeSundry(1, "po");
     takeSundry(2, "pa");
-    onCell("MF6", 1, 1);
+    onCell(ctl().sundries.grid, 1, 1);
     key(Qt::Key_F7);
-    EXPECT_EQ(cell("MF6", 1, 4), "1500");
-    EXPECT_EQ(cell("MF6", 1, 2), "");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 4), "1500");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 2), "");
     EXPECT_EQ(sale->document().totals.SNDNETTOT, 1500);
 
-    onCell("MF6", 104, 1);
+    onCell(ctl().sundries.grid, 104, 1);
     keys("f");
-    EXPECT_TRUE(grid("MF6")->geometry().contains(box("TEXT6")->geometry().center()))
+    EXPECT_TRUE(ctl().sundries.grid->geometry().contains(ctl().sundries.box->geometry().center()))
         << "the box lies over the cell, scrolled into view";
     key(Qt::Key_Backspace);
     takeSundry(104, "fr");
-    EXPECT_EQ(cell("MF6", 104, 1), "FREIGHT");
-    onCell("MF6", 104, 1);
+    EXPECT_EQ(cell(ctl().sundries.grid, 104, 1), "FREIGHT");
+    onCell(ctl().sundries.grid, 104, 1);
     key(Qt::Key_F7);
-    EXPECT_EQ(cell("MF6", 104, 1), "");
-    EXPECT_EQ(cell("MF6", 1, 1), "PACKING") << "only row 104 goes";
+    EXPECT_EQ(cell(ctl().sundries.grid, 104, 1), "");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), "PACKING") << "only row 104 goes";
 }
 
 TEST_F(SaleSundries, ANewSundryFromTheMasterArrivesInTheRowOfF3)
 {
-    onCell("MF6", 2, 1);
+    onCell(ctl().sundries.grid, 2, 1);
     key(Qt::Key_F3);
     EXPECT_NE(ui::CodeMasterWindow::find(masters::CodeMaster::BillSundry), nullptr);
-    onCell("MF6", 5, 1);  // the grid's cursor moves on meanwhile
+    onCell(ctl().sundries.grid, 5, 1);  // the grid's cursor moves on meanwhile
     sale->billSundrySaved("INSURANCE");
-    EXPECT_TRUE(entries("SUNDLIST").contains("INSURANCE"));
-    EXPECT_EQ(cell("MF6", 2, 1), "") << "not in the master yet: nothing is written";
+    EXPECT_TRUE(entries(ctl().sundries.list).contains("INSURANCE"));
+    EXPECT_EQ(cell(ctl().sundries.grid, 2, 1), "") << "not in the master yet: nothing is written";
     addSundry("INSURANCE", "Additive", "Absolute", 75);
-    onCell("MF6", 2, 1);
+    onCell(ctl().sundries.grid, 2, 1);
     key(Qt::Key_F3);
-    onCell("MF6", 5, 1);
+    onCell(ctl().sundries.grid, 5, 1);
     sale->billSundrySaved("INSURANCE");
-    EXPECT_EQ(cell("MF6", 2, 1), "INSURANCE");
-    EXPECT_EQ(cell("MF6", 2, 4), "75");
+    EXPECT_EQ(cell(ctl().sundries.grid, 2, 1), "INSURANCE");
+    EXPECT_EQ(cell(ctl().sundries.grid, 2, 4), "75");
 }
 
 class SalePayments : public SaleEntry {
@@ -768,13 +771,13 @@ protected:
     }
     void billOf1000()
     {
-        onCell("MF6", 1, 1);
+        onCell(ctl().sundries.grid, 1, 1);
         keys("pa");
         enter();
     }
     void pay(int row, const char* account, const char* amount)
     {
-        onCell("MF10", row, 1);
+        onCell(saleCtl().payments, row, 1);
         keys(account);
         enter();
         keys(amount);
@@ -786,15 +789,15 @@ TEST_F(SalePayments, AnAmountOnTheLastRowStaysThere)
 {
     for (int r = 1; r <= 5; ++r)
         pay(r, r % 2 ? "ca" : "sb", "100");
-    EXPECT_EQ(grid("MF10")->row(), 5);
-    EXPECT_EQ(grid("MF10")->col(), 1);
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "500") << "the payments' total as a plain number";
-    EXPECT_EQ(find<QLabel>("LBL_PAY_TOT")->text(), "500");
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH + SBI + CASH + SBI + CASH");
-    EXPECT_EQ(box("TXTDUES")->text(), "500");
-    EXPECT_EQ(cell("MF10", 5, 3), "Cash in Hands");
-    EXPECT_TRUE(box("TXTPAYMENT")->isReadOnly());
-    EXPECT_TRUE(box("TXTDUES")->isReadOnly());
+    EXPECT_EQ(saleCtl().payments->row(), 5);
+    EXPECT_EQ(saleCtl().payments->col(), 1);
+    EXPECT_EQ(ctl().paid->text(), "500") << "the payments' total as a plain number";
+    EXPECT_EQ(saleCtl().payTotal->text(), "500");
+    EXPECT_EQ(ctl().payMode->text(), "CASH + SBI + CASH + SBI + CASH");
+    EXPECT_EQ(ctl().dues->text(), "500");
+    EXPECT_EQ(cell(saleCtl().payments, 5, 3), "Cash in Hands");
+    EXPECT_TRUE(ctl().paid->isReadOnly());
+    EXPECT_TRUE(ctl().dues->isReadOnly());
 }
 
 TEST_F(SalePayments, APaymentAboveTheBillIsRefusedAndNothingChanges)
@@ -802,44 +805,44 @@ TEST_F(SalePayments, APaymentAboveTheBillIsRefusedAndNothingChanges)
     pay(1, "ca", "600");
     pay(2, "sb", "500");
     EXPECT_EQ(shown(), QStringList{"PAYMENT SHOULD NOT MORE THAN BILL AMOUNT"});
-    EXPECT_EQ(cell("MF10", 2, 2), "");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "600");
-    EXPECT_EQ(box("TXTDUES")->text(), "400");
-    EXPECT_EQ(grid("MF10")->row(), 2);
-    EXPECT_EQ(grid("MF10")->col(), 2) << "the cursor waits on the amount";
+    EXPECT_EQ(cell(saleCtl().payments, 2, 2), "");
+    EXPECT_EQ(ctl().paid->text(), "600");
+    EXPECT_EQ(ctl().dues->text(), "400");
+    EXPECT_EQ(saleCtl().payments->row(), 2);
+    EXPECT_EQ(saleCtl().payments->col(), 2) << "the cursor waits on the amount";
 }
 
 TEST_F(SalePayments, TheListOffersCashAndBankButWhateverAccountIsFoundPays)
 {
-    find<QRadioButton>("Option2")->setChecked(true);  // "Manual": the grid searches at once
-    onCell("MF10", 1, 1);
+    ctl().items.manual->setChecked(true);  // "Manual": the grid searches at once
+    onCell(saleCtl().payments, 1, 1);
     keys("alpha");  // no listed account begins with it
-    EXPECT_EQ(box("TEXT10")->text(), "");
+    EXPECT_EQ(saleCtl().paymentBox->text(), "");
     EXPECT_TRUE(shown().isEmpty());
     // A name no account has, the list's blank entry highlighted: nothing written and nothing
     // said; the grid takes the focus with the box and the list as they were.
-    find<QRadioButton>("Option1")->setChecked(true);  // "Barcode": the first key is not searched
-    onCell("MF10", 1, 1);
+    ctl().items.barcode->setChecked(true);  // "Barcode": the first key is not searched
+    onCell(saleCtl().payments, 1, 1);
     keys("x");
-    ASSERT_EQ(box("TEXT10")->text(), "x");
-    ASSERT_EQ(highlighted("tlist"), "  ");
+    ASSERT_EQ(saleCtl().paymentBox->text(), "x");
+    ASSERT_EQ(highlighted(ctl().payModes), "  ");
     enter();
     EXPECT_TRUE(shown().isEmpty());
-    EXPECT_EQ(cell("MF10", 1, 1), "");
+    EXPECT_EQ(cell(saleCtl().payments, 1, 1), "");
     EXPECT_EQ(focusName(), "MF10");
-    EXPECT_TRUE(box("TEXT10")->isVisible());
-    EXPECT_TRUE(list("tlist")->isVisible());
+    EXPECT_TRUE(saleCtl().paymentBox->isVisible());
+    EXPECT_TRUE(ctl().payModes->isVisible());
     key(Qt::Key_Backspace);
-    find<QRadioButton>("Option2")->setChecked(true);
+    ctl().items.manual->setChecked(true);
     // A name that was a payment mode when the list was filled, since moved to another group.
     moveAccount(QStringLiteral("SBI"), QStringLiteral("Sundry Debtors"));
-    onCell("MF10", 1, 1);
+    onCell(saleCtl().payments, 1, 1);
     keys("sb");
     enter();
     EXPECT_TRUE(shown().isEmpty());
-    EXPECT_EQ(cell("MF10", 1, 1), "SBI");
-    EXPECT_EQ(cell("MF10", 1, 3), "Sundry Debtors");
-    EXPECT_EQ(grid("MF10")->col(), 2);
+    EXPECT_EQ(cell(saleCtl().payments, 1, 1), "SBI");
+    EXPECT_EQ(cell(saleCtl().payments, 1, 3), "Sundry Debtors");
+    EXPECT_EQ(saleCtl().payments->col(), 2);
 }
 
 // The dues are the net less the payment as paid, to whole rupees once, a half going up; an
@@ -859,27 +862,25 @@ TEST_F(SalePayments, TheDuesComeOffThePaymentAsPaid)
         const char* total;
         const char* dues;
     } cases[] = {
-        {"fi", "1,250.5", "1,250.50", "1250.5", "3750"},
-        {"el", "700.50", "700.50", "700.5", "420"},
-        {"ha", "500", "500.00", "500", "501"},
-        {"pa", "999.50", "999.50", "999.5", "1"},
+        {"fi", "1,250.5", "1,250.50", "1250.5", "3750"}, {"el", "700.50", "700.50", "700.5", "420"},
+        {"ha", "500", "500.00", "500", "501"},           {"pa", "999.50", "999.50", "999.5", "1"},
         {"pa", "1000", "1,000.00", "1000", "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.paid);
         sale->newDocument();
-        onCell("MF6", 1, 1);
+        onCell(ctl().sundries.grid, 1, 1);
         keys(c.sundry);
         enter();
         pay(1, "sb", c.paid);
-        EXPECT_EQ(cell("MF10", 1, 2), c.cell);
-        EXPECT_EQ(box("TXTPAYMENT")->text(), c.total);
-        EXPECT_EQ(box("TXTDUES")->text(), c.dues);
+        EXPECT_EQ(cell(saleCtl().payments, 1, 2), c.cell);
+        EXPECT_EQ(ctl().paid->text(), c.total);
+        EXPECT_EQ(ctl().dues->text(), c.dues);
         pay(2, "ca", "0");
-        EXPECT_EQ(cell("MF10", 2, 2), "0.00");
-        EXPECT_EQ(box("TXTPAYMENT")->text(), c.total) << "a row of 0 ends the sum";
-        EXPECT_EQ(box("TXTPAYMOD")->text(), "SBI");
-        EXPECT_EQ(box("TXTDUES")->text(), c.dues);
+        EXPECT_EQ(cell(saleCtl().payments, 2, 2), "0.00");
+        EXPECT_EQ(ctl().paid->text(), c.total) << "a row of 0 ends the sum";
+        EXPECT_EQ(ctl().payMode->text(), "SBI");
+        EXPECT_EQ(ctl().dues->text(), c.dues);
         EXPECT_TRUE(shown().isEmpty());
     }
 }
@@ -898,7 +899,7 @@ TEST_F(SalePayments, ANewAccountFromTheMasterJoinsTheListAndThePaymentModes)
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         openSale();
-        onCell("MF10", 1, 1);
+        onCell(saleCtl().payments, 1, 1);
         keys("ca");
         key(Qt::Key_Down);
         ASSERT_EQ(focusName(), "tlist");
@@ -908,16 +909,17 @@ TEST_F(SalePayments, ANewAccountFromTheMasterJoinsTheListAndThePaymentModes)
         ASSERT_NO_FATAL_FAILURE(saveNewAccount(c.name, c.group));
         activate(sale);
         EXPECT_TRUE(shown().isEmpty());
-        EXPECT_EQ(lastEntry(list("tlist")), c.name);
-        EXPECT_EQ(box("TXTPAYMOD")->text(), c.name);
+        EXPECT_EQ(lastEntry(ctl().payModes), c.name);
+        EXPECT_EQ(ctl().payMode->text(), c.name);
         EXPECT_EQ(focusName(), "TXTPAYMENT");
-        EXPECT_EQ(cell("MF10", 1, 1), "") << "the grid waits for the next Enter on an account";
-        onCell("MF10", 1, 1);
+        EXPECT_EQ(cell(saleCtl().payments, 1, 1), "")
+            << "the grid waits for the next Enter on an account";
+        onCell(saleCtl().payments, 1, 1);
         enter();
-        EXPECT_EQ(box("TEXT10")->text(), c.name);
+        EXPECT_EQ(saleCtl().paymentBox->text(), c.name);
         enter();
-        EXPECT_EQ(cell("MF10", 1, 1), c.name);
-        EXPECT_EQ(cell("MF10", 1, 3), c.shownGroup);
+        EXPECT_EQ(cell(saleCtl().payments, 1, 1), c.name);
+        EXPECT_EQ(cell(saleCtl().payments, 1, 3), c.shownGroup);
     }
 }
 
@@ -926,7 +928,7 @@ TEST_F(SalePayments, ANewAccountFromTheMasterJoinsTheListAndThePaymentModes)
 TEST_F(SalePayments, UpLeadsBackFromTheDuesToThePaidTotalAndOnToThePaymentModes)
 {
     pay(1, "ca", "400");
-    ASSERT_EQ(box("TXTDUES")->text(), "600");
+    ASSERT_EQ(ctl().dues->text(), "600");
     const struct {
         const char* from;
         const char* to;
@@ -942,12 +944,12 @@ TEST_F(SalePayments, UpLeadsBackFromTheDuesToThePaidTotalAndOnToThePaymentModes)
         key(Qt::Key_Up);
         EXPECT_EQ(focusName(), c.to);
         EXPECT_TRUE(shown().isEmpty());
-        EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
-        EXPECT_EQ(box("TXTPAYMENT")->text(), "400");
-        EXPECT_EQ(box("TXTDUES")->text(), "600");
+        EXPECT_EQ(ctl().payMode->text(), "CASH");
+        EXPECT_EQ(ctl().paid->text(), "400");
+        EXPECT_EQ(ctl().dues->text(), "600");
     }
     // Two presses from the dues: on to the payment modes.
-    box("TXTDUES")->setFocus();
+    ctl().dues->setFocus();
     key(Qt::Key_Up);
     key(Qt::Key_Up);
     EXPECT_EQ(focusName(), "TXTPAYMOD");
@@ -967,17 +969,17 @@ TEST_F(SalePayments, DuesNeedACustomerAccount)
         billOf1000();
         messages->clear();
         if (c.customer) {
-            find<QRadioButton>("Option3")->setChecked(true);
-            box("TXTNAME")->setFocus();
+            ctl().party.account->setChecked(true);
+            ctl().party.name->setFocus();
             keys(c.customer);
             enter();
         } else {
-            QTest::mouseClick(find<QRadioButton>("Option4"), Qt::LeftButton);
+            QTest::mouseClick(ctl().party.others, Qt::LeftButton);
             keys("RAVI");
             enter();
         }
         pay(1, "ca", c.paid);
-        onCell("MF10", 2, 1);
+        onCell(saleCtl().payments, 2, 1);
         messages->answer(false);  // not saved: the next case starts afresh
         key(Qt::Key_F2);
         EXPECT_EQ(shown(), c.refused ? QStringList{"DUES NEED A CUSTOMER ACCOUNT"}
