@@ -62,8 +62,8 @@ TEST_F(OneBoxChoices, EachKindOffersTheChoiceFramesItsWindowShows)
         activate(w.open());
         EXPECT_EQ(shownOnWindow("Frame3"), rows[n].codeFrom);
         EXPECT_EQ(shownOnWindow("Frame2"), rows[n].selectionType);
-        EXPECT_EQ(find<QGroupBox>("Frame3")->title(), "SELECT CODE FROM");
-        EXPECT_EQ(find<QGroupBox>("Frame2")->title(), "SELECTION TYPE");
+        EXPECT_EQ(ctl().party.codeFrom->title(), "SELECT CODE FROM");
+        EXPECT_EQ(ctl().items.selection->title(), "SELECTION TYPE");
         ++n;
         ui::Windows::closeAll();
     }
@@ -82,14 +82,14 @@ TEST_F(OneBoxChoices, ANewAccountFromThePartyBoxGoesToTheEndOfThePartyList)
         const bool taken = takenBack[n++];
         QWidget* window = w.open();
         activate(window);
-        box("TXTNAME")->setFocus();
+        ctl().party.name->setFocus();
         key(Qt::Key_F3);
         // Named to sort before every account already stored.
         const QString name = QStringLiteral("AAA NEW %1").arg(n);
         ASSERT_NO_FATAL_FAILURE(saveNewAccount(name, "sun"));
         activate(window);
-        const QStringList listed = entries("wlist");
-        EXPECT_EQ(box("TXTNAME")->text(), taken ? name : QString());
+        const QStringList listed = entries(ctl().names);
+        EXPECT_EQ(ctl().party.name->text(), taken ? name : QString());
         if (taken) {
             EXPECT_EQ(listed.count(name), 1) << listed.join(u',').toStdString();
             EXPECT_EQ(listed.last(), name) << listed.join(u',').toStdString();
@@ -154,22 +154,22 @@ TEST_F(OneBoxChoices, EscAnsweredNoInThePartysBoxesLeavesTheClerkWhereEachKindSa
         for (const bool inList : {true, false}) {
             SCOPED_TRACE(inList ? "in the list" : "in the name box");
             activate(w.open());
-            box("TXTNAME")->setFocus();
+            ctl().party.name->setFocus();
             keys("gu");
-            ASSERT_TRUE(list("wlist")->isVisible());
-            ASSERT_EQ(highlighted("wlist"), "GUPTA TRADERS");
+            ASSERT_TRUE(ctl().names->isVisible());
+            ASSERT_EQ(highlighted(ctl().names), "GUPTA TRADERS");
             if (inList)
-                list("wlist")->setFocus();
+                ctl().names->setFocus();
             messages->clear();
             messages->answer(false);
             key(Qt::Key_Escape);
             EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
-            EXPECT_EQ(box("TXTNAME")->text(), "gu");
+            EXPECT_EQ(ctl().party.name->text(), "gu");
             if (inList) {
                 EXPECT_EQ(focusName(), QLatin1String(r.fromList));
             } else {
                 EXPECT_EQ(focusName(), "TXTNAME");
-                EXPECT_EQ(list("wlist")->isVisible(), r.nameShowsList);
+                EXPECT_EQ(ctl().names->isVisible(), r.nameShowsList);
             }
             ui::Windows::closeAll();
         }
@@ -187,18 +187,18 @@ TEST_F(OneBoxChoices, ATypeBoxLeftWithoutATypeTakenShowsWhatEachKindLeavesThere)
         SCOPED_TRACE(w.window);
         const bool restores = restored[n++];
         activate(w.open());
-        box("txtclp")->setFocus();
+        ctl().type->setFocus();
         keys("g");
-        ASSERT_TRUE(list("List2")->isVisible());
+        ASSERT_TRUE(ctl().types->isVisible());
         enter();
-        ASSERT_EQ(box("txtclp")->text(), "GST PURCHASE");
-        box("txtclp")->setFocus();
+        ASSERT_EQ(ctl().type->text(), "GST PURCHASE");
+        ctl().type->setFocus();
         for (int i = 0; i < 4; ++i)
             key(Qt::Key_Backspace);
-        const QString left = box("txtclp")->text();
+        const QString left = ctl().type->text();
         ASSERT_NE(left, "GST PURCHASE");
-        box("TXTNAME")->setFocus();
-        EXPECT_EQ(box("txtclp")->text(), restores ? QStringLiteral("GST PURCHASE") : left);
+        ctl().party.name->setFocus();
+        EXPECT_EQ(ctl().type->text(), restores ? QStringLiteral("GST PURCHASE") : left);
         ui::Windows::closeAll();
     }
 }
@@ -214,7 +214,7 @@ TEST_F(OneBoxChoices, TheRowDeletesHelpShowsWhereEachKindsWindowShowsIt)
         SCOPED_TRACE(w.window);
         activate(w.open());
         EXPECT_TRUE(shownOnWindow("Label8"));
-        EXPECT_EQ(caption("Label8"), "PRESS F7 TO DELETE ITEMS");
+        EXPECT_EQ(oneBoxCtl().deleteHelp->text(), "PRESS F7 TO DELETE ITEMS");
         EXPECT_EQ(shownOnWindow("Label12"), itemAreaCopy[n++]);
         ui::Windows::closeAll();
     }
@@ -237,9 +237,9 @@ TEST_F(OneBoxChoices, TheProductAndPartyListsAreThoseOfTheWindowsOpeningInEveryK
         addProduct(madeProduct(QStringLiteral("L1"), later));
         test::deleteAccount(gone);
         addAccount(later, "Sundry Creditors");
-        EXPECT_EQ(entries("List1"), QStringList{gone});
-        EXPECT_TRUE(entries("wlist").contains(gone));
-        EXPECT_FALSE(entries("wlist").contains(later));
+        EXPECT_EQ(entries(ctl().products), QStringList{gone});
+        EXPECT_TRUE(entries(ctl().names).contains(gone));
+        EXPECT_FALSE(entries(ctl().names).contains(later));
         ui::Windows::closeAll();
     }
 }
@@ -256,16 +256,16 @@ TEST_F(OneBoxChoices, AModeNoAccountContinuesMovesOnAfterAFoundSearchWhereTheKin
         SCOPED_TRACE(w.window);
         const bool moves = movesOn[n++];
         activate(w.open());
-        box("TXTNAME")->setFocus();
+        ctl().party.name->setFocus();
         keys("gu");
-        ASSERT_EQ(highlighted("wlist"), "GUPTA TRADERS");
-        box("TXTPAYMOD")->setFocus();
-        const QString paid = box("TXTPAYMENT")->text();
+        ASSERT_EQ(highlighted(ctl().names), "GUPTA TRADERS");
+        ctl().payMode->setFocus();
+        const QString paid = ctl().paid->text();
         keys("c");
-        ASSERT_EQ(highlighted("tlist"), "CASH");
+        ASSERT_EQ(highlighted(ctl().payModes), "CASH");
         keys("z");
-        EXPECT_EQ(box("TXTPAYMOD")->text(), "c");
-        EXPECT_EQ(box("TXTPAYMENT")->text(), moves ? QStringLiteral("0") : paid);
+        EXPECT_EQ(ctl().payMode->text(), "c");
+        EXPECT_EQ(ctl().paid->text(), moves ? QStringLiteral("0") : paid);
         EXPECT_EQ(focusName(), moves ? "TXTPAYMENT" : "TXTPAYMOD");
         ui::Windows::closeAll();
     }
@@ -287,13 +287,13 @@ TEST_F(OneBoxChoices, AnAdmissionNumberInTheCodeBoxIsAStudentOnlyWhereTheKindSay
         const bool takesStudent = student[n++];
         activate(w.open());
         if (shownOnWindow("Frame2"))
-            QTest::mouseClick(find<QRadioButton>("Option2"), Qt::LeftButton);
-        box("TXTCODE")->setFocus();
+            QTest::mouseClick(ctl().items.manual, Qt::LeftButton);
+        ctl().code->setFocus();
         type(QStringLiteral("A12"));
         messages->clear();
         enter();
-        EXPECT_EQ(box("TXTNAME")->text(), takesStudent ? "Ravi Kumar" : "");
-        EXPECT_EQ(box("TXTAD1")->text(), takesStudent ? "12 MG Road" : "");
+        EXPECT_EQ(ctl().party.name->text(), takesStudent ? "Ravi Kumar" : "");
+        EXPECT_EQ(ctl().party.address[0]->text(), takesStudent ? "12 MG Road" : "");
         ui::Windows::closeAll();
     }
 }

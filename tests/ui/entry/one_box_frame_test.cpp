@@ -88,19 +88,21 @@ TEST_F(OneBoxFrames, EachKindShowsItsOwnBoxesAndReadsOnlyItsOwnSettings)
         SCOPED_TRACE(c.name);
         window = c.open();
         activate(window);
-        EXPECT_EQ(caption("Label22"), c.typeCaption);
+        EXPECT_EQ(oneBoxCtl().typeCaption->text(), c.typeCaption);
         EXPECT_EQ(shownOnWindow("TXTCHQDD"), c.partyBill);
-        EXPECT_EQ(shownOnWindow("Label10") && caption("Label10") == "PARTY BILL NO", c.partyBill);
+        EXPECT_EQ(
+            shownOnWindow("Label10") && oneBoxCtl().partyBillCaption->text() == "PARTY BILL NO",
+            c.partyBill);
         for (const char* name : {"TXT_MOB", "TXT_MSG", "SEND", "cmd_clear"})
             EXPECT_EQ(shownOnWindow(name), c.messageBox) << name;
         if (c.messageBox) {
-            EXPECT_EQ(button("SEND")->text(), "SEND SMS");
-            EXPECT_EQ(button("cmd_clear")->text(), "CLEAR MESSAGE BOX");
+            EXPECT_EQ(ctl().sms.send->text(), "SEND SMS");
+            EXPECT_EQ(ctl().sms.clear->text(), "CLEAR MESSAGE BOX");
         }
         EXPECT_EQ(shownOnWindow("Frame3"), c.codeFrom);
         EXPECT_EQ(shownOnWindow("Frame2"), c.selectionType);
-        EXPECT_EQ(box("TXTNAME")->text(), c.fixed ? "GUPTA TRADERS" : "");
-        EXPECT_EQ(box("txtclp")->text(), c.fixed ? "GST PURCHASE" : "");
+        EXPECT_EQ(ctl().party.name->text(), c.fixed ? "GUPTA TRADERS" : "");
+        EXPECT_EQ(ctl().type->text(), c.fixed ? "GST PURCHASE" : "");
         ASSERT_EQ(focusName(), "txtdt");
         enter();
         EXPECT_EQ(focusName(), c.afterDate) << "Enter in the date box";
@@ -127,7 +129,7 @@ TEST_F(OneBoxFrames, TheHelpFrameTellsTheSundryKeyInEachWindowsOwnWords)
         window = c.open();
         activate(window);
         EXPECT_EQ(caption("Label19"), c.help) << window->objectName().toStdString();
-        EXPECT_EQ(find<QGroupBox>("FRAME5")->title(), "HELP");
+        EXPECT_EQ(oneBoxCtl().help->title(), "HELP");
         ui::Windows::closeAll();
     }
 }
@@ -228,18 +230,18 @@ TEST_F(OneBoxFrames, EachReturnKeepsTheDateAndTheTypeForTheNextReturn)
         SCOPED_TRACE(c.name);
         window = c.open();
         activate(window);
-        box("txtclp")->setFocus();
+        ctl().type->setFocus();
         type("g");
-        ASSERT_TRUE(list("List2")->isVisible());
+        ASSERT_TRUE(ctl().types->isVisible());
         enter();
-        ASSERT_EQ(box("txtclp")->text(), "GST PURCHASE");
+        ASSERT_EQ(ctl().type->text(), "GST PURCHASE");
         auto* w = static_cast<ui::OneBoxWindow*>(window);
         const QDate date = w->document().header.date;
         w->newDocument();
-        EXPECT_EQ(box("txtclp")->text(), "GST PURCHASE");
+        EXPECT_EQ(ctl().type->text(), "GST PURCHASE");
         EXPECT_EQ(w->document().header.saleType, "GST PURCHASE");
         EXPECT_EQ(w->document().header.date, date);
-        EXPECT_EQ(box("TXTPAYMOD")->text(), "");
+        EXPECT_EQ(ctl().payMode->text(), "");
         ui::Windows::closeAll();
     }
 }
@@ -269,11 +271,11 @@ TEST_F(OneBoxFrames, TheClearingForTheNextDocumentLeavesTheCodeBoxAsItStands)
         SCOPED_TRACE(c.name);
         window = c.open();
         activate(window);
-        box("TXTCODE")->setText(QString::fromLatin1(c.code));
-        box("TXTNAME")->setText(QStringLiteral("SOMEONE"));
+        ctl().code->setText(QString::fromLatin1(c.code));
+        ctl().party.name->setText(QStringLiteral("SOMEONE"));
         static_cast<ui::OneBoxWindow*>(window)->newDocument();
-        EXPECT_EQ(box("TXTCODE")->text(), c.code);
-        EXPECT_EQ(box("TXTNAME")->text(), "");
+        EXPECT_EQ(ctl().code->text(), c.code);
+        EXPECT_EQ(ctl().party.name->text(), "");
         ui::Windows::closeAll();
     }
 }
@@ -307,18 +309,18 @@ TEST_F(OneBoxFrames, TheFixedPartyFillsTheNameOnOpeningAndTheClearingAfterASaveE
         window = c.open();
         activate(window);
         auto* w = static_cast<ui::OneBoxWindow*>(window);
-        EXPECT_EQ(box("TXTNAME")->text(), c.party) << "opened with the fixed party";
+        EXPECT_EQ(ctl().party.name->text(), c.party) << "opened with the fixed party";
         EXPECT_EQ(w->document().party.name, c.party);
-        box("txtdt")->setFocus();
+        ctl().date->setFocus();
         enter();
         ASSERT_EQ(focusName(), "MF2") << "party and type fixed: on to the items";
         takeThroughBox("ri");
-        onCell("MF2", 1, 4);
+        onCell(ctl().items.grid, 1, 4);
         ASSERT_NO_FATAL_FAILURE(typeQtyAtTen("1", 1));
         activate(window);
         saveFromPayment();
-        ASSERT_EQ(box("txtkot")->text(), "2") << "saved: " << shown().join(" | ").toStdString();
-        EXPECT_EQ(box("TXTNAME")->text(), "") << "the clearing empties the name";
+        ASSERT_EQ(ctl().number->text(), "2") << "saved: " << shown().join(" | ").toStdString();
+        EXPECT_EQ(ctl().party.name->text(), "") << "the clearing empties the name";
         EXPECT_EQ(w->document().party.name, "");
         ui::Windows::closeAll();
     }
@@ -348,10 +350,10 @@ TEST_F(OneBoxFrames, APresetNameThatIsNoAccountIsEmptiedByEnterOnlyInTheBreakage
         window = c.open();
         activate(window);
         auto* w = static_cast<ui::OneBoxWindow*>(window);
-        ASSERT_EQ(box("TXTNAME")->text(), "NOBODY") << "opened with the preset name";
-        box("TXTNAME")->setFocus();
+        ASSERT_EQ(ctl().party.name->text(), "NOBODY") << "opened with the preset name";
+        ctl().party.name->setFocus();
         enter();
-        EXPECT_EQ(box("TXTNAME")->text(), QString::fromLatin1(c.party));
+        EXPECT_EQ(ctl().party.name->text(), QString::fromLatin1(c.party));
         EXPECT_EQ(w->document().party.name, QString::fromLatin1(c.party));
         EXPECT_EQ(focusName(), "MF2");
         ui::Windows::closeAll();
@@ -394,14 +396,14 @@ TEST_F(OneBoxFrames, EachReturnPrintsAfterSavingAndOnReprintThroughOneDispatch)
 
         // REPRINT of the stored return does what the print after the save did.
         messages->clear();
-        box("txtkot")->setText(QStringLiteral("1"));
-        click("CMDRP");
+        ctl().number->setText(QStringLiteral("1"));
+        click(ctl().reprint);
         EXPECT_EQ(shown(), afterSave);
         EXPECT_EQ(printer.printed.size() + printer.previewed.size(), 2 * printed);
 
         messages->clear();
-        box("txtkot")->setText(QStringLiteral("99"));
-        click("CMDRP");
+        ctl().number->setText(QStringLiteral("99"));
+        click(ctl().reprint);
         EXPECT_EQ(shown(), QStringList{print::notStoredMessage(*c.kind)});
         ui::Windows::closeAll();
     }
@@ -411,7 +413,7 @@ TEST_F(OneBoxFrames, TwoReturnsOpenTogetherKeepEachTheirOwnTypePartyAndLines)
 {
     auto* sales = ui::SalesReturnWindow::open();
     activate(sales);
-    box("txtclp")->setFocus();
+    ctl().type->setFocus();
     enters(2);  // the list, then its first entry
     ASSERT_EQ(focusName(), "TXTNAME");
     type("ravi");
@@ -423,20 +425,20 @@ TEST_F(OneBoxFrames, TwoReturnsOpenTogetherKeepEachTheirOwnTypePartyAndLines)
 
     auto* purchases = ui::PurchaseReturnWindow::open();
     activate(purchases);
-    EXPECT_EQ(box("txtclp")->text(), "GST PURCHASE") << "the type the last entry window left";
-    EXPECT_EQ(box("TXTNAME")->text(), "");
+    EXPECT_EQ(ctl().type->text(), "GST PURCHASE") << "the type the last entry window left";
+    EXPECT_EQ(ctl().party.name->text(), "");
     EXPECT_EQ(purchases->document().lineCount(), 0);
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     type("gup");
-    EXPECT_EQ(highlighted("wlist"), "GUPTA TRADERS") << "its own search, from its own keys";
+    EXPECT_EQ(highlighted(ctl().names), "GUPTA TRADERS") << "its own search, from its own keys";
     enter();
     EXPECT_EQ(purchases->document().party.name, "GUPTA TRADERS");
 
     activate(sales);
     EXPECT_EQ(sales->document().party.name, "RAVI STORES");
     EXPECT_EQ(sales->document().header.saleType, "GST PURCHASE");
-    EXPECT_EQ(box("txtclp")->text(), "GST PURCHASE");
-    EXPECT_EQ(box("TXTNAME")->text(), "RAVI STORES");
+    EXPECT_EQ(ctl().type->text(), "GST PURCHASE");
+    EXPECT_EQ(ctl().party.name->text(), "RAVI STORES");
     EXPECT_EQ(sales->document().lineCount(), 1);
     EXPECT_EQ(purchases->document().header.saleType, "GST PURCHASE");
 }
@@ -445,14 +447,14 @@ TEST_F(OneBoxFrames, TheSalesReturnMobileFollowsThePartyAndOthersClearsItWithThe
 {
     window = ui::SalesReturnWindow::open();
     activate(window);
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     type("ravi");
     enter();
-    EXPECT_EQ(box("TXTNAME")->text(), "RAVI STORES");
-    EXPECT_EQ(box("TXT_MOB")->text(), "9876543210");
+    EXPECT_EQ(ctl().party.name->text(), "RAVI STORES");
+    EXPECT_EQ(ctl().sms.mobile->text(), "9876543210");
 
     // A serial typed on the first line, then the party changed to a typed one.
-    auto* items = find<ui::Grid>("MF2");
+    auto* items = ctl().items.grid;
     ASSERT_EQ(focusName(), "MF2");
     type("Rice");
     enter();
@@ -460,24 +462,24 @@ TEST_F(OneBoxFrames, TheSalesReturnMobileFollowsThePartyAndOthersClearsItWithThe
     items->setFocus();
     type("S");
     ASSERT_TRUE(shownOnWindow("FRAME15"));
-    EXPECT_EQ(box("TXT_SL")->text(), "S");
+    EXPECT_EQ(ctl().serials.box->text(), "S");
 
-    QTest::mouseClick(find<QRadioButton>("Option4"), Qt::LeftButton);
-    EXPECT_EQ(box("TXTNAME")->text(), "");
-    EXPECT_EQ(box("TXTAD1")->text(), "");
-    EXPECT_EQ(box("TXT_MOB")->text(), "");
+    QTest::mouseClick(ctl().party.others, Qt::LeftButton);
+    EXPECT_EQ(ctl().party.name->text(), "");
+    EXPECT_EQ(ctl().party.address[0]->text(), "");
+    EXPECT_EQ(ctl().sms.mobile->text(), "");
     const auto* sr = static_cast<ui::SalesReturnWindow*>(window);
     EXPECT_TRUE(sr->document().party.smsMobile.isEmpty());
     EXPECT_TRUE(sr->document().party.PARTY_MOBILE.isEmpty());
     EXPECT_FALSE(shownOnWindow("FRAME15"));
-    EXPECT_EQ(box("TXT_SL")->text(), "");
+    EXPECT_EQ(ctl().serials.box->text(), "");
 
     // A mobile typed over is the return's; the next return starts without it.
-    box("TXT_MOB")->setFocus();
+    ctl().sms.mobile->setFocus();
     type("9000000001");
     EXPECT_EQ(sr->document().party.smsMobile, "9000000001");
     static_cast<ui::SalesReturnWindow*>(window)->newDocument();
-    EXPECT_EQ(box("TXT_MOB")->text(), "");
+    EXPECT_EQ(ctl().sms.mobile->text(), "");
 }
 
 }  // namespace

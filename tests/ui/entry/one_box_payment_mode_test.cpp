@@ -46,20 +46,20 @@ TEST_F(OneBoxPaymentMode, EnterWithNothingHighlightedKeepsARecalledPaymentAndIts
         storeDocument(w.kind, d);
         QWidget* window = w.window.open();
         activate(window);
-        find<ui::DateBox>("txtdt")->setFocus();
+        ctl().date->setFocus();
         key(Qt::Key_Up);
         retype(QStringLiteral("3"));
         enter();
-        ASSERT_EQ(box("TXTPAYMOD")->text(), "STATE BANK");
-        const QString paid = box("TXTPAYMENT")->text();
+        ASSERT_EQ(ctl().payMode->text(), "STATE BANK");
+        const QString paid = ctl().paid->text();
         ASSERT_EQ(paid, "400.00");
 
-        box("TXTPAYMOD")->setFocus();
+        ctl().payMode->setFocus();
         messages->clear();
         enter();
         EXPECT_EQ(focusName(), "TXTPAYMENT");
-        EXPECT_EQ(box("TXTPAYMENT")->text(), paid) << "the payment stays";
-        EXPECT_EQ(box("TXTPAYMOD")->text(), "STATE BANK");
+        EXPECT_EQ(ctl().paid->text(), paid) << "the payment stays";
+        EXPECT_EQ(ctl().payMode->text(), "STATE BANK");
         EXPECT_TRUE(shown().isEmpty());
 
         saveFromPayment();

@@ -19,6 +19,7 @@
 #include "ui/entry/serial_frame.h"
 #include "ui/entry_parts/entry_layout.h"
 #include "ui/kit/grid.h"
+#include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
 #include "ui/kit/product_taker.h"
 #include "ui/kit/twips.h"
@@ -36,6 +37,7 @@ using ui::Grid;
 // The item area of the entry windows, worked on the purchase kind in a window of its own.
 struct PurchaseLines : QWidget {
     entry::Document doc;
+    ui::ItemArea area{};
     ui::ItemGrid* lines = nullptr;
     ui::SerialFrame* serials = nullptr;
 
@@ -43,11 +45,10 @@ struct PurchaseLines : QWidget {
     {
         setObjectName(QStringLiteral("FRMPUR2"));
         resize(1300, 760);
-        const ui::ItemArea area = ui::layItemArea(this);
-        findChild<ui::PickList*>(QStringLiteral("List1"))
-            ->addNames(entry::productEntries(
-                test::workingBooks(), entry::showsProductCodes(test::settings().PD_CODE_V_YN)));
-        findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
+        area = ui::layItemArea(this);
+        area.products->list()->addNames(entry::productEntries(
+            test::workingBooks(), entry::showsProductCodes(test::settings().PD_CODE_V_YN)));
+        area.barcode->setChecked(true);
 
         doc.header.number = 5;
         doc.header.date = test::session().FDATE1;
@@ -60,7 +61,7 @@ struct PurchaseLines : QWidget {
                                   [] { return false; },
                                   [this](int row, QChar c) { serials->open(row, c); }});
         serials = new ui::SerialFrame(
-            this, {[area] { return area.later->serialFrame(); }, area.grid}, doc, kind,
+            this, {[this] { return area.later->serialFrame(); }, area.grid}, doc, kind,
             {[this] {
                  entry::recalculate(doc, entry::kPurchaseKind, 0);
                  lines->showRows();
@@ -83,6 +84,19 @@ protected:
         g.d_n_stock_bill = 0;
     }
     ~PurchaseItems() override { purchase.reset(); }
+
+    // The item area's controls, in the window of its own or in the purchase window.
+    ui::EntryControls ctl() const
+    {
+        if (!purchase || window != purchase.get())
+            return EntryWindowTest::ctl();
+        ui::EntryControls c{};
+        c.items = purchase->area;
+        c.products = purchase->area.products->list();
+        c.earlier = purchase->area.later->earlierLinesMade();
+        c.serials = purchase->area.later->serialFrameMade();
+        return c;
+    }
 
     void addProduct(const QString& code, const QString& name, double price = 45,
                     const char* alternate = "PCS")
@@ -123,15 +137,15 @@ TEST_F(PurchaseItems, TheProductBoxFindsTheStartThenAfterF9AnyPartOfAName)
     openPurchase();
     enter();
     EXPECT_EQ(focusName(), "TXT_PRODUCT");
-    EXPECT_EQ(highlighted("List1"), "Apple") << "the list opens on its first entry";
+    EXPECT_EQ(highlighted(ctl().products), "Apple") << "the list opens on its first entry";
     keys("par");
-    EXPECT_EQ(highlighted("List1"), "Parle Biscuit") << "the first that begins with it";
+    EXPECT_EQ(highlighted(ctl().products), "Parle Biscuit") << "the first that begins with it";
     key(Qt::Key_Escape);
     onItems(1, 1);
     enter();
     key(Qt::Key_F9);
     keys("par");
-    EXPECT_EQ(highlighted("List1"), "Compare Kit") << "after F9 the first that holds it";
+    EXPECT_EQ(highlighted(ctl().products), "Compare Kit") << "after F9 the first that holds it";
 }
 
 TEST_F(PurchaseItems, WithCodesShownACodesDigitsFindItsEntryAndTheProduct)
@@ -142,7 +156,7 @@ TEST_F(PurchaseItems, WithCodesShownACodesDigitsFindItsEntryAndTheProduct)
     openPurchase();
     enter();
     keys("47");
-    EXPECT_EQ(highlighted("List1"), "4711");
+    EXPECT_EQ(highlighted(ctl().products), "4711");
     enter();
     EXPECT_EQ(cell(1, 1), "Sugar");
 }
@@ -164,7 +178,7 @@ TEST_F(PurchaseItems, WithCodesShownEnterTakesTheHighlightedEntryNotTheTypedCode
         openPurchase();
         enter();
         keys(c.typed);
-        EXPECT_EQ(highlighted("List1"), c.highlighted);
+        EXPECT_EQ(highlighted(ctl().products), c.highlighted);
         enter();
         EXPECT_EQ(cell(1, 1), c.taken);
     }
@@ -225,7 +239,7 @@ TEST_F(PurchaseItems, ARateTypedInRateIsTheLinesRateAndTheAmountFollows)
     EXPECT_EQ(purchase->doc.lines[0].AMOUNT, 120);
     onItems(1, 7);
     keys("9");
-    EXPECT_TRUE(find<QLineEdit>("Text2")->isVisible()) << "the supplier's amount may be typed";
+    EXPECT_TRUE(ctl().items.editor->isVisible()) << "the supplier's amount may be typed";
 }
 
 // The supplier's line amount typed into AMOUNT stands as typed and is what the bill adds up,
@@ -287,7 +301,7 @@ TEST_F(PurchaseItems, TheEditorsLookupTellsWhatItCouldNotFind)
     keys("x");
     onItems(1, 1);
     test::deleteProducts();
-    find<QLineEdit>("Text2")->setFocus();
+    ctl().items.editor->setFocus();
     key(Qt::Key_Backspace);  // on the description the editor shows the search text: empty
     enter();
     EXPECT_EQ(shown(), QStringList({"OTHER CHARGES NOT FOUND HEAR"}));
@@ -304,7 +318,7 @@ TEST_F(PurchaseItems, ADeletedProductInTheListIsNotFound)
     test::deleteProduct(QStringLiteral("Sugar"));
     key(Qt::Key_Down);
     ASSERT_EQ(focusName(), "List1");
-    EXPECT_EQ(highlighted("List1"), "Sugar");
+    EXPECT_EQ(highlighted(ctl().products), "Sugar");
     enter();
     EXPECT_EQ(shown(), QStringList({"OTHER CHARGES NOT FOUND"}));
     EXPECT_EQ(cell(1, 1), "");
@@ -324,7 +338,7 @@ TEST_F(PurchaseItems, SerialsOfTheProductRefusedTwiceOrRecordedElsewhereAndTheQu
     onItems(1, 3);
     keys("A");
     EXPECT_EQ(focusName(), "TXT_SL");
-    EXPECT_EQ(box("TXT_SL")->text(), "A") << "the typed key starts the serial box";
+    EXPECT_EQ(ctl().serials.box->text(), "A") << "the typed key starts the serial box";
     keys("-1");
     enter();
     for (const char* serial : {"A-2", "A-3"}) {
@@ -334,11 +348,11 @@ TEST_F(PurchaseItems, SerialsOfTheProductRefusedTwiceOrRecordedElsewhereAndTheQu
     for (const char* serial : {"A-2", "TV-9"}) {
         type(QString::fromLatin1(serial));
         enter();
-        box("TXT_SL")->clear();
+        ctl().serials.box->clear();
     }
     EXPECT_EQ(shown(), QStringList({QString::fromLatin1(entry::kSerialRecorded) + "5",
                                     QString::fromLatin1(entry::kSerialRecorded) + "3"}));
-    Grid* mf15 = find<Grid>("MF15");
+    Grid* mf15 = ctl().serials.grid;
     EXPECT_EQ(mf15->text(3, 1), "A-3");
     EXPECT_EQ(purchase->doc.lines[0].QTY, 3);
     for (const char* serial : {"R-1", "OWN-1"}) {
@@ -360,7 +374,7 @@ TEST_F(PurchaseItems, SerialsOfTheProductRefusedTwiceOrRecordedElsewhereAndTheQu
     EXPECT_EQ(mf15->text(5, 1), "");
     EXPECT_EQ(purchase->doc.lines[0].QTY, 5) << "F7 leaves the quantity to the next serial";
     EXPECT_EQ(cell(1, 4), "5.00");
-    box("TXT_SL")->setFocus();
+    ctl().serials.box->setFocus();
     type(QStringLiteral("A-9"));
     enter();
     EXPECT_EQ(purchase->doc.lines[0].QTY, 5) << "the next serial counts the list again";
@@ -370,11 +384,11 @@ TEST_F(PurchaseItems, SerialsOfTheProductRefusedTwiceOrRecordedElsewhereAndTheQu
     EXPECT_EQ(mf15->text(5, 1), "");
 
     messages->answer(true);
-    box("TXT_SL")->setFocus();
-    box("TXT_SL")->clear();
+    ctl().serials.box->setFocus();
+    ctl().serials.box->clear();
     enter();
     EXPECT_EQ(focusName(), "CMD_SL") << "an empty box moves to SAVE";
-    click("CMD_SL");
+    click(ctl().serials.save);
     EXPECT_EQ(purchase->doc.lines[0].serials, (QStringList{"A-2", "A-3", "R-1", "OWN-1"}));
     EXPECT_EQ(items()->col(), 5);
 }
@@ -401,15 +415,15 @@ TEST_F(PurchaseItems, F7InTheSerialGridEndsOnTheRowItEmptiedLast)
         keys("S1");
         enter();
         keys("S2\nS3\n");
-        onCell("MF15", c.row, 1);
+        onCell(ctl().serials.grid, c.row, 1);
         key(Qt::Key_F7);
         for (int r = 1; r <= 3; ++r)
-            EXPECT_EQ(cell("MF15", r, 1), c.left[r - 1]) << r;
-        EXPECT_EQ(grid("MF15")->row(), c.cursor);
-        EXPECT_EQ(grid("MF15")->col(), 1);
+            EXPECT_EQ(cell(ctl().serials.grid, r, 1), c.left[r - 1]) << r;
+        EXPECT_EQ(ctl().serials.grid->row(), c.cursor);
+        EXPECT_EQ(ctl().serials.grid->col(), 1);
         key(Qt::Key_F7);  // again, on the row left empty: nothing more goes
         for (int r = 1; r <= 3; ++r)
-            EXPECT_EQ(cell("MF15", r, 1), c.left[r - 1]) << "again " << r;
+            EXPECT_EQ(cell(ctl().serials.grid, r, 1), c.left[r - 1]) << "again " << r;
         purchase.reset();
     }
 }
@@ -427,7 +441,7 @@ TEST_F(PurchaseItems, ARefusedSerialIsSelectedSoTheNextOneReplacesIt)
     type(QStringLiteral("A1"));
     enter();
     ASSERT_EQ(shown().size(), 1) << "the same serial twice is refused";
-    QLineEdit* serial = box("TXT_SL");
+    QLineEdit* serial = ctl().serials.box;
     EXPECT_EQ(serial->text(), "A1");
     EXPECT_EQ(serial->selectedText(), "A1");
     // As the message box takes the focus and gives it back.
@@ -441,7 +455,7 @@ TEST_F(PurchaseItems, ARefusedSerialIsSelectedSoTheNextOneReplacesIt)
     EXPECT_EQ(serial->text(), "B2");
     enter();
     EXPECT_EQ(shown().size(), 1);
-    EXPECT_EQ(cell("MF15", 2, 1), "B2");
+    EXPECT_EQ(cell(ctl().serials.grid, 2, 1), "B2");
     EXPECT_EQ(purchase->doc.lines[0].QTY, 2);
 }
 
@@ -457,7 +471,7 @@ TEST_F(PurchaseItems, APickAndF6ShowTheEarlierPurchasesOfTheProductPutOnALineLas
     storeEarlier(entry::kPurchaseKind, 8, "Mehta & Sons", {"Sugar"});
     openPurchase();
     takeThroughBox("ri");
-    Grid* history = find<Grid>("MF3");
+    Grid* history = ctl().earlier;
     EXPECT_TRUE(history->isVisible());
     EXPECT_EQ(history->text(1, 1), "7") << "from this supplier, the newest first";
     EXPECT_EQ(history->text(5, 1), "3");
@@ -507,7 +521,7 @@ TEST_F(PurchaseItems, TheEarlierPurchasesEndOnTheLastCellWrittenAndWidenForTheSu
         SCOPED_TRACE(c.typed);
         onItems(++row, 1);
         takeThroughBox(QString::fromLatin1(c.typed));
-        Grid* history = grid("MF3");  // made when first shown
+        Grid* history = ctl().earlier;  // made when first shown
         ASSERT_NE(history, nullptr);
         ASSERT_TRUE(history->isVisible());
         EXPECT_EQ(history->columnCount(), c.cols);
@@ -543,7 +557,7 @@ TEST_F(PurchaseItems, AProductMadeWithF3ComesBackWithItsPriceLessDiscountAndItsR
     EXPECT_EQ(cell(2, 7), "0");
     EXPECT_EQ(cell(2, 8), "18") << "the rates whatever D_BL_TX_SHOW says";
     EXPECT_EQ(cell(2, 10), "9");
-    EXPECT_FALSE(grid("MF3")->isVisible()) << "no earlier purchases";
+    EXPECT_FALSE(ctl().earlier->isVisible()) << "no earlier purchases";
     EXPECT_EQ(items()->row(), 2);
     EXPECT_EQ(items()->col(), 2);
 }
@@ -648,7 +662,7 @@ TEST_F(PurchaseItems, EnterOnSaveKeepsTheSerialsAndGoesBackToTheLinesUnit)
     messages->answer(true);
     enter();
     EXPECT_EQ(shown(), QStringList{"SAVE SERIAL DETAILS"});
-    EXPECT_FALSE(find<QWidget>("FRAME15")->isVisible());
+    EXPECT_FALSE(ctl().serials.frame->isVisible());
     EXPECT_EQ(w->document().lines[0].serials, QStringList{"S1"});
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_EQ(items()->row(), 1);
@@ -669,15 +683,15 @@ TEST_F(PurchaseItems, ASoldSerialRemovedFromARecalledBillIsKeptOnItsLineAndTheBi
     onItems(1, 3);
     keys("x");
     ASSERT_EQ(focusName(), "TXT_SL");
-    Grid* mf15 = find<Grid>("MF15");
+    Grid* mf15 = ctl().serials.grid;
     ASSERT_EQ(mf15->text(2, 1), "S2");
     mf15->setFocus();
     mf15->setCurrentCell(2, 1);
     key(Qt::Key_F7);
     EXPECT_EQ(mf15->text(2, 1), "S3");
     EXPECT_EQ(mf15->text(3, 1), "");
-    box("TXT_SL")->setFocus();
-    box("TXT_SL")->clear();
+    ctl().serials.box->setFocus();
+    ctl().serials.box->clear();
     enter();
     ASSERT_EQ(focusName(), "CMD_SL");
     messages->clear();
@@ -691,7 +705,7 @@ TEST_F(PurchaseItems, ASoldSerialRemovedFromARecalledBillIsKeptOnItsLineAndTheBi
     messages->answer(true);  // SAVE INVOICE
     enter();
     EXPECT_EQ(shown(), (QStringList{"SAVE SERIAL DETAILS", "SAVE INVOICE"})) << "nothing refused";
-    EXPECT_EQ(box("txtkot")->text(), "2") << "saved, the window on the next bill";
+    EXPECT_EQ(ctl().number->text(), "2") << "saved, the window on the next bill";
     EXPECT_EQ(count("SCHEEM_SL", "SL_NO = 'S2' AND P_BILL_NO = 1 AND S_BILL_NO = 1"), 1)
         << "the sold serial keeps its row with this bill and the sale";
     ui::Windows::closeAll();
@@ -699,7 +713,7 @@ TEST_F(PurchaseItems, ASoldSerialRemovedFromARecalledBillIsKeptOnItsLineAndTheBi
     recallEntry<ui::PurchaseWindow>(1);
     onItems(1, 3);
     keys("x");
-    mf15 = find<Grid>("MF15");
+    mf15 = ctl().serials.grid;
     QStringList listed;
     for (int r = 1; !mf15->text(r, 1).isEmpty(); ++r)
         listed << mf15->text(r, 1);
@@ -726,7 +740,7 @@ TEST_F(PurchaseItems, AHundredLinePurchaseTypedByKeysAloneInThePurchaseWindow)
     for (int i = 1; i <= 100; ++i)
         total += 10.0 * i;
     EXPECT_DOUBLE_EQ(w->document().totals.TOT, total);
-    EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), "50,500.00");
+    EXPECT_EQ(ctl().summary.subTotal->text(), "50,500.00");
     EXPECT_TRUE(shown().isEmpty());
 }
 

@@ -63,7 +63,7 @@ protected:
     void openForSupplier()
     {
         openWindow();
-        box("TXTNAME")->setFocus();
+        ctl().party.name->setFocus();
         keys("best");
         enter();
         ASSERT_EQ(focusName(), "MF2");
@@ -97,9 +97,9 @@ TEST_F(PurchaseReturnItems, AProductFillsItsRowPricedLessDiscountWithTheTaxCells
     // A product made with F3 on row 3 comes back into row 3.
     openForSupplier();
     takeThroughBox(QStringLiteral("pen"));
-    onCell("MF2", 2, 1);
+    onCell(ctl().items.grid, 2, 1);
     takeThroughBox(QStringLiteral("pen"));
-    onCell("MF2", 3, 1);
+    onCell(ctl().items.grid, 3, 1);
     key(Qt::Key_F3);
     EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::PurchaseReturn);
     addProduct(QStringLiteral("Ink"));
@@ -132,10 +132,10 @@ TEST_F(PurchaseReturnItems, TheProductMastersNewProductShowsItsRatesAndLeavesThe
         test::settings().D_BL_TX_SHOW = show;
         openForSupplier();
         for (int row : {1, 2}) {
-            onCell("MF2", row, 1);
+            onCell(ctl().items.grid, row, 1);
             takeThroughBox(QStringLiteral("pen"));
         }
-        onCell("MF2", 3, 1);
+        onCell(ctl().items.grid, 3, 1);
         key(Qt::Key_F3);
         if (auto* master = ui::Windows::find<ui::ProductMasterWindow>())
             master->close();
@@ -167,7 +167,7 @@ TEST_F(PurchaseReturnItems, RowsStayInOrderAndF7ClosesTheGap)
 {
     openWindow();
     messages->clear();
-    onCell("MF2", 3, 1);
+    onCell(ctl().items.grid, 3, 1);
     keys("a");
     EXPECT_EQ(shown(), QStringList{"INVALID SL.NO1"}) << "row 2 holds no line";
     EXPECT_EQ(items()->row(), 2);
@@ -175,7 +175,7 @@ TEST_F(PurchaseReturnItems, RowsStayInOrderAndF7ClosesTheGap)
     storeReturn(1, 5);
     ui::Windows::closeAll();
     recall(1);
-    onCell("MF2", 2, 1);
+    onCell(ctl().items.grid, 2, 1);
     key(Qt::Key_F7);
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(cell(r, 1),
@@ -186,12 +186,12 @@ TEST_F(PurchaseReturnItems, RowsStayInOrderAndF7ClosesTheGap)
     storeReturn(2, 104);
     ui::Windows::closeAll();
     recall(2);
-    onCell("MF2", 104, 11);
+    onCell(ctl().items.grid, 104, 11);
     keys("6");
     enter();
     EXPECT_EQ(line(104).SGST_RATE, 6);
     EXPECT_EQ(items()->row(), 104) << "the last row's SGST stays on it";
-    onCell("MF2", 10, 1);
+    onCell(ctl().items.grid, 10, 1);
     key(Qt::Key_F7);
     EXPECT_EQ(cell(103, 1), "Item 104");
     EXPECT_EQ(cell(104, 1), "");
@@ -238,7 +238,7 @@ TEST_F(PurchaseReturnItems, TheEditorTakesAQuantitysDigitsAndARateAsTyped)
     keys("2.345");
     enter();
     EXPECT_EQ(line(1).AMOUNT, 585) << "2.34 at 250";
-    box("TXTPAYMOD")->setFocus();
+    ctl().payMode->setFocus();
     saveFromPayment();
     EXPECT_EQ(file.scalar("SELECT QTY FROM \"4PRR\" WHERE BILL_NO = 1").toDouble(), 2.34);
     EXPECT_EQ(file.scalar("SELECT AMOUNT FROM \"4PRR\" WHERE BILL_NO = 1").toDouble(), 585);
@@ -274,7 +274,7 @@ TEST_F(PurchaseReturnItems, ARateOrAnAmountTypedOverADiscountedLineStandsAsTyped
         EXPECT_EQ(cell(1, 7), c.amount);
         EXPECT_EQ(items()->row(), 1);
         EXPECT_EQ(items()->col(), c.col + 1);
-        box("TXTPAYMOD")->setFocus();
+        ctl().payMode->setFocus();
         saveFromPayment();
         EXPECT_EQ(file.scalar("SELECT RATE FROM \"4PRR\" WHERE BILL_NO = 1").toDouble(),
                   c.storedRate);
@@ -358,7 +358,7 @@ TEST_F(PurchaseReturnItems, F6ShowsTheFiveNewestPurchasesOfTheRowsProductFromThe
     storeEarlier(entry::kPurchaseReturnKind, 9, "BEST FOODS", {"Rice"});
     openForSupplier();
     takeThroughBox(QStringLiteral("ri"));
-    Grid* history = find<Grid>("MF3");
+    Grid* history = ctl().earlier;
     EXPECT_TRUE(history->isVisible());
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(history->text(r, 1), QString::number(8 - r)) << "purchases, the newest first";
@@ -368,8 +368,8 @@ TEST_F(PurchaseReturnItems, F6ShowsTheFiveNewestPurchasesOfTheRowsProductFromThe
     keys("3");
     enter();
     EXPECT_EQ(line(1).QTY, 3);
-    grid("MF3")->hide();
-    onCell("MF2", 1, 4);
+    ctl().earlier->hide();
+    onCell(ctl().items.grid, 1, 4);
     key(Qt::Key_F6);
     EXPECT_TRUE(history->isVisible());
     EXPECT_EQ(history->text(1, 1), "7");
@@ -388,16 +388,16 @@ TEST_F(PurchaseReturnItems, ASerialGoesBackOnlyFromTheStockAndOnce)
     addParty({QStringLiteral("RAVI STORES")});
     const QString best = QStringLiteral("BEST FOODS");
     const QDate today = QDate::currentDate();
-    storeSerialLines(entry::kPurchaseKind, 1, best,
-                     {{QStringLiteral("TV"), {"T1", "T2", "SOLD", "BACK"}},
-                      {QStringLiteral("Radio"), {"R1"}}},
-                     today);
+    storeSerialLines(
+        entry::kPurchaseKind, 1, best,
+        {{QStringLiteral("TV"), {"T1", "T2", "SOLD", "BACK"}}, {QStringLiteral("Radio"), {"R1"}}},
+        today);
     sellSerials(QStringLiteral("TV"), {"SOLD"}, 4, QStringLiteral("RAVI STORES"), today);
     storeSerialLines(entry::kPurchaseReturnKind, 8, best, {{QStringLiteral("TV"), {"BACK"}}},
                      today);
     openForSupplier();
     takeThroughBox(QStringLiteral("tv"));
-    onCell("MF2", 1, 3);
+    onCell(ctl().items.grid, 1, 3);
     keys("T");
     ASSERT_EQ(focusName(), "TXT_SL");
     keys("1");
@@ -413,13 +413,13 @@ TEST_F(PurchaseReturnItems, ASerialGoesBackOnlyFromTheStockAndOnce)
                           Case{"T1", held + QString::number(window->document().header.number)}}) {
         SCOPED_TRACE(c.serial);
         messages->clear();
-        box("TXT_SL")->setFocus();
-        box("TXT_SL")->clear();
+        ctl().serials.box->setFocus();
+        ctl().serials.box->clear();
         keys(QString::fromLatin1(c.serial));
         enter();
         EXPECT_EQ(shown(), c.told.isEmpty() ? QStringList{} : QStringList{c.told});
     }
-    Grid* serials = find<Grid>("MF15");
+    Grid* serials = ctl().serials.grid;
     EXPECT_EQ(serials->text(1, 1), "T1");
     EXPECT_EQ(serials->text(2, 1), "T2");
     EXPECT_EQ(serials->text(3, 1), "");
@@ -429,7 +429,7 @@ TEST_F(PurchaseReturnItems, ASerialGoesBackOnlyFromTheStockAndOnce)
     key(Qt::Key_F7);
     EXPECT_EQ(line(1).QTY, 2) << "F7 leaves the quantity until the next serial recounts it";
     messages->answer(true);
-    click("CMD_SL");
+    click(ctl().serials.save);
     EXPECT_EQ(line(1).serials, QStringList{"T2"});
 }
 
@@ -452,15 +452,15 @@ TEST_F(PurchaseReturnItems, F7InTheSerialGridClosesTheGapAndEndsOnTheRowLeftEmpt
         SCOPED_TRACE(c.on);
         openForSupplier();
         takeThroughBox(QStringLiteral("tv"));
-        onCell("MF2", 1, 3);
+        onCell(ctl().items.grid, 1, 3);
         keys("S");
         ASSERT_EQ(focusName(), "TXT_SL");
         for (const char* serial : {"S1", "S2", "S3"}) {
-            box("TXT_SL")->clear();
+            ctl().serials.box->clear();
             keys(QString::fromLatin1(serial));
             enter();
         }
-        Grid* serials = find<Grid>("MF15");
+        Grid* serials = ctl().serials.grid;
         serials->setFocus();
         serials->setCurrentCell(c.on, 1);
         key(Qt::Key_F7);
@@ -478,45 +478,45 @@ TEST_F(PurchaseReturnItems, SundriesAndThePaymentModeOpenTheirListsOnTheFirstEnt
     for (const char* name : {"CARTAGE", "DISCOUNT", "FREIGHT", "FREIGHT INWARD"})
         addSundry(name, "Additive", "Absolute", 10);
     openWindow();
-    onCell("MF6", 1, 1);
+    onCell(ctl().sundries.grid, 1, 1);
     enter();
     ASSERT_EQ(focusName(), "TEXT6") << "Enter on the grid floats the box over the name";
     enter();
-    EXPECT_TRUE(list("SUNDLIST")->isVisible()) << "Enter in the empty box opens the list";
-    EXPECT_EQ(highlighted("SUNDLIST"), "CARTAGE");
+    EXPECT_TRUE(ctl().sundries.list->isVisible()) << "Enter in the empty box opens the list";
+    EXPECT_EQ(highlighted(ctl().sundries.list), "CARTAGE");
     keys("x");
-    EXPECT_EQ(box("TEXT6")->text(), "") << "no sundry begins with x";
+    EXPECT_EQ(ctl().sundries.box->text(), "") << "no sundry begins with x";
     enter();
-    EXPECT_EQ(cell("MF6", 1, 1), "CARTAGE") << "the second Enter takes the entry";
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), "CARTAGE") << "the second Enter takes the entry";
 
-    onCell("MF6", 2, 1);
+    onCell(ctl().sundries.grid, 2, 1);
     keys("frx");
-    EXPECT_EQ(box("TEXT6")->text(), "fr");
-    EXPECT_EQ(highlighted("SUNDLIST"), "FREIGHT");
+    EXPECT_EQ(ctl().sundries.box->text(), "fr");
+    EXPECT_EQ(highlighted(ctl().sundries.list), "FREIGHT");
     enter();
-    EXPECT_EQ(cell("MF6", 2, 1), "FREIGHT");
+    EXPECT_EQ(cell(ctl().sundries.grid, 2, 1), "FREIGHT");
 
     // A sundry made with F3 on row 3 comes back into row 3.
-    onCell("MF6", 3, 1);
+    onCell(ctl().sundries.grid, 3, 1);
     ASSERT_NO_FATAL_FAILURE(sundryFromMaster(window, "LOADING", 25, 1, 2));
-    EXPECT_EQ(cell("MF6", 2, 1), "FREIGHT");
-    EXPECT_EQ(cell("MF6", 3, 1), "LOADING");
-    EXPECT_EQ(cell("MF6", 3, 4), "25");
+    EXPECT_EQ(cell(ctl().sundries.grid, 2, 1), "FREIGHT");
+    EXPECT_EQ(cell(ctl().sundries.grid, 3, 1), "LOADING");
+    EXPECT_EQ(cell(ctl().sundries.grid, 3, 4), "25");
 
     // F2 leads to the payment mode: no party bill box on a return.
-    onCell("MF6", 4, 1);
+    onCell(ctl().sundries.grid, 4, 1);
     key(Qt::Key_F2);
     ASSERT_EQ(focusName(), "TXTPAYMOD");
     enter();
-    EXPECT_TRUE(list("tlist")->isVisible());
-    EXPECT_EQ(highlighted("tlist"), "  ");
+    EXPECT_TRUE(ctl().payModes->isVisible());
+    EXPECT_EQ(highlighted(ctl().payModes), "  ");
     enter();
     EXPECT_EQ(focusName(), "TXTPAYMENT") << "the blank entry pays through no account";
-    box("TXTPAYMOD")->setFocus();
+    ctl().payMode->setFocus();
     keys("can");
     enter();
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "Canara Bank");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");
+    EXPECT_EQ(ctl().payMode->text(), "Canara Bank");
+    EXPECT_EQ(ctl().paid->text(), "0.00");
 }
 
 // The type box and the payment-mode box share one first Enter per return: once it has opened
@@ -527,27 +527,27 @@ TEST_F(PurchaseReturnItems, TheTypeAndPaymentModeListsShareOneFirstEnterPerRetur
     addCodes(masters::CodeMaster::SaleType, {"GST LOCAL", "IGST INTER"});
     addProduct(QStringLiteral("Pen"));
     openWindow();
-    box("txtclp")->setFocus();
+    ctl().type->setFocus();
     enter();
-    ASSERT_TRUE(list("List2")->isVisible());
+    ASSERT_TRUE(ctl().types->isVisible());
     enter();
-    ASSERT_EQ(box("txtclp")->text(), "GST LOCAL");
-    box("TXTPAYMOD")->setFocus();
+    ASSERT_EQ(ctl().type->text(), "GST LOCAL");
+    ctl().payMode->setFocus();
     enter();
-    EXPECT_FALSE(list("tlist")->isVisible()) << "the type list had the first Enter";
+    EXPECT_FALSE(ctl().payModes->isVisible()) << "the type list had the first Enter";
     EXPECT_EQ(focusName(), "TXTPAYMENT") << "the blank entry is taken";
     ui::Windows::closeAll();
 
     openForSupplier();
-    box("txtclp")->clear();
-    box("TXTPAYMOD")->setFocus();
+    ctl().type->clear();
+    ctl().payMode->setFocus();
     enter();
-    ASSERT_TRUE(list("tlist")->isVisible());
+    ASSERT_TRUE(ctl().payModes->isVisible());
     enter();
     ASSERT_EQ(focusName(), "TXTPAYMENT");
-    box("txtclp")->setFocus();
+    ctl().type->setFocus();
     enter();
-    EXPECT_FALSE(list("List2")->isVisible()) << "the payment-mode list had the first Enter";
+    EXPECT_FALSE(ctl().types->isVisible()) << "the payment-mode list had the first Enter";
 
     // The next return opens both again.
     onItems(1, 1);
@@ -555,12 +555,12 @@ TEST_F(PurchaseReturnItems, TheTypeAndPaymentModeListsShareOneFirstEnterPerRetur
     onItems(1, 4);
     keys("1");
     enter();
-    box("TXTPAYMOD")->setFocus();
+    ctl().payMode->setFocus();
     saveFromPayment();
     ASSERT_EQ(count("PRR", "BILL_NO = 1"), 1);
-    box("TXTPAYMOD")->setFocus();
+    ctl().payMode->setFocus();
     enter();
-    EXPECT_TRUE(list("tlist")->isVisible());
+    EXPECT_TRUE(ctl().payModes->isVisible());
 }
 
 // The sums walk the sundry grid and leave its cursor on the first row without a sundry: a rate
@@ -579,28 +579,28 @@ TEST_F(PurchaseReturnItems, ARateOrAmountTypedOverASundryEndsOnTheFirstRowWithou
         SCOPED_TRACE(c.col);
         openWindow();
         for (const char* name : {"fr", "ca"}) {
-            onCell("MF6", window->document().sundryCount() + 1, 1);
+            onCell(ctl().sundries.grid, window->document().sundryCount() + 1, 1);
             keys(QString::fromLatin1(name));
             enter();
         }
-        ASSERT_EQ(cell("MF6", 2, 1), "CARTAGE");
-        onCell("MF6", 1, c.col);
+        ASSERT_EQ(cell(ctl().sundries.grid, 2, 1), "CARTAGE");
+        onCell(ctl().sundries.grid, 1, c.col);
         keys(QString::fromLatin1(c.typed));
         enter();
         EXPECT_EQ(focusName(), "MF6");
-        EXPECT_EQ(grid("MF6")->row(), c.row);
-        EXPECT_EQ(grid("MF6")->col(), c.toCol);
+        EXPECT_EQ(ctl().sundries.grid->row(), c.row);
+        EXPECT_EQ(ctl().sundries.grid->col(), c.toCol);
         ui::Windows::closeAll();
     }
     openWindow();
-    onCell("MF6", 1, 2);
+    onCell(ctl().sundries.grid, 1, 2);
     for (const int col : {3, 4}) {
         enter();
-        EXPECT_EQ(grid("MF6")->col(), col) << "Enter on the grid's own cells";
+        EXPECT_EQ(ctl().sundries.grid->col(), col) << "Enter on the grid's own cells";
     }
     enter();
-    EXPECT_EQ(grid("MF6")->row(), 2);
-    EXPECT_EQ(grid("MF6")->col(), 1);
+    EXPECT_EQ(ctl().sundries.grid->row(), 2);
+    EXPECT_EQ(ctl().sundries.grid->col(), 1);
 }
 
 // A supplier taken by the code box: after the save the window is cleared for the next return
@@ -609,28 +609,29 @@ TEST_F(PurchaseReturnItems, ClearingForTheNextReturnLeavesTheCodeBoxAsItIs)
 {
     addProduct(QStringLiteral("Pen"));
     openWindow();
-    box("TXTCODE")->setFocus();
+    ctl().code->setFocus();
     keys("BEST FOODS");
     enter();
-    ASSERT_EQ(box("TXTNAME")->text(), "BEST FOODS");
+    ASSERT_EQ(ctl().party.name->text(), "BEST FOODS");
     takeThroughBox(QStringLiteral("pen"));
     ASSERT_NO_FATAL_FAILURE(typeQtyAtTen(QStringLiteral("2"), 1));
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     saveFromPayment();
     ASSERT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
     EXPECT_EQ(count("PRR"), 1);
-    EXPECT_EQ(box("txtkot")->text(), "2");
-    EXPECT_EQ(box("TXTNAME")->text(), "");
+    EXPECT_EQ(ctl().number->text(), "2");
+    EXPECT_EQ(ctl().party.name->text(), "");
     EXPECT_EQ(cell(1, 1), "");
-    EXPECT_EQ(box("TXTCODE")->text(), "BEST FOODS");
+    EXPECT_EQ(ctl().code->text(), "BEST FOODS");
 }
 
 TEST_F(PurchaseReturnItems, AHundredLineReturnTypedByKeysIsSavedRecalledAndSavedAsOneSet)
 {
     // A code of its own each: the master refuses a code another product has.
     for (int i = 1; i <= 100; ++i)
-        addBoxedProduct(QStringLiteral("I%1").arg(i), QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')),
-                        250, 10, 18, 12, 100, "PCS/BOX");
+        addBoxedProduct(QStringLiteral("I%1").arg(i),
+                        QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')), 250, 10, 18, 12,
+                        100, "PCS/BOX");
     openForSupplier();
     for (int i = 1; i <= 100; ++i) {
         takeThroughBox(QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')));

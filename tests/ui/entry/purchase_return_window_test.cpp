@@ -69,11 +69,11 @@ TEST_F(PurchaseReturnEntry, TheMenuOpensItsOwnWindowForTheNextReturn)
     EXPECT_EQ(ui::Windows::find<ui::PurchaseWindow>(), nullptr) << "the purchase window stays shut";
     EXPECT_EQ(window->windowTitle(), "PURCHASE RETURN ENTRY SYSTEM");
     EXPECT_EQ(window->objectName(), "FRMPRR2");
-    EXPECT_EQ(box("txtkot")->text(), "42");
-    EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_EQ(ctl().number->text(), "42");
+    EXPECT_FALSE(ctl().number->isEnabled());
     EXPECT_EQ(focusName(), "txtdt");
     EXPECT_EQ(cell(104, 0), "104");
-    EXPECT_EQ(cell("MF6", 0, 1), "BILL SUNDRY");
+    EXPECT_EQ(cell(ctl().sundries.grid, 0, 1), "BILL SUNDRY");
     for (const char* hidden : {"List1", "List2", "tlist", "wlist", "SUNDLIST"})
         EXPECT_FALSE(list(hidden)->isVisible()) << hidden;
 }
@@ -94,7 +94,7 @@ TEST_F(PurchaseReturnEntry, TheWindowIsSizedHelpedAndLaidOutAsItsLoadSetsIt)
     activate(returns);
     EXPECT_EQ(window->frameGeometry().width(), ui::px(20500));
 
-    QList<QLabel*> help = find<QGroupBox>("FRAME5")->findChildren<QLabel*>();
+    QList<QLabel*> help = oneBoxCtl().help->findChildren<QLabel*>();
     std::sort(help.begin(), help.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
     QStringList lines;
     for (QLabel* l : help)
@@ -106,13 +106,13 @@ TEST_F(PurchaseReturnEntry, TheWindowIsSizedHelpedAndLaidOutAsItsLoadSetsIt)
                                   "Label13 PRESS F2 FOR PAYMENT MODE FROM  BILL SUNDRY ",
                                   "Label9 PRESS F2 TO SAVE & PRINT IN  PAYMENT MODE "}));
 
-    auto* deleteHelp = find<QLabel>("Label8");
+    auto* deleteHelp = oneBoxCtl().deleteHelp;
     ASSERT_NE(deleteHelp, nullptr);
     EXPECT_TRUE(deleteHelp->isVisible());
     EXPECT_EQ(deleteHelp->text(), "PRESS F7 TO DELETE ITEMS");
     EXPECT_LE(deleteHelp->geometry().bottom(), items()->y()) << "above the grid";
-    EXPECT_FALSE(find<QLabel>("Label12")->isVisible()) << "the second copy is never shown";
-    EXPECT_EQ(find<ui::Grid>("MF6")->x(), ui::px(5100));
+    EXPECT_FALSE(ctl().items.deleteHelp->isVisible()) << "the second copy is never shown";
+    EXPECT_EQ(ctl().sundries.grid->x(), ui::px(5100));
 }
 
 // Enter in the number box goes on to the date box whether it brings a return back, finds
@@ -141,7 +141,7 @@ TEST_F(PurchaseReturnEntry, EnterInTheNumberBoxGoesOnToTheDateWhateverItBringsBa
         enter();
         EXPECT_EQ(shown(), c.told);
         EXPECT_EQ(focusName(), "txtdt");
-        EXPECT_EQ(box("TXTNAME")->text(), c.supplier);
+        EXPECT_EQ(ctl().party.name->text(), c.supplier);
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -150,12 +150,12 @@ TEST_F(PurchaseReturnEntry, EnterInTheNumberBoxGoesOnToTheDateWhateverItBringsBa
 TEST_F(PurchaseReturnEntry, TheSupplierIsTakenWithItsWholeRowAndTheCursorGoesToRowOne)
 {
     openWindow();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("st");
     enter();
-    EXPECT_EQ(box("TXTNAME")->text(), "ALPHA STORES");
+    EXPECT_EQ(ctl().party.name->text(), "ALPHA STORES");
     EXPECT_EQ(window->document().party.PARTY_GSTIN, "GST-ALPHA STORES");
-    EXPECT_EQ(box("TXTAD1")->text(), "MAIN ROAD");
+    EXPECT_EQ(ctl().party.address[0]->text(), "MAIN ROAD");
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_EQ(items()->row(), 1);
     EXPECT_EQ(items()->col(), 1);
@@ -166,17 +166,17 @@ TEST_F(PurchaseReturnEntry, TheSupplierIsTakenWithItsWholeRowAndTheCursorGoesToR
         SCOPED_TRACE(name);
         openWindow();
         if (QLatin1String(name) == "STAR AGENCY") {
-            box("TXTCODE")->setFocus();
+            ctl().code->setFocus();
             keys(QString::fromLatin1(name));
             enter();
         } else {
-            box("TXTNAME")->setFocus();
+            ctl().party.name->setFocus();
             key(Qt::Key_F3);
             ASSERT_NO_FATAL_FAILURE(saveNewAccount(name, "sun", {{"TXTAD1", "MAIN ROAD"}}));
             activate(window);
         }
-        EXPECT_EQ(box("TXTNAME")->text(), name);
-        EXPECT_EQ(box("TXTAD1")->text(), "MAIN ROAD");
+        EXPECT_EQ(ctl().party.name->text(), name);
+        EXPECT_EQ(ctl().party.address[0]->text(), "MAIN ROAD");
         EXPECT_EQ(window->document().party.PARTY_GROUP, "Sundry Creditors");
         EXPECT_TRUE(window->document().party.hasAccount());
         ui::Windows::closeAll();
@@ -188,16 +188,16 @@ TEST_F(PurchaseReturnEntry, TheSupplierIsTakenWithItsWholeRowAndTheCursorGoesToR
 TEST_F(PurchaseReturnEntry, ASecondEnterOnTheEmptyNameBoxTakesTheListsFirstSupplier)
 {
     openWindow();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     enter();
-    EXPECT_TRUE(list("wlist")->isVisible());
-    EXPECT_EQ(highlighted("wlist"), "ALPHA STORES");
+    EXPECT_TRUE(ctl().names->isVisible());
+    EXPECT_EQ(highlighted(ctl().names), "ALPHA STORES");
     EXPECT_EQ(focusName(), "TXTNAME");
     enter();
-    EXPECT_EQ(box("TXTNAME")->text(), "ALPHA STORES");
-    EXPECT_EQ(box("TXTAD1")->text(), "MAIN ROAD");
+    EXPECT_EQ(ctl().party.name->text(), "ALPHA STORES");
+    EXPECT_EQ(ctl().party.address[0]->text(), "MAIN ROAD");
     EXPECT_EQ(window->document().party.PARTY_GSTIN, "GST-ALPHA STORES");
-    EXPECT_FALSE(list("wlist")->isVisible());
+    EXPECT_FALSE(ctl().names->isVisible());
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_EQ(items()->row(), 1);
     EXPECT_EQ(items()->col(), 1);
@@ -210,10 +210,10 @@ TEST_F(PurchaseReturnEntry, SavingARecalledReturnAgainLeavesOneSetOfRowsThenItIs
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         recall(1);
-        EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS");
-        EXPECT_EQ(box("TXTPAYMENT")->text(), "150.00");
+        EXPECT_EQ(ctl().party.name->text(), "BEST FOODS");
+        EXPECT_EQ(ctl().paid->text(), "150.00");
         EXPECT_EQ(cell(1, 1), "Rice");
-        box("TXTPAYMENT")->setFocus();
+        ctl().paid->setFocus();
         messages->clear();
         enter();
         ASSERT_FALSE(shown().isEmpty());
@@ -225,12 +225,12 @@ TEST_F(PurchaseReturnEntry, SavingARecalledReturnAgainLeavesOneSetOfRowsThenItIs
             postings = count("LEDGER", "PRBILL_NO = 1");
         EXPECT_GT(postings, 0);
         EXPECT_EQ(count("LEDGER", "PRBILL_NO = 1"), postings);
-        EXPECT_EQ(box("txtkot")->text(), "2") << "the next return";
+        EXPECT_EQ(ctl().number->text(), "2") << "the next return";
         ui::Windows::closeAll();
     }
     recall(1);
     messages->clear();
-    click("Command5");
+    click(ctl().remove);
     const QString asked =
         QStringLiteral("ARE YOU SURE TO DELETE PURCHASE RETURN INVOICE\nBILL NO 1  DATE ") +
         QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
@@ -262,12 +262,12 @@ TEST_F(PurchaseReturnEntry, TheSaveTakesTheSupplierTheNameBoxShows)
         SCOPED_TRACE(c.typed + std::string(" paid ") + c.paid);
         storeReturn(1);
         recall(1);
-        box("TXTNAME")->setFocus();
+        ctl().party.name->setFocus();
         for (int i = 0; i < 10; ++i)
             key(Qt::Key_Backspace);
         keys(QString::fromLatin1(c.typed));
-        ASSERT_EQ(box("TXTNAME")->text(), c.typed);
-        box("TXTPAYMENT")->setFocus();
+        ASSERT_EQ(ctl().party.name->text(), c.typed);
+        ctl().paid->setFocus();
         retype(QString::fromLatin1(c.paid));
         messages->clear();
         messages->answer(true);   // SAVE INVOICE
@@ -278,7 +278,7 @@ TEST_F(PurchaseReturnEntry, TheSaveTakesTheSupplierTheNameBoxShows)
             EXPECT_EQ(shown().front(), "SAVE INVOICE");
         } else {
             EXPECT_EQ(shown(), c.told);
-            EXPECT_EQ(box("txtkot")->text(), "1") << "the return stays in the window";
+            EXPECT_EQ(ctl().number->text(), "1") << "the return stays in the window";
         }
         EXPECT_EQ(count("PRR", QStringLiteral("BILL_NO = 1 AND WT_NAME = '%1'").arg(c.stored)), 1);
         for (const char* supplier : {"BEST FOODS", "ALPHA STORES"})
@@ -303,12 +303,12 @@ TEST_F(PurchaseReturnEntry, LeavingTheNumberBoxByTabOrAClickLoadsTheReturn)
         retype(QStringLiteral("1"));
         messages->clear();
         if (byClick)
-            click("CMDRP");
+            click(ctl().reprint);
         else
             key(Qt::Key_Tab);
-        EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS");
+        EXPECT_EQ(ctl().party.name->text(), "BEST FOODS");
         EXPECT_EQ(cell(1, 1), "Rice");
-        EXPECT_EQ(box("TXTPAYMENT")->text(), "150.00");
+        EXPECT_EQ(ctl().paid->text(), "150.00");
         EXPECT_TRUE(shown().isEmpty());
         if (byClick) {
             EXPECT_EQ(printer.printed.size(), 1u) << "REPRINT prints the return it loaded";
@@ -325,14 +325,14 @@ TEST_F(PurchaseReturnEntry, DownInTheTypeBoxStepsIntoItsListOnlyWhileTheListShow
 {
     addCodes(masters::CodeMaster::SaleType, {"GST LOCAL", "IGST INTER", "SGST"});
     openWindow();
-    box("txtclp")->setFocus();
+    ctl().type->setFocus();
     key(Qt::Key_Down);
     EXPECT_EQ(focusName(), "txtclp") << "a hidden list takes no focus";
-    EXPECT_FALSE(list("List2")->isVisible());
-    EXPECT_EQ(highlighted("List2"), "IGST INTER") << "only the highlight moves";
+    EXPECT_FALSE(ctl().types->isVisible());
+    EXPECT_EQ(highlighted(ctl().types), "IGST INTER") << "only the highlight moves";
 
     keys("g");
-    ASSERT_TRUE(list("List2")->isVisible());
+    ASSERT_TRUE(ctl().types->isVisible());
     key(Qt::Key_Down);
     EXPECT_EQ(focusName(), "List2") << "a shown list takes the focus";
 }
@@ -351,14 +351,14 @@ TEST_F(PurchaseReturnEntry, DownOnTheTypeListStepsOnFromTheWindowsLastMatch)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nameTyped);
         openWindow();
-        box("TXTNAME")->setFocus();
+        ctl().party.name->setFocus();
         keys(QString::fromLatin1(c.nameTyped));
-        box("txtclp")->setFocus();
+        ctl().type->setFocus();
         enter();
-        ASSERT_TRUE(list("List2")->isVisible());
-        ASSERT_EQ(highlighted("List2"), "GST LOCAL");
+        ASSERT_TRUE(ctl().types->isVisible());
+        ASSERT_EQ(highlighted(ctl().types), "GST LOCAL");
         key(Qt::Key_Down);
-        EXPECT_EQ(highlighted("List2"), c.downTakes);
+        EXPECT_EQ(highlighted(ctl().types), c.downTakes);
         EXPECT_EQ(focusName(), "List2");
         ui::Windows::closeAll();
     }
@@ -370,7 +370,7 @@ TEST_F(PurchaseReturnEntry, ANewWindowStartsWithTheTypeTheLastEntryWindowLeft)
 {
     addCodes(masters::CodeMaster::SaleType, {"GST LOCAL", "IGST INTER"});
     openWindow();
-    EXPECT_EQ(box("txtclp")->text(), "") << "no entry window has left a type yet";
+    EXPECT_EQ(ctl().type->text(), "") << "no entry window has left a type yet";
     const struct {
         bool inPurchaseWindow;
         const char* typed;
@@ -383,7 +383,7 @@ TEST_F(PurchaseReturnEntry, ANewWindowStartsWithTheTypeTheLastEntryWindowLeft)
                                      : leaveTypeFrom<PurchaseReturnWindow>(c.typed),
                   c.carried);
         openWindow();
-        EXPECT_EQ(box("txtclp")->text(), c.carried);
+        EXPECT_EQ(ctl().type->text(), c.carried);
         EXPECT_EQ(window->document().header.saleType, c.carried);
     }
 }
@@ -394,18 +394,18 @@ TEST_F(PurchaseReturnEntry, TheTypeListStandsWhereEnterOrALetterShowsIt)
 {
     addCodes(masters::CodeMaster::SaleType, {"GST LOCAL", "IGST INTER"});
     openWindow();
-    QLineEdit* type = box("txtclp");
+    QLineEdit* type = ctl().type;
     type->setFocus();
     enter();
-    ASSERT_TRUE(list("List2")->isVisible());
-    EXPECT_EQ(list("List2")->y(), type->y() + ui::px(400));
-    EXPECT_EQ(list("List2")->x(), type->x());
+    ASSERT_TRUE(ctl().types->isVisible());
+    EXPECT_EQ(ctl().types->y(), type->y() + ui::px(400));
+    EXPECT_EQ(ctl().types->x(), type->x());
     enter();
     ASSERT_EQ(type->text(), "GST LOCAL");
     type->setFocus();
     key(Qt::Key_Backspace);
-    ASSERT_TRUE(list("List2")->isVisible());
-    EXPECT_EQ(list("List2")->y(), type->y() + ui::px(550));
+    ASSERT_TRUE(ctl().types->isVisible());
+    EXPECT_EQ(ctl().types->y(), type->y() + ui::px(550));
 }
 
 // The cell editor takes any quantity into the line, as its cell then shows it, and moves on;
@@ -489,7 +489,7 @@ TEST_F(PurchaseReturnEntry, ASundryIsTakenByItsFirstLettersInAnyCase)
     for (const char* typed : {"fr", "FR", "Fr"}) {
         SCOPED_TRACE(typed);
         openWindow();
-        auto* sundries = find<ui::Grid>("MF6");
+        auto* sundries = ctl().sundries.grid;
         sundries->setFocus();
         sundries->setCurrentCell(1, 1);
         keys(QString::fromLatin1(typed));
@@ -504,17 +504,17 @@ TEST_F(PurchaseReturnEntry, ADrillDownOpensTheStoredReturn)
     storeReturn(3);
     ASSERT_NO_FATAL_FAILURE(drillDown(entry::kPurchaseReturnKind, 3, window));
     EXPECT_EQ(window->document().header.number, 3);
-    EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS");
-    EXPECT_TRUE(box("txtkot")->isEnabled()) << "a stored document is on the screen";
+    EXPECT_EQ(ctl().party.name->text(), "BEST FOODS");
+    EXPECT_TRUE(ctl().number->isEnabled()) << "a stored document is on the screen";
     // Opened for a stored return, the window starts in the enabled number box; opened from the
     // menu, in the date box with the number box disabled.
-    EXPECT_TRUE(box("txtkot")->isEnabled());
+    EXPECT_TRUE(ctl().number->isEnabled());
     EXPECT_EQ(focusName(), "txtkot");
     key(Qt::Key_Tab);
-    EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS") << "passing through keeps it as shown";
+    EXPECT_EQ(ctl().party.name->text(), "BEST FOODS") << "passing through keeps it as shown";
     ui::Windows::closeAll();
     openWindow();
-    EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_FALSE(ctl().number->isEnabled());
     EXPECT_EQ(focusName(), "txtdt");
 }
 
@@ -555,17 +555,17 @@ TEST_F(PurchaseReturnEntry, ARecalledReturnShowsItsStoredPaymentAndDuesAsStored)
         file.exec("UPDATE \"4DPRR\" SET PAYMENT = ?, DUES = ? WHERE BILL_NO = 1",
                   {c.payment, c.dues});
         recall(1);
-        EXPECT_EQ(box("TXTPAYMENT")->text(), c.paid);
-        EXPECT_EQ(box("TXTDUES")->text(), c.owed);
+        EXPECT_EQ(ctl().paid->text(), c.paid);
+        EXPECT_EQ(ctl().dues->text(), c.owed);
         ui::Windows::closeAll();
     }
     // No header row: the payment boxes stay empty.
     file.exec("DELETE FROM \"4DPRR\" WHERE BILL_NO = 1");
     recall(1);
     EXPECT_EQ(cell(1, 1), "Rice");
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "");
-    EXPECT_EQ(box("TXTDUES")->text(), "");
+    EXPECT_EQ(ctl().payMode->text(), "");
+    EXPECT_EQ(ctl().paid->text(), "");
+    EXPECT_EQ(ctl().dues->text(), "");
 }
 
 // Over a return a list opened, a number with letters after it is looked up and finds nothing:
@@ -578,33 +578,33 @@ TEST_F(PurchaseReturnEntry, LettersAfterANumberFindNoReturnOverOneAListOpened)
         todays(12, QStringLiteral("BEST FOODS"), {typedLine(QStringLiteral("Rice"), 1, 100)});
     storeDocument(entry::kPurchaseReturnKind, twelve);
     ASSERT_NO_FATAL_FAILURE(drillDown(entry::kPurchaseReturnKind, 3, window));
-    box("txtkot")->setFocus();
+    ctl().number->setFocus();
     retype(QStringLiteral("12"));
     key(Qt::Key_Tab);
     ASSERT_EQ(window->document().header.number, 12);
     for (const char* typed : {"12abc", "3 kg"}) {
         SCOPED_TRACE(typed);
-        box("txtkot")->setFocus();
+        ctl().number->setFocus();
         retype(QString::fromLatin1(typed));
         messages->clear();
         key(Qt::Key_Tab);
         EXPECT_EQ(shown(), QStringList{"PURCHASE RETURN BILL_NO NOT FOUND  "});
-        EXPECT_EQ(box("txtkot")->text(), typed);
-        EXPECT_EQ(box("TXTNAME")->text(), "");
+        EXPECT_EQ(ctl().number->text(), typed);
+        EXPECT_EQ(ctl().party.name->text(), "");
         EXPECT_EQ(cell(1, 1), "");
     }
 
-    box("txtkot")->setFocus();
+    ctl().number->setFocus();
     retype(QStringLiteral("12"));
     key(Qt::Key_Tab);
-    ASSERT_EQ(box("TXTNAME")->text(), "BEST FOODS");
+    ASSERT_EQ(ctl().party.name->text(), "BEST FOODS");
     ASSERT_EQ(PurchaseReturnWindow::open(), window);
-    box("txtkot")->setFocus();
+    ctl().number->setFocus();
     retype(QStringLiteral("12abc"));
     messages->clear();
     key(Qt::Key_Tab);
     EXPECT_EQ(shown(), QStringList{});
-    EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS") << "the return on the screen stays";
+    EXPECT_EQ(ctl().party.name->text(), "BEST FOODS") << "the return on the screen stays";
 }
 
 TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
@@ -620,7 +620,7 @@ TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
         ui::Windows::closeAll();
         recall(1);
         printer.previewed.clear();
-        box("TXTPAYMENT")->setFocus();
+        ctl().paid->setFocus();
         messages->clear();
         enter();  // saved, and "PRINT INVOICE" answered Yes
         EXPECT_TRUE(shown().contains("PRINT INVOICE"));
@@ -648,11 +648,11 @@ TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
         SCOPED_TRACE(testing::Message() << r.format << " " << r.D_ST_AD_SALE);
         test::settings().RPT_NO = r.format;
         test::settings().D_ST_AD_SALE = r.D_ST_AD_SALE;
-        box("txtkot")->setEnabled(true);
-        box("txtkot")->setText("1");
+        ctl().number->setEnabled(true);
+        ctl().number->setText("1");
         printer.previewed.clear();
         messages->clear();
-        click("CMDRP");
+        click(ctl().reprint);
         EXPECT_EQ(shown(), QStringList());
         ASSERT_EQ(printer.previewed.size(), 1u);
         const auto words = printedWords(printer.previewed[0]);
@@ -670,14 +670,14 @@ TEST_F(PurchaseReturnEntry, TheSavesPrintAndReprintPrintTheStoredReturn)
     ASSERT_FALSE(window->document().lines.empty());
     ASSERT_EQ(window->document().lines[0].QTY, 16);
     printer.previewed.clear();
-    click("CMDRP");
+    click(ctl().reprint);
     ASSERT_EQ(printer.previewed.size(), 1u);
     EXPECT_FALSE(findWord(printedWords(printer.previewed[0]), "16"));
     EXPECT_TRUE(findWord(printedWords(printer.previewed[0]), "4"));
 
-    box("txtkot")->setText("7");
+    ctl().number->setText("7");
     messages->clear();
-    click("CMDRP");
+    click(ctl().reprint);
     EXPECT_EQ(shown(), QStringList{"BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"});
 }
 
@@ -695,30 +695,30 @@ TEST_F(PurchaseReturnEntry, TheDateLeadsToTheCodeBoxAndBackToTheNumberBox)
                         {Qt::Key_F2, "txtkot"},
                         {Qt::Key_F11, "txtkot"}};
     for (const auto& c : keysFromDate) {
-        box("txtkot")->setEnabled(false);
-        box("txtdt")->setFocus();
+        ctl().number->setEnabled(false);
+        ctl().date->setFocus();
         key(c.key);
         EXPECT_EQ(focusName(), c.to) << c.key;
-        EXPECT_EQ(box("txtkot")->isEnabled(), QLatin1String(c.to) == "txtkot") << c.key;
+        EXPECT_EQ(ctl().number->isEnabled(), QLatin1String(c.to) == "txtkot") << c.key;
     }
-    box("txtdt")->setFocus();
+    ctl().date->setFocus();
     QTest::mouseClick(items(), Qt::LeftButton);
     EXPECT_EQ(focusName(), "TXTCODE") << "a click from the date box";
 
     keys("NOBODY");
     enter();
     EXPECT_EQ(focusName(), "txtclp");
-    EXPECT_EQ(box("TXTNAME")->text(), "");
-    box("TXTCODE")->setFocus();
-    box("TXTCODE")->clear();
+    EXPECT_EQ(ctl().party.name->text(), "");
+    ctl().code->setFocus();
+    ctl().code->clear();
     keys("BEST FOODS");
     enter();
-    EXPECT_EQ(box("TXTNAME")->text(), "BEST FOODS");
-    EXPECT_EQ(box("TXTAD1")->text(), "MAIN ROAD");
+    EXPECT_EQ(ctl().party.name->text(), "BEST FOODS");
+    EXPECT_EQ(ctl().party.address[0]->text(), "MAIN ROAD");
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_EQ(items()->row(), 1);
     EXPECT_EQ(items()->col(), 1);
-    box("TXTCODE")->setFocus();
+    ctl().code->setFocus();
     key(Qt::Key_Up);
     EXPECT_EQ(focusName(), "txtkot");
 }

@@ -72,14 +72,14 @@ TEST_F(PurchaseEntry, TransactionPurchaseAddOpensTheWindowForTheNextBill)
     activate(purchase);
     EXPECT_EQ(purchase->windowTitle(), "PURCHASE ENTRY SYSTEM");
     EXPECT_EQ(purchase->objectName(), "FRMPUR2");
-    EXPECT_EQ(box("txtkot")->text(), "42");
-    EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_EQ(ctl().number->text(), "42");
+    EXPECT_FALSE(ctl().number->isEnabled());
     EXPECT_EQ(focusName(), "txtdt");
-    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
-    EXPECT_EQ(cell("MF2", 104, 0), "104");
-    EXPECT_EQ(cell("MF2", 0, 4), "QTY.");
-    EXPECT_EQ(cell("MF6", 0, 1), "BILL SUNDRY");
-    EXPECT_EQ(find<QLabel>("Label10")->text(), "PARTY BILL NO");
+    EXPECT_EQ(ctl().date->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(cell(ctl().items.grid, 104, 0), "104");
+    EXPECT_EQ(cell(ctl().items.grid, 0, 4), "QTY.");
+    EXPECT_EQ(cell(ctl().sundries.grid, 0, 1), "BILL SUNDRY");
+    EXPECT_EQ(oneBoxCtl().partyBillCaption->text(), "PARTY BILL NO");
     for (const char* hidden : {"List1", "List2", "tlist", "wlist", "SUNDLIST"})
         EXPECT_FALSE(list(hidden)->isVisible()) << hidden;
 }
@@ -91,21 +91,21 @@ TEST_F(PurchaseEntry, TheGridsHelpAndTabOrderStandAsTheWindowIsDesigned)
     openPurchase();
     const int itemWidths[] = {500, 4000, 1500, 2000, 1500, 1000, 1500, 1900, 1000};
     for (int c = 0; c < int(std::size(itemWidths)); ++c)
-        EXPECT_EQ(grid("MF2")->columnWidth(c), ui::px(itemWidths[c])) << "MF2 column " << c;
+        EXPECT_EQ(ctl().items.grid->columnWidth(c), ui::px(itemWidths[c])) << "MF2 column " << c;
     const int sundryWidths[] = {600, 4000, 1000, 600, 2000};
     for (int c = 0; c < int(std::size(sundryWidths)); ++c)
-        EXPECT_EQ(grid("MF6")->columnWidth(c), ui::px(sundryWidths[c])) << "MF6 column " << c;
-    EXPECT_EQ(grid("MF6")->x(), ui::px(5100));
+        EXPECT_EQ(ctl().sundries.grid->columnWidth(c), ui::px(sundryWidths[c]))
+            << "MF6 column " << c;
+    EXPECT_EQ(ctl().sundries.grid->x(), ui::px(5100));
     for (const char* help : {"Label8", "Label12"}) {
         ASSERT_NE(find<QLabel>(help), nullptr) << help;
         EXPECT_EQ(caption(help), "PRESS F7 TO DELETE ITEMS") << help;
     }
-    EXPECT_FALSE(find<QWidget>("Frame2")->isVisible()) << "SELECTION TYPE never shows";
-    EXPECT_TRUE(find<QRadioButton>("Option1")->isChecked());
+    EXPECT_FALSE(ctl().items.selection->isVisible()) << "SELECTION TYPE never shows";
+    EXPECT_TRUE(ctl().items.barcode->isChecked());
 
     QStringList walked;
-    for (QWidget* w = box("txtdt")->nextInFocusChain(); w != box("txtdt");
-         w = w->nextInFocusChain())
+    for (QWidget* w = ctl().date->nextInFocusChain(); w != ctl().date; w = w->nextInFocusChain())
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(purchase) && w->isEnabled())
             walked << w->objectName();
     walked.removeAll(QString());
@@ -131,13 +131,13 @@ TEST_F(PurchaseEntry, EnterInTheBillNumberBoxGoesOnToTheDate)
         openPurchase();
         key(Qt::Key_Up);
         ASSERT_EQ(focusName(), "txtkot") << c.typed;
-        box("txtkot")->clear();
+        ctl().number->clear();
         keys(QString::fromLatin1(c.typed));
         messages->clear();
         enter();
         EXPECT_EQ(focusName(), "txtdt") << c.typed;
         EXPECT_EQ(shown(), c.told) << c.typed;
-        EXPECT_EQ(box("TXTNAME")->text(), c.party) << c.typed;
+        EXPECT_EQ(ctl().party.name->text(), c.party) << c.typed;
         ui::Windows::closeAll();
     }
 }
@@ -155,8 +155,8 @@ TEST_F(PurchaseEntry, ProductCodesAreListedOnlyForY)
           std::pair{"YES", QStringList{"BOOK", "PEN"}}}) {
         test::settings().PD_CODE_V_YN = setting;
         openPurchase();
-        EXPECT_EQ(entries("List1"), listed) << setting;
-        EXPECT_EQ(entries("tlist"), QStringList({"  ", "SBI"}));
+        EXPECT_EQ(entries(ctl().products), listed) << setting;
+        EXPECT_EQ(entries(ctl().payModes), QStringList({"  ", "SBI"}));
         ui::Windows::closeAll();
     }
 }
@@ -174,22 +174,22 @@ TEST_F(PurchaseEntry, TheProductAndSupplierListsAreThoseOfTheWindowsOpening)
     addProduct(madeProduct(QStringLiteral("S1"), QStringLiteral("SUGAR")));
     test::deleteAccount(QStringLiteral("ALPHA TRADERS"));
     addAccount("BETA AGENCIES", "Sundry Creditors");
-    EXPECT_EQ(entries("List1"), QStringList({"GONE", "RICE"}));
-    EXPECT_TRUE(entries("wlist").contains("ALPHA TRADERS"));
-    EXPECT_FALSE(entries("wlist").contains("BETA AGENCIES"));
+    EXPECT_EQ(entries(ctl().products), QStringList({"GONE", "RICE"}));
+    EXPECT_TRUE(entries(ctl().names).contains("ALPHA TRADERS"));
+    EXPECT_FALSE(entries(ctl().names).contains("BETA AGENCIES"));
 }
 
 TEST_F(PurchaseEntry, TheTypeListOpensOnEnterAndTheTypeSetsTheTaxHeadings)
 {
     addCodes(masters::CodeMaster::SaleType, {"GST LOCAL", "IGST INTER", "Igst Odd"});
     openPurchase();
-    box("txtclp")->setFocus();
+    ctl().type->setFocus();
     enter();
-    EXPECT_TRUE(list("List2")->isVisible());
-    EXPECT_EQ(highlighted("List2"), "GST LOCAL");
+    EXPECT_TRUE(ctl().types->isVisible());
+    EXPECT_EQ(highlighted(ctl().types), "GST LOCAL");
     EXPECT_EQ(focusName(), "txtclp");
     enter();
-    EXPECT_EQ(box("txtclp")->text(), "GST LOCAL");
+    EXPECT_EQ(ctl().type->text(), "GST LOCAL");
     EXPECT_EQ(purchase->document().header.saleType, "GST LOCAL");
     EXPECT_EQ(focusName(), "TXTNAME");
 
@@ -204,14 +204,14 @@ TEST_F(PurchaseEntry, TheTypeListOpensOnEnterAndTheTypeSetsTheTaxHeadings)
           Case{"igst o", "Igst Odd", "CGST", "SGST"}}) {
         ui::Windows::closeAll();
         openPurchase();
-        box("txtclp")->setFocus();
+        ctl().type->setFocus();
         keys(QString::fromLatin1(c.typed).left(2));
-        EXPECT_EQ(highlighted("List2"), "IGST INTER") << c.typed;
+        EXPECT_EQ(highlighted(ctl().types), "IGST INTER") << c.typed;
         keys(QString::fromLatin1(c.typed).mid(2));
         enter();
         EXPECT_EQ(purchase->document().header.saleType, c.taken) << c.typed;
-        EXPECT_EQ(find<QLabel>("Label6")->text(), c.first) << c.typed;
-        EXPECT_EQ(find<QLabel>("Label4_1")->text(), c.second) << c.typed;
+        EXPECT_EQ(ctl().summary.firstTax->text(), c.first) << c.typed;
+        EXPECT_EQ(ctl().summary.secondTax->text(), c.second) << c.typed;
     }
 }
 
@@ -231,24 +231,24 @@ TEST_F(PurchaseEntry, EnterInTheDateBoxSkipsWhatTheSettingsFix)
         test::settings().d_PUR_FIX = c.partyFixed;
         test::settings().d_PUR_N_FIX = "GUPTA TRADERS";
         openPurchase();
-        EXPECT_EQ(box("txtclp")->text(), c.typeFixed ? "GST PURCHASE" : "");
-        EXPECT_EQ(box("TXTNAME")->text(), c.partyFixed ? "GUPTA TRADERS" : "");
+        EXPECT_EQ(ctl().type->text(), c.typeFixed ? "GST PURCHASE" : "");
+        EXPECT_EQ(ctl().party.name->text(), c.partyFixed ? "GUPTA TRADERS" : "");
         ASSERT_EQ(focusName(), "txtdt");
         enter();
         EXPECT_EQ(focusName(), c.focus);
         if (QString(c.focus) == "MF2") {
-            EXPECT_EQ(grid("MF2")->row(), 1);
-            EXPECT_EQ(grid("MF2")->col(), 1);
+            EXPECT_EQ(ctl().items.grid->row(), 1);
+            EXPECT_EQ(ctl().items.grid->col(), 1);
             EXPECT_EQ(purchase->document().party.PARTY_GSTIN, "")
                 << "the fixed supplier is its name alone";
-            EXPECT_EQ(box("TXTAD1")->text(), "");
+            EXPECT_EQ(ctl().party.address[0]->text(), "");
         }
         ui::Windows::closeAll();
     }
     test::settings().d_PUR_TY_FIX = test::settings().d_PUR_FIX = 0;
     openPurchase();
     key(Qt::Key_F2);
-    EXPECT_TRUE(box("txtkot")->isEnabled());
+    EXPECT_TRUE(ctl().number->isEnabled());
     EXPECT_EQ(focusName(), "txtkot");
     EXPECT_EQ(purchase->document().lines.size(), 0u) << "nothing recalled";
 }
@@ -258,22 +258,22 @@ TEST_F(PurchaseEntry, TheSupplierListFollowsNamesHoldingWhatIsTyped)
     for (const char* name : {"ALPHA TRADERS", "CABLE HOUSE", "KABIR & SONS"})
         addAccount(name, "Sundry Creditors");
     openPurchase();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("a");
-    EXPECT_EQ(highlighted("wlist"), "ALPHA TRADERS");
+    EXPECT_EQ(highlighted(ctl().names), "ALPHA TRADERS");
     keys("b");
-    EXPECT_EQ(highlighted("wlist"), "CABLE HOUSE");
+    EXPECT_EQ(highlighted(ctl().names), "CABLE HOUSE");
     keys("q");
-    EXPECT_EQ(box("TXTNAME")->text(), "ab") << "no name holds abq";
-    EXPECT_EQ(highlighted("wlist"), "CABLE HOUSE");
+    EXPECT_EQ(ctl().party.name->text(), "ab") << "no name holds abq";
+    EXPECT_EQ(highlighted(ctl().names), "CABLE HOUSE");
     enter();
     const entry::Party& p = purchase->document().party;
     EXPECT_EQ(p.name, "CABLE HOUSE");
     EXPECT_EQ(p.PARTY_GSTIN, "GST-CAB");
     EXPECT_EQ(p.PARTY_MOBILE, "98450");
-    EXPECT_EQ(box("TXTAD1")->text(), "CABLE HOUSE HOUSE");
-    EXPECT_EQ(box("Txtad3")->text(), "TOWN");
-    EXPECT_FALSE(list("wlist")->isVisible());
+    EXPECT_EQ(ctl().party.address[0]->text(), "CABLE HOUSE HOUSE");
+    EXPECT_EQ(ctl().party.address[2]->text(), "TOWN");
+    EXPECT_FALSE(ctl().names->isVisible());
     EXPECT_EQ(focusName(), "MF2");
 }
 
@@ -281,16 +281,16 @@ TEST_F(PurchaseEntry, TheCodeBoxTakesAnExactNameWithItsWholeRow)
 {
     addAccount("GUPTA TRADERS", "Sundry Creditors");
     openPurchase();
-    box("TXTCODE")->setFocus();
+    ctl().code->setFocus();
     keys("GUPTA");
     enter();
     EXPECT_EQ(focusName(), "txtclp") << "no account of that name";
     EXPECT_EQ(purchase->document().party.name, "");
-    box("TXTCODE")->setFocus();
+    ctl().code->setFocus();
     keys(" TRADERS");
     enter();
     EXPECT_EQ(focusName(), "MF2");
-    EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
+    EXPECT_EQ(ctl().party.name->text(), "GUPTA TRADERS");
     EXPECT_EQ(purchase->document().party.PARTY_GSTIN, "GST-GUP");
     EXPECT_EQ(purchase->document().party.PARTY_GROUP, "Sundry Creditors");
 }
@@ -314,7 +314,7 @@ TEST_F(PurchaseEntry, F3GetsTheNewAccountBackIntoItsBox)
         activate(purchase);
         EXPECT_EQ(box(c.from)->text(), c.name);
         EXPECT_EQ(focusName(), c.focus);
-        EXPECT_EQ(box("TXTAD1")->text(), "4 MILL ROAD");
+        EXPECT_EQ(ctl().party.address[0]->text(), "4 MILL ROAD");
         ui::Windows::closeAll();
     }
 }
@@ -323,19 +323,19 @@ TEST_F(PurchaseEntry, EscHidesTheSupplierListAndAsks)
 {
     addAccount("ALPHA TRADERS", "Sundry Creditors");
     openPurchase();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("al");
-    ASSERT_TRUE(list("wlist")->isVisible());
-    list("wlist")->setFocus();
+    ASSERT_TRUE(ctl().names->isVisible());
+    ctl().names->setFocus();
     messages->answer(false);
     key(Qt::Key_Escape);
-    EXPECT_FALSE(list("wlist")->isVisible());
+    EXPECT_FALSE(ctl().names->isVisible());
     EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
     // No: Esc then counts as any other key in the list, which goes on to the items.
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_EQ(items()->row(), 1);
     EXPECT_EQ(items()->col(), 1);
-    EXPECT_EQ(box("TXTNAME")->text(), "al") << "Esc is never typed";
+    EXPECT_EQ(ctl().party.name->text(), "al") << "Esc is never typed";
     EXPECT_TRUE(purchase->isVisible());
     messages->answer(true);
     key(Qt::Key_Escape);
@@ -349,15 +349,15 @@ TEST_F(PurchaseEntry, EscInTheNameBoxAnsweredNoShowsTheSupplierListAgain)
     addAccount("ALPHA TRADERS", "Sundry Creditors");
     addAccount("BETA AGENCIES", "Sundry Creditors");
     openPurchase();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("be");
-    ASSERT_EQ(highlighted("wlist"), "BETA AGENCIES");
+    ASSERT_EQ(highlighted(ctl().names), "BETA AGENCIES");
     messages->answer(false);
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
-    EXPECT_TRUE(list("wlist")->isVisible());
-    EXPECT_EQ(highlighted("wlist"), "BETA AGENCIES");
-    EXPECT_EQ(box("TXTNAME")->text(), "be");
+    EXPECT_TRUE(ctl().names->isVisible());
+    EXPECT_EQ(highlighted(ctl().names), "BETA AGENCIES");
+    EXPECT_EQ(ctl().party.name->text(), "be");
     EXPECT_EQ(focusName(), "TXTNAME");
     EXPECT_TRUE(purchase->isVisible());
 }
@@ -392,36 +392,36 @@ TEST_F(PurchaseEntry, EscIsTypedInTheTypeBoxAndAsksInThePaymentModeAndTheDate)
         if (c.typeBoxByEnter) {
             enters(2);  // the date, the empty code box
             ASSERT_EQ(focusName(), "txtclp");
-            ASSERT_FALSE(list("List2")->isVisible());
+            ASSERT_FALSE(ctl().types->isVisible());
             key(Qt::Key_Escape);
             EXPECT_EQ(shown(), QStringList()) << "the empty type box";
-            EXPECT_TRUE(list("List2")->isVisible());
-            EXPECT_EQ(box("txtclp")->text(), "");
+            EXPECT_TRUE(ctl().types->isVisible());
+            EXPECT_EQ(ctl().type->text(), "");
         } else {
-            box("txtclp")->setFocus();
+            ctl().type->setFocus();
         }
         keys("ig");
-        list("List2")->hide();
+        ctl().types->hide();
         key(Qt::Key_Escape);
         EXPECT_EQ(shown(), QStringList()) << "the type box";
-        EXPECT_TRUE(list("List2")->isVisible());
-        EXPECT_EQ(box("txtclp")->text(), "ig");
-        EXPECT_EQ(highlighted("List2"), "IGST INTER");
+        EXPECT_TRUE(ctl().types->isVisible());
+        EXPECT_EQ(ctl().type->text(), "ig");
+        EXPECT_EQ(highlighted(ctl().types), "IGST INTER");
         key(Qt::Key_Down);
         ASSERT_EQ(focusName(), "List2");
         messages->answer(false);
         key(Qt::Key_Escape);
         EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the type list";
-        EXPECT_FALSE(list("List2")->isVisible()) << "Esc on a list hides it";
+        EXPECT_FALSE(ctl().types->isVisible()) << "Esc on a list hides it";
         EXPECT_TRUE(w->isVisible());
 
         messages->clear();
-        box("TXTPAYMOD")->setFocus();
-        list("tlist")->hide();
+        ctl().payMode->setFocus();
+        ctl().payModes->hide();
         messages->answer(false);
         key(Qt::Key_Escape);
         EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "}) << "the payment mode";
-        EXPECT_TRUE(list("tlist")->isVisible()) << "after No, Esc is typed there";
+        EXPECT_TRUE(ctl().payModes->isVisible()) << "after No, Esc is typed there";
         EXPECT_TRUE(w->isVisible());
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -447,21 +447,21 @@ TEST_F(PurchaseEntry, TheTypeListsFirstEnterServesThePaymentModeToo)
         SCOPED_TRACE(int(c.taken));
         openPurchase();
         if (c.taken != TypeTaken::None) {
-            box("txtclp")->setFocus();
+            ctl().type->setFocus();
             enter();
-            ASSERT_TRUE(list("List2")->isVisible());
+            ASSERT_TRUE(ctl().types->isVisible());
             if (c.taken == TypeTaken::FromTheList) {
                 key(Qt::Key_Down);
                 ASSERT_EQ(focusName(), "List2");
             }
             enter();
-            ASSERT_FALSE(box("txtclp")->text().isEmpty()) << "a type taken";
+            ASSERT_FALSE(ctl().type->text().isEmpty()) << "a type taken";
         }
-        box("TXTPAYMOD")->setFocus();
+        ctl().payMode->setFocus();
         enter();
         EXPECT_EQ(focusName(), c.focus);
-        EXPECT_EQ(list("tlist")->isVisible(), c.payListShown);
-        EXPECT_EQ(box("TXTPAYMOD")->text(), "");
+        EXPECT_EQ(ctl().payModes->isVisible(), c.payListShown);
+        EXPECT_EQ(ctl().payMode->text(), "");
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -473,25 +473,25 @@ TEST_F(PurchaseEntry, APurchaseAndASaleWindowShareNothing)
     addAccount("RAVI STORES", "Sundry Debtors");
     addCodes(masters::CodeMaster::SaleType, {"GST LOCAL", "IGST INTER"});
     openPurchase();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("alp");
     enter();
-    box("txtclp")->setFocus();
+    ctl().type->setFocus();
     keys("ig");
     enter();
     ui::SaleWindow* sale = ui::SaleWindow::open();
     activate(sale);
-    auto* saleName = sale->findChild<QLineEdit*>("TXTNAME");
+    QLineEdit* saleName = sale->controls().party.name;
     saleName->setFocus();
     keys("ra");
     EXPECT_EQ(saleName->text(), "ra");
     // Only the type is one for every entry window: the sale starts with the one taken last.
     EXPECT_EQ(sale->document().header.saleType, "IGST INTER");
-    EXPECT_EQ(sale->findChild<QLabel*>("Label6")->text(), "CGST");
+    EXPECT_EQ(sale->controls().summary.firstTax->text(), "CGST");
     activate(purchase);
-    EXPECT_EQ(box("TXTNAME")->text(), "ALPHA TRADERS");
+    EXPECT_EQ(ctl().party.name->text(), "ALPHA TRADERS");
     EXPECT_EQ(purchase->document().header.saleType, "IGST INTER");
-    EXPECT_EQ(find<QLabel>("Label6")->text(), "IGST");
+    EXPECT_EQ(ctl().summary.firstTax->text(), "IGST");
 }
 
 class PurchaseSundries : public PurchaseEntry {
@@ -509,17 +509,17 @@ protected:
 TEST_F(PurchaseSundries, UnderBarcodeTheFirstCharacterOpensOnlyTheEditor)
 {
     openPurchase();
-    onCell("MF6", 1, 1);
+    onCell(ctl().sundries.grid, 1, 1);
     keys("f");
-    EXPECT_TRUE(box("TEXT6")->isVisible());
-    EXPECT_EQ(box("TEXT6")->text(), "f");
-    EXPECT_FALSE(list("SUNDLIST")->isVisible());
+    EXPECT_TRUE(ctl().sundries.box->isVisible());
+    EXPECT_EQ(ctl().sundries.box->text(), "f");
+    EXPECT_FALSE(ctl().sundries.list->isVisible());
     keys("r");
-    EXPECT_TRUE(list("SUNDLIST")->isVisible());
-    EXPECT_EQ(highlighted("SUNDLIST"), "Freight");
+    EXPECT_TRUE(ctl().sundries.list->isVisible());
+    EXPECT_EQ(highlighted(ctl().sundries.list), "Freight");
     keys("x");
-    EXPECT_EQ(box("TEXT6")->text(), "fr");
-    EXPECT_EQ(highlighted("SUNDLIST"), "Freight");
+    EXPECT_EQ(ctl().sundries.box->text(), "fr");
+    EXPECT_EQ(highlighted(ctl().sundries.list), "Freight");
 }
 
 TEST_F(PurchaseSundries, ARateWorksOnTheItemTotalAndF2LeadsToThePartyBillNumber)
@@ -527,20 +527,20 @@ TEST_F(PurchaseSundries, ARateWorksOnTheItemTotalAndF2LeadsToThePartyBillNumber)
     storeBill(1);
     recall(1);
     ASSERT_EQ(purchase->document().totals.TOT, 1000);
-    onCell("MF6", 1, 1);
+    onCell(ctl().sundries.grid, 1, 1);
     keys("fr");
     enter();
-    EXPECT_EQ(cell("MF6", 1, 1), "Freight");
-    EXPECT_EQ(cell("MF6", 1, 2), "5");
-    EXPECT_EQ(cell("MF6", 1, 3), "%");
-    EXPECT_EQ(cell("MF6", 1, 4), "50.00");
-    onCell("MF6", 1, 2);
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), "Freight");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 2), "5");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 3), "%");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 4), "50.00");
+    onCell(ctl().sundries.grid, 1, 2);
     keys("2");
     enter();
-    EXPECT_EQ(cell("MF6", 1, 2), "2");
-    EXPECT_EQ(cell("MF6", 1, 4), "20.00");
-    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "1,020.00");
-    onCell("MF6", 2, 1);
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 2), "2");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 4), "20.00");
+    EXPECT_EQ(ctl().summary.netTotal->text(), "1,020.00");
+    onCell(ctl().sundries.grid, 2, 1);
     key(Qt::Key_F2);
     EXPECT_EQ(focusName(), "TXTCHQDD");
 }
@@ -550,19 +550,19 @@ TEST_F(PurchaseSundries, AnAbsoluteSundryPickedWaitsForItsTypedAmount)
     storeBill(1);
     recall(1);
     ASSERT_EQ(purchase->document().totals.TOT, 1000);
-    onCell("MF6", 1, 1);
+    onCell(ctl().sundries.grid, 1, 1);
     keys("freight i");
-    ASSERT_EQ(highlighted("SUNDLIST"), "Freight Inward");
+    ASSERT_EQ(highlighted(ctl().sundries.list), "Freight Inward");
     enter();
-    EXPECT_EQ(cell("MF6", 1, 1), "Freight Inward");
-    EXPECT_EQ(cell("MF6", 1, 2), "");
-    EXPECT_EQ(cell("MF6", 1, 4), "") << "not the master's 30";
-    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "1,000.00");
-    onCell("MF6", 1, 4);
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), "Freight Inward");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 2), "");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 4), "") << "not the master's 30";
+    EXPECT_EQ(ctl().summary.netTotal->text(), "1,000.00");
+    onCell(ctl().sundries.grid, 1, 4);
     keys("45");
     enter();
-    EXPECT_EQ(cell("MF6", 1, 4), "45");
-    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "1,045.00");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 4), "45");
+    EXPECT_EQ(ctl().summary.netTotal->text(), "1,045.00");
 }
 
 // DATASUNDPR and DATA_SUN_CP_PR are entry::cellAmountText on the row's amount and the net
@@ -571,23 +571,24 @@ TEST_F(PurchaseSundries, TheSundryAmountAndTheNetTotalAreWrittenAgainAsAmountsSh
 {
     storeBill(1);
     recall(1);
-    onCell("MF6", 1, 1);
+    onCell(ctl().sundries.grid, 1, 1);
     keys("fr");
     enter();
-    ASSERT_EQ(cell("MF6", 1, 4), "50.00");
-    grid("MF6")->setText(1, 4, QStringLiteral("1,234.50"));
-    onCell("MF6", 1, 2);
+    ASSERT_EQ(cell(ctl().sundries.grid, 1, 4), "50.00");
+    ctl().sundries.grid->setText(1, 4, QStringLiteral("1,234.50"));
+    onCell(ctl().sundries.grid, 1, 2);
     auto* sundries = purchase->findChild<ui::SundryPanel*>();
     ASSERT_NE(sundries, nullptr);
     sundries->DATASUNDPR();
-    EXPECT_EQ(cell("MF6", 1, 4), "50.00") << "from the row's amount, not the cell's leading digits";
-    EXPECT_EQ(grid("MF6")->col(), 4);
-    onCell("MF6", 2, 1);
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 4), "50.00")
+        << "from the row's amount, not the cell's leading digits";
+    EXPECT_EQ(ctl().sundries.grid->col(), 4);
+    onCell(ctl().sundries.grid, 2, 1);
     sundries->DATASUNDPR();
-    EXPECT_EQ(cell("MF6", 2, 4), "") << "a row without a sundry keeps its empty cell";
-    EXPECT_EQ(grid("MF6")->col(), 4);
+    EXPECT_EQ(cell(ctl().sundries.grid, 2, 4), "") << "a row without a sundry keeps its empty cell";
+    EXPECT_EQ(ctl().sundries.grid->col(), 4);
 
-    auto* net = find<QLabel>("LBLSBNETTOT");
+    auto* net = ctl().summary.netTotal;
     net->setText(QStringLiteral("old"));
     ui::DATA_SUN_CP_PR(*net, purchase->document());
     EXPECT_EQ(net->text(), "1,050.00");
@@ -601,14 +602,14 @@ TEST_F(PurchaseSundries, TheGridKeepsItsRowsInOrderAndStaysOnTheLastRow)
 {
     openPurchase();
     messages->clear();
-    onCell("MF6", 3, 1);
+    onCell(ctl().sundries.grid, 3, 1);
     keys("f");
     EXPECT_EQ(shown(), QStringList{"INVALID SL.NO2"}) << "row 2 holds no sundry";
-    EXPECT_FALSE(box("TEXT6")->isVisible());
-    onCell("MF6", 104, 4);
+    EXPECT_FALSE(ctl().sundries.box->isVisible());
+    onCell(ctl().sundries.grid, 104, 4);
     enter();
-    EXPECT_EQ(grid("MF6")->row(), 104);
-    EXPECT_EQ(grid("MF6")->col(), 1);
+    EXPECT_EQ(ctl().sundries.grid->row(), 104);
+    EXPECT_EQ(ctl().sundries.grid->col(), 1);
 }
 
 TEST_F(PurchaseSundries, APaymentModeIsTakenByItsFirstLettersAndPaysNothingYet)
@@ -617,18 +618,18 @@ TEST_F(PurchaseSundries, APaymentModeIsTakenByItsFirstLettersAndPaysNothingYet)
     addAccount("CASH", "Cash in Hands");
     addAccount("Canara Bank", "Bank Accounts");
     openPurchase();
-    box("TXTCHQDD")->setFocus();
+    oneBoxCtl().partyBill->setFocus();
     keys("B-77");
     enter();
     EXPECT_EQ(purchase->document().header.partyBill, "B-77");
     EXPECT_EQ(focusName(), "TXTPAYMOD");
     keys("ca");
-    EXPECT_EQ(highlighted("tlist"), "CASH");
+    EXPECT_EQ(highlighted(ctl().payModes), "CASH");
     enter();
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");
+    EXPECT_EQ(ctl().payMode->text(), "CASH");
+    EXPECT_EQ(ctl().paid->text(), "0.00");
     EXPECT_EQ(focusName(), "TXTPAYMENT");
-    EXPECT_FALSE(list("tlist")->isVisible());
+    EXPECT_FALSE(ctl().payModes->isVisible());
 }
 
 TEST_F(PurchaseSundries, ADigitInsideThePaymentTypesOverOnceThePriceDialogWasUsed)
@@ -637,14 +638,14 @@ TEST_F(PurchaseSundries, ADigitInsideThePaymentTypesOverOnceThePriceDialogWasUse
     for (const auto& [used, shows] : {std::pair{false, "17500"}, std::pair{true, "1700"}}) {
         if (used)
             purchase->findChild<ui::ItemGrid*>()->markPriceDialogOpened();
-        box("TXTPAYMENT")->setFocus();
+        ctl().paid->setFocus();
         retype("1500");
-        box("TXTPAYMENT")->setCursorPosition(1);
+        ctl().paid->setCursorPosition(1);
         keys("7");
-        EXPECT_EQ(box("TXTPAYMENT")->text(), shows) << used;
-        box("TXTPAYMENT")->end(false);
+        EXPECT_EQ(ctl().paid->text(), shows) << used;
+        ctl().paid->end(false);
         keys("1");
-        EXPECT_EQ(box("TXTPAYMENT")->text(), QString(shows) + "1") << "at the end it adds";
+        EXPECT_EQ(ctl().paid->text(), QString(shows) + "1") << "at the end it adds";
     }
 }
 
@@ -662,18 +663,18 @@ TEST_F(PurchaseSundries, AModeNoAccountContinuesMovesOnAfterASearchThatFoundAnEn
         SCOPED_TRACE(c.sundryTyped);
         recall(1);
         ASSERT_EQ(purchase->document().totals.TOT, 1000);
-        onCell("MF6", 1, 1);
+        onCell(ctl().sundries.grid, 1, 1);
         keys(c.sundryTyped);
-        ASSERT_EQ(highlighted("SUNDLIST"), "Freight");
-        box("TXTPAYMOD")->setFocus();
+        ASSERT_EQ(highlighted(ctl().sundries.list), "Freight");
+        ctl().payMode->setFocus();
         for (int i = 0; i < 5; ++i)
             key(Qt::Key_Backspace);
-        const QString paid = box("TXTPAYMENT")->text();
+        const QString paid = ctl().paid->text();
         keys("c");
-        ASSERT_EQ(highlighted("tlist"), "CASH");
+        ASSERT_EQ(highlighted(ctl().payModes), "CASH");
         keys("z");
-        EXPECT_EQ(box("TXTPAYMOD")->text(), "c");
-        EXPECT_EQ(box("TXTPAYMENT")->text(), c.movesOn ? QStringLiteral("1000") : paid);
+        EXPECT_EQ(ctl().payMode->text(), "c");
+        EXPECT_EQ(ctl().paid->text(), c.movesOn ? QStringLiteral("1000") : paid);
         EXPECT_EQ(focusName(), c.movesOn ? "TXTPAYMENT" : "TXTPAYMOD");
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -697,17 +698,17 @@ TEST_F(PurchaseSundries, EnterInThePaymentSavesOrSaysWhatIsMissing)
          }) {
         SCOPED_TRACE(c.paid);
         recall(1);
-        box("TXTNAME")->setFocus();
+        ctl().party.name->setFocus();
         if (QString(c.supplier).isEmpty())
-            QTest::mouseClick(find<QRadioButton>("Option4"), Qt::LeftButton);
-        box("TXTPAYMOD")->setFocus();
+            QTest::mouseClick(ctl().party.others, Qt::LeftButton);
+        ctl().payMode->setFocus();
         for (int i = 0; i < 5; ++i)
             key(Qt::Key_Backspace);  // the recalled CASH
         keys(c.mode);
         enter();
         if (QString(c.mode).isEmpty())
             enter();  // the blank entry is no account
-        box("TXTPAYMENT")->setFocus();
+        ctl().paid->setFocus();
         retype(c.paid);
         messages->clear();
         enter();
@@ -717,9 +718,9 @@ TEST_F(PurchaseSundries, EnterInThePaymentSavesOrSaysWhatIsMissing)
         } else {
             EXPECT_EQ(shown(), QStringList{"SAVE INVOICE"}) << "nothing printed";
             EXPECT_EQ(count("DPUR", "PAYMENT = 1500 AND DUES = -500"), 1);
-            EXPECT_EQ(box("txtkot")->text(), "2") << "the next bill";
+            EXPECT_EQ(ctl().number->text(), "2") << "the next bill";
         }
-        EXPECT_EQ(box("TXTDUES")->text(), c.dues);
+        EXPECT_EQ(ctl().dues->text(), c.dues);
         ui::Windows::closeAll();
     }
 }
@@ -731,17 +732,17 @@ TEST_F(PurchaseSundries, SavingARecalledBillAgainLeavesOneSetOfRows)
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         recall(1);
-        EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
-        EXPECT_EQ(box("TXTCHQDD")->text(), "GT-118");
-        EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
-        EXPECT_EQ(box("TXTPAYMENT")->text(), "400.00");
-        EXPECT_EQ(cell("MF2", 1, 1), "Rice");
-        onCell("MF6", 1, 1);
+        EXPECT_EQ(ctl().party.name->text(), "GUPTA TRADERS");
+        EXPECT_EQ(oneBoxCtl().partyBill->text(), "GT-118");
+        EXPECT_EQ(ctl().payMode->text(), "CASH");
+        EXPECT_EQ(ctl().paid->text(), "400.00");
+        EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Rice");
+        onCell(ctl().sundries.grid, 1, 1);
         if (pass == 0) {
             keys("fr");
             enter();
         }
-        box("TXTPAYMENT")->setFocus();
+        ctl().paid->setFocus();
         messages->clear();
         enter();
         EXPECT_EQ(shown(), QStringList{"SAVE INVOICE"});
@@ -765,8 +766,8 @@ TEST_F(PurchaseSundries, ARecalledBillShowsWhatItStillOwesAfterItsPaymentsToTheP
     const vouchers::StoreResult r = vouchers::VoucherStore(v.kind, test::workingBooks()).save(v);
     ASSERT_TRUE(r.ok) << r.message.toStdString();
     recall(1);
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "400.00") << "what the bill paid itself";
-    EXPECT_EQ(box("TXTDUES")->text(), "249.25");
+    EXPECT_EQ(ctl().paid->text(), "400.00") << "what the bill paid itself";
+    EXPECT_EQ(ctl().dues->text(), "249.25");
     EXPECT_EQ(count("DPUR", "BILL_NO = 1 AND DUES = 249.25"), 1) << "as the bill stores it";
 }
 
@@ -774,26 +775,26 @@ TEST_F(PurchaseSundries, ClearingForTheNextBillKeepsTheDateAndTheType)
 {
     storeBill(1);
     recall(1);
-    find<ui::DateBox>("txtdt")->setDateText("03/07/2024");
-    QTest::keyClick(find<ui::DateBox>("txtdt"), Qt::Key_Return);
+    ctl().date->setDateText("03/07/2024");
+    QTest::keyClick(ctl().date, Qt::Key_Return);
     addCodes(masters::CodeMaster::SaleType, {"SGST"});
     messages->clear();
-    click("Command5");
+    click(ctl().remove);
     const QString asked =
         QStringLiteral("ARE YOU SURE TO DELETE PURCHASE INVOICE\nBILL NO 1  DATE ") +
         QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
         QStringLiteral("  PARTY GUPTA TRADERS  NET 1,000.00");
     EXPECT_EQ(shown(), QStringList({asked, "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(count("DPUR"), 0);
-    EXPECT_EQ(box("txtkot")->text(), "1");
-    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), "03/07/2024");
-    EXPECT_EQ(box("txtclp")->text(), "SGST");
+    EXPECT_EQ(ctl().number->text(), "1");
+    EXPECT_EQ(ctl().date->dateText(), "03/07/2024");
+    EXPECT_EQ(ctl().type->text(), "SGST");
     EXPECT_EQ(purchase->document().header.saleType, "SGST");
     for (const char* empty :
          {"TXTNAME", "TXTAD1", "TXTCHQDD", "TXTPAYMOD", "TXTPAYMENT", "TXTDUES", "TXTCODE"})
         EXPECT_EQ(box(empty)->text(), "") << empty;
-    EXPECT_EQ(cell("MF2", 1, 1), "");
-    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "");
+    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "");
+    EXPECT_EQ(ctl().summary.netTotal->text(), "");
     EXPECT_EQ(purchase->document().state, entry::DocState::New);
 }
 
@@ -811,7 +812,7 @@ TEST_F(PurchaseSundries, ARecalledBillShowsItsStoredRatesAndAMinusLineMarkedAfte
                   todays(8, QStringLiteral("GUPTA TRADERS"), {bought, returned}));
     test::settings().D_BL_TX_SHOW = 0;
     recall(8);
-    ASSERT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
+    ASSERT_EQ(ctl().party.name->text(), "GUPTA TRADERS");
     EXPECT_EQ(cell(1, 8), "5");
     EXPECT_EQ(cell(1, 10), "2.5");
     EXPECT_EQ(cell(1, 11), "2.5");
@@ -838,23 +839,23 @@ TEST_F(PurchaseSundries, ReprintPrintsTheStoredBillByItsFormatAndFormatFivePrint
         printer.printed.clear();
         printer.previewed.clear();
         messages->clear();
-        click("CMDRP");
+        click(ctl().reprint);
         EXPECT_EQ(printer.printed.size(), c.printed);
         EXPECT_EQ(printer.previewed.size(), c.previewed);
         EXPECT_EQ(shown(), QStringList());
-        EXPECT_EQ(box("txtkot")->text(), "1") << "a print clears nothing";
+        EXPECT_EQ(ctl().number->text(), "1") << "a print clears nothing";
     }
     test::settings().RPT_NO = 1;
     test::settings().D_RPT_PV = 1;
-    click("CMDRP");
+    click(ctl().reprint);
     ASSERT_EQ(printer.previewed.size(), 1u);
     EXPECT_TRUE(findWord(printedWords(printer.previewed[0]), "GUPTA"));
 
     for (const char* typed : {"", "abc", "2"}) {
         SCOPED_TRACE(typed);
-        box("txtkot")->setText(QString::fromLatin1(typed));
+        ctl().number->setText(QString::fromLatin1(typed));
         messages->clear();
-        click("CMDRP");
+        click(ctl().reprint);
         EXPECT_EQ(shown(), QStringList{"PURCHASE BILL_NO NOT FOUND  "});
     }
 }
@@ -864,20 +865,20 @@ TEST_F(PurchaseSundries, ReprintPrintsTheStoredBillByItsFormatAndFormatFivePrint
 TEST_F(PurchaseSundries, AFreightBillOfASundryAloneIsSavedRecalledAndReprinted)
 {
     openPurchase();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("gupta");
     enter();
-    onCell("MF6", 1, 1);
+    onCell(ctl().sundries.grid, 1, 1);
     keys("freight i");
     enter();
-    onCell("MF6", 1, 4);
+    onCell(ctl().sundries.grid, 1, 4);
     keys("250");
     enter();
-    ASSERT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "250.00");
-    box("TXTPAYMOD")->setFocus();
+    ASSERT_EQ(ctl().summary.netTotal->text(), "250.00");
+    ctl().payMode->setFocus();
     keys("c");
     enter();
-    box("TXTPAYMENT")->setFocus();
+    ctl().paid->setFocus();
     keys("100");
     messages->clear();
     messages->answer(true);  // SAVE INVOICE
@@ -890,24 +891,24 @@ TEST_F(PurchaseSundries, AFreightBillOfASundryAloneIsSavedRecalledAndReprinted)
                     "BILL_NO = 1 AND WT_NAME = 'GUPTA TRADERS' AND D_OTHER_AMT = 250 "
                     "AND PAYMENT = 100 AND DUES = 150"),
               1);
-    EXPECT_EQ(box("txtkot")->text(), "2") << "the next bill";
+    EXPECT_EQ(ctl().number->text(), "2") << "the next bill";
     ui::Windows::closeAll();
 
     messages->clear();
     recall(1);
     EXPECT_EQ(shown(), QStringList()) << "found, not \"PURCHASE BILL_NO NOT FOUND  \"";
-    EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
-    EXPECT_EQ(cell("MF2", 1, 1), "");
-    EXPECT_EQ(cell("MF6", 1, 1), "Freight Inward");
-    EXPECT_EQ(cell("MF6", 1, 4), "250");
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "100.00");
-    EXPECT_EQ(box("TXTDUES")->text(), "150");
-    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "250.00");
+    EXPECT_EQ(ctl().party.name->text(), "GUPTA TRADERS");
+    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), "Freight Inward");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 4), "250");
+    EXPECT_EQ(ctl().payMode->text(), "CASH");
+    EXPECT_EQ(ctl().paid->text(), "100.00");
+    EXPECT_EQ(ctl().dues->text(), "150");
+    EXPECT_EQ(ctl().summary.netTotal->text(), "250.00");
 
     test::settings().RPT_NO = 1;
     test::settings().D_RPT_PV = 1;
-    click("CMDRP");
+    click(ctl().reprint);
     EXPECT_EQ(shown(), QStringList());
     ASSERT_EQ(printer.previewed.size(), 1u);
     EXPECT_TRUE(findWord(printedWords(printer.previewed[0]), "GUPTA"));
@@ -924,14 +925,14 @@ TEST_F(PurchaseSundries, AnIgstDeductionWritesTheSecondTaxTotalAsAPoint)
     storeDocument(entry::kPurchaseKind,
                   todays(1, QStringLiteral("GUPTA TRADERS"), {l}, QStringLiteral("IGST")));
     recall(1);
-    EXPECT_EQ(caption("LBL_TOT_TX_AMT2_CP"), "");
-    EXPECT_EQ(caption("LBLTX11_AMT"), "");
-    onCell("MF6", 1, 1);
+    EXPECT_EQ(ctl().summary.secondTotal->text(), "");
+    EXPECT_EQ(ctl().summary.secondAmounts[0]->text(), "");
+    onCell(ctl().sundries.grid, 1, 1);
     keys("di");
     enter();
-    EXPECT_EQ(caption("LBLTX1_AMT"), "47.5");
-    EXPECT_EQ(caption("LBLTX11_AMT"), ".");
-    EXPECT_EQ(caption("LBL_TOT_TX_AMT2_CP"), ".");
+    EXPECT_EQ(ctl().summary.firstAmounts[0]->text(), "47.5");
+    EXPECT_EQ(ctl().summary.secondAmounts[0]->text(), ".");
+    EXPECT_EQ(ctl().summary.secondTotal->text(), ".");
 }
 
 // The reload on the window's own focus, which nothing runs. While a stored bill is shown it
@@ -941,20 +942,20 @@ TEST_F(PurchaseSundries, AnIgstDeductionWritesTheSecondTaxTotalAsAPoint)
 TEST_F(PurchaseSundries, TheFocusReloadReadsTheNumberBoxsBillWhileAStoredBillIsShown)
 {
     storeBill(1);
-    auto paintRed = [&] { ui::FocusPaint::paint(box("txtkot"), ui::kFocusColour); };
+    auto paintRed = [&] { ui::FocusPaint::paint(ctl().number, ui::kFocusColour); };
 
     openPurchase();
-    QLineEdit* number = box("txtkot");
+    QLineEdit* number = ctl().number;
     number->setText("1");
     paintRed();
     purchase->reloadOnFocus();
-    EXPECT_EQ(ui::FocusPaint::colour(box("txtkot")), ui::kFocusColour);
+    EXPECT_EQ(ui::FocusPaint::colour(ctl().number), ui::kFocusColour);
     EXPECT_EQ(purchase->document().state, entry::DocState::New);
-    EXPECT_EQ(box("TXTNAME")->text(), "");
+    EXPECT_EQ(ctl().party.name->text(), "");
     ui::Windows::closeAll();
 
     ASSERT_NO_FATAL_FAILURE(drillDown(entry::kPurchaseKind, 1, purchase));
-    number = box("txtkot");
+    number = ctl().number;
     for (const char* none : {"", "0", "abc", "-3"}) {
         SCOPED_TRACE(none);
         number->setText(QString::fromLatin1(none));
@@ -962,7 +963,7 @@ TEST_F(PurchaseSundries, TheFocusReloadReadsTheNumberBoxsBillWhileAStoredBillIsS
         purchase->reloadOnFocus();
         EXPECT_EQ(ui::FocusPaint::colour(number), QColor(Qt::white));
         EXPECT_EQ(purchase->document().header.number, 1);
-        EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
+        EXPECT_EQ(ctl().party.name->text(), "GUPTA TRADERS");
         EXPECT_TRUE(shown().isEmpty());
     }
 
@@ -970,11 +971,11 @@ TEST_F(PurchaseSundries, TheFocusReloadReadsTheNumberBoxsBillWhileAStoredBillIsS
     Document again = todays(1, QStringLiteral("GUPTA TRADERS"), {typedLine("Rice", 3, 100)});
     again.state = entry::DocState::Loaded;
     storeDocument(entry::kPurchaseKind, again);
-    box("TXTAD1")->setFocus();
+    ctl().party.address[0]->setFocus();
     number->setText("1");
     purchase->reloadOnFocus();
-    EXPECT_EQ(cell("MF2", 1, 4), "3.00");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00") << "the bill stored again paid nothing";
+    EXPECT_EQ(cell(ctl().items.grid, 1, 4), "3.00");
+    EXPECT_EQ(ctl().paid->text(), "0.00") << "the bill stored again paid nothing";
     EXPECT_EQ(focusName(), "TXTAD1");
     EXPECT_TRUE(shown().isEmpty());
 
@@ -983,8 +984,8 @@ TEST_F(PurchaseSundries, TheFocusReloadReadsTheNumberBoxsBillWhileAStoredBillIsS
     purchase->reloadOnFocus();
     EXPECT_EQ(shown(), QStringList({"PURCHASE BILL_NO NOT FOUND  "}));
     EXPECT_EQ(number->text(), "1abc");
-    EXPECT_EQ(box("TXTNAME")->text(), "");
-    EXPECT_EQ(cell("MF2", 1, 1), "");
+    EXPECT_EQ(ctl().party.name->text(), "");
+    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "");
     EXPECT_EQ(purchase->document().state, entry::DocState::New);
 }
 
@@ -1025,8 +1026,8 @@ TEST_F(PurchaseSundries, ADrillDownOpensTheStoredBill)
     storeBill(1);
     ASSERT_NO_FATAL_FAILURE(drillDown(entry::kPurchaseKind, 1, purchase));
     EXPECT_EQ(purchase->document().header.number, 1);
-    EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
-    EXPECT_TRUE(box("txtkot")->isEnabled()) << "a stored document is on the screen";
+    EXPECT_EQ(ctl().party.name->text(), "GUPTA TRADERS");
+    EXPECT_TRUE(ctl().number->isEnabled()) << "a stored document is on the screen";
 }
 
 }  // namespace

@@ -85,8 +85,8 @@ protected:
     void openWindow() { window = openEntry<SalesReturnWindow>(); }
     void recall(qint64 number)
     {
-        box("txtkot")->setEnabled(true);
-        box("txtkot")->setFocus();
+        ctl().number->setEnabled(true);
+        ctl().number->setFocus();
         retype(QString::number(number));
         enter();
     }
@@ -111,12 +111,12 @@ TEST_F(SalesReturnItems, TheListsLeaveOutIncomeAccountsAndShowCodesOnlyForY)
         SCOPED_TRACE(setting);
         test::settings().PD_CODE_V_YN = QString::fromLatin1(setting);
         openWindow();
-        EXPECT_EQ(entries("List1"),
+        EXPECT_EQ(entries(ctl().products),
                   *setting == 'y' ? QStringList({"Pen", "P1"}) : QStringList({"Pen"}));
-        EXPECT_EQ(entries("tlist").value(0), "  ");
-        EXPECT_TRUE(entries("tlist").contains("CASH"));
-        EXPECT_TRUE(entries("wlist").contains("RAVI STORES"));
-        EXPECT_FALSE(entries("wlist").contains("Commission")) << "an income account";
+        EXPECT_EQ(entries(ctl().payModes).value(0), "  ");
+        EXPECT_TRUE(entries(ctl().payModes).contains("CASH"));
+        EXPECT_TRUE(entries(ctl().names).contains("RAVI STORES"));
+        EXPECT_FALSE(entries(ctl().names).contains("Commission")) << "an income account";
         ui::Windows::closeAll();
     }
 }
@@ -143,16 +143,16 @@ TEST_F(SalesReturnItems, TheTypeTakenSetsTheTaxHeadsAndLeadsToTheName)
             keys(QString::fromLatin1(c.typed));
         } else {
             enter();
-            EXPECT_TRUE(list("List2")->isVisible());
+            EXPECT_TRUE(ctl().types->isVisible());
             EXPECT_EQ(focusName(), "txtclp");
-            EXPECT_EQ(entries("List2").count(c.taken), 1) << "no type listed twice";
-            EXPECT_EQ(entries("List2").value(0), c.taken) << "the second Enter takes the first";
+            EXPECT_EQ(entries(ctl().types).count(c.taken), 1) << "no type listed twice";
+            EXPECT_EQ(entries(ctl().types).value(0), c.taken) << "the second Enter takes the first";
         }
         enter();
-        EXPECT_EQ(box("txtclp")->text(), c.taken);
+        EXPECT_EQ(ctl().type->text(), c.taken);
         EXPECT_EQ(window->document().header.saleType, c.taken);
-        EXPECT_EQ(find<QLabel>("Label6")->text(), c.first);
-        EXPECT_EQ(find<QLabel>("Label4_1")->text(), c.second);
+        EXPECT_EQ(ctl().summary.firstTax->text(), c.first);
+        EXPECT_EQ(ctl().summary.secondTax->text(), c.second);
         EXPECT_EQ(focusName(), "TXTNAME");
         ui::Windows::closeAll();
     }
@@ -164,7 +164,7 @@ TEST_F(SalesReturnItems, TheTypeTakenSetsTheTaxHeadsAndLeadsToTheName)
 TEST_F(SalesReturnItems, ANewWindowShowsTheTypeLastTakenAndEnterTakesItByName)
 {
     openWindow();
-    EXPECT_EQ(box("txtclp")->text(), "") << "no entry window has left a type yet";
+    EXPECT_EQ(ctl().type->text(), "") << "no entry window has left a type yet";
     ui::Windows::closeAll();
     const struct {
         bool inPurchaseWindow;
@@ -180,15 +180,15 @@ TEST_F(SalesReturnItems, ANewWindowShowsTheTypeLastTakenAndEnterTakesItByName)
                                      : leaveTypeFrom<SalesReturnWindow>(c.typed),
                   c.carried);
         openWindow();
-        box("txtclp")->setFocus();
-        EXPECT_EQ(box("txtclp")->text(), c.carried);
-        const QStringList before = entries("List2");
+        ctl().type->setFocus();
+        EXPECT_EQ(ctl().type->text(), c.carried);
+        const QStringList before = entries(ctl().types);
         enter();
-        EXPECT_EQ(box("txtclp")->text(), c.carried);
+        EXPECT_EQ(ctl().type->text(), c.carried);
         EXPECT_EQ(window->document().header.saleType, c.carried);
-        EXPECT_EQ(find<QLabel>("Label6")->text(), c.first);
-        EXPECT_EQ(find<QLabel>("Label4_1")->text(), c.second);
-        EXPECT_EQ(entries("List2"), before + QStringList{c.carried}) << "listed once more";
+        EXPECT_EQ(ctl().summary.firstTax->text(), c.first);
+        EXPECT_EQ(ctl().summary.secondTax->text(), c.second);
+        EXPECT_EQ(entries(ctl().types), before + QStringList{c.carried}) << "listed once more";
         EXPECT_EQ(focusName(), "TXTNAME");
         ui::Windows::closeAll();
     }
@@ -197,17 +197,17 @@ TEST_F(SalesReturnItems, ANewWindowShowsTheTypeLastTakenAndEnterTakesItByName)
 TEST_F(SalesReturnItems, ANewPartyFromTheAccountMasterComesBackIntoTheNameBox)
 {
     openWindow();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     key(Qt::Key_F3);
     ASSERT_NO_FATAL_FAILURE(saveNewAccount(
         "Orbit Traders", "sun", {{"TXTAD1", "9 ORBIT ROAD"}, {"TXTMOBILE", "9845000010"}}));
     activate(window);
-    EXPECT_EQ(box("TXTNAME")->text(), "Orbit Traders");
-    EXPECT_EQ(box("TXTAD1")->text(), "9 ORBIT ROAD");
-    EXPECT_EQ(box("TXT_MOB")->text(), "9845000010");
+    EXPECT_EQ(ctl().party.name->text(), "Orbit Traders");
+    EXPECT_EQ(ctl().party.address[0]->text(), "9 ORBIT ROAD");
+    EXPECT_EQ(ctl().sms.mobile->text(), "9845000010");
     EXPECT_EQ(focusName(), "TXTAD1");
-    EXPECT_EQ(entries("wlist").last(), "Orbit Traders") << "at the end of the party list";
-    EXPECT_EQ(entries("wlist").count("Orbit Traders"), 1);
+    EXPECT_EQ(entries(ctl().names).last(), "Orbit Traders") << "at the end of the party list";
+    EXPECT_EQ(entries(ctl().names).count("Orbit Traders"), 1);
     enters(3);
     EXPECT_EQ(focusName(), "MF2");
 }
@@ -217,9 +217,9 @@ TEST_F(SalesReturnItems, AProductComesInPricedAsTheSaleAndTheLineBoxFormatsItsNu
     addProduct("8", "Pencil");
     addProduct("9", "Pens");
     openWindow();
-    onCell("MF2", 1, 1);
+    onCell(ctl().items.grid, 1, 1);
     keys("8");
-    EXPECT_EQ(box("TXT_PRODUCT")->text(), "8") << "Barcode: the scanned code in the box";
+    EXPECT_EQ(ctl().items.productBox->text(), "8") << "Barcode: the scanned code in the box";
     enter();
     EXPECT_EQ(cell(1, 1), "Pencil");
     EXPECT_EQ(line(1).BFD_RATE, 250);
@@ -239,7 +239,7 @@ TEST_F(SalesReturnItems, AProductComesInPricedAsTheSaleAndTheLineBoxFormatsItsNu
          {Case{"12.5", "12.50", nullptr}, Case{"1,250", "1,250.00", nullptr},
           Case{"abc", "abc", "The QTY. box holds \"abc\", which is not a number."}}) {
         SCOPED_TRACE(c.typed);
-        onCell("MF2", 1, 4);
+        onCell(ctl().items.grid, 1, 4);
         messages->clear();
         keys(QString::fromLatin1(c.typed));
         enter();
@@ -248,24 +248,24 @@ TEST_F(SalesReturnItems, AProductComesInPricedAsTheSaleAndTheLineBoxFormatsItsNu
     }
     EXPECT_EQ(line(1).QTY, 1250) << "no stock test: the goods come in";
 
-    find<QRadioButton>("Option2")->setChecked(true);  // "Manual"
-    onCell("MF2", 2, 1);
+    ctl().items.manual->setChecked(true);  // "Manual"
+    onCell(ctl().items.grid, 2, 1);
     keys("pE");
-    EXPECT_EQ(highlighted("List1"), "Pencil") << "the first entry beginning with pe";
-    find<QRadioButton>("Option1")->setChecked(true);
-    onCell("MF2", 2, 1);
+    EXPECT_EQ(highlighted(ctl().products), "Pencil") << "the first entry beginning with pe";
+    ctl().items.barcode->setChecked(true);
+    onCell(ctl().items.grid, 2, 1);
     enter();
     test::deleteProduct(QStringLiteral("Pens"));
     key(Qt::Key_Down);
     ASSERT_EQ(focusName(), "List1");
-    ASSERT_EQ(highlighted("List1"), "Pens");
+    ASSERT_EQ(highlighted(ctl().products), "Pens");
     messages->clear();
     enter();
     EXPECT_EQ(shown(), QStringList{"OTHER CHARGES NOT FOUND"}) << "deleted since the load";
     EXPECT_EQ(cell(2, 1), "");
 
     messages->clear();
-    onCell("MF2", 6, 1);
+    onCell(ctl().items.grid, 6, 1);
     keys("x");
     EXPECT_EQ(shown(), QStringList{"INVALID SL.NO4"});
     EXPECT_EQ(items()->row(), 5);
@@ -284,7 +284,7 @@ TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUni
         SCOPED_TRACE(d.D_batch_w_s);
         test::settings().D_batch_w_s = d.D_batch_w_s;
         openWindow();
-        onCell("MF2", 1, 1);
+        onCell(ctl().items.grid, 1, 1);
         takeThroughBox(QStringLiteral("1"));
         keys("5");
         enter();
@@ -311,7 +311,7 @@ TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUni
         test::deleteProducts();
         addProduct("1", "Pen", c.conversion);
         openWindow();
-        onCell("MF2", 1, 1);
+        onCell(ctl().items.grid, 1, 1);
         takeThroughBox(QStringLiteral("1"));
         keys("5");
         enter();
@@ -344,14 +344,14 @@ TEST_F(SalesReturnItems, OnlyTheProductBoxTakesTheAlternateUnit)
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.from));
         openWindow();
-        onCell("MF2", 1, 1);
+        onCell(ctl().items.grid, 1, 1);
         if (c.from == From::Box) {
             takeThroughBox(QStringLiteral("1"));
         } else if (c.from == From::List) {
             enter();  // the empty product box, the list's first entry highlighted
             key(Qt::Key_Down);
             ASSERT_EQ(focusName(), "List1");
-            ASSERT_FALSE(highlighted("List1").isEmpty());
+            ASSERT_FALSE(highlighted(ctl().products).isEmpty());
             enter();
         } else {
             key(Qt::Key_F3);
@@ -379,15 +379,15 @@ TEST_F(SalesReturnItems, EnterOnQtyRefusesAQuantityAboveTheStockShown)
         SCOPED_TRACE(std::to_string(c.d_n_stock_bill) + " " + c.qty);
         test::settings().d_n_stock_bill = c.d_n_stock_bill;
         openWindow();
-        onCell("MF2", 1, 1);
+        onCell(ctl().items.grid, 1, 1);
         takeThroughBox(QStringLiteral("1"));
-        EXPECT_EQ(caption("LBLSTOCK"), "STOCK   3");
+        EXPECT_EQ(ctl().items.stock->text(), "STOCK   3");
         messages->clear();
         keys(QString::fromLatin1(c.qty));
         enter();
         EXPECT_TRUE(shown().isEmpty()) << "the line entry box takes any quantity";
         EXPECT_EQ(items()->col(), 5);
-        onCell("MF2", 1, 4);
+        onCell(ctl().items.grid, 1, 4);
         enter();
         EXPECT_EQ(shown(), c.refused ? QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"}
                                      : QStringList{});
@@ -408,7 +408,7 @@ TEST_F(SalesReturnItems, FinishingALineGoesToTheNextRowsDescriptionOrStaysOnTheL
     } cases[] = {{5, 6, 6}, {5, 11, 6}, {104, 7, 104}, {104, 11, 104}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
-        onCell("MF2", c.row, c.col);
+        onCell(ctl().items.grid, c.row, c.col);
         enter();
         EXPECT_EQ(items()->row(), c.toRow);
         EXPECT_EQ(items()->col(), 1);
@@ -422,10 +422,10 @@ TEST_F(SalesReturnItems, EachGridWearsItsOwnFixedCellColour)
     addProduct("1", "Rice", "PCS/BOX", 10);
     openWindow();
     activate(window);
-    onCell("MF2", 1, 1);
+    onCell(ctl().items.grid, 1, 1);
     takeThroughBox(QStringLiteral("1"));
     key(Qt::Key_F6);  // the earlier sales
-    onCell("MF2", 1, 3);
+    onCell(ctl().items.grid, 1, 3);
     keys("S");  // the serial panel
     const QColor green(192, 255, 192);
     const struct {
@@ -451,19 +451,19 @@ TEST_F(SalesReturnItems, F6ShowsTheEarlierSalesToThePartyOfTheProductPutOnALineL
                      n <= 2 ? QStringList{"Rice", "Wheat"} : QStringList{"Rice"});
     storeEarlier(entry::kSalesReturnKind, 9, "RAVI STORES", {"Rice"});
     openWindow();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("ravi");
     enter();
     takeThroughBox(QStringLiteral("1"));
-    Grid* history = grid("MF3");
+    Grid* history = ctl().earlier;
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(history->text(r, 1), QString::number(8 - r)) << "sales, the newest first";
-    onCell("MF2", 2, 1);
+    onCell(ctl().items.grid, 2, 1);
     takeThroughBox(QStringLiteral("2"));
     EXPECT_EQ(history->text(1, 1), "2") << "Wheat's own sales";
     EXPECT_EQ(history->text(3, 1), "");
     history->hide();
-    onCell("MF2", 1, 4);
+    onCell(ctl().items.grid, 1, 4);
     key(Qt::Key_F6);
     EXPECT_TRUE(history->isVisible());
     EXPECT_EQ(history->text(1, 1), "2") << "F6 on Rice's row: Wheat's, the product taken last";
@@ -475,15 +475,16 @@ TEST_F(SalesReturnItems, AProductMadeWithF3ComesIntoTheRowWhereF3WasPressed)
     test::settings().D_BL_TX_SHOW = 0;
     addProduct("1", "Rice");
     openWindow();
-    onCell("MF2", 1, 1);
+    onCell(ctl().items.grid, 1, 1);
     takeThroughBox(QStringLiteral("1"));
-    onCell("MF2", 2, 1);
+    onCell(ctl().items.grid, 2, 1);
     takeThroughBox(QStringLiteral("1"));
-    onCell("MF2", 3, 1);
+    onCell(ctl().items.grid, 3, 1);
     key(Qt::Key_F3);
     EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::SaleReturn);
     addProduct("2", "Ink");
-    changeProduct(QStringLiteral("Ink"), [](masters::ProductEntry& e) { e.mrp = QStringLiteral("300"); });
+    changeProduct(QStringLiteral("Ink"),
+                  [](masters::ProductEntry& e) { e.mrp = QStringLiteral("300"); });
     static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
         ->takeProduct(QStringLiteral("Ink"), true);
     EXPECT_EQ(cell(3, 1), "Ink");
@@ -505,7 +506,7 @@ TEST_F(SalesReturnItems, TheAmountIsBeforeTheDiscountAndTheRateCellStandsAsWritt
 {
     addProduct("8", "Pencil");
     openWindow();
-    onCell("MF2", 1, 1);
+    onCell(ctl().items.grid, 1, 1);
     keys("8");
     enter();
     EXPECT_EQ(cell(1, 6), "240") << "250 less 4 %, as the fill writes it";
@@ -526,13 +527,13 @@ TEST_F(SalesReturnItems, TheAmountIsBeforeTheDiscountAndTheRateCellStandsAsWritt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        onCell("MF2", 1, c.col);
+        onCell(ctl().items.grid, 1, c.col);
         keys(QString::fromLatin1(c.typed));
         enter();
         EXPECT_EQ(cell(1, 4), c.qty);
         EXPECT_EQ(cell(1, 6), c.rate);
         EXPECT_EQ(cell(1, 7), c.amount);
-        EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), c.total);
+        EXPECT_EQ(ctl().summary.subTotal->text(), c.total);
         EXPECT_EQ(line(1).BFD_RATE, c.BFD_RATE);
         EXPECT_EQ(line(1).SDISP, 4);
         EXPECT_FALSE(line(1).QTY_SIN);
@@ -551,7 +552,7 @@ TEST_F(SalesReturnItems, AnAmountTypedStandsAsTheLinesAmount)
 {
     addProduct("8", "Pencil");
     openWindow();
-    onCell("MF2", 1, 1);
+    onCell(ctl().items.grid, 1, 1);
     keys("8");
     enter();
     struct Step {
@@ -568,17 +569,17 @@ TEST_F(SalesReturnItems, AnAmountTypedStandsAsTheLinesAmount)
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::to_string(s.col) + " " + (s.typed ? s.typed : "Enter"));
-        onCell("MF2", 1, s.col);
+        onCell(ctl().items.grid, 1, s.col);
         messages->clear();
         if (s.typed) {
             keys(QString::fromLatin1(s.typed));
             ASSERT_EQ(focusName(), "Text2");
-            EXPECT_EQ(box("Text2")->text(), s.typed);
+            EXPECT_EQ(ctl().items.editor->text(), s.typed);
         }
         enter();
         EXPECT_TRUE(shown().isEmpty());
         EXPECT_EQ(cell(1, 7), s.amount);
-        EXPECT_EQ(caption("LBLSBTOT"), s.total);
+        EXPECT_EQ(ctl().summary.subTotal->text(), s.total);
         if (s.typed && s.col == 7) {
             EXPECT_EQ(items()->col(), 8) << "on to IGST";
         }
@@ -593,10 +594,10 @@ TEST_F(SalesReturnItems, AnAmountTypedStandsAsTheLinesAmount)
     openWindow();
     recall(1);
     EXPECT_EQ(cell(1, 7), "150.00");
-    onCell("MF2", 2, 6);
+    onCell(ctl().items.grid, 2, 6);
     enter();  // the line finished: the totals worked out again
     EXPECT_EQ(cell(1, 7), "150.00");
-    EXPECT_EQ(caption("LBLSBTOT"), "190.00");
+    EXPECT_EQ(ctl().summary.subTotal->text(), "190.00");
 }
 
 // The rate cell holds the number the line entry box wrote: a product's price less its discount
@@ -613,10 +614,10 @@ TEST_F(SalesReturnItems, TheRateCellKeepsTheNumberAsTheLineEntryBoxWritesIt)
     };
     for (const Fill& f : {Fill{1, "8", "86.625"}, Fill{2, "9", "1,219"}}) {
         SCOPED_TRACE(f.code);
-        onCell("MF2", f.row, 1);
+        onCell(ctl().items.grid, f.row, 1);
         takeThroughBox(QString::fromLatin1(f.code));
         EXPECT_EQ(cell(f.row, 6), f.rate);
-        onCell("MF2", f.row, 4);
+        onCell(ctl().items.grid, f.row, 4);
         keys("2");
         enter();
         EXPECT_EQ(cell(f.row, 6), f.rate) << "a quantity typed leaves the rate as it stood";
@@ -634,7 +635,7 @@ TEST_F(SalesReturnItems, TheRateCellKeepsTheNumberAsTheLineEntryBoxWritesIt)
     };
     for (const Typed& t : typed) {
         SCOPED_TRACE(t.typed);
-        onCell("MF2", 1, 6);
+        onCell(ctl().items.grid, 1, 6);
         keys(QString::fromLatin1(t.typed));
         enter();
         EXPECT_EQ(cell(1, 6), t.shown);
@@ -648,7 +649,7 @@ TEST_F(SalesReturnItems, AnMrpTypedShowsInTheCellEditorsForm)
 {
     addProduct("8", "Pencil");
     openWindow();
-    onCell("MF2", 1, 1);
+    onCell(ctl().items.grid, 1, 1);
     keys("8");
     enter();
     struct Case {
@@ -659,7 +660,7 @@ TEST_F(SalesReturnItems, AnMrpTypedShowsInTheCellEditorsForm)
          {Case{"12.5", "12.5"}, Case{"999.99", "999.99"}, Case{"1234.5", "1,235"},
           Case{"123456.78", "1,23,457"}, Case{"123456789", "123456789"}, Case{"-1500", "-1500"}}) {
         SCOPED_TRACE(c.typed);
-        onCell("MF2", 1, 2);
+        onCell(ctl().items.grid, 1, 2);
         keys(QString::fromLatin1(c.typed));
         enter();
         EXPECT_EQ(cell(1, 2), c.shown);
@@ -672,23 +673,23 @@ TEST_F(SalesReturnItems, SundriesAreTakenByTheirBeginningAndWorkOnTheTotal)
 {
     recallWithSundries();
     ASSERT_EQ(window->document().totals.TOT, 2500);
-    onCell("MF6", 1, 1);
+    onCell(ctl().sundries.grid, 1, 1);
     keys("fR");
-    EXPECT_EQ(highlighted("SUNDLIST"), "Freight");
+    EXPECT_EQ(highlighted(ctl().sundries.list), "Freight");
     keys("eight i");
-    EXPECT_EQ(highlighted("SUNDLIST"), "Freight Insurance");
+    EXPECT_EQ(highlighted(ctl().sundries.list), "Freight Insurance");
     keys("z");
-    EXPECT_EQ(box("TEXT6")->text(), "fReight i") << "no sundry goes on with z";
+    EXPECT_EQ(ctl().sundries.box->text(), "fReight i") << "no sundry goes on with z";
     enter();
-    EXPECT_EQ(cell("MF6", 1, 1), "Freight Insurance");
-    EXPECT_EQ(cell("MF6", 1, 4), "250.00") << "10 % of 2,500";
-    onCell("MF6", 2, 1);
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), "Freight Insurance");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 4), "250.00") << "10 % of 2,500";
+    onCell(ctl().sundries.grid, 2, 1);
     keys("fr");
     enter();
-    EXPECT_EQ(cell("MF6", 2, 4), "150") << "the master's amount as it stands";
+    EXPECT_EQ(cell(ctl().sundries.grid, 2, 4), "150") << "the master's amount as it stands";
     EXPECT_EQ(window->document().totals.SNDNETTOT, 400);
-    EXPECT_EQ(find<QLabel>("LBLSBNETTOT")->text(), "2,900.00");
-    onCell("MF6", 3, 1);
+    EXPECT_EQ(ctl().summary.netTotal->text(), "2,900.00");
+    onCell(ctl().sundries.grid, 3, 1);
     key(Qt::Key_F2);
     EXPECT_EQ(focusName(), "TXTPAYMOD") << "no party bill box on a return";
 }
@@ -704,12 +705,12 @@ TEST_F(SalesReturnItems, BackspaceOnASundrysRateOrAmountOpensItsBox)
     } cases[] = {{1, "MF6"}, {2, "TEXT6"}, {4, "TEXT6"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.col);
-        onCell("MF6", 1, c.col);
+        onCell(ctl().sundries.grid, 1, c.col);
         key(Qt::Key_Backspace);
         EXPECT_EQ(focusName(), c.focus);
-        EXPECT_EQ(box("TEXT6")->isVisible(), c.col != 1);
-        EXPECT_EQ(box("TEXT6")->text(), "") << "an empty buffer: the box opens empty";
-        if (box("TEXT6")->isVisible())
+        EXPECT_EQ(ctl().sundries.box->isVisible(), c.col != 1);
+        EXPECT_EQ(ctl().sundries.box->text(), "") << "an empty buffer: the box opens empty";
+        if (ctl().sundries.box->isVisible())
             enter();  // the empty box closes
     }
 }
@@ -721,7 +722,8 @@ TEST_F(SalesReturnItems, EverySundryCellShowsWhatWroteItAndIsStoredAndPrintedSo)
         const char *rate, *mark, *amount;
     };
     const auto rowOf = [this](int r) {
-        return QStringList{cell("MF6", r, 2), cell("MF6", r, 3), cell("MF6", r, 4)};
+        return QStringList{cell(ctl().sundries.grid, r, 2), cell(ctl().sundries.grid, r, 3),
+                           cell(ctl().sundries.grid, r, 4)};
     };
     const auto expect = [&](std::initializer_list<Cells> rows) {
         int r = 0;
@@ -738,7 +740,7 @@ TEST_F(SalesReturnItems, EverySundryCellShowsWhatWroteItAndIsStoredAndPrintedSo)
     for (const Step& step :
          {Step{1, 1, "pa"}, Step{1, 4, "1,500"}, Step{2, 1, "freight i"}, Step{3, 1, "fr"},
           Step{3, 2, "5abc"}, Step{4, 1, "fr"}, Step{4, 2, "x"}}) {
-        onCell("MF6", step.row, step.col);
+        onCell(ctl().sundries.grid, step.row, step.col);
         keys(QString::fromLatin1(step.keys));
         enter();
     }
@@ -749,7 +751,7 @@ TEST_F(SalesReturnItems, EverySundryCellShowsWhatWroteItAndIsStoredAndPrintedSo)
         {"x", "", "0.00"},       // no rate: no amount
     };
     expect(typed);
-    EXPECT_EQ(caption("LBLSBNETTOT"), "4,375.00");
+    EXPECT_EQ(ctl().summary.netTotal->text(), "4,375.00");
 
     saveFromPayment();
     EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT DES2, DES3, DES4 FROM \"4SRSUND\" WHERE "
@@ -763,7 +765,7 @@ TEST_F(SalesReturnItems, EverySundryCellShowsWhatWroteItAndIsStoredAndPrintedSo)
     test::settings().RPT_NO = 1;  // layout 1's retail invoice: every foot line prints
     test::settings().D_ST_AD_SALE = 1;
     test::settings().D_RPT_PV = 1;
-    click("CMDRP");
+    click(ctl().reprint);
     ASSERT_EQ(printer.previewed.size(), 1u);
     const QStringList printed = pageTexts(printer.previewed.front());
     for (const char* value : {"1,500", "250.00", "125.00", "0.00"})
@@ -774,7 +776,7 @@ TEST_F(SalesReturnItems, EverySundryCellShowsWhatWroteItAndIsStoredAndPrintedSo)
 
     // A delete moves the rows below up, their rate and amount in plain numbers; the rate's
     // amount is worked out again.
-    onCell("MF6", 1, 1);
+    onCell(ctl().sundries.grid, 1, 1);
     key(Qt::Key_F7);
     expect({{"10", "%", "250.00"}, {"5", " ", "125.00"}, {"0", " ", "0"}, {"", "", ""}});
 }
@@ -810,13 +812,13 @@ TEST_F(SalesReturnItems, ATypedSundryAmountIsReadAlikeWhenSavedRecalledAndListed
         storeReturn(++number, 25);  // 2,500 of goods
         openWindow();
         recall(number);
-        onCell("MF6", 1, 1);
+        onCell(ctl().sundries.grid, 1, 1);
         keys("fr");
         enter();
-        onCell("MF6", 1, 4);
+        onCell(ctl().sundries.grid, 1, 4);
         keys(QString::fromLatin1(c.typed));
         enter();
-        ASSERT_EQ(cell("MF6", 1, 4), c.typed);
+        ASSERT_EQ(cell(ctl().sundries.grid, 1, 4), c.typed);
         const double net = 2500 + c.amount;
         EXPECT_EQ(window->document().totals.NETTOT, net);
         saveFromPayment();
@@ -825,7 +827,7 @@ TEST_F(SalesReturnItems, ATypedSundryAmountIsReadAlikeWhenSavedRecalledAndListed
         EXPECT_EQ(saved.value(0).section(u'|', 1, 1), QString::number(net));
 
         recall(number);
-        EXPECT_EQ(cell("MF6", 1, 4), c.typed) << "as stored";
+        EXPECT_EQ(cell(ctl().sundries.grid, 1, 4), c.typed) << "as stored";
         EXPECT_EQ(window->document().totals.NETTOT, net) << "the net it was saved with";
         saveFromPayment();
         EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
@@ -855,17 +857,18 @@ TEST_F(SalesReturnItems, ATypedSundryAmountIsReadAlikeWhenSavedRecalledAndListed
 TEST_F(SalesReturnItems, AKeyOnTheMarkCellGoesIntoItsBoxAndEnterWritesItAsTyped)
 {
     recallWithSundries();
-    onCell("MF6", 1, 1);
+    onCell(ctl().sundries.grid, 1, 1);
     keys("fr");
     enter();
-    ASSERT_EQ(cell("MF6", 1, 1), "Freight");
-    onCell("MF6", 1, 3);
+    ASSERT_EQ(cell(ctl().sundries.grid, 1, 1), "Freight");
+    onCell(ctl().sundries.grid, 1, 3);
     keys("Q");
     EXPECT_EQ(focusName(), "TEXT6");
-    EXPECT_EQ(box("TEXT6")->text(), "Q") << "the key that opens the box is its first";
+    EXPECT_EQ(ctl().sundries.box->text(), "Q") << "the key that opens the box is its first";
     enter();
-    EXPECT_EQ(cell("MF6", 1, 3), "Q");
-    EXPECT_EQ(grid("MF6")->row() * 10 + grid("MF6")->col(), 14) << "on to the amount";
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 3), "Q");
+    EXPECT_EQ(ctl().sundries.grid->row() * 10 + ctl().sundries.grid->col(), 14)
+        << "on to the amount";
 }
 
 TEST_F(SalesReturnItems, ThePaymentIsGroupedAndEscInItsModeBoxAsksThenIsTyped)
@@ -873,27 +876,27 @@ TEST_F(SalesReturnItems, ThePaymentIsGroupedAndEscInItsModeBoxAsksThenIsTyped)
     storeReturn(1, 10);
     openWindow();
     recall(1);
-    box("TXTPAYMOD")->setFocus();
+    ctl().payMode->setFocus();
     keys("ca");
-    ASSERT_TRUE(list("tlist")->isVisible());
+    ASSERT_TRUE(ctl().payModes->isVisible());
     messages->clear();
     messages->answer(false);
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
     // After No the key is typed: it matches no account, so the list shows again on the text
     // typed before.
-    EXPECT_TRUE(list("tlist")->isVisible());
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "ca");
+    EXPECT_TRUE(ctl().payModes->isVisible());
+    EXPECT_EQ(ctl().payMode->text(), "ca");
 
-    box("TXTPAYMOD")->setFocus();
+    ctl().payMode->setFocus();
     enter();
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
+    EXPECT_EQ(ctl().payMode->text(), "CASH");
     ASSERT_EQ(focusName(), "TXTPAYMENT");
     retype("451200");
     messages->clear();
     messages->answer(false);  // SAVE INVOICE: not yet
     enter();
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "4,51,200");
+    EXPECT_EQ(ctl().paid->text(), "4,51,200");
     EXPECT_EQ(shown(), QStringList{"SAVE INVOICE"}) << "a refund above the net is accepted";
 }
 
@@ -903,13 +906,13 @@ TEST_F(SalesReturnItems, ARecallOverUnsavedEditsAsksFirst)
     storeReturn(2, 3);
     openWindow();
     recall(1);
-    box("TXTAD1")->setFocus();
+    ctl().party.address[0]->setFocus();
     keys("X");
     messages->clear();
-    box("txtkot")->setFocus();
-    box("TXTAD1")->setFocus();
+    ctl().number->setFocus();
+    ctl().party.address[0]->setFocus();
     EXPECT_TRUE(shown().isEmpty()) << "the focus alone recalls nothing";
-    EXPECT_TRUE(box("TXTAD1")->text().endsWith(u'X')) << "the edit stays";
+    EXPECT_TRUE(ctl().party.address[0]->text().endsWith(u'X')) << "the edit stays";
     messages->answer(false);
     recall(2);
     EXPECT_EQ(shown(), QStringList{QString::fromLatin1(ui::kDropChanges) + "2"});
@@ -925,10 +928,10 @@ TEST_F(SalesReturnItems, AHundredLineReturnTypedByKeysIsSavedRecalledChangedAndS
     for (int i = 1; i <= 100; ++i)
         addProduct(QString::number(1000 + i), QStringLiteral("Item %1").arg(i));
     openWindow();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("ravi");
     enter();
-    onCell("MF2", 1, 1);
+    onCell(ctl().items.grid, 1, 1);
     for (int i = 1; i <= 100; ++i) {
         takeThroughBox(QString::number(1000 + i));
         ASSERT_NO_FATAL_FAILURE(typeQtyAtTen(QString::number(i % 5 + 1), i));
@@ -948,7 +951,7 @@ TEST_F(SalesReturnItems, AHundredLineReturnTypedByKeysIsSavedRecalledChangedAndS
     ASSERT_EQ(count("SRR", rows), 100);
     recall(number);
     ASSERT_EQ(window->document().lineCount(), 100);
-    onCell("MF2", 1, 4);
+    onCell(ctl().items.grid, 1, 4);
     keys("9");
     enter();
     ASSERT_EQ(line(1).QTY, 9);
@@ -971,7 +974,7 @@ TEST_F(SalesReturnItems, TheSavedReturnsMessageGoesToThePartysMobileInTheReturns
     storeReturn(1, 2);
     openWindow();
     recall(1);
-    box("TXT_MOB")->setFocus();
+    ctl().sms.mobile->setFocus();
     keys("9876543210");  // the party's mobile, typed over
     saveFromPayment();
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown().contains("PRINT INVOICE"); }, 5000));
@@ -988,15 +991,15 @@ TEST_F(SalesReturnItems, TheSavedReturnsMessageGoesToThePartysMobileInTheReturns
     FakeGateway unasked{"OK"};
     db::installSettings().setValue("sms/address", unasked.address());
     recall(1);
-    box("TXT_MOB")->setFocus();
+    ctl().sms.mobile->setFocus();
     retype("98765");
     saveFromPayment();
     QTest::qWait(200);
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
     EXPECT_EQ(count("DSRR"), 1);
-    box("TXT_MOB")->setText("98765");
+    ctl().sms.mobile->setText("98765");
     messages->clear();
-    click("SEND");
+    click(ctl().sms.send);
     EXPECT_EQ(shown(), QStringList{exchange::kNoValidMobile});
     QTest::qWait(100);
     EXPECT_FALSE(unasked.asked());
@@ -1018,19 +1021,19 @@ TEST_F(SalesReturnItems, TheSavedReturnsMessageIsAnsweredBeforeThePrintQuestion)
         const auto gateway = test::gatewayFor(c);
         openWindow();
         recall(1);
-        box("TXT_MOB")->setFocus();
+        ctl().sms.mobile->setFocus();
         retype(QStringLiteral("9876543210"));
         saveFromPayment();
         test::expectAnsweredBeforePrint(c, window, [this] { return shown(); });
         EXPECT_EQ(count("DSRR"), 1) << "the return stays saved";
         if (c.printAsked) {
-            EXPECT_EQ(box("txtkot")->text(), "2") << "ready for the next return";
+            EXPECT_EQ(ctl().number->text(), "2") << "ready for the next return";
             EXPECT_EQ(focusName(), "txtdt");
         } else {
-            EXPECT_EQ(box("txtkot")->text(), "1") << "the saved return stays on the screen";
-            EXPECT_EQ(box("TXTNAME")->text(), "RAVI STORES");
+            EXPECT_EQ(ctl().number->text(), "1") << "the saved return stays on the screen";
+            EXPECT_EQ(ctl().party.name->text(), "RAVI STORES");
             EXPECT_EQ(cell(1, 1), "Rice");
-            EXPECT_EQ(box("TXT_MSG")->text(), "Hi RAVI STORES thanks for choosing ABC");
+            EXPECT_EQ(ctl().sms.message->text(), "Hi RAVI STORES thanks for choosing ABC");
         }
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1047,20 +1050,20 @@ TEST_F(SalesReturnItems, TheMessageBoxOpensWithItsOwnWords)
     db::installSettings().setValue("sms/authkey", "KEY1");
     test::settings().D_AUTO_SMS = 0;
     openWindow();
-    EXPECT_EQ(box("TXT_MSG")->text(), "TYPE YOUR MESSAGE");
-    EXPECT_EQ(box("TXT_MOB")->text(), "");
-    box("TXT_MOB")->setText("9876543210");
-    click("SEND");
+    EXPECT_EQ(ctl().sms.message->text(), "TYPE YOUR MESSAGE");
+    EXPECT_EQ(ctl().sms.mobile->text(), "");
+    ctl().sms.mobile->setText("9876543210");
+    click(ctl().sms.send);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown().contains(exchange::kMessageSent); }, 5000));
     EXPECT_TRUE(gateway.body().contains("&message=TYPE+YOUR+MESSAGE&"))
         << gateway.body().toStdString();
 
     storeReturn(1, 2);
     recall(1);
-    EXPECT_EQ(box("TXT_MSG")->text(), "TYPE YOUR MESSAGE") << "a recall leaves it";
+    EXPECT_EQ(ctl().sms.message->text(), "TYPE YOUR MESSAGE") << "a recall leaves it";
     saveFromPayment();
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
-    EXPECT_EQ(box("TXT_MSG")->text(), "") << "cleared for the next return";
+    EXPECT_EQ(ctl().sms.message->text(), "") << "cleared for the next return";
     db::installSettings().remove("sms");
 }
 

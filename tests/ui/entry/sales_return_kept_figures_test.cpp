@@ -45,16 +45,16 @@ protected:
         storeDocument(entry::kSalesReturnKind, d);
         drillDown(entry::kSalesReturnKind, number, window);
         window->reloadOnFocus();
-        return box("TXTPAYMENT")->text();
+        return ctl().paid->text();
     }
     // A new return with Rice on row 1, the product master opened with F3 from row 2 handing
     // back `name`; what row 2 then shows.
     QString handedBack(const char* name)
     {
         window = openEntry<SalesReturnWindow>();
-        onCell("MF2", 1, 1);
+        onCell(ctl().items.grid, 1, 1);
         takeThroughBox(QStringLiteral("1"));
-        onCell("MF2", 2, 1);
+        onCell(ctl().items.grid, 2, 1);
         key(Qt::Key_F3);
         EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::SaleReturn);
         messages->clear();
@@ -66,7 +66,7 @@ protected:
     QString emptiedQuantity()
     {
         window = openEntry<SalesReturnWindow>();
-        onCell("MF2", 1, 1);
+        onCell(ctl().items.grid, 1, 1);
         takeThroughBox(QStringLiteral("1"));
         EXPECT_EQ(items()->col(), 4);
         messages->clear();

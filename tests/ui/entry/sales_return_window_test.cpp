@@ -62,12 +62,12 @@ TEST_F(SalesReturnEntry, TransactionSalesReturnAddOpensTheWindowForTheNextReturn
     activate(window);
     EXPECT_EQ(window->windowTitle(), "SALES RETURN");
     EXPECT_EQ(window->objectName(), "FRMSRR2");
-    EXPECT_EQ(box("txtkot")->text(), "42");
+    EXPECT_EQ(ctl().number->text(), "42");
     EXPECT_EQ(focusName(), "txtdt");
-    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(ctl().date->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
     EXPECT_EQ(cell(0, 4), "QTY.");
-    EXPECT_EQ(cell("MF6", 0, 1), "BILL SUNDRY");
-    EXPECT_EQ(entryAt(list("tlist"), 0), "  ");
+    EXPECT_EQ(cell(ctl().sundries.grid, 0, 1), "BILL SUNDRY");
+    EXPECT_EQ(entryAt(ctl().payModes, 0), "  ");
 }
 
 TEST_F(SalesReturnEntry, ItTakesItsSizeAndItsGridsTheirWidths)
@@ -84,8 +84,8 @@ TEST_F(SalesReturnEntry, ARecalledReturnSavedAgainLeavesOneSetOfRowsAndDeleteAsk
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         recall(1);
-        EXPECT_EQ(box("TXTNAME")->text(), "RAVI STORES");
-        EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
+        EXPECT_EQ(ctl().party.name->text(), "RAVI STORES");
+        EXPECT_EQ(ctl().payMode->text(), "CASH");
         EXPECT_EQ(cell(1, 1), "Rice");
         saveFromPayment();
         EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
@@ -96,14 +96,14 @@ TEST_F(SalesReturnEntry, ARecalledReturnSavedAgainLeavesOneSetOfRowsAndDeleteAsk
             postings = count("LEDGER", "SRBILL_NO = 1");
         EXPECT_EQ(count("LEDGER", "SRBILL_NO = 1"), postings);
         EXPECT_GT(postings, 0);
-        EXPECT_EQ(box("txtkot")->text(), "2") << "the next return";
+        EXPECT_EQ(ctl().number->text(), "2") << "the next return";
         ui::Windows::closeAll();
     }
 
     recall(1);
     messages->clear();
     messages->answer(false);
-    click("Command5");
+    click(ctl().remove);
     const QString asked =
         QStringLiteral("ARE YOU SURE TO DELETE SALES RETURN INVOICE\nBILL NO 1  DATE ") +
         QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
@@ -111,11 +111,11 @@ TEST_F(SalesReturnEntry, ARecalledReturnSavedAgainLeavesOneSetOfRowsAndDeleteAsk
     EXPECT_EQ(shown(), QStringList{asked});
     EXPECT_EQ(count("DSRR", "BILL_NO = 1"), 1) << "kept when the answer is No";
     messages->clear();
-    click("Command5");
+    click(ctl().remove);
     EXPECT_EQ(shown(), QStringList({asked, "SALES RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(count("DSRR"), 0);
     EXPECT_EQ(count("SRR"), 0);
-    EXPECT_EQ(box("TXTNAME")->text(), "");
+    EXPECT_EQ(ctl().party.name->text(), "");
 }
 
 TEST_F(SalesReturnEntry, ADrillDownOpensTheStoredReturn)
@@ -123,8 +123,8 @@ TEST_F(SalesReturnEntry, ADrillDownOpensTheStoredReturn)
     storeReturn(3);
     ASSERT_NO_FATAL_FAILURE(drillDown(entry::kSalesReturnKind, 3, window));
     EXPECT_EQ(window->document().header.number, 3);
-    EXPECT_EQ(box("TXTNAME")->text(), "RAVI STORES");
-    EXPECT_TRUE(box("txtkot")->isEnabled()) << "a stored document is on the screen";
+    EXPECT_EQ(ctl().party.name->text(), "RAVI STORES");
+    EXPECT_TRUE(ctl().number->isEnabled()) << "a stored document is on the screen";
 }
 
 // "Manual" looks the code up as a student's admission number: a known one fills the name and
@@ -138,7 +138,7 @@ TEST_F(SalesReturnEntry, TheCodeBoxFollowsTheSelectionType)
     s.DBIRTH = "01/05/2004";
     ASSERT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
     openWindow();
-    auto* grid = find<ui::Grid>("MF2");
+    auto* grid = ctl().items.grid;
     const struct {
         const char* option;
         const char* code;
@@ -156,18 +156,18 @@ TEST_F(SalesReturnEntry, TheCodeBoxFollowsTheSelectionType)
         SCOPED_TRACE(std::string(c.option) + " " + c.code);
         QTest::mouseClick(find<QRadioButton>(c.option), Qt::LeftButton);
         grid->setCurrentCell(3, 2);
-        box("TXTCODE")->setFocus();
-        box("TXTCODE")->clear();
+        ctl().code->setFocus();
+        ctl().code->clear();
         type(QString::fromLatin1(c.code));
         enter();
-        EXPECT_EQ(box("TXTNAME")->text(), c.name);
-        EXPECT_EQ(box("TXTAD1")->text(), c.address1);
+        EXPECT_EQ(ctl().party.name->text(), c.name);
+        EXPECT_EQ(ctl().party.address[0]->text(), c.address1);
         EXPECT_EQ(focusName(), c.focus);
         if (QLatin1String(c.focus) == QLatin1String("MF2")) {
             EXPECT_EQ(grid->row() * 10 + grid->col(), 11) << "row 1, column 1";
         }
     }
-    EXPECT_EQ(box("Txtad3")->text(), "TOWN");
+    EXPECT_EQ(ctl().party.address[2]->text(), "TOWN");
 }
 
 // A character no payment account continues is dropped while the window's last search elsewhere
@@ -196,16 +196,16 @@ TEST_F(SalesReturnEntry, AModeNoAccountContinuesMovesOnAfterAPartySearchThatFoun
         else
             openWindow();
         if (c.party) {
-            box("TXTNAME")->setFocus();
+            ctl().party.name->setFocus();
             for (int i = 0; i < 11; ++i)  // a recalled name, "RAVI STORES", taken back
                 key(Qt::Key_Backspace);
             keys(c.party);
-            ASSERT_EQ(highlighted("wlist"), "RAVI STORES");
+            ASSERT_EQ(highlighted(ctl().names), "RAVI STORES");
         }
-        box("TXTPAYMOD")->setFocus();
+        ctl().payMode->setFocus();
         keys(c.typed);
-        EXPECT_EQ(box("TXTPAYMOD")->text(), c.mode);
-        EXPECT_EQ(box("TXTPAYMENT")->text(), c.paid);
+        EXPECT_EQ(ctl().payMode->text(), c.mode);
+        EXPECT_EQ(ctl().paid->text(), c.paid);
         EXPECT_EQ(focusName(), c.focus);
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -217,15 +217,15 @@ TEST_F(SalesReturnEntry, AModeNoAccountContinuesMovesOnAfterAPartySearchThatFoun
 TEST_F(SalesReturnEntry, OnlyThePaymentModeBoxTakesTheFocusColour)
 {
     openWindow();
-    box("TXTPAYMOD")->setFocus();
-    EXPECT_EQ(ui::FocusPaint::colour(box("TXTPAYMOD")), ui::kFocusColour);
+    ctl().payMode->setFocus();
+    EXPECT_EQ(ui::FocusPaint::colour(ctl().payMode), ui::kFocusColour);
     for (const char* kept : {"TXTPAYMENT", "TXTDUES"}) {
         SCOPED_TRACE(kept);
         const QColor before = ui::FocusPaint::colour(box(kept));
         box(kept)->setFocus();
         EXPECT_EQ(ui::FocusPaint::colour(box(kept)), before);
         EXPECT_NE(ui::FocusPaint::colour(box(kept)), ui::kFocusColour);
-        EXPECT_EQ(ui::FocusPaint::colour(box("TXTPAYMOD")), QColor(Qt::white));
+        EXPECT_EQ(ui::FocusPaint::colour(ctl().payMode), QColor(Qt::white));
     }
 }
 

@@ -69,10 +69,10 @@ protected:
     {
         recallEntry<StockJournalInWindow>(number);
         if (subTotal)
-            *subTotal = caption("LBLSBTOT");
+            *subTotal = ctl().summary.subTotal->text();
         printer.previewed.clear();
         messages->clear();
-        click("CMDRP");
+        click(ctl().reprint);
         EXPECT_EQ(shown(), QStringList());
         EXPECT_EQ(printer.previewed.size(), 1u);
         print::PageDocument doc =
@@ -369,9 +369,9 @@ TEST_F(StockJournalPrints, ThePaymentLinePrintsThePaymentBoxTextOnEveryLayout)
             test::settings().RPT_NO = r.format;
             test::settings().D_ST_AD_SALE = r.family;
             recallEntry<StockJournalInWindow>(number);
-            const QString shownInBox = box("TXTPAYMENT")->text();
+            const QString shownInBox = ctl().paid->text();
             printer.previewed.clear();
-            click("CMDRP");
+            click(ctl().reprint);
             ASSERT_EQ(printer.previewed.size(), 1u);
             EXPECT_EQ(drawnText(printer.previewed.back(), QStringLiteral("LBLSUND33")),
                       QString::fromLatin1(a.line));

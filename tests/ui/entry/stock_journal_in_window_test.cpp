@@ -102,7 +102,7 @@ protected:
     // The entry type typed into its box and taken with Enter.
     void takeType(const QString& typed)
     {
-        box("txtclp")->setFocus();
+        ctl().type->setFocus();
         keys(typed);
         enter();
     }
@@ -127,10 +127,10 @@ protected:
     // The cell editor on DESCRIPTION of `row`, empty: the mouse left it open there.
     void editorOnDescription(int row)
     {
-        onCell("MF2", row, 2);
+        onCell(ctl().items.grid, row, 2);
         keys("x");
-        onCell("MF2", row, 1);
-        box("Text2")->setFocus();
+        onCell(ctl().items.grid, row, 1);
+        ctl().items.editor->setFocus();
         key(Qt::Key_Backspace);
     }
 };
@@ -148,22 +148,22 @@ TEST_F(StockJournalEntry, TheMenuOpensTheJournalForTheNextNumber)
     activate(journal);
     EXPECT_EQ(journal->windowTitle(), "STOCK JOURNAL ENTRY SYSTEM");
     EXPECT_EQ(journal->objectName(), "FRMST_J");
-    EXPECT_EQ(box("txtkot")->text(), "42");
-    EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_EQ(ctl().number->text(), "42");
+    EXPECT_FALSE(ctl().number->isEnabled());
     EXPECT_EQ(focusName(), "txtdt");
-    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
-    EXPECT_EQ(find<QLabel>("Label1")->text(), "SL No.");
-    EXPECT_EQ(find<QLabel>("Label22")->text(), "ENTRY TYPE");
-    EXPECT_EQ(find<QLabel>("Label10")->text(), "PARTY BILL NO");
+    EXPECT_EQ(ctl().date->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(oneBoxCtl().numberCaption->text(), "SL No.");
+    EXPECT_EQ(oneBoxCtl().typeCaption->text(), "ENTRY TYPE");
+    EXPECT_EQ(oneBoxCtl().partyBillCaption->text(), "PARTY BILL NO");
     const QStringList heads{"DESCRIPTION", "M R P", "SERIAL NO", "QTY.", "UNIT", "RATE",
                             "AMOUNT",      "IGST",  "FREE",      "CGST", "SGST"};
     for (int c = 1; c <= 11; ++c)
-        EXPECT_EQ(cell("MF2", 0, c), heads[c - 1]) << c;
-    EXPECT_EQ(cell("MF2", 104, 0), "104");
-    EXPECT_EQ(entries("List2"), QStringList({"OPENING BALANCE", "CHALLAN"})) << "CCAT is empty";
-    EXPECT_EQ(entries("tlist"), QStringList({"  ", "CASH"}));
-    EXPECT_TRUE(entries("wlist").contains("CITY MART"));
-    EXPECT_FALSE(entries("wlist").contains("SHOP RENT")) << "no Income(Revenue) account";
+        EXPECT_EQ(cell(ctl().items.grid, 0, c), heads[c - 1]) << c;
+    EXPECT_EQ(cell(ctl().items.grid, 104, 0), "104");
+    EXPECT_EQ(entries(ctl().types), QStringList({"OPENING BALANCE", "CHALLAN"})) << "CCAT is empty";
+    EXPECT_EQ(entries(ctl().payModes), QStringList({"  ", "CASH"}));
+    EXPECT_TRUE(entries(ctl().names).contains("CITY MART"));
+    EXPECT_FALSE(entries(ctl().names).contains("SHOP RENT")) << "no Income(Revenue) account";
     for (const char* hidden : {"List1", "List2", "tlist", "wlist", "SUNDLIST"})
         EXPECT_FALSE(list(hidden)->isVisible()) << hidden;
 }
@@ -171,9 +171,9 @@ TEST_F(StockJournalEntry, TheMenuOpensTheJournalForTheNextNumber)
 TEST_F(StockJournalEntry, TheItemGridsFirstFocusStandsOnTheFirstProductCell)
 {
     openJournal();
-    grid("MF2")->setFocus();
-    EXPECT_EQ(grid("MF2")->row(), 1);
-    EXPECT_EQ(grid("MF2")->col(), 1);
+    ctl().items.grid->setFocus();
+    EXPECT_EQ(ctl().items.grid->row(), 1);
+    EXPECT_EQ(ctl().items.grid->col(), 1);
 }
 
 TEST_F(StockJournalEntry, ItTakesItsSizeAndItsGridsTheirWidths)
@@ -198,74 +198,74 @@ TEST_F(StockJournalEntry, TheEntryTypeIsTheJournalsAndSetsItsTaxPath)
         SCOPED_TRACE(c.keys);
         entry::leaveEntryType(QString());  // each on a program just started
         openJournal();
-        box("txtclp")->setFocus();
+        ctl().type->setFocus();
         if (QString(c.keys).isEmpty()) {
             enter();
-            EXPECT_TRUE(list("List2")->isVisible());
+            EXPECT_TRUE(ctl().types->isVisible());
             EXPECT_EQ(focusName(), "txtclp");
         }
         keys(QString::fromLatin1(c.keys));
         enter();
         EXPECT_EQ(doc().header.saleType, c.taken);
-        EXPECT_EQ(box("txtclp")->text(), c.taken);
-        EXPECT_EQ(find<QLabel>("Label6")->text(), c.first);
-        EXPECT_EQ(find<QLabel>("Label4_1")->text(), c.second);
+        EXPECT_EQ(ctl().type->text(), c.taken);
+        EXPECT_EQ(ctl().summary.firstTax->text(), c.first);
+        EXPECT_EQ(ctl().summary.secondTax->text(), c.second);
         EXPECT_EQ(focusName(), "TXTNAME");
-        EXPECT_FALSE(list("List2")->isVisible());
+        EXPECT_FALSE(ctl().types->isVisible());
         ui::Windows::closeAll();
     }
 
     // "CHALLAN" picked in the list is the same as typed.
     openJournal();
     takeType("ig");
-    box("txtclp")->setFocus();
+    ctl().type->setFocus();
     for (int i = 0; i < 10; ++i)
         key(Qt::Key_Backspace);
     keys("c");
-    list("List2")->setFocus();
+    ctl().types->setFocus();
     enter();
     EXPECT_EQ(doc().header.saleType, "CHALLAN");
-    EXPECT_EQ(find<QLabel>("Label6")->text(), "CGST");
-    EXPECT_EQ(find<QLabel>("Label4_1")->text(), "SGST");
+    EXPECT_EQ(ctl().summary.firstTax->text(), "CGST");
+    EXPECT_EQ(ctl().summary.secondTax->text(), "SGST");
 
     // Typed and left without a type taken: the box shows the journal's type again.
-    box("txtclp")->setFocus();
+    ctl().type->setFocus();
     for (int i = 0; i < 7; ++i)
         key(Qt::Key_Backspace);
     keys("o");
     key(Qt::Key_Up);
     EXPECT_EQ(focusName(), "TXTNAME");
-    EXPECT_EQ(box("txtclp")->text(), "CHALLAN");
+    EXPECT_EQ(ctl().type->text(), "CHALLAN");
     EXPECT_EQ(doc().header.saleType, "CHALLAN");
 }
 
 TEST_F(StockJournalEntry, ThePartyIsFoundByWhatItHoldsAndTakenWithItsWholeRow)
 {
     openJournal();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("ma");
-    EXPECT_EQ(highlighted("wlist"), "CITY MART") << "the first holding ma";
+    EXPECT_EQ(highlighted(ctl().names), "CITY MART") << "the first holding ma";
     keys("z");
-    EXPECT_EQ(box("TXTNAME")->text(), "ma") << "no name holds maz";
-    EXPECT_EQ(highlighted("wlist"), "CITY MART");
+    EXPECT_EQ(ctl().party.name->text(), "ma") << "no name holds maz";
+    EXPECT_EQ(highlighted(ctl().names), "CITY MART");
     enter();
     const entry::Party& p = doc().party;
     EXPECT_EQ(p.name, "CITY MART");
     EXPECT_EQ(p.PARTY_GSTIN, "GST-CIT");
     EXPECT_EQ(p.PARTY_MOBILE, "98450");
-    EXPECT_EQ(box("TXTAD1")->text(), "CITY MART HOUSE");
-    EXPECT_EQ(box("Txtad3")->text(), "TOWN");
-    EXPECT_FALSE(list("wlist")->isVisible());
+    EXPECT_EQ(ctl().party.address[0]->text(), "CITY MART HOUSE");
+    EXPECT_EQ(ctl().party.address[2]->text(), "TOWN");
+    EXPECT_FALSE(ctl().names->isVisible());
     EXPECT_EQ(focusName(), "MF2");
-    EXPECT_EQ(grid("MF2")->row(), 1);
-    EXPECT_EQ(grid("MF2")->col(), 1);
+    EXPECT_EQ(ctl().items.grid->row(), 1);
+    EXPECT_EQ(ctl().items.grid->col(), 1);
 
-    box("TXTCODE")->setFocus();
+    ctl().code->setFocus();
     keys("GAMMA AND SONS");
     enter();
     EXPECT_EQ(doc().party.name, "GAMMA AND SONS");
     EXPECT_EQ(doc().party.PARTY_GSTIN, "GST-GAM") << "the code box takes the whole row too";
-    EXPECT_EQ(box("TXTAD1")->text(), "GAMMA AND SONS HOUSE");
+    EXPECT_EQ(ctl().party.address[0]->text(), "GAMMA AND SONS HOUSE");
     EXPECT_EQ(focusName(), "MF2");
 }
 
@@ -317,18 +317,19 @@ TEST_F(StockJournalEntry, AProductTakesItsPriceLessDiscountAndTheRatesOfTheEntry
         takeType(QString::fromLatin1(c.keys));
         ASSERT_EQ(doc().header.saleType, c.type);
         takeProduct(1, "ri");
-        EXPECT_EQ(cell("MF2", 1, 1), "Rice");
-        EXPECT_EQ(cell("MF2", 1, 2), "250") << "the M R P cell";
-        EXPECT_EQ(cell("MF2", 1, 5), "KG");
-        EXPECT_EQ(cell("MF2", 1, 6), "180") << "price 200 less its 10 %, as the fill writes it";
-        EXPECT_EQ(cell("MF2", 1, 7), "0");
-        EXPECT_EQ(cell("MF2", 1, 8), c.igst);
-        EXPECT_EQ(cell("MF2", 1, 10), c.cgst);
-        EXPECT_EQ(cell("MF2", 1, 11), c.cgst);
+        EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Rice");
+        EXPECT_EQ(cell(ctl().items.grid, 1, 2), "250") << "the M R P cell";
+        EXPECT_EQ(cell(ctl().items.grid, 1, 5), "KG");
+        EXPECT_EQ(cell(ctl().items.grid, 1, 6), "180")
+            << "price 200 less its 10 %, as the fill writes it";
+        EXPECT_EQ(cell(ctl().items.grid, 1, 7), "0");
+        EXPECT_EQ(cell(ctl().items.grid, 1, 8), c.igst);
+        EXPECT_EQ(cell(ctl().items.grid, 1, 10), c.cgst);
+        EXPECT_EQ(cell(ctl().items.grid, 1, 11), c.cgst);
         const entry::Line& l = doc().lines[0];
         EXPECT_EQ(l.HSN_CODE, c.hsn);
         EXPECT_EQ(l.PACKING, "1X0.5 KG");
-        EXPECT_EQ(grid("MF2")->col(), 4) << "D_flex 4: on to QTY.";
+        EXPECT_EQ(ctl().items.grid->col(), 4) << "D_flex 4: on to QTY.";
         ui::Windows::closeAll();
     }
 }
@@ -339,11 +340,11 @@ TEST_F(StockJournalEntry, TheGridKeepsItsLinesInOrderAndHandsALineToItsDialogs)
     addProduct("Sugar", 50, "BOX", 12);
     openJournal();
     messages->clear();
-    onCell("MF2", 3, 1);
+    onCell(ctl().items.grid, 3, 1);
     keys("r");
     EXPECT_EQ(shown(), QStringList{"INVALID SL.NO1"}) << "row 2 holds no product";
-    EXPECT_EQ(grid("MF2")->row(), 2);
-    EXPECT_FALSE(find<QGroupBox>("Frame4")->isVisible());
+    EXPECT_EQ(ctl().items.grid->row(), 2);
+    EXPECT_FALSE(ctl().items.productFrame->isVisible());
 
     takeProduct(1, "ri");
     takeProduct(2, "su");
@@ -359,7 +360,7 @@ TEST_F(StockJournalEntry, TheGridKeepsItsLinesInOrderAndHandsALineToItsDialogs)
         file.exec("DELETE FROM \"4SCHEEMS\"");
         if (c.inStock)
             addPricedBatch({QStringLiteral("Rice"), QStringLiteral("B7"), 4});
-        onCell("MF2", 1, 5);
+        onCell(ctl().items.grid, 1, 5);
         enter();
         QWidget* dialog = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -369,18 +370,18 @@ TEST_F(StockJournalEntry, TheGridKeepsItsLinesInOrderAndHandsALineToItsDialogs)
         if (auto* batch = dialog->findChild<QLineEdit*>("TXTBATCH")) {
             EXPECT_EQ(batch->text(), "") << "the line has no batch";
         }
-        EXPECT_EQ(grid("MF2")->col(), 5);
+        EXPECT_EQ(ctl().items.grid->col(), 5);
         dialog->close();
         activate(journal);
     }
 
-    onCell("MF2", 1, 4);
+    onCell(ctl().items.grid, 1, 4);
     key(Qt::Key_F7);
-    EXPECT_EQ(cell("MF2", 1, 1), "Sugar") << "the later line moves up";
-    EXPECT_EQ(grid("MF2")->row(), 1) << "Sugar has no amount yet: the totals stop on it";
-    EXPECT_EQ(grid("MF2")->col(), 7);
-    EXPECT_EQ(cell("MF2", 2, 1), "");
-    EXPECT_EQ(cell("MF2", 104, 1), "");
+    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Sugar") << "the later line moves up";
+    EXPECT_EQ(ctl().items.grid->row(), 1) << "Sugar has no amount yet: the totals stop on it";
+    EXPECT_EQ(ctl().items.grid->col(), 7);
+    EXPECT_EQ(cell(ctl().items.grid, 2, 1), "");
+    EXPECT_EQ(cell(ctl().items.grid, 104, 1), "");
     EXPECT_EQ(doc().lineCount(), 1);
 }
 
@@ -402,7 +403,7 @@ TEST_F(StockJournalEntry, EnterOnQtyRefusesAQuantityAboveTheStockShown)
         openJournal();
         takeType("c");
         takeProduct(1, "ri");
-        EXPECT_EQ(caption("LBLSTOCK"), "STOCK   5");
+        EXPECT_EQ(ctl().items.stock->text(), "STOCK   5");
         onItems(1, 4);
         messages->clear();
         keys(QString::fromLatin1(c.qty));
@@ -433,21 +434,21 @@ TEST_F(StockJournalEntry, F7OnAFullGridTakesOutOneLineAndEmptiesTheLastRow)
         SCOPED_TRACE(row);
         recall(1);
         ASSERT_EQ(doc().lineCount(), 104);
-        onCell("MF2", row, 4);
+        onCell(ctl().items.grid, row, 4);
         key(Qt::Key_F7);
         EXPECT_EQ(doc().lineCount(), 103);
-        EXPECT_EQ(cell("MF2", 49, 1), "Item 049");
-        EXPECT_EQ(cell("MF2", 50, 1), row == 50 ? "Item 051" : "Item 050");
-        EXPECT_EQ(cell("MF2", 103, 1), row == 50 ? "Item 104" : "Item 103");
+        EXPECT_EQ(cell(ctl().items.grid, 49, 1), "Item 049");
+        EXPECT_EQ(cell(ctl().items.grid, 50, 1), row == 50 ? "Item 051" : "Item 050");
+        EXPECT_EQ(cell(ctl().items.grid, 103, 1), row == 50 ? "Item 104" : "Item 103");
         // A line moved up by F7 keeps its cells' texts as they stood.
-        EXPECT_EQ(cell("MF2", 103, 4), row == 50 ? "104.00" : "103.00");
-        EXPECT_EQ(cell("MF2", 49, 7), "490.00");
+        EXPECT_EQ(cell(ctl().items.grid, 103, 4), row == 50 ? "104.00" : "103.00");
+        EXPECT_EQ(cell(ctl().items.grid, 49, 7), "490.00");
         for (int c = 1; c <= 11; ++c)
-            EXPECT_EQ(cell("MF2", 104, c), "") << c;
-        EXPECT_EQ(cell("MF2", 104, 0), "104");
+            EXPECT_EQ(cell(ctl().items.grid, 104, c), "") << c;
+        EXPECT_EQ(cell(ctl().items.grid, 104, 0), "104");
         // The cursor stands where the totals stop: the first row without an amount.
-        EXPECT_EQ(grid("MF2")->row(), 104);
-        EXPECT_EQ(grid("MF2")->col(), 7);
+        EXPECT_EQ(ctl().items.grid->row(), 104);
+        EXPECT_EQ(ctl().items.grid->col(), 7);
         ui::Windows::closeAll();
     }
 }
@@ -471,34 +472,34 @@ TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProd
     for (const Case& c :
          {Case{"abc", "abc", 0}, Case{"-5", "5.00", 5}, Case{"1200", "1,200.00", 1200}}) {
         SCOPED_TRACE(c.typed);
-        onCell("MF2", 3, 4);
+        onCell(ctl().items.grid, 3, 4);
         keys(QString::fromLatin1(c.typed));
-        EXPECT_EQ(box("Text2")->text(), c.typed) << "the editor opens with the key alone";
+        EXPECT_EQ(ctl().items.editor->text(), c.typed) << "the editor opens with the key alone";
         enter();
-        EXPECT_EQ(cell("MF2", 3, 4), c.shows);
+        EXPECT_EQ(cell(ctl().items.grid, 3, 4), c.shows);
         EXPECT_EQ(doc().lines[2].QTY, c.qty);
         EXPECT_FALSE(doc().lines[2].QTY_SIN);
     }
-    EXPECT_EQ(grid("MF2")->col(), 5) << "on to UNIT";
-    EXPECT_EQ(cell("MF2", 3, 7), "0") << "the line's price comes from the price dialog";
-    onCell("MF2", 3, 6);
+    EXPECT_EQ(ctl().items.grid->col(), 5) << "on to UNIT";
+    EXPECT_EQ(cell(ctl().items.grid, 3, 7), "0") << "the line's price comes from the price dialog";
+    onCell(ctl().items.grid, 3, 6);
     keys("150");
     enter();
-    EXPECT_EQ(cell("MF2", 3, 6), "150") << "the typed rate stands as typed";
-    EXPECT_EQ(cell("MF2", 3, 7), "1,80,000.00") << "and reprices the line: 1,200 at 150";
+    EXPECT_EQ(cell(ctl().items.grid, 3, 6), "150") << "the typed rate stands as typed";
+    EXPECT_EQ(cell(ctl().items.grid, 3, 7), "1,80,000.00") << "and reprices the line: 1,200 at 150";
     EXPECT_EQ(doc().lines[2].AMOUNT, 180000);
-    onCell("MF2", 3, 7);
+    onCell(ctl().items.grid, 3, 7);
     keys("9");
-    EXPECT_TRUE(box("Text2")->isVisible()) << "AMOUNT is typed";
+    EXPECT_TRUE(ctl().items.editor->isVisible()) << "AMOUNT is typed";
     key(Qt::Key_Backspace);
 
     // The editor reaches the description only when the mouse left it open there.
     editorOnDescription(4);
     keys("gar");
-    EXPECT_EQ(highlighted("List1"), "SUGAR") << "found anywhere in a name";
+    EXPECT_EQ(highlighted(ctl().products), "SUGAR") << "found anywhere in a name";
     keys("x");
-    EXPECT_EQ(box("Text2")->text(), "gar");
-    EXPECT_EQ(highlighted("List1"), "SUGAR");
+    EXPECT_EQ(ctl().items.editor->text(), "gar");
+    EXPECT_EQ(highlighted(ctl().products), "SUGAR");
     for (int i = 0; i < 3; ++i)
         key(Qt::Key_Backspace);
     keys("gum");
@@ -506,8 +507,8 @@ TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProd
     const QStringList filled{"GUM", "KG", "40", "0", "5", "2.5", "2.5"};
     const int columns[] = {1, 5, 6, 7, 8, 10, 11};
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(cell("MF2", 4, columns[i]), filled[i]) << columns[i];
-    EXPECT_EQ(grid("MF2")->col(), 2);
+        EXPECT_EQ(cell(ctl().items.grid, 4, columns[i]), filled[i]) << columns[i];
+    EXPECT_EQ(ctl().items.grid->col(), 2);
 }
 
 // The cell editor on DESCRIPTION, where the mouse left it open: the product list stands under
@@ -543,16 +544,16 @@ TEST_F(StockJournalEntry, TheCellEditorsSearchShowsTheProductListUnderItsCell)
          "BROWN SUGAR", "", "Text2"},
         {"Down", [] { key(Qt::Key_Down); }, "CASHEW", "", "List1"},
     };
-    QLineEdit* editor = box("Text2");
+    QLineEdit* editor = ctl().items.editor;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.pressed);
         step.press();
-        const QWidget* products = list("List1");
+        const QWidget* products = ctl().products;
         ASSERT_TRUE(products->isVisible());
         EXPECT_EQ(products->mapTo(journal, QPoint(0, 0)),
                   editor->geometry().topLeft() + QPoint(0, ui::px(350)));
         EXPECT_EQ(products->width(), editor->width());
-        EXPECT_EQ(highlighted("List1"), step.highlighted);
+        EXPECT_EQ(highlighted(ctl().products), step.highlighted);
         EXPECT_TRUE(editor->isVisible());
         EXPECT_EQ(editor->text(), step.editor);
         EXPECT_EQ(focusName(), step.focus);
@@ -577,12 +578,12 @@ TEST_F(StockJournalEntry, TheCellEditorTakesNoProductUnderAnEmptyRow)
         messages->clear();
         enter();
         EXPECT_EQ(shown(), QStringList{"INVALID SL.NO1"});
-        EXPECT_EQ(cell("MF2", 3, 1), "");
-        EXPECT_EQ(cell("MF2", 3, 6), "");
+        EXPECT_EQ(cell(ctl().items.grid, 3, 1), "");
+        EXPECT_EQ(cell(ctl().items.grid, 3, 6), "");
         EXPECT_EQ(items()->row(), 2);
         EXPECT_EQ(items()->col(), 1);
-        EXPECT_FALSE(box("Text2")->isVisible());
-        EXPECT_FALSE(list("List1")->isVisible());
+        EXPECT_FALSE(ctl().items.editor->isVisible());
+        EXPECT_FALSE(ctl().products->isVisible());
         EXPECT_EQ(focusName(), "MF2");
         ASSERT_EQ(doc().lines.size(), 1u);
         EXPECT_EQ(doc().lines[0].ITEM, "GUM");
@@ -607,7 +608,7 @@ TEST_F(StockJournalEntry, ATypedRateRepricesTheLineAndATypedAmountEntersTheTotal
     }
     // The lines take no price from the product: it comes from the price dialog.
     ASSERT_EQ(cell(1, 7), "0");
-    ASSERT_EQ(caption("LBLSBTOT"), "0.00");
+    ASSERT_EQ(ctl().summary.subTotal->text(), "0.00");
     const struct {
         int col;
         const char* typed;
@@ -622,11 +623,11 @@ TEST_F(StockJournalEntry, ATypedRateRepricesTheLineAndATypedAmountEntersTheTotal
         SCOPED_TRACE(c.col);
         onItems(1, c.col);
         keys(QString::fromLatin1(c.typed));
-        EXPECT_TRUE(box("Text2")->isVisible()) << "the cell editor takes the key";
+        EXPECT_TRUE(ctl().items.editor->isVisible()) << "the cell editor takes the key";
         enter();
         EXPECT_EQ(cell(1, 6), c.rate);
         EXPECT_EQ(cell(1, 7), c.amount);
-        EXPECT_EQ(caption("LBLSBTOT"), c.total);
+        EXPECT_EQ(ctl().summary.subTotal->text(), c.total);
         EXPECT_EQ(items()->col(), c.col + 1);
         EXPECT_EQ(focusName(), "MF2");
         EXPECT_EQ(doc().lines[0].BFD_RATE, 150) << "the typed rate is the line's";
@@ -640,7 +641,7 @@ TEST_F(StockJournalEntry, ATypedRateRepricesTheLineAndATypedAmountEntersTheTotal
     recall(1);
     EXPECT_EQ(cell(1, 6), "150.00");
     EXPECT_EQ(cell(1, 7), "500.00");
-    EXPECT_EQ(caption("LBLSBTOT"), "500.00");
+    EXPECT_EQ(ctl().summary.subTotal->text(), "500.00");
 }
 
 // An older journal kept a rate typed into its cell apart from the line's price (10 at 150 for
@@ -660,13 +661,13 @@ TEST_F(StockJournalEntry, AnOlderJournalsRateKeptInItsCellIsReadAsTheLinesRate)
     recall(1);
     EXPECT_EQ(cell(1, 6), "150.00");
     EXPECT_EQ(cell(1, 7), "500.00");
-    EXPECT_EQ(caption("LBLSBTOT"), "500.00");
+    EXPECT_EQ(ctl().summary.subTotal->text(), "500.00");
     onItems(1, 4);
     keys("2");
     enter();
     EXPECT_EQ(cell(1, 6), "150.00");
     EXPECT_EQ(cell(1, 7), "300.00");
-    EXPECT_EQ(caption("LBLSBTOT"), "300.00");
+    EXPECT_EQ(ctl().summary.subTotal->text(), "300.00");
 }
 
 TEST_F(StockJournalEntry, ASundryIsFoundByItsStartAndWorksOnTheItemTotal)
@@ -676,54 +677,55 @@ TEST_F(StockJournalEntry, ASundryIsFoundByItsStartAndWorksOnTheItemTotal)
     addSundry("DISCOUNT", "Substractive", "Percentage", 5);
     recall(1);
     ASSERT_EQ(doc().totals.TOT, 1000);
-    onCell("MF6", 1, 1);
+    onCell(ctl().sundries.grid, 1, 1);
     keys("di");
     keys("x");
-    EXPECT_EQ(box("TEXT6")->text(), "di") << "no sundry begins with dix";
-    EXPECT_EQ(highlighted("SUNDLIST"), "DISCOUNT");
+    EXPECT_EQ(ctl().sundries.box->text(), "di") << "no sundry begins with dix";
+    EXPECT_EQ(highlighted(ctl().sundries.list), "DISCOUNT");
     enter();
-    EXPECT_EQ(cell("MF6", 1, 1), "DISCOUNT");
-    EXPECT_EQ(cell("MF6", 1, 4), "50.00");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), "DISCOUNT");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 4), "50.00");
     for (const auto& [rate, amount] : {std::pair{"12.5", "125.00"}, std::pair{"0", "0.00"},
                                        std::pair{"-3", "0.00"}, std::pair{"abc", "0.00"}}) {
         SCOPED_TRACE(rate);
-        onCell("MF6", 1, 2);
+        onCell(ctl().sundries.grid, 1, 2);
         keys(QString::fromLatin1(rate));
         enter();
-        EXPECT_EQ(cell("MF6", 1, 4), amount);
+        EXPECT_EQ(cell(ctl().sundries.grid, 1, 4), amount);
     }
-    onCell("MF6", 2, 1);
+    onCell(ctl().sundries.grid, 2, 1);
     keys("ca");
     enter();
-    EXPECT_EQ(cell("MF6", 2, 1), "CARTAGE");
-    EXPECT_EQ(cell("MF6", 2, 4), "") << "an absolute sundry waits for its typed amount";
+    EXPECT_EQ(cell(ctl().sundries.grid, 2, 1), "CARTAGE");
+    EXPECT_EQ(cell(ctl().sundries.grid, 2, 4), "")
+        << "an absolute sundry waits for its typed amount";
     EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1000);
-    onCell("MF6", 2, 4);
+    onCell(ctl().sundries.grid, 2, 4);
     keys("30");
     enter();
-    EXPECT_EQ(cell("MF6", 2, 4), "30");
+    EXPECT_EQ(cell(ctl().sundries.grid, 2, 4), "30");
     EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1030);
 
     // Enter on an empty name opens the list: there the first letter finds the sundry, and a
     // sundry picked in the list waits for its amount as a typed one does.
-    onCell("MF6", 3, 1);
+    onCell(ctl().sundries.grid, 3, 1);
     enter();
-    EXPECT_TRUE(list("SUNDLIST")->isVisible());
-    EXPECT_EQ(highlighted("SUNDLIST"), "CARTAGE");
+    EXPECT_TRUE(ctl().sundries.list->isVisible());
+    EXPECT_EQ(highlighted(ctl().sundries.list), "CARTAGE");
     keys("D");
-    EXPECT_EQ(highlighted("SUNDLIST"), "DISCOUNT");
+    EXPECT_EQ(highlighted(ctl().sundries.list), "DISCOUNT");
     keys("x");
-    EXPECT_EQ(box("TEXT6")->text(), "D") << "no sundry begins with dx";
-    EXPECT_EQ(highlighted("SUNDLIST"), "DISCOUNT");
+    EXPECT_EQ(ctl().sundries.box->text(), "D") << "no sundry begins with dx";
+    EXPECT_EQ(highlighted(ctl().sundries.list), "DISCOUNT");
     for (int i = 0; i < 2; ++i)
         key(Qt::Key_Backspace);
     key(Qt::Key_Down);
     ASSERT_EQ(focusName(), "SUNDLIST");
     key(Qt::Key_Up);
-    EXPECT_EQ(highlighted("SUNDLIST"), "CARTAGE");
+    EXPECT_EQ(highlighted(ctl().sundries.list), "CARTAGE");
     enter();
-    EXPECT_EQ(cell("MF6", 3, 1), "CARTAGE");
-    EXPECT_EQ(cell("MF6", 3, 4), "") << "picked in the list";
+    EXPECT_EQ(cell(ctl().sundries.grid, 3, 1), "CARTAGE");
+    EXPECT_EQ(cell(ctl().sundries.grid, 3, 4), "") << "picked in the list";
     EXPECT_DOUBLE_EQ(doc().totals.NETTOT, 1030);
 }
 
@@ -747,22 +749,22 @@ TEST_F(StockJournalEntry, TheSundryListsFirstEnterOnlyShowsItUntilANameIsPicked)
             openJournal();
             takeProduct(1, "ri");
         }
-        onCell("MF6", 1, 1);
+        onCell(ctl().sundries.grid, 1, 1);
         enter();
-        ASSERT_TRUE(list("SUNDLIST")->isVisible());
+        ASSERT_TRUE(ctl().sundries.list->isVisible());
         key(Qt::Key_Down);
         ASSERT_EQ(focusName(), "SUNDLIST");
         key(Qt::Key_Up);
-        ASSERT_EQ(highlighted("SUNDLIST"), "CARTAGE");
+        ASSERT_EQ(highlighted(ctl().sundries.list), "CARTAGE");
         for (int n = 1; n < c.entersToPick; ++n) {
             enter();
-            EXPECT_EQ(cell("MF6", 1, 1), "") << "the first Enter picks nothing";
-            EXPECT_TRUE(list("SUNDLIST")->isVisible());
-            EXPECT_EQ(highlighted("SUNDLIST"), "CARTAGE");
+            EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), "") << "the first Enter picks nothing";
+            EXPECT_TRUE(ctl().sundries.list->isVisible());
+            EXPECT_EQ(highlighted(ctl().sundries.list), "CARTAGE");
         }
         enter();
-        EXPECT_EQ(cell("MF6", 1, 1), "CARTAGE");
-        EXPECT_FALSE(list("SUNDLIST")->isVisible());
+        EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), "CARTAGE");
+        EXPECT_FALSE(ctl().sundries.list->isVisible());
         EXPECT_EQ(focusName(), "MF6");
         ui::Windows::closeAll();
     }
@@ -774,13 +776,13 @@ TEST_F(StockJournalEntry, ARateMarkOrAmountTypedOverASundryGoesOnFromTheFirstRow
     addSundry("CARTAGE", "Additive", "Absolute", 30);
     addSundry("DISCOUNT", "Substractive", "Percentage", 5);
     recall(1);
-    QTest::mouseClick(find<QRadioButton>("Option2"), Qt::LeftButton);  // "Manual"
+    QTest::mouseClick(ctl().items.manual, Qt::LeftButton);  // "Manual"
     for (int row = 1; row <= 3; ++row) {
-        onCell("MF6", row, 1);
+        onCell(ctl().sundries.grid, row, 1);
         keys(row == 2 ? "d" : "c");
         enter();
     }
-    ASSERT_EQ(cell("MF6", 3, 1), "CARTAGE");
+    ASSERT_EQ(cell(ctl().sundries.grid, 3, 1), "CARTAGE");
     struct Case {
         int col;
         const char* typed;
@@ -790,11 +792,11 @@ TEST_F(StockJournalEntry, ARateMarkOrAmountTypedOverASundryGoesOnFromTheFirstRow
     // cursor then moves on to its amount, from the amount to a column past the grid's last.
     for (const Case& c : {Case{2, "5", 4, 1}, Case{3, "%", 4, 4}, Case{4, "40", 4, 1}}) {
         SCOPED_TRACE(c.col);
-        onCell("MF6", 2, c.col);
+        onCell(ctl().sundries.grid, 2, c.col);
         keys(QString::fromLatin1(c.typed));
         enter();
-        EXPECT_EQ(grid("MF6")->row(), c.row);
-        EXPECT_EQ(grid("MF6")->col(), c.toCol);
+        EXPECT_EQ(ctl().sundries.grid->row(), c.row);
+        EXPECT_EQ(ctl().sundries.grid->col(), c.toCol);
     }
 }
 
@@ -809,7 +811,7 @@ TEST_F(StockJournalEntry, SerialsOfTheProductAreRefusedWhenHeldElsewhereAndTheQu
     openJournal();
     const qint64 number = doc().header.number;
     takeProduct(1, "tv");
-    onCell("MF2", 1, 3);
+    onCell(ctl().items.grid, 1, 3);
     keys("1");
     ASSERT_EQ(focusName(), "TXT_SL");
     enter();
@@ -821,7 +823,7 @@ TEST_F(StockJournalEntry, SerialsOfTheProductAreRefusedWhenHeldElsewhereAndTheQu
     for (const char* serial : {"2", "T-7"}) {
         keys(QString::fromLatin1(serial));
         enter();
-        box("TXT_SL")->clear();
+        ctl().serials.box->clear();
     }
     EXPECT_EQ(shown(),
               QStringList({QString::fromLatin1(entry::kSerialRecorded) + QString::number(number),
@@ -829,7 +831,7 @@ TEST_F(StockJournalEntry, SerialsOfTheProductAreRefusedWhenHeldElsewhereAndTheQu
     keys("R-1");
     enter();
     EXPECT_EQ(shown().size(), 2) << "the radio's serial passes without a word";
-    Grid* mf15 = find<Grid>("MF15");
+    Grid* mf15 = ctl().serials.grid;
     EXPECT_EQ(mf15->text(4, 1), "R-1");
     EXPECT_EQ(mf15->text(999, 0), "999");
     mf15->setFocus();
@@ -840,7 +842,7 @@ TEST_F(StockJournalEntry, SerialsOfTheProductAreRefusedWhenHeldElsewhereAndTheQu
     EXPECT_EQ(mf15->text(3, 1), "R-1");
     EXPECT_EQ(mf15->text(4, 1), "");
     EXPECT_EQ(doc().lines[0].QTY, 4) << "F7 leaves the quantity until the next serial counts";
-    click("CMD_SL");
+    click(ctl().serials.save);
     EXPECT_EQ(doc().lines[0].serials, (QStringList{"2", "3", "R-1"}));
 
     saveFromPayment();
@@ -851,21 +853,21 @@ TEST_F(StockJournalEntry, SerialsOfTheProductAreRefusedWhenHeldElsewhereAndTheQu
     // Recalled, the journal may list again a serial it recorded itself, and is saved again
     // as it was the first time (no party named, nothing paid).
     recall(number);
-    onCell("MF2", 1, 3);
+    onCell(ctl().items.grid, 1, 3);
     keys("9");
     ASSERT_EQ(focusName(), "TXT_SL");
-    mf15 = find<Grid>("MF15");
+    mf15 = ctl().serials.grid;
     EXPECT_EQ(mf15->text(1, 1), "2");
     mf15->setFocus();
     mf15->setCurrentCell(1, 1);
     key(Qt::Key_F7);
     ASSERT_EQ(doc().lines[0].QTY, 3) << "saved as its three serials; F7 alone counts nothing";
     messages->clear();
-    box("TXT_SL")->setText("2");
-    QTest::keyClick(box("TXT_SL"), Qt::Key_Return);
+    ctl().serials.box->setText("2");
+    QTest::keyClick(ctl().serials.box, Qt::Key_Return);
     EXPECT_EQ(shown(), QStringList{}) << "its own serial passes";
     EXPECT_EQ(doc().lines[0].QTY, 3);
-    click("CMD_SL");
+    click(ctl().serials.save);
     saveFromPayment();
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
     EXPECT_EQ(count("SCHEEM_SL", recorded), 2);
@@ -879,18 +881,18 @@ TEST_F(StockJournalEntry, F6ShowsTheFiveNewestJournalsOfTheParty)
         storeEarlier(entry::kStockInKind, n, "CITY MART", {"Rice"});
     storeEarlier(entry::kStockInKind, 8, "GAMMA AND SONS", {"Sugar"});
     openJournal();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("city");
     enter();
     takeProduct(1, "ri");
     takeProduct(2, "su");
-    Grid* history = find<Grid>("MF3");
+    Grid* history = ctl().earlier;
     EXPECT_EQ(history->text(1, 6), "GAMMA AND SONS") << "none of this party: everyone's";
     EXPECT_EQ(history->columnCount(), 7);
     const int width = history->width();
     takeProduct(3, "ri");
     history->hide();
-    onCell("MF2", 2, 4);
+    onCell(ctl().items.grid, 2, 4);
     key(Qt::Key_F6);
     EXPECT_TRUE(history->isVisible()) << "on Sugar's row, Rice's: the product taken last";
     EXPECT_EQ(history->columnCount(), 6);
@@ -922,12 +924,12 @@ TEST_F(StockJournalEntry, TheChallanIsPostedOnlyWhenAskedForAndARecalledJournalK
         test::settings().D_CH_RM = c.remind;
         test::settings().RPT_NO = c.format;
         recall(1);
-        EXPECT_TRUE(box("txtkot")->isEnabled()) << "a stored document is on the screen";
-        EXPECT_EQ(box("TXTNAME")->text(), "CITY MART");
-        EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
-        EXPECT_EQ(box("TXTPAYMENT")->text(), "400.00");
-        EXPECT_EQ(cell("MF2", 1, 1), "Rice");
-        box("TXTPAYMENT")->setFocus();
+        EXPECT_TRUE(ctl().number->isEnabled()) << "a stored document is on the screen";
+        EXPECT_EQ(ctl().party.name->text(), "CITY MART");
+        EXPECT_EQ(ctl().payMode->text(), "CASH");
+        EXPECT_EQ(ctl().paid->text(), "400.00");
+        EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Rice");
+        ctl().paid->setFocus();
         messages->clear();
         messages->answer(true);  // SAVE INVOICE
         if (c.remind > 0)
@@ -943,7 +945,7 @@ TEST_F(StockJournalEntry, TheChallanIsPostedOnlyWhenAskedForAndARecalledJournalK
             EXPECT_GT(postings, 0);
         else
             EXPECT_EQ(postings, 0);
-        EXPECT_EQ(box("txtkot")->text(), "2") << "the next journal";
+        EXPECT_EQ(ctl().number->text(), "2") << "the next journal";
         ui::Windows::closeAll();
     }
 }
@@ -959,16 +961,16 @@ TEST_F(StockJournalEntry, AFixedPartyIsItsNameAloneAndAFixedTypeLeavesTheTaxHead
     g.D_CH_RM = 1;
     // The fixed party is its name alone, the fixed type only the box's text and the journal's.
     const auto expectFixed = [&](const QStringList& headings) {
-        EXPECT_EQ(box("TXTNAME")->text(), "CITY MART");
+        EXPECT_EQ(ctl().party.name->text(), "CITY MART");
         for (const char* empty : {"TXTAD1", "TXtad2", "Txtad3"})
             EXPECT_EQ(box(empty)->text(), "") << empty << ": nothing but the name";
         const entry::Party& p = doc().party;
         EXPECT_EQ(p.name, "CITY MART");
         EXPECT_EQ(p.PARTY_GSTIN, "");
         EXPECT_EQ(p.PARTY_MOBILE, "");
-        EXPECT_EQ(box("txtclp")->text(), "IGST INTER");
+        EXPECT_EQ(ctl().type->text(), "IGST INTER");
         EXPECT_EQ(doc().header.saleType, "IGST INTER");
-        EXPECT_EQ(QStringList({find<QLabel>("Label6")->text(), find<QLabel>("Label4_1")->text()}),
+        EXPECT_EQ(QStringList({ctl().summary.firstTax->text(), ctl().summary.secondTax->text()}),
                   headings);
     };
     openJournal();
@@ -976,14 +978,14 @@ TEST_F(StockJournalEntry, AFixedPartyIsItsNameAloneAndAFixedTypeLeavesTheTaxHead
         SCOPED_TRACE("opened: the headings as designed");
         expectFixed({"CGST", "SGST"});
     }
-    find<ui::DateBox>("txtdt")->setFocus();
+    ctl().date->setFocus();
     enter();
     ASSERT_EQ(focusName(), "MF2") << "both fixed: on to the items";
     takeThroughBox("ri");
     ASSERT_NO_FATAL_FAILURE(typeQtyAtTen("5", 1));
     ASSERT_TRUE(QTest::qWaitForWindowActive(journal));
-    EXPECT_EQ(find<QLabel>("Label6")->text(), "IGST") << "the IGST line's totals caption them";
-    box("TXTPAYMENT")->setFocus();
+    EXPECT_EQ(ctl().summary.firstTax->text(), "IGST") << "the IGST line's totals caption them";
+    ctl().paid->setFocus();
     messages->clear();
     messages->answer(true);   // SAVE INVOICE
     messages->answer(true);   // POST CHALLAN IN LEDGER
@@ -999,14 +1001,14 @@ TEST_F(StockJournalEntry, AFixedPartyIsItsNameAloneAndAFixedTypeLeavesTheTaxHead
         " FROM \"4LEDGER\" WHERE PBILL_NO = 1 AND ETYPE = 'CHALLAN' AND NAME = 'CITY MART'");
     EXPECT_GT(file.scalar("SELECT CREDIT" + partyRow).toDouble(), 0);
     EXPECT_EQ(file.scalar("SELECT AC_GROUP" + partyRow).toString(), "Sundry Creditors");
-    ASSERT_EQ(box("txtkot")->text(), "2");
+    ASSERT_EQ(ctl().number->text(), "2");
     {
         SCOPED_TRACE(
             "cleared after the save: the name emptied, the headings as the lines left them");
-        EXPECT_EQ(box("TXTNAME")->text(), "");
+        EXPECT_EQ(ctl().party.name->text(), "");
         EXPECT_EQ(doc().party.name, "");
-        EXPECT_EQ(box("txtclp")->text(), "IGST INTER");
-        EXPECT_EQ(QStringList({find<QLabel>("Label6")->text(), find<QLabel>("Label4_1")->text()}),
+        EXPECT_EQ(ctl().type->text(), "IGST INTER");
+        EXPECT_EQ(QStringList({ctl().summary.firstTax->text(), ctl().summary.secondTax->text()}),
                   QStringList({"IGST", ""}));
     }
     g.d_PUR_FIX = g.d_PUR_TY_FIX = 0;
@@ -1021,41 +1023,41 @@ TEST_F(StockJournalEntry, TheFocusReloadLoadsTheTypedJournalOrTellsTheSalesNotFo
     entry::Document four = todays(4, QStringLiteral("CITY MART"), {typedLine("Rice", 7, 100)});
     storeDocument(entry::kStockInKind, four);
     ASSERT_NO_FATAL_FAILURE(drillDown(entry::kStockInKind, 3, journal));
-    box("txtkot")->setText("4");
+    ctl().number->setText("4");
     journal->reloadOnFocus();
     EXPECT_EQ(doc().header.number, 4);
-    EXPECT_EQ(cell("MF2", 1, 4).toDouble(), 7.0);
+    EXPECT_EQ(cell(ctl().items.grid, 1, 4).toDouble(), 7.0);
     EXPECT_TRUE(shown().isEmpty());
 
     messages->clear();
-    box("TXTCHQDD")->setFocus();
+    oneBoxCtl().partyBill->setFocus();
     keys("PB-9");
-    const QString type = box("txtclp")->text();
-    const QString date = find<ui::DateBox>("txtdt")->dateText();
-    box("txtkot")->setText("9");
+    const QString type = ctl().type->text();
+    const QString date = ctl().date->dateText();
+    ctl().number->setText("9");
     journal->reloadOnFocus();
     // The typed party bill number is a change not saved: asked first.
     EXPECT_EQ(shown(), QStringList({"THE BILL ON SCREEN IS NOT SAVED. LOAD BILL NO 9",
                                     "SALE BILL_NO NOT FOUND  "}));
-    EXPECT_EQ(box("txtkot")->text(), "9");
-    EXPECT_EQ(box("txtclp")->text(), type);
-    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), date);
-    EXPECT_EQ(box("TXTNAME")->text(), "");
-    EXPECT_EQ(box("TXTCHQDD")->text(), "PB-9") << "the party bill number stays";
+    EXPECT_EQ(ctl().number->text(), "9");
+    EXPECT_EQ(ctl().type->text(), type);
+    EXPECT_EQ(ctl().date->dateText(), date);
+    EXPECT_EQ(ctl().party.name->text(), "");
+    EXPECT_EQ(oneBoxCtl().partyBill->text(), "PB-9") << "the party bill number stays";
     EXPECT_EQ(doc().header.partyBill, "PB-9");
     EXPECT_EQ(doc().state, entry::DocState::New);
 
     // The number box left by Enter keeps the journal's own words, and the party bill number.
     messages->clear();
-    box("TXTCHQDD")->setFocus();
+    oneBoxCtl().partyBill->setFocus();
     key(Qt::Key_End);
     keys("0");
-    box("txtkot")->setFocus();
-    box("txtkot")->setText("8");
+    ctl().number->setFocus();
+    ctl().number->setText("8");
     enter();
     EXPECT_EQ(shown(), QStringList({"THE BILL ON SCREEN IS NOT SAVED. LOAD BILL NO 8",
                                     "STOCK JOURNAL ENTRY NOT FOUND  "}));
-    EXPECT_EQ(box("TXTCHQDD")->text(), "PB-90");
+    EXPECT_EQ(oneBoxCtl().partyBill->text(), "PB-90");
     EXPECT_EQ(doc().header.partyBill, "PB-90");
 }
 
@@ -1064,28 +1066,28 @@ TEST_F(StockJournalEntry, ReprintDeleteAndClearingKeepTheDateTypeAndCode)
     storeJournal(1);
     recall(1);
     messages->clear();
-    click("CMDRP");
+    click(ctl().reprint);
     EXPECT_TRUE(printer.printed.size() + printer.previewed.size() == 1 ||
                 shown() == QStringList{print::kFormatNotBuilt})
         << "the one print dispatch";
     test::settings().RPT_NO = 5;
     const size_t output = printer.printed.size() + printer.previewed.size();
     messages->clear();
-    click("CMDRP");
+    click(ctl().reprint);
     EXPECT_EQ(shown(), QStringList()) << "nothing said";
     EXPECT_EQ(printer.printed.size() + printer.previewed.size(), output) << "nothing printed";
     test::settings().RPT_NO = 0;
-    box("txtkot")->setText("abc");
+    ctl().number->setText("abc");
     messages->clear();
-    click("CMDRP");
+    click(ctl().reprint);
     EXPECT_EQ(shown(), QStringList{print::notStoredMessage(entry::kStockInKind)});
     ui::Windows::closeAll();
 
     recall(1);
-    box("TXTCODE")->setText("CITY MART");
+    ctl().code->setText("CITY MART");
     messages->clear();
     messages->answer(false);
-    click("Command5");
+    click(ctl().remove);
     const QString asked =
         QStringLiteral("ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY\nBILL NO 1  DATE ") +
         QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
@@ -1093,18 +1095,18 @@ TEST_F(StockJournalEntry, ReprintDeleteAndClearingKeepTheDateTypeAndCode)
     EXPECT_EQ(shown(), QStringList{asked});
     EXPECT_EQ(count("ST_DPUR", "BILL_NO = 1"), 1) << "kept when the answer is No";
     messages->clear();
-    click("Command5");
+    click(ctl().remove);
     EXPECT_EQ(shown(), QStringList({asked, "STOCK JOURNAL ENTRY HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(count("ST_PUR"), 0);
     EXPECT_EQ(count("ST_DPUR"), 0);
-    EXPECT_EQ(box("txtkot")->text(), "1");
-    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
-    EXPECT_EQ(box("txtclp")->text(), "SGST");
+    EXPECT_EQ(ctl().number->text(), "1");
+    EXPECT_EQ(ctl().date->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(ctl().type->text(), "SGST");
     EXPECT_EQ(doc().header.saleType, "SGST");
-    EXPECT_EQ(box("TXTCODE")->text(), "CITY MART");
+    EXPECT_EQ(ctl().code->text(), "CITY MART");
     for (const char* empty : {"TXTNAME", "TXTAD1", "TXTCHQDD", "TXTPAYMOD", "TXTPAYMENT"})
         EXPECT_EQ(box(empty)->text(), "") << empty;
-    EXPECT_EQ(cell("MF2", 1, 1), "");
+    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "");
 }
 
 TEST_F(StockJournalEntry, TheSaveAsksToPrintUnderEveryFormatAndReprintReadsTheStore)
@@ -1139,7 +1141,7 @@ TEST_F(StockJournalEntry, TheSaveAsksToPrintUnderEveryFormatAndReprintReadsTheSt
         recall(1);
         printer.previewed.clear();
         messages->clear();
-        click("CMDRP");
+        click(ctl().reprint);
         EXPECT_EQ(shown(), QStringList());
         EXPECT_EQ(printer.previewed.size(), c.prints ? 1u : 0u);
         ui::Windows::closeAll();
@@ -1148,10 +1150,10 @@ TEST_F(StockJournalEntry, TheSaveAsksToPrintUnderEveryFormatAndReprintReadsTheSt
     // A name changed on the screen and never saved is not what REPRINT prints.
     test::settings().RPT_NO = 1;
     recall(1);
-    box("TXTNAME")->setText("NEW BAZAAR");
+    ctl().party.name->setText("NEW BAZAAR");
     printer.previewed.clear();
     messages->clear();
-    click("CMDRP");
+    click(ctl().reprint);
     EXPECT_EQ(shown(), QStringList());
     ASSERT_EQ(printer.previewed.size(), 1u);
     const auto words = printedWords(printer.previewed[0]);
@@ -1164,10 +1166,10 @@ TEST_F(StockJournalEntry, TheSimplePrintPreviewsTheJournalOnScreenOnTheReceiptSl
 {
     storeJournal(1);
     recall(1);
-    box("TXTCHQDD")->setFocus();
+    oneBoxCtl().partyBill->setFocus();
     keys("CHQ 77");
     ASSERT_EQ(doc().header.partyBill, "CHQ 77");
-    box("TXTPAYMENT")->setText("1500");  // typed, not yet taken by Enter
+    ctl().paid->setText("1500");  // typed, not yet taken by Enter
     printer.previewed.clear();
     journal->PRT();
     EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
@@ -1178,7 +1180,7 @@ TEST_F(StockJournalEntry, TheSimplePrintPreviewsTheJournalOnScreenOnTheReceiptSl
         EXPECT_TRUE(findWord(words, word)) << word;
     // The total as the window's label shows it (the taxable values, an untaxed line's too, and
     // the GST, "#.##": this untaxed journal's 1000.), never a mask of the print's own.
-    const QString total = journal->findChild<QLabel*>("LBLTOT")->text();
+    const QString total = journal->controls().summary.total->text();
     EXPECT_EQ(total, "1000.");
     EXPECT_TRUE(findWord(words, total));
     EXPECT_FALSE(findWord(words, "400.00"));
@@ -1231,9 +1233,9 @@ TEST_F(StockJournalEntry, ANullGridTextOfAStoredLineComesBackAsOneBlank)
         else
             recall(2);
         ASSERT_EQ(doc().lines.size(), 1u);
-        EXPECT_EQ(cell("MF2", 1, 1), "Rice");
-        EXPECT_EQ(cell("MF2", 1, 2), " ");
-        EXPECT_EQ(cell("MF2", 1, 3), " ");
+        EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Rice");
+        EXPECT_EQ(cell(ctl().items.grid, 1, 2), " ");
+        EXPECT_EQ(cell(ctl().items.grid, 1, 3), " ");
         EXPECT_EQ(doc().lines[0].tooth_no, " ");
         EXPECT_EQ(doc().lines[0].shade, " ");
         ui::Windows::closeAll();
@@ -1260,8 +1262,8 @@ TEST_F(StockJournalEntry, ARecalledJournalShowsItsStoredPaymentAndDuesPaidOrNot)
     } cases[] = {{1, "0.00", "100000"}, {2, "10,000.00", "90000"}};
     for (const auto& c : cases) {
         recall(c.number);
-        EXPECT_EQ(box("TXTPAYMENT")->text(), QString::fromLatin1(c.payment)) << c.number;
-        EXPECT_EQ(box("TXTDUES")->text(), QString::fromLatin1(c.dues)) << c.number;
+        EXPECT_EQ(ctl().paid->text(), QString::fromLatin1(c.payment)) << c.number;
+        EXPECT_EQ(ctl().dues->text(), QString::fromLatin1(c.dues)) << c.number;
         ui::Windows::closeAll();
     }
 }
@@ -1286,7 +1288,7 @@ TEST_F(StockJournalEntry, ARecalledPaymentShowsInLakhsWithoutDecimalsFromSixDigi
     for (const auto& c : cases) {
         file.exec("UPDATE \"4ST_DPUR\" SET PAYMENT = ? WHERE BILL_NO = 1", {c.payment});
         recall(1);
-        EXPECT_EQ(box("TXTPAYMENT")->text(), QString::fromLatin1(c.shown)) << c.payment;
+        EXPECT_EQ(ctl().paid->text(), QString::fromLatin1(c.shown)) << c.payment;
         ui::Windows::closeAll();
     }
 }
@@ -1294,12 +1296,12 @@ TEST_F(StockJournalEntry, ARecalledPaymentShowsInLakhsWithoutDecimalsFromSixDigi
 TEST_F(StockJournalEntry, EscHidesTheOpenListAndAsks)
 {
     openJournal();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("ci");
-    ASSERT_TRUE(list("wlist")->isVisible());
+    ASSERT_TRUE(ctl().names->isVisible());
     messages->answer(false);
     key(Qt::Key_Escape);
-    EXPECT_FALSE(list("wlist")->isVisible());
+    EXPECT_FALSE(ctl().names->isVisible());
     EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
     EXPECT_EQ(focusName(), "TXTNAME");
     EXPECT_TRUE(journal->isVisible());
@@ -1329,7 +1331,7 @@ TEST_F(StockJournalEntry, ThePriceDialogNamesTheUnitOnlyOnAOneUnitLine)
         SCOPED_TRACE(c.typed);
         openJournal();
         takeProduct(1, QString::fromLatin1(c.typed));
-        onCell("MF2", 1, 5);
+        onCell(ctl().items.grid, 1, 5);
         enter();
         auto* price = ui::Windows::find<ui::PriceDiscountDialog>();
         ASSERT_NE(price, nullptr);
@@ -1360,12 +1362,12 @@ TEST_F(StockJournalEntry, ThePriceDialogOpensOnTheLinesOwnPriceAndDiscount)
         keys(QString::fromLatin1(c.typed));  // the product box, over a filled line too
         enter();
         ASSERT_EQ(doc().lines[0].ITEM, c.item);
-        EXPECT_EQ(cell("MF2", 1, 6), c.rate);
+        EXPECT_EQ(cell(ctl().items.grid, 1, 6), c.rate);
         EXPECT_EQ(doc().lines[0].BFD_RATE, 0);
-        onCell("MF2", 1, 4);
+        onCell(ctl().items.grid, 1, 4);
         keys("2");
         enter();
-        EXPECT_EQ(cell("MF2", 1, 7), "0") << "no price yet";
+        EXPECT_EQ(cell(ctl().items.grid, 1, 7), "0") << "no price yet";
         enter();
         auto* price = ui::Windows::find<ui::PriceDiscountDialog>();
         ASSERT_NE(price, nullptr);
@@ -1377,7 +1379,7 @@ TEST_F(StockJournalEntry, ThePriceDialogOpensOnTheLinesOwnPriceAndDiscount)
         retype(QStringLiteral("5"));
         enter();
         EXPECT_EQ(ui::Windows::find<ui::PriceDiscountDialog>(), nullptr);
-        EXPECT_EQ(cell("MF2", 1, 7), "760.00") << "2 at 400 less 5 %";
+        EXPECT_EQ(cell(ctl().items.grid, 1, 7), "760.00") << "2 at 400 less 5 %";
         ASSERT_TRUE(QTest::qWaitForWindowActive(journal));
     }
 }
@@ -1388,18 +1390,18 @@ TEST_F(StockJournalEntry, EscOnTheItemsHidesTheOpenProductListBeforeAsking)
     openJournal();
     onItems(1, 1);
     enter();
-    ASSERT_TRUE(list("List1")->isVisible());
+    ASSERT_TRUE(ctl().products->isVisible());
     ASSERT_EQ(focusName(), "TXT_PRODUCT");
-    auto* items = find<ui::Grid>("MF2");
+    auto* items = ctl().items.grid;
     const QRect cell = items->visualRect(items->model()->index(0, 2));
     QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, cell.center());
     ASSERT_EQ(focusName(), "MF2");
-    ASSERT_TRUE(list("List1")->isVisible());
+    ASSERT_TRUE(ctl().products->isVisible());
     messages->clear();
     messages->answer(false);
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
-    EXPECT_FALSE(list("List1")->isVisible());
+    EXPECT_FALSE(ctl().products->isVisible());
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_TRUE(journal->isVisible());
 }
@@ -1409,7 +1411,7 @@ TEST_F(StockJournalEntry, EscOnTheItemsHidesTheOpenProductListBeforeAsking)
 TEST_F(StockJournalEntry, TheHelpFrameListsItsHintsTopToBottom)
 {
     openJournal();
-    QList<QLabel*> help = find<QGroupBox>("FRAME5")->findChildren<QLabel*>();
+    QList<QLabel*> help = oneBoxCtl().help->findChildren<QLabel*>();
     std::sort(help.begin(), help.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
     QStringList lines;
     for (QLabel* l : help)
@@ -1420,7 +1422,7 @@ TEST_F(StockJournalEntry, TheHelpFrameListsItsHintsTopToBottom)
                                   "PRESS F2 FINISH ITEM  AND SWITCH TO BILL SUNDRY",
                                   "PRESS F2 FOR PAYMENT MODE FROM  BILL SUNDRY ",
                                   "PRESS F2 TO SAVE & PRINT IN  PAYMENT MODE "}));
-    EXPECT_EQ(find<QGroupBox>("FRAME5")->title(), "HELP");
+    EXPECT_EQ(oneBoxCtl().help->title(), "HELP");
 }
 
 TEST_F(StockJournalEntry, ADrillDownOpensTheStoredJournal)
@@ -1428,11 +1430,11 @@ TEST_F(StockJournalEntry, ADrillDownOpensTheStoredJournal)
     storeJournal(3);
     ASSERT_NO_FATAL_FAILURE(drillDown(entry::kStockInKind, 3, journal));
     EXPECT_EQ(doc().header.number, 3);
-    EXPECT_EQ(box("TXTNAME")->text(), "CITY MART");
-    EXPECT_TRUE(box("txtkot")->isEnabled()) << "a stored document is on the screen";
+    EXPECT_EQ(ctl().party.name->text(), "CITY MART");
+    EXPECT_TRUE(ctl().number->isEnabled()) << "a stored document is on the screen";
 
     // Coming back to the window, from another one, keeps what is typed on it.
-    box("TXTCHQDD")->setFocus();
+    oneBoxCtl().partyBill->setFocus();
     keys("PB-17");
     messages->clear();
     QWidget other;
@@ -1440,7 +1442,7 @@ TEST_F(StockJournalEntry, ADrillDownOpensTheStoredJournal)
     activate(&other);
     activate(journal);
     EXPECT_EQ(shown(), QStringList());
-    EXPECT_EQ(box("TXTCHQDD")->text(), "PB-17");
+    EXPECT_EQ(oneBoxCtl().partyBill->text(), "PB-17");
     EXPECT_EQ(focusName(), "TXTCHQDD");
 }
 
@@ -1464,8 +1466,8 @@ TEST_F(StockJournalEntry, AListedJournalThatIsCancelledOrNoLongerStoredSaysSo)
         messages->clear();
         ASSERT_NO_FATAL_FAILURE(drillDown(entry::kStockInKind, c.number, journal));
         EXPECT_EQ(shown(), *c.said ? QStringList{QString::fromLatin1(c.said)} : QStringList());
-        EXPECT_EQ(box("TXTNAME")->text(), c.name);
-        EXPECT_EQ(box("txtkot")->text(), QString::number(c.number));
+        EXPECT_EQ(ctl().party.name->text(), c.name);
+        EXPECT_EQ(ctl().number->text(), QString::number(c.number));
         ui::Windows::closeAll();
     }
 }
@@ -1475,22 +1477,22 @@ TEST_F(StockJournalEntry, AHundredLineJournalTypedByKeysAloneIsSavedRecalledAndS
     for (int i = 1; i <= 100; ++i)
         addProduct(QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')));
     openJournal();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("city");
     enter();  // to row 1, column 1
     for (int i = 1; i <= 100; ++i) {
-        const int row = grid("MF2")->row();
+        const int row = ctl().items.grid->row();
         ASSERT_EQ(row, i);
         takeThroughBox(QStringLiteral("Item %1").arg(i, 3, 10, QLatin1Char('0')));
         ASSERT_NO_FATAL_FAILURE(typeQtyAtTen(QString::number(i), i));
         ASSERT_TRUE(QTest::qWaitForWindowActive(journal)) << i;
         enter();  // on from AMOUNT: the line is finished
-        ASSERT_EQ(grid("MF2")->col(), 1) << i;
+        ASSERT_EQ(ctl().items.grid->col(), 1) << i;
     }
     EXPECT_EQ(doc().lineCount(), 100);
     // Each line at the dialog's 10 and the line's own discount, none.
-    EXPECT_EQ(cell("MF2", 100, 7), "1,000.00");
-    EXPECT_EQ(find<QLabel>("LBLSBTOT")->text(), "50,500.00");
+    EXPECT_EQ(cell(ctl().items.grid, 100, 7), "1,000.00");
+    EXPECT_EQ(ctl().summary.subTotal->text(), "50,500.00");
     EXPECT_TRUE(shown().isEmpty());
 
     for (int pass = 0; pass < 2; ++pass) {
@@ -1515,7 +1517,7 @@ TEST_F(StockJournalEntry, F3ProductsAndSundriesComeBackToTheRowF3WasPressedOn)
     openJournal();
     takeType("s");
     takeProduct(1, "ri");
-    onCell("MF2", 2, 1);
+    onCell(ctl().items.grid, 2, 1);
     key(Qt::Key_F3);
     const auto caller = productMasterWaitsFor();
     ASSERT_EQ(caller, masters::ProductCallerId::StockJournal);
@@ -1524,20 +1526,21 @@ TEST_F(StockJournalEntry, F3ProductsAndSundriesComeBackToTheRowF3WasPressedOn)
     if (auto* master = ui::Windows::find<ui::ProductMasterWindow>())
         master->close();
     addProduct("Wheat", 100);
-    onCell("MF2", 1, 6);  // the cursor moves on meanwhile
+    onCell(ctl().items.grid, 1, 6);  // the cursor moves on meanwhile
     static_cast<ui::ProductTaker*>(journal->findChild<ui::ItemGrid*>())
         ->takeProduct(QStringLiteral("Wheat"), true);
-    EXPECT_EQ(cell("MF2", 1, 1), "Rice");
-    EXPECT_EQ(cell("MF2", 2, 1), "Wheat");
-    EXPECT_EQ(cell("MF2", 2, 6), "90") << "price 100 less its 10 %";
-    EXPECT_EQ(cell("MF2", 2, 8), "18");
+    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Rice");
+    EXPECT_EQ(cell(ctl().items.grid, 2, 1), "Wheat");
+    EXPECT_EQ(cell(ctl().items.grid, 2, 6), "90") << "price 100 less its 10 %";
+    EXPECT_EQ(cell(ctl().items.grid, 2, 8), "18");
     EXPECT_EQ(doc().lines[1].PACKING, "1X0.5 KG");
 
     addSundry("CARTAGE", "Additive", "Absolute", 30);
-    onCell("MF6", 1, 1);
+    onCell(ctl().sundries.grid, 1, 1);
     ASSERT_NO_FATAL_FAILURE(sundryFromMaster(journal, "LOADING", 25, 3, 2));
-    EXPECT_EQ(cell("MF6", 1, 1), "LOADING");
-    EXPECT_EQ(cell("MF6", 1, 4), "") << "handed back as the list takes it: the amount is typed";
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), "LOADING");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 4), "")
+        << "handed back as the list takes it: the amount is typed";
 }
 
 }  // namespace

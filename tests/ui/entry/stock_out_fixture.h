@@ -60,7 +60,7 @@ protected:
         keys(quantity);
         enter();
     }
-    void onType() { box("txtclp")->setFocus(); }
+    void onType() { ctl().type->setFocus(); }
 };
 
 }  // namespace lekha::test

@@ -94,16 +94,16 @@ TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsD
     enter();
     ASSERT_EQ(focusName(), "TXT_PRODUCT");
     keys("su");
-    EXPECT_EQ(highlighted("List1"), "SUGAR 1KG");
+    EXPECT_EQ(highlighted(ctl().products), "SUGAR 1KG");
     keys("x");
-    EXPECT_EQ(box("TXT_PRODUCT")->text(), "su") << "no product goes on with x";
+    EXPECT_EQ(ctl().items.productBox->text(), "su") << "no product goes on with x";
     keys("n");
-    EXPECT_EQ(highlighted("List1"), "SUNFLOWER OIL");
+    EXPECT_EQ(highlighted(ctl().products), "SUNFLOWER OIL");
     for (int i = 0; i < 3; ++i)
         key(Qt::Key_Backspace);
     key(Qt::Key_F9);  // names that hold the letters anywhere
     keys("oil");
-    EXPECT_EQ(highlighted("List1"), "SUNFLOWER OIL");
+    EXPECT_EQ(highlighted(ctl().products), "SUNFLOWER OIL");
     for (int i = 0; i < 3; ++i)
         key(Qt::Key_Backspace);
     key(Qt::Key_F9);
@@ -130,7 +130,7 @@ TEST_F(StockOutItems, TheProductBoxFollowsTheLettersAndTheRateIsThePriceLessItsD
     EXPECT_EQ(window->document().lines[0].AMOUNT, 300);
     onItems(1, 7);
     keys("9");
-    EXPECT_FALSE(box("Text2")->isVisible()) << "AMOUNT is derived, never typed";
+    EXPECT_FALSE(ctl().items.editor->isVisible()) << "AMOUNT is derived, never typed";
 
     onItems(2, 1);
     key(Qt::Key_F3);  // the product master, told who asks
@@ -172,18 +172,18 @@ TEST_F(StockOutItems, TheProductBoxLeftOpenOverAKeyOnAnotherCellTakesNoProduct)
         onItems(2, 1);
         keys("su");  // the search opens on the first letter
         ASSERT_EQ(focusName(), "TXT_PRODUCT");
-        ASSERT_EQ(highlighted("List1"), "SUGAR 1KG");
+        ASSERT_EQ(highlighted(ctl().products), "SUGAR 1KG");
         onItems(1, 4);
         keys("5");
-        box("TXT_PRODUCT")->setFocus();
+        ctl().items.productBox->setFocus();
         messages->clear();
         key(c.key);
         EXPECT_EQ(focusName(), "TXT_PRODUCT");
-        EXPECT_TRUE(find<QGroupBox>("Frame4")->isVisible());
-        EXPECT_EQ(highlighted("List1"), c.highlighted);
+        EXPECT_TRUE(ctl().items.productFrame->isVisible());
+        EXPECT_EQ(highlighted(ctl().products), c.highlighted);
         EXPECT_EQ(cell(1, 1), "BISCUIT");
         EXPECT_EQ(cell(2, 1), "");
-        EXPECT_EQ(box("TXT_PRODUCT")->text(), "su");
+        EXPECT_EQ(ctl().items.productBox->text(), "su");
         EXPECT_EQ(cell(1, 4), c.qtyCell);
         // Letters are no quantity: the cell shows them, the line keeps none, and it is said.
         EXPECT_EQ(shown(), c.told ? QStringList{QString::fromLatin1(c.told)} : QStringList{});
@@ -328,7 +328,7 @@ TEST_F(StockOutItems, AProductTakenOverAnotherLineBringsItsOwnDiscountOnly)
     onItems(1, 2);  // the editor, left open over the description by the mouse
     keys("x");
     onItems(1, 1);
-    box("Text2")->setFocus();
+    ctl().items.editor->setFocus();
     key(Qt::Key_Backspace);
     keys("soap");
     enter();
@@ -367,7 +367,7 @@ TEST_F(StockOutItems, EveryWayOfTakingAProductShowsThePriceLessItsDiscount)
                     onItems(1, 2);
                     keys("x");
                     onItems(1, 1);
-                    box("Text2")->setFocus();
+                    ctl().items.editor->setFocus();
                     key(Qt::Key_Backspace);
                     keys("sh");
                     enter();
@@ -397,7 +397,7 @@ TEST_F(StockOutItems, EnterInTheProductListLeavesTheCursorOnMrpWhateverTheSettin
     ASSERT_EQ(focusName(), "TXT_PRODUCT");
     key(Qt::Key_Down);
     ASSERT_EQ(focusName(), "List1");
-    EXPECT_EQ(highlighted("List1"), "SUGAR 1KG");
+    EXPECT_EQ(highlighted(ctl().products), "SUGAR 1KG");
     enter();
     EXPECT_EQ(cell(1, 1), "SUGAR 1KG");
     EXPECT_EQ(cell(1, 6), "180");
@@ -405,7 +405,7 @@ TEST_F(StockOutItems, EnterInTheProductListLeavesTheCursorOnMrpWhateverTheSettin
     EXPECT_EQ(items()->row(), 1);
     EXPECT_EQ(items()->col(), 2) << "the list's pick ends on M R P, not on D_flex's QTY.";
     EXPECT_EQ(cell(0, 2), "M R P");
-    EXPECT_FALSE(find<QGroupBox>("Frame4")->isVisible());
+    EXPECT_FALSE(ctl().items.productFrame->isVisible());
 }
 
 TEST_F(StockOutItems, AProductTakesItsTaxRatesOnlyUnderAnEntryTypeThatCarriesThem)
@@ -498,7 +498,7 @@ TEST_F(StockOutItems, QuantityAndFreeAreCheckedAgainstTheStockOfAStockItem)
                                              .save(order, QStringLiteral("ADM"));
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     openWindow();
-    box("TXTCODE")->setFocus();
+    ctl().code->setFocus();
     keys("1");
     enter();
     ASSERT_EQ(cell(1, 1), "SOAP");
@@ -542,7 +542,7 @@ TEST_F(StockOutItems, TheStockLabelShowsTheStockOnTheEntryDate)
         SCOPED_TRACE(c.what);
         openWindow();
         if (c.emptied) {
-            box("txtdt")->setFocus();
+            ctl().date->setFocus();
             key(Qt::Key_A, Qt::ControlModifier);
             key(Qt::Key_Backspace);
         }
@@ -550,7 +550,7 @@ TEST_F(StockOutItems, TheStockLabelShowsTheStockOnTheEntryDate)
         takeThroughBox("so");
         ASSERT_EQ(cell(1, 1), "SOAP");
         EXPECT_EQ(window->document().header.date.isValid(), !c.emptied);
-        EXPECT_EQ(caption("LBLSTOCK"), c.label);
+        EXPECT_EQ(ctl().items.stock->text(), c.label);
         ui::Windows::closeAll();
     }
 }
@@ -641,11 +641,11 @@ TEST_F(StockOutItems, F6ShowsTheFiveHighestEntriesOfTheProductToTheParty)
     for (qint64 n = 1; n <= 7; ++n)
         storeOut(n, "RAVI STORES", "SOAP");
     openWindow();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("ravi");
     enter();
     line(1, "so", "1");
-    auto* history = find<ui::Grid>("MF3");
+    auto* history = ctl().earlier;
     const int width = history->width();
     onItems(1, 6);
     key(Qt::Key_F6);
@@ -669,7 +669,7 @@ TEST_F(StockOutItems, TakingAProductListsItsEarlierEntriesAndF6ListsTheProductTa
     storeOut(31, "GITA", "OIL");
     storeOut(32, "HARI", "OIL");
     openWindow();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("ravi");
     enter();
     const struct {
@@ -687,7 +687,7 @@ TEST_F(StockOutItems, TakingAProductListsItsEarlierEntriesAndF6ListsTheProductTa
         SCOPED_TRACE(c.typed);
         onItems(row, 1);
         takeThroughBox(QString::fromLatin1(c.typed));
-        auto* history = find<ui::Grid>("MF3");
+        auto* history = ctl().earlier;
         ASSERT_NE(history, nullptr);
         EXPECT_TRUE(history->isVisible());
         EXPECT_EQ(focusName(), "MF2") << "the keys come back to the line";
@@ -708,7 +708,7 @@ TEST_F(StockOutItems, TakingAProductListsItsEarlierEntriesAndF6ListsTheProductTa
     }
 
     // F6 lists the product taken last, SALT, on whatever row it is pressed.
-    auto* history = find<ui::Grid>("MF3");
+    auto* history = ctl().earlier;
     onItems(1, 6);
     key(Qt::Key_F6);
     EXPECT_EQ(history->columnCount(), 7);
@@ -811,10 +811,10 @@ TEST_F(StockOutItems, TheTaxSummaryWritesEachRateAfterABlankAndADeductionLowersT
             key(Qt::Key_F7);
         }
         if (c.sundry) {
-            onCell("MF6", 1, 1);
+            onCell(ctl().sundries.grid, 1, 1);
             keys(QString::fromLatin1(c.sundry));
             enter();
-            EXPECT_EQ(cell("MF6", 1, 4), "500.00");
+            EXPECT_EQ(cell(ctl().sundries.grid, 1, 4), "500.00");
         }
         EXPECT_EQ(labels({"LBLTXP1", "LBLTXP2", "LBLTXP3"}), c.rates);
         EXPECT_EQ(labels({"LBLTX1_ON", "LBLTX2_ON", "LBLTX3_ON"}), c.taxable);
@@ -840,8 +840,8 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
     line(1, "ph", "1");
     onItems(1, 3);
     keys("P");
-    ASSERT_TRUE(find<QGroupBox>("FRAME15")->isVisible());
-    QLineEdit* serial = box("TXT_SL");
+    ASSERT_TRUE(ctl().serials.frame->isVisible());
+    QLineEdit* serial = ctl().serials.box;
     const struct {
         const char* typed;
         const char* refusal;  // nullptr: taken
@@ -862,7 +862,7 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
         EXPECT_EQ(shown(), c.refusal ? QStringList{c.refusal} : QStringList{});
     }
     EXPECT_EQ(window->document().lines[0].QTY, 3);
-    auto* list = find<ui::Grid>("MF15");
+    auto* list = ctl().serials.grid;
     list->setFocus();
     list->setCurrentCell(1, 1);
     QTest::keyClick(list, Qt::Key_F7);
@@ -870,7 +870,7 @@ TEST_F(StockOutItems, SerialsAreRefusedByTheKindAndTheQuantityIsTheirCount)
 
     // The save puts the listed serials on the entry.
     const qint64 number = window->document().header.number;
-    click("CMD_SL");
+    click(ctl().serials.save);
     saveFromPayment();
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT GROUP_CONCAT(SL_NO) FROM \"4SCHEEM_SL\" "
@@ -903,16 +903,16 @@ TEST_F(StockOutItems, TheSerialFrameAsksAndTheSaveLinksTheListedAndReleasesTheRe
         SCOPED_TRACE(yes);
         onItems(1, 3);
         keys("P");
-        QLineEdit* serial = box("TXT_SL");
+        QLineEdit* serial = ctl().serials.box;
         for (const char* typed : {"P1", "P2"}) {
             serial->setText(QString::fromLatin1(typed));
             QTest::keyClick(serial, Qt::Key_Return);
         }
         messages->clear();
         messages->answer(yes);
-        click("CMD_SL");
+        click(ctl().serials.save);
         EXPECT_EQ(shown(), QStringList{"SAVE SERIAL DETAILS"});
-        EXPECT_FALSE(find<QGroupBox>("FRAME15")->isVisible());
+        EXPECT_FALSE(ctl().serials.frame->isVisible());
         EXPECT_EQ(focusName(), "MF2");
         EXPECT_EQ(items()->row(), 1);
         EXPECT_EQ(items()->col(), 5);
@@ -926,14 +926,14 @@ TEST_F(StockOutItems, TheSerialFrameAsksAndTheSaveLinksTheListedAndReleasesTheRe
     recall(1);
     onItems(1, 3);
     keys("P");
-    auto* list = find<ui::Grid>("MF15");
+    auto* list = ctl().serials.grid;
     EXPECT_EQ(list->text(1, 1) + "," + list->text(2, 1), "P1,P2");
     list->setFocus();
     list->setCurrentCell(1, 1);
     QTest::keyClick(list, Qt::Key_F7);
     messages->clear();
     messages->answer(true);
-    click("CMD_SL");
+    click(ctl().serials.save);
     saveFromPayment();
     EXPECT_EQ(links(), "P1/0/" + today + ",P2/1/" + today) << "let go on the entry's date";
 }
@@ -945,7 +945,7 @@ TEST_F(StockOutItems, EachGridWearsItsOwnFixedCellColour)
     addProduct(QStringLiteral("PHONE"), 5000, 0, 10);
     openWindow();
     const QColor green(192, 255, 192);
-    auto* items = find<ui::Grid>("MF2");
+    auto* items = ctl().items.grid;
     EXPECT_EQ(items->columnWidth(3), ui::px(1500));
     const struct {
         const char* grid;
@@ -978,7 +978,7 @@ TEST_F(StockOutItems, F2ColoursTheFirstSundryCellAndTheMarkColumnDropsTheKeyThat
     addSundry("Freight", "Additive", "Percentage", 12.5);
     addProduct(QStringLiteral("SOAP"), 100, 0, 100);
     openWindow();
-    auto* sundries = find<ui::Grid>("MF6");
+    auto* sundries = ctl().sundries.grid;
     line(1, "so", "10");
     key(Qt::Key_F2);
     ASSERT_EQ(focusName(), "MF6");
@@ -995,7 +995,7 @@ TEST_F(StockOutItems, F2ColoursTheFirstSundryCellAndTheMarkColumnDropsTheKeyThat
         sundries->setCurrentCell(1, col);
         keys("x");
         ASSERT_EQ(focusName(), "TEXT6");
-        EXPECT_EQ(box("TEXT6")->text(), col == 3 ? "" : "x")
+        EXPECT_EQ(ctl().sundries.box->text(), col == 3 ? "" : "x")
             << "the mark's column opens the editor without the key";
         key(Qt::Key_Backspace);
     }
@@ -1008,13 +1008,13 @@ TEST_F(StockOutItems, TheSundryNamesTakeKeysByTheItemGridsLastRowCheck)
     ASSERT_EQ(focusName(), "MF6");
     keys("fr");
     enter();
-    ASSERT_EQ(cell("MF6", 1, 1), "Freight");
+    ASSERT_EQ(cell(ctl().sundries.grid, 1, 1), "Freight");
     messages->clear();
-    onCell("MF6", 3, 1);  // row 2 holds no sundry
+    onCell(ctl().sundries.grid, 3, 1);  // row 2 holds no sundry
     keys("in");
     enter();
     EXPECT_EQ(shown(), QStringList());
-    EXPECT_EQ(cell("MF6", 3, 1), "Insurance");
+    EXPECT_EQ(cell(ctl().sundries.grid, 3, 1), "Insurance");
 
     onItems(3, 1);  // below an empty line: the item grid's row check fails
     messages->clear();
@@ -1035,12 +1035,12 @@ TEST_F(StockOutItems, TheSundryNamesTakeKeysByTheItemGridsLastRowCheck)
     };
     for (const Typed& t : typed) {
         SCOPED_TRACE(testing::Message() << t.row << "," << t.col);
-        onCell("MF6", t.row, t.col);
+        onCell(ctl().sundries.grid, t.row, t.col);
         messages->clear();
         key(t.key);
         if (t.told) {
             EXPECT_EQ(shown(), QStringList({QString::fromLatin1(t.told)}));
-            EXPECT_FALSE(box("TEXT6")->isVisible());
+            EXPECT_FALSE(ctl().sundries.box->isVisible());
             EXPECT_EQ(focusName(), "MF6");
         } else {
             EXPECT_EQ(shown(), QStringList());
@@ -1048,12 +1048,12 @@ TEST_F(StockOutItems, TheSundryNamesTakeKeysByTheItemGridsLastRowCheck)
             key(Qt::Key_Backspace);
         }
     }
-    EXPECT_EQ(cell("MF6", 1, 1), "Freight") << "nothing changed";
-    EXPECT_EQ(cell("MF6", 4, 1), "");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), "Freight") << "nothing changed";
+    EXPECT_EQ(cell(ctl().sundries.grid, 4, 1), "");
 
     // Esc asks first; answered No, the name column refuses it as any other key.
     messages->setDefaultAnswer(false);
-    onCell("MF6", 4, 1);
+    onCell(ctl().sundries.grid, 4, 1);
     messages->clear();
     key(Qt::Key_Escape);
     EXPECT_EQ(shown().size(), 2);
@@ -1063,12 +1063,12 @@ TEST_F(StockOutItems, TheSundryNamesTakeKeysByTheItemGridsLastRowCheck)
     onItems(2, 1);
     key(Qt::Key_F2);
     ASSERT_EQ(focusName(), "MF6");
-    onCell("MF6", 5, 1);
+    onCell(ctl().sundries.grid, 5, 1);
     messages->clear();
     keys("in");
     enter();
     EXPECT_EQ(shown(), QStringList());
-    EXPECT_EQ(cell("MF6", 5, 1), "Insurance");
+    EXPECT_EQ(cell(ctl().sundries.grid, 5, 1), "Insurance");
 }
 
 TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
@@ -1076,7 +1076,7 @@ TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
     openOnTenSoap();
     key(Qt::Key_F2);
     ASSERT_EQ(focusName(), "MF6");
-    auto* sundries = find<ui::Grid>("MF6");
+    auto* sundries = ctl().sundries.grid;
     keys("x");
     EXPECT_EQ(sundries->text(1, 1), "") << "no sundry begins with x";
     keys("f");
@@ -1090,7 +1090,7 @@ TEST_F(StockOutItems, SundriesTakeTheirNamesByLettersAndAPercentOfTheItems)
     messages->clear();
     keys("i");
     EXPECT_EQ(shown(), QStringList()) << "a name goes below an empty sundry row";
-    EXPECT_EQ(box("TEXT6")->text(), "i");
+    EXPECT_EQ(ctl().sundries.box->text(), "i");
     sundries->setFocus();
     key(Qt::Key_F2);
     EXPECT_EQ(focusName(), "TXTCHQDD");
@@ -1113,7 +1113,7 @@ TEST_F(StockOutItems, ThePercentOfTheItemsIsWrittenIntoTheAmountCellOnlyForARate
     openOnTenSoap();  // the items come to 1000
     auto* sundries = window->findChild<ui::SundryPanel*>();
     ASSERT_NE(sundries, nullptr);
-    auto* grid = find<ui::Grid>("MF6");
+    auto* grid = ctl().sundries.grid;
     const struct {
         const char* rate;
         const char* amount;
@@ -1124,7 +1124,7 @@ TEST_F(StockOutItems, ThePercentOfTheItemsIsWrittenIntoTheAmountCellOnlyForARate
         SCOPED_TRACE(c.rate);
         grid->setText(3, 2, QString::fromLatin1(c.rate));
         grid->setText(3, 4, QStringLiteral("kept"));
-        onCell("MF6", 3, 1);
+        onCell(ctl().sundries.grid, 3, 1);
         sundries->PRESUNCAL();
         EXPECT_EQ(grid->text(3, 4), c.amount);
         EXPECT_EQ(std::pair(grid->row(), grid->col()), std::pair(3, c.col));
@@ -1134,8 +1134,8 @@ TEST_F(StockOutItems, ThePercentOfTheItemsIsWrittenIntoTheAmountCellOnlyForARate
 TEST_F(StockOutItems, ARateTypedOverASundryEndsOnTheFirstRowWithoutOne)
 {
     openOnTenSoap();
-    QTest::mouseClick(find<QRadioButton>("Option2"), Qt::LeftButton);  // "Manual"
-    auto* sundries = find<ui::Grid>("MF6");
+    QTest::mouseClick(ctl().items.manual, Qt::LeftButton);  // "Manual"
+    auto* sundries = ctl().sundries.grid;
     for (int row = 1; row <= 5; ++row) {
         sundries->setFocus();
         sundries->setCurrentCell(row, 1);
@@ -1244,9 +1244,8 @@ TEST_F(StockOutItems, AHundredLineEntryByKeysIsStoredOnceThroughSaveRecallSave)
         EXPECT_EQ(count("ST_DRET", "BILL_NO = 1"), 1);
         EXPECT_EQ(file.scalar("SELECT SUM(QTY) FROM \"4ST_RET\" WHERE BILL_NO = 1").toDouble(),
                   200);
-        EXPECT_EQ(box("txtclp")->text(), "BREAKAGE") << "clearing keeps the type";
-        EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(),
-                  QDate::currentDate().toString("dd/MM/yyyy"));
+        EXPECT_EQ(ctl().type->text(), "BREAKAGE") << "clearing keeps the type";
+        EXPECT_EQ(ctl().date->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
     }
 }
 

@@ -1,8 +1,8 @@
 // The breakage/expiry window's item grid by its keys: the figures a typed quantity and rate
 // leave, Enter along a line and the function keys out of it and back, F7 on a line, and the
 // serial frame filled to its last row.
-#include "ui/dialogs/notes_dialog.h"
 #include "support/stocked_serials.h"
+#include "ui/dialogs/notes_dialog.h"
 #include "ui/entry/stock_out_fixture.h"
 #include "ui/kit/grid.h"
 #include "ui/masters/product_master_window.h"
@@ -138,7 +138,7 @@ TEST_F(StockOutKeys, EnterWalksTheLineAndTheFunctionKeysLeadOutAndBack)
         enter();
         EXPECT_EQ(at(), to);
     }
-    EXPECT_FALSE(find<QGroupBox>("Frame4")->isVisible()) << "a product there: no search";
+    EXPECT_FALSE(ctl().items.productFrame->isVisible()) << "a product there: no search";
     for (int col = 6; col <= 11; ++col) {
         onItems(2, col);
         enter();
@@ -147,8 +147,8 @@ TEST_F(StockOutKeys, EnterWalksTheLineAndTheFunctionKeysLeadOutAndBack)
     onItems(2, 4);
     keys("5");
     ASSERT_EQ(focusName(), "Text2");
-    EXPECT_EQ(box("Text2")->text(), "5");
-    EXPECT_EQ(box("Text2")->cursorPosition(), 1);
+    EXPECT_EQ(ctl().items.editor->text(), "5");
+    EXPECT_EQ(ctl().items.editor->cursorPosition(), 1);
     key(Qt::Key_Backspace);
     enter();
 
@@ -156,7 +156,7 @@ TEST_F(StockOutKeys, EnterWalksTheLineAndTheFunctionKeysLeadOutAndBack)
     // with the party's column.
     onItems(1, 6);
     key(Qt::Key_F6);
-    auto* history = find<ui::Grid>("MF3");
+    auto* history = ctl().earlier;
     ASSERT_TRUE(history->isVisible());
     EXPECT_EQ(history->text(1, 1), "3");
     EXPECT_EQ(history->text(1, 6), "MEENA");
@@ -202,7 +202,7 @@ TEST_F(StockOutKeys, TheGridsEnterAndBackspaceHideAnEditorLeftOpen)
     for (const char* to : {"1,3", "1,4", "1,5"}) {
         enter();
         EXPECT_EQ(at(), to);
-        EXPECT_FALSE(box("Text2")->isVisible()) << to;
+        EXPECT_FALSE(ctl().items.editor->isVisible()) << to;
         EXPECT_EQ(focusName(), "MF2") << to;
     }
     EXPECT_EQ(cell(1, 4), "10.00");
@@ -212,31 +212,31 @@ TEST_F(StockOutKeys, TheGridsEnterAndBackspaceHideAnEditorLeftOpen)
     key(Qt::Key_F2);
     keys("fr");
     enter();
-    ASSERT_EQ(cell("MF6", 1, 3), "%");
-    ASSERT_EQ(cell("MF6", 1, 4), "125.00");
-    auto* sundries = grid("MF6");
-    onCell("MF6", 1, 4);
+    ASSERT_EQ(cell(ctl().sundries.grid, 1, 3), "%");
+    ASSERT_EQ(cell(ctl().sundries.grid, 1, 4), "125.00");
+    auto* sundries = ctl().sundries.grid;
+    onCell(ctl().sundries.grid, 1, 4);
     keys("5");
     ASSERT_EQ(focusName(), "TEXT6");
-    onCell("MF6", 1, 2);
+    onCell(ctl().sundries.grid, 1, 2);
     for (const int to : {3, 4}) {
         enter();
         EXPECT_EQ(sundries->col(), to);
-        EXPECT_FALSE(box("TEXT6")->isVisible()) << to;
+        EXPECT_FALSE(ctl().sundries.box->isVisible()) << to;
         EXPECT_EQ(focusName(), "MF6") << to;
     }
-    EXPECT_EQ(cell("MF6", 1, 3), "%");
-    EXPECT_EQ(cell("MF6", 1, 4), "125.00");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 3), "%");
+    EXPECT_EQ(cell(ctl().sundries.grid, 1, 4), "125.00");
 
-    find<QRadioButton>("Option2")->click();  // "Manual": the name column searches
-    onCell("MF6", 2, 1);
+    ctl().items.manual->click();  // "Manual": the name column searches
+    onCell(ctl().sundries.grid, 2, 1);
     keys("fr");
     ASSERT_EQ(focusName(), "TEXT6");
-    onCell("MF6", 2, 1);
+    onCell(ctl().sundries.grid, 2, 1);
     key(Qt::Key_Backspace);
     EXPECT_EQ(focusName(), "MF6");
-    EXPECT_FALSE(box("TEXT6")->isVisible());
-    EXPECT_EQ(cell("MF6", 2, 1), "");
+    EXPECT_FALSE(ctl().sundries.box->isVisible());
+    EXPECT_EQ(cell(ctl().sundries.grid, 2, 1), "");
 }
 
 TEST_F(StockOutKeys, F7FromAnyColumnLeavesTheCursorOnTheFirstRowWithoutAnAmount)
@@ -293,19 +293,19 @@ TEST_F(StockOutKeys, TheSerialFrameListsUpTo999AndF7ClosesTheGap)
     buySerials(QStringLiteral("PHONE"), numberedSerials(1000), 1, QStringLiteral("Gupta Traders"),
                QDate::currentDate());
     openWindow();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("ravi");
     enter();
     line(1, "ph", "1");
     onItems(1, 3);
     keys("S");
     ASSERT_EQ(focusName(), "TXT_SL");
-    QLineEdit* serial = box("TXT_SL");
+    QLineEdit* serial = ctl().serials.box;
     EXPECT_EQ(serial->text(), "S");
     serial->setText(QStringLiteral("  "));
     QTest::keyClick(serial, Qt::Key_Return);
     EXPECT_EQ(focusName(), "CMD_SL") << "an empty serial leads to SAVE";
-    auto* list = find<ui::Grid>("MF15");
+    auto* list = ctl().serials.grid;
     EXPECT_EQ(list->text(1, 1), "");
     for (int i = 1; i <= 999; ++i) {
         serial->setText(QStringLiteral("S%1").arg(i));
@@ -327,13 +327,13 @@ TEST_F(StockOutKeys, TheSerialFrameListsUpTo999AndF7ClosesTheGap)
     EXPECT_EQ(list->text(998, 1), "S999");
     EXPECT_EQ(list->text(999, 1), "");
     QTest::keyClick(list, Qt::Key_Escape);
-    EXPECT_TRUE(find<QGroupBox>("FRAME15")->isVisible()) << "only SAVE closes the frame";
+    EXPECT_TRUE(ctl().serials.frame->isVisible()) << "only SAVE closes the frame";
 
     messages->clear();
     messages->answer(false);
-    click("CMD_SL");
+    click(ctl().serials.save);
     EXPECT_EQ(shown(), QStringList{"SAVE SERIAL DETAILS"});
-    EXPECT_FALSE(find<QGroupBox>("FRAME15")->isVisible());
+    EXPECT_FALSE(ctl().serials.frame->isVisible());
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_EQ(at(), "1,5");
 }

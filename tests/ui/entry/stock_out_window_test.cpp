@@ -60,18 +60,18 @@ TEST_F(StockOutEntry, TheMenuOpensItsWindowWithItsListsAndTheNextNumber)
     activate(window);
     EXPECT_EQ(window->windowTitle(), "BREAKAGE/EXPIRY ENTRY  SYSTEM");
     EXPECT_EQ(window->objectName(), "FRMST_J_OUT");
-    EXPECT_EQ(box("txtkot")->text(), "42");
-    EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_EQ(ctl().number->text(), "42");
+    EXPECT_FALSE(ctl().number->isEnabled());
     EXPECT_EQ(focusName(), "txtdt");
-    EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
-    EXPECT_EQ(entries("List2"), QStringList({"A", "B", "CHALLAN", "ESTIMATE/QUOTATION", "BREAKAGE",
-                                             "EXPIRY", "ADJUSTMENT", "OTHERS"}));
-    const QStringList parties = entries("wlist");
+    EXPECT_EQ(ctl().date->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(entries(ctl().types), QStringList({"A", "B", "CHALLAN", "ESTIMATE/QUOTATION",
+                                                 "BREAKAGE", "EXPIRY", "ADJUSTMENT", "OTHERS"}));
+    const QStringList parties = entries(ctl().names);
     EXPECT_EQ(parties.mid(parties.size() - 5),
               QStringList({"BREAKAGE", "EXPIRY", "ADJUSTMENT", "STOCK TRANSFER", "OTHERS"}));
     EXPECT_TRUE(parties.contains("RAVI STORES"));
     EXPECT_FALSE(parties.contains("COMMISSION")) << "an account of Income(Revenue)";
-    const QStringList payModes = entries("tlist");
+    const QStringList payModes = entries(ctl().payModes);
     EXPECT_EQ(payModes.value(0), "  ");
     EXPECT_TRUE(payModes.contains("Canara Bank"));
     EXPECT_FALSE(payModes.contains("RAVI STORES"));
@@ -85,7 +85,7 @@ TEST_F(StockOutEntry, TheMenuOpensItsWindowWithItsListsAndTheNextNumber)
     for (const auto& c : captions)
         EXPECT_EQ(caption(c.label), c.caption) << c.label;
     EXPECT_EQ(cell(0, 4), "QTY.");
-    EXPECT_EQ(cell("MF6", 0, 1), "BILL SUNDRY");
+    EXPECT_EQ(cell(ctl().sundries.grid, 0, 1), "BILL SUNDRY");
     EXPECT_EQ(window->frameGeometry().size(), ui::pxSize(20500, 11000));
 }
 
@@ -118,12 +118,12 @@ TEST_F(StockOutEntry, TheEntryTypeTakenLeadsToTheOrderBoxAndSetsTheTaxHeadings)
         if (c.fromList)
             key(Qt::Key_Up);  // back onto the match inside the list
         enter();
-        EXPECT_EQ(box("txtclp")->text(), c.type);
+        EXPECT_EQ(ctl().type->text(), c.type);
         EXPECT_EQ(window->document().header.saleType, c.type);
-        EXPECT_EQ(caption("Label6"), c.first);
-        EXPECT_EQ(caption("Label4_1"), c.second);
+        EXPECT_EQ(ctl().summary.firstTax->text(), c.first);
+        EXPECT_EQ(ctl().summary.secondTax->text(), c.second);
         EXPECT_EQ(focusName(), "TXTCODE");
-        EXPECT_FALSE(list("List2")->isVisible());
+        EXPECT_FALSE(ctl().types->isVisible());
     }
 
     // Esc is typed in the type box like a letter that matches nothing: no quit question; on the
@@ -133,17 +133,17 @@ TEST_F(StockOutEntry, TheEntryTypeTakenLeadsToTheOrderBoxAndSetsTheTaxHeadings)
     for (int i = 0; i < 20; ++i)
         key(Qt::Key_Backspace);
     keys("ch");
-    list("List2")->hide();
+    ctl().types->hide();
     messages->clear();
     key(Qt::Key_Escape);
-    EXPECT_TRUE(list("List2")->isVisible()) << "Esc opens the list";
-    EXPECT_EQ(box("txtclp")->text(), "ch");
+    EXPECT_TRUE(ctl().types->isVisible()) << "Esc opens the list";
+    EXPECT_EQ(ctl().type->text(), "ch");
     EXPECT_EQ(shown(), QStringList());
     key(Qt::Key_Down);
     ASSERT_EQ(focusName(), "List2");
     messages->answer(false);
     key(Qt::Key_Escape);
-    EXPECT_FALSE(list("List2")->isVisible());
+    EXPECT_FALSE(ctl().types->isVisible());
     EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
     EXPECT_TRUE(window->isVisible());
 }
@@ -172,10 +172,10 @@ TEST_F(StockOutEntry, TheSalesFixedPartyAndTypeStandOnEveryEntryAndTheDateLeadsP
         g.d_SALE_TY_FIX = c.typeFixed;
         g.d_SALE_TY_N_FIX = QStringLiteral("BREAKAGE");
         openWindow();
-        EXPECT_EQ(box("TXTNAME")->text(), c.name);
-        EXPECT_EQ(box("txtclp")->text(), c.type);
+        EXPECT_EQ(ctl().party.name->text(), c.name);
+        EXPECT_EQ(ctl().type->text(), c.type);
         EXPECT_EQ(window->document().header.saleType, c.type);
-        find<ui::DateBox>("txtdt")->setFocus();
+        ctl().date->setFocus();
         enter();
         EXPECT_EQ(focusName(), c.afterDate);
         ui::Windows::closeAll();
@@ -204,39 +204,39 @@ TEST_F(StockOutEntry, ThePartyIsAnAccountWithItsWholeRowOrOneOfTheFixedNames)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         openWindow();
-        box("TXTNAME")->setFocus();
+        ctl().party.name->setFocus();
         if (c.before) {
             keys(QString::fromLatin1(c.before));
             enter();
             ASSERT_EQ(window->document().party.PARTY_GSTIN, "29RAVI");
-            box("TXTNAME")->setFocus();
+            ctl().party.name->setFocus();
             for (int i = 0; i < 12; ++i)
                 key(Qt::Key_Backspace);
-            ASSERT_EQ(box("TXTNAME")->text(), "");
+            ASSERT_EQ(ctl().party.name->text(), "");
         }
         keys(QString::fromLatin1(c.typed));
         if (!*c.typed)
             enter();
-        EXPECT_TRUE(list("wlist")->isVisible());
+        EXPECT_TRUE(ctl().names->isVisible());
         enter();
         const entry::Party& p = window->document().party;
         EXPECT_EQ(p.name, c.name);
-        EXPECT_EQ(box("TXTNAME")->text(), c.name);
-        EXPECT_EQ(box("TXTAD1")->text(), c.address);
+        EXPECT_EQ(ctl().party.name->text(), c.name);
+        EXPECT_EQ(ctl().party.address[0]->text(), c.address);
         EXPECT_EQ(p.PARTY_GSTIN, c.gstin);
         EXPECT_EQ(p.hasAccount(), c.account);
-        EXPECT_FALSE(list("wlist")->isVisible());
+        EXPECT_FALSE(ctl().names->isVisible());
         EXPECT_EQ(focusName(), "MF2");
         ui::Windows::closeAll();
     }
     openWindow();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     key(Qt::Key_F3);  // the account master, told who asks
     ASSERT_NO_FATAL_FAILURE(
         saveNewAccount("DELTA AGENCIES", "sun", {{"TXTAD1", "DELTA LANE"}, {"TXTLST", "29DEL"}}));
     activate(window);
-    EXPECT_EQ(box("TXTNAME")->text(), "DELTA AGENCIES") << "the new account comes back";
-    EXPECT_EQ(box("TXTAD1")->text(), "DELTA LANE");
+    EXPECT_EQ(ctl().party.name->text(), "DELTA AGENCIES") << "the new account comes back";
+    EXPECT_EQ(ctl().party.address[0]->text(), "DELTA LANE");
     EXPECT_EQ(window->document().party.PARTY_GSTIN, "29DEL");
     EXPECT_TRUE(window->document().party.hasAccount());
 }
@@ -244,16 +244,16 @@ TEST_F(StockOutEntry, ThePartyIsAnAccountWithItsWholeRowOrOneOfTheFixedNames)
 TEST_F(StockOutEntry, EscHidesTheOpenListAndAsksWithoutTypingTheKey)
 {
     openWindow();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("ra");
-    ASSERT_TRUE(list("wlist")->isVisible());
+    ASSERT_TRUE(ctl().names->isVisible());
     messages->answer(false);
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList({"DO WANT TO QUIT "}));
-    EXPECT_FALSE(list("wlist")->isVisible());
-    EXPECT_EQ(box("TXTNAME")->text(), "ra");
+    EXPECT_FALSE(ctl().names->isVisible());
+    EXPECT_EQ(ctl().party.name->text(), "ra");
     EXPECT_EQ(focusName(), "TXTNAME");
-    box("TXTCODE")->setFocus();
+    ctl().code->setFocus();
     messages->answer(true);
     key(Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
@@ -285,7 +285,7 @@ TEST_F(StockOutEntry, EscInAGridOrAnEditorAsksAndIsNeverTyped)
         ASSERT_EQ(focusName(), "MF6");
         keys("fr");
         enter();
-        ASSERT_EQ(cell("MF6", 1, 1), "Freight") << shown().join(u'|').toStdString();
+        ASSERT_EQ(cell(ctl().sundries.grid, 1, 1), "Freight") << shown().join(u'|').toStdString();
         onCell(c.grid, 1, c.col);
         keys(QString::fromLatin1(c.typed));
         ASSERT_EQ(focusName(), c.editor);
@@ -325,19 +325,19 @@ TEST_F(StockOutEntry, EscClosesTheProductSearchAndElsewhereHidesTheOpenListBefor
         openWindow();
         onItems(1, 1);
         keys("s");
-        ASSERT_TRUE(list("List1")->isVisible());
+        ASSERT_TRUE(ctl().products->isVisible());
         if (c.from == From::List)
             key(Qt::Key_Down);
         else if (c.from == From::Name)
-            box("TXTNAME")->setFocus();
+            ctl().party.name->setFocus();
         ASSERT_EQ(focusName(), c.where);
         messages->clear();
         messages->answer(false);
         key(Qt::Key_Escape);
         EXPECT_EQ(shown(), c.asks ? QStringList{"DO WANT TO QUIT "} : QStringList());
-        EXPECT_FALSE(list("List1")->isVisible());
+        EXPECT_FALSE(ctl().products->isVisible());
         EXPECT_EQ(focusName(), "MF2");
-        EXPECT_EQ(cell("MF2", 1, 1), "");
+        EXPECT_EQ(cell(ctl().items.grid, 1, 1), "");
         EXPECT_TRUE(window->isVisible());
         ui::Windows::closeAll();
     }
@@ -354,7 +354,7 @@ TEST_F(StockOutEntry, ClearingForTheNextEntryKeepsTheDateTheTypeAndTheOrderBox)
     enter();
     ASSERT_EQ(focusName(), "TXTCODE");
     keys("55");
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys("ravi");
     enter();
     enter();
@@ -365,12 +365,12 @@ TEST_F(StockOutEntry, ClearingForTheNextEntryKeepsTheDateTheTypeAndTheOrderBox)
     const QDate date = window->document().header.date;
     saveFromPayment();
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
-    EXPECT_EQ(box("TXTCODE")->text(), "55");
-    EXPECT_EQ(box("txtclp")->text(), "BREAKAGE");
+    EXPECT_EQ(ctl().code->text(), "55");
+    EXPECT_EQ(ctl().type->text(), "BREAKAGE");
     EXPECT_EQ(window->document().header.saleType, "BREAKAGE");
     EXPECT_EQ(window->document().header.date, date);
     EXPECT_EQ(window->document().header.orderNumber, QString());
-    EXPECT_EQ(box("TXTNAME")->text(), QString());
+    EXPECT_EQ(ctl().party.name->text(), QString());
     EXPECT_EQ(focusName(), "txtdt");
 }
 
@@ -379,10 +379,10 @@ TEST_F(StockOutEntry, ARecallIsAskedOverUnsavedEditsAndNeverTakenOnFocus)
     storeEntry(1);
     openWindow();
     const qint64 fresh = window->document().header.number;
-    box("TXTCHQDD")->setFocus();
+    oneBoxCtl().partyBill->setFocus();
     keys("SPILT");
     ASSERT_EQ(window->document().header.partyBill, "SPILT");
-    box("txtkot")->setText("1");
+    ctl().number->setText("1");
     activate(window);
     EXPECT_EQ(window->document().header.number, fresh) << "the focus loads nothing";
     EXPECT_EQ(window->document().header.partyBill, "SPILT");
@@ -390,7 +390,7 @@ TEST_F(StockOutEntry, ARecallIsAskedOverUnsavedEditsAndNeverTakenOnFocus)
         SCOPED_TRACE(drop);
         messages->clear();
         messages->answer(drop);
-        find<ui::DateBox>("txtdt")->setFocus();
+        ctl().date->setFocus();
         recall(1);
         EXPECT_EQ(shown(), QStringList{QString::fromLatin1(ui::kDropChanges) + "1"});
         EXPECT_EQ(window->document().header.number, drop ? 1 : fresh);
@@ -439,7 +439,7 @@ TEST_F(StockOutEntry, AnOrderComesInMergedAndTaxedAsTheEntryTypeSays)
         keys(QString::fromLatin1(c.order));
         enter();
         EXPECT_EQ(shown(), c.message ? QStringList{c.message} : QStringList{});
-        EXPECT_EQ(box("TXTNAME")->text(), c.party);
+        EXPECT_EQ(ctl().party.name->text(), c.party);
         EXPECT_EQ(cell(1, 1), c.item);
         EXPECT_EQ(cell(2, 1), "") << "one line for the item";
         EXPECT_EQ(cell(1, 4), c.quantity);
@@ -491,8 +491,10 @@ TEST_F(StockOutEntry, TheOrderBoxLoadsTheNumberItsTextBeginsWithAndWithoutOnePas
             ui::Windows::closeAll();
             continue;
         }
-        EXPECT_EQ(box("TXTNAME")->text(), "HARI");
-        EXPECT_EQ(box("TXTAD1")->text() + box("TXtad2")->text() + box("Txtad3")->text(), "H1H2H3");
+        EXPECT_EQ(ctl().party.name->text(), "HARI");
+        EXPECT_EQ(ctl().party.address[0]->text() + ctl().party.address[1]->text() +
+                      ctl().party.address[2]->text(),
+                  "H1H2H3");
         const struct {
             const char* cells[11];  // DESCRIPTION to SGST
         } rows[] = {
@@ -538,8 +540,8 @@ TEST_F(StockOutEntry, AnOrderOverwritesTheRowsFromTheFirstAndLeavesTheRowsBelow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);
-        find<QLineEdit>("TXTCODE")->setFocus();
-        find<QLineEdit>("TXTCODE")->clear();
+        ctl().code->setFocus();
+        ctl().code->clear();
         messages->clear();
         keys(QString::fromLatin1(c.order));
         enter();
@@ -571,24 +573,24 @@ TEST_F(StockOutEntry, ThePaymentModeTakesItsAccountAndThePaymentWorksOutTheDues)
     enter();
     ASSERT_EQ(window->document().totals.NETTOT, 2000);
 
-    box("TXTCHQDD")->setFocus();
+    oneBoxCtl().partyBill->setFocus();
     keys("BROKEN");
     enter();
     EXPECT_EQ(focusName(), "TXTPAYMOD");
     keys("can");
-    EXPECT_EQ(highlighted("tlist"), "Canara Bank");
+    EXPECT_EQ(highlighted(ctl().payModes), "Canara Bank");
     // Esc answered No: the list was hidden by the question and shows again, the Esc typed
     // matching nothing.
     messages->answer(false);
     key(Qt::Key_Escape);
     EXPECT_EQ(shown(), QStringList({"DO WANT TO QUIT "}));
-    EXPECT_TRUE(list("tlist")->isVisible());
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "can");
+    EXPECT_TRUE(ctl().payModes->isVisible());
+    EXPECT_EQ(ctl().payMode->text(), "can");
     EXPECT_EQ(focusName(), "TXTPAYMOD");
     messages->clear();
     enter();
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "Canara Bank");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");
+    EXPECT_EQ(ctl().payMode->text(), "Canara Bank");
+    EXPECT_EQ(ctl().paid->text(), "0.00");
     EXPECT_EQ(focusName(), "TXTPAYMENT");
     retype("1,500");
     messages->answer(false);  // SAVE INVOICE
@@ -596,7 +598,7 @@ TEST_F(StockOutEntry, ThePaymentModeTakesItsAccountAndThePaymentWorksOutTheDues)
     ASSERT_EQ(window->document().payments.size(), 1u);
     EXPECT_EQ(window->document().payments.front().AC_GROUP, "Bank Accounts")
         << "the bank's group goes with the payment";
-    EXPECT_EQ(box("TXTDUES")->text(), "500");
+    EXPECT_EQ(ctl().dues->text(), "500");
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE"}));
     EXPECT_EQ(count("ST_DRET"), 0) << "No saves nothing";
     EXPECT_EQ(focusName(), "txtdt");
@@ -612,21 +614,21 @@ TEST_F(StockOutEntry, ThePaymentModeTakesItsAccountAndThePaymentWorksOutTheDues)
     for (const auto& d : digits) {
         if (d.dialogLoaded)
             window->findChild<ui::ItemGrid*>()->markPriceDialogOpened();
-        box("TXTPAYMENT")->setFocus();
-        box("TXTPAYMENT")->setText("150");
-        box("TXTPAYMENT")->setCursorPosition(d.caret);
+        ctl().paid->setFocus();
+        ctl().paid->setText("150");
+        ctl().paid->setCursorPosition(d.caret);
         keys("2");
-        EXPECT_EQ(box("TXTPAYMENT")->text(), d.after) << d.dialogLoaded << " " << d.caret;
+        EXPECT_EQ(ctl().paid->text(), d.after) << d.dialogLoaded << " " << d.caret;
     }
 
     // F3 in the payment mode: the account master opens for no window, and the box keeps what
     // it holds.
-    box("TXTPAYMOD")->setFocus();
-    const QString mode = box("TXTPAYMOD")->text();
+    ctl().payMode->setFocus();
+    const QString mode = ctl().payMode->text();
     key(Qt::Key_F3);
     ASSERT_NE(ui::Windows::find<ui::AccountMasterWindow>(), nullptr);
     EXPECT_EQ(accountMasterWaitsFor(), std::nullopt);
-    EXPECT_EQ(box("TXTPAYMOD")->text(), mode);
+    EXPECT_EQ(ctl().payMode->text(), mode);
 }
 
 TEST_F(StockOutEntry, ARecalledEntrySavedAgainKeepsOneSetOfRowsThenItIsDeleted)
@@ -636,18 +638,18 @@ TEST_F(StockOutEntry, ARecalledEntrySavedAgainKeepsOneSetOfRowsThenItIsDeleted)
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         recall(1);
-        EXPECT_EQ(box("txtclp")->text(), "BREAKAGE");
-        EXPECT_EQ(box("TXTNAME")->text(), "BREAKAGE");
-        EXPECT_EQ(box("TXTCHQDD")->text(), "BROKEN IN TRANSIT");
+        EXPECT_EQ(ctl().type->text(), "BREAKAGE");
+        EXPECT_EQ(ctl().party.name->text(), "BREAKAGE");
+        EXPECT_EQ(oneBoxCtl().partyBill->text(), "BROKEN IN TRANSIT");
         EXPECT_EQ(cell(1, 1), "Rice");
-        EXPECT_TRUE(box("txtkot")->isEnabled()) << "a stored document is on the screen";
+        EXPECT_TRUE(ctl().number->isEnabled()) << "a stored document is on the screen";
         saveFromPayment();
         EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
         EXPECT_EQ(count("ST_RET", "BILL_NO = 1"), 1);
         EXPECT_EQ(count("ST_DRET", "BILL_NO = 1"), 1);
         EXPECT_EQ(count("LEDGER"), postings);
-        EXPECT_EQ(box("txtkot")->text(), "2") << "the next entry";
-        EXPECT_EQ(box("txtclp")->text(), "BREAKAGE") << "the type stays";
+        EXPECT_EQ(ctl().number->text(), "2") << "the next entry";
+        EXPECT_EQ(ctl().type->text(), "BREAKAGE") << "the type stays";
         EXPECT_EQ(cell(1, 1), "");
         ui::Windows::closeAll();
     }
@@ -659,7 +661,7 @@ TEST_F(StockOutEntry, ARecalledEntrySavedAgainKeepsOneSetOfRowsThenItIsDeleted)
     EXPECT_EQ(printer.printed.size() + printer.previewed.size(), 1u);
     key(Qt::Key_Up);
     retype("1");
-    click("CMDRP");
+    click(ctl().reprint);
     EXPECT_EQ(printer.printed.size() + printer.previewed.size(), 2u);
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "PRINT INVOICE"})) << "nothing refused";
     ui::Windows::closeAll();
@@ -667,7 +669,7 @@ TEST_F(StockOutEntry, ARecalledEntrySavedAgainKeepsOneSetOfRowsThenItIsDeleted)
     recall(1);
     messages->clear();
     messages->answer(false);
-    click("Command5");
+    click(ctl().remove);
     const QString asked =
         QStringLiteral("ARE YOU SURE TO DELETE STOCK JOURNAL ENTRY\nBILL NO 1  DATE ") +
         QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
@@ -676,7 +678,7 @@ TEST_F(StockOutEntry, ARecalledEntrySavedAgainKeepsOneSetOfRowsThenItIsDeleted)
     EXPECT_EQ(count("ST_DRET", "BILL_NO = 1"), 1);
     messages->clear();
     messages->answer(true);
-    click("Command5");
+    click(ctl().remove);
     EXPECT_EQ(shown(), QStringList({asked, "STOCK JOURNAL ENTRY HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(count("ST_RET", "BILL_NO = 1"), 0);
     EXPECT_EQ(count("ST_DRET", "BILL_NO = 1"), 0);
@@ -698,7 +700,7 @@ TEST_F(StockOutEntry, TheNumberBoxRecallsTheNumberItsTextBeginsWith)
         key(Qt::Key_Up);
         retype(QString::fromLatin1(c.typed));
         enter();
-        EXPECT_EQ(box("TXTNAME")->text(), c.party);
+        EXPECT_EQ(ctl().party.name->text(), c.party);
         ui::Windows::closeAll();
     }
 }
@@ -724,7 +726,7 @@ TEST_F(StockOutEntry, ARecalledPaymentShowsItsTextOrNothingBelowNothing)
         SCOPED_TRACE(c.stored);
         file.exec("UPDATE \"4ST_DRET\" SET PAYMENT = ? WHERE BILL_NO = 1", {c.stored});
         recall(1);
-        EXPECT_EQ(box("TXTPAYMENT")->text(), c.shown);
+        EXPECT_EQ(ctl().paid->text(), c.shown);
         ui::Windows::closeAll();
     }
 }
@@ -734,9 +736,9 @@ TEST_F(StockOutEntry, ADrillDownOpensTheStoredEntry)
     storeEntry(3);
     ASSERT_NO_FATAL_FAILURE(drillDown(entry::kStockOutKind, 3, window));
     EXPECT_EQ(window->document().header.number, 3);
-    EXPECT_EQ(box("txtkot")->text(), "3");
+    EXPECT_EQ(ctl().number->text(), "3");
     EXPECT_EQ(cell(1, 1), "Rice");
-    EXPECT_TRUE(box("txtkot")->isEnabled()) << "a stored document is on the screen";
+    EXPECT_TRUE(ctl().number->isEnabled()) << "a stored document is on the screen";
 }
 
 TEST_F(StockOutEntry, ReprintOfAnEntryChangedInTheWindowPrintsTheStoredOneAndLeavesTheWindowAsItIs)
@@ -746,18 +748,18 @@ TEST_F(StockOutEntry, ReprintOfAnEntryChangedInTheWindowPrintsTheStoredOneAndLea
     test::settings().RPT_NO = 1;
     test::settings().D_ST_AD_SALE = 1;
     test::settings().D_RPT_PV = 1;
-    box("TXTCHQDD")->setFocus();
+    oneBoxCtl().partyBill->setFocus();
     retype("WINDOW ONLY");
-    ASSERT_EQ(box("TXTCHQDD")->text(), "WINDOW ONLY");
-    ASSERT_EQ(box("txtkot")->text(), "1");
-    click("CMDRP");
+    ASSERT_EQ(oneBoxCtl().partyBill->text(), "WINDOW ONLY");
+    ASSERT_EQ(ctl().number->text(), "1");
+    click(ctl().reprint);
     ASSERT_EQ(printer.previewed.size(), 1u);
     const std::vector<PdfWord> words = printedWords(printer.previewed[0]);
     EXPECT_EQ(missingWords(words, {"BREAKAGE", "Rice", "400.00"}), QStringList());
-    EXPECT_EQ(box("TXTCHQDD")->text(), "WINDOW ONLY") << "the print clears nothing";
+    EXPECT_EQ(oneBoxCtl().partyBill->text(), "WINDOW ONLY") << "the print clears nothing";
     EXPECT_EQ(window->document().header.partyBill, "WINDOW ONLY");
     EXPECT_EQ(cell(1, 1), "Rice");
-    EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(ctl().number->text(), "1");
 }
 
 // The save stores an empty M R P, SERIAL NO or sundry mark cell as one blank; a recall, by the
@@ -781,9 +783,9 @@ TEST_F(StockOutEntry, ARecalledEntryShowsTheStoredBlankOfAnEmptyCell)
         EXPECT_EQ(cell(1, 3), " ");
         EXPECT_EQ(window->document().lines[0].tooth_no, " ");
         EXPECT_EQ(window->document().lines[0].shade, " ");
-        EXPECT_EQ(cell("MF6", 1, 1), "Freight");
-        EXPECT_EQ(cell("MF6", 1, 3), " ");
-        EXPECT_EQ(cell("MF6", 1, 4), "25.00");
+        EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), "Freight");
+        EXPECT_EQ(cell(ctl().sundries.grid, 1, 3), " ");
+        EXPECT_EQ(cell(ctl().sundries.grid, 1, 4), "25.00");
         ui::Windows::closeAll();
     }
 }
