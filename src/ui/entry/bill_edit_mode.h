@@ -118,7 +118,6 @@ public:
     const entry::Document& document() const { return m_doc; }
     const entry::EditMode& mode() const { return m_mode; }
     Controls controls() const;
-    const Footer& footer() const { return m_footer; }
     void setPrintOutput(print::PrintOutput* output);
 
     // A register's hand-over: the stored bill `number` shown (asked first when the bill on

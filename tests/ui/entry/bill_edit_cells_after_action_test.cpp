@@ -109,7 +109,7 @@ protected:
         const QRect r = g->visualRect(g->model()->index(row - 1, col));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     }
-    QWidget* editor() const { return find<QWidget>("Text2"); }
+    QWidget* editor() const { return editCtl().editor; }
     void intoOpenEditor()
     {
         if (editor()->isVisible()) {

@@ -153,13 +153,13 @@ TEST_F(BillEditCells, AQuantityPricesTheLineFromTheRateItsCellShows)
     onItems(2, 1);
     keys("pr");
     key(Qt::Key_Down);
-    ASSERT_EQ(highlighted("List1"), "P9");
+    ASSERT_EQ(highlighted(editCtl().products), "P9");
     enter();
     EXPECT_EQ(cell(2, 2), "1");
     EXPECT_EQ(cell(2, 3), "1,23,456");
     EXPECT_EQ(cell(2, 4), "1,23,456");
     EXPECT_EQ(edit->document().lines[1].AMOUNT, 123456);
-    EXPECT_EQ(caption("lbltot"), "1,23,456");
+    EXPECT_EQ(editCtl().footer.total->text(), "1,23,456");
 }
 
 // A typed amount keeps its whole rupees, the paise cut, in the cell and in the total after it.
@@ -181,7 +181,7 @@ TEST_F(BillEditCells, ATypedAmountIsCutToWholeRupeesAndTheTotalFollowsTheCell)
             onItems(1, 4);
             keys(QString::fromLatin1(c.typed) + "\n");
             EXPECT_EQ(cell(1, 4), c.amount);
-            EXPECT_EQ(caption("lbltot"), c.total);
+            EXPECT_EQ(editCtl().footer.total->text(), c.total);
             EXPECT_EQ(edit->document().lines[0].AMOUNT, entry::filteredNumber(c.amount));
             ui::Windows::closeAll();
         }
@@ -218,7 +218,7 @@ TEST_F(BillEditCells, AProductPickedOverALineComesWithNoQuantity)
         keys("bo");
         if (c.fromList) {
             key(Qt::Key_Down);
-            ASSERT_EQ(highlighted("List1"), "B1");
+            ASSERT_EQ(highlighted(editCtl().products), "B1");
         }
         enter();
         EXPECT_EQ(cell(1, 1), "BOLT");
@@ -292,7 +292,8 @@ TEST_F(BillEditCells, F7MovesTheLinesBelowPlainOrAsTheyStoodByWindow)
         EXPECT_EQ(cell(1, 5), "5");
         EXPECT_EQ(cell(2, 1), "CLAMP");
         EXPECT_EQ(cell(3, 1), "") << "the row the last line left";
-        EXPECT_EQ(caption("lbltot"), "2,589.00") << "2469 and 120: the totals keep the values";
+        EXPECT_EQ(editCtl().footer.total->text(), "2,589.00")
+            << "2469 and 120: the totals keep the values";
         ui::Windows::closeAll();
     }
 }
@@ -308,11 +309,11 @@ TEST_F(BillEditCells, BackspaceInTheDescriptionLightsTheListsFirstEntry)
         window = edit;
         onItems(1, 1);
         keys("bo");
-        ASSERT_EQ(highlighted("List1"), "BOLT");
+        ASSERT_EQ(highlighted(editCtl().products), "BOLT");
         key(Qt::Key_Backspace);
-        EXPECT_EQ(box("Text2")->text(), "b");
-        EXPECT_TRUE(list("List1")->isVisible());
-        EXPECT_EQ(highlighted("List1"), "AXLE") << "the list's first entry";
+        EXPECT_EQ(editCtl().editor->text(), "b");
+        EXPECT_TRUE(editCtl().products->isVisible());
+        EXPECT_EQ(highlighted(editCtl().products), "AXLE") << "the list's first entry";
         enter();
         EXPECT_EQ(cell(1, 1), "AXLE");
         ui::Windows::closeAll();

@@ -76,7 +76,7 @@ protected:
     // From the name box: the party typed and taken, the grid's first cell next.
     void takeParty(const QString& typed)
     {
-        box("TXTNAME")->setFocus();
+        editCtl().name->setFocus();
         keys(typed);
         enter();
     }

@@ -60,13 +60,13 @@ TEST_F(BillEditPartyKeys, EachKeyOfThePartyListInTheBillEdits)
         shell::pickListOpen() = false;  // as the program starts
         openEdit(*r.window);
         QPointer<QWidget> w = edit;
-        box("TXTNAME")->setFocus();
-        const QStringList before = test::entries(list("wlist"));
+        editCtl().name->setFocus();
+        const QStringList before = test::entries(editCtl().names);
         ASSERT_GE(before.size(), 4) << before.join(u',').toStdString();
         messages->clear();
         if (r.typedEntry >= 0)
             keys(before.value(r.typedEntry).toLower());
-        pressPickKey(r.key, PickTexts{"gu", "gup", "gu", "gu"}, list("wlist"));
+        pressPickKey(r.key, PickTexts{"gu", "gup", "gu", "gu"}, editCtl().names);
         QCoreApplication::processEvents();
         QByteArray texts[2];
         const Seen seen = resolvedAfterNames(r.seen, before, texts);

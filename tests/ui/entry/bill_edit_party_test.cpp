@@ -40,21 +40,21 @@ TEST_F(BillEditParty, EnterInTheNameBoxOfARecalledBillReadsTheAccountAgain)
 {
     eachStoredAtOldAddress(
         [&](const entry::EditMode& mode, const QString& party) {
-        handOver(mode, 5);
-        window = edit;
-        EXPECT_EQ(box("TXTAD1")->text(), "OLD ROAD") << "the bill as stored";
+            handOver(mode, 5);
+            window = edit;
+            EXPECT_EQ(editCtl().address[0]->text(), "OLD ROAD") << "the bill as stored";
 
-        box("TXTNAME")->setFocus();
-        enter();
-        EXPECT_EQ(box("TXTNAME")->text(), party);
-        EXPECT_EQ(box("TXTAD1")->text(), "NEW ROAD");
-        EXPECT_EQ(focusName(), "MF2");
-        EXPECT_EQ(items()->row(), 1);
-        EXPECT_EQ(items()->col(), 1);
+            editCtl().name->setFocus();
+            enter();
+            EXPECT_EQ(editCtl().name->text(), party);
+            EXPECT_EQ(editCtl().address[0]->text(), "NEW ROAD");
+            EXPECT_EQ(focusName(), "MF2");
+            EXPECT_EQ(items()->row(), 1);
+            EXPECT_EQ(items()->col(), 1);
 
-        pay(QString(), "0");
-        handOver(mode, 5);
-        EXPECT_EQ(box("TXTAD1")->text(), "NEW ROAD") << "the bill as saved again";
+            pay(QString(), "0");
+            handOver(mode, 5);
+            EXPECT_EQ(editCtl().address[0]->text(), "NEW ROAD") << "the bill as saved again";
         },
         QStringLiteral("NEW ROAD"));
 }
@@ -66,7 +66,7 @@ TEST_F(BillEditParty, AnAccountThatCannotBeReadIsToldAndTheBillKeepsItsParty)
     eachStoredAtOldAddress([&](const entry::EditMode& mode, const QString& party) {
         handOver(mode, 5);
         window = edit;
-        box("TXTNAME")->setFocus();
+        editCtl().name->setFocus();
         messages->clear();
         {
             HiddenTable hidden(file, "ACCOUNT");
@@ -77,7 +77,7 @@ TEST_F(BillEditParty, AnAccountThatCannotBeReadIsToldAndTheBillKeepsItsParty)
             << shown()[0].toStdString();
         EXPECT_EQ(edit->document().party.name, party);
         EXPECT_TRUE(edit->document().party.hasAccount()) << "still the account's bill";
-        EXPECT_EQ(box("TXTAD1")->text(), "OLD ROAD");
+        EXPECT_EQ(editCtl().address[0]->text(), "OLD ROAD");
         EXPECT_EQ(focusName(), "TXTNAME");
     });
 }
@@ -89,25 +89,25 @@ TEST_F(BillEditParty, ARecalledBillKeepsItsPartyThoughTypingHadHighlightedAnothe
     eachStoredAtOldAddress([&](const entry::EditMode& mode, const QString& party) {
         openEdit(mode);
         window = edit;
-        box("TXTNAME")->setFocus();
+        editCtl().name->setFocus();
         const bool gupta = party.startsWith(QLatin1String("GUPTA"));
         keys(gupta ? "ra" : "gu");
         const QString other = gupta ? "RAVI STORES" : "GUPTA TRADERS";
-        ASSERT_EQ(highlighted("wlist"), other);
+        ASSERT_EQ(highlighted(editCtl().names), other);
 
-        box("txtdt")->setFocus();
+        editCtl().date->setFocus();
         upToTheNumber();
         ASSERT_EQ(focusName(), "txtkot");
         retype("5");
         enter();
-        ASSERT_EQ(box("TXTNAME")->text(), party) << "the bill recalled";
-        EXPECT_EQ(highlighted("wlist"), "");
+        ASSERT_EQ(editCtl().name->text(), party) << "the bill recalled";
+        EXPECT_EQ(highlighted(editCtl().names), "");
 
-        box("TXTNAME")->setFocus();
+        editCtl().name->setFocus();
         enter();
         EXPECT_EQ(edit->document().party.name, party);
-        EXPECT_EQ(box("TXTNAME")->text(), party);
-        EXPECT_EQ(box("TXTAD1")->text(), "OLD ROAD");
+        EXPECT_EQ(editCtl().name->text(), party);
+        EXPECT_EQ(editCtl().address[0]->text(), "OLD ROAD");
         EXPECT_EQ(focusName(), "MF2");
     });
 }
@@ -120,19 +120,19 @@ TEST_F(BillEditParty, EnterInABoxEmptiedByBackspaceAfterTheListWasOpenedTakesThe
         SCOPED_TRACE(m.mode->windowName);
         openEdit(*m.mode);
         window = edit;
-        box("TXTNAME")->setFocus();
+        editCtl().name->setFocus();
         enter();
-        ASSERT_TRUE(list("wlist")->isVisible());
+        ASSERT_TRUE(editCtl().names->isVisible());
         keys("ra");
-        const QString highlightedThen = highlighted("wlist");
+        const QString highlightedThen = highlighted(editCtl().names);
         ASSERT_EQ(highlightedThen, "RAVI STORES");
         key(Qt::Key_Backspace);
         key(Qt::Key_Backspace);
-        ASSERT_EQ(box("TXTNAME")->text(), "");
-        EXPECT_EQ(highlighted("wlist"), highlightedThen) << "Backspace searches nothing";
+        ASSERT_EQ(editCtl().name->text(), "");
+        EXPECT_EQ(highlighted(editCtl().names), highlightedThen) << "Backspace searches nothing";
         enter();
         EXPECT_EQ(edit->document().party.name, highlightedThen);
-        EXPECT_EQ(box("TXTNAME")->text(), highlightedThen);
+        EXPECT_EQ(editCtl().name->text(), highlightedThen);
         EXPECT_EQ(focusName(), "MF2");
         ui::Windows::closeAll();
     }
@@ -147,24 +147,24 @@ TEST_F(BillEditParty, DownLightsTheEntryAfterTheLastMatchAndMovesEvenOnAHiddenLi
         SCOPED_TRACE(m.mode->windowName);
         openEdit(*m.mode);
         window = edit;
-        const QStringList names = entries("wlist");
+        const QStringList names = entries(editCtl().names);
         ASSERT_GE(names.size(), 3);
-        box("TXTNAME")->setFocus();
-        ASSERT_FALSE(list("wlist")->isVisible());
+        editCtl().name->setFocus();
+        ASSERT_FALSE(editCtl().names->isVisible());
         key(Qt::Key_Down);
-        EXPECT_EQ(highlighted("wlist"), names[1]) << "the entry after entry 0";
-        EXPECT_FALSE(list("wlist")->isVisible());
+        EXPECT_EQ(highlighted(editCtl().names), names[1]) << "the entry after entry 0";
+        EXPECT_FALSE(editCtl().names->isVisible());
         EXPECT_EQ(focusName(), "TXTNAME");
         key(Qt::Key_Down);
-        EXPECT_EQ(highlighted("wlist"), names[1]) << "the last match stays where it was";
+        EXPECT_EQ(highlighted(editCtl().names), names[1]) << "the last match stays where it was";
         // Enter on the empty box still opens the list on its first entry; a second takes it.
         enter();
-        EXPECT_TRUE(list("wlist")->isVisible());
-        EXPECT_EQ(highlighted("wlist"), names[0]);
+        EXPECT_TRUE(editCtl().names->isVisible());
+        EXPECT_EQ(highlighted(editCtl().names), names[0]);
         enter();
         ASSERT_EQ(edit->document().party.name, names[0]);
-        ASSERT_FALSE(list("wlist")->isVisible());
-        box("TXTNAME")->setFocus();
+        ASSERT_FALSE(editCtl().names->isVisible());
+        editCtl().name->setFocus();
         key(Qt::Key_Down);
         EXPECT_EQ(focusName(), "TXTNAME");
         enter();
@@ -175,14 +175,14 @@ TEST_F(BillEditParty, DownLightsTheEntryAfterTheLastMatchAndMovesEvenOnAHiddenLi
         const qsizetype gupta = names.indexOf(QStringLiteral("GUPTA TRADERS"));
         ASSERT_GE(gupta, 0);
         ASSERT_LT(gupta + 1, names.size());
-        box("TXTNAME")->setFocus();
+        editCtl().name->setFocus();
         key(Qt::Key_A, Qt::ControlModifier);
-        for (int i = 0; i < 40 && !box("TXTNAME")->text().isEmpty(); ++i)
+        for (int i = 0; i < 40 && !editCtl().name->text().isEmpty(); ++i)
             key(Qt::Key_Backspace);
         keys("gu");
-        ASSERT_EQ(highlighted("wlist"), "GUPTA TRADERS");
+        ASSERT_EQ(highlighted(editCtl().names), "GUPTA TRADERS");
         key(Qt::Key_Down);
-        EXPECT_EQ(highlighted("wlist"), names[gupta + 1]);
+        EXPECT_EQ(highlighted(editCtl().names), names[gupta + 1]);
         EXPECT_EQ(focusName(), "wlist");
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -214,20 +214,22 @@ TEST_F(BillEditParty, UpInTheNameBoxStartsFromTheLastMatchOfAnyOfTheWindowsLists
                          (c.listShown ? "shown" : "hidden"));
             shell::pickListOpen() = false;  // as the program starts: the first Enter opens
             openEdit(*m.mode);
-            const QStringList names = entries("wlist");
-            box("TXTNAME")->setFocus();
+            const QStringList names = entries(editCtl().names);
+            editCtl().name->setFocus();
             if (c.listShown)
                 enter();
-            box("TXTPAYMOD")->setFocus();
+            editCtl().footer.payMode->setFocus();
             keys(c.typed);
-            const int matched = int(entries("tlist").indexOf(highlighted("tlist")));
-            ASSERT_EQ(highlighted("tlist").trimmed().left(1).toLower(),
+            const int matched =
+                int(entries(editCtl().payModes).indexOf(highlighted(editCtl().payModes)));
+            ASSERT_EQ(highlighted(editCtl().payModes).trimmed().left(1).toLower(),
                       QString::fromLatin1(c.typed).trimmed().left(1));
-            const QString before = highlighted("wlist");
-            box("TXTNAME")->setFocus();
+            const QString before = highlighted(editCtl().names);
+            editCtl().name->setFocus();
             key(Qt::Key_Up);
-            EXPECT_EQ(highlighted("wlist"), c.stepsTo == -1 ? before : names.value(matched - 1));
-            EXPECT_EQ(list("wlist")->isVisible(), c.listShown);
+            EXPECT_EQ(highlighted(editCtl().names),
+                      c.stepsTo == -1 ? before : names.value(matched - 1));
+            EXPECT_EQ(editCtl().names->isVisible(), c.listShown);
             EXPECT_EQ(focusName(), c.focus);
             ui::Windows::closeAll();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -250,28 +252,28 @@ TEST_F(BillEditParty, ThePickListKeepsItsFocusOnANameFoundAsTypedAndKeysWithoutA
             addAccount(QStringLiteral("ZEBRA"), QStringLiteral("Sundry Creditors"));
             openEdit(*m.mode);
             window = edit;
-            box("TXTNAME")->setFocus();
+            editCtl().name->setFocus();
             keys("ze");
-            ASSERT_EQ(highlighted("wlist"), "ZE");
+            ASSERT_EQ(highlighted(editCtl().names), "ZE");
             key(Qt::Key_Down);
-            ASSERT_EQ(highlighted("wlist"), "ZEBRA");
+            ASSERT_EQ(highlighted(editCtl().names), "ZEBRA");
             ASSERT_EQ(focusName(), "wlist");
-            const QStringList before = entries("wlist");
+            const QStringList before = entries(editCtl().names);
             if (press != Press::EnterOnADeletedEntry) {
                 key(press == Press::F3 ? Qt::Key_F3 : Qt::Key_F5);
                 EXPECT_EQ(accountMasterWaitsFor(), std::nullopt);
                 EXPECT_EQ(ui::Windows::find<ui::AccountMasterWindow>(), nullptr);
-                EXPECT_EQ(highlighted("wlist"), "ZEBRA");
-                EXPECT_EQ(entries("wlist"), before);
+                EXPECT_EQ(highlighted(editCtl().names), "ZEBRA");
+                EXPECT_EQ(entries(editCtl().names), before);
             } else {
                 test::deleteAccount(QStringLiteral("ZEBRA"));
                 enter();
                 EXPECT_EQ(edit->document().party.name, "ZE");
-                EXPECT_EQ(box("TXTAD1")->text(), "ZE HOUSE");
-                EXPECT_EQ(entries("wlist"), QStringList(before) << "ZE");
+                EXPECT_EQ(editCtl().address[0]->text(), "ZE HOUSE");
+                EXPECT_EQ(entries(editCtl().names), QStringList(before) << "ZE");
             }
             EXPECT_EQ(focusName(), "wlist");
-            EXPECT_TRUE(list("wlist")->isVisible());
+            EXPECT_TRUE(editCtl().names->isVisible());
             ui::Windows::closeAll();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }

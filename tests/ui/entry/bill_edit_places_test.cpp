@@ -19,9 +19,9 @@ protected:
     // The payment-mode list shown as the first Enter in its empty box shows it.
     void showPayModes()
     {
-        edit->footer().payMode->setFocus();
+        edit->controls().footer.payMode->setFocus();
         enter();
-        ASSERT_TRUE(edit->footer().payModes->isVisible());
+        ASSERT_TRUE(edit->controls().footer.payModes->isVisible());
     }
 };
 
@@ -59,7 +59,7 @@ TEST_F(BillEditPlaces, ThePurchaseReturnsFooterStandsWhereItsFormPlacesIt)
     openEdit(entry::kPurchaseReturnEdit);
     window = edit;
     showPayModes();
-    const Footer& f = edit->footer();
+    const Footer f = edit->controls().footer;
     for (const auto& p : places) {
         const QWidget* w = p.pick(f);
         ASSERT_NE(w, nullptr) << p.control;
@@ -160,8 +160,8 @@ TEST_F(BillEditPlaces, EachWindowsFooterStandsAsItsFormOrdersIt)
             showPayModes();
             shown = c.mode;
         }
-        const QRect a = c.a(edit->footer())->geometry();
-        const QRect b = c.b(edit->footer())->geometry();
+        const QRect a = c.a(edit->controls().footer)->geometry();
+        const QRect b = c.b(edit->controls().footer)->geometry();
         switch (c.stands) {
             case Stands::RightOf:
                 EXPECT_GT(a.left(), b.right());
@@ -186,7 +186,7 @@ TEST_F(BillEditPlaces, NoFooterControlCoversAnotherOrTheGrid)
         SCOPED_TRACE(mode->windowName);
         openEdit(*mode);
         window = edit;
-        const Footer& f = edit->footer();
+        const Footer f = edit->controls().footer;
         QWidget* const controls[] = {f.totalCaption,
                                      f.total,
                                      f.discountCaption,

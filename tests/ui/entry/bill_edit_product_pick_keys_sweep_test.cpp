@@ -25,10 +25,10 @@ protected:
         openEdit(mode);
         window = edit;
         onItems(1, 1);
-        const QStringList before = test::entries(list("List1"));
+        const QStringList before = test::entries(editCtl().products);
         ASSERT_GE(before.size(), 6) << before.join(u',').toStdString();
         messages->clear();
-        pressPickKey(r.key, {"bo", "bol", "bo", "bo"}, list("List1"));
+        pressPickKey(r.key, {"bo", "bol", "bo", "bo"}, editCtl().products);
         if (r.then)
             keys(QString::fromLatin1(r.then));
         if (r.thenKey != Qt::Key_unknown)

@@ -28,7 +28,7 @@ protected:
     }
     void recallAgain(const char* number)
     {
-        box("txtkot")->setFocus();
+        editCtl().number->setFocus();
         retype(QString::fromLatin1(number));
         messages->clear();
         enter();
@@ -53,21 +53,21 @@ TEST_F(BillEditShownAfresh, TheFirstEnterOnTheEmptyPaymentModeOpensTheListOnEver
                 typeLine(1, "b1", "1", "40");
                 onItems(1, 1);
                 pay(QString(), "0", true, false);  // the list opened, its blank entry taken
-                ASSERT_EQ(box("TXTNAME")->text(), "") << shown().join(u'/').toStdString();
+                ASSERT_EQ(editCtl().name->text(), "") << shown().join(u'/').toStdString();
                 typeLine(1, "b1", "1", "40");
             } else {
                 recallFive(mp);
-                box("TXTPAYMOD")->setFocus();
+                editCtl().footer.payMode->setFocus();
                 enters(2);  // the list opened, its blank entry taken
                 ASSERT_EQ(focusName(), "TXTPAYMENT");
                 recallAgain("5");
                 ASSERT_EQ(cell(1, 1), "BOLT");
             }
             messages->clear();
-            box("TXTPAYMOD")->setFocus();
+            editCtl().footer.payMode->setFocus();
             enter();
-            EXPECT_TRUE(list("tlist")->isVisible());
-            EXPECT_EQ(highlighted("tlist"), "  ");
+            EXPECT_TRUE(editCtl().payModes->isVisible());
+            EXPECT_EQ(highlighted(editCtl().payModes), "  ");
             EXPECT_EQ(focusName(), "TXTPAYMOD");
             EXPECT_EQ(shown(), QStringList{}) << "no save question";
             closeAll();
@@ -92,8 +92,8 @@ TEST_F(BillEditShownAfresh, BarcodeAfterARecallLeadsToTheLinesWhereTheRecallTook
         SCOPED_TRACE(m.mp.mode->windowName);
         recallFive(m.mp);
         const auto clickBarcode = [this] {
-            box("TXTCHQDD")->setFocus();
-            QTest::mouseClick(find<QRadioButton>("Option1"), Qt::LeftButton);
+            editCtl().footer.cheque->setFocus();
+            QTest::mouseClick(editCtl().barcode, Qt::LeftButton);
             return focusName();
         };
         EXPECT_EQ(clickBarcode(), m.afterTheRecall) << "a bill of lines recalled";
@@ -114,15 +114,15 @@ TEST_F(BillEditShownAfresh, TheProductListOpensThreeHundredFiftyTwipsBelowTheCel
         window = edit;
         onItems(1, 1);
         enter();
-        const QWidget* products = list("List1");
+        const QWidget* products = editCtl().products;
         ASSERT_TRUE(products->isVisible());
-        QLineEdit* editor = box("Text2");
+        QLineEdit* editor = editCtl().editor;
         ASSERT_TRUE(editor->isVisible());
         // The editor stands over the cell.
         EXPECT_EQ(products->mapTo(edit, QPoint(0, 0)),
                   editor->mapTo(edit, QPoint(0, 0)) + QPoint(0, ui::px(350)));
         EXPECT_EQ(products->width(), editor->width());
-        EXPECT_EQ(highlighted("List1"), "AXLE");
+        EXPECT_EQ(highlighted(editCtl().products), "AXLE");
         closeAll();
     }
 }
@@ -135,11 +135,8 @@ TEST_F(BillEditShownAfresh, TheFreightSignCountsOnlyAsTyped)
     const struct {
         const char* sign;
         const char* net;
-    } signs[] = {{"", "900.00"},
-                 {"-", "900.00"},
-                 {"+", "1,100.00"},
-                 {" +", "1,000.00"},
-                 {"x", "1,000.00"}};
+    } signs[] = {
+        {"", "900.00"}, {"-", "900.00"}, {"+", "1,100.00"}, {" +", "1,000.00"}, {"x", "1,000.00"}};
     for (const ModeParty& mp : kModeParties) {
         SCOPED_TRACE(mp.mode->windowName);
         openEdit(*mp.mode);
@@ -147,13 +144,13 @@ TEST_F(BillEditShownAfresh, TheFreightSignCountsOnlyAsTyped)
         typeLine(1, "c3", "1", "1000");
         for (const auto& s : signs) {
             SCOPED_TRACE(std::string("sign \"") + s.sign + "\"");
-            box("TXTFRPM")->setFocus();
+            editCtl().footer.freightSign->setFocus();
             retype(QString::fromLatin1(s.sign));
             enter();
-            box("TXTFREIGHT")->setFocus();
+            editCtl().footer.freight->setFocus();
             retype(QStringLiteral("100"));
             enter();
-            EXPECT_EQ(caption("LBLNETAMT"), s.net);
+            EXPECT_EQ(editCtl().footer.net->text(), s.net);
         }
         closeAll();
     }
@@ -173,15 +170,14 @@ TEST_F(BillEditShownAfresh, ARecallLeavesTheCursorOnTheLastLinesSerialCell)
         for (const int row : {1, 2, 3}) {
             ASSERT_TRUE(entry::takeEditProduct(test::workingBooks(), d, row, QStringLiteral("B1"),
                                                nullptr, &mp.mode->kind));
-            entry::takeEditCell(d, row, entry::EditColumn::Quantity, QStringLiteral("1"),
-                                *mp.mode);
+            entry::takeEditCell(d, row, entry::EditColumn::Quantity, QStringLiteral("1"), *mp.mode);
         }
         const entry::SaveResult saved = entry::saveEditedBill(test::workingBooks(), *mp.mode, d);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
         handOver(*mp.mode, 5);
         window = edit;
         ASSERT_EQ(cell(3, 1), "BOLT");
-        const auto* grid = find<ui::Grid>("MF2");
+        const auto* grid = editCtl().items;
         EXPECT_EQ(grid->row(), 3);
         EXPECT_EQ(grid->col(), 6) << "the SERIAL cell";
         EXPECT_EQ(grid->cellColour(3, 6), QColor(255, 100, 100));
@@ -201,10 +197,10 @@ TEST_F(BillEditShownAfresh, BarcodeTypingOpensTheEditorWithTheCharacterAsTyped)
             window = edit;
             onItems(1, 1);
             keys(typed);
-            QLineEdit* editor = box("Text2");
+            QLineEdit* editor = editCtl().editor;
             ASSERT_TRUE(editor->isVisible());
             EXPECT_EQ(editor->text(), typed);
-            EXPECT_FALSE(list("List1")->isVisible());
+            EXPECT_FALSE(editCtl().products->isVisible());
             closeAll();
         }
 }
@@ -214,14 +210,13 @@ TEST_F(BillEditShownAfresh, BarcodeTypingOpensTheEditorWithTheCharacterAsTyped)
 TEST_F(BillEditShownAfresh, AfterF7TheCursorIsOnTheAmountOfTheFirstRowWithoutOne)
 {
     const struct {
-        int row, col;          // where F7 is pressed
-        int lines;             // lines typed before
-        int cursorRow;         // AMOUNT of this row afterwards
+        int row, col;   // where F7 is pressed
+        int lines;      // lines typed before
+        int cursorRow;  // AMOUNT of this row afterwards
     } cases[] = {{9, 2, 3, 4}, {1, 1, 1, 1}, {2, 3, 3, 3}};
     for (const ModeParty& mp : kModeParties)
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(mp.mode->windowName) + " F7 on row " +
-                         std::to_string(c.row));
+            SCOPED_TRACE(std::string(mp.mode->windowName) + " F7 on row " + std::to_string(c.row));
             openEdit(*mp.mode);
             window = edit;
             for (int r = 1; r <= c.lines; ++r)

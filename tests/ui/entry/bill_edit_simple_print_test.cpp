@@ -30,17 +30,17 @@ TEST_F(BillEditSimplePrint, ThePrintLeavesTheBillAndAPendingReprintEmptiesTheWin
             EXPECT_EQ(printer.printed[0].title, s.layout);
             EXPECT_TRUE(printsWord(printedWords(printer.printed[0]), QStringLiteral("BOLT")));
             EXPECT_TRUE(printer.previewed.empty()) << "printed without a preview";
-            EXPECT_EQ(box("txtkot")->text(), "5") << "no reprint pending: the bill stays";
+            EXPECT_EQ(editCtl().number->text(), "5") << "no reprint pending: the bill stays";
             EXPECT_EQ(cell(1, 1), "BOLT");
 
             REPRINT_FLAG = true;
             edit->PRT(REPRINT_FLAG);
             EXPECT_EQ(printer.printed.size(), 2u);
             EXPECT_FALSE(REPRINT_FLAG);
-            EXPECT_EQ(box("txtkot")->text(), "6") << "the next number";
-            EXPECT_FALSE(box("txtkot")->isEnabled());
+            EXPECT_EQ(editCtl().number->text(), "6") << "the next number";
+            EXPECT_FALSE(editCtl().number->isEnabled());
             EXPECT_EQ(cell(1, 1), "");
-            EXPECT_EQ(box("TXTNAME")->text(), "");
+            EXPECT_EQ(editCtl().name->text(), "");
             EXPECT_TRUE(edit->document().lines.empty());
             EXPECT_EQ(focusName(), "txtdt");
             EXPECT_TRUE(shown().isEmpty());

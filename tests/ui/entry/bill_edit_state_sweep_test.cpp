@@ -29,9 +29,9 @@ TEST_F(BillEditStateSweep, ASaveClearsEachEditWindowForTheNextBill)
         [&] {
             storeTwoBolts(*mp.mode, QString::fromLatin1(mp.party), QStringLiteral("MAIN ROAD"));
             handOver(*mp.mode, 5);
-            ASSERT_EQ(box("TXTNAME")->text(), QString::fromLatin1(mp.party));
+            ASSERT_EQ(editCtl().name->text(), QString::fromLatin1(mp.party));
             ASSERT_EQ(cell(1, 1), "BOLT");
-            box("TXTPAYMOD")->setFocus();
+            editCtl().footer.payMode->setFocus();
             keys("ca\n");
             ASSERT_EQ(focusName(), "TXTPAYMENT");
             messages->clear();
@@ -39,16 +39,16 @@ TEST_F(BillEditStateSweep, ASaveClearsEachEditWindowForTheNextBill)
             messages->setDefaultAnswer(false);
             enter();
             messages->setDefaultAnswer(true);
-            ASSERT_EQ(box("txtkot")->text(), "6") << shown().join(u'/').toStdString();
-            EXPECT_FALSE(box("txtkot")->isEnabled());
+            ASSERT_EQ(editCtl().number->text(), "6") << shown().join(u'/').toStdString();
+            EXPECT_FALSE(editCtl().number->isEnabled());
             EXPECT_EQ(focusName(), "txtdt");
             for (const char* b : kClearedBoxes)
                 EXPECT_EQ(box(b)->text(), "") << b;
             for (const char* l : kClearedLabels)
                 EXPECT_EQ(caption(l), "") << l;
-            EXPECT_FALSE(box("TXTTBL")->isVisible());
+            EXPECT_FALSE(editCtl().footer.table->isVisible());
             // No edit window shows its BANK box: it only holds a recalled bill's bank.
-            EXPECT_FALSE(box("TXTBANK")->isVisible());
+            EXPECT_FALSE(editCtl().footer.bank->isVisible());
             for (int c = 1; c <= 5; ++c)
                 EXPECT_EQ(cell(1, c), "") << c;
         }();
@@ -69,19 +69,19 @@ TEST_F(BillEditStateSweep, ARecallKeepsTheNumberAndShowsTheBillsParty)
             storeTwoBolts(*mp.mode, QString::fromLatin1(mp.party), QStringLiteral("MAIN ROAD"));
             openEdit(*mp.mode);
             window = edit;
-            box("txtdt")->setFocus();
+            editCtl().date->setFocus();
             upToTheNumber();
             ASSERT_EQ(focusName(), "txtkot");
             retype(QStringLiteral("5"));
             messages->clear();
             enter();
             EXPECT_TRUE(shown().isEmpty()) << shown().join(u'/').toStdString();
-            EXPECT_EQ(box("txtkot")->text(), "5");
-            EXPECT_EQ(box("TXTNAME")->text(), QString::fromLatin1(mp.party));
-            EXPECT_EQ(box("TXTAD1")->text(), "MAIN ROAD");
+            EXPECT_EQ(editCtl().number->text(), "5");
+            EXPECT_EQ(editCtl().name->text(), QString::fromLatin1(mp.party));
+            EXPECT_EQ(editCtl().address[0]->text(), "MAIN ROAD");
             EXPECT_EQ(cell(1, 1), "BOLT");
             EXPECT_EQ(cell(2, 1), "");
-            EXPECT_EQ(box("TXTTXP")->text(), "0");
+            EXPECT_EQ(editCtl().footer.vat->text(), "0");
         }();
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

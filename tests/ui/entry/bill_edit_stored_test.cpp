@@ -86,11 +86,11 @@ TEST_F(BillEditStored, AnEnteredBillSavedUnchangedByKeysKeepsEveryRowAndShowsIts
     storeEntered();
     const QStringList before = purchaseRows();
     handOver(entry::kPurchaseEdit, 7);
-    EXPECT_EQ(box("TXTCHQDD")->text(), "INV77") << "PARTY BILL NO shows what is stored";
-    EXPECT_EQ(caption("LBLNETAMT"), "1,062.00");
-    EXPECT_EQ(caption("LBLVAT"), "Vat on on Rs.900 @18 % Rs.162");
+    EXPECT_EQ(editCtl().footer.cheque->text(), "INV77") << "PARTY BILL NO shows what is stored";
+    EXPECT_EQ(editCtl().footer.net->text(), "1,062.00");
+    EXPECT_EQ(editCtl().footer.vatLine->text(), "Vat on on Rs.900 @18 % Rs.162");
     throughTheFooter();
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "1,000.00") << "the recalled payment stays";
+    EXPECT_EQ(editCtl().footer.paid->text(), "1,000.00") << "the recalled payment stays";
     save();
     EXPECT_EQ(header("NET_AMOUNT", 7), "1062");
     EXPECT_EQ(purchaseRows(), before);
@@ -103,7 +103,7 @@ TEST_F(BillEditStored, ARecalledPaymentStaysWhenTheBillChanges)
     onItems(1, 2);
     keys("20\n");
     throughTheFooter();
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "1,000.00");
+    EXPECT_EQ(editCtl().footer.paid->text(), "1,000.00");
     save();
     // 2,000 less 10 % and 18 % on the rest: 2,124, of which 1,000 paid.
     EXPECT_EQ(header("NET_AMOUNT", 7), "2124");
@@ -124,12 +124,12 @@ TEST_F(BillEditStored, PickingAPaymentAccountOnARecalledCreditBillProposesTheNet
         SCOPED_TRACE(mp.mode->windowName);
         storeTwoBolts(*mp.mode, QString::fromLatin1(mp.party));  // 2 BOLT at 40, 5 %: 84
         handOver(*mp.mode, 5);
-        ASSERT_EQ(box("TXTPAYMENT")->text(), "0");
-        box("TXTPAYMOD")->setFocus();
+        ASSERT_EQ(editCtl().footer.paid->text(), "0");
+        editCtl().footer.payMode->setFocus();
         keys("ca\n");
-        EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
+        EXPECT_EQ(editCtl().footer.payMode->text(), "CASH");
         EXPECT_EQ(focusName(), "TXTPAYMENT");
-        EXPECT_EQ(box("TXTPAYMENT")->text(), "84.00");
+        EXPECT_EQ(editCtl().footer.paid->text(), "84.00");
         messages->clear();
         messages->answer(true);   // the save's question
         messages->answer(false);  // PRINT INVOICE
@@ -155,13 +155,13 @@ TEST_F(BillEditStored, PickingAPaymentAccountOverATypedPaymentProposesTheNet)
         window = edit;
         takeParty(QString::fromLatin1(mp.party).left(2).toLower());
         typeLine(1, "c3", "1", "10");
-        box("TXTPAYMENT")->setFocus();
+        editCtl().footer.paid->setFocus();
         retype(QStringLiteral("7"));
-        box("TXTPAYMOD")->setFocus();
+        editCtl().footer.payMode->setFocus();
         keys("ca\n");
-        EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
+        EXPECT_EQ(editCtl().footer.payMode->text(), "CASH");
         EXPECT_EQ(focusName(), "TXTPAYMENT");
-        EXPECT_EQ(box("TXTPAYMENT")->text(), "10.00");
+        EXPECT_EQ(editCtl().footer.paid->text(), "10.00");
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -174,10 +174,10 @@ TEST_F(BillEditStored, ANameThatIsNoAccountIsTheBillsPartyAndCarriesNoDues)
     // The list still offers the name; the account is gone since.
     test::deleteAccount(QStringLiteral("OLD SHOP"));
     takeParty("OLD SHOP");
-    EXPECT_EQ(box("TXTNAME")->text(), "OLD SHOP");
+    EXPECT_EQ(editCtl().name->text(), "OLD SHOP");
     EXPECT_EQ(edit->document().party.name, "OLD SHOP");
     EXPECT_EQ(edit->document().party.kind, entry::PartyKind::Others);
-    EXPECT_EQ(box("TXTAD1")->text(), "") << "nothing of the party before";
+    EXPECT_EQ(editCtl().address[0]->text(), "") << "nothing of the party before";
     typeLine(1, "b1", "2", "40");
     pay(QString(), "0");
     EXPECT_TRUE(shown().contains(QString::fromLatin1(entry::kPurchaseKind.payment.duesNeedAccount)))
@@ -199,7 +199,7 @@ TEST_F(BillEditStored, ADescribedRowOfNoAmountAndNoTaxBetweenLinesIsNeitherStore
     typeLine(1, "b1", "10", "40");
     typeLine(2, "c3", "0", "0.40");  // 0 % tax, no quantity, so no amount
     typeLine(3, "a7", "1", "100");
-    EXPECT_EQ(caption("LBLNETAMT"), "532.00") << "420 and 112 with their VAT";
+    EXPECT_EQ(editCtl().footer.net->text(), "532.00") << "420 and 112 with their VAT";
     onItems(3, 1);
     pay("ca", "532", true, true);
     EXPECT_EQ(queryRows(file.db(), QStringLiteral("SELECT ITEM FROM \"4PUR\" WHERE BILL_NO = 1 "
@@ -333,7 +333,7 @@ TEST_F(BillEditStored, ARowOfAnAmountWithoutADescriptionIsStoredWithTheLinesBelo
                 typeLine(row, "b1", QString::number(bolts++), "40");
             }
         }
-        ASSERT_EQ(caption("lbltot"), QString::fromLatin1(c.gross) + ".00");
+        ASSERT_EQ(editCtl().footer.total->text(), QString::fromLatin1(c.gross) + ".00");
         onItems(rows, 1);
         pay(QString(), "0");
         EXPECT_EQ(shown(), QStringList({QString::fromLatin1(c.mode->saveQuestion),
@@ -355,8 +355,8 @@ TEST_F(BillEditStored, ARowOfAnAmountWithoutADescriptionIsStoredWithTheLinesBelo
 TEST_F(BillEditStored, TheCodeBoxReadsAccountsOrStudentsAndTheCourseListTakesTheClass)
 {
     addCodes(masters::CodeMaster::PaymentType, {"BCOM", "MBA"});
-    school::Student asha = newStudent(QStringLiteral("101"), QStringLiteral("ASHA"),
-                                      QStringLiteral("BCOM"));
+    school::Student asha =
+        newStudent(QStringLiteral("101"), QStringLiteral("ASHA"), QStringLiteral("BCOM"));
     asha.DBIRTH = QStringLiteral("01/01/2005");
     asha.ADD1 = QStringLiteral("HOSTEL");
     asha.ADD2 = QStringLiteral("ROOM 4");
@@ -367,84 +367,85 @@ TEST_F(BillEditStored, TheCodeBoxReadsAccountsOrStudentsAndTheCourseListTakesThe
     for (const entry::EditMode* mode : {&entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
         SCOPED_TRACE(mode->caption);
         openEdit(*mode);
-        auto* barcode = find<QRadioButton>("Option1");
-        auto* manual = find<QRadioButton>("Option2");
+        auto* barcode = editCtl().barcode;
+        auto* manual = editCtl().manual;
         EXPECT_TRUE(barcode->isChecked()) << "Barcode at the start";
         EXPECT_EQ(barcode->text(), "Barcode");
         EXPECT_EQ(manual->text(), "Manual");
-        EXPECT_TRUE(box("txtclp")->isVisible());
-        EXPECT_EQ(entries("LIST2"), QStringList({"BCOM", "MBA"})) << "the class list, hidden";
-        EXPECT_FALSE(list("LIST2")->isVisible());
+        EXPECT_TRUE(editCtl().course->isVisible());
+        EXPECT_EQ(entries(editCtl().courses), QStringList({"BCOM", "MBA"}))
+            << "the class list, hidden";
+        EXPECT_FALSE(editCtl().courses->isVisible());
 
         // "Barcode": the code is an account's whole name.
-        box("TXTCODE")->setFocus();
+        editCtl().code->setFocus();
         keys("NOBODY\n");
         EXPECT_EQ(focusName(), "TXTNAME") << "no account: the name box next";
-        box("TXTCODE")->setFocus();
-        box("TXTCODE")->clear();
+        editCtl().code->setFocus();
+        editCtl().code->clear();
         keys("GUPTA TRADERS\n");
-        EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
-        EXPECT_EQ(box("TXTAD1")->text(), "GUPTA TRADERS HOUSE");
+        EXPECT_EQ(editCtl().name->text(), "GUPTA TRADERS");
+        EXPECT_EQ(editCtl().address[0]->text(), "GUPTA TRADERS HOUSE");
         EXPECT_EQ(focusName(), "MF2");
 
         // "Barcode": the first character opens the editor alone.
         keys("b");
-        EXPECT_TRUE(find<QLineEdit>("Text2")->isVisible());
-        EXPECT_FALSE(list("List1")->isVisible());
+        EXPECT_TRUE(editCtl().editor->isVisible());
+        EXPECT_FALSE(editCtl().products->isVisible());
 
         // "Manual": typing opens the product list; the code is an admission number, AGEN's
         // name and two lines, AGENO's third. (Esc in the editor would close the window.)
         manual->click();
         EXPECT_EQ(focusName(), "MF2");
         keys("b");
-        EXPECT_TRUE(list("List1")->isVisible());
-        box("TXTCODE")->setFocus();
-        box("TXTCODE")->clear();
+        EXPECT_TRUE(editCtl().products->isVisible());
+        editCtl().code->setFocus();
+        editCtl().code->clear();
         keys("101\n");
-        EXPECT_EQ(box("TXTNAME")->text(), "ASHA");
-        EXPECT_EQ(box("TXTAD1")->text(), "HOSTEL");
-        EXPECT_EQ(box("TXtad2")->text(), "ROOM 4");
-        EXPECT_EQ(box("Txtad3")->text(), "MYSURU");
+        EXPECT_EQ(editCtl().name->text(), "ASHA");
+        EXPECT_EQ(editCtl().address[0]->text(), "HOSTEL");
+        EXPECT_EQ(editCtl().address[1]->text(), "ROOM 4");
+        EXPECT_EQ(editCtl().address[2]->text(), "MYSURU");
         EXPECT_EQ(edit->document().party.name, "ASHA");
         EXPECT_EQ(focusName(), "MF2");
-        box("TXTCODE")->setFocus();
-        box("TXTCODE")->clear();
+        editCtl().code->setFocus();
+        editCtl().code->clear();
         keys("102\n");
-        EXPECT_EQ(box("TXTNAME")->text(), "ASHA") << "only AGENO's line";
-        EXPECT_EQ(box("Txtad3")->text(), "HUBLI");
+        EXPECT_EQ(editCtl().name->text(), "ASHA") << "only AGENO's line";
+        EXPECT_EQ(editCtl().address[2]->text(), "HUBLI");
         EXPECT_EQ(focusName(), "MF2");
-        box("TXTCODE")->setFocus();
-        box("TXTCODE")->clear();
+        editCtl().code->setFocus();
+        editCtl().code->clear();
         keys("999\n");
         EXPECT_EQ(focusName(), "MF2") << "no student: the lines all the same";
 
         // The course: Enter in the empty box opens the list, Enter again takes its entry.
-        box("txtclp")->setFocus();
-        box("txtclp")->clear();
+        editCtl().course->setFocus();
+        editCtl().course->clear();
         enter();
-        EXPECT_TRUE(list("LIST2")->isVisible());
-        EXPECT_EQ(highlighted("LIST2"), "BCOM");
+        EXPECT_TRUE(editCtl().courses->isVisible());
+        EXPECT_EQ(highlighted(editCtl().courses), "BCOM");
         enter();
-        EXPECT_EQ(box("txtclp")->text(), "BCOM");
+        EXPECT_EQ(editCtl().course->text(), "BCOM");
         EXPECT_EQ(focusName(), "TXTAD1");
         EXPECT_EQ(edit->document().header.saleType, "BCOM");
         // Down on the hidden list keeps the cursor in the box; typing shows the list, and Down
         // then steps into it (past the last class the highlight stays).
-        box("txtclp")->setFocus();
+        editCtl().course->setFocus();
         key(Qt::Key_Down);
-        EXPECT_FALSE(list("LIST2")->isVisible());
+        EXPECT_FALSE(editCtl().courses->isVisible());
         EXPECT_EQ(focusName(), "txtclp");
         for (int i = 0; i < 4; ++i)
             key(Qt::Key_Backspace);
         keys("m");
-        EXPECT_EQ(highlighted("LIST2"), "MBA");
+        EXPECT_EQ(highlighted(editCtl().courses), "MBA");
         key(Qt::Key_Down);
         EXPECT_EQ(focusName(), "LIST2");
         enter();
-        EXPECT_EQ(box("txtclp")->text(), "MBA");
-        EXPECT_FALSE(list("LIST2")->isVisible());
+        EXPECT_EQ(editCtl().course->text(), "MBA");
+        EXPECT_FALSE(editCtl().courses->isVisible());
         EXPECT_EQ(focusName(), "TXTAD1");
-        QTest::mouseClick(find<QRadioButton>("Option1"), Qt::LeftButton);
+        QTest::mouseClick(editCtl().barcode, Qt::LeftButton);
         EXPECT_EQ(focusName(), "MF2") << "a course taken from the list: Barcode leads to the lines";
         edit->close();
     }
@@ -459,24 +460,27 @@ TEST_F(BillEditStored,
     for (const entry::EditMode* mode : {&entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
         SCOPED_TRACE(mode->caption);
         openEdit(*mode);
-        QLineEdit* classBox = box("txtclp");
-        auto below = [&] { return list("LIST2")->geometry().top() - classBox->geometry().top(); };
+        QLineEdit* classBox = editCtl().course;
+        auto below = [&] {
+            return editCtl().courses->geometry().top() - classBox->geometry().top();
+        };
         classBox->setFocus();
         enter();
-        ASSERT_TRUE(list("LIST2")->isVisible());
+        ASSERT_TRUE(editCtl().courses->isVisible());
         EXPECT_EQ(below(), ui::px(400)) << "Enter in the empty box";
-        EXPECT_EQ(list("LIST2")->geometry().left(), classBox->geometry().left());
+        EXPECT_EQ(editCtl().courses->geometry().left(), classBox->geometry().left());
         keys("m");
-        EXPECT_EQ(highlighted("LIST2"), "MBA");
+        EXPECT_EQ(highlighted(editCtl().courses), "MBA");
         EXPECT_EQ(below(), ui::px(550)) << "while typing";
         key(Qt::Key_Backspace);
         EXPECT_EQ(below(), ui::px(550)) << "Backspace is typing too";
         edit->close();
         // A bill begun afresh: Enter in the empty box opens it at 400 again.
         openEdit(*mode);
-        box("txtclp")->setFocus();
+        editCtl().course->setFocus();
         enter();
-        EXPECT_EQ(list("LIST2")->geometry().top() - box("txtclp")->geometry().top(), ui::px(400));
+        EXPECT_EQ(editCtl().courses->geometry().top() - editCtl().course->geometry().top(),
+                  ui::px(400));
         edit->close();
     }
 }
@@ -498,8 +502,8 @@ TEST_F(BillEditStored, AfterASaveTheRowTheNextLineStartsOnShowsTheGridsCellColou
         typeLine(3, "c3", "3", "10");
         onItems(1, 1);
         pay(QString(), "0", true, false);
-        ASSERT_EQ(box("txtkot")->text(), "2") << shown().join(u'/').toStdString();
-        const auto* grid = find<ui::Grid>("MF2");
+        ASSERT_EQ(editCtl().number->text(), "2") << shown().join(u'/').toStdString();
+        const auto* grid = editCtl().items;
         for (int row = 1; row <= 3; ++row) {
             EXPECT_EQ(cell(row, 1), "") << row;
             EXPECT_EQ(grid->cellColour(row, 1), left) << "row " << row << ", emptied";
@@ -513,9 +517,9 @@ TEST_F(BillEditStored, AfterASaveTheRowTheNextLineStartsOnShowsTheGridsCellColou
 // The clearing for the next bill empties the rows down to the first whose DESCRIPTION is empty
 // and colours only that row's first cell RGB(255,255,200); the cursor rests there and the date
 // box has the focus. With every row a line the purchase and the sales return colour the last
-// row's first cell, the purchase return none. The first cells it passes keep their colours; the cell the cursor stood
-// on takes the colour of a cell left, as whenever the cursor leaves one. The clearing the save
-// runs is run here on a handed-over bill, so that a bill may fill every row.
+// row's first cell, the purchase return none. The first cells it passes keep their colours; the
+// cell the cursor stood on takes the colour of a cell left, as whenever the cursor leaves one. The
+// clearing the save runs is run here on a handed-over bill, so that a bill may fill every row.
 TEST_F(BillEditStored, TheClearingColoursOnlyTheFirstEmptyRowsFirstCell)
 {
     const QColor left(255, 255, 200);
@@ -567,7 +571,7 @@ TEST_F(BillEditStored, TheClearingColoursOnlyTheFirstEmptyRowsFirstCell)
             } else {
                 openEdit(mode);
             }
-            const auto* grid = find<ui::Grid>("MF2");
+            const auto* grid = editCtl().items;
             for (int row = 1; row < l.firstEmpty; ++row)
                 ASSERT_EQ(cell(row, 6), QStringLiteral("S%1").arg(row)) << row;
             if (l.undescribed > 0) {
@@ -630,7 +634,7 @@ TEST_F(BillEditStored, ARecallsClearingLeavesTheFirstEmptyRowInTheGridsCellColou
             window = edit;
             for (int row = 1; row <= c.lines; ++row)
                 typeLine(row, "c3", "1", "10");
-            box("txtdt")->setFocus();
+            editCtl().date->setFocus();
             upToTheNumber();
             ASSERT_EQ(focusName(), "txtkot");
             retype(QStringLiteral("99"));
@@ -639,7 +643,7 @@ TEST_F(BillEditStored, ARecallsClearingLeavesTheFirstEmptyRowInTheGridsCellColou
             enter();
             EXPECT_TRUE(shown().contains(QString::fromLatin1(m.notFound)))
                 << shown().join(u'/').toStdString();
-            const auto* grid = find<ui::Grid>("MF2");
+            const auto* grid = editCtl().items;
             EXPECT_EQ(cell(1, 1), "");
             EXPECT_EQ(grid->cellColour(c.coloured, 1), left);
             ui::Windows::closeAll();
@@ -685,16 +689,16 @@ TEST_F(BillEditStored, AHeaderWithoutItsLinesIsToldNotFoundAndShowsItsHeaderBoxe
         handOver(m.mode, 5);
         EXPECT_EQ(shown(), QStringList{QString::fromLatin1(m.notFound)});
         EXPECT_EQ(cell(1, 1), "");
-        EXPECT_EQ(box("TXTNAME")->text(), "");
-        EXPECT_EQ(box("TXTAD1")->text(), "");
-        EXPECT_EQ(box("TXTDISP")->text(), "10");
-        EXPECT_EQ(box("TXTCHQDD")->text(), "CH1");
-        EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
-        EXPECT_EQ(box("TXTPAYMENT")->text(), "50.00");
-        EXPECT_EQ(box("TXTBANK")->text(), "SBI");
-        EXPECT_EQ(caption("lbltot"), ".00");
-        EXPECT_EQ(caption("LBLNETAMT"), ".00");
-        EXPECT_EQ(box("TXTDUES")->text(), "-50");
+        EXPECT_EQ(editCtl().name->text(), "");
+        EXPECT_EQ(editCtl().address[0]->text(), "");
+        EXPECT_EQ(editCtl().footer.discount->text(), "10");
+        EXPECT_EQ(editCtl().footer.cheque->text(), "CH1");
+        EXPECT_EQ(editCtl().footer.payMode->text(), "CASH");
+        EXPECT_EQ(editCtl().footer.paid->text(), "50.00");
+        EXPECT_EQ(editCtl().footer.bank->text(), "SBI");
+        EXPECT_EQ(editCtl().footer.total->text(), ".00");
+        EXPECT_EQ(editCtl().footer.net->text(), ".00");
+        EXPECT_EQ(editCtl().footer.dues->text(), "-50");
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -34,7 +34,7 @@ TEST_F(BillEditTypedNumber, ADeclinedRecallLeavesTheOtherStoredBillAsItWas)
                 openEdit(*mp.mode);
                 window = edit;
                 if (recalled) {
-                    box("txtdt")->setFocus();
+                    editCtl().date->setFocus();
                     upToTheNumber();
                     retype(QStringLiteral("5"));
                     enter();
@@ -45,12 +45,12 @@ TEST_F(BillEditTypedNumber, ADeclinedRecallLeavesTheOtherStoredBillAsItWas)
                     takeParty(party.left(2).toLower());
                     typeLine(1, "b1", way.quantity, "40");
                 }
-                const qint64 own = box("txtkot")->text().toLongLong();
+                const qint64 own = editCtl().number->text().toLongLong();
                 ASSERT_NE(own, other);
                 const QStringList before = documentRows(file, mp.mode->kind, other);
                 ASSERT_FALSE(before.isEmpty());
                 const int bills = rowCount(file, entry::kindHeaderTable(mp.mode->kind));
-                box("txtdt")->setFocus();
+                editCtl().date->setFocus();
                 upToTheNumber();
                 ASSERT_EQ(focusName(), "txtkot");
                 retype(QString::number(other));
@@ -64,12 +64,12 @@ TEST_F(BillEditTypedNumber, ADeclinedRecallLeavesTheOtherStoredBillAsItWas)
                         key(Qt::Key_Tab);
                         break;
                     case Way::Click:
-                        QTest::mouseClick(box("TXtad2"), Qt::LeftButton);
+                        QTest::mouseClick(editCtl().address[1], Qt::LeftButton);
                         break;
                 }
                 QCoreApplication::processEvents();
                 EXPECT_EQ(shown(), QStringList{QString(ui::kDropChanges) + QString::number(other)});
-                EXPECT_EQ(box("txtkot")->text(), QString::number(own))
+                EXPECT_EQ(editCtl().number->text(), QString::number(own))
                     << "the box names the bill on the screen";
                 onItems(1, 1);
                 pay(QString(), "0", true, false);

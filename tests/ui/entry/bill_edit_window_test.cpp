@@ -26,8 +26,8 @@ TEST_F(BillEditEntry, ABillARegisterOpenedIsNotTheNextOpeningsBill)
     edit = ui::Windows::findNamed<BillEditWindow>(QStringLiteral("FRMPURN"));
     ASSERT_NE(edit, nullptr);
     activate(edit);
-    EXPECT_EQ(box("txtkot")->text(), "13");
-    EXPECT_FALSE(box("txtkot")->isEnabled()) << "no stored bill on the screen";
+    EXPECT_EQ(editCtl().number->text(), "13");
+    EXPECT_FALSE(editCtl().number->isEnabled()) << "no stored bill on the screen";
     EXPECT_EQ(cell(1, 1), "");
 }
 
@@ -37,28 +37,28 @@ TEST_F(BillEditEntry, ARegisterHandsOverABillThatIsShownWithTheFocusInTheNumberB
     handOver(entry::kPurchaseEdit, 12);
     EXPECT_EQ(edit->windowTitle(), "PURCHASE");
     EXPECT_EQ(edit->objectName(), "FRMPURN");
-    EXPECT_EQ(box("txtkot")->text(), "12");
-    EXPECT_TRUE(box("txtkot")->isEnabled());
+    EXPECT_EQ(editCtl().number->text(), "12");
+    EXPECT_TRUE(editCtl().number->isEnabled());
     EXPECT_EQ(focusName(), "txtkot");
     EXPECT_EQ(cell(1, 1), "BOLT");
     EXPECT_EQ(cell(1, 3), "40.00");
     EXPECT_EQ(cell(1, 4), "120.00");
     EXPECT_EQ(cell(0, 6), "SERIAL");
-    EXPECT_EQ(caption("lbltot"), "120.00");
-    EXPECT_EQ(caption("LBLNETAMT"), "126.00") << "5 per cent VAT on 120";
+    EXPECT_EQ(editCtl().footer.total->text(), "120.00");
+    EXPECT_EQ(editCtl().footer.net->text(), "126.00") << "5 per cent VAT on 120";
     EXPECT_EQ(edit->pos(), QPoint(ui::px(1), ui::px(1)));
     EXPECT_EQ(edit->frameGeometry().size(), ui::pxSize(16000, 9000));
 
     // Re-entering the number box reloads nothing over what was typed.
     onItems(1, 2);
     keys("5\n");
-    box("txtkot")->setFocus();
+    editCtl().number->setFocus();
     EXPECT_EQ(cell(1, 2), "5");
     EXPECT_EQ(cell(1, 4), "200.00");
 
     // A date that is none is taken on Enter; the save refuses it and stores nothing.
-    box("txtdt")->setFocus();
-    find<ui::DateBox>("txtdt")->clearDate();
+    editCtl().date->setFocus();
+    editCtl().date->clearDate();
     keys("31022024");
     enter();
     EXPECT_EQ(focusName(), "TXTCODE");
@@ -85,13 +85,13 @@ TEST_F(BillEditEntry, UpF2AndF11InTheDateBoxOpenTheNumberBox)
         for (Qt::Key k : {Qt::Key_Up, Qt::Key_F2, Qt::Key_F11}) {
             SCOPED_TRACE(std::string(c.mode->windowName) + ", key " + std::to_string(k));
             openEdit(*c.mode);
-            ASSERT_FALSE(box("txtkot")->isEnabled()) << "a new bill's number drawn";
-            auto* date = find<ui::DateBox>("txtdt");
+            ASSERT_FALSE(editCtl().number->isEnabled()) << "a new bill's number drawn";
+            auto* date = editCtl().date;
             date->setFocus();
             date->clearDate();
             keys("15062024");
             key(k);
-            EXPECT_TRUE(box("txtkot")->isEnabled());
+            EXPECT_TRUE(editCtl().number->isEnabled());
             EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
             EXPECT_EQ(ui::FocusPaint::colour(date), QColor(Qt::white));
             EXPECT_EQ(date->dateText(), "15/06/2024");
@@ -104,15 +104,16 @@ TEST_F(BillEditEntry, UpF2AndF11InTheDateBoxOpenTheNumberBox)
 TEST_F(BillEditEntry, TheProductListTakesCodesToQuantityAndNamesStayOnTheDescription)
 {
     openEdit();
-    EXPECT_EQ(entries("List1"), QStringList({"AXLE", "A7", "BOLT", "B1", "CLAMP", "C3"}));
-    EXPECT_FALSE(box("txtkot")->isEnabled());
+    EXPECT_EQ(entries(editCtl().products),
+              QStringList({"AXLE", "A7", "BOLT", "B1", "CLAMP", "C3"}));
+    EXPECT_FALSE(editCtl().number->isEnabled());
     EXPECT_EQ(focusName(), "txtdt");
 
     onItems(1, 1);
     keys("b");
-    EXPECT_EQ(highlighted("List1"), "BOLT");
+    EXPECT_EQ(highlighted(editCtl().products), "BOLT");
     keys("1");
-    EXPECT_EQ(highlighted("List1"), "B1");
+    EXPECT_EQ(highlighted(editCtl().products), "B1");
     enter();
     EXPECT_EQ(cell(1, 1), "BOLT");
     EXPECT_EQ(edit->document().lines[0].ICODE, "B1");
@@ -129,9 +130,9 @@ TEST_F(BillEditEntry, TheProductListTakesCodesToQuantityAndNamesStayOnTheDescrip
     onItems(3, 1);
     keys("ax");
     key(Qt::Key_Down);
-    EXPECT_EQ(highlighted("List1"), "A7");
+    EXPECT_EQ(highlighted(editCtl().products), "A7");
     key(Qt::Key_Up);
-    EXPECT_EQ(highlighted("List1"), "AXLE");
+    EXPECT_EQ(highlighted(editCtl().products), "AXLE");
     enter();
     EXPECT_EQ(cell(3, 1), "AXLE");
     EXPECT_EQ(items()->col(), 1) << "a name picked from the list stays on DESCRIPTION";
@@ -146,7 +147,7 @@ TEST_F(BillEditEntry, TheProductListTakesCodesToQuantityAndNamesStayOnTheDescrip
     // A letter no entry continues is refused; Enter on what the list highlights.
     onItems(5, 1);
     keys("axz");
-    EXPECT_EQ(find<QLineEdit>("Text2")->text(), "ax");
+    EXPECT_EQ(editCtl().editor->text(), "ax");
     enter();
     EXPECT_EQ(cell(5, 1), "AXLE");
 
@@ -164,11 +165,12 @@ TEST_F(BillEditEntry, TheProductListTakesCodesToQuantityAndNamesStayOnTheDescrip
 TEST_F(BillEditEntry, ASaleReturnsCodePickedFromTheListComesWithOne)
 {
     openEdit(entry::kSalesReturnEdit);
-    EXPECT_EQ(caption("Label10"), "CHQ/DD NO") << "the purchase's box is the party's bill no";
+    EXPECT_EQ(editCtl().footer.chequeCaption->text(), "CHQ/DD NO")
+        << "the purchase's box is the party's bill no";
     onItems(1, 1);
     keys("bo");
     key(Qt::Key_Down);
-    EXPECT_EQ(highlighted("List1"), "B1");
+    EXPECT_EQ(highlighted(editCtl().products), "B1");
     enter();
     EXPECT_EQ(cell(1, 1), "BOLT");
     EXPECT_EQ(cell(1, 2), "1");
@@ -207,7 +209,7 @@ TEST_F(BillEditEntry, TheEditorPricesTheLineAndTheRowsFollowTheLinesAbove)
     typeLine(1, "a7", "5", "125.5");
     EXPECT_EQ(cell(1, 4), "628.00");
     EXPECT_EQ(cell(1, 3), "125.50");
-    const auto* grid = find<ui::Grid>("MF2");
+    const auto* grid = editCtl().items;
     EXPECT_EQ(grid->cellColour(1, 1), QColor(255, 255, 200)) << "a cell left";
     EXPECT_EQ(grid->cellColour(grid->row(), grid->col()), QColor(255, 100, 100)) << "the current";
     typeLine(2, "b1", "2.5", "1234.7");
@@ -224,7 +226,7 @@ TEST_F(BillEditEntry, TheEditorPricesTheLineAndTheRowsFollowTheLinesAbove)
     keys("b");
     EXPECT_EQ(shown(), QStringList({"INVALID SL.NO4"}));
     EXPECT_EQ(items()->row(), 5);
-    EXPECT_FALSE(find<QLineEdit>("Text2")->isVisible());
+    EXPECT_FALSE(editCtl().editor->isVisible());
 
     // F7 on line 2 of five: the lines below move up, the last row empties, totals follow.
     typeLine(5, "a7", "1", "10");
@@ -233,7 +235,7 @@ TEST_F(BillEditEntry, TheEditorPricesTheLineAndTheRowsFollowTheLinesAbove)
     EXPECT_EQ(cell(2, 1), "CLAMP");
     EXPECT_EQ(cell(4, 1), "AXLE");
     EXPECT_EQ(cell(5, 1), "");
-    EXPECT_EQ(caption("lbltot"), "679.00") << "628, 1, 40 and 10";
+    EXPECT_EQ(editCtl().footer.total->text(), "679.00") << "628, 1, 40 and 10";
 
     // Enter in SERIAL of the last row stays on it.
     onItems(104, 6);
@@ -267,16 +269,16 @@ TEST_F(BillEditEntry, TheTotalAfterALineIsGroupedInLakhsAndTheFooterMasksIt)
         for (const auto& t : totals) {
             onItems(1, 3);
             keys(QString::fromLatin1(t.rate) + "\n");
-            EXPECT_EQ(caption("lbltot"), t.afterLine) << t.rate;
+            EXPECT_EQ(editCtl().footer.total->text(), t.afterLine) << t.rate;
             key(Qt::Key_F2);
             ASSERT_EQ(focusName(), "TXTDISP");
             enter();
-            EXPECT_EQ(caption("lbltot"), t.afterFooter) << t.rate;
+            EXPECT_EQ(editCtl().footer.total->text(), t.afterFooter) << t.rate;
         }
         onItems(1, 1);
         key(Qt::Key_F7);
-        EXPECT_EQ(caption("lbltot"), "0.00") << "no line left";
-        EXPECT_FALSE(box("TXTDUES")->isEnabled());
+        EXPECT_EQ(editCtl().footer.total->text(), "0.00") << "no line left";
+        EXPECT_FALSE(editCtl().footer.dues->isEnabled());
         ui::Windows::closeAll();
     }
 }
@@ -299,7 +301,7 @@ TEST_F(BillEditEntry, TheDuesBoxIsOpenUntilTheFooterIsFirstWorkedOut)
          }},
         {"a number looked for",
          [this] {
-             find<ui::DateBox>("txtdt")->setFocus();
+             editCtl().date->setFocus();
              upToTheNumber();
              retype(QStringLiteral("7"));
              enter();
@@ -310,15 +312,15 @@ TEST_F(BillEditEntry, TheDuesBoxIsOpenUntilTheFooterIsFirstWorkedOut)
         for (const auto& r : routes) {
             SCOPED_TRACE(std::string(mode->windowName) + ": " + r.route);
             openEdit(*mode);
-            EXPECT_TRUE(box("TXTDUES")->isEnabled());
-            box("TXTDUES")->setFocus();
+            EXPECT_TRUE(editCtl().footer.dues->isEnabled());
+            editCtl().footer.dues->setFocus();
             EXPECT_EQ(focusName(), "TXTDUES");
             key(Qt::Key_Up);
             EXPECT_EQ(focusName(), "TXTPAYMENT");
             typeLine(1, "c3", "1", "10");
-            EXPECT_TRUE(box("TXTDUES")->isEnabled()) << "a line leaves the footer as it was";
+            EXPECT_TRUE(editCtl().footer.dues->isEnabled()) << "a line leaves the footer as it was";
             r.workOut();
-            EXPECT_FALSE(box("TXTDUES")->isEnabled());
+            EXPECT_FALSE(editCtl().footer.dues->isEnabled());
             ui::Windows::closeAll();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -339,11 +341,12 @@ TEST_F(BillEditEntry, TheReturnsShowThePaymentWithoutACaptionAndNoTaxLines)
         ASSERT_EQ(focusName(), "TXTTXP");
         retype(QStringLiteral("2"));
         enter();
-        EXPECT_EQ(caption("LBLSVAMT"), "2.00") << "the CST amount, shown beside VAT %";
+        EXPECT_EQ(editCtl().footer.vatAmount->text(), "2.00")
+            << "the CST amount, shown beside VAT %";
         for (QLabel* l : edit->findChildren<QLabel*>()) {
             if (!l->isVisible())
                 continue;
-            EXPECT_NE(l->buddy(), box("TXTPAYMENT")) << l->text().toStdString();
+            EXPECT_NE(l->buddy(), editCtl().footer.paid) << l->text().toStdString();
             EXPECT_FALSE(l->text().startsWith(QLatin1String("Vat on")))
                 << l->objectName().toStdString();
             EXPECT_FALSE(l->text().startsWith(QLatin1String("CST on")))
@@ -371,11 +374,11 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     TableWatch watch;
     watch.window = edit;
     edit->setPrintOutput(&watch);
-    EXPECT_EQ(box("txtkot")->text(), "1");
-    EXPECT_EQ(box("TXTTXP")->text(), "0") << "the shop's VAT per cent as plain text";
-    EXPECT_EQ(caption("Label10"), "PARTY BILL NO");
+    EXPECT_EQ(editCtl().number->text(), "1");
+    EXPECT_EQ(editCtl().footer.vat->text(), "0") << "the shop's VAT per cent as plain text";
+    EXPECT_EQ(editCtl().footer.chequeCaption->text(), "PARTY BILL NO");
     takeParty("gu");
-    EXPECT_EQ(box("TXTAD1")->text(), "GUPTA TRADERS HOUSE");
+    EXPECT_EQ(editCtl().address[0]->text(), "GUPTA TRADERS HOUSE");
     EXPECT_EQ(focusName(), "MF2");
     typeLine(1, "a7", "5", "125.5");
     // Picking the cash account puts the net into the payment box; a smaller payment is typed.
@@ -385,8 +388,8 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     EXPECT_EQ(focusName(), "TXTPAYMOD");
     keys("ca");
     enter();
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "703.00") << "628 and 12 per cent VAT";
+    EXPECT_EQ(editCtl().footer.payMode->text(), "CASH");
+    EXPECT_EQ(editCtl().footer.paid->text(), "703.00") << "628 and 12 per cent VAT";
     retype("500.75");
     messages->clear();
     messages->answer(true);  // SAVE PURCHASE INVOICE
@@ -405,19 +408,19 @@ TEST_F(BillEditEntry, ATypedBillIsSavedPrintedAndTheNextOneDrawn)
     EXPECT_TRUE(printsWord(words, QStringLiteral("GUPTA")));
     EXPECT_TRUE(printsWord(words, QStringLiteral("703.00"))) << "the net";
     // The next bill: the number drawn, the date box next, TXTTBL empty again.
-    EXPECT_EQ(box("txtkot")->text(), "2");
+    EXPECT_EQ(editCtl().number->text(), "2");
     EXPECT_EQ(focusName(), "txtdt");
     EXPECT_EQ(cell(1, 1), "");
-    EXPECT_EQ(box("TXTTBL")->text(), "");
-    EXPECT_EQ(box("TXTTXP")->text(), "") << "the save empties VAT %";
+    EXPECT_EQ(editCtl().footer.table->text(), "");
+    EXPECT_EQ(editCtl().footer.vat->text(), "") << "the save empties VAT %";
 
     // REPRINT prints the stored bill again; with nothing stored it says so.
     messages->clear();
-    box("txtkot")->setText("1");
-    click("CMDRP");
+    editCtl().number->setText("1");
+    click(editCtl().footer.reprint);
     EXPECT_EQ(watch.printed.size(), 2u);
-    box("txtkot")->setText("9");
-    click("CMDRP");
+    editCtl().number->setText("9");
+    click(editCtl().footer.reprint);
     EXPECT_EQ(shown(), QStringList({"BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"}));
 }
 
@@ -430,8 +433,8 @@ TEST_F(BillEditEntry, AfterASaveTheNextBillsFooterFiguresAreEmpty)
         SCOPED_TRACE(mp.mode->windowName);
         storeTwoBolts(*mp.mode, QString::fromLatin1(mp.party));  // 2 BOLT at 40, 5 %: 84
         handOver(*mp.mode, 5);
-        ASSERT_EQ(caption("LBLNETAMT"), "84.00");
-        box("TXTPAYMOD")->setFocus();
+        ASSERT_EQ(editCtl().footer.net->text(), "84.00");
+        editCtl().footer.payMode->setFocus();
         keys("ca\n");
         ASSERT_EQ(focusName(), "TXTPAYMENT");
         retype("84");
@@ -439,7 +442,7 @@ TEST_F(BillEditEntry, AfterASaveTheNextBillsFooterFiguresAreEmpty)
         messages->answer(true);   // the save's question
         messages->answer(false);  // PRINT INVOICE
         enter();
-        ASSERT_EQ(box("txtkot")->text(), "6") << "saved, the next number drawn";
+        ASSERT_EQ(editCtl().number->text(), "6") << "saved, the next number drawn";
         EXPECT_EQ(focusName(), "txtdt");
         for (const char* b : {"TXTDISP", "TXTTXP", "TXTFREIGHT", "TXTCHQDD", "TXTBKDT", "TXTPAYMOD",
                               "TXTPAYMENT", "TXTDUES", "TXTNAME", "TXTAD1"})
@@ -461,17 +464,17 @@ TEST_F(BillEditEntry, APurchasesPaymentBoxLeftEmptyOrAtNothingShowsZeroWhenTheSa
     pay(QString(), QString(), false);
     for (const char* typed : {"", "0", "0.4", " 500"}) {
         SCOPED_TRACE(typed);
-        box("TXTPAYMENT")->setFocus();
+        editCtl().footer.paid->setFocus();
         key(Qt::Key_A, Qt::ControlModifier);
         key(Qt::Key_Backspace);
         keys(QString::fromLatin1(typed));
-        ASSERT_EQ(box("TXTPAYMENT")->text(), typed);
+        ASSERT_EQ(editCtl().footer.paid->text(), typed);
         messages->clear();
         messages->answer(false);  // SAVE PURCHASE INVOICE
         enter();
         EXPECT_EQ(shown(), QStringList{"SAVE PURCHASE INVOICE"});
-        EXPECT_EQ(box("TXTPAYMENT")->text(), "0");
-        EXPECT_EQ(box("TXTDUES")->text(), "703") << "the whole net is due";
+        EXPECT_EQ(editCtl().footer.paid->text(), "0");
+        EXPECT_EQ(editCtl().footer.dues->text(), "703") << "the whole net is due";
     }
     EXPECT_EQ(rowCount(file, "DPUR"), 0) << "No stores nothing";
 }
@@ -503,7 +506,7 @@ TEST_F(BillEditEntry, ABillSettledByAVoucherIsEditedAndTheSettlementStays)
     EXPECT_EQ(header("NET_AMOUNT", 7), "840");
     EXPECT_EQ(header("PAYMENT", 7), "300") << "its own 200 and the voucher's 100";
     EXPECT_EQ(header("DUES", 7), "540");
-    EXPECT_EQ(box("txtkot")->text(), "8");
+    EXPECT_EQ(editCtl().number->text(), "8");
 }
 
 TEST_F(BillEditEntry, AFailedSaveLeavesTheStoredBillAndSaysWhy)
@@ -520,7 +523,7 @@ TEST_F(BillEditEntry, AFailedSaveLeavesTheStoredBillAndSaysWhy)
     EXPECT_TRUE(shown().join('|').contains("ERROR PURCHASE BILL NO 7 IS NOT SAVED"))
         << shown().join('|').toStdString();
     EXPECT_EQ(tableRows(file, {"PUR", "DPUR", "LEDGER"}), before);
-    EXPECT_EQ(box("txtkot")->text(), "7") << "the bill stays on the screen";
+    EXPECT_EQ(editCtl().number->text(), "7") << "the bill stays on the screen";
     EXPECT_EQ(cell(1, 2), "20");
 }
 
@@ -619,17 +622,17 @@ TEST_F(BillEditEntry, ASecondEnterInTheEmptyNameBoxTakesTheFirstListedAccount)
         SCOPED_TRACE(mode->windowName);
         openEdit(*mode);
         window = edit;
-        box("TXTNAME")->setFocus();
+        editCtl().name->setFocus();
         enter();
-        ASSERT_TRUE(list("wlist")->isVisible()) << "the first Enter opens the list";
-        const QString first = entries("wlist").value(0);
+        ASSERT_TRUE(editCtl().names->isVisible()) << "the first Enter opens the list";
+        const QString first = entries(editCtl().names).value(0);
         ASSERT_FALSE(first.isEmpty());
-        EXPECT_EQ(highlighted("wlist"), first);
+        EXPECT_EQ(highlighted(editCtl().names), first);
         EXPECT_EQ(focusName(), "TXTNAME");
         enter();
         EXPECT_EQ(edit->document().party.name, first);
         EXPECT_EQ(edit->document().party.PARTY_GROUP, "Cash in Hands") << "the account's row";
-        EXPECT_EQ(box("TXTNAME")->text(), first);
+        EXPECT_EQ(editCtl().name->text(), first);
         EXPECT_EQ(focusName(), "MF2");
         EXPECT_EQ(items()->row(), 1);
         EXPECT_EQ(items()->col(), 1);
@@ -656,10 +659,10 @@ TEST_F(BillEditEntry, UpInTheNameBoxStepsIntoTheListFromTheThirdMatchedEntryOn)
             SCOPED_TRACE(std::string(mode->windowName) + " " + c.typed);
             openEdit(*mode);
             window = edit;
-            box("TXTNAME")->setFocus();
+            editCtl().name->setFocus();
             keys(QString::fromLatin1(c.typed));
             key(Qt::Key_Up);
-            EXPECT_EQ(highlighted("wlist"), c.highlighted);
+            EXPECT_EQ(highlighted(editCtl().names), c.highlighted);
             EXPECT_EQ(focusName(), c.focus);
             ui::Windows::closeAll();
         }
@@ -701,7 +704,7 @@ TEST_F(BillEditEntry, NamesWithQuotesAreFound)
     openEdit();
     takeParty("d'");
     EXPECT_EQ(edit->document().party.name, "D'SOUZA & SONS");
-    EXPECT_EQ(box("TXTAD1")->text(), "D'SOUZA & SONS HOUSE");
+    EXPECT_EQ(editCtl().address[0]->text(), "D'SOUZA & SONS HOUSE");
     typeLine(1, "o'", "3", "5");
     EXPECT_EQ(cell(1, 1), "O'RING");
     EXPECT_EQ(cell(1, 4), "15.00");
@@ -720,9 +723,9 @@ TEST_F(BillEditEntry, TheProductTypeAheadTakesTheFirstEntryThatBeginsSo)
     openEdit();
     onItems(1, 1);
     keys("su");
-    EXPECT_EQ(highlighted("List1"), "SUGAR");
+    EXPECT_EQ(highlighted(editCtl().products), "SUGAR");
     keys("z");
-    EXPECT_EQ(find<QLineEdit>("Text2")->text(), "su") << "a letter no entry continues";
+    EXPECT_EQ(editCtl().editor->text(), "su") << "a letter no entry continues";
     enter();
     EXPECT_EQ(cell(1, 1), "SUGAR");
     EXPECT_EQ(cell(1, 3), "45") << "the price as the cell editor writes it";
@@ -730,9 +733,9 @@ TEST_F(BillEditEntry, TheProductTypeAheadTakesTheFirstEntryThatBeginsSo)
     // Backspace on the grid shortens what was typed; Enter opens the list on its first entry.
     onItems(2, 1);
     key(Qt::Key_Backspace);
-    EXPECT_FALSE(find<QLineEdit>("Text2")->isVisible());
+    EXPECT_FALSE(editCtl().editor->isVisible());
     enter();
-    EXPECT_TRUE(list("List1")->isVisible());
+    EXPECT_TRUE(editCtl().products->isVisible());
     enter();
     EXPECT_EQ(cell(2, 1), "SALT");
 }
@@ -745,25 +748,26 @@ TEST_F(BillEditEntry, ThePaymentModeBeginsWithTheTypedLettersAndPaysTheNet)
     addAccount(QStringLiteral("Bank One"), QStringLiteral("Bank Accounts"));
     addAccount(QStringLiteral("Capital Account"), QStringLiteral("Bank Accounts"));
     openEdit();
-    EXPECT_EQ(entries("tlist"), QStringList({"  ", "Cash", "Bank One", "Capital Account"}));
+    EXPECT_EQ(entries(editCtl().payModes),
+              QStringList({"  ", "Cash", "Bank One", "Capital Account"}));
     typeLine(1, "c3", "1", "12345");
-    box("TXTPAYMOD")->setFocus();
+    editCtl().footer.payMode->setFocus();
     for (const auto& [typed, taken] :
          {std::pair{"c", "Cash"}, std::pair{"a", "Cash"}, std::pair{"p", "Capital Account"},
           std::pair{"x", "Capital Account"}}) {
         keys(QString::fromLatin1(typed));
-        EXPECT_EQ(highlighted("tlist"), taken) << typed;
+        EXPECT_EQ(highlighted(editCtl().payModes), taken) << typed;
     }
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "cap") << "x is refused";
+    EXPECT_EQ(editCtl().footer.payMode->text(), "cap") << "x is refused";
     enter();
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "Capital Account");
+    EXPECT_EQ(editCtl().footer.payMode->text(), "Capital Account");
     EXPECT_EQ(focusName(), "TXTPAYMENT");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "12,345.00");
+    EXPECT_EQ(editCtl().footer.paid->text(), "12,345.00");
     retype("1,500.75");
     messages->answer(false);  // SAVE PURCHASE INVOICE
     enter();
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "1,501.00");
-    EXPECT_EQ(box("TXTDUES")->text(), "10844");
+    EXPECT_EQ(editCtl().footer.paid->text(), "1,501.00");
+    EXPECT_EQ(editCtl().footer.dues->text(), "10844");
     EXPECT_EQ(focusName(), "txtdt") << "No: back to the date";
 }
 
@@ -787,22 +791,22 @@ TEST_F(BillEditEntry, EnterOnThePaymentListsBlankEntryOnlyMovesTheFocus)
             SCOPED_TRACE(std::string(mode->windowName) + ", " + r.name);
             openEdit(*mode);
             typeLine(1, "c3", "1", "10");
-            box("TXTPAYMENT")->setText(QStringLiteral("5.00"));
-            box("TXTPAYMOD")->setFocus();
+            editCtl().footer.paid->setText(QStringLiteral("5.00"));
+            editCtl().footer.payMode->setFocus();
             enter();  // the first Enter on the empty box shows the list on its blank entry
-            ASSERT_TRUE(list("tlist")->isVisible());
-            ASSERT_EQ(highlighted("tlist"), "  ");
+            ASSERT_TRUE(editCtl().payModes->isVisible());
+            ASSERT_EQ(highlighted(editCtl().payModes), "  ");
             if (r.fromList) {
                 key(Qt::Key_Down);  // into the list on Cash
                 key(Qt::Key_Up);    // onto the blank entry
                 ASSERT_EQ(focusName(), "tlist");
-                ASSERT_EQ(highlighted("tlist"), "  ");
+                ASSERT_EQ(highlighted(editCtl().payModes), "  ");
             }
             enter();
             EXPECT_EQ(focusName(), "TXTPAYMENT");
-            EXPECT_EQ(box("TXTPAYMOD")->text(), "");
-            EXPECT_EQ(box("TXTPAYMENT")->text(), "5.00");
-            EXPECT_EQ(list("tlist")->isVisible(), r.listShown);
+            EXPECT_EQ(editCtl().footer.payMode->text(), "");
+            EXPECT_EQ(editCtl().footer.paid->text(), "5.00");
+            EXPECT_EQ(editCtl().payModes->isVisible(), r.listShown);
             ui::Windows::closeAll();
         }
     }
@@ -811,10 +815,10 @@ TEST_F(BillEditEntry, EnterOnThePaymentListsBlankEntryOnlyMovesTheFocus)
 TEST_F(BillEditEntry, TheTypedDateBoxGivesTheDateBoxItsDate)
 {
     openEdit();
-    auto* typed = box("TXTRDTW");
+    auto* typed = editCtl().typedDate;
     EXPECT_FALSE(typed->isVisible()) << "the window never shows it";
     // Laid over the date box, its date step acts.
-    typed->setGeometry(find<ui::DateBox>("txtdt")->geometry());
+    typed->setGeometry(editCtl().date->geometry());
     for (const auto& [text, date] :
          {std::pair{"15/03/2024", "15/03/2024"}, std::pair{"15-03-24", "15/03/2024"},
           std::pair{"31/04/2024", ""}, std::pair{"010524", ""}}) {
@@ -828,7 +832,7 @@ TEST_F(BillEditEntry, TheTypedDateBoxGivesTheDateBoxItsDate)
         keys(QString::fromLatin1(text));
         enter();
         if (*date) {
-            EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), date) << text;
+            EXPECT_EQ(editCtl().date->dateText(), date) << text;
             EXPECT_TRUE(shown().isEmpty()) << text;
         } else {
             EXPECT_EQ(shown(), QStringList{"DATE IS NOT CORRECT"}) << text;
@@ -845,7 +849,7 @@ TEST_F(BillEditEntry, TheVatBoxReadsTheSettingsAtItsOwnLoad)
          {&entry::kPurchaseEdit, &entry::kSalesReturnEdit, &entry::kPurchaseReturnEdit}) {
         SCOPED_TRACE(mode->windowName);
         openEdit(*mode);
-        EXPECT_EQ(box("TXTTXP")->text(), "5");
+        EXPECT_EQ(editCtl().footer.vat->text(), "5");
         ui::Windows::closeAll();
     }
 }
@@ -869,7 +873,7 @@ TEST_F(BillEditEntry, F3HandsTheNewProductBackOnceToTheRowItWasPressedOn)
     EXPECT_EQ(cell(2, 2), "1") << "the hand-back writes plain numbers";
     EXPECT_EQ(cell(2, 4), "7");
     EXPECT_EQ(items()->col(), 2);
-    EXPECT_EQ(entries("List1").last(), "NUT");
+    EXPECT_EQ(entries(editCtl().products).last(), "NUT");
     onItems(3, 1);
     taker->takeProduct(QStringLiteral("NUT"), true);
     EXPECT_EQ(cell(3, 1), "") << "once";
@@ -933,12 +937,12 @@ TEST_F(BillEditEntry, APurchaseNumberIsReadByItsLeadingNumberWhenTheBoxIsLeft)
     for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
         SCOPED_TRACE(leave == Qt::Key_Tab ? "Tab" : "Enter");
         openEdit();
-        box("txtdt")->setFocus();
+        editCtl().date->setFocus();
         key(Qt::Key_Up);  // the number box opens
-        ASSERT_TRUE(box("txtkot")->isEnabled());
+        ASSERT_TRUE(editCtl().number->isEnabled());
         ASSERT_EQ(focusName(), "txtkot");
         const auto leaveWith = [&](const char* typed) {
-            box("txtkot")->setFocus();
+            editCtl().number->setFocus();
             retype(QString::fromLatin1(typed));
             messages->clear();
             key(leave);
@@ -947,14 +951,14 @@ TEST_F(BillEditEntry, APurchaseNumberIsReadByItsLeadingNumberWhenTheBoxIsLeft)
         leaveWith("12abc");
         EXPECT_EQ(shown(), QStringList{});
         EXPECT_EQ(cell(1, 1), "BOLT");
-        EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
+        EXPECT_EQ(editCtl().name->text(), "GUPTA TRADERS");
         EXPECT_EQ(edit->document().header.number, 12);
         for (const char* typed : {"-3", "0", "abc", "12A"}) {
             SCOPED_TRACE(typed);
             leaveWith(typed);
             EXPECT_EQ(shown(), QStringList{});
             EXPECT_EQ(cell(1, 1), "BOLT");
-            EXPECT_EQ(box("TXTNAME")->text(), "GUPTA TRADERS");
+            EXPECT_EQ(editCtl().name->text(), "GUPTA TRADERS");
         }
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -989,11 +993,11 @@ TEST_F(BillEditEntry, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
         ASSERT_TRUE(r.saved) << r.message.toStdString();
         // What the window shows of a bill: as a new one shows it, once emptied.
         const auto shownBill = [this] {
-            return QStringList{box("TXTNAME")->text(),
-                               box("TXTAD1")->text(),
-                               box("TXTPAYMENT")->text(),
-                               caption("lbltot"),
-                               caption("LBLNETAMT"),
+            return QStringList{editCtl().name->text(),
+                               editCtl().address[0]->text(),
+                               editCtl().footer.paid->text(),
+                               editCtl().footer.total->text(),
+                               editCtl().footer.net->text(),
                                cell(1, 1),
                                cell(1, 4)};
         };
@@ -1003,7 +1007,7 @@ TEST_F(BillEditEntry, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         handOver(m.mode, 5);
         ASSERT_EQ(cell(1, 1), "BOLT");
-        const QString date = find<ui::DateBox>("txtdt")->text();
+        const QString date = editCtl().date->text();
 
         // A number no bill carries: one never saved, one with letters after it, one with a
         // fraction; each typed over the bill brought back again.
@@ -1015,19 +1019,19 @@ TEST_F(BillEditEntry, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
             if (!m.lettersFindNothing && QByteArray(t.typed).contains('A'))
                 continue;
             SCOPED_TRACE(t.typed);
-            box("txtkot")->setFocus();
+            editCtl().number->setFocus();
             retype(QStringLiteral("5"));
             enter();
             ASSERT_EQ(cell(1, 1), "BOLT");
-            box("txtkot")->setFocus();
+            editCtl().number->setFocus();
             retype(QString::fromLatin1(t.typed));
             messages->clear();
             enter();
             EXPECT_EQ(shown(), QStringList{QString::fromLatin1(m.notFound)});
-            EXPECT_EQ(box("txtkot")->text(), t.typed);
+            EXPECT_EQ(editCtl().number->text(), t.typed);
             EXPECT_EQ(shownBill(), fresh);
-            EXPECT_EQ(box("TXTNAME")->text(), "");
-            EXPECT_EQ(find<ui::DateBox>("txtdt")->text(), date);
+            EXPECT_EQ(editCtl().name->text(), "");
+            EXPECT_EQ(editCtl().date->text(), date);
             EXPECT_EQ(edit->document().header.number, t.number);
             EXPECT_TRUE(edit->document().lines.empty());
         }

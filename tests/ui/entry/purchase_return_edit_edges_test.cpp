@@ -19,42 +19,42 @@ TEST_F(BillEditEntry, APurchaseReturnsEdgesHoldAsTheShopMeetsThem)
          [this] {
              takeParty("gu");
              ASSERT_EQ(focusName(), "MF2");
-             const auto* grid = find<ui::Grid>("MF2");
+             const auto* grid = editCtl().items;
              EXPECT_EQ(grid->row(), 1);
              EXPECT_EQ(grid->col(), 1);
              EXPECT_EQ(grid->cellColour(1, 1), QColor(255, 100, 100));
          }},
         {"the date box left by a click sends the focus to the code box",
          [this] {
-             find<ui::DateBox>("txtdt")->setFocus();
-             QTest::mouseClick(box("TXTDISP"), Qt::LeftButton);
+             editCtl().date->setFocus();
+             QTest::mouseClick(editCtl().footer.discount, Qt::LeftButton);
              EXPECT_EQ(focusName(), "TXTCODE");
          }},
         {"typing finds classes from the second entry on, never the first",
          [this] {
-             box("txtclp")->setFocus();
+             editCtl().course->setFocus();
              keys("a");
-             EXPECT_EQ(box("txtclp")->text(), "") << "ALPHA is not found by typing";
+             EXPECT_EQ(editCtl().course->text(), "") << "ALPHA is not found by typing";
              EXPECT_NE(edit->document().header.saleType, "ALPHA");
              keys("b");
-             EXPECT_EQ(highlighted("LIST2"), "BETA");
+             EXPECT_EQ(highlighted(editCtl().courses), "BETA");
              keys("r");
-             EXPECT_EQ(highlighted("LIST2"), "BRAVO");
+             EXPECT_EQ(highlighted(editCtl().courses), "BRAVO");
              enter();
-             EXPECT_EQ(box("txtclp")->text(), "BRAVO");
+             EXPECT_EQ(editCtl().course->text(), "BRAVO");
          }},
         {"the freight sign \"+\" stays across the clearing after a save",
          [this] {
              takeParty("gu");
              typeLine(1, "c3", "1", "1000");
-             box("TXTFRPM")->setText("+");
-             box("TXTFREIGHT")->setText("50");
+             editCtl().footer.freightSign->setText("+");
+             editCtl().footer.freight->setText("50");
              onItems(1, 1);
              pay("ca", "1050", true, false);
              ASSERT_EQ(count("PRR", "BILL_NO = 1"), 1) << shown().join(u'/').toStdString();
              EXPECT_EQ(header("NET_AMOUNT", 1, "DPRR"), "1050") << "the freight added";
-             EXPECT_EQ(box("txtkot")->text(), "2");
-             EXPECT_EQ(box("TXTFRPM")->text(), "+");
+             EXPECT_EQ(editCtl().number->text(), "2");
+             EXPECT_EQ(editCtl().footer.freightSign->text(), "+");
          }},
     };
     for (const auto& c : cases) {

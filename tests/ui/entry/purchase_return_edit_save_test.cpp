@@ -10,13 +10,13 @@ TEST_F(BillEditEntry, APurchaseReturnRefusesAnEmptyDateThenPostsAPaymentAboveThe
 {
     addBatch(file, QStringLiteral("BOLT"), QStringLiteral("K1"), 100);
     openEdit(entry::kPurchaseReturnEdit);
-    EXPECT_EQ(box("txtkot")->text(), "1");
+    EXPECT_EQ(editCtl().number->text(), "1");
     takeParty("gu");
     typeLine(1, "b1", "40", "40");
     ASSERT_EQ(cell(1, 4), "1,600.00");
 
     // The date box left as its empty mask: asked, then refused, nothing written.
-    find<ui::DateBox>("txtdt")->clearDate();
+    editCtl().date->clearDate();
     onItems(1, 1);
     pay("ca", "2000");
     EXPECT_EQ(shown(), QStringList({"SAVE PURCHASE RETURN INVOICE", "DATE FIELD IS NOT CORRECT"}));
@@ -25,7 +25,7 @@ TEST_F(BillEditEntry, APurchaseReturnRefusesAnEmptyDateThenPostsAPaymentAboveThe
     EXPECT_EQ(count("LEDGER"), 0);
     EXPECT_EQ(cell(1, 1), "BOLT") << "the window as it was";
 
-    find<ui::DateBox>("txtdt")->setDateText(QDate::currentDate().toString("dd/MM/yyyy"));
+    editCtl().date->setDateText(QDate::currentDate().toString("dd/MM/yyyy"));
     onItems(1, 1);
     pay("ca", "2000", true, false);
     EXPECT_EQ(shown(), QStringList({"SAVE PURCHASE RETURN INVOICE", "PRINT INVOICE"}));
@@ -36,7 +36,7 @@ TEST_F(BillEditEntry, APurchaseReturnRefusesAnEmptyDateThenPostsAPaymentAboveThe
     // The return row credits the net, the payment row debits the whole payment.
     EXPECT_EQ(count("LEDGER", "PRBILL_NO = 1 AND NAME = 'CASH' AND DEBIT = 2000"), 1);
     // No at the print: cleared all the same, the next number drawn, the date box next.
-    EXPECT_EQ(box("txtkot")->text(), "2");
+    EXPECT_EQ(editCtl().number->text(), "2");
     EXPECT_EQ(cell(1, 1), "");
     EXPECT_EQ(focusName(), "txtdt");
 }

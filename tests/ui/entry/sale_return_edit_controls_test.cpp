@@ -27,24 +27,24 @@ TEST_F(SaleReturnEditControls, TheSaleReturnShowsTheControlsItsFormListsAndTheOt
         const bool shownHere = mode == &entry::kSalesReturnEdit;
         openEdit(*mode);
         window = edit;
-        const auto* codeFrom = find<QGroupBox>("Frame3");
+        const auto* codeFrom = editCtl().codeFrom;
         EXPECT_EQ(codeFrom->title(), "SELECT CODE FROM");
         EXPECT_EQ(codeFrom->isVisible(), shownHere);
-        EXPECT_EQ(find<QRadioButton>("Option3")->text(), "Account");
-        EXPECT_EQ(find<QRadioButton>("Option4")->text(), "Student");
+        EXPECT_EQ(editCtl().account->text(), "Account");
+        EXPECT_EQ(editCtl().others->text(), "Student");
         for (const auto& b : buttons) {
             const auto* button = find<QPushButton>(b.name);
             EXPECT_EQ(button->text(), QLatin1String(b.caption));
             EXPECT_EQ(button->isVisible(), shownHere) << b.name;
         }
-        EXPECT_EQ(find<QPushButton>("Command2")->parentWidget()->objectName(), "Frame1");
+        EXPECT_EQ(editCtl().cancel->parentWidget()->objectName(), "Frame1");
         for (const char* name : {"txtnet", "TXTTOT"})
             EXPECT_EQ(box(name)->isVisible(), shownHere) << name;
-        EXPECT_EQ(find<QLabel>("Label15")->text(), "Net Amount");
-        EXPECT_EQ(find<QLabel>("Label15")->buddy(), box("txtnet"));
+        EXPECT_EQ(editCtl().netCaption->text(), "Net Amount");
+        EXPECT_EQ(editCtl().netCaption->buddy(), editCtl().net);
         // Neither frame stands over another control.
         if (shownHere) {
-            EXPECT_FALSE(codeFrom->geometry().intersects(find<QGroupBox>("Frame2")->geometry()));
+            EXPECT_FALSE(codeFrom->geometry().intersects(editCtl().selection->geometry()));
         }
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -58,25 +58,25 @@ TEST_F(SaleReturnEditControls, TotalFillsTheTotalAndNetBoxesAndExitCloses)
 {
     openEdit(entry::kSalesReturnEdit);
     window = edit;
-    click("Command6");
-    EXPECT_EQ(box("TXTTOT")->text(), ".00") << "no line";
-    EXPECT_EQ(box("txtnet")->text(), ".00");
+    click(editCtl().total);
+    EXPECT_EQ(editCtl().tot->text(), ".00") << "no line";
+    EXPECT_EQ(editCtl().net->text(), ".00");
     typeLine(1, "a7", "5", "125.5");  // 628
     typeLine(2, "b1", "30", "40");    // 1,200
     typeLine(3, "c3", "1", "6");      // 6
-    box("TXTDISP")->setFocus();
+    editCtl().footer.discount->setFocus();
     retype(QStringLiteral("10"));
-    box("TXTTXP")->setFocus();
+    editCtl().footer.vat->setFocus();
     retype(QStringLiteral("4"));
-    click("Command6");
-    EXPECT_EQ(box("TXTTOT")->text(), "1,834.00");
-    EXPECT_EQ(box("txtnet")->text(), "1,651.00") << "1,834 less 183.40";
-    EXPECT_EQ(box("TXTTXP")->text(), "4");
+    click(editCtl().total);
+    EXPECT_EQ(editCtl().tot->text(), "1,834.00");
+    EXPECT_EQ(editCtl().net->text(), "1,651.00") << "1,834 less 183.40";
+    EXPECT_EQ(editCtl().footer.vat->text(), "4");
     EXPECT_EQ(edit->document().lines.size(), 3u) << "the bill stays as typed";
 
     QPointer<BillEditWindow> open = edit;
     messages->clear();
-    click("Command4");
+    click(editCtl().exit);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(open.isNull() || !open->isVisible());
     EXPECT_EQ(shown(), QStringList()) << "no question";

@@ -56,8 +56,8 @@ TEST_F(SaleReturnEditFooter, TheBillEditWindowsShowNoBank)
         SCOPED_TRACE(mode->windowName);
         openEdit(*mode);
         window = edit;
-        EXPECT_FALSE(box("TXTBANK")->isVisible());
-        EXPECT_FALSE(find<QLabel>("Label13")->isVisible());
+        EXPECT_FALSE(editCtl().footer.bank->isVisible());
+        EXPECT_FALSE(editCtl().footer.bankCaption->isVisible());
         edit->close();
     }
     openSaleReturn();
@@ -101,8 +101,8 @@ TEST_F(SaleReturnEditFooter, ARecalledBankStaysAsStoredAndARecalledBillWithoutOn
         SCOPED_TRACE(r.number);
         handOver(entry::kSalesReturnEdit, r.number);
         window = edit;
-        EXPECT_EQ(box("TXTBANK")->text(), r.shown);
-        EXPECT_EQ(box("TXTBKDT")->text(), " ") << "no cheque date stored";
+        EXPECT_EQ(editCtl().footer.bank->text(), r.shown);
+        EXPECT_EQ(editCtl().footer.bankDate->text(), " ") << "no cheque date stored";
         edit->close();
     }
     // Saved again, each keeps its bank column as it was stored.
@@ -145,28 +145,28 @@ TEST_F(SaleReturnEditFooter, ThePaymentModeProposesTheNetGroupedInLakhsAndNothin
         SCOPED_TRACE(c.rate);
         onItems(1, 3);
         keys(QString::fromLatin1(c.rate) + "\n");
-        box("TXTPAYMENT")->setText(QStringLiteral("0.00"));
+        editCtl().footer.paid->setText(QStringLiteral("0.00"));
         key(Qt::Key_F2);
         enters(6);
         ASSERT_EQ(focusName(), "TXTPAYMOD");
         keys("c");
         enter();
-        EXPECT_EQ(box("TXTPAYMOD")->text(), "Cash");
+        EXPECT_EQ(editCtl().footer.payMode->text(), "Cash");
         EXPECT_EQ(focusName(), "TXTPAYMENT");
-        EXPECT_EQ(box("TXTPAYMENT")->text(), c.proposed);
+        EXPECT_EQ(editCtl().footer.paid->text(), c.proposed);
     }
     // A net below 0 (10 less a freight of 100) proposes nothing either.
     onItems(1, 3);
     keys("10\n");
-    box("TXTPAYMENT")->setText(QStringLiteral("0.00"));
-    box("TXTFREIGHT")->setFocus();
+    editCtl().footer.paid->setText(QStringLiteral("0.00"));
+    editCtl().footer.freight->setFocus();
     keys("100");
     enters(3);
     ASSERT_EQ(focusName(), "TXTPAYMOD");
-    EXPECT_EQ(caption("LBLNETAMT"), "-90.00");
+    EXPECT_EQ(editCtl().footer.net->text(), "-90.00");
     keys("c");
     enter();
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");
+    EXPECT_EQ(editCtl().footer.paid->text(), "0.00");
 }
 
 TEST_F(SaleReturnEditFooter, EnterOnThePaymentListsBlankEntryTakesNoAccount)
@@ -177,7 +177,7 @@ TEST_F(SaleReturnEditFooter, EnterOnThePaymentListsBlankEntryTakesNoAccount)
     key(Qt::Key_F2);
     enters(6);
     ASSERT_EQ(focusName(), "TXTPAYMOD");
-    box("TXTPAYMENT")->setText(QStringLiteral("5.00"));
+    editCtl().footer.paid->setText(QStringLiteral("5.00"));
     // Two Enters on the empty box, or "c" typed, down into the list and up onto its blank entry:
     // the box's Enter leaves the list as it stood, the list goes as it loses the focus.
     const struct {
@@ -187,21 +187,21 @@ TEST_F(SaleReturnEditFooter, EnterOnThePaymentListsBlankEntryTakesNoAccount)
     } ways[] = {{"", "", true}, {"c", "c", false}};
     for (const auto& way : ways) {
         SCOPED_TRACE(way.typed);
-        box("TXTPAYMOD")->setFocus();
+        editCtl().footer.payMode->setFocus();
         if (*way.typed) {
             keys(QString::fromLatin1(way.typed));
-            ASSERT_EQ(highlighted("tlist"), "Cash");
+            ASSERT_EQ(highlighted(editCtl().payModes), "Cash");
             key(Qt::Key_Down);
             key(Qt::Key_Up);
         } else {
             enter();
         }
-        ASSERT_EQ(highlighted("tlist"), "  ");
+        ASSERT_EQ(highlighted(editCtl().payModes), "  ");
         enter();
         EXPECT_EQ(focusName(), "TXTPAYMENT");
-        EXPECT_EQ(box("TXTPAYMOD")->text(), way.mode);
-        EXPECT_EQ(box("TXTPAYMENT")->text(), "5.00");
-        EXPECT_EQ(list("tlist")->isVisible(), way.listShown);
+        EXPECT_EQ(editCtl().footer.payMode->text(), way.mode);
+        EXPECT_EQ(editCtl().footer.paid->text(), "5.00");
+        EXPECT_EQ(editCtl().payModes->isVisible(), way.listShown);
     }
 }
 
@@ -225,7 +225,7 @@ TEST_F(SaleReturnEditFooter, TheReturnsFooterBoxesCountTheNumberTheirTextBeginsW
             openEdit(*mode);
             window = edit;
             typeLine(1, "c3", "100", "10");
-            box("TXTDISP")->setFocus();
+            editCtl().footer.discount->setFocus();
             retype(QString::fromLatin1(c.discount));
             enter();
             ASSERT_EQ(focusName(), "TXTTXP");
@@ -237,9 +237,9 @@ TEST_F(SaleReturnEditFooter, TheReturnsFooterBoxesCountTheNumberTheirTextBeginsW
             ASSERT_EQ(focusName(), "TXTFREIGHT");
             retype(QString::fromLatin1(c.freight));
             enter();
-            EXPECT_EQ(box("TXTDISP")->text(), c.discountShown);
-            EXPECT_EQ(caption("LBLDISAMT"), c.discountAmount);
-            EXPECT_EQ(caption("LBLNETAMT"), c.net);
+            EXPECT_EQ(editCtl().footer.discount->text(), c.discountShown);
+            EXPECT_EQ(editCtl().footer.discountAmount->text(), c.discountAmount);
+            EXPECT_EQ(editCtl().footer.net->text(), c.net);
             ui::Windows::closeAll();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }

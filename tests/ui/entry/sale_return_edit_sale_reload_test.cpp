@@ -66,15 +66,14 @@ protected:
     }
     QString row(int r) const
     {
-        const ui::Grid* g = find<ui::Grid>("MF2");
+        const ui::Grid* g = editCtl().items;
         QStringList cells;
         for (int c = 1; c <= 5; ++c)
             cells << g->text(r, c);
         return cells.join(u'|');
     }
-    QString caption(const char* name) const { return find<QLabel>(name)->text(); }
-    void paintNumberRed() { ui::FocusPaint::paint(box("txtkot"), ui::kFocusColour); }
-    QString numberColour() const { return ui::FocusPaint::colour(box("txtkot")).name(); }
+    void paintNumberRed() { ui::FocusPaint::paint(editCtl().number, ui::kFocusColour); }
+    QString numberColour() const { return ui::FocusPaint::colour(editCtl().number).name(); }
 };
 
 // The sale bill of the box's number (its leading number) takes the window's date, class, party,
@@ -88,30 +87,30 @@ TEST_F(SaleReload, TheSaleBillOfTheNumberBoxTakesTheWindowWhileASaleIsHeld)
     for (const char* typed : {"5", "5abc"}) {
         SCOPED_TRACE(typed);
         handOver(entry::kSalesReturnEdit, 5);
-        ASSERT_EQ(box("TXTNAME")->text(), "RAVI STORES");
+        ASSERT_EQ(editCtl().name->text(), "RAVI STORES");
         ASSERT_TRUE(row(3).startsWith("CLAMP|")) << "the return's third line";
         const QStringList before = stored();
-        box("txtkot")->setText(QString::fromLatin1(typed));
+        editCtl().number->setText(QString::fromLatin1(typed));
         paintNumberRed();
         bool ACTIVE_SALE = true;
         edit->reloadSaleBill(ACTIVE_SALE);
         EXPECT_FALSE(ACTIVE_SALE);
         EXPECT_TRUE(shown().isEmpty());
         EXPECT_EQ(numberColour(), QColor(Qt::white).name());
-        EXPECT_EQ(box("TXTNAME")->text(), "MOHAN AND CO");
-        EXPECT_EQ(box("txtclp")->text(), "SGST");
-        EXPECT_EQ(box("txtdt")->text(), QDate::currentDate().addDays(-2).toString("dd/MM/yyyy"));
+        EXPECT_EQ(editCtl().name->text(), "MOHAN AND CO");
+        EXPECT_EQ(editCtl().course->text(), "SGST");
+        EXPECT_EQ(editCtl().date->text(), QDate::currentDate().addDays(-2).toString("dd/MM/yyyy"));
         EXPECT_EQ(row(1), "BOLT|3.00|40.00|120.00|5");
         EXPECT_EQ(row(2), "CLAMP|1.00|10.00|10.00|0");
         EXPECT_EQ(row(3), "||||") << "no line of the return left below the sale's";
-        const ui::Grid* g = find<ui::Grid>("MF2");
+        const ui::Grid* g = editCtl().items;
         EXPECT_EQ(g->row(), 2) << "the cursor on the last loaded line";
         EXPECT_EQ(g->col(), 5) << "in its tax cell";
-        EXPECT_EQ(caption("lbltot"), "130.00");
-        EXPECT_EQ(caption("LBLNETAMT"), "136.00");
-        EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
-        EXPECT_EQ(box("TXTPAYMENT")->text(), "50.00");
-        EXPECT_EQ(box("TXTDUES")->text(), "86");
+        EXPECT_EQ(editCtl().footer.total->text(), "130.00");
+        EXPECT_EQ(editCtl().footer.net->text(), "136.00");
+        EXPECT_EQ(editCtl().footer.payMode->text(), "CASH");
+        EXPECT_EQ(editCtl().footer.paid->text(), "50.00");
+        EXPECT_EQ(editCtl().footer.dues->text(), "86");
         EXPECT_EQ(edit->document().header.number, 5);
         EXPECT_EQ(edit->document().lines.size(), 2u);
         EXPECT_EQ(stored(), before) << "the reload only reads";
@@ -147,17 +146,17 @@ TEST_F(SaleReload, NothingOfTheReturnChangesWhereNoSaleBillIsShown)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode->windowName) + " " + c.typed);
         handOver(*c.mode, 5);
-        const QString party = box("TXTNAME")->text();
+        const QString party = editCtl().name->text();
         const QString first = row(1);
         messages->clear();
-        box("txtkot")->setText(QString::fromLatin1(c.typed));
+        editCtl().number->setText(QString::fromLatin1(c.typed));
         paintNumberRed();
         bool ACTIVE_SALE = c.held;
         edit->reloadSaleBill(ACTIVE_SALE);
         EXPECT_EQ(shown(), c.told ? QStringList{QString::fromLatin1(c.told)} : QStringList{});
         EXPECT_EQ(numberColour(), c.colour);
         EXPECT_EQ(ACTIVE_SALE, c.heldAfter);
-        EXPECT_EQ(box("TXTNAME")->text(), party);
+        EXPECT_EQ(editCtl().name->text(), party);
         EXPECT_EQ(row(1), first);
         EXPECT_EQ(edit->document().lines.size(), c.mode == &entry::kSalesReturnEdit ? 3u : 1u);
         ui::Windows::closeAll();
@@ -172,7 +171,7 @@ TEST_F(SaleReload, ASaleBillThatCannotBeReadIsToldAndShowsNothing)
     handOver(entry::kSalesReturnEdit, 5);
     const entry::Document before = edit->document();
     const QString first = row(1);
-    box("txtkot")->setText(QStringLiteral("5"));
+    editCtl().number->setText(QStringLiteral("5"));
     bool ACTIVE_SALE = true;
     {
         HiddenTable failing(file, "SALES", true, /*failingView=*/true);
@@ -181,7 +180,7 @@ TEST_F(SaleReload, ASaleBillThatCannotBeReadIsToldAndShowsNothing)
     ASSERT_EQ(shown().size(), 1);
     EXPECT_TRUE(shown().front().startsWith("THE BILL COULD NOT BE READ"))
         << shown().front().toStdString();
-    EXPECT_EQ(box("TXTNAME")->text(), "RAVI STORES");
+    EXPECT_EQ(editCtl().name->text(), "RAVI STORES");
     EXPECT_EQ(row(1), first);
     EXPECT_EQ(edit->document().lines, before.lines);
 }
