@@ -36,7 +36,8 @@ protected:
     // save leaves the hand-shake up.
     void raiseHandShake(qint64 number)
     {
-        entry::Document d = riceEntry(number, QStringLiteral("RAVI STORES"), QStringLiteral("SGST"));
+        entry::Document d =
+            riceEntry(number, QStringLiteral("RAVI STORES"), QStringLiteral("SGST"));
         entry::takeSundry(d, entry::Document::kMaxSundries,
                           {QStringLiteral("Freight"), QString::fromLatin1(entry::kAdditive),
                            QStringLiteral("Absolute"), 10});
@@ -82,7 +83,7 @@ TEST_F(CompactPrintClearing, AReprintClearsTheWindowForTheNextEntryOnlyAfterACom
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString party = c.kind == &entry::kStockOutKind ? QStringLiteral("BREAKAGE")
-                                                               : QStringLiteral("RAVI STORES");
+                                                              : QStringLiteral("RAVI STORES");
         storeDocument(*c.kind, riceEntry(number, party, QString::fromLatin1(c.type)));
         ASSERT_NO_FATAL_FAILURE(raiseHandShake(raising++));
         test::settings().RPT_NO = c.RPT_NO;
@@ -91,23 +92,23 @@ TEST_F(CompactPrintClearing, AReprintClearsTheWindowForTheNextEntryOnlyAfterACom
         c.recall(number);
         ASSERT_EQ(cell(1, 1), "Rice");
         const size_t before = outputs();
-        click("CMDRP");
+        click(ctl().reprint);
         EXPECT_EQ(outputs(), before + 1) << "printed or shown";
         EXPECT_EQ(shown(), QStringList()) << "nothing said";
         if (c.clears) {
-            EXPECT_EQ(box("txtkot")->text(), QString::number(next));
+            EXPECT_EQ(ctl().number->text(), QString::number(next));
             EXPECT_EQ(cell(1, 1), "");
             EXPECT_EQ(focusName(), "txtdt");
             EXPECT_FALSE(entry::billPrintState()) << "put down";
             ui::Windows::closeAll();
             // Down now, the next reprint leaves the entry on the screen.
             c.recall(number);
-            click("CMDRP");
+            click(ctl().reprint);
             EXPECT_EQ(outputs(), before + 2);
         } else {
             EXPECT_TRUE(entry::billPrintState()) << "left up";
         }
-        EXPECT_EQ(box("txtkot")->text(), QString::number(number));
+        EXPECT_EQ(ctl().number->text(), QString::number(number));
         EXPECT_EQ(cell(1, 1), "Rice") << "the entry stays";
         ui::Windows::closeAll();
         entry::setBillPrintState(false);

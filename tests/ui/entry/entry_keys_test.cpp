@@ -32,7 +32,7 @@ protected:
                       todays(1, QStringLiteral("AAA SUPPLIERS"),
                              {typedLine(QStringLiteral("SOAP BAR"), 20, 30)}));
     }
-    ui::DateBox* dateBox() const { return find<ui::DateBox>("txtdt"); }
+    ui::DateBox* dateBox() const { return ctl().date; }
     // `typed` and Enter in cell (1, col) of the item grid: `told` there and the cell kept with
     // the text as typed (`refused` checks more); then 3 typed over it is taken, shown as
     // `retyped`, and the cursor goes on.
@@ -205,7 +205,7 @@ TEST_F(NewFileKeys, EscInTheProductListHidesItAndAsksToQuit)
                 continue;
             }
             EXPECT_TRUE(window->isVisible());
-            EXPECT_FALSE(list("List1")->isVisible());
+            EXPECT_FALSE(ctl().products->isVisible());
             EXPECT_EQ(focusName(), "MF2");
             EXPECT_EQ(cell(1, 1), "");
             ui::Windows::closeAll();
@@ -221,15 +221,15 @@ TEST_F(NewFileKeys, EnterTwiceOnAnEmptyNameTakesTheListsFirstName)
         SCOPED_TRACE(w.window);
         QWidget* window = w.open();
         activate(window);
-        box("TXTNAME")->setFocus();
+        ctl().party.name->setFocus();
         enter();
-        ASSERT_TRUE(list("wlist")->isVisible()) << "the first Enter opens the list";
-        const QString first = list("wlist")->model()->index(0, 0).data().toString();
-        EXPECT_EQ(highlighted("wlist"), first);
+        ASSERT_TRUE(ctl().names->isVisible()) << "the first Enter opens the list";
+        const QString first = ctl().names->model()->index(0, 0).data().toString();
+        EXPECT_EQ(highlighted(ctl().names), first);
         messages->clear();
         enter();
-        EXPECT_EQ(box("TXTNAME")->text(), first);
-        EXPECT_FALSE(list("wlist")->isVisible());
+        EXPECT_EQ(ctl().party.name->text(), first);
+        EXPECT_FALSE(ctl().names->isVisible());
         EXPECT_EQ(focusName(), "MF2") << "on to the items";
         const auto* sale = dynamic_cast<ui::SaleWindow*>(window);
         const entry::Document& doc =
@@ -245,17 +245,17 @@ TEST_F(NewFileKeys, AClickIntoTheItemsPutsTheOpenPartyListAway)
     for (const EntryWindow& w : kEntryWindows) {
         SCOPED_TRACE(w.window);
         activate(w.open());
-        box("TXTNAME")->setFocus();
+        ctl().party.name->setFocus();
         enter();
-        ASSERT_TRUE(list("wlist")->isVisible()) << "the first Enter opens the list";
-        list("wlist")->setFocus();
+        ASSERT_TRUE(ctl().names->isVisible()) << "the first Enter opens the list";
+        ctl().names->setFocus();
         QCoreApplication::processEvents();
-        ASSERT_TRUE(list("wlist")->isVisible());
+        ASSERT_TRUE(ctl().names->isVisible());
         QTest::mouseClick(items()->viewport(), Qt::LeftButton, {},
                           items()->visualRect(items()->model()->index(1, 1)).center());
         QCoreApplication::processEvents();
         ASSERT_EQ(focusName(), "MF2");
-        EXPECT_FALSE(list("wlist")->isVisible());
+        EXPECT_FALSE(ctl().names->isVisible());
         ui::Windows::closeAll();
     }
 }
@@ -286,33 +286,33 @@ TEST_F(NewFileBills, DeleteAfterARecallNamesTheBillOfTheNumberBoxAndShowsItFirst
     storeDocument(entry::kSaleKind, sale(1, "RAVI STORES", 2));
     storeDocument(entry::kSaleKind, sale(2, "ASHA TRADERS", 3));
     auto* w = recallEntry<ui::SaleWindow>(1);
-    ASSERT_EQ(box("TXTNAME")->text(), "RAVI STORES");
+    ASSERT_EQ(ctl().party.name->text(), "RAVI STORES");
 
     // A number typed over the recalled one: that bill comes onto the screen and is named.
-    box("txtkot")->setFocus();
+    ctl().number->setFocus();
     retype(QStringLiteral("2"));
     messages->clear();
     messages->answer(false);
-    click("Command5");
+    click(ctl().remove);
     EXPECT_EQ(shown(), QStringList{question(2, "ASHA TRADERS", "150.00")});
-    EXPECT_EQ(box("TXTNAME")->text(), "ASHA TRADERS") << "the bill asked about is on the screen";
+    EXPECT_EQ(ctl().party.name->text(), "ASHA TRADERS") << "the bill asked about is on the screen";
     EXPECT_EQ(w->document().header.number, 2);
     EXPECT_EQ(bills(), 2) << "No deletes nothing";
 
     // The recalled bill itself: named as it is stored.
     messages->clear();
     messages->answer(true);
-    click("Command5");
+    click(ctl().remove);
     EXPECT_EQ(shown(), QStringList({question(2, "ASHA TRADERS", "150.00"),
                                     QString::fromLatin1(entry::kBillDeleted)}));
     EXPECT_EQ(bills(), 1);
     EXPECT_EQ(file.scalar("SELECT BILL_NO FROM \"4DSALE\"").toInt(), 1) << "bill 1 stays";
 
     // A number no bill has: told so, and nothing asked.
-    box("txtkot")->setEnabled(true);
-    box("txtkot")->setText(QStringLiteral("9"));
+    ctl().number->setEnabled(true);
+    ctl().number->setText(QStringLiteral("9"));
     messages->clear();
-    click("Command5");
+    click(ctl().remove);
     EXPECT_EQ(shown(), QStringList{QString::fromLatin1(entry::kBillNotFound)});
     EXPECT_EQ(bills(), 1);
 }
@@ -338,12 +338,12 @@ TEST_F(NewFileKeys, DeleteWithoutANumberAsksAndThenDoesNothing)
                 SCOPED_TRACE(std::string(kEntryWindows[i].window) + " '" + typed + "' " +
                              (yes ? "Yes" : "No"));
                 activate(kEntryWindows[i].open());
-                QLineEdit* number = box("txtkot");
+                QLineEdit* number = ctl().number;
                 number->setEnabled(true);
                 number->setText(QString::fromLatin1(typed));
                 messages->clear();
                 messages->answer(yes);
-                click("Command5");
+                click(ctl().remove);
                 EXPECT_EQ(shown(), QStringList{QString::fromLatin1(questions[i])});
                 EXPECT_EQ(number->text(), QString::fromLatin1(typed)) << "the window unchanged";
                 EXPECT_TRUE(number->isEnabled());
@@ -366,20 +366,20 @@ TEST_F(NewFileBills, ARecalledBillShowsThePreviousBalanceItsReprintPrints)
     ASSERT_EQ(printed.input->previousDues, 100);
 
     recallEntry<ui::SaleWindow>(2);
-    EXPECT_EQ(box("TXTDUE_AMT")->text(), "100");
-    EXPECT_EQ(box("TXTDRCR")->text(), "Dr.");
+    EXPECT_EQ(saleCtl().dueAmount->text(), "100");
+    EXPECT_EQ(saleCtl().dueSide->text(), "Dr.");
     // Taken again in the window: the same rule.
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     enter();
-    ASSERT_EQ(box("TXTNAME")->text(), "RAVI STORES");
-    EXPECT_EQ(box("TXTDUE_AMT")->text(), "100");
+    ASSERT_EQ(ctl().party.name->text(), "RAVI STORES");
+    EXPECT_EQ(saleCtl().dueAmount->text(), "100");
 
     // A new bill's balance is everything up to it.
     ui::Windows::closeAll();
     openEntry<ui::SaleWindow>();
-    box("TXTNAME")->setFocus();
+    ctl().party.name->setFocus();
     keys(QStringLiteral("ravi\n"));
-    EXPECT_EQ(box("TXTDUE_AMT")->text(), "450");
+    EXPECT_EQ(saleCtl().dueAmount->text(), "450");
 }
 
 }  // namespace

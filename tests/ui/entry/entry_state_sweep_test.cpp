@@ -124,7 +124,7 @@ protected:
     // Up from the date box to the number box, the number typed over it, Enter.
     void recallByKeys(qint64 number)
     {
-        find<ui::DateBox>("txtdt")->setFocus();
+        ctl().date->setFocus();
         key(Qt::Key_Up);
         retype(QString::number(number));
         enter();
@@ -159,9 +159,9 @@ protected:
     {
         const bool sale = dynamic_cast<ui::SaleWindow*>(window) != nullptr;
         if (sale)
-            onCell("MF10", 1, 1);
+            onCell(saleCtl().payments, 1, 1);
         else
-            box("TXTPAYMENT")->setFocus();
+            ctl().paid->setFocus();
         messages->clear();
         messages->answer(true);
         messages->setDefaultAnswer(false);
@@ -192,10 +192,10 @@ TEST_F(EntryStateSweep, EachWindowOpensForTheNextDocumentAsItsLoadLeavesIt)
         SCOPED_TRACE(k.name);
         [&] {
             openKind(k);
-            EXPECT_EQ(box("txtkot")->text(), "1");
-            EXPECT_FALSE(box("txtkot")->isEnabled());
+            EXPECT_EQ(ctl().number->text(), "1");
+            EXPECT_FALSE(ctl().number->isEnabled());
             EXPECT_EQ(focusName(), "txtdt");
-            EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(),
+            EXPECT_EQ(ctl().date->dateText(),
                       QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
             for (const char* empty :
                  {"TXTNAME", "TXTAD1", "TXtad2", "Txtad3", "TXTPAYMOD", "TXTPAYMENT", "TXTDUES"})
@@ -230,23 +230,23 @@ TEST_F(EntryStateSweep, ASaveClearsEachWindowForTheNextDocument)
             storeLines(k, 1, 3);
             openKind(k);
             recallByKeys(1);
-            ASSERT_EQ(box("TXTNAME")->text(), "RAVI STORES");
-            ASSERT_EQ(cell("MF6", 1, 1), "PACKING");
-            const QString date = find<ui::DateBox>("txtdt")->dateText();
-            if (QLineEdit* mobile = box("TXT_MOB")) {
+            ASSERT_EQ(ctl().party.name->text(), "RAVI STORES");
+            ASSERT_EQ(cell(ctl().sundries.grid, 1, 1), "PACKING");
+            const QString date = ctl().date->dateText();
+            if (QLineEdit* mobile = ctl().sms.mobile) {
                 mobile->setFocus();
                 retype(QStringLiteral("9845012345"));
             }
             if (k.sale) {
-                ASSERT_EQ(box("TXTCODE")->text(), "12");
+                ASSERT_EQ(ctl().code->text(), "12");
             }
             saveShown();
             ASSERT_EQ(shown().value(0), "SAVE INVOICE");
-            EXPECT_EQ(box("txtkot")->text(), "2");
-            EXPECT_FALSE(box("txtkot")->isEnabled());
+            EXPECT_EQ(ctl().number->text(), "2");
+            EXPECT_FALSE(ctl().number->isEnabled());
             EXPECT_EQ(focusName(), "txtdt");
-            EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), date);
-            EXPECT_EQ(box("txtclp")->text(), "SGST");
+            EXPECT_EQ(ctl().date->dateText(), date);
+            EXPECT_EQ(ctl().type->text(), "SGST");
             std::vector<const char*> emptied = {"TXTNAME",   "TXTAD1",     "TXtad2", "Txtad3",
                                                 "TXTPAYMOD", "TXTPAYMENT", "TXTDUES"};
             emptied.insert(emptied.end(), k.alsoEmptied.begin(), k.alsoEmptied.end());
@@ -254,22 +254,22 @@ TEST_F(EntryStateSweep, ASaveClearsEachWindowForTheNextDocument)
                 EXPECT_EQ(box(empty)->text(), "") << empty;
             // The last party's mobile goes with it: left in the box, the next customer's bill
             // would be sent to the last one's phone.
-            if (QLineEdit* mobile = box("TXT_MOB")) {
+            if (QLineEdit* mobile = ctl().sms.mobile) {
                 EXPECT_EQ(mobile->text(), "");
             }
             for (const char* label : kSummaryValues)
                 EXPECT_EQ(find<QLabel>(label)->text(), "") << label;
             for (int r = 1; r <= 3; ++r)
                 for (int c = 1; c <= 11; ++c)
-                    EXPECT_EQ(cell("MF2", r, c), "") << r << "," << c;
+                    EXPECT_EQ(cell(ctl().items.grid, r, c), "") << r << "," << c;
             EXPECT_EQ(colour("MF2", 4, 1), kWhite);
             for (int c = 1; c <= 4; ++c)
-                EXPECT_EQ(cell("MF6", 1, c), "") << c;
+                EXPECT_EQ(cell(ctl().sundries.grid, 1, c), "") << c;
             EXPECT_EQ(colour("MF6", 2, 1), kWhite);
             if (k.sale) {
                 for (int c = 1; c <= 3; ++c)
-                    EXPECT_EQ(cell("MF10", 1, c), "") << c;
-                EXPECT_EQ(find<QLabel>("LBL_PAY_TOT")->text(), "");
+                    EXPECT_EQ(cell(saleCtl().payments, 1, c), "") << c;
+                EXPECT_EQ(saleCtl().payTotal->text(), "");
             }
         }();
         closeKind();
@@ -288,8 +288,8 @@ TEST_F(EntryStateSweep, AfterASaveTheAddressLinesLeadToTheFirstRow)
             openKind(k);
             recallByKeys(1);
             saveShown();
-            ASSERT_EQ(box("txtkot")->text(), "2");
-            box("Txtad3")->setFocus();
+            ASSERT_EQ(ctl().number->text(), "2");
+            ctl().party.address[2]->setFocus();
             enter();
             EXPECT_EQ(focusName(), "MF2");
             EXPECT_EQ(current("MF2"), "1,1");
@@ -310,11 +310,11 @@ TEST_F(EntryStateSweep, AFullGridIsClearedToItsLastRowAndLeftWhite)
             storeLines(k, 1, entry::Document::kMaxLines);
             openKind(k);
             recallByKeys(1);
-            ASSERT_EQ(cell("MF2", 104, 1), "Dal");
+            ASSERT_EQ(cell(ctl().items.grid, 104, 1), "Dal");
             saveShown();
-            ASSERT_EQ(box("txtkot")->text(), "2");
+            ASSERT_EQ(ctl().number->text(), "2");
             for (int c = 1; c <= 11; ++c)
-                EXPECT_EQ(cell("MF2", 104, c), "") << c;
+                EXPECT_EQ(cell(ctl().items.grid, 104, c), "") << c;
             EXPECT_EQ(colour("MF2", 104, 1), kWhite);
             EXPECT_EQ(colour("MF2", 103, 1), kWhite);
         }();
@@ -335,21 +335,21 @@ TEST_F(EntryStateSweep, ARecallOverALongerDocumentLeavesNothingOfIt)
             storeDocument(*k.kind, shorter);
             openKind(k);
             recallByKeys(1);
-            ASSERT_EQ(cell("MF2", 3, 1), "Salt");
+            ASSERT_EQ(cell(ctl().items.grid, 3, 1), "Salt");
             recallByKeys(2);
-            EXPECT_EQ(box("txtkot")->text(), "2");
-            EXPECT_EQ(box("TXTNAME")->text(), "CASH");
-            EXPECT_EQ(cell("MF2", 1, 1), "Salt");
+            EXPECT_EQ(ctl().number->text(), "2");
+            EXPECT_EQ(ctl().party.name->text(), "CASH");
+            EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Salt");
             // The kinds whose clearing before a recall keeps the IGST, FREE, CGST and SGST cells
             // leave them under rows no line fills: the figures of lines that are not on this
             // document. Every kind empties them.
             for (int r = 2; r <= 3; ++r)
                 for (int c = 1; c <= 11; ++c)
-                    EXPECT_EQ(cell("MF2", r, c), "") << r << "," << c;
+                    EXPECT_EQ(cell(ctl().items.grid, r, c), "") << r << "," << c;
             for (int c = 1; c <= 4; ++c)
-                EXPECT_EQ(cell("MF6", 1, c), "") << c;
+                EXPECT_EQ(cell(ctl().sundries.grid, 1, c), "") << c;
             EXPECT_EQ(colour("MF6", 1, 1), kWhite);
-            EXPECT_FALSE(list("List1")->isVisible());
+            EXPECT_FALSE(ctl().products->isVisible());
             EXPECT_EQ(focusName(), "txtdt");
         }();
         closeKind();
@@ -370,8 +370,8 @@ TEST_F(EntryStateSweep, EscAnsweredNoLeavesEveryBoxAsItWas)
             QStringList before;
             for (const char* b : boxes)
                 before << box(b)->text();
-            const bool numberEnabled = box("txtkot")->isEnabled();
-            find<ui::DateBox>("txtdt")->setFocus();
+            const bool numberEnabled = ctl().number->isEnabled();
+            ctl().date->setFocus();
             messages->clear();
             messages->answer(false);
             key(Qt::Key_Escape);
@@ -381,10 +381,10 @@ TEST_F(EntryStateSweep, EscAnsweredNoLeavesEveryBoxAsItWas)
             for (const char* b : boxes)
                 after << box(b)->text();
             EXPECT_EQ(after, before);
-            EXPECT_EQ(box("txtkot")->isEnabled(), numberEnabled);
-            EXPECT_EQ(cell("MF2", 1, 1), "Rice");
-            EXPECT_EQ(cell("MF2", 2, 1), "Dal");
-            EXPECT_EQ(cell("MF6", 1, 1), "PACKING");
+            EXPECT_EQ(ctl().number->isEnabled(), numberEnabled);
+            EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Rice");
+            EXPECT_EQ(cell(ctl().items.grid, 2, 1), "Dal");
+            EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), "PACKING");
             EXPECT_EQ(focusName(), "txtdt");
         }();
         closeKind();
@@ -399,11 +399,11 @@ TEST_F(EntryStateSweep, AProductTakenLeavesTheCursorOnTheSettingsColumn)
         SCOPED_TRACE(k.name);
         [&] {
             openKind(k);
-            find<QRadioButton>("Option2")->setChecked(true);
+            ctl().items.manual->setChecked(true);
             onItems(1, 1);
             takeThroughBox(QStringLiteral("ri"));
-            EXPECT_EQ(cell("MF2", 1, 1), "Rice");
-            EXPECT_FALSE(find<QWidget>("Frame4")->isVisible());
+            EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Rice");
+            EXPECT_FALSE(ctl().items.productFrame->isVisible());
             EXPECT_EQ(focusName(), "MF2");
             EXPECT_EQ(current("MF2"), "1,4");
             EXPECT_EQ(colour("MF2", 1, 4), kFocusColour);
@@ -427,18 +427,18 @@ TEST_F(EntryStateSweep, AnEnterThatFindsNoProductClosesTheBoxAndFillsNothing)
         SCOPED_TRACE(k.name);
         [&] {
             openKind(k);
-            find<QRadioButton>("Option2")->setChecked(true);
+            ctl().items.manual->setChecked(true);
             onItems(1, 1);
             messages->clear();
             enter();
             enter();
             EXPECT_EQ(shown().size(), 1) << shown().join('|').toStdString();
-            EXPECT_FALSE(find<QWidget>("Frame4")->isVisible());
-            EXPECT_EQ(box("TXT_PRODUCT")->text(), "");
+            EXPECT_FALSE(ctl().items.productFrame->isVisible());
+            EXPECT_EQ(ctl().items.productBox->text(), "");
             EXPECT_EQ(focusName(), "MF2");
             EXPECT_EQ(current("MF2"), "1,1");
             for (int c = 1; c <= 11; ++c)
-                EXPECT_EQ(cell("MF2", 1, c), "") << c;
+                EXPECT_EQ(cell(ctl().items.grid, 1, c), "") << c;
         }();
         closeKind();
     }
@@ -462,19 +462,19 @@ TEST_F(EntryStateSweep, ADeleteClearsEachWindowAndDrawsTheNumberAgain)
             storeLines(k, 2, 3);
             openKind(k);
             recallByKeys(2);
-            ASSERT_EQ(cell("MF2", 3, 1), "Salt");
+            ASSERT_EQ(cell(ctl().items.grid, 3, 1), "Salt");
             if (k.sale) {
-                ASSERT_EQ(box("TXTCODE")->text(), "12");
+                ASSERT_EQ(ctl().code->text(), "12");
             }
             messages->clear();
-            click("Command5");
+            click(ctl().remove);
             ASSERT_FALSE(shown().isEmpty());
             if (const auto t = told.find(k.name); t != told.end()) {
                 EXPECT_EQ(shown().back(), t->second);
             }
             EXPECT_EQ(count(entry::kindHeaderTable(*k.kind), QStringLiteral("BILL_NO = 2")), 0);
-            EXPECT_EQ(box("txtkot")->text(), "2");
-            EXPECT_FALSE(box("txtkot")->isEnabled());
+            EXPECT_EQ(ctl().number->text(), "2");
+            EXPECT_FALSE(ctl().number->isEnabled());
             EXPECT_EQ(focusName(), "txtdt");
             for (const char* empty :
                  {"TXTNAME", "TXTAD1", "TXtad2", "Txtad3", "TXTPAYMOD", "TXTPAYMENT", "TXTDUES"})
@@ -483,14 +483,14 @@ TEST_F(EntryStateSweep, ADeleteClearsEachWindowAndDrawsTheNumberAgain)
                 EXPECT_EQ(find<QLabel>(label)->text(), "") << label;
             for (int r = 1; r <= 3; ++r)
                 for (int c = 1; c <= 11; ++c)
-                    EXPECT_EQ(cell("MF2", r, c), "") << r << "," << c;
+                    EXPECT_EQ(cell(ctl().items.grid, r, c), "") << r << "," << c;
             EXPECT_EQ(colour("MF2", 4, 1), kWhite);
-            EXPECT_EQ(cell("MF6", 1, 1), "");
+            EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), "");
             EXPECT_EQ(colour("MF6", 2, 1), kWhite);
             // The order number of the deleted bill goes with it: kept, the next bill would be
             // saved as made from that order.
             if (k.sale) {
-                EXPECT_EQ(box("TXTCODE")->text(), "");
+                EXPECT_EQ(ctl().code->text(), "");
             }
         }();
         closeKind();
@@ -508,7 +508,7 @@ TEST_F(EntryStateSweep, F2FromTheItemsPaintsTheSundriesFirstCell)
             storeLines(k, 1, 3);
             openKind(k);
             recallByKeys(1);
-            onCell("MF6", 2, 1);
+            onCell(ctl().sundries.grid, 2, 1);
             onItems(2, 4);
             ASSERT_EQ(colour("MF2", 2, 4), kFocusColour);
             key(Qt::Key_F2);
@@ -537,7 +537,7 @@ TEST_F(EntryStateSweep, ANewProductFromTheMasterFillsTheRowAndStopsOnMrp)
             key(Qt::Key_F3);
             auto* master = ui::Windows::find<ui::ProductMasterWindow>();
             ASSERT_NE(master, nullptr);
-            EXPECT_FALSE(find<QWidget>("Frame4")->isVisible());
+            EXPECT_FALSE(ctl().items.productFrame->isVisible());
             master->close();
             masters::ProductEntry tea = product(QString(), QStringLiteral("Tea"));
             tea.price = QStringLiteral("100");
@@ -548,11 +548,11 @@ TEST_F(EntryStateSweep, ANewProductFromTheMasterFillsTheRowAndStopsOnMrp)
             onItems(1, 1);
             static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
                 ->takeProduct(QStringLiteral("Tea"), true);
-            EXPECT_EQ(cell("MF2", 1, 1), "Tea");
-            EXPECT_EQ(cell("MF2", 1, 6), "90");
-            EXPECT_EQ(cell("MF2", 1, 7), "0");
-            EXPECT_TRUE(entries("List1").contains("Tea"));
-            EXPECT_FALSE(list("List1")->isVisible());
+            EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Tea");
+            EXPECT_EQ(cell(ctl().items.grid, 1, 6), "90");
+            EXPECT_EQ(cell(ctl().items.grid, 1, 7), "0");
+            EXPECT_TRUE(entries(ctl().products).contains("Tea"));
+            EXPECT_FALSE(ctl().products->isVisible());
             EXPECT_EQ(focusName(), "MF2");
             EXPECT_EQ(current("MF2"), "1,2");
             EXPECT_EQ(colour("MF2", 1, 2), kFocusColour);

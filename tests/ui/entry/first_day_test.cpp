@@ -176,33 +176,33 @@ TEST_F(FirstDay, ABatchWithoutASalePriceIsPricedAtTheMastersPrice)
 TEST_F(FirstDay, TypingIntoAFilledPaymentBoxReplacesWhatItShows)
 {
     auto* purchase = openEntry<ui::PurchaseWindow>();
-    box("TXTPAYMOD")->setFocus();
+    ctl().payMode->setFocus();
     keys(QStringLiteral("c\n"));
-    EXPECT_EQ(box("TXTPAYMOD")->text(), "CASH");
+    EXPECT_EQ(ctl().payMode->text(), "CASH");
     ASSERT_EQ(focusName(), "TXTPAYMENT");
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "0.00");
+    EXPECT_EQ(ctl().paid->text(), "0.00");
     keys(QStringLiteral("1000"));
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "1000");
+    EXPECT_EQ(ctl().paid->text(), "1000");
 
     // A figure that would be read as another one is refused, and nothing is offered for saving.
-    box("TXTPAYMENT")->setText(QStringLiteral("0.001000"));
+    ctl().paid->setText(QStringLiteral("0.001000"));
     enter();
     EXPECT_EQ(shown(), QStringList{"The PAYMENT box holds \"0.001000\": an amount has at most two "
                                    "decimals (paise)."});
     EXPECT_EQ(focusName(), "TXTPAYMENT");
     keys(QStringLiteral("500"));
-    EXPECT_EQ(box("TXTPAYMENT")->text(), "500") << "the refused text is typed over";
+    EXPECT_EQ(ctl().paid->text(), "500") << "the refused text is typed over";
     EXPECT_TRUE(purchase->document().payments.empty());
 }
 
 TEST_F(FirstDay, CAndEnterInTheSalesPaymentGridTakesCash)
 {
     openEntry<ui::SaleWindow>();
-    onCell("MF10", 1, 1);
+    onCell(saleCtl().payments, 1, 1);
     keys(QStringLiteral("c\n"));
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
-    EXPECT_EQ(cell("MF10", 1, 1), "CASH");
-    EXPECT_EQ(cell("MF10", 1, 3), "Cash in Hands");
+    EXPECT_EQ(cell(saleCtl().payments, 1, 1), "CASH");
+    EXPECT_EQ(cell(saleCtl().payments, 1, 3), "Cash in Hands");
 }
 
 TEST_F(FirstDay, AReceiptPicksACustomerAndAsksForAPaymentTypeByName)
@@ -313,11 +313,11 @@ TEST_F(FirstDay, AGridsCellEditorIsNamedByItsColumn)
     keys(QStringLiteral("3"));
     ASSERT_EQ(focusName(), "Text2");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(focus())->text(QAccessible::Name), "QTY.");
-    onCell("MF10", 1, 1);
+    onCell(saleCtl().payments, 1, 1);
     keys(QStringLiteral("c"));
     ASSERT_EQ(focusName(), "TEXT10");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(focus())->text(QAccessible::Name),
-              cell("MF10", 0, 1));
+              cell(saleCtl().payments, 0, 1));
 }
 
 TEST_F(FirstDay, EveryBoxOfTheEntryAndVoucherWindowsHasAnAccessibleName)

@@ -51,7 +51,7 @@ TEST_F(FocusReloadKinds, EachWindowWritesTheReloadedFiguresInItsOwnForms)
                                 cell(2, 7), cell(3, 4), cell(3, 6), cell(3, 7)};
         EXPECT_EQ(cells, QStringList({"1,234.00", "1,23,456.00", r.nineDigits, r.bigQuantity,
                                       "100.00", "1,23,45,600.00", "12.50", "8.00", "100.00"}));
-        EXPECT_EQ(box("TXTPAYMENT")->text(), QString::fromLatin1(r.paid));
+        EXPECT_EQ(ctl().paid->text(), QString::fromLatin1(r.paid));
         ui::Windows::closeAll();
     }
 }

@@ -59,7 +59,7 @@ TEST_F(FourthTaxRate, IsToldOnceAndTheLineIsTypedOn)
             EXPECT_EQ(shown(), i == 4 ? QStringList{fourth} : QStringList{});
         }
         if (w.savesFromPaymentBox) {
-            box("TXTPAYMENT")->setFocus();
+            ctl().paid->setFocus();
             messages->clear();
             enter();
             EXPECT_EQ(shown(), (QStringList{"SAVE INVOICE", fourth}));

@@ -221,12 +221,12 @@ TEST_F(GridFigures, AnOrderLoadedIntoASaleShowsItsFiguresInTheFormsOfTheLoad)
         SCOPED_TRACE(c.order);
         auto* sale = openEntry<ui::SaleWindow>();
         if (c.saleType) {
-            box("txtclp")->setFocus();
+            ctl().type->setFocus();
             keys(QString::fromLatin1(c.saleType));
             enter();
             ASSERT_EQ(sale->document().header.saleType, "IGST-TAXINCL.");
         }
-        box("TXTCODE")->setFocus();
+        ctl().code->setFocus();
         retype(QString::fromLatin1(c.order));
         enter();
         ASSERT_EQ(sale->document().lineCount(), 1);
@@ -312,7 +312,7 @@ TEST_F(GridFigures, F7MovesTheLinesBelowUpInPlainNumbers)
     auto* edit = ui::BillEditWindow::open(entry::kPurchaseEdit);
     edit->setPrintOutput(&printer);
     activate(edit);
-    box("TXTNAME")->setFocus();
+    editCtl().name->setFocus();
     keys("gu");
     enter();
     for (auto [row, code, qty] :

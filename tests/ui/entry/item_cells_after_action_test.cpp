@@ -223,7 +223,7 @@ protected:
         else
             dynamic_cast<ui::OneBoxWindow*>(opened)->setPrintOutput(&printer);
         activate(opened);
-        box("txtclp")->setFocus();
+        ctl().type->setFocus();
         keys(QString::fromLatin1(v.typed[w]));
         enter();
         EXPECT_EQ(entryDocument(opened).header.saleType, v.taken[w]) << kWindowNames[w];
@@ -273,7 +273,7 @@ protected:
         const QRect r = g->visualRect(g->model()->index(row - 1, col));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     }
-    QWidget* editor() const { return find<QWidget>("Text2"); }
+    QWidget* editor() const { return ctl().items.editor; }
 };
 
 // Rows filled with a product: Rice (code 701, 200 less 10 %, 18 % as 9 + 9, M R P 250,
@@ -568,7 +568,7 @@ TEST_F(ItemCellsAfterAction, ARecalledLineShowsItsStoredCellsAndTheSaveClearsThe
         l.FREE_QTY = 1;
         storeDocument(*kKinds[w], todays(w + 1, QStringLiteral("RAVI STORES"), {l}));
         openOn(win, kVariants[0]);
-        find<QWidget>("txtdt")->setFocus();
+        ctl().date->setFocus();
         key(Qt::Key_Up);
         retype(QString::number(w + 1));
         enter();
@@ -579,10 +579,10 @@ TEST_F(ItemCellsAfterAction, ARecalledLineShowsItsStoredCellsAndTheSaveClearsThe
         messages->answer(true);
         messages->setDefaultAnswer(false);
         if (win == Sale) {
-            onCell("MF10", 1, 1);
+            onCell(saleCtl().payments, 1, 1);
             key(Qt::Key_F2);
         } else {
-            box("TXTPAYMENT")->setFocus();
+            ctl().paid->setFocus();
             enter();
         }
         messages->setDefaultAnswer(true);

@@ -71,7 +71,7 @@ TEST_F(ItemGridChoices, WithCodesListedEnterTakesTheHighlightedEntryInEveryWindo
             onItems(1, 1);
             enter();
             keys(QString::fromLatin1(c.typed));
-            EXPECT_EQ(highlighted("List1"), c.highlighted);
+            EXPECT_EQ(highlighted(ctl().products), c.highlighted);
             enter();
             EXPECT_EQ(cell(1, 1), QString::fromLatin1(c.taken));
             ui::Windows::closeAll();
@@ -128,13 +128,13 @@ TEST_F(ItemGridChoices, AProductTakenAgainShowsItsRateAndAmountZeroOverTheKeptQu
             keys("pe");
             key(Qt::Key_Down);
             ASSERT_EQ(focusName(), "List1");
-            ASSERT_EQ(highlighted("List1"), "PEN");
+            ASSERT_EQ(highlighted(ctl().products), "PEN");
             enter();
         } else {  // left open over M R P, the grid's cell moved to DESCRIPTION by the mouse
             onItems(1, 2);
             keys("x");
             onItems(1, 1);
-            box("Text2")->setFocus();
+            ctl().items.editor->setFocus();
             key(Qt::Key_Backspace);
             keys("pe");
             enter();
@@ -195,8 +195,8 @@ TEST_F(ItemGridChoices, AMinusTypedInAQuantityIsEachWindowsOwn)
                 EXPECT_EQ(cell(1, 4), "");
                 EXPECT_EQ(l.QTY, 0);
                 EXPECT_EQ(shown(), QStringList());
-                EXPECT_TRUE(box("Text2")->isVisible());
-                EXPECT_EQ(box("Text2")->text(), "-3");
+                EXPECT_TRUE(ctl().items.editor->isVisible());
+                EXPECT_EQ(ctl().items.editor->text(), "-3");
                 ui::Windows::closeAll();
                 continue;
             }

@@ -26,17 +26,17 @@ protected:
         masterOpeningsInBatchRows();
         activate(w.open());
     }
-    QString sundry(int row, int col) const { return cell("MF6", row, col); }
+    QString sundry(int row, int col) const { return cell(ctl().sundries.grid, row, col); }
     // The sundry taken into `row` by the list's highlighted entry.
     void pickPacking(int row)
     {
-        onCell("MF6", row, 1);
+        onCell(ctl().sundries.grid, row, 1);
         keys("pa");
         enter();
     }
     void typeSundryCell(int row, int col, const char* text)
     {
-        onCell("MF6", row, col);
+        onCell(ctl().sundries.grid, row, col);
         keys(QString::fromLatin1(text));
         enter();
     }
@@ -81,15 +81,15 @@ TEST_F(KindRows, EachWindowWritesItsSundryCellsAsItsOwnRoutinesSay)
         pickPacking(2);
         typeSundryCell(2, 4, "1,250.50");
         EXPECT_EQ(sundry(2, 4), "1,250.50");
-        EXPECT_EQ(caption("LBLSBNETTOT"), QLatin1String(r.net));
-        onCell("MF6", 1, 1);
+        EXPECT_EQ(ctl().summary.netTotal->text(), QLatin1String(r.net));
+        onCell(ctl().sundries.grid, 1, 1);
         key(Qt::Key_F7);
         EXPECT_EQ(sundry(1, 1), "PACKING");
         EXPECT_EQ(sundry(1, 2), QLatin1String(r.movedRate));
         EXPECT_EQ(sundry(1, 4), QLatin1String(r.movedAmount));
         EXPECT_EQ(sundry(2, 1), "");
         const QByteArray name = "CARTAGE " + QByteArray::number(++n);
-        onCell("MF6", 2, 1);
+        onCell(ctl().sundries.grid, 2, 1);
         sundryFromMaster(dynamic_cast<ui::MasterHandBack*>(window), name.constData(), 250, 2, 1);
         EXPECT_EQ(sundry(2, 1), QString::fromLatin1(name));
         EXPECT_EQ(sundry(2, 4), QLatin1String(r.handedBack));
@@ -110,12 +110,12 @@ TEST_F(KindRows, BackspaceOnASundrysRateMarkOrAmountOpensItsBoxInEveryWindow)
         openWindow(w);
         for (int col = 1; col <= 4; ++col) {
             SCOPED_TRACE(col);
-            onCell("MF6", 1, col);
+            onCell(ctl().sundries.grid, 1, col);
             key(Qt::Key_Backspace);
             const bool opens = col != 1;
-            EXPECT_EQ(box("TEXT6")->isVisible(), opens);
+            EXPECT_EQ(ctl().sundries.box->isVisible(), opens);
             EXPECT_EQ(focusName(), QLatin1String(opens ? "TEXT6" : "MF6"));
-            EXPECT_EQ(box("TEXT6")->text(), "") << "nothing typed: the box opens empty";
+            EXPECT_EQ(ctl().sundries.box->text(), "") << "nothing typed: the box opens empty";
             if (opens)
                 enter();  // the empty box closes
         }
@@ -146,16 +146,16 @@ TEST_F(KindRows, AKeyOnASundrysValueCellOpensItsBoxAsEachWindowTakesIt)
         SCOPED_TRACE(w.window);
         const auto& r = rows[n++];
         openWindow(w);
-        onCell("MF6", 1, 2);
+        onCell(ctl().sundries.grid, 1, 2);
         keys("12");
-        ASSERT_EQ(box("TEXT6")->text(), "12");
-        onCell("MF6", 1, 4);
+        ASSERT_EQ(ctl().sundries.box->text(), "12");
+        onCell(ctl().sundries.grid, 1, 4);
         key(Qt::Key_Backspace);
-        EXPECT_EQ(box("TEXT6")->text(), QLatin1String(r.afterBackspace));
+        EXPECT_EQ(ctl().sundries.box->text(), QLatin1String(r.afterBackspace));
         EXPECT_EQ(focusName(), "TEXT6");
-        onCell("MF6", 1, 3);
+        onCell(ctl().sundries.grid, 1, 3);
         keys("7");
-        EXPECT_EQ(box("TEXT6")->text(), QLatin1String(r.afterMark));
+        EXPECT_EQ(ctl().sundries.box->text(), QLatin1String(r.afterMark));
         EXPECT_EQ(focusName(), "TEXT6");
         ui::Windows::closeAll();
     }
@@ -194,16 +194,16 @@ TEST_F(KindRows, ASundryNameIsTakenOnTheRowsEachWindowsRowCheckOpens)
                 key(Qt::Key_F2);
             }
             messages->clear();
-            onCell("MF6", row, 1);
+            onCell(ctl().sundries.grid, row, 1);
             keys("pa");
             if (told.isEmpty()) {
                 EXPECT_EQ(shown(), QStringList{});
-                EXPECT_EQ(box("TEXT6")->text(), "pa");
+                EXPECT_EQ(ctl().sundries.box->text(), "pa");
                 enter();
                 EXPECT_EQ(sundry(row, 1), "PACKING");
             } else {
                 EXPECT_EQ(shown(), (QStringList{told, told}));
-                EXPECT_FALSE(box("TEXT6")->isVisible());
+                EXPECT_FALSE(ctl().sundries.box->isVisible());
                 EXPECT_EQ(sundry(row, 1), "");
             }
             ui::Windows::closeAll();
@@ -236,16 +236,16 @@ TEST_F(KindRows, EscAnsweredNoInASundrysNameBoxKeepsTheTextAndTheListAsEachWindo
             onItems(1, 1);
             key(Qt::Key_F2);
         }
-        onCell("MF6", 1, 1);
+        onCell(ctl().sundries.grid, 1, 1);
         keys("ab");
-        ASSERT_EQ(box("TEXT6")->text(), "ab");
-        ASSERT_TRUE(list("SUNDLIST")->isVisible());
+        ASSERT_EQ(ctl().sundries.box->text(), "ab");
+        ASSERT_TRUE(ctl().sundries.list->isVisible());
         messages->clear();
         messages->answer(false);  // DO WANT TO QUIT
         key(Qt::Key_Escape);
         EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
-        EXPECT_EQ(box("TEXT6")->text(), "ab");
-        EXPECT_EQ(list("SUNDLIST")->isVisible(), r.listShown);
+        EXPECT_EQ(ctl().sundries.box->text(), "ab");
+        EXPECT_EQ(ctl().sundries.list->isVisible(), r.listShown);
         EXPECT_EQ(focusName(), "TEXT6");
         ui::Windows::closeAll();
     }
@@ -271,17 +271,17 @@ TEST_F(KindRows, EscOnTheGridAfterAClickAwayFromAnOpenBoxOnlyAsks)
         SCOPED_TRACE(w.window);
         const QStringList& told = shownAfterEsc[n++];
         openWindow(w);
-        ui::Grid* mf6 = grid("MF6");
+        ui::Grid* mf6 = ctl().sundries.grid;
         auto cellRect = [&](int row, int col) {
             QRect r = mf6->visualRect(mf6->model()->index(row - 1, col));
             r.moveTopLeft(mf6->viewport()->mapTo(window, r.topLeft()));
             return r;
         };
-        onCell("MF6", 5, 4);
+        onCell(ctl().sundries.grid, 5, 4);
         keys("%");
         ASSERT_EQ(focusName(), "TEXT6");
-        ASSERT_EQ(box("TEXT6")->text(), "%");
-        const QRect laid = box("TEXT6")->geometry();
+        ASSERT_EQ(ctl().sundries.box->text(), "%");
+        const QRect laid = ctl().sundries.box->geometry();
         ASSERT_EQ(laid, cellRect(5, 4));
         QTest::mouseClick(mf6->viewport(), Qt::LeftButton, {},
                           mf6->visualRect(mf6->model()->index(5, 1)).center());
@@ -296,10 +296,10 @@ TEST_F(KindRows, EscOnTheGridAfterAClickAwayFromAnOpenBoxOnlyAsks)
         EXPECT_EQ(focusName(), "MF6");
         EXPECT_EQ(mf6->row(), 6);
         EXPECT_EQ(mf6->col(), 1);
-        EXPECT_FALSE(list("SUNDLIST")->isVisible());
-        EXPECT_NE(box("TEXT6")->geometry(), cellRect(6, 1)) << "the box is not laid again";
-        if (box("TEXT6")->isVisible()) {
-            EXPECT_EQ(box("TEXT6")->geometry(), laid) << "a box left open stays where it was";
+        EXPECT_FALSE(ctl().sundries.list->isVisible());
+        EXPECT_NE(ctl().sundries.box->geometry(), cellRect(6, 1)) << "the box is not laid again";
+        if (ctl().sundries.box->isVisible()) {
+            EXPECT_EQ(ctl().sundries.box->geometry(), laid) << "a box left open stays where it was";
         }
         EXPECT_EQ(sundry(6, 1), "");
         ui::Windows::closeAll();
@@ -341,15 +341,15 @@ TEST_F(KindRows, ARateOrAnAmountTypedOverASundryEndsWhereEachWindowsSumsLeaveIt)
                 key(Qt::Key_F2);
             }
             for (int row : {1, 2}) {
-                onCell("MF6", row, 1);
+                onCell(ctl().sundries.grid, row, 1);
                 keys(row == 1 ? "fr" : "pa");
                 enter();
             }
             ASSERT_EQ(sundry(2, 1), "PACKING");
             typeSundryCell(1, col, typed);
             EXPECT_EQ(focusName(), "MF6");
-            EXPECT_EQ(grid("MF6")->row(), expected.row);
-            EXPECT_EQ(grid("MF6")->col(), expected.col);
+            EXPECT_EQ(ctl().sundries.grid->row(), expected.row);
+            EXPECT_EQ(ctl().sundries.grid->col(), expected.col);
             ui::Windows::closeAll();
         }
     }
@@ -373,15 +373,15 @@ TEST_F(KindRows, ANewSundryFromTheMasterLandsInTheRowOfTheLastKeyTyped)
         }
         pickPacking(1);
         pickPacking(2);
-        onCell("MF6", 1, 1);
+        onCell(ctl().sundries.grid, 1, 1);
         key(Qt::Key_F3);
         auto* master = ui::CodeMasterWindow::find(masters::CodeMaster::BillSundry);
         ASSERT_NE(master, nullptr);
         master->close();
         addSundry(name.constData(), "Additive", "Percentage", 0);
-        onCell("MF6", 3, 1);
+        onCell(ctl().sundries.grid, 3, 1);
         key(Qt::Key_Backspace);
-        onCell("MF6", 2, 4);
+        onCell(ctl().sundries.grid, 2, 4);
         dynamic_cast<ui::MasterHandBack*>(window)->billSundrySaved(QString::fromLatin1(name));
         EXPECT_EQ(sundry(1, 1), "PACKING");
         EXPECT_EQ(sundry(2, 1), "PACKING");
@@ -389,7 +389,7 @@ TEST_F(KindRows, ANewSundryFromTheMasterLandsInTheRowOfTheLastKeyTyped)
         for (int row : {3, 4}) {
             SCOPED_TRACE(row);
             if (row == 4) {
-                onCell("MF6", 4, 1);
+                onCell(ctl().sundries.grid, 4, 1);
                 keys("pct");
                 enter();
                 ASSERT_TRUE(sundry(4, 1).startsWith("PCT ZERO"));

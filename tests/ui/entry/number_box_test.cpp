@@ -39,7 +39,7 @@ protected:
     // Up from the date box into the number box, `typed` over its text, Enter.
     void typeNumber(const char* typed)
     {
-        find<ui::DateBox>("txtdt")->setFocus();
+        ctl().date->setFocus();
         key(Qt::Key_Up);
         ASSERT_EQ(focusName(), "txtkot");
         retype(QString::fromLatin1(typed));
@@ -94,17 +94,17 @@ TEST_F(NumberBoxKeys, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
         const QStringList fresh = shownDocument();
 
         typeNumber("1");
-        ASSERT_EQ(box("TXTNAME")->text(), b.party);
-        const QString type = box("txtclp")->text();
-        const QString date = find<ui::DateBox>("txtdt")->text();
+        ASSERT_EQ(ctl().party.name->text(), b.party);
+        const QString type = ctl().type->text();
+        const QString date = ctl().date->text();
 
         typeNumber("7");
         EXPECT_EQ(shown(), QStringList{QString::fromLatin1(b.notFound)});
-        EXPECT_EQ(box("txtkot")->text(), "7");
+        EXPECT_EQ(ctl().number->text(), "7");
         EXPECT_EQ(shownDocument(), fresh) << "party, lines and payment emptied";
         expectNoTotals();
-        EXPECT_EQ(box("txtclp")->text(), type) << "the type stays";
-        EXPECT_EQ(find<ui::DateBox>("txtdt")->text(), date) << "the date stays";
+        EXPECT_EQ(ctl().type->text(), type) << "the type stays";
+        EXPECT_EQ(ctl().date->text(), date) << "the date stays";
         EXPECT_EQ(
             test::tableRows(file, {entry::kindLineTable(b.kind), entry::kindHeaderTable(b.kind)}),
             rowsBefore);
@@ -116,10 +116,10 @@ TEST_F(NumberBoxKeys, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
         // A number with a fraction, typed over the stored document: no document carries it,
         // and the box keeps it as typed, never the stored document's number.
         typeNumber("1");
-        ASSERT_EQ(box("TXTNAME")->text(), b.party);
+        ASSERT_EQ(ctl().party.name->text(), b.party);
         typeNumber("1.5");
         EXPECT_EQ(shown(), QStringList{QString::fromLatin1(b.notFound)});
-        EXPECT_EQ(box("txtkot")->text(), "1.5");
+        EXPECT_EQ(ctl().number->text(), "1.5");
         EXPECT_EQ(shownDocument(), fresh);
         expectNoTotals();
 
@@ -131,7 +131,7 @@ TEST_F(NumberBoxKeys, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
                 break;
             case Letters::Recalls:
                 EXPECT_EQ(shown(), QStringList{});
-                EXPECT_EQ(box("TXTNAME")->text(), b.party);
+                EXPECT_EQ(ctl().party.name->text(), b.party);
                 break;
             case Letters::NotFound:
                 EXPECT_EQ(shown(), QStringList{QString::fromLatin1(b.notFound)});
@@ -142,7 +142,7 @@ TEST_F(NumberBoxKeys, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
         // as it stands where the text is no number.
         if (b.letters != Letters::Recalls) {
             typeNumber("1");
-            ASSERT_EQ(box("TXTNAME")->text(), b.party);
+            ASSERT_EQ(ctl().party.name->text(), b.party);
             const QStringList recalled = shownDocument();
             typeNumber("1abc");
             if (b.letters == Letters::NotFound) {
@@ -152,7 +152,7 @@ TEST_F(NumberBoxKeys, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
                 EXPECT_EQ(shown(), QStringList{});
                 EXPECT_EQ(shownDocument(), recalled);
             }
-            EXPECT_EQ(box("txtkot")->text(), "1abc");
+            EXPECT_EQ(ctl().number->text(), "1abc");
         }
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

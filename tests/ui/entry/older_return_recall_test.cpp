@@ -38,7 +38,7 @@ TEST_F(OlderReturnRecall, ItsLinesReadAtQuantityTimesRateAndItsNetStaysThroughTh
                   QStringList({"10.00", "50.00", "500.00"}));
         EXPECT_EQ(QStringList({cell(2, 4), cell(2, 6), cell(2, 7)}),
                   QStringList({"3.00", "112.38", "337.14"}));
-        EXPECT_EQ(caption("LBLSBNETTOT"), net);
+        EXPECT_EQ(ctl().summary.netTotal->text(), net);
         onItems(1, 4);
         enter();  // QTY.
         enter();  // UNIT: the price dialog
@@ -46,7 +46,7 @@ TEST_F(OlderReturnRecall, ItsLinesReadAtQuantityTimesRateAndItsNetStaysThroughTh
         enters(4);
         EXPECT_EQ(ui::Windows::find<ui::PriceDiscountDialog>(), nullptr);
         EXPECT_EQ(cell(1, 7), "500.00");
-        EXPECT_EQ(caption("LBLSBNETTOT"), net);
+        EXPECT_EQ(ctl().summary.netTotal->text(), net);
         ui::Windows::closeAll();
     }
 }

@@ -72,31 +72,31 @@ TEST_F(PaymentPickKeys, EachKeyOfTheSalesReturnsPaymentModeList)
         QPointer<QWidget> w = ui::SalesReturnWindow::open();
         activate(w);
         if (r.key == ReturnPay::EnterEmptyAfterType) {
-            box("txtclp")->setFocus();
-            ASSERT_EQ(box("txtclp")->text(), "") << "a new return's type box is empty";
+            ctl().type->setFocus();
+            ASSERT_EQ(ctl().type->text(), "") << "a new return's type box is empty";
             messages->clear();
             enter();
             // The type list opened by Enter; with no type to list (a new shop's sale types), the
             // Enter says where to make one instead, and counts as the list's first all the same.
-            if (entries("List2").isEmpty()) {
+            if (entries(ctl().types).isEmpty()) {
                 ASSERT_EQ(shown(), QStringList{masters::kNoSaleTypes});
             } else {
-                ASSERT_TRUE(list("List2")->isVisible()) << "the type list opened by Enter";
+                ASSERT_TRUE(ctl().types->isVisible()) << "the type list opened by Enter";
             }
         }
-        box("TXTPAYMOD")->setFocus();
-        const QStringList before = entries("tlist");
+        ctl().payMode->setFocus();
+        const QStringList before = entries(ctl().payModes);
         ASSERT_GE(before.size(), 3) << "the blank entry, the cash and the bank accounts";
         messages->clear();
         const bool reached =
-            pressPayModeKey(r.key, {"c", "ca", "b", int(before.size()) - 1, 2}, list("tlist"),
+            pressPayModeKey(r.key, {"c", "ca", "b", int(before.size()) - 1, 2}, ctl().payModes,
                             [&](bool yes) { messages->answer(yes); });
         EXPECT_TRUE(reached) << "Down from the box opened by Enter steps into the list";
         if (!reached)
             continue;
         expectSeen(w, "TXTPAYMOD", "tlist", r.seen, before, shown());
         if (r.payment && !w.isNull() && w->isVisible()) {
-            EXPECT_EQ(box("TXTPAYMENT")->text(), QString::fromLatin1(r.payment)) << "the payment";
+            EXPECT_EQ(ctl().paid->text(), QString::fromLatin1(r.payment)) << "the payment";
         }
         ui::Windows::closeAll();
     }
@@ -186,22 +186,22 @@ TEST_F(PaymentPickKeys, EachKeyOfTheSalesPaymentGridAndItsList)
         QPointer<QWidget> w = ui::SaleWindow::open();
         activate(w);
         if (r.key == SalePay::EnterEmptyAfterParty) {
-            box("TXTNAME")->setFocus();
+            ctl().party.name->setFocus();
             enter();
-            ASSERT_TRUE(list("wlist")->isVisible()) << "the party list opened by Enter";
+            ASSERT_TRUE(ctl().names->isVisible()) << "the party list opened by Enter";
         }
-        onCell("MF10", 1, 1);
+        onCell(saleCtl().payments, 1, 1);
         const bool onGrid = r.key == SalePay::GridLetter || r.key == SalePay::GridBackspace ||
                             r.key == SalePay::GridEscNo;
         if (!onGrid) {
             enter();  // the box over the cell, the list under it on its blank entry
-            if (focusName() != u"TEXT10" || !list("tlist")->isVisible()) {
+            if (focusName() != u"TEXT10" || !ctl().payModes->isVisible()) {
                 ADD_FAILURE() << "Enter on the empty account cell opens the box and its list";
                 ui::Windows::closeAll();
                 continue;
             }
         }
-        const QStringList before = entries("tlist");
+        const QStringList before = entries(ctl().payModes);
         ASSERT_GE(before.size(), 3) << "the blank entry, the cash and the bank accounts";
         messages->clear();
         switch (r.key) {
@@ -295,7 +295,8 @@ TEST_F(PaymentPickKeys, EachKeyOfTheSalesPaymentGridAndItsList)
         QCoreApplication::processEvents();
         expectSeen(w, "TEXT10", "tlist", r.seen, before, shown());
         if (r.account && !w.isNull() && w->isVisible()) {
-            EXPECT_EQ(cell("MF10", 1, 1), named(r.account, before)) << "the account cell";
+            EXPECT_EQ(cell(saleCtl().payments, 1, 1), named(r.account, before))
+                << "the account cell";
         }
         ui::Windows::closeAll();
     }

@@ -216,8 +216,8 @@ TEST_F(PickKeys, EachKeyOfThePartyListInEachEntryWindow)
         SCOPED_TRACE(std::string(r.window) + " key " + std::to_string(static_cast<int>(r.key)));
         QPointer<QWidget> w = openEntryWindow(r.window);
         activate(w);
-        box("TXTNAME")->setFocus();
-        const QStringList before = entries("wlist");
+        ctl().party.name->setFocus();
+        const QStringList before = entries(ctl().names);
         const QString last = before.value(before.size() - 1).toLower();
         // Into the list on its second entry, opened by Enter.
         bool reached = true;
@@ -387,7 +387,7 @@ TEST_F(PickKeys, EachKeyOfTheProductListInEachEntryWindow)
                 ui::Windows::closeAll();
                 continue;
             }
-            const QStringList before = entries("List1");
+            const QStringList before = entries(ctl().products);
             messages->clear();
             switch (r.key) {
                 case Product::EnterEmpty:
@@ -576,22 +576,22 @@ TEST_F(PickKeys, EachKeyOfThePaymentModeListInEachOneBoxWindow)
         QPointer<QWidget> w = openEntryWindow(r.window);
         activate(w);
         if (r.key == PayMode::EnterEmptyAfterType) {
-            box("txtclp")->setFocus();
-            ASSERT_EQ(box("txtclp")->text(), "") << "a new document's type box is empty";
+            ctl().type->setFocus();
+            ASSERT_EQ(ctl().type->text(), "") << "a new document's type box is empty";
             messages->clear();
             enter();
             // The type list opened by Enter; with no type to list (a new shop's sale types), the
             // Enter says where to make one instead, and counts as the list's first all the same.
-            if (entries("List2").isEmpty()) {
+            if (entries(ctl().types).isEmpty()) {
                 ASSERT_EQ(shown(), QStringList{masters::kNoSaleTypes});
             } else {
-                ASSERT_TRUE(list("List2")->isVisible()) << "the type list opened by Enter";
+                ASSERT_TRUE(ctl().types->isVisible()) << "the type list opened by Enter";
             }
         }
-        box("TXTPAYMOD")->setFocus();
-        const QStringList before = entries("tlist");
+        ctl().payMode->setFocus();
+        const QStringList before = entries(ctl().payModes);
         messages->clear();
-        const bool reached = pressPayModeKey(r.key, {"c", "ca", "c", 1, 1}, list("tlist"),
+        const bool reached = pressPayModeKey(r.key, {"c", "ca", "c", 1, 1}, ctl().payModes,
                                              [&](bool yes) { messages->answer(yes); });
         EXPECT_TRUE(reached) << "Down from the box opened by Enter steps into the list";
         if (reached)

@@ -30,7 +30,7 @@ protected:
     // answered `yes`.
     void typeNumber(const QString& typed, bool yes)
     {
-        find<ui::DateBox>("txtdt")->setFocus();
+        ctl().date->setFocus();
         key(Qt::Key_Up);
         ASSERT_EQ(focusName(), "txtkot");
         retype(typed);
@@ -44,9 +44,9 @@ protected:
     void save(bool byF2)
     {
         if (byF2)
-            onCell("MF10", 1, 1);
+            onCell(saleCtl().payments, 1, 1);
         else
-            box("TXTPAYMENT")->setFocus();
+            ctl().paid->setFocus();
         messages->clear();
         messages->setDefaultAnswer(false);
         messages->answer(true);
@@ -105,12 +105,12 @@ TEST_F(ShownNumberSave, TheBillGoesUnderTheNumberTheBoxShowsOrNowhere)
         for (const Typed& t : typed) {
             SCOPED_TRACE(std::string(w.window.window) + ": \"" + t.text + "\"");
             typeNumber(QStringLiteral("1"), true);
-            ASSERT_EQ(box("TXTNAME")->text(), w.party);
+            ASSERT_EQ(ctl().party.name->text(), w.party);
             const QString street = QStringLiteral("STREET ") + QString::fromLatin1(t.text);
-            box("TXtad2")->setFocus();
+            ctl().party.address[1]->setFocus();
             retype(street);
             typeNumber(QString::fromLatin1(t.text), false);
-            ASSERT_EQ(box("TXTNAME")->text(), w.party) << "the bill stays after a No";
+            ASSERT_EQ(ctl().party.name->text(), w.party) << "the bill stays after a No";
             const QStringList before = test::tableRows(
                 file, {entry::kindLineTable(w.kind), entry::kindHeaderTable(w.kind), "LEDGER"});
             const qint64 typedNumber = QString::fromLatin1(t.text).toLongLong();
@@ -125,8 +125,8 @@ TEST_F(ShownNumberSave, TheBillGoesUnderTheNumberTheBoxShowsOrNowhere)
                                                  entry::kindHeaderTable(w.kind), "LEDGER"}),
                           before)
                     << "nothing written";
-                EXPECT_EQ(box("txtkot")->text(), t.text);
-                EXPECT_EQ(box("TXtad2")->text(), street) << "the bill stays";
+                EXPECT_EQ(ctl().number->text(), t.text);
+                EXPECT_EQ(ctl().party.address[1]->text(), street) << "the bill stays";
                 EXPECT_EQ(cell(1, 1), "SOAP BAR");
                 continue;
             }
@@ -137,7 +137,7 @@ TEST_F(ShownNumberSave, TheBillGoesUnderTheNumberTheBoxShowsOrNowhere)
             else
                 EXPECT_EQ(storedStreet(w.kind, 1), "STREET")
                     << "the recalled bill is left as stored";
-            EXPECT_EQ(box("TXTNAME")->text(), "") << "the window starts the next bill";
+            EXPECT_EQ(ctl().party.name->text(), "") << "the window starts the next bill";
         }
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -182,26 +182,26 @@ TEST_F(ShownNumberSave, ADeclinedRecallLeavesTheOtherStoredDocumentAsItWas)
                 if (recalled) {
                     activate(w.window.open());
                     typeNumber(QStringLiteral("1"), true);
-                    ASSERT_EQ(box("TXTNAME")->text(), w.party);
+                    ASSERT_EQ(ctl().party.name->text(), w.party);
                 } else {
                     openWithQuantity(w.window.open, QStringLiteral("2"), QStringLiteral("3"));
                     ASSERT_EQ(cell(1, 1), "SOAP BAR");
-                    box("TXTNAME")->setFocus();
+                    ctl().party.name->setFocus();
                     keys(QString::fromLatin1(w.party));
                     enter();
-                    ASSERT_EQ(box("TXTNAME")->text(), w.party);
+                    ASSERT_EQ(ctl().party.name->text(), w.party);
                 }
-                const qint64 own = box("txtkot")->text().toLongLong();
+                const qint64 own = ctl().number->text().toLongLong();
                 ASSERT_NE(own, other);
                 // A street of its own in each round: the one saved last is stored already.
                 const QString street = QStringLiteral("STREET ") + way.name;
-                box("TXtad2")->setFocus();
+                ctl().party.address[1]->setFocus();
                 retype(street);
                 const QStringList before = test::documentRows(file, w.kind, other);
                 ASSERT_FALSE(before.isEmpty());
                 const int documents = test::rowCount(file, entry::kindHeaderTable(w.kind));
 
-                find<ui::DateBox>("txtdt")->setFocus();
+                ctl().date->setFocus();
                 key(Qt::Key_Up);
                 ASSERT_EQ(focusName(), "txtkot");
                 retype(QString::number(other));
@@ -215,7 +215,7 @@ TEST_F(ShownNumberSave, ADeclinedRecallLeavesTheOtherStoredDocumentAsItWas)
                         key(Qt::Key_Tab);
                         break;
                     case Way::Click:
-                        QTest::mouseClick(box("TXtad2"), Qt::LeftButton);
+                        QTest::mouseClick(ctl().party.address[1], Qt::LeftButton);
                         break;
                     case Way::Esc:
                         key(Qt::Key_Escape);
@@ -227,9 +227,9 @@ TEST_F(ShownNumberSave, ADeclinedRecallLeavesTheOtherStoredDocumentAsItWas)
                                           ? QStringLiteral("DO WANT TO QUIT ")
                                           : QString(ui::kDropChanges) + QString::number(other)});
                 ASSERT_TRUE(window->isVisible());
-                EXPECT_EQ(box("txtkot")->text(), QString::number(own))
+                EXPECT_EQ(ctl().number->text(), QString::number(own))
                     << "the box names the document on the screen";
-                EXPECT_EQ(box("TXtad2")->text(), street);
+                EXPECT_EQ(ctl().party.address[1]->text(), street);
                 save(w.savesByF2);
 
                 EXPECT_EQ(test::documentRows(file, w.kind, other), before)
@@ -238,7 +238,7 @@ TEST_F(ShownNumberSave, ADeclinedRecallLeavesTheOtherStoredDocumentAsItWas)
                 EXPECT_EQ(test::rowCount(file, entry::kindHeaderTable(w.kind)),
                           documents + (recalled ? 0 : 1))
                     << "stored once";
-                EXPECT_EQ(box("TXTNAME")->text(), "") << "the window starts the next document";
+                EXPECT_EQ(ctl().party.name->text(), "") << "the window starts the next document";
                 ui::Windows::closeAll();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }

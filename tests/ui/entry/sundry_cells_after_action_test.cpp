@@ -160,7 +160,9 @@ protected:
     }
     QString current() const
     {
-        return QStringLiteral("%1,%2").arg(grid("MF6")->row()).arg(grid("MF6")->col());
+        return QStringLiteral("%1,%2")
+            .arg(ctl().sundries.grid->row())
+            .arg(ctl().sundries.grid->col());
     }
     void press(const char* keys)
     {
@@ -205,12 +207,12 @@ TEST_F(SundryCellsAfterAction, EachCellOfASundryRowAfterEachAction)
         messages->clear();
         for (const Step& s : kSteps) {
             if (s.row)
-                onCell("MF6", s.row, s.col);
+                onCell(ctl().sundries.grid, s.row, s.col);
             press(s.keys);
             for (int c = 1; c <= 4; ++c)
-                table.expect(s.action, w,
-                             "row " + std::to_string(s.checked) + " col " + std::to_string(c), c,
-                             s.cells[size_t(w)][size_t(c - 1)], cell("MF6", s.checked, c));
+                table.expect(
+                    s.action, w, "row " + std::to_string(s.checked) + " col " + std::to_string(c),
+                    c, s.cells[size_t(w)][size_t(c - 1)], cell(ctl().sundries.grid, s.checked, c));
             table.expect(s.action, w, "cursor", kCursor, s.cursor[size_t(w)], current());
             // The purchase return's Esc answered No goes on as a key typed in the column.
             // The purchase's, the stock journals' descriptions leave what Esc does on the grid
@@ -220,7 +222,7 @@ TEST_F(SundryCellsAfterAction, EachCellOfASundryRowAfterEachAction)
                                  : esc && w == Purchase     ? nullptr
                                                             : "hidden";
             table.expect(s.action, w, "TEXT6", 10, editor,
-                         QString::fromLatin1(box("TEXT6")->isVisible() ? "shown" : "hidden"));
+                         QString::fromLatin1(ctl().sundries.box->isVisible() ? "shown" : "hidden"));
             if (*s.keys != '~')
                 table.expect(s.action, w, "told", kTold, "", QStringList(shown()).join(u'|'));
             messages->clear();

@@ -135,23 +135,23 @@ TEST_F(SundryPickKeys, EachKeyOfTheSundryListInEachEntryWindow)
         QPointer<QWidget> w = openEntryWindow(r.window);
         activate(w);
         if (r.key == Sundry::EnterEmptyAfterParty) {
-            box("TXTNAME")->setFocus();
+            ctl().party.name->setFocus();
             enter();
-            ASSERT_TRUE(list("wlist")->isVisible()) << "the party list opened by Enter";
+            ASSERT_TRUE(ctl().names->isVisible()) << "the party list opened by Enter";
         }
         // The breakage and expiry entry takes sundry names after the items' F2.
         if (QByteArray(r.window) == stockOut) {
             onItems(1, 1);
             key(Qt::Key_F2);
         }
-        onCell("MF6", 1, 1);
+        onCell(ctl().sundries.grid, 1, 1);
         enter();  // the box over the name cell, its list shown on the first entry
-        if (focusName() != u"TEXT6" || !list("SUNDLIST")->isVisible()) {
+        if (focusName() != u"TEXT6" || !ctl().sundries.list->isVisible()) {
             ADD_FAILURE() << "Enter on the empty name cell opens the box and its list";
             ui::Windows::closeAll();
             continue;
         }
-        const QStringList before = entries("SUNDLIST");
+        const QStringList before = entries(ctl().sundries.list);
         const QString last = before.value(before.size() - 1).toLower();
         messages->clear();
         switch (r.key) {
@@ -251,7 +251,7 @@ TEST_F(SundryPickKeys, EachKeyOfTheSundryListInEachEntryWindow)
         QCoreApplication::processEvents();
         expectSeen(w, "TEXT6", "SUNDLIST", r.seen, before, shown());
         if (r.name && !w.isNull() && w->isVisible()) {
-            EXPECT_EQ(cell("MF6", 1, 1), named(r.name, before)) << "the name cell";
+            EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), named(r.name, before)) << "the name cell";
         }
         ui::Windows::closeAll();
     }

@@ -122,26 +122,26 @@ TEST_F(TypePickKeys, EachKeyOfTheTypeListInEachEntryWindow)
         entry::leaveEntryType(QString());  // each row on a program just started
         if (r.key == Type::Carried) {
             activate(openEntryWindow(purchaseReturn));
-            box("txtclp")->setFocus();
+            ctl().type->setFocus();
             enters(2);  // the first type taken
             ui::Windows::closeAll();
         }
         QPointer<QWidget> w = openEntryWindow(r.window);
         activate(w);
-        box("txtclp")->setFocus();
+        ctl().type->setFocus();
         if (r.key == Type::Carried) {
             QCoreApplication::processEvents();
             expectSeen(w, "txtclp", "List2", r.seen, {}, shown());
             ui::Windows::closeAll();
             continue;
         }
-        if (!box("txtclp")->text().isEmpty()) {
+        if (!ctl().type->text().isEmpty()) {
             ADD_FAILURE() << "the type box opens empty, not on "
-                          << box("txtclp")->text().toStdString();
+                          << ctl().type->text().toStdString();
             ui::Windows::closeAll();
             continue;
         }
-        const QStringList before = entries("List2");
+        const QStringList before = entries(ctl().types);
         messages->clear();
         auto intoList = [&] {
             enter();

@@ -24,9 +24,9 @@ protected:
 TEST_F(UnreadableNumbers, EachEntryWindowShowsNoNumberItCannotDraw)
 {
     // In the order of kEntryWindows.
-    const entry::DocKind* kinds[] = {&entry::kSaleKind,           &entry::kPurchaseKind,
-                                     &entry::kSalesReturnKind,    &entry::kPurchaseReturnKind,
-                                     &entry::kStockInKind,        &entry::kStockOutKind};
+    const entry::DocKind* kinds[] = {&entry::kSaleKind,        &entry::kPurchaseKind,
+                                     &entry::kSalesReturnKind, &entry::kPurchaseReturnKind,
+                                     &entry::kStockInKind,     &entry::kStockOutKind};
     static_assert(std::size(kinds) == std::size(kEntryWindows));
     for (size_t i = 0; i < std::size(kinds); ++i) {
         SCOPED_TRACE(kEntryWindows[i].window);
@@ -39,7 +39,7 @@ TEST_F(UnreadableNumbers, EachEntryWindowShowsNoNumberItCannotDraw)
         ASSERT_EQ(shown().size(), 1) << shown().join(u'|').toStdString();
         EXPECT_TRUE(shown()[0].startsWith(QString::fromLatin1(entry::kNumbersUnreadable) + u'\n'))
             << shown()[0].toStdString();
-        EXPECT_EQ(box("txtkot")->text(), "");
+        EXPECT_EQ(ctl().number->text(), "");
         ui::Windows::closeAll();
     }
 }

@@ -57,9 +57,9 @@ TEST_F(UnreadableRecall, EachWindowTellsABillItCannotReadWholeAndShowsNothingOfI
 {
     std::vector<Recall> recalls;
     const char* sundries[] = {"SUND", "PSUND", "SRSUND", "PRSUND", "ST_PSUND", "ST_retsund"};
-    const entry::DocKind* kinds[] = {&entry::kSaleKind,           &entry::kPurchaseKind,
-                                     &entry::kSalesReturnKind,    &entry::kPurchaseReturnKind,
-                                     &entry::kStockInKind,        &entry::kStockOutKind};
+    const entry::DocKind* kinds[] = {&entry::kSaleKind,        &entry::kPurchaseKind,
+                                     &entry::kSalesReturnKind, &entry::kPurchaseReturnKind,
+                                     &entry::kStockInKind,     &entry::kStockOutKind};
     int i = 0;
     for (const EntryWindow& w : kEntryWindows) {
         recalls.push_back(
@@ -87,9 +87,9 @@ TEST_F(UnreadableRecall, EachWindowTellsABillItCannotReadWholeAndShowsNothingOfI
                              QStringLiteral("\nThe bill sundries could not be read: ");
         ASSERT_FALSE(shown().isEmpty());
         EXPECT_TRUE(shown().last().startsWith(told)) << shown().join(u'|').toStdString();
-        EXPECT_EQ(cell("MF2", 1, 1), "") << "none of its lines";
-        if (grid("MF6")) {
-            EXPECT_EQ(cell("MF6", 1, 1), "") << "none of its sundries";
+        EXPECT_EQ(cell(1, 1), "") << "none of its lines";
+        if (!qobject_cast<ui::BillEditWindow*>(window)) {
+            EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), "") << "none of its sundries";
         }
         EXPECT_EQ(everyTableRows(file), before);
         ui::Windows::closeAll();
@@ -110,7 +110,7 @@ TEST_F(UnreadableRecall, TheSaleWindowSavesNothingOfABillItCouldNotRead)
     messages->clear();
     messages->answer(true);   // SAVE INVOICE, if asked
     messages->answer(false);  // PRINT INVOICE, if asked
-    onCell("MF10", 1, 1);
+    onCell(saleCtl().payments, 1, 1);
     key(Qt::Key_F2);
     EXPECT_EQ(everyTableRows(file), before) << shown().join(u'|').toStdString();
 }

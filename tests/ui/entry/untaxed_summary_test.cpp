@@ -67,7 +67,7 @@ TEST_F(UntaxedSummary, AReturnsUntaxedGoodsCountInItsSummarysTotals)
         entry::leaveEntryType(QString());
         auto* window = openEntry<ui::SalesReturnWindow>();
         if (c.type) {
-            box("txtclp")->setFocus();
+            ctl().type->setFocus();
             keys(QString::fromLatin1(c.type));
             enter();
             ASSERT_EQ(window->document().header.saleType, "IGST INTER");

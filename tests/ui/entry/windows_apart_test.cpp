@@ -75,19 +75,19 @@ TEST_F(WindowsApart, APartyTakenFromItsListIsTheTakingWindowsAlone)
         SCOPED_TRACE(c.saleFromList);
         SaleWindow* sale = openEntry<SaleWindow>();
         if (c.saleFromList) {
-            box("TXTNAME")->setFocus();
+            ctl().party.name->setFocus();
             key(Qt::Key_Down);
             enter();
         }
         PurchaseWindow* purchase = openEntry<PurchaseWindow>();
         if (c.purchaseFromList) {
-            box("TXTNAME")->setFocus();
+            ctl().party.name->setFocus();
             key(Qt::Key_Down);
             enter();
         }
         closeNow(purchase);
         activate(sale);
-        auto* barcode = sale->findChild<QRadioButton*>(QStringLiteral("Option1"));
+        QRadioButton* barcode = sale->controls().items.barcode;
         barcode->setFocus();
         QTest::mouseClick(barcode, Qt::LeftButton);
         EXPECT_EQ(focusName(), c.saleBarcodeFocus);
@@ -111,11 +111,11 @@ TEST_F(WindowsApart, ThePriceDialogOfASaleLeavesAPurchasesPaidBoxTyping)
             closeNow(ui::PriceDiscountDialog::open(
                 {purchase->findChild<ui::ItemGrid*>(), purchase, 1}, {}));
         activate(purchase);
-        box("TXTPAYMENT")->setFocus();
+        ctl().paid->setFocus();
         retype("1500");
-        box("TXTPAYMENT")->setCursorPosition(1);
+        ctl().paid->setCursorPosition(1);
         keys("9");
-        EXPECT_EQ(box("TXTPAYMENT")->text(), c.paid);
+        EXPECT_EQ(ctl().paid->text(), c.paid);
         closeNow(purchase);
         closeNow(sale);
     }
@@ -173,20 +173,18 @@ TEST_F(WindowsApart, ABillShownInTheEditWindowLeavesItsEntryWindowANewBill)
 // a date half typed in one is never the start of the other's.
 TEST_F(WindowsApart, EachEditWindowCollectsItsOwnTypedDate)
 {
-    auto typedDate = [this](QWidget* w) {
+    auto typedDate = [this](ui::BillEditWindow* w) {
         activate(w);
-        auto* typed = w->findChild<QLineEdit*>(QStringLiteral("TXTRDTW"));
-        typed->setGeometry(w->findChild<ui::DateBox*>(QStringLiteral("txtdt"))->geometry());
+        QLineEdit* typed = w->controls().typedDate;
+        typed->setGeometry(w->controls().date->geometry());
         typed->show();
         typed->setFocus();
     };
-    auto dateOf = [](QWidget* w) {
-        return w->findChild<ui::DateBox*>(QStringLiteral("txtdt"))->dateText();
-    };
-    QPointer<QWidget> returns = ui::BillEditWindow::open(entry::kSalesReturnEdit);
+    auto dateOf = [](ui::BillEditWindow* w) { return w->controls().date->dateText(); };
+    QPointer<ui::BillEditWindow> returns = ui::BillEditWindow::open(entry::kSalesReturnEdit);
     typedDate(returns);
     keys("15/03");
-    QWidget* purchase = ui::BillEditWindow::open(entry::kPurchaseEdit);
+    ui::BillEditWindow* purchase = ui::BillEditWindow::open(entry::kPurchaseEdit);
     typedDate(purchase);
     messages->clear();
     keys("20/04/2024");
@@ -211,8 +209,8 @@ TEST_F(WindowsApart, EachEditWindowKeepsItsOwnCourse)
     addCodes(masters::CodeMaster::PaymentType, {"BCOM", "MBA"});
     auto takeCourse = [this](QWidget* w, int downs) {
         activate(w);
-        box("txtclp")->setFocus();
-        box("txtclp")->clear();
+        editCtl().course->setFocus();
+        editCtl().course->clear();
         enter();
         for (int i = 0; i < downs; ++i)
             key(Qt::Key_Down);
@@ -226,20 +224,20 @@ TEST_F(WindowsApart, EachEditWindowKeepsItsOwnCourse)
         SCOPED_TRACE(c.closeOther);
         QWidget* returns = ui::BillEditWindow::open(entry::kSalesReturnEdit);
         takeCourse(returns, 0);
-        ASSERT_EQ(box("txtclp")->text(), "BCOM");
+        ASSERT_EQ(editCtl().course->text(), "BCOM");
         QWidget* purchaseReturns = ui::BillEditWindow::open(entry::kPurchaseReturnEdit);
         takeCourse(purchaseReturns, 1);
-        ASSERT_EQ(box("txtclp")->text(), "MBA");
+        ASSERT_EQ(editCtl().course->text(), "MBA");
         if (c.closeOther)
             closeNow(purchaseReturns);
         activate(returns);
-        box("txtclp")->setFocus();
-        EXPECT_EQ(box("txtclp")->text(), "BCOM");
+        editCtl().course->setFocus();
+        EXPECT_EQ(editCtl().course->text(), "BCOM");
         EXPECT_EQ(static_cast<ui::BillEditWindow*>(returns)->document().header.saleType, "BCOM");
         if (!c.closeOther) {
             activate(purchaseReturns);
-            box("txtclp")->setFocus();
-            EXPECT_EQ(box("txtclp")->text(), "MBA");
+            editCtl().course->setFocus();
+            EXPECT_EQ(editCtl().course->text(), "MBA");
             closeNow(purchaseReturns);
         }
         closeNow(returns);
@@ -265,13 +263,13 @@ TEST_F(WindowsApart, AnEntryWindowOpenedMeanwhileLeavesTheNewAccountToTheOneThat
         masterOpeningsInBatchRows();
         QWidget* asking = c.openAsking();
         activate(asking);
-        box("TXTNAME")->setFocus();
+        nameBox()->setFocus();
         key(Qt::Key_F3);
         ASSERT_EQ(ui::runCommand(c.command), ui::CommandResult::Opened);
         const QString name = QStringLiteral("Orbit Traders %1").arg(++n);
         ASSERT_NO_FATAL_FAILURE(saveNewAccount(name, "sun"));
         activate(asking);
-        EXPECT_EQ(box("TXTNAME")->text(), name);
+        EXPECT_EQ(nameBox()->text(), name);
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
