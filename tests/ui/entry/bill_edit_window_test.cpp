@@ -359,11 +359,11 @@ TEST_F(BillEditEntry, TheReturnsShowThePaymentWithoutACaptionAndNoTaxLines)
 
 // A printer that notes what TXTTBL held while the save's print ran.
 struct TableWatch : RecordingOutput {
-    QWidget* window = nullptr;
+    BillEditWindow* window = nullptr;
     QStringList seen;
     QString print(const print::PageDocument& doc) override
     {
-        seen << window->findChild<QLineEdit*>(QStringLiteral("TXTTBL"))->text();
+        seen << window->controls().footer.table->text();
         return RecordingOutput::print(doc);
     }
 };

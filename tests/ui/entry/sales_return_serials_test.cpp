@@ -93,7 +93,7 @@ TEST(SalesReturnSerialFrame, TakesBack999SerialsAndTheQuantityFollowsTheirCount)
               QStringList{QString::fromLatin1(entry::kSalesReturnKind.serials.heldMessage) + "3"})
         << "listed already";
     messages->answer(true);
-    QTest::mouseClick(w.frame->findChild<QPushButton*>(QStringLiteral("CMD_SL")), Qt::LeftButton);
+    QTest::mouseClick(w.save, Qt::LeftButton);
     EXPECT_EQ(doc.lines[0].serials.size(), 998);
     EXPECT_TRUE(doc.lines[0].P_SL_NO);
     EXPECT_GT(drawn, 0);
@@ -156,6 +156,6 @@ TEST(SalesReturnSerialFrame, TakesEveryUnitNotInStockAndWarnsOfAnUnseenOneAsTheS
     }
     test::settings().D_serial_war = 0;
     messages->answer(true);
-    QTest::mouseClick(w.frame->findChild<QPushButton*>(QStringLiteral("CMD_SL")), Qt::LeftButton);
+    QTest::mouseClick(w.save, Qt::LeftButton);
     EXPECT_EQ(doc.lines[0].serials, (QStringList{"NEW1", "NEW2", "P2", "NEW3"}));
 }
