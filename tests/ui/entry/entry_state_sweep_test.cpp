@@ -261,7 +261,7 @@ TEST_F(EntryStateSweep, ASaveClearsEachWindowForTheNextDocument)
                 EXPECT_EQ(find<QLabel>(label)->text(), "") << label;
             for (int r = 1; r <= 3; ++r)
                 for (int c = 1; c <= 11; ++c)
-                    EXPECT_EQ(cell(ctl().items.grid, r, c), "") << r << "," << c;
+                    EXPECT_EQ(cell(r, c), "") << r << "," << c;
             EXPECT_EQ(colour("MF2", 4, 1), kWhite);
             for (int c = 1; c <= 4; ++c)
                 EXPECT_EQ(cell(ctl().sundries.grid, 1, c), "") << c;
@@ -310,11 +310,11 @@ TEST_F(EntryStateSweep, AFullGridIsClearedToItsLastRowAndLeftWhite)
             storeLines(k, 1, entry::Document::kMaxLines);
             openKind(k);
             recallByKeys(1);
-            ASSERT_EQ(cell(ctl().items.grid, 104, 1), "Dal");
+            ASSERT_EQ(cell(104, 1), "Dal");
             saveShown();
             ASSERT_EQ(ctl().number->text(), "2");
             for (int c = 1; c <= 11; ++c)
-                EXPECT_EQ(cell(ctl().items.grid, 104, c), "") << c;
+                EXPECT_EQ(cell(104, c), "") << c;
             EXPECT_EQ(colour("MF2", 104, 1), kWhite);
             EXPECT_EQ(colour("MF2", 103, 1), kWhite);
         }();
@@ -335,17 +335,17 @@ TEST_F(EntryStateSweep, ARecallOverALongerDocumentLeavesNothingOfIt)
             storeDocument(*k.kind, shorter);
             openKind(k);
             recallByKeys(1);
-            ASSERT_EQ(cell(ctl().items.grid, 3, 1), "Salt");
+            ASSERT_EQ(cell(3, 1), "Salt");
             recallByKeys(2);
             EXPECT_EQ(ctl().number->text(), "2");
             EXPECT_EQ(ctl().party.name->text(), "CASH");
-            EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Salt");
+            EXPECT_EQ(cell(1, 1), "Salt");
             // The kinds whose clearing before a recall keeps the IGST, FREE, CGST and SGST cells
             // leave them under rows no line fills: the figures of lines that are not on this
             // document. Every kind empties them.
             for (int r = 2; r <= 3; ++r)
                 for (int c = 1; c <= 11; ++c)
-                    EXPECT_EQ(cell(ctl().items.grid, r, c), "") << r << "," << c;
+                    EXPECT_EQ(cell(r, c), "") << r << "," << c;
             for (int c = 1; c <= 4; ++c)
                 EXPECT_EQ(cell(ctl().sundries.grid, 1, c), "") << c;
             EXPECT_EQ(colour("MF6", 1, 1), kWhite);
@@ -382,8 +382,8 @@ TEST_F(EntryStateSweep, EscAnsweredNoLeavesEveryBoxAsItWas)
                 after << box(b)->text();
             EXPECT_EQ(after, before);
             EXPECT_EQ(ctl().number->isEnabled(), numberEnabled);
-            EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Rice");
-            EXPECT_EQ(cell(ctl().items.grid, 2, 1), "Dal");
+            EXPECT_EQ(cell(1, 1), "Rice");
+            EXPECT_EQ(cell(2, 1), "Dal");
             EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), "PACKING");
             EXPECT_EQ(focusName(), "txtdt");
         }();
@@ -402,7 +402,7 @@ TEST_F(EntryStateSweep, AProductTakenLeavesTheCursorOnTheSettingsColumn)
             ctl().items.manual->setChecked(true);
             onItems(1, 1);
             takeThroughBox(QStringLiteral("ri"));
-            EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Rice");
+            EXPECT_EQ(cell(1, 1), "Rice");
             EXPECT_FALSE(ctl().items.productFrame->isVisible());
             EXPECT_EQ(focusName(), "MF2");
             EXPECT_EQ(current("MF2"), "1,4");
@@ -438,7 +438,7 @@ TEST_F(EntryStateSweep, AnEnterThatFindsNoProductClosesTheBoxAndFillsNothing)
             EXPECT_EQ(focusName(), "MF2");
             EXPECT_EQ(current("MF2"), "1,1");
             for (int c = 1; c <= 11; ++c)
-                EXPECT_EQ(cell(ctl().items.grid, 1, c), "") << c;
+                EXPECT_EQ(cell(1, c), "") << c;
         }();
         closeKind();
     }
@@ -462,7 +462,7 @@ TEST_F(EntryStateSweep, ADeleteClearsEachWindowAndDrawsTheNumberAgain)
             storeLines(k, 2, 3);
             openKind(k);
             recallByKeys(2);
-            ASSERT_EQ(cell(ctl().items.grid, 3, 1), "Salt");
+            ASSERT_EQ(cell(3, 1), "Salt");
             if (k.sale) {
                 ASSERT_EQ(ctl().code->text(), "12");
             }
@@ -483,7 +483,7 @@ TEST_F(EntryStateSweep, ADeleteClearsEachWindowAndDrawsTheNumberAgain)
                 EXPECT_EQ(find<QLabel>(label)->text(), "") << label;
             for (int r = 1; r <= 3; ++r)
                 for (int c = 1; c <= 11; ++c)
-                    EXPECT_EQ(cell(ctl().items.grid, r, c), "") << r << "," << c;
+                    EXPECT_EQ(cell(r, c), "") << r << "," << c;
             EXPECT_EQ(colour("MF2", 4, 1), kWhite);
             EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), "");
             EXPECT_EQ(colour("MF6", 2, 1), kWhite);
@@ -548,9 +548,9 @@ TEST_F(EntryStateSweep, ANewProductFromTheMasterFillsTheRowAndStopsOnMrp)
             onItems(1, 1);
             static_cast<ui::ProductTaker*>(window->findChild<ui::ItemGrid*>())
                 ->takeProduct(QStringLiteral("Tea"), true);
-            EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Tea");
-            EXPECT_EQ(cell(ctl().items.grid, 1, 6), "90");
-            EXPECT_EQ(cell(ctl().items.grid, 1, 7), "0");
+            EXPECT_EQ(cell(1, 1), "Tea");
+            EXPECT_EQ(cell(1, 6), "90");
+            EXPECT_EQ(cell(1, 7), "0");
             EXPECT_TRUE(entries(ctl().products).contains("Tea"));
             EXPECT_FALSE(ctl().products->isVisible());
             EXPECT_EQ(focusName(), "MF2");

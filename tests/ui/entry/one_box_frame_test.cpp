@@ -315,7 +315,7 @@ TEST_F(OneBoxFrames, TheFixedPartyFillsTheNameOnOpeningAndTheClearingAfterASaveE
         enter();
         ASSERT_EQ(focusName(), "MF2") << "party and type fixed: on to the items";
         takeThroughBox("ri");
-        onCell(ctl().items.grid, 1, 4);
+        onItems(1, 4);
         ASSERT_NO_FATAL_FAILURE(typeQtyAtTen("1", 1));
         activate(window);
         saveFromPayment();

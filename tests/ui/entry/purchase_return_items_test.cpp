@@ -97,9 +97,9 @@ TEST_F(PurchaseReturnItems, AProductFillsItsRowPricedLessDiscountWithTheTaxCells
     // A product made with F3 on row 3 comes back into row 3.
     openForSupplier();
     takeThroughBox(QStringLiteral("pen"));
-    onCell(ctl().items.grid, 2, 1);
+    onItems(2, 1);
     takeThroughBox(QStringLiteral("pen"));
-    onCell(ctl().items.grid, 3, 1);
+    onItems(3, 1);
     key(Qt::Key_F3);
     EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::PurchaseReturn);
     addProduct(QStringLiteral("Ink"));
@@ -132,10 +132,10 @@ TEST_F(PurchaseReturnItems, TheProductMastersNewProductShowsItsRatesAndLeavesThe
         test::settings().D_BL_TX_SHOW = show;
         openForSupplier();
         for (int row : {1, 2}) {
-            onCell(ctl().items.grid, row, 1);
+            onItems(row, 1);
             takeThroughBox(QStringLiteral("pen"));
         }
-        onCell(ctl().items.grid, 3, 1);
+        onItems(3, 1);
         key(Qt::Key_F3);
         if (auto* master = ui::Windows::find<ui::ProductMasterWindow>())
             master->close();
@@ -167,7 +167,7 @@ TEST_F(PurchaseReturnItems, RowsStayInOrderAndF7ClosesTheGap)
 {
     openWindow();
     messages->clear();
-    onCell(ctl().items.grid, 3, 1);
+    onItems(3, 1);
     keys("a");
     EXPECT_EQ(shown(), QStringList{"INVALID SL.NO1"}) << "row 2 holds no line";
     EXPECT_EQ(items()->row(), 2);
@@ -175,7 +175,7 @@ TEST_F(PurchaseReturnItems, RowsStayInOrderAndF7ClosesTheGap)
     storeReturn(1, 5);
     ui::Windows::closeAll();
     recall(1);
-    onCell(ctl().items.grid, 2, 1);
+    onItems(2, 1);
     key(Qt::Key_F7);
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(cell(r, 1),
@@ -186,12 +186,12 @@ TEST_F(PurchaseReturnItems, RowsStayInOrderAndF7ClosesTheGap)
     storeReturn(2, 104);
     ui::Windows::closeAll();
     recall(2);
-    onCell(ctl().items.grid, 104, 11);
+    onItems(104, 11);
     keys("6");
     enter();
     EXPECT_EQ(line(104).SGST_RATE, 6);
     EXPECT_EQ(items()->row(), 104) << "the last row's SGST stays on it";
-    onCell(ctl().items.grid, 10, 1);
+    onItems(10, 1);
     key(Qt::Key_F7);
     EXPECT_EQ(cell(103, 1), "Item 104");
     EXPECT_EQ(cell(104, 1), "");
@@ -369,7 +369,7 @@ TEST_F(PurchaseReturnItems, F6ShowsTheFiveNewestPurchasesOfTheRowsProductFromThe
     enter();
     EXPECT_EQ(line(1).QTY, 3);
     ctl().earlier->hide();
-    onCell(ctl().items.grid, 1, 4);
+    onItems(1, 4);
     key(Qt::Key_F6);
     EXPECT_TRUE(history->isVisible());
     EXPECT_EQ(history->text(1, 1), "7");
@@ -397,7 +397,7 @@ TEST_F(PurchaseReturnItems, ASerialGoesBackOnlyFromTheStockAndOnce)
                      today);
     openForSupplier();
     takeThroughBox(QStringLiteral("tv"));
-    onCell(ctl().items.grid, 1, 3);
+    onItems(1, 3);
     keys("T");
     ASSERT_EQ(focusName(), "TXT_SL");
     keys("1");
@@ -452,7 +452,7 @@ TEST_F(PurchaseReturnItems, F7InTheSerialGridClosesTheGapAndEndsOnTheRowLeftEmpt
         SCOPED_TRACE(c.on);
         openForSupplier();
         takeThroughBox(QStringLiteral("tv"));
-        onCell(ctl().items.grid, 1, 3);
+        onItems(1, 3);
         keys("S");
         ASSERT_EQ(focusName(), "TXT_SL");
         for (const char* serial : {"S1", "S2", "S3"}) {

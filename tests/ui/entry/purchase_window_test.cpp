@@ -76,8 +76,8 @@ TEST_F(PurchaseEntry, TransactionPurchaseAddOpensTheWindowForTheNextBill)
     EXPECT_FALSE(ctl().number->isEnabled());
     EXPECT_EQ(focusName(), "txtdt");
     EXPECT_EQ(ctl().date->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
-    EXPECT_EQ(cell(ctl().items.grid, 104, 0), "104");
-    EXPECT_EQ(cell(ctl().items.grid, 0, 4), "QTY.");
+    EXPECT_EQ(cell(104, 0), "104");
+    EXPECT_EQ(cell(0, 4), "QTY.");
     EXPECT_EQ(cell(ctl().sundries.grid, 0, 1), "BILL SUNDRY");
     EXPECT_EQ(oneBoxCtl().partyBillCaption->text(), "PARTY BILL NO");
     for (const char* hidden : {"List1", "List2", "tlist", "wlist", "SUNDLIST"})
@@ -736,7 +736,7 @@ TEST_F(PurchaseSundries, SavingARecalledBillAgainLeavesOneSetOfRows)
         EXPECT_EQ(oneBoxCtl().partyBill->text(), "GT-118");
         EXPECT_EQ(ctl().payMode->text(), "CASH");
         EXPECT_EQ(ctl().paid->text(), "400.00");
-        EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Rice");
+        EXPECT_EQ(cell(1, 1), "Rice");
         onCell(ctl().sundries.grid, 1, 1);
         if (pass == 0) {
             keys("fr");
@@ -793,7 +793,7 @@ TEST_F(PurchaseSundries, ClearingForTheNextBillKeepsTheDateAndTheType)
     for (const char* empty :
          {"TXTNAME", "TXTAD1", "TXTCHQDD", "TXTPAYMOD", "TXTPAYMENT", "TXTDUES", "TXTCODE"})
         EXPECT_EQ(box(empty)->text(), "") << empty;
-    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "");
+    EXPECT_EQ(cell(1, 1), "");
     EXPECT_EQ(ctl().summary.netTotal->text(), "");
     EXPECT_EQ(purchase->document().state, entry::DocState::New);
 }
@@ -898,7 +898,7 @@ TEST_F(PurchaseSundries, AFreightBillOfASundryAloneIsSavedRecalledAndReprinted)
     recall(1);
     EXPECT_EQ(shown(), QStringList()) << "found, not \"PURCHASE BILL_NO NOT FOUND  \"";
     EXPECT_EQ(ctl().party.name->text(), "GUPTA TRADERS");
-    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "");
+    EXPECT_EQ(cell(1, 1), "");
     EXPECT_EQ(cell(ctl().sundries.grid, 1, 1), "Freight Inward");
     EXPECT_EQ(cell(ctl().sundries.grid, 1, 4), "250");
     EXPECT_EQ(ctl().payMode->text(), "CASH");
@@ -974,7 +974,7 @@ TEST_F(PurchaseSundries, TheFocusReloadReadsTheNumberBoxsBillWhileAStoredBillIsS
     ctl().party.address[0]->setFocus();
     number->setText("1");
     purchase->reloadOnFocus();
-    EXPECT_EQ(cell(ctl().items.grid, 1, 4), "3.00");
+    EXPECT_EQ(cell(1, 4), "3.00");
     EXPECT_EQ(ctl().paid->text(), "0.00") << "the bill stored again paid nothing";
     EXPECT_EQ(focusName(), "TXTAD1");
     EXPECT_TRUE(shown().isEmpty());
@@ -985,7 +985,7 @@ TEST_F(PurchaseSundries, TheFocusReloadReadsTheNumberBoxsBillWhileAStoredBillIsS
     EXPECT_EQ(shown(), QStringList({"PURCHASE BILL_NO NOT FOUND  "}));
     EXPECT_EQ(number->text(), "1abc");
     EXPECT_EQ(ctl().party.name->text(), "");
-    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "");
+    EXPECT_EQ(cell(1, 1), "");
     EXPECT_EQ(purchase->document().state, entry::DocState::New);
 }
 

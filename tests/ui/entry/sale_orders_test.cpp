@@ -86,8 +86,8 @@ TEST_F(SaleOrders, AnOrderBecomesTheBillsLines)
     ASSERT_EQ(d.lineCount(), 1) << "only the open lines, one line per item";
     EXPECT_EQ(d.lines[0].QTY, 5);
     EXPECT_EQ(d.lines[0].PR_A_F_S, 99.5) << "the first line's rate";
-    EXPECT_EQ(cell(ctl().items.grid, 1, 7), "497.50");
-    EXPECT_EQ(cell(ctl().items.grid, 2, 1), "");
+    EXPECT_EQ(cell(1, 7), "497.50");
+    EXPECT_EQ(cell(2, 1), "");
     EXPECT_EQ(ctl().party.name->text(), "Ravi Stores");
     EXPECT_TRUE(d.header.fromOrder);
     EXPECT_EQ(focusName(), "MF2");
@@ -119,11 +119,11 @@ TEST_F(SaleOrders, AnOrderTakenAfterTypedLinesKeepsTheRowsBelowIt)
     recall(3);
     orderNo("12");
     EXPECT_EQ(sale->document().lineCount(), 2);
-    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Pen");
-    EXPECT_EQ(cell(ctl().items.grid, 1, 6), "99.5") << "the order's price as plain number text";
-    EXPECT_EQ(cell(ctl().items.grid, 1, 7), "199.00");
-    EXPECT_EQ(cell(ctl().items.grid, 2, 1), "Book") << "the load writes rows 1 to N only";
-    EXPECT_EQ(cell(ctl().items.grid, 2, 7), "50.00");
+    EXPECT_EQ(cell(1, 1), "Pen");
+    EXPECT_EQ(cell(1, 6), "99.5") << "the order's price as plain number text";
+    EXPECT_EQ(cell(1, 7), "199.00");
+    EXPECT_EQ(cell(2, 1), "Book") << "the load writes rows 1 to N only";
+    EXPECT_EQ(cell(2, 7), "50.00");
     EXPECT_EQ(ctl().summary.subTotal->text(), "249.00") << "the bill is totalled over both";
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_EQ(items()->row(), 2);
@@ -139,8 +139,8 @@ TEST_F(SaleOrders, AnOrderNotFoundLeavesTheCursorOnTheUnitColumn)
     onItems(2, 1);
     orderNo("99");
     EXPECT_EQ(shown(), QStringList({entry::kOrderNotFound}));
-    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Pen");
-    EXPECT_EQ(cell(ctl().items.grid, 2, 1), "Book");
+    EXPECT_EQ(cell(1, 1), "Pen");
+    EXPECT_EQ(cell(2, 1), "Book");
     EXPECT_EQ(focusName(), "MF2");
     EXPECT_EQ(items()->row(), 1);
     EXPECT_EQ(items()->col(), 5);

@@ -60,7 +60,7 @@ TEST_F(SaleStore, AFailedSaveChangesNothingAndKeepsTheBillOnScreen)
     EXPECT_TRUE(told[1].startsWith("ERROR ")) << told[1].toStdString();
     EXPECT_TRUE(told[1].contains("disk is full"));
     EXPECT_EQ(ctl().number->text(), "1");
-    EXPECT_EQ(cell(ctl().items.grid, 2, 1), "Book");
+    EXPECT_EQ(cell(2, 1), "Book");
     EXPECT_EQ(file.scalar("SELECT NET_AMOUNT FROM \"4DSALE\""), storedNet);
     EXPECT_EQ(count("SALES"), 2);
 }
@@ -143,7 +143,7 @@ TEST_F(SaleStore, RefusedBillsStayOnScreen)
     messages->clear();
     saveKey();
     EXPECT_EQ(shown(), QStringList({"SAVE INVOICE", "DATE FIELD IS NOT CORRECT"}));
-    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Pen");
+    EXPECT_EQ(cell(1, 1), "Pen");
 
     ASSERT_TRUE(
         entry::DocumentStore(entry::kSaleKind, test::workingBooks()).cancel(1, "SUADM").done);
@@ -174,7 +174,7 @@ TEST_F(SaleStore, AfterTheSaveThePrintIsOfferedAndTheNextBillKeepsTheInformation
         EXPECT_EQ(ctl().number->text(), "2");
         EXPECT_TRUE(sale->document().lines.empty());
         EXPECT_EQ(sale->document().information.values[0], "CH-7");
-        EXPECT_EQ(cell(ctl().items.grid, 1, 1), "");
+        EXPECT_EQ(cell(1, 1), "");
         EXPECT_EQ(ctl().code->text(), "");
         EXPECT_FALSE(sale->document().header.fromOrder);
         EXPECT_EQ(focusName(), "txtdt");
@@ -271,7 +271,7 @@ TEST_F(SaleStore, OnlyAnAdministratorDeletesAndOnlyWhenSure)
     EXPECT_EQ(count("LEDGER", "ETYPE = 'CHALLAN'"), 1) << "the challan's posting stays";
     EXPECT_EQ(count("LEDGER"), 1);
     EXPECT_EQ(ctl().number->text(), "1");
-    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "");
+    EXPECT_EQ(cell(1, 1), "");
 
     ctl().number->setText("5");
     messages->clear();
@@ -293,8 +293,8 @@ TEST_F(SaleStore, ANumberInTheBillNoBoxBringsTheStoredBillBack)
     EXPECT_EQ(dateShown(), "05/11/2024");
     EXPECT_EQ(ctl().party.name->text(), "Ravi Stores");
     EXPECT_EQ(ctl().party.address[0]->text(), "12 Market Road");
-    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Pen");
-    EXPECT_EQ(cell(ctl().items.grid, 2, 7), "50.00");
+    EXPECT_EQ(cell(1, 1), "Pen");
+    EXPECT_EQ(cell(2, 7), "50.00");
     EXPECT_EQ(cell(saleCtl().payments, 2, 1), "SBI");
     EXPECT_EQ(sale->document().payments[1].AC_GROUP, "Bank Accounts");
     EXPECT_EQ(sale->document().totals.NETTOT, 70);
@@ -426,7 +426,7 @@ TEST_F(SaleStore, AListOpensTheStoredBillInItsKindsWindow)
     ASSERT_NE(sale, nullptr);
     activate(sale);
     EXPECT_EQ(ctl().number->text(), "7");
-    EXPECT_EQ(cell(ctl().items.grid, 2, 1), "Book");
+    EXPECT_EQ(cell(2, 1), "Book");
     EXPECT_EQ(sale->document().state, entry::DocState::Loaded);
 }
 
@@ -450,7 +450,7 @@ TEST_F(SaleStore, OnlyAStoredNumberRecallsAndNothingRecallsOnItsOwn)
     key(Qt::Key_Up);
     retype("7");
     enter();
-    ASSERT_EQ(cell(ctl().items.grid, 1, 1), "Pen");
+    ASSERT_EQ(cell(1, 1), "Pen");
     // Back in the number box by Up, the bill is not loaded again over the changes.
     ctl().party.address[0]->setFocus();
     retype("NEW ROAD");
@@ -523,7 +523,7 @@ TEST_F(SaleSerials, TheFrameListsSerialsTheLineCanTakeAndCountsThem)
         typeSerial(s);
     EXPECT_EQ(shown(), QStringList());
     EXPECT_EQ(cell(ctl().serials.grid, 4, 1), "S4");
-    EXPECT_EQ(cell(ctl().items.grid, 1, 4), "4.00");
+    EXPECT_EQ(cell(1, 4), "4.00");
 
     // F7 takes the serial out of the list only: the line still counts it until the next serial
     // recounts the list.
@@ -535,17 +535,17 @@ TEST_F(SaleSerials, TheFrameListsSerialsTheLineCanTakeAndCountsThem)
     EXPECT_EQ(cell(ctl().serials.grid, 2, 1), "S3");
     EXPECT_EQ(cell(ctl().serials.grid, 3, 1), "S4");
     EXPECT_EQ(cell(ctl().serials.grid, 4, 1), "");
-    EXPECT_EQ(cell(ctl().items.grid, 1, 4), "4.00");
+    EXPECT_EQ(cell(1, 4), "4.00");
     EXPECT_EQ(sale->document().lines[0].QTY, 4);
     EXPECT_EQ(sale->document().lines[0].AMOUNT, 40);
     typeSerial("S2");
     EXPECT_EQ(cell(ctl().serials.grid, 4, 1), "S2");
-    EXPECT_EQ(cell(ctl().items.grid, 1, 4), "4.00");
+    EXPECT_EQ(cell(1, 4), "4.00");
     list->setFocus();
     list->setCurrentCell(4, 1);
     key(Qt::Key_F7);
     EXPECT_EQ(cell(ctl().serials.grid, 4, 1), "");
-    EXPECT_EQ(cell(ctl().items.grid, 1, 4), "4.00");
+    EXPECT_EQ(cell(1, 4), "4.00");
 
     ctl().serials.box->setFocus();
     ctl().serials.box->setText("   ");
@@ -650,7 +650,7 @@ TEST_F(SaleMessages, TheSavedBillsMessageIsAnsweredBeforeThePrintQuestion)
         } else {
             EXPECT_EQ(ctl().number->text(), "1") << "the saved bill stays on the screen";
             EXPECT_EQ(ctl().party.name->text(), "Ravi Stores");
-            EXPECT_EQ(cell(ctl().items.grid, 2, 1), "Book");
+            EXPECT_EQ(cell(2, 1), "Book");
             EXPECT_EQ(ctl().sms.message->text(),
                       "Hi Ravi Stores thanks for choosing LEKHA TRADERS");
         }

@@ -55,10 +55,10 @@ TEST_F(SaleEntry, TransactionSaleOpensTheWindowForTheNextBill)
     EXPECT_EQ(focusName(), "txtdt");
     EXPECT_EQ(ctl().date->dateText(), QDate::currentDate().toString("dd/MM/yyyy"));
     EXPECT_EQ(sale->document().header.date, QDate::currentDate());
-    EXPECT_EQ(cell(ctl().items.grid, 104, 0), "104");
+    EXPECT_EQ(cell(104, 0), "104");
     EXPECT_EQ(cell(saleCtl().payments, 5, 0), "5");
     EXPECT_EQ(cell(ctl().sundries.grid, 1, 0), "") << "the sundry rows are not numbered";
-    EXPECT_EQ(cell(ctl().items.grid, 0, 1), "DESCRIPTION");
+    EXPECT_EQ(cell(0, 1), "DESCRIPTION");
 }
 
 TEST_F(SaleEntry, TheListsAreFilledAsTheWindowOpens)
@@ -450,7 +450,7 @@ TEST_F(SaleEntry, ClearingForTheNextBillKeepsTheDateAndTheBillInformation)
     sale->newDocument();
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 11; ++c)
-            EXPECT_EQ(cell(ctl().items.grid, r, c), "") << r << "," << c;
+            EXPECT_EQ(cell(r, c), "") << r << "," << c;
     EXPECT_EQ(ctl().items.grid->cellColour(4, 1), QColor(Qt::white));
     for (int c = 1; c <= 3; ++c)
         EXPECT_EQ(cell(saleCtl().payments, 1, c), "");
@@ -617,7 +617,7 @@ TEST_F(SaleEntry, ClearingForARecallEmptiesTheEntryButKeepsTheNumber)
     sale->clearForRecall();
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 11; ++c)
-            EXPECT_EQ(cell(ctl().items.grid, r, c), "") << r << "," << c;
+            EXPECT_EQ(cell(r, c), "") << r << "," << c;
     EXPECT_EQ(ctl().items.grid->cellColour(6, 1), QColor(255, 255, 200));
     EXPECT_EQ(ctl().number->text(), "1");
     EXPECT_EQ(ctl().sms.message->text(), "THANK YOU");

@@ -217,7 +217,7 @@ TEST_F(SalesReturnItems, AProductComesInPricedAsTheSaleAndTheLineBoxFormatsItsNu
     addProduct("8", "Pencil");
     addProduct("9", "Pens");
     openWindow();
-    onCell(ctl().items.grid, 1, 1);
+    onItems(1, 1);
     keys("8");
     EXPECT_EQ(ctl().items.productBox->text(), "8") << "Barcode: the scanned code in the box";
     enter();
@@ -239,7 +239,7 @@ TEST_F(SalesReturnItems, AProductComesInPricedAsTheSaleAndTheLineBoxFormatsItsNu
          {Case{"12.5", "12.50", nullptr}, Case{"1,250", "1,250.00", nullptr},
           Case{"abc", "abc", "The QTY. box holds \"abc\", which is not a number."}}) {
         SCOPED_TRACE(c.typed);
-        onCell(ctl().items.grid, 1, 4);
+        onItems(1, 4);
         messages->clear();
         keys(QString::fromLatin1(c.typed));
         enter();
@@ -249,11 +249,11 @@ TEST_F(SalesReturnItems, AProductComesInPricedAsTheSaleAndTheLineBoxFormatsItsNu
     EXPECT_EQ(line(1).QTY, 1250) << "no stock test: the goods come in";
 
     ctl().items.manual->setChecked(true);  // "Manual"
-    onCell(ctl().items.grid, 2, 1);
+    onItems(2, 1);
     keys("pE");
     EXPECT_EQ(highlighted(ctl().products), "Pencil") << "the first entry beginning with pe";
     ctl().items.barcode->setChecked(true);
-    onCell(ctl().items.grid, 2, 1);
+    onItems(2, 1);
     enter();
     test::deleteProduct(QStringLiteral("Pens"));
     key(Qt::Key_Down);
@@ -265,7 +265,7 @@ TEST_F(SalesReturnItems, AProductComesInPricedAsTheSaleAndTheLineBoxFormatsItsNu
     EXPECT_EQ(cell(2, 1), "");
 
     messages->clear();
-    onCell(ctl().items.grid, 6, 1);
+    onItems(6, 1);
     keys("x");
     EXPECT_EQ(shown(), QStringList{"INVALID SL.NO4"});
     EXPECT_EQ(items()->row(), 5);
@@ -284,7 +284,7 @@ TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUni
         SCOPED_TRACE(d.D_batch_w_s);
         test::settings().D_batch_w_s = d.D_batch_w_s;
         openWindow();
-        onCell(ctl().items.grid, 1, 1);
+        onItems(1, 1);
         takeThroughBox(QStringLiteral("1"));
         keys("5");
         enter();
@@ -311,7 +311,7 @@ TEST_F(SalesReturnItems, TheUnitOpensThePriceOrTheBatchListAndCountsTheSecondUni
         test::deleteProducts();
         addProduct("1", "Pen", c.conversion);
         openWindow();
-        onCell(ctl().items.grid, 1, 1);
+        onItems(1, 1);
         takeThroughBox(QStringLiteral("1"));
         keys("5");
         enter();
@@ -344,7 +344,7 @@ TEST_F(SalesReturnItems, OnlyTheProductBoxTakesTheAlternateUnit)
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.from));
         openWindow();
-        onCell(ctl().items.grid, 1, 1);
+        onItems(1, 1);
         if (c.from == From::Box) {
             takeThroughBox(QStringLiteral("1"));
         } else if (c.from == From::List) {
@@ -379,7 +379,7 @@ TEST_F(SalesReturnItems, EnterOnQtyRefusesAQuantityAboveTheStockShown)
         SCOPED_TRACE(std::to_string(c.d_n_stock_bill) + " " + c.qty);
         test::settings().d_n_stock_bill = c.d_n_stock_bill;
         openWindow();
-        onCell(ctl().items.grid, 1, 1);
+        onItems(1, 1);
         takeThroughBox(QStringLiteral("1"));
         EXPECT_EQ(ctl().items.stock->text(), "STOCK   3");
         messages->clear();
@@ -387,7 +387,7 @@ TEST_F(SalesReturnItems, EnterOnQtyRefusesAQuantityAboveTheStockShown)
         enter();
         EXPECT_TRUE(shown().isEmpty()) << "the line entry box takes any quantity";
         EXPECT_EQ(items()->col(), 5);
-        onCell(ctl().items.grid, 1, 4);
+        onItems(1, 4);
         enter();
         EXPECT_EQ(shown(), c.refused ? QStringList{"QTY MUST BE LESS THAN OR EQUAL TO STOCK"}
                                      : QStringList{});
@@ -408,7 +408,7 @@ TEST_F(SalesReturnItems, FinishingALineGoesToTheNextRowsDescriptionOrStaysOnTheL
     } cases[] = {{5, 6, 6}, {5, 11, 6}, {104, 7, 104}, {104, 11, 104}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
-        onCell(ctl().items.grid, c.row, c.col);
+        onItems(c.row, c.col);
         enter();
         EXPECT_EQ(items()->row(), c.toRow);
         EXPECT_EQ(items()->col(), 1);
@@ -422,10 +422,10 @@ TEST_F(SalesReturnItems, EachGridWearsItsOwnFixedCellColour)
     addProduct("1", "Rice", "PCS/BOX", 10);
     openWindow();
     activate(window);
-    onCell(ctl().items.grid, 1, 1);
+    onItems(1, 1);
     takeThroughBox(QStringLiteral("1"));
     key(Qt::Key_F6);  // the earlier sales
-    onCell(ctl().items.grid, 1, 3);
+    onItems(1, 3);
     keys("S");  // the serial panel
     const QColor green(192, 255, 192);
     const struct {
@@ -458,12 +458,12 @@ TEST_F(SalesReturnItems, F6ShowsTheEarlierSalesToThePartyOfTheProductPutOnALineL
     Grid* history = ctl().earlier;
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(history->text(r, 1), QString::number(8 - r)) << "sales, the newest first";
-    onCell(ctl().items.grid, 2, 1);
+    onItems(2, 1);
     takeThroughBox(QStringLiteral("2"));
     EXPECT_EQ(history->text(1, 1), "2") << "Wheat's own sales";
     EXPECT_EQ(history->text(3, 1), "");
     history->hide();
-    onCell(ctl().items.grid, 1, 4);
+    onItems(1, 4);
     key(Qt::Key_F6);
     EXPECT_TRUE(history->isVisible());
     EXPECT_EQ(history->text(1, 1), "2") << "F6 on Rice's row: Wheat's, the product taken last";
@@ -475,11 +475,11 @@ TEST_F(SalesReturnItems, AProductMadeWithF3ComesIntoTheRowWhereF3WasPressed)
     test::settings().D_BL_TX_SHOW = 0;
     addProduct("1", "Rice");
     openWindow();
-    onCell(ctl().items.grid, 1, 1);
+    onItems(1, 1);
     takeThroughBox(QStringLiteral("1"));
-    onCell(ctl().items.grid, 2, 1);
+    onItems(2, 1);
     takeThroughBox(QStringLiteral("1"));
-    onCell(ctl().items.grid, 3, 1);
+    onItems(3, 1);
     key(Qt::Key_F3);
     EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::SaleReturn);
     addProduct("2", "Ink");
@@ -506,7 +506,7 @@ TEST_F(SalesReturnItems, TheAmountIsBeforeTheDiscountAndTheRateCellStandsAsWritt
 {
     addProduct("8", "Pencil");
     openWindow();
-    onCell(ctl().items.grid, 1, 1);
+    onItems(1, 1);
     keys("8");
     enter();
     EXPECT_EQ(cell(1, 6), "240") << "250 less 4 %, as the fill writes it";
@@ -527,7 +527,7 @@ TEST_F(SalesReturnItems, TheAmountIsBeforeTheDiscountAndTheRateCellStandsAsWritt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        onCell(ctl().items.grid, 1, c.col);
+        onItems(1, c.col);
         keys(QString::fromLatin1(c.typed));
         enter();
         EXPECT_EQ(cell(1, 4), c.qty);
@@ -552,7 +552,7 @@ TEST_F(SalesReturnItems, AnAmountTypedStandsAsTheLinesAmount)
 {
     addProduct("8", "Pencil");
     openWindow();
-    onCell(ctl().items.grid, 1, 1);
+    onItems(1, 1);
     keys("8");
     enter();
     struct Step {
@@ -569,7 +569,7 @@ TEST_F(SalesReturnItems, AnAmountTypedStandsAsTheLinesAmount)
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::to_string(s.col) + " " + (s.typed ? s.typed : "Enter"));
-        onCell(ctl().items.grid, 1, s.col);
+        onItems(1, s.col);
         messages->clear();
         if (s.typed) {
             keys(QString::fromLatin1(s.typed));
@@ -594,7 +594,7 @@ TEST_F(SalesReturnItems, AnAmountTypedStandsAsTheLinesAmount)
     openWindow();
     recall(1);
     EXPECT_EQ(cell(1, 7), "150.00");
-    onCell(ctl().items.grid, 2, 6);
+    onItems(2, 6);
     enter();  // the line finished: the totals worked out again
     EXPECT_EQ(cell(1, 7), "150.00");
     EXPECT_EQ(ctl().summary.subTotal->text(), "190.00");
@@ -614,10 +614,10 @@ TEST_F(SalesReturnItems, TheRateCellKeepsTheNumberAsTheLineEntryBoxWritesIt)
     };
     for (const Fill& f : {Fill{1, "8", "86.625"}, Fill{2, "9", "1,219"}}) {
         SCOPED_TRACE(f.code);
-        onCell(ctl().items.grid, f.row, 1);
+        onItems(f.row, 1);
         takeThroughBox(QString::fromLatin1(f.code));
         EXPECT_EQ(cell(f.row, 6), f.rate);
-        onCell(ctl().items.grid, f.row, 4);
+        onItems(f.row, 4);
         keys("2");
         enter();
         EXPECT_EQ(cell(f.row, 6), f.rate) << "a quantity typed leaves the rate as it stood";
@@ -635,7 +635,7 @@ TEST_F(SalesReturnItems, TheRateCellKeepsTheNumberAsTheLineEntryBoxWritesIt)
     };
     for (const Typed& t : typed) {
         SCOPED_TRACE(t.typed);
-        onCell(ctl().items.grid, 1, 6);
+        onItems(1, 6);
         keys(QString::fromLatin1(t.typed));
         enter();
         EXPECT_EQ(cell(1, 6), t.shown);
@@ -649,7 +649,7 @@ TEST_F(SalesReturnItems, AnMrpTypedShowsInTheCellEditorsForm)
 {
     addProduct("8", "Pencil");
     openWindow();
-    onCell(ctl().items.grid, 1, 1);
+    onItems(1, 1);
     keys("8");
     enter();
     struct Case {
@@ -660,7 +660,7 @@ TEST_F(SalesReturnItems, AnMrpTypedShowsInTheCellEditorsForm)
          {Case{"12.5", "12.5"}, Case{"999.99", "999.99"}, Case{"1234.5", "1,235"},
           Case{"123456.78", "1,23,457"}, Case{"123456789", "123456789"}, Case{"-1500", "-1500"}}) {
         SCOPED_TRACE(c.typed);
-        onCell(ctl().items.grid, 1, 2);
+        onItems(1, 2);
         keys(QString::fromLatin1(c.typed));
         enter();
         EXPECT_EQ(cell(1, 2), c.shown);
@@ -931,7 +931,7 @@ TEST_F(SalesReturnItems, AHundredLineReturnTypedByKeysIsSavedRecalledChangedAndS
     ctl().party.name->setFocus();
     keys("ravi");
     enter();
-    onCell(ctl().items.grid, 1, 1);
+    onItems(1, 1);
     for (int i = 1; i <= 100; ++i) {
         takeThroughBox(QString::number(1000 + i));
         ASSERT_NO_FATAL_FAILURE(typeQtyAtTen(QString::number(i % 5 + 1), i));
@@ -951,7 +951,7 @@ TEST_F(SalesReturnItems, AHundredLineReturnTypedByKeysIsSavedRecalledChangedAndS
     ASSERT_EQ(count("SRR", rows), 100);
     recall(number);
     ASSERT_EQ(window->document().lineCount(), 100);
-    onCell(ctl().items.grid, 1, 4);
+    onItems(1, 4);
     keys("9");
     enter();
     ASSERT_EQ(line(1).QTY, 9);

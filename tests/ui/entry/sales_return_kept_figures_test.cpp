@@ -52,9 +52,9 @@ protected:
     QString handedBack(const char* name)
     {
         window = openEntry<SalesReturnWindow>();
-        onCell(ctl().items.grid, 1, 1);
+        onItems(1, 1);
         takeThroughBox(QStringLiteral("1"));
-        onCell(ctl().items.grid, 2, 1);
+        onItems(2, 1);
         key(Qt::Key_F3);
         EXPECT_EQ(productMasterWaitsFor(), masters::ProductCallerId::SaleReturn);
         messages->clear();
@@ -66,7 +66,7 @@ protected:
     QString emptiedQuantity()
     {
         window = openEntry<SalesReturnWindow>();
-        onCell(ctl().items.grid, 1, 1);
+        onItems(1, 1);
         takeThroughBox(QStringLiteral("1"));
         EXPECT_EQ(items()->col(), 4);
         messages->clear();

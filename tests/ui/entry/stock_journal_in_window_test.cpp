@@ -127,9 +127,9 @@ protected:
     // The cell editor on DESCRIPTION of `row`, empty: the mouse left it open there.
     void editorOnDescription(int row)
     {
-        onCell(ctl().items.grid, row, 2);
+        onItems(row, 2);
         keys("x");
-        onCell(ctl().items.grid, row, 1);
+        onItems(row, 1);
         ctl().items.editor->setFocus();
         key(Qt::Key_Backspace);
     }
@@ -158,8 +158,8 @@ TEST_F(StockJournalEntry, TheMenuOpensTheJournalForTheNextNumber)
     const QStringList heads{"DESCRIPTION", "M R P", "SERIAL NO", "QTY.", "UNIT", "RATE",
                             "AMOUNT",      "IGST",  "FREE",      "CGST", "SGST"};
     for (int c = 1; c <= 11; ++c)
-        EXPECT_EQ(cell(ctl().items.grid, 0, c), heads[c - 1]) << c;
-    EXPECT_EQ(cell(ctl().items.grid, 104, 0), "104");
+        EXPECT_EQ(cell(0, c), heads[c - 1]) << c;
+    EXPECT_EQ(cell(104, 0), "104");
     EXPECT_EQ(entries(ctl().types), QStringList({"OPENING BALANCE", "CHALLAN"})) << "CCAT is empty";
     EXPECT_EQ(entries(ctl().payModes), QStringList({"  ", "CASH"}));
     EXPECT_TRUE(entries(ctl().names).contains("CITY MART"));
@@ -317,15 +317,14 @@ TEST_F(StockJournalEntry, AProductTakesItsPriceLessDiscountAndTheRatesOfTheEntry
         takeType(QString::fromLatin1(c.keys));
         ASSERT_EQ(doc().header.saleType, c.type);
         takeProduct(1, "ri");
-        EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Rice");
-        EXPECT_EQ(cell(ctl().items.grid, 1, 2), "250") << "the M R P cell";
-        EXPECT_EQ(cell(ctl().items.grid, 1, 5), "KG");
-        EXPECT_EQ(cell(ctl().items.grid, 1, 6), "180")
-            << "price 200 less its 10 %, as the fill writes it";
-        EXPECT_EQ(cell(ctl().items.grid, 1, 7), "0");
-        EXPECT_EQ(cell(ctl().items.grid, 1, 8), c.igst);
-        EXPECT_EQ(cell(ctl().items.grid, 1, 10), c.cgst);
-        EXPECT_EQ(cell(ctl().items.grid, 1, 11), c.cgst);
+        EXPECT_EQ(cell(1, 1), "Rice");
+        EXPECT_EQ(cell(1, 2), "250") << "the M R P cell";
+        EXPECT_EQ(cell(1, 5), "KG");
+        EXPECT_EQ(cell(1, 6), "180") << "price 200 less its 10 %, as the fill writes it";
+        EXPECT_EQ(cell(1, 7), "0");
+        EXPECT_EQ(cell(1, 8), c.igst);
+        EXPECT_EQ(cell(1, 10), c.cgst);
+        EXPECT_EQ(cell(1, 11), c.cgst);
         const entry::Line& l = doc().lines[0];
         EXPECT_EQ(l.HSN_CODE, c.hsn);
         EXPECT_EQ(l.PACKING, "1X0.5 KG");
@@ -340,7 +339,7 @@ TEST_F(StockJournalEntry, TheGridKeepsItsLinesInOrderAndHandsALineToItsDialogs)
     addProduct("Sugar", 50, "BOX", 12);
     openJournal();
     messages->clear();
-    onCell(ctl().items.grid, 3, 1);
+    onItems(3, 1);
     keys("r");
     EXPECT_EQ(shown(), QStringList{"INVALID SL.NO1"}) << "row 2 holds no product";
     EXPECT_EQ(ctl().items.grid->row(), 2);
@@ -360,7 +359,7 @@ TEST_F(StockJournalEntry, TheGridKeepsItsLinesInOrderAndHandsALineToItsDialogs)
         file.exec("DELETE FROM \"4SCHEEMS\"");
         if (c.inStock)
             addPricedBatch({QStringLiteral("Rice"), QStringLiteral("B7"), 4});
-        onCell(ctl().items.grid, 1, 5);
+        onItems(1, 5);
         enter();
         QWidget* dialog = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -375,13 +374,13 @@ TEST_F(StockJournalEntry, TheGridKeepsItsLinesInOrderAndHandsALineToItsDialogs)
         activate(journal);
     }
 
-    onCell(ctl().items.grid, 1, 4);
+    onItems(1, 4);
     key(Qt::Key_F7);
-    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Sugar") << "the later line moves up";
+    EXPECT_EQ(cell(1, 1), "Sugar") << "the later line moves up";
     EXPECT_EQ(ctl().items.grid->row(), 1) << "Sugar has no amount yet: the totals stop on it";
     EXPECT_EQ(ctl().items.grid->col(), 7);
-    EXPECT_EQ(cell(ctl().items.grid, 2, 1), "");
-    EXPECT_EQ(cell(ctl().items.grid, 104, 1), "");
+    EXPECT_EQ(cell(2, 1), "");
+    EXPECT_EQ(cell(104, 1), "");
     EXPECT_EQ(doc().lineCount(), 1);
 }
 
@@ -434,18 +433,18 @@ TEST_F(StockJournalEntry, F7OnAFullGridTakesOutOneLineAndEmptiesTheLastRow)
         SCOPED_TRACE(row);
         recall(1);
         ASSERT_EQ(doc().lineCount(), 104);
-        onCell(ctl().items.grid, row, 4);
+        onItems(row, 4);
         key(Qt::Key_F7);
         EXPECT_EQ(doc().lineCount(), 103);
-        EXPECT_EQ(cell(ctl().items.grid, 49, 1), "Item 049");
-        EXPECT_EQ(cell(ctl().items.grid, 50, 1), row == 50 ? "Item 051" : "Item 050");
-        EXPECT_EQ(cell(ctl().items.grid, 103, 1), row == 50 ? "Item 104" : "Item 103");
+        EXPECT_EQ(cell(49, 1), "Item 049");
+        EXPECT_EQ(cell(50, 1), row == 50 ? "Item 051" : "Item 050");
+        EXPECT_EQ(cell(103, 1), row == 50 ? "Item 104" : "Item 103");
         // A line moved up by F7 keeps its cells' texts as they stood.
-        EXPECT_EQ(cell(ctl().items.grid, 103, 4), row == 50 ? "104.00" : "103.00");
-        EXPECT_EQ(cell(ctl().items.grid, 49, 7), "490.00");
+        EXPECT_EQ(cell(103, 4), row == 50 ? "104.00" : "103.00");
+        EXPECT_EQ(cell(49, 7), "490.00");
         for (int c = 1; c <= 11; ++c)
-            EXPECT_EQ(cell(ctl().items.grid, 104, c), "") << c;
-        EXPECT_EQ(cell(ctl().items.grid, 104, 0), "104");
+            EXPECT_EQ(cell(104, c), "") << c;
+        EXPECT_EQ(cell(104, 0), "104");
         // The cursor stands where the totals stop: the first row without an amount.
         EXPECT_EQ(ctl().items.grid->row(), 104);
         EXPECT_EQ(ctl().items.grid->col(), 7);
@@ -472,23 +471,23 @@ TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProd
     for (const Case& c :
          {Case{"abc", "abc", 0}, Case{"-5", "5.00", 5}, Case{"1200", "1,200.00", 1200}}) {
         SCOPED_TRACE(c.typed);
-        onCell(ctl().items.grid, 3, 4);
+        onItems(3, 4);
         keys(QString::fromLatin1(c.typed));
         EXPECT_EQ(ctl().items.editor->text(), c.typed) << "the editor opens with the key alone";
         enter();
-        EXPECT_EQ(cell(ctl().items.grid, 3, 4), c.shows);
+        EXPECT_EQ(cell(3, 4), c.shows);
         EXPECT_EQ(doc().lines[2].QTY, c.qty);
         EXPECT_FALSE(doc().lines[2].QTY_SIN);
     }
     EXPECT_EQ(ctl().items.grid->col(), 5) << "on to UNIT";
-    EXPECT_EQ(cell(ctl().items.grid, 3, 7), "0") << "the line's price comes from the price dialog";
-    onCell(ctl().items.grid, 3, 6);
+    EXPECT_EQ(cell(3, 7), "0") << "the line's price comes from the price dialog";
+    onItems(3, 6);
     keys("150");
     enter();
-    EXPECT_EQ(cell(ctl().items.grid, 3, 6), "150") << "the typed rate stands as typed";
-    EXPECT_EQ(cell(ctl().items.grid, 3, 7), "1,80,000.00") << "and reprices the line: 1,200 at 150";
+    EXPECT_EQ(cell(3, 6), "150") << "the typed rate stands as typed";
+    EXPECT_EQ(cell(3, 7), "1,80,000.00") << "and reprices the line: 1,200 at 150";
     EXPECT_EQ(doc().lines[2].AMOUNT, 180000);
-    onCell(ctl().items.grid, 3, 7);
+    onItems(3, 7);
     keys("9");
     EXPECT_TRUE(ctl().items.editor->isVisible()) << "AMOUNT is typed";
     key(Qt::Key_Backspace);
@@ -507,7 +506,7 @@ TEST_F(StockJournalEntry, TheCellEditorTakesAQuantityWithDigitsOnlyAndFindsAProd
     const QStringList filled{"GUM", "KG", "40", "0", "5", "2.5", "2.5"};
     const int columns[] = {1, 5, 6, 7, 8, 10, 11};
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(cell(ctl().items.grid, 4, columns[i]), filled[i]) << columns[i];
+        EXPECT_EQ(cell(4, columns[i]), filled[i]) << columns[i];
     EXPECT_EQ(ctl().items.grid->col(), 2);
 }
 
@@ -578,8 +577,8 @@ TEST_F(StockJournalEntry, TheCellEditorTakesNoProductUnderAnEmptyRow)
         messages->clear();
         enter();
         EXPECT_EQ(shown(), QStringList{"INVALID SL.NO1"});
-        EXPECT_EQ(cell(ctl().items.grid, 3, 1), "");
-        EXPECT_EQ(cell(ctl().items.grid, 3, 6), "");
+        EXPECT_EQ(cell(3, 1), "");
+        EXPECT_EQ(cell(3, 6), "");
         EXPECT_EQ(items()->row(), 2);
         EXPECT_EQ(items()->col(), 1);
         EXPECT_FALSE(ctl().items.editor->isVisible());
@@ -811,7 +810,7 @@ TEST_F(StockJournalEntry, SerialsOfTheProductAreRefusedWhenHeldElsewhereAndTheQu
     openJournal();
     const qint64 number = doc().header.number;
     takeProduct(1, "tv");
-    onCell(ctl().items.grid, 1, 3);
+    onItems(1, 3);
     keys("1");
     ASSERT_EQ(focusName(), "TXT_SL");
     enter();
@@ -853,7 +852,7 @@ TEST_F(StockJournalEntry, SerialsOfTheProductAreRefusedWhenHeldElsewhereAndTheQu
     // Recalled, the journal may list again a serial it recorded itself, and is saved again
     // as it was the first time (no party named, nothing paid).
     recall(number);
-    onCell(ctl().items.grid, 1, 3);
+    onItems(1, 3);
     keys("9");
     ASSERT_EQ(focusName(), "TXT_SL");
     mf15 = ctl().serials.grid;
@@ -892,7 +891,7 @@ TEST_F(StockJournalEntry, F6ShowsTheFiveNewestJournalsOfTheParty)
     const int width = history->width();
     takeProduct(3, "ri");
     history->hide();
-    onCell(ctl().items.grid, 2, 4);
+    onItems(2, 4);
     key(Qt::Key_F6);
     EXPECT_TRUE(history->isVisible()) << "on Sugar's row, Rice's: the product taken last";
     EXPECT_EQ(history->columnCount(), 6);
@@ -928,7 +927,7 @@ TEST_F(StockJournalEntry, TheChallanIsPostedOnlyWhenAskedForAndARecalledJournalK
         EXPECT_EQ(ctl().party.name->text(), "CITY MART");
         EXPECT_EQ(ctl().payMode->text(), "CASH");
         EXPECT_EQ(ctl().paid->text(), "400.00");
-        EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Rice");
+        EXPECT_EQ(cell(1, 1), "Rice");
         ctl().paid->setFocus();
         messages->clear();
         messages->answer(true);  // SAVE INVOICE
@@ -1026,7 +1025,7 @@ TEST_F(StockJournalEntry, TheFocusReloadLoadsTheTypedJournalOrTellsTheSalesNotFo
     ctl().number->setText("4");
     journal->reloadOnFocus();
     EXPECT_EQ(doc().header.number, 4);
-    EXPECT_EQ(cell(ctl().items.grid, 1, 4).toDouble(), 7.0);
+    EXPECT_EQ(cell(1, 4).toDouble(), 7.0);
     EXPECT_TRUE(shown().isEmpty());
 
     messages->clear();
@@ -1106,7 +1105,7 @@ TEST_F(StockJournalEntry, ReprintDeleteAndClearingKeepTheDateTypeAndCode)
     EXPECT_EQ(ctl().code->text(), "CITY MART");
     for (const char* empty : {"TXTNAME", "TXTAD1", "TXTCHQDD", "TXTPAYMOD", "TXTPAYMENT"})
         EXPECT_EQ(box(empty)->text(), "") << empty;
-    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "");
+    EXPECT_EQ(cell(1, 1), "");
 }
 
 TEST_F(StockJournalEntry, TheSaveAsksToPrintUnderEveryFormatAndReprintReadsTheStore)
@@ -1233,9 +1232,9 @@ TEST_F(StockJournalEntry, ANullGridTextOfAStoredLineComesBackAsOneBlank)
         else
             recall(2);
         ASSERT_EQ(doc().lines.size(), 1u);
-        EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Rice");
-        EXPECT_EQ(cell(ctl().items.grid, 1, 2), " ");
-        EXPECT_EQ(cell(ctl().items.grid, 1, 3), " ");
+        EXPECT_EQ(cell(1, 1), "Rice");
+        EXPECT_EQ(cell(1, 2), " ");
+        EXPECT_EQ(cell(1, 3), " ");
         EXPECT_EQ(doc().lines[0].tooth_no, " ");
         EXPECT_EQ(doc().lines[0].shade, " ");
         ui::Windows::closeAll();
@@ -1331,7 +1330,7 @@ TEST_F(StockJournalEntry, ThePriceDialogNamesTheUnitOnlyOnAOneUnitLine)
         SCOPED_TRACE(c.typed);
         openJournal();
         takeProduct(1, QString::fromLatin1(c.typed));
-        onCell(ctl().items.grid, 1, 5);
+        onItems(1, 5);
         enter();
         auto* price = ui::Windows::find<ui::PriceDiscountDialog>();
         ASSERT_NE(price, nullptr);
@@ -1362,12 +1361,12 @@ TEST_F(StockJournalEntry, ThePriceDialogOpensOnTheLinesOwnPriceAndDiscount)
         keys(QString::fromLatin1(c.typed));  // the product box, over a filled line too
         enter();
         ASSERT_EQ(doc().lines[0].ITEM, c.item);
-        EXPECT_EQ(cell(ctl().items.grid, 1, 6), c.rate);
+        EXPECT_EQ(cell(1, 6), c.rate);
         EXPECT_EQ(doc().lines[0].BFD_RATE, 0);
-        onCell(ctl().items.grid, 1, 4);
+        onItems(1, 4);
         keys("2");
         enter();
-        EXPECT_EQ(cell(ctl().items.grid, 1, 7), "0") << "no price yet";
+        EXPECT_EQ(cell(1, 7), "0") << "no price yet";
         enter();
         auto* price = ui::Windows::find<ui::PriceDiscountDialog>();
         ASSERT_NE(price, nullptr);
@@ -1379,7 +1378,7 @@ TEST_F(StockJournalEntry, ThePriceDialogOpensOnTheLinesOwnPriceAndDiscount)
         retype(QStringLiteral("5"));
         enter();
         EXPECT_EQ(ui::Windows::find<ui::PriceDiscountDialog>(), nullptr);
-        EXPECT_EQ(cell(ctl().items.grid, 1, 7), "760.00") << "2 at 400 less 5 %";
+        EXPECT_EQ(cell(1, 7), "760.00") << "2 at 400 less 5 %";
         ASSERT_TRUE(QTest::qWaitForWindowActive(journal));
     }
 }
@@ -1491,7 +1490,7 @@ TEST_F(StockJournalEntry, AHundredLineJournalTypedByKeysAloneIsSavedRecalledAndS
     }
     EXPECT_EQ(doc().lineCount(), 100);
     // Each line at the dialog's 10 and the line's own discount, none.
-    EXPECT_EQ(cell(ctl().items.grid, 100, 7), "1,000.00");
+    EXPECT_EQ(cell(100, 7), "1,000.00");
     EXPECT_EQ(ctl().summary.subTotal->text(), "50,500.00");
     EXPECT_TRUE(shown().isEmpty());
 
@@ -1517,7 +1516,7 @@ TEST_F(StockJournalEntry, F3ProductsAndSundriesComeBackToTheRowF3WasPressedOn)
     openJournal();
     takeType("s");
     takeProduct(1, "ri");
-    onCell(ctl().items.grid, 2, 1);
+    onItems(2, 1);
     key(Qt::Key_F3);
     const auto caller = productMasterWaitsFor();
     ASSERT_EQ(caller, masters::ProductCallerId::StockJournal);
@@ -1526,13 +1525,13 @@ TEST_F(StockJournalEntry, F3ProductsAndSundriesComeBackToTheRowF3WasPressedOn)
     if (auto* master = ui::Windows::find<ui::ProductMasterWindow>())
         master->close();
     addProduct("Wheat", 100);
-    onCell(ctl().items.grid, 1, 6);  // the cursor moves on meanwhile
+    onItems(1, 6);  // the cursor moves on meanwhile
     static_cast<ui::ProductTaker*>(journal->findChild<ui::ItemGrid*>())
         ->takeProduct(QStringLiteral("Wheat"), true);
-    EXPECT_EQ(cell(ctl().items.grid, 1, 1), "Rice");
-    EXPECT_EQ(cell(ctl().items.grid, 2, 1), "Wheat");
-    EXPECT_EQ(cell(ctl().items.grid, 2, 6), "90") << "price 100 less its 10 %";
-    EXPECT_EQ(cell(ctl().items.grid, 2, 8), "18");
+    EXPECT_EQ(cell(1, 1), "Rice");
+    EXPECT_EQ(cell(2, 1), "Wheat");
+    EXPECT_EQ(cell(2, 6), "90") << "price 100 less its 10 %";
+    EXPECT_EQ(cell(2, 8), "18");
     EXPECT_EQ(doc().lines[1].PACKING, "1X0.5 KG");
 
     addSundry("CARTAGE", "Additive", "Absolute", 30);

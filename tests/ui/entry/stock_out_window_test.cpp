@@ -337,7 +337,7 @@ TEST_F(StockOutEntry, EscClosesTheProductSearchAndElsewhereHidesTheOpenListBefor
         EXPECT_EQ(shown(), c.asks ? QStringList{"DO WANT TO QUIT "} : QStringList());
         EXPECT_FALSE(ctl().products->isVisible());
         EXPECT_EQ(focusName(), "MF2");
-        EXPECT_EQ(cell(ctl().items.grid, 1, 1), "");
+        EXPECT_EQ(cell(1, 1), "");
         EXPECT_TRUE(window->isVisible());
         ui::Windows::closeAll();
     }
