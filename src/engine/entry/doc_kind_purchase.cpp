@@ -226,6 +226,7 @@ const OneBoxFrame kPurchaseFrame{
     .typeAtOpen = TypeAtOpen::None,
     .serialHint = "LBL_CL_MF15",
     .tabOrder = kPurchaseTabOrder,
+    .paymentColumn = PaymentColumn::LeftOfSundries,
 };
 
 // The purchase differs from the sale in most of the row, so it is written out whole.

@@ -229,6 +229,7 @@ const OneBoxFrame kPurchaseReturnFrame{
     .typeAtOpen = TypeAtOpen::LastLeft,
     .serialHint = "Label10",
     .tabOrder = kPurchaseReturnTabOrder,
+    .paymentColumn = PaymentColumn::RightOfSundries,
 };
 
 // The sales return's prints with the purchase return's headings, on the purchase's pricing

@@ -223,6 +223,7 @@ const OneBoxFrame kSalesReturnFrame{
     .serialHint = "Label10",
     .tabOrder = {},
     .typeListKeptOnLeave = true,
+    .paymentColumn = PaymentColumn::RightOfSundries,
 };
 
 // The sale's prints with the return's captions; no free quantity, and the notes only after a

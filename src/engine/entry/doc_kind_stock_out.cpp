@@ -230,6 +230,7 @@ const OneBoxFrame kStockOutFrame{
     .serialHint = "Label20",
     .tabOrder = {},
     .typeListKeptOnLeave = true,
+    .paymentColumn = PaymentColumn::RightOfSundries,
 };
 
 // The sale's prints with the stock-out entry's captions: headings by the type, serial rows

@@ -187,7 +187,7 @@ struct OneBoxFrame {
     // width, height); null: on the header line after the code box, as the other kinds have them.
     QRect typeCaptionPlace = {};
     QRect typePlace = {};
-    PaymentColumn paymentColumn = PaymentColumn::RightOfSundries;
+    PaymentColumn paymentColumn;  // stated by each kind, as its window places the block
 };
 
 // The fixed name when the kind has the setting and it is on.

@@ -649,6 +649,64 @@ TEST_F(ControlPlacesTest, ThePaymentListOpensUnderThePaymentBox)
     }
 }
 
+// The payment block, each caption with its box on its right, stacked from the party bill box
+// down to the dues: at the window's left edge with the sundry grid to its right in the purchase
+// and the stock journal in, a column right of the sundry grid in the others. It stands clear of
+// the item and sundry grids, the tax summary and the help frame.
+TEST_F(ControlPlacesTest, ThePaymentBlockStandsWhereEachWindowPlacesIt)
+{
+    const struct {
+        const char* window;
+        const char* partyBill;  // the caption of TXTCHQDD, where the window has the box
+        bool atLeftEdge;
+    } kinds[] = {
+        {"purchase", "PARTY BILL NO", true}, {"sales return", nullptr, false},
+        {"purchase return", nullptr, false}, {"stock in", "PARTY BILL NO", true},
+        {"stock out", "REMARKS", false},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.window);
+        QWidget* w = openEntryWindow(kind.window);
+        activate(w);
+        PlaceCheck check(w, kind.window, kKnown);
+        std::vector<std::pair<const char*, const char*>> block = {
+            {"PAYMENT MODE", "TXTPAYMOD"}, {"PAYMENT ", "TXTPAYMENT"}, {"DUES", "TXTDUES"}};
+        if (kind.partyBill) {
+            block.insert(block.begin(), {kind.partyBill, "TXTCHQDD"});
+            check.inOrder("stacked top to bottom", {"TXTCHQDD", "TXTPAYMOD"}, false);
+        }
+        check.inOrder("stacked top to bottom", {"TXTPAYMOD", "TXTPAYMENT", "TXTDUES"}, false);
+        QWidget* sundries = check.control("MF6");
+        for (auto [caption, box] : block) {
+            check.labelLeftOf(caption, box);
+            QWidget* b = check.control(box);
+            if (!b || !sundries)
+                continue;
+            const QRect r = placeInWindow(b), grid = placeInWindow(sundries);
+            check.compare(
+                box, QStringLiteral("beside the sundry grid"),
+                kind.atLeftEdge ? r.right() < grid.left() : r.left() > grid.right(),
+                kind.atLeftEdge ? QStringLiteral("left of it") : QStringLiteral("right of it"),
+                QStringLiteral("at %1..%2 px, the grid at %3..%4 px")
+                    .arg(r.left())
+                    .arg(r.right())
+                    .arg(grid.left())
+                    .arg(grid.right()));
+            for (const char* other : {"MF2", "MF6", "Frame1", "FRAME5"})
+                if (QWidget* o = check.control(other))
+                    check.compare(box, QStringLiteral("clear of %1").arg(QLatin1String(other)),
+                                  !r.intersects(placeInWindow(o)), QStringLiteral("apart"),
+                                  QStringLiteral("overlapping"));
+        }
+        if (QWidget* caption = check.control("Label18"); caption && kind.atLeftEdge) {
+            const int left = placeInWindow(caption).left();
+            check.compare("Label18", QStringLiteral("at the left edge"), ui::twips(left) <= 240,
+                          QStringLiteral("within 240 twips"), pixelsText(left));
+        }
+        ui::Windows::closeAll();
+    }
+}
+
 // Enter in the empty type box opens the type list 400 twips under the box's top, on its left
 // edge; a letter typed moves it to 550 under the top.
 TEST_F(ControlPlacesTest, TheTypeListOpensUnderTheTypeBoxWhereEachWindowPlacesIt)

@@ -88,6 +88,7 @@ const OneBoxFrame kWantPurchase{
     .typeAtOpen = TypeAtOpen::None,
     .serialHint = "LBL_CL_MF15",
     .tabOrder = kPurchaseTabOrder,
+    .paymentColumn = PaymentColumn::LeftOfSundries,
 };
 
 const OneBoxFrame kWantSalesReturn{
@@ -143,6 +144,7 @@ const OneBoxFrame kWantSalesReturn{
     .typeAtOpen = TypeAtOpen::LastLeft,
     .serialHint = "Label10",
     .tabOrder = {},
+    .paymentColumn = PaymentColumn::RightOfSundries,
 };
 
 const OneBoxFrame kWantPurchaseReturn{
@@ -198,6 +200,7 @@ const OneBoxFrame kWantPurchaseReturn{
     .typeAtOpen = TypeAtOpen::LastLeft,
     .serialHint = "Label10",
     .tabOrder = kPurchaseReturnTabOrder,
+    .paymentColumn = PaymentColumn::RightOfSundries,
 };
 
 const OneBoxFrame kWantStockIn{
@@ -311,6 +314,7 @@ const OneBoxFrame kWantStockOut{
     .typeAtOpen = TypeAtOpen::LastLeft,
     .serialHint = "Label20",
     .tabOrder = {},
+    .paymentColumn = PaymentColumn::RightOfSundries,
 };
 
 void expectRow(const std::string& kindName, const OneBoxFrame& want, const OneBoxFrame& got)
