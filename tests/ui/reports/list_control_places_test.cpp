@@ -1,9 +1,10 @@
-// The list windows as they open (the transaction list, the bill-wise outstanding, the register
-// hub, the stock ledger, the reorder list): each control
+// The list windows as they open (the transaction list, the order and warranty claim lists, the
+// bill-wise outstanding, the register hub, the stock ledger, the reorder list): each control
 // at the place and size its window is designed with, read back in twips through the program's
 // rule, its colours, shown or hidden, its caption whole, and the grid of the shape its list
 // builds. Labels, buttons and the grid are reached through the report window's own accessors.
 
+#include "support/ledger_fixture.h"
 #include "support/made_masters.h"
 #include "ui/reports/lists/list_windows.h"
 #include "ui/reports/registers/payment_windows.h"
@@ -23,6 +24,8 @@ constexpr KnownDifference kKnown[] = {
     {"sale list", "Command1", "fits",
      "unseen: by the rule's margins 6 px short (119 against 113); the text is drawn whole, 3 px "
      "in from each side"},
+    {"order list", "Command1", "fits", "unseen: as the sale list's"},
+    {"claim list", "Command1", "fits", "unseen: as the sale list's"},
     {"bill outstanding", "LBLHD1", "exists",
      "unseen: the heading band has no text and the window's colour; it is not built"},
     {"debtor list", "Command3", "fits",
@@ -30,6 +33,10 @@ constexpr KnownDifference kKnown[] = {
     {"debtor list", "Command4", "fits",
      "unseen: by the rule's margins 1 px short; its text, 71 px, is drawn whole in 80"},
 };
+
+constexpr int kWhite = rgb(255, 255, 255);
+constexpr int kPink = rgb(255, 192, 255);
+constexpr int kLightGreen = rgb(192, 255, 192);
 
 struct ListPlaces : ::testing::Test {
     ReportYear year;
@@ -108,6 +115,99 @@ TEST_F(ListPlaces, TheSaleListStandsAsDesigned)
     if (list->isVisible()) {
         check.rows({{.control = "wlist", .place = {13000, 960, 6855, 1740}}});
         check.insideWindow("wlist");
+    }
+}
+
+// The order and warranty claim lists: one design, each with its own caption, heading, grid
+// place and columns. Enter in the empty party box opens the pick list where the load put it.
+TEST_F(ListPlaces, TheOrderAndClaimListsStandAsDesigned)
+{
+    addAccount(year.file, QStringLiteral("Ravi Traders"), 0, 0);
+    const std::vector<std::pair<int, int>> orderWidths = {
+        {0, 500},  {1, 1500}, {2, 1500}, {3, 2500}, {4, 2500},  {5, 1500},
+        {6, 2000}, {7, 1000}, {8, 1500}, {9, 1500}, {10, 1500}, {11, 1500}};
+    const std::vector<std::pair<int, int>> claimWidths = {
+        {0, 500},  {1, 1500}, {2, 1500}, {3, 2500}, {4, 2500},  {5, 1500},
+        {6, 2000}, {7, 1000}, {8, 1500}, {9, 1000}, {10, 2000}, {11, 2000}};
+    const struct {
+        const char* window;
+        const char* name;
+        const char* caption;
+        const char* heading;
+        GridRow grid;
+    } lists[] = {
+        {"FRMODLIST",
+         "order list",
+         "REPORT",
+         "LIST OF ORDER",
+         {"MF2",
+          5000,
+          12,
+          {"SL", "DATE", "ORDER NO", "PARTICULARS", "ITEM DETAILS", "UNIT", "MRP", "SERIAL NO",
+           "BILL NO", "DATE", "UNIT RATE", "AMOUNT"},
+          orderWidths,
+          {0, 1320, 19500, 6975},
+          kLightGreen,
+          4999}},
+        {"FRMWRLIST",
+         "claim list",
+         "WARRANTY CLAIM DETAILS",
+         "LIST OF WARRANTY/CLAIM",
+         {"MF2",
+          5000,
+          15,
+          {"SL", "DATE", "ORDER NO", "PARTICULARS", "ITEM DETAILS", "UNIT", "TOOTH NO", "SHADE",
+           "BILL NO", "LAB ", "WARRANTY NO", "VERIFICATION NO", "DATE", "", ""},
+          claimWidths,
+          {240, 1200, 19500, 6975},
+          kLightGreen,
+          4999}},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.name);
+        ui::openOrderList(QString::fromLatin1(list.window));
+        ui::ReportWindow* w = active(report(list.window));
+        ASSERT_NE(w, nullptr);
+        PlaceCheck check(w, list.name, kKnown);
+        check.rows({
+            {.control = "window",
+             .place = {100, 600, 20500, 10000},
+             .back = kLists,
+             .shown = 1,
+             .caption = list.caption},
+            {.control = "LBLHD1",
+             .place = {0, 0, 15135, 615},
+             .back = kLists,
+             .fore = rgb(0, 64, 0),
+             .shown = 1,
+             .caption = list.heading},
+            {.control = "LBLHD2", .place = {0, 600, 15135, 495}, .back = kLists, .shown = 1},
+            {.control = "TXTNAME", .place = {13000, 480, 6855, 372}, .back = kWhite, .shown = 1},
+            {.control = "wlist", .shown = 0},
+            {.control = "Command1",
+             .place = {1080, 8520, 1695, 375},
+             .shown = 1,
+             .caption = "EXPORT TO EXCEL"},
+            {.control = "TEXTA", .shown = 0},
+        });
+        check.font("LBLHD1", 9.75, true);
+        check.font("LBLHD2", 9.75, true);
+        check.grids({list.grid});
+        sameAsTyped(check, "MF2", w->grid());
+
+        QWidget* box = check.control("TXTNAME");
+        QWidget* names = check.control("wlist");
+        if (box && names) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            check.rows({{.control = "wlist",
+                         .place = {13000, 960, 6855, 1740},
+                         .back = kPink,
+                         .shown = 1}});
+            check.insideWindow("wlist");
+        }
+        w->close();
+        QApplication::processEvents();
     }
 }
 

@@ -639,7 +639,9 @@ void openOrderList(const QString& name)
                 state->rebuilt = true;
             },
             RefillList::Stays, MissHighlights::LastMatch, NewAccount::StaysInMaster, {},
-            NameBoxLook{.font = FontLook{9.75, true}});
+            NameBoxLook{.listColour = QColor(255, 192, 255),
+                        .listHeightTwips = 1740,
+                        .font = FontLook{9.75, true}});
     };
     s.buttons = {{QStringLiteral("Command1"),
                   QStringLiteral("EXPORT TO EXCEL"),
