@@ -45,6 +45,8 @@ const QColor kTotalColour(239, 228, 170);
 constexpr int kListRows = 5000;
 // Behind the lists' labels, at every activation.
 const QColor kListBackground(230, 230, 249);
+// The party pick lists that take a colour of their own.
+const QColor kPickListColour(255, 192, 255);
 
 // The total colour of a transaction list as its build leaves it: every document's closing
 // rows (the TOTAL row whole, the figures of the others), and from the last document's closing
@@ -489,7 +491,7 @@ void openSettlementList(const QString& name, std::optional<dialogs::ReportCaller
     // A slip in the party's name, or Esc, goes back to the list's first name. The receipt list's
     // layout places its box and sizes its list; the note lists, which follow it, take its colour.
     NameBoxLook look;
-    look.listColour = QColor(255, 192, 255);
+    look.listColour = kPickListColour;
     if (name == QLatin1String("FRMRECLIST")) {
         look.topTwips = 840;
         look.listHeightTwips = 1740;
@@ -639,7 +641,7 @@ void openOrderList(const QString& name)
                 state->rebuilt = true;
             },
             RefillList::Stays, MissHighlights::LastMatch, NewAccount::StaysInMaster, {},
-            NameBoxLook{.listColour = QColor(255, 192, 255),
+            NameBoxLook{.listColour = kPickListColour,
                         .listHeightTwips = 1740,
                         .font = FontLook{9.75, true}});
     };
