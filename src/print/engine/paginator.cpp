@@ -190,7 +190,9 @@ void Paginator::addImage(Band& band, const Piece& p, const Origin& origin)
 
 // A row of controls moves together: whatever starts at or below a grown control's bottom moves
 // down by its growth, across the band's whole width (and so in turn by the growth of what grew
-// in the rows between); controls beside it that start higher keep their tops.
+// in the rows between); controls beside it that start higher keep their tops. One that starts
+// inside a grown box, under its first line and across its width, would be printed over by the
+// grown text: it moves to the grown bottom, and the rest of its row with it.
 void pushDown(std::vector<Piece>& pieces)
 {
     std::vector<Piece*> byTop;
@@ -199,15 +201,29 @@ void pushDown(std::vector<Piece>& pieces)
     std::stable_sort(byTop.begin(), byTop.end(), [](const Piece* a, const Piece* b) {
         return a->control->top < b->control->top;
     });
-    for (std::size_t i = 0; i < byTop.size(); ++i) {
-        const Control& c = *byTop[i]->control;
-        for (std::size_t j = 0; j < i; ++j) {
-            const Piece& above = *byTop[j];
-            const Control& a = *above.control;
-            const double push = above.shift + above.growth;
-            if (push > 0 && c.top >= a.top + a.height)
-                byTop[i]->shift = std::max(byTop[i]->shift, push);
+    const auto across = [](const Control& a, const Control& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width;
+    };
+    for (std::size_t row = 0; row < byTop.size();) {
+        std::size_t end = row;
+        while (end < byTop.size() && byTop[end]->control->top == byTop[row]->control->top)
+            ++end;
+        double shift = 0;
+        for (std::size_t i = row; i < end; ++i) {
+            const Control& c = *byTop[i]->control;
+            for (std::size_t j = 0; j < row; ++j) {
+                const Piece& above = *byTop[j];
+                const Control& a = *above.control;
+                const double bottom = a.top + a.height;
+                if (above.shift + above.growth > 0 && c.top >= bottom)
+                    shift = std::max(shift, above.shift + above.growth);
+                else if (above.growth > 0 && c.top < bottom && across(a, c))
+                    shift = std::max(shift, above.shift + bottom + above.growth - c.top);
+            }
         }
+        for (std::size_t i = row; i < end; ++i)
+            byTop[i]->shift = shift;
+        row = end;
     }
 }
 

@@ -1,7 +1,8 @@
 // The half-sheet invoice's report footer as the page draws it, with and without a discount line,
 // a tax line and bill sundries enough for nine foot lines: no text prints over another, the
 // labels nothing pushes stand where the layout has them, and what stands under the foot lines
-// moves down together, only when the lines reach it.
+// moves down together, only when the lines reach it. And the IGST invoice D's foot lines when one
+// wraps: the lines under it move down, each caption still beside its figure.
 #include "kind_print_forms.h"
 
 #include <QFontMetricsF>
@@ -30,11 +31,15 @@ std::pair<double, double> printedSpan(const TextOp& t)
     }
 }
 
-bool overlap(const TextOp& a, const TextOp& b)
+// Two texts print over each other when their lines cross by more than `slack` of the lower one's
+// height (a line's box runs past its letters).
+bool overlap(const TextOp& a, const TextOp& b, double slack = 0)
 {
     const auto [al, ar] = printedSpan(a);
     const auto [bl, br] = printedSpan(b);
-    return al < br && bl < ar && a.rect.top() < b.rect.bottom() && b.rect.top() < a.rect.bottom();
+    const double tall = slack * std::min(a.rect.height(), b.rect.height());
+    return al < br && bl < ar && a.rect.top() + tall < b.rect.bottom() &&
+           b.rect.top() + tall < a.rect.bottom();
 }
 
 // Labels of the page header and report footer that no line of the fill pushes, at their places.
@@ -158,6 +163,71 @@ TEST_F(HalfSheetFootRoom, NoTextPrintsOverAnotherAndOnlyWhatTheFootLinesReachMov
                 else
                     EXPECT_GE(first->rect.top(), last->rect.bottom());
             }
+        }
+    }
+}
+
+TEST_F(KindPrintForms, AWrappedFootLinePushesTheLinesUnderItDownCaptionsAndFiguresTogether)
+{
+    // An untaxed IGST bill with one sundry and a payment, the previous balance and the payment on
+    // its foot: line 3, "Current Bill Amount", takes two lines in its box, and line 4, "Payment",
+    // stands in the same box's last part. The layout's own lines stand a little closer than a
+    // line's box.
+    const entry::DocKind* kinds[] = {&entry::kSaleKind, &entry::kSalesReturnKind,
+                                     &entry::kPurchaseReturnKind, &entry::kStockInKind,
+                                     &entry::kStockOutKind};
+    test::settings().D_prv_bal_show = 1;
+    test::settings().d_rpt_due_pt = 1;
+    for (const entry::DocKind* kind : kinds) {
+        const QString type = QStringLiteral("IGST");
+        entry::Line pen = test::saleLine(QStringLiteral("Pen"), 2, 100, 0, 0, "B1", type);
+        entry::Document doc = test::kindBill(*kind, 1, {pen}, 50);
+        doc.header.saleType = type;
+        entry::SundryRow freight;
+        freight.sun_name = QStringLiteral("FREIGHT");
+        freight.sun_amt = 20;
+        freight.sun_type = QString::fromLatin1(entry::kAdditive);
+        doc.sundries.push_back(freight);
+        const entry::SaveResult saved = test::storeAs(*kind, doc);
+        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+        for (const PrintRoute route : {PrintRoute::Save, PrintRoute::Reprint}) {
+            SCOPED_TRACE(testing::Message()
+                         << entry::kindWindowName(*kind) << " route " << int(route));
+            const std::optional<BillPrint> p = printedOn(*kind, 1, 8, route, 20, true);
+            ASSERT_TRUE(p && p->ok());
+            ASSERT_EQ(layoutName(p), QStringLiteral("RPTIGST_D"));
+            const PageDocument drawn = paginate(p->layout, p->lines);
+            std::map<QString, std::vector<const TextOp*>> foot;
+            for (const Page& page : drawn.pages) {
+                std::vector<const TextOp*> texts;
+                for (const DrawOp& op : page.ops) {
+                    const auto* t = std::get_if<TextOp>(&op);
+                    if (!t || t->origin.section == SectionRole::Detail ||
+                        t->text.trimmed().isEmpty())
+                        continue;
+                    texts.push_back(t);
+                    if (t->origin.section == SectionRole::ReportFooter)
+                        foot[t->origin.control].push_back(t);
+                }
+                for (std::size_t i = 0; i < texts.size(); ++i)
+                    for (std::size_t j = i + 1; j < texts.size(); ++j)
+                        EXPECT_FALSE(overlap(*texts[i], *texts[j], 0.25))
+                            << texts[i]->origin.control.toStdString() << " \""
+                            << texts[i]->text.toStdString() << "\" and "
+                            << texts[j]->origin.control.toStdString() << " \""
+                            << texts[j]->text.toStdString() << "\"";
+            }
+            const auto& third = foot["LBLSUND3"];
+            const auto& fourth = foot["LBLSUND4"];
+            const auto& fourthFigure = foot["LBLSUND44"];
+            ASSERT_EQ(third.size(), 2u) << "Current Bill Amount wraps in its box";
+            EXPECT_EQ(third[0]->text.trimmed() + u' ' + third[1]->text.trimmed(),
+                      QStringLiteral("Current Bill Amount"));
+            ASSERT_EQ(fourth.size(), 1u);
+            ASSERT_EQ(fourthFigure.size(), 1u);
+            EXPECT_EQ(fourth[0]->text, QStringLiteral("Payment"));
+            EXPECT_EQ(fourthFigure[0]->rect.top(), fourth[0]->rect.top());
+            EXPECT_GE(fourth[0]->rect.top(), third[1]->rect.bottom());
         }
     }
 }
