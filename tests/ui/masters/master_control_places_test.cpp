@@ -22,11 +22,11 @@ namespace {
 // The differences found and left for a mend (window, control, aspect, kind), as in the other
 // tables of places: "a" a user meets it; "unseen", "b ...", "c ...", "name ...".
 constexpr KnownDifference kKnown[] = {
-
-    {"account list", "Command1", "fits", "a"},
-    {"account list", "Command2", "fits", "a"},
-    {"product list", "Command2", "fits", "a"},
-    {"product list", "Command4", "fits", "a"},
+    // Sized by their layout to the caption: drawn whole, a pixel or two inside the rule's margins.
+    {"account list", "Command1", "fits", "unseen: the caption is drawn whole"},
+    {"account list", "Command2", "fits", "unseen: the caption is drawn whole"},
+    {"product list", "Command2", "fits", "unseen: the caption is drawn whole"},
+    {"product list", "Command4", "fits", "unseen: the caption is drawn whole"},
 };
 
 inline constexpr int kBoxBack = rgb(192, 192, 255);
