@@ -413,10 +413,12 @@ TEST(CompanyDetailsPlaces, TheWindowAndItsTwoPanelsStandAsDesigned)
         {.control = "window", .place = {100, 600, 19500, 9500}, .back = kBlue, .shown = 1},
         {.control = "Frame2",
          .place = {360, 240, 9135, 6975},
+         .fore = rgb(128, 0, 0),
          .shown = 1,
          .caption = "Address Info"},
         {.control = "Frame1",
          .place = {9840, 240, 9135, 6975},
+         .fore = rgb(128, 0, 0),
          .shown = 1,
          .caption = "Address Info"},
         {.control = "Command1", .place = {4320, 7440, 975, 495}, .shown = 1, .caption = "SAVE"},
@@ -487,6 +489,11 @@ TEST(CompanyDetailsPlaces, TheWindowAndItsTwoPanelsStandAsDesigned)
                       std::abs(f.pointSizeF() - 9.75) < 0.3 && f.bold(),
                       QStringLiteral("9.75 pt bold"),
                       QStringLiteral("%1 pt%2").arg(f.pointSizeF()).arg(f.bold() ? " bold" : ""));
+        // Written in the system's tooltip-background colour, whatever the scheme makes it.
+        const QColor tip = QApplication::palette().color(QPalette::ToolTipBase);
+        const QColor ink = label->palette().color(label->foregroundRole());
+        check.compare(r.caption, QStringLiteral("fore"), ink.rgb() == tip.rgb(), rgbText(tip),
+                      rgbText(ink));
         QString need;
         check.compare(r.caption, QStringLiteral("fits"),
                       PlaceCheck::captionFits(label, label->text(), &need),
