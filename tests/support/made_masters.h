@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 namespace lekha::test {
 
 // A product as the product master's SAVE stores it: what a test leaves out is what a clerk
@@ -79,6 +81,34 @@ inline void addProduct(const MadeProduct& p, const db::Books& books = test::work
     EXPECT_EQ(saved.outcome, masters::Outcome::Done)
         << p.name.toStdString() << ": " << saved.message.toStdString() << " "
         << saved.error.toStdString();
+}
+
+// The product saved as the master's SAVE saves a new one or, where the data file holds one of its
+// name already, as its update saves it.
+inline void putProduct(const MadeProduct& p, const db::Books& books = test::workingBooks())
+{
+    const auto held = masters::productByName(books, p.name);
+    ASSERT_TRUE(held) << held.error().toStdString();
+    if (!*held) {
+        addProduct(p, books);
+        return;
+    }
+    masters::ProductEntry e = productEntry(p);
+    const masters::ProductResult checked = masters::checkProductFields(e);
+    ASSERT_EQ(checked.outcome, masters::Outcome::Done) << checked.message.toStdString();
+    const masters::ProductResult saved = masters::updateProduct(books, p.name, e);
+    EXPECT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
+}
+
+// Products of the names a test's lines are typed with, each coded by its name in capitals, in
+// PCS, no stock opened: the data file holds what the lines name.
+inline void addProducts(std::initializer_list<const char*> names,
+                        const db::Books& books = test::workingBooks())
+{
+    for (const char* name : names) {
+        const QString product = QString::fromLatin1(name);
+        addProduct(madeProduct(product.toUpper(), product), books);
+    }
 }
 
 // A batch of `item` with an opening stock of its own, saved as the batch opening-stock window

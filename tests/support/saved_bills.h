@@ -3,7 +3,9 @@
 // Documents of any kind typed as their windows type them, worked out and saved through the
 // kind's store: the lines priced by the kind's rules, a negative quantity a minus line.
 
+#include "engine/entry/entry_lists.h"
 #include "engine/entry/totals.h"
+#include "support/found.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
 
@@ -55,6 +57,9 @@ inline entry::Document typedDocument(const entry::DocKind& kind, const TypedHead
     }
     entry::Document d = saleBill(head.number, std::move(lines), saleType);
     d.party.name = head.party;
+    // A name no account holds is typed, as the window takes it.
+    if (readValue(entry::partyKindOf(workingBooks(), head.party)) == entry::PartyKind::Others)
+        d.party.kind = entry::PartyKind::Others;
     d.header.date = head.date;
     d.header.partyBill = head.partyBill;
     if (head.paid > 0)
