@@ -84,14 +84,8 @@ SelectYearWindow::SelectYearWindow(QWidget* parent)
             [this] { m_yearBox->setCursorPosition(int(m_picked.size())); });
 
     m_list->fill();
-    place();
-    onActivation(this, [this] { place(); });
+    placeOnActivation(this, {.at = QPoint(100, 600), .size = QSize(8500, 6000)});
     m_yearBox->setFocus();
-}
-
-void SelectYearWindow::place()
-{
-    placeFrame(this, pxRect(100, 600, 8500, 6000));
 }
 
 bool SelectYearWindow::eventFilter(QObject* watched, QEvent* event)

@@ -562,3 +562,29 @@ TEST(AboutBox, OpensInsideTheFrameWithTheScreenWidth)
     EXPECT_EQ(label(box, "Label6")->width(), px(7455));
     EXPECT_EQ(label(box, "Label2")->x(), px(3240));
 }
+
+// The first four lines take the stored screen width, whatever it is: none stored (0) leaves
+// them no width; the last two keep their designed widths.
+TEST(AboutBox, TheFirstFourLinesTakeTheStoredScreenWidthEvenWhenItIsNone)
+{
+    const struct {
+        const char* stored;
+        int width;  // twips
+    } cases[] = {{"12000", 12000}, {"0", 0}};
+    for (const auto& c : cases) {
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        test::storeConfiguration({{"s_height", "9000"}, {"s_WIDTH", c.stored}});
+        MainWindow window;
+        window.show();
+        window.menuAction("UABD")->trigger();
+        auto* box = Windows::find<AboutBox>();
+        ASSERT_NE(box, nullptr) << c.stored;
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4"})
+            EXPECT_EQ(label(box, name)->width(), px(c.width)) << name << " at " << c.stored;
+        EXPECT_EQ(label(box, "Label5")->width(), px(7335)) << c.stored;
+        EXPECT_EQ(label(box, "Label6")->width(), px(7455)) << c.stored;
+        Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

@@ -78,10 +78,9 @@ KotWindow::KotWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(kKotKind.windowName));
     setWindowTitle(QString::fromLatin1(kKotKind.caption));
-    sizeFrame(this, pxSize(10000, 9000));
+    placeOnActivation(this, {.at = QPoint(1, 1), .size = QSize(10000, 9000)});
     build();
     load();
-    onActivation(this, [this] { placeFrame(this, pxRect(1, 1, 10000, 9000)); });
 }
 
 KotWindow::~KotWindow() = default;

@@ -112,10 +112,9 @@ TableBillWindow::TableBillWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(kTableBillKind.texts.windowName));
     setWindowTitle(QString::fromLatin1(kTableBillLines.caption));
-    sizeFrame(this, pxSize(11000, 9000));
+    placeOnActivation(this, {.at = QPoint(1, 1), .size = QSize(11000, 9000)});
     build();
     load();
-    onActivation(this, [this] { placeFrame(this, pxRect(1, 1, 11000, 9000)); });
 }
 
 TableBillWindow::~TableBillWindow() = default;

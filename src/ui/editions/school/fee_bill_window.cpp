@@ -212,9 +212,7 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
     m_c.date->setDateText(years::shortDateText(QDate::currentDate()));
     m_host->flowOnScreen().newDocument();
     m_c.number->setFocus();
-    auto place = [this] { placeFrame(this, pxRect(1, 1, 15000, 13000)); };
-    place();
-    onActivation(this, place);
+    placeOnActivation(this, {.at = QPoint(1, 1), .size = QSize(15000, 13000)});
 }
 
 FeeBillWindow* FeeBillWindow::open()
