@@ -17,7 +17,9 @@ import subprocess
 # nm's letters for a symbol an object needs, and for one it defines for other objects.
 NEEDED = {"U", "w", "v"}
 DEFINED = {"T", "D", "B", "R", "W", "V", "G", "S", "C", "u", "i"}
-JOBS = int(os.environ.get("LEKHA_CHECK_JOBS", "0")) or os.cpu_count() or 4
+# As many clang runs at once as the build's jobs, else one for each core.
+JOBS = int(os.environ.get("LEKHA_CHECK_JOBS") or os.environ.get("LEKHA_JOBS") or 0) or \
+    os.cpu_count() or 4
 
 
 class Build:
@@ -28,6 +30,7 @@ class Build:
         self.source = pathlib.Path(re.search(r"^CMAKE_HOME_DIRECTORY:INTERNAL=(.*)$", cache,
                                              re.M).group(1)).resolve()
         self.folder_text, self.source_text = str(self.folder) + "/", str(self.source) + "/"
+        self.top_text = str(self.top) + "/"
         self._deps = None
         self._relative = {}
 
@@ -43,8 +46,9 @@ class Build:
         full = os.path.normpath(os.path.join(self.folder, path))
         if full.startswith(self.folder_text):
             return None  # made by the build
-        if full.startswith(self.source_text):
-            return full[len(self.source_text):]
+        for tree in (self.top_text, self.source_text):
+            if full.startswith(tree):
+                return full[len(tree):]
         return None
 
     def commands(self):
@@ -143,10 +147,14 @@ COUNT = re.compile(r"^(\d+) match(?:es)?\.$")
 def query(build, sources, commands, setup=()):
     """Runs clang-query with each of `commands` (its matcher commands, in order) over each
     source (relative to the top), with the build's compile commands, several at once.
-    [(matches, failure)] per source in order: matches[i] is the list of matches of
+    [(source, (matches, failure))] per source read: matches[i] is the list of matches of
     commands[i], each {id: (path relative to the top, line, column)} of its bound nodes;
     failure the compiler's errors when the source could not be parsed (else None)."""
     compiled = build.commands()
+    # A trial of a check on a few planted sources (tests/checks) names them here.
+    only = os.environ.get("LEKHA_CHECK_SOURCES")
+    if only:
+        sources = [s for s in sources if s in only.split(",")]
 
     def one(source):
         directory, words = compiled[source]
@@ -171,7 +179,7 @@ def query(build, sources, commands, setup=()):
                             done)
 
     with concurrent.futures.ThreadPoolExecutor(JOBS) as pool:
-        return list(pool.map(one, sources))
+        return list(zip(sources, pool.map(one, sources)))
 
 
 def read_matches(build, out, count, done):
