@@ -31,7 +31,7 @@ class Build:
                                              re.M).group(1)).resolve()
         self.folder_text, self.source_text = str(self.folder) + "/", str(self.source) + "/"
         self.top_text = str(self.top) + "/"
-        self._deps = None
+        self._deps = self._includes = None
         self._relative = {}
 
     def relative(self, path):
@@ -88,7 +88,9 @@ class Build:
 
     def includes(self):
         """{source: [headers]} for each source the build compiled."""
-        return {source: heads for source, heads in self.deps().values()}
+        if self._includes is None:
+            self._includes = {source: heads for source, heads in self.deps().values()}
+        return self._includes
 
     def libraries(self):
         """{library target: ([objects], [targets it links, each library the link pulls in])},

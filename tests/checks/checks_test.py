@@ -67,8 +67,10 @@ class Tree:
 PLACE = re.compile(r"^((?:src|tests)/[^\s:]+):(\d+):", re.M)
 
 
-def expect_refused(tree, check, *args, env=None):
-    """The clean copy passes; with the plants the check fails, naming exactly the planted places."""
+def expect_refused(tree, check, *args, env=None, expected=None):
+    """The clean copy passes; with the plants the check fails, naming exactly the planted places
+    (or those of `expected`)."""
+    expected = tree.expected if expected is None else expected
     problems = []
     code, out = tree.clean
     if code != 0:
@@ -77,11 +79,11 @@ def expect_refused(tree, check, *args, env=None):
     named = sorted({f"{m.group(1)}:{m.group(2)}" for m in PLACE.finditer(out)})
     if code == 0:
         problems.append(f"{check} passes with the forms planted:\n{out}")
-    for place in tree.expected:
+    for place in expected:
         if place not in named:
             problems.append(f"{check} does not name {place}")
     for place in named:
-        if place not in tree.expected:
+        if place not in expected:
             problems.append(f"{check} names {place}, which is no planted form")
     if problems:
         problems.append(f"its output:\n{out}")
@@ -269,7 +271,7 @@ def find_child(tree):
     tree.plant("tests/ui/kit/app_style_test.cpp",
                ["auto e(QWidget& w) { return w.findChildren<QWidget*>(); }"], refused=False)
     tree.plant("tests/allowed-find-child.txt",
-               [f"tests/engine/db/rows_test.cpp by name: an entry that allows nothing",
+               ["tests/engine/db/rows_test.cpp by name: an entry that allows nothing",
                 "tests/engine/db/rows_test.cpp because: no reason of the list"])
     return expect_refused(tree, "check-find-child")
 
@@ -384,10 +386,9 @@ def layers_built(build):
         tree.clean = built_clean("check-layers", build, {})
         problems += expect_refused(tree, "check-layers", "--built", str(folder))
         # The books' check names the symbol's place alone.
-        books = Tree.__new__(Tree)
-        books.root, books.expected = tree.root, [p for p in tree.expected if p.startswith(shell)]
-        books.clean = built_clean("check-books", build, {})
-        problems += expect_refused(books, "check-books", "--built", str(folder))
+        tree.clean = built_clean("check-books", build, {})
+        problems += expect_refused(tree, "check-books", "--built", str(folder),
+                                   expected=[p for p in tree.expected if p.startswith(shell)])
     return problems
 
 
