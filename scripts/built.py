@@ -198,10 +198,11 @@ def read_matches(build, out, count, done):
         elif COUNT.match(line):
             current += 1
             match = None
-    # clang's errors where g++ compiled the source are clang's own limits (it lacks a few
-    # C++20 forms): the rest of the tree is read all the same. A source it could not make a
-    # tree of at all is named.
+    # A source clang cannot read whole is named, so that nothing in it goes unchecked: clang
+    # 14 lacks a few C++20 forms g++ takes (an aggregate made from parentheses), which such a
+    # source spells otherwise.
+    errors = [l for l in (done.stdout + done.stderr).splitlines() if ": error: " in l]
     failure = None
-    if current != count:
-        failure = "\n".join((done.stdout + done.stderr).splitlines()[:5])
+    if errors or current != count:
+        failure = "\n".join(errors[:5] or (done.stdout + done.stderr).splitlines()[:5])
     return per, failure

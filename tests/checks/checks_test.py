@@ -338,7 +338,7 @@ def read_errors_built(tree, build):
         "int j(lekha::db::Rows& r) { return r.next(); }",
         "int k(lekha::db::Repeated& find) { auto& r = find.with({1}); return r.run() || fail(r); }",
         f"int l(QSqlDatabase& db) {{ std::optional<Rows> r; r.emplace(db, {sql}); r->next(); "
-        "return r->failure().message.size(); }",
+        "return r->failure().error.size(); }",
         "// auto r = lekha::db::Rows(db, sql); r.next();",
     ], refused=False)
     env = {"LEKHA_CHECK_SOURCES": path}

@@ -91,7 +91,8 @@ OneBoxWindow::OneBoxWindow(const entry::OneBoxFrame& frame, QWidget* parent)
     using entry::EntryField;
     DocumentHost::Controls controls{*m_billNo, *m_date, *m_name, *m_items, m_reprint, m_delete};
     if (m_message)
-        controls.message.emplace(*m_message, *m_mobile, *m_send, *m_clearSms);
+        controls.message.emplace(
+            DocumentHost::Controls::MessageBox{*m_message, *m_mobile, *m_send, *m_clearSms});
     controls.header = {{m_code, codeField()},
                        {m_type, EntryField::Type},
                        {m_name, EntryField::Party},
