@@ -327,10 +327,15 @@ int main(int argc, char** argv)
     if (!parse(argc, argv, o))
         return 2;
     const std::string name = fs::path(argv[0]).filename().string();
-    g_findingPath = o.artifactPrefix + name + "-";
+    g_findingPath = fs::absolute(o.artifactPrefix).string() + name + "-";
     if (!o.artifactPrefix.empty() && o.artifactPrefix.back() == '/')
         fs::create_directories(o.artifactPrefix);
     installHandlers();
+    // A target may move to a folder of its own.
+    for (std::string& input : o.inputs)
+        input = fs::absolute(input).string();
+    if (!o.dict.empty())
+        o.dict = fs::absolute(o.dict).string();
     if (LLVMFuzzerInitialize)
         LLVMFuzzerInitialize(&argc, &argv);
 
