@@ -158,7 +158,7 @@ TEST(LayoutFiles, MistakesInALayoutAreReportedNotGuessed)
 
 // A layout no page can print is refused, where it would be laid out over pages without end or
 // its sizes add up past what a number holds (tests/fuzz/corpus/layout/finding-*).
-TEST(LayoutFiles, ASectionNoPageHoldsOrAPlaceBeforeThePageIsRefused)
+TEST(LayoutFiles, ASectionOrControlNoPageHoldsOrAPlaceBeforeThePageIsRefused)
 {
     const char* const bad[] = {
         R"({"name":"X","sections":{"report_footer":{"height":1919379822}}})",
@@ -168,6 +168,10 @@ TEST(LayoutFiles, ASectionNoPageHoldsOrAPlaceBeforeThePageIsRefused)
             "sections":{"page_header":{"height":9000},"page_footer":{"height":9000}}})",
         R"({"name":"X","sections":{"detail":{"height":-100}}})",
         R"({"name":"X","sections":{"detail":{"controls":[{"name":"A","kind":"label","top":-5}]}}})",
+        R"({"name":"X","sections":{"detail":{"controls":[
+            {"name":"A","kind":"label","top":7920,"height":2147483647}]}}})",
+        R"({"name":"X","sections":{"detail":{"controls":[
+            {"name":"A","kind":"label","left":11000,"width":1000}]}}})",
         R"({"name":"X","margins":{"left":-720}})",
         R"({"name":"X","width":1,"margins":{"left":2147483647,"right":2147483647}})",
     };

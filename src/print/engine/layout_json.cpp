@@ -249,6 +249,9 @@ QString readControl(const QJsonObject& o, const Layout& layout, SectionRole role
         return QStringLiteral("%1: negative size").arg(c.name);
     if (c.left < 0 || c.top < 0)
         return QStringLiteral("%1: a place before its section's edge").arg(c.name);
+    if (qint64(c.left) + c.width > layout.page.width() ||
+        qint64(c.top) + c.height > layout.page.height())
+        return QStringLiteral("%1: reaches past the page").arg(c.name);
     return {};
 }
 

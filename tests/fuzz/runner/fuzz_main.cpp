@@ -45,18 +45,24 @@ struct Options {
     std::vector<std::string> inputs;
 };
 
-// The input being run, for the handlers that keep it when the program dies.
-std::string g_current;
-std::string g_findingPath;
+// The input being run, for the handlers that keep it when the program dies: never freed, since
+// a leak is reported after the program's statics are gone.
+std::string& g_current = *new std::string;
 bool g_kept = false;
 
-void keepFinding(const char* kind)
+// Where a finding of each kind is kept, made before the first input: a signal handler may not
+// allocate.
+enum Finding { Crash, Timeout, Oom, Failed, kFindings };
+constexpr const char* kFindingNames[kFindings] = {"crash", "timeout", "oom", "failed"};
+std::string* g_findingPaths = new std::string[kFindings];
+
+void keepFinding(Finding kind)
 {
     if (g_kept)
         return;
     g_kept = true;
     // Only calls that are safe in a signal handler.
-    const std::string path = g_findingPath + kind;
+    const std::string& path = g_findingPaths[kind];
     const int fd = open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
     if (fd >= 0) {
         size_t at = 0;
@@ -76,12 +82,12 @@ void keepFinding(const char* kind)
 
 void onDeath()
 {
-    keepFinding("crash");
+    keepFinding(Crash);
 }
 
 void onSignal(int number)
 {
-    keepFinding(number == SIGALRM ? "timeout" : "crash");
+    keepFinding(number == SIGALRM ? Timeout : Crash);
     if (number == SIGALRM) {
         const char said[] = "FUZZ FINDING: an input ran past the time-out\n";
         [[maybe_unused]] ssize_t n = write(2, said, sizeof said - 1);
@@ -303,7 +309,7 @@ void runOne(const std::string& input, const Options& o)
     alarm(0);
     if (o.rssLimitMb > 0 && rssMb() > o.rssLimitMb) {
         std::cerr << "FUZZ FINDING: the run grew to " << rssMb() << " MB\n";
-        keepFinding("oom");
+        keepFinding(Oom);
         std::exit(71);
     }
 }
@@ -315,7 +321,7 @@ namespace lekha::fuzz {
 void fuzzFailed(const QString& what)
 {
     std::cerr << "FUZZ FINDING: " << what.toStdString() << "\n";
-    keepFinding("failed");
+    keepFinding(Failed);
     std::abort();
 }
 
@@ -327,7 +333,9 @@ int main(int argc, char** argv)
     if (!parse(argc, argv, o))
         return 2;
     const std::string name = fs::path(argv[0]).filename().string();
-    g_findingPath = fs::absolute(o.artifactPrefix).string() + name + "-";
+    for (int kind = 0; kind < kFindings; ++kind)
+        g_findingPaths[kind] =
+            fs::absolute(o.artifactPrefix).string() + name + "-" + kFindingNames[kind];
     if (!o.artifactPrefix.empty() && o.artifactPrefix.back() == '/')
         fs::create_directories(o.artifactPrefix);
     installHandlers();
