@@ -16,10 +16,7 @@
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
-#include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -31,21 +28,11 @@ using namespace lekha;
 using fuzz::fuzzFailed;
 
 struct World {
-    World(int& argc, char** argv) : app(argc, argv) {}
-    QCoreApplication app;
     QTemporaryDir scratch;
     QTemporaryDir kept;  // a whole backup, out of the inputs' reach
     test::TestDataFile file;
 };
 std::unique_ptr<World> g_world;
-
-QByteArray fileHash(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1);
-}
 
 bool within(const QString& path, const QString& folder)
 {
@@ -67,29 +54,22 @@ bool confined(const QString& typed)
     return true;
 }
 
-// `made`: the file a backup wrote, which may itself be named so.
 void noScratchLeft(const QString& made = {})
 {
-    for (const QString& folder : {g_world->scratch.path(), db::dataFolder()}) {
-        QDirIterator it(folder, {QStringLiteral("*.part"), QStringLiteral("*.part-*")},
-                        QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            if (const QString left = it.next(); left != made)
-                fuzzFailed(QStringLiteral("a scratch file was left: ") + left);
-    }
+    fuzz::noScratchLeft({g_world->scratch.path(), db::dataFolder()}, made);
 }
 
 void backup(const QString& typed)
 {
     const QString live = db::dataFilePath();
-    const QByteArray before = fileHash(live);
+    const QByteArray before = fuzz::fileHash(live);
     const shell::CopyResult r = shell::backupDataFile(typed);
     QString target = QFileInfo(typed.trimmed()).absoluteFilePath();
     if (QFileInfo(target).isDir())
         target = QDir(target).filePath(QLatin1String(shell::kBackupFileName));
     target = QDir::cleanPath(target);
     noScratchLeft(r.ok ? target : QString());
-    if (fileHash(live) != before)
+    if (fuzz::fileHash(live) != before)
         fuzzFailed(QStringLiteral("a backup to \"%1\" changed the data file").arg(typed));
     if (!r.ok) {
         if (r.error.isEmpty())
@@ -105,13 +85,13 @@ void backup(const QString& typed)
 void restore(const QString& typed)
 {
     const QString live = db::dataFilePath();
-    const QByteArray before = fileHash(live);
+    const QByteArray before = fuzz::fileHash(live);
     const shell::CopyResult r = shell::restoreDataFile(test::workingBooks(), typed);
     noScratchLeft();
     if (!r.ok) {
         if (r.error.isEmpty())
             fuzzFailed(QStringLiteral("a restore refused without a reason"));
-        if (fileHash(live) != before)
+        if (fuzz::fileHash(live) != before)
             fuzzFailed(QStringLiteral("a refused restore from \"%1\" changed the data file").arg(typed));
         return;
     }
@@ -143,8 +123,7 @@ void resetScratch()
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static int count = *argc;
-    g_world = std::make_unique<World>(count, *argv);
+    g_world = std::make_unique<World>();
     World& w = *g_world;
     if (!w.file.ok())
         fuzzFailed(w.file.error());

@@ -20,8 +20,6 @@
 
 #include <sqlite3.h>
 
-#include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
@@ -35,8 +33,6 @@ using namespace lekha;
 using fuzz::fuzzFailed;
 
 struct World {
-    World(int& argc, char** argv) : app(argc, argv) {}
-    QCoreApplication app;
     test::CheapPasswords cheap;
     QTemporaryDir outside;  // the backups, away from the data folder
     test::TestDataFile file;
@@ -45,14 +41,6 @@ struct World {
     std::vector<QStringList> columns;
 };
 std::unique_ptr<World> g_world;
-
-QByteArray fileHash(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1);
-}
 
 void mustDo(bool done, const QString& what)
 {
@@ -192,26 +180,17 @@ void startOn()
             shell::verifyPassword(QStringLiteral("secret"), (*user)->PASS);
 }
 
-void noScratchLeft()
-{
-    const QStringList left = QDir(db::dataFolder())
-                                 .entryList({QStringLiteral("*.part"), QStringLiteral("*.part-*")},
-                                            QDir::Files);
-    if (!left.isEmpty())
-        fuzzFailed(QStringLiteral("a restore left %1").arg(left.join(u' ')));
-}
-
 void restore(const QString& candidate)
 {
     const QString live = db::dataFilePath();
-    const QByteArray before = fileHash(live);
+    const QByteArray before = fuzz::fileHash(live);
     shell::checkDataFile(candidate, shell::Check::Full);
     const shell::CopyResult r = shell::restoreDataFile(test::workingBooks(), candidate);
-    noScratchLeft();
+    fuzz::noScratchLeft({db::dataFolder()});
     if (!r.ok) {
         if (r.error.isEmpty())
             fuzzFailed(QStringLiteral("a restore refused without a reason"));
-        if (fileHash(live) != before)
+        if (fuzz::fileHash(live) != before)
             fuzzFailed(QStringLiteral("a refused restore changed the data file: ") + r.error);
         return;
     }
@@ -250,8 +229,7 @@ void open(const QString& candidate)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static int count = *argc;
-    g_world = std::make_unique<World>(count, *argv);
+    g_world = std::make_unique<World>();
     World& w = *g_world;
     mustDo(w.file.ok(), w.file.error());
     const shell::UsersResult users = shell::createFirstUsers(

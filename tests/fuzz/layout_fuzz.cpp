@@ -11,19 +11,16 @@
 #include "print/engine/paginator.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <memory>
 
 namespace {
 
 using namespace lekha;
 using fuzz::fuzzFailed;
 
-std::unique_ptr<QGuiApplication> g_app;
 QStringList g_stored;  // the stored layouts' names
 
 // A value made from the input: a number from the edges of what a layout's figures take, a text,
@@ -150,18 +147,11 @@ print::RecordSet recordsFor(const print::Layout& layout, int rows)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static int count = *argc;
-    g_app = std::make_unique<QGuiApplication>(count, *argv);
     for (const QString& file : QDir(QStringLiteral(":/layouts")).entryList(QDir::Files, QDir::Name))
         g_stored << file.chopped(5);
     if (g_stored.isEmpty())
         fuzzFailed(QStringLiteral("no stored layouts"));
     return 0;
-}
-
-extern "C" void LekhaFuzzCleanup()
-{
-    g_app.reset();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -7,7 +7,6 @@
 #include "exchange/sms/sms_gateway.h"
 #include "fuzz/runner/fuzz_target.h"
 
-#include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -62,12 +61,7 @@ private:
     QHash<QTcpSocket*, QByteArray> m_requests;
 };
 
-struct World {
-    World(int& argc, char** argv) : app(argc, argv) {}
-    QCoreApplication app;
-    RawGateway gateway;
-};
-std::unique_ptr<World> g_world;
+std::unique_ptr<RawGateway> g_gateway;
 
 const QString kKey = QStringLiteral("SECRET&KEY");
 
@@ -75,21 +69,20 @@ const QString kKey = QStringLiteral("SECRET&KEY");
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static int count = *argc;
-    g_world = std::make_unique<World>(count, *argv);
+    g_gateway = std::make_unique<RawGateway>();
     return 0;
 }
 
 extern "C" void LekhaFuzzCleanup()
 {
-    g_world.reset();
+    g_gateway.reset();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    g_world->gateway.answerWith(fuzz::bytes(data, size));
+    g_gateway->answerWith(fuzz::bytes(data, size));
     exchange::SmsSettings settings;
-    settings.address = g_world->gateway.address();
+    settings.address = g_gateway->address();
     settings.authKey = kKey;
     settings.sender = QStringLiteral("LEKHAS");
     settings.timeoutMs = 2000;

@@ -13,7 +13,6 @@
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -29,8 +28,6 @@ using fuzz::fuzzFailed;
 
 // What every input works on, made once and ended in the reverse order.
 struct World {
-    World(int& argc, char** argv) : app(argc, argv) {}
-    QCoreApplication app;
     QTemporaryDir dir;
     test::TestDataFile file;
 };
@@ -127,8 +124,7 @@ void import(const exchange::Sheet& sheet)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static int count = *argc;
-    g_world = std::make_unique<World>(count, *argv);
+    g_world = std::make_unique<World>();
     if (!g_world->file.ok())
         fuzzFailed(g_world->file.error());
     return 0;

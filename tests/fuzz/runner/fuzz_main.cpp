@@ -10,6 +10,13 @@
 
 #include "fuzz/runner/fuzz_target.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -22,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -318,6 +326,25 @@ void runOne(const std::string& input, const Options& o)
 
 namespace lekha::fuzz {
 
+QByteArray fileHash(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1);
+}
+
+void noScratchLeft(const QStringList& folders, const QString& made)
+{
+    for (const QString& folder : folders) {
+        QDirIterator it(folder, {QStringLiteral("*.part"), QStringLiteral("*.part-*")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            if (const QString left = it.next(); left != made)
+                fuzzFailed(QStringLiteral("a scratch file was left: ") + left);
+    }
+}
+
 void fuzzFailed(const QString& what)
 {
     std::cerr << "FUZZ FINDING: " << what.toStdString() << "\n";
@@ -344,6 +371,16 @@ int main(int argc, char** argv)
         input = fs::absolute(input).string();
     if (!o.dict.empty())
         o.dict = fs::absolute(o.dict).string();
+    // Every target works headless, as the tests do.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid()) {
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    }
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
     if (LLVMFuzzerInitialize)
         LLVMFuzzerInitialize(&argc, &argv);
 

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -19,9 +20,19 @@ extern "C" void LekhaFuzzCleanup();
 
 namespace lekha::fuzz {
 
+// The runner makes the application (a QGuiApplication, headless) before LLVMFuzzerInitialize
+// and ends it after LekhaFuzzCleanup.
+
 // A reader broke what is expected of it (a partial write, a value not stored as read): says
 // what and ends the program as a crash would.
 [[noreturn]] void fuzzFailed(const QString& what);
+
+// The file's bytes as a hash, to tell whether a reader changed it; empty when it cannot be read.
+QByteArray fileHash(const QString& path);
+
+// Fails when a restore's or a backup's scratch file (*.part) is left in those folders or below,
+// other than `made`: the file a backup wrote, which may itself be named so.
+void noScratchLeft(const QStringList& folders, const QString& made = {});
 
 inline QByteArray bytes(const uint8_t* data, size_t size)
 {
