@@ -92,7 +92,8 @@ void restore(const QString& typed)
         if (r.error.isEmpty())
             fuzzFailed(QStringLiteral("a restore refused without a reason"));
         if (fuzz::fileHash(live) != before)
-            fuzzFailed(QStringLiteral("a refused restore from \"%1\" changed the data file").arg(typed));
+            fuzzFailed(
+                QStringLiteral("a refused restore from \"%1\" changed the data file").arg(typed));
         return;
     }
     if (const QString problem = shell::checkDataFile(live); !problem.isEmpty())

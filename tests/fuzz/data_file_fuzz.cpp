@@ -36,8 +36,8 @@ struct World {
     test::CheapPasswords cheap;
     QTemporaryDir outside;  // the backups, away from the data folder
     test::TestDataFile file;
-    QString backup;                // the whole backup every input changes
-    std::vector<QString> tables;   // its tables, by name
+    QString backup;               // the whole backup every input changes
+    std::vector<QString> tables;  // its tables, by name
     std::vector<QStringList> columns;
 };
 std::unique_ptr<World> g_world;
@@ -91,15 +91,14 @@ QString hostileValue(fuzz::InputReader& in)
 }
 
 // One change to the backup through SQL; a change SQLite refuses is passed over.
-void change(sqlite3* db, fuzz::InputReader& in, QList<std::pair<int, QByteArray>>& bytes,
-            int* cut)
+void change(sqlite3* db, fuzz::InputReader& in, QList<std::pair<int, QByteArray>>& bytes, int* cut)
 {
     const World& w = *g_world;
     const size_t t = in.byte() % w.tables.size();
     const QString table = q(w.tables[t]);
     const QStringList& columns = w.columns[t];
-    const QString column = columns.isEmpty() ? QStringLiteral("x")
-                                             : q(columns[in.byte() % columns.size()]);
+    const QString column =
+        columns.isEmpty() ? QStringLiteral("x") : q(columns[in.byte() % columns.size()]);
     QString sql;
     switch (in.byte() % 10) {
         case 0:
@@ -125,11 +124,12 @@ void change(sqlite3* db, fuzz::InputReader& in, QList<std::pair<int, QByteArray>
                       .arg(table, column);
             break;
         case 6:
-            sql = QStringLiteral(
-                      "CREATE TRIGGER refuse%2 BEFORE %3 ON %1 BEGIN SELECT RAISE(ABORT, 'no'); END")
-                      .arg(table)
-                      .arg(t)
-                      .arg(QLatin1String(in.byte() & 1 ? "INSERT" : "UPDATE"));
+            sql =
+                QStringLiteral(
+                    "CREATE TRIGGER refuse%2 BEFORE %3 ON %1 BEGIN SELECT RAISE(ABORT, 'no'); END")
+                    .arg(table)
+                    .arg(t)
+                    .arg(QLatin1String(in.byte() & 1 ? "INSERT" : "UPDATE"));
             break;
         case 7:
             sql = QStringLiteral("DELETE FROM %1").arg(table);
@@ -233,8 +233,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     World& w = *g_world;
     mustDo(w.file.ok(), w.file.error());
     const shell::UsersResult users = shell::createFirstUsers(
-        test::workingBooks(), {{QStringLiteral("OWNER"), QStringLiteral("secret"), shell::kTypeSuadm},
-                               {QStringLiteral("CLERK"), QStringLiteral("secret"), shell::kTypeSadm}});
+        test::workingBooks(),
+        {{QStringLiteral("OWNER"), QStringLiteral("secret"), shell::kTypeSuadm},
+         {QStringLiteral("CLERK"), QStringLiteral("secret"), shell::kTypeSadm}});
     mustDo(users.ok(), users.error);
     w.backup = w.outside.filePath(QStringLiteral("whole.db"));
     const shell::CopyResult taken = shell::backupDataFile(w.backup);

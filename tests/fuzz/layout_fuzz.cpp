@@ -15,7 +15,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-
 namespace {
 
 using namespace lekha;
@@ -27,9 +26,9 @@ QStringList g_stored;  // the stored layouts' names
 // another kind of value, or nothing (the key goes).
 std::optional<QJsonValue> changed(fuzz::InputReader& in)
 {
-    static const double kNumbers[] = {0,          -1,          1,    0.5,   -0.5,  1e9,
-                                      2147483647, -2147483648., 4294967296., 1e308, -1e308,
-                                      1e-308,     14400,       -14400};
+    static const double kNumbers[] = {0,          -1,           1,           0.5,   -0.5,   1e9,
+                                      2147483647, -2147483648., 4294967296., 1e308, -1e308, 1e-308,
+                                      14400,      -14400};
     switch (in.byte() % 8) {
         case 0:
             return kNumbers[in.byte() % std::size(kNumbers)];
@@ -131,7 +130,8 @@ print::RecordSet recordsFor(const print::Layout& layout, int rows)
                     records.set(row, fields[f], -1234567.891 * (r + 1));
                     break;
                 case 1:
-                    records.set(row, fields[f], QStringLiteral("A LONG TEXT THAT WRAPS ").repeated(r + 1));
+                    records.set(row, fields[f],
+                                QStringLiteral("A LONG TEXT THAT WRAPS ").repeated(r + 1));
                     break;
                 default:
                     break;
@@ -165,9 +165,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const print::LoadedLayout loaded = print::parseLayout(json, print::storedLayoutJson);
     if (!loaded.ok())
         return 0;
-    const print::PageDocument pages = print::paginate(loaded.layout, recordsFor(loaded.layout, rows));
+    const print::PageDocument pages =
+        print::paginate(loaded.layout, recordsFor(loaded.layout, rows));
     // A section may carry on over pages, but a few records never fill thousands.
     if (pages.pages.size() > 2000)
-        fuzzFailed(QStringLiteral("%1 records laid out in %2 pages").arg(rows).arg(pages.pages.size()));
+        fuzzFailed(
+            QStringLiteral("%1 records laid out in %2 pages").arg(rows).arg(pages.pages.size()));
     return 0;
 }

@@ -47,8 +47,11 @@ private:
         if (end < 0)
             return;
         const qsizetype at = request.toLower().indexOf("content-length:");
-        const qsizetype length =
-            at < 0 ? 0 : request.mid(at + 15, request.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
+        const qsizetype length = at < 0
+                                     ? 0
+                                     : request.mid(at + 15, request.indexOf("\r\n", at) - at - 15)
+                                           .trimmed()
+                                           .toLongLong();
         if (request.size() < end + 4 + length)
             return;
         m_requests.remove(s);
@@ -93,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                       (r.outcome == exchange::SmsResult::NotConfirmed && r.message.isEmpty()) ||
                       (r.outcome == exchange::SmsResult::Failed && r.message.startsWith(u"ERROR "));
     if (!told)
-        fuzzFailed(QStringLiteral("the send ended as %1 telling \"%2\"").arg(r.outcome).arg(r.message));
+        fuzzFailed(
+            QStringLiteral("the send ended as %1 telling \"%2\"").arg(r.outcome).arg(r.message));
     if (r.message.contains(QStringLiteral("SECRET")))
         fuzzFailed(QStringLiteral("the window is told the key: ") + r.message);
     return 0;

@@ -78,9 +78,9 @@ QString productTable()
     QSqlQuery q(g_world->file.db());
     q.exec(QStringLiteral("SELECT count(*), total(PRICE), group_concat(SG_NAME) FROM %1")
                .arg(db::yt(QStringLiteral("SCHEEM"), 4)));
-    return q.next() ? q.value(0).toString() + u'|' + q.value(1).toString() + u'|' +
-                          q.value(2).toString()
-                    : QString();
+    return q.next()
+               ? q.value(0).toString() + u'|' + q.value(1).toString() + u'|' + q.value(2).toString()
+               : QString();
 }
 
 void import(const exchange::Sheet& sheet)
@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::InputReader in(data, size);
     const char kind = char(in.byte());
     const QString path = g_world->dir.filePath(kind == 'o' ? QStringLiteral("book.xls")
-                                                     : QStringLiteral("book.xlsx"));
+                                                           : QStringLiteral("book.xlsx"));
     QFile::remove(path);
     if (kind == 'p')
         writeParts(path, in);

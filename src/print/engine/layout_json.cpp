@@ -299,7 +299,8 @@ QString roomProblem(const Layout& layout)
         if (role == SectionRole::PageHeader || role == SectionRole::PageFooter)
             continue;
         if (const int height = layout.sections[i].height; height > room)
-            return QStringLiteral("%1 is %2 high, and a page holds %3 between its header and footer")
+            return QStringLiteral(
+                       "%1 is %2 high, and a page holds %3 between its header and footer")
                 .arg(QLatin1String(kSectionKeys[i]))
                 .arg(height)
                 .arg(std::max<qint64>(room, 0));

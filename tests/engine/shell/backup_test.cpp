@@ -146,7 +146,8 @@ TEST(Backup, APathThroughAMissingFolderAndDotsLandsWhereItPointsWithNoScratchLef
     const shell::CopyResult result = shell::backupDataFile(typed);
     EXPECT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).join(' '), shell::kBackupFileName);
-    EXPECT_EQ(shell::checkDataFile(QDir(target.path()).filePath(shell::kBackupFileName)), QString());
+    EXPECT_EQ(shell::checkDataFile(QDir(target.path()).filePath(shell::kBackupFileName)),
+              QString());
 }
 
 TEST(Restore, ADamagedOrForeignFileIsRefusedAndTheDataFileStaysAsItWas)

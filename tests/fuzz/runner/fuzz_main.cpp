@@ -15,7 +15,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -214,7 +213,8 @@ private:
     void step(std::string& s, const std::vector<std::string>& corpus)
     {
         const size_t at = below(s.size() + 1);
-        const size_t length = 1 + below(std::min<size_t>(s.size() - std::min(at, s.size()), 64) + 1);
+        const size_t length =
+            1 + below(std::min<size_t>(s.size() - std::min(at, s.size()), 64) + 1);
         switch (below(10)) {
             case 0:
                 if (!s.empty())
@@ -337,8 +337,8 @@ QByteArray fileHash(const QString& path)
 void noScratchLeft(const QStringList& folders, const QString& made)
 {
     for (const QString& folder : folders) {
-        QDirIterator it(folder, {QStringLiteral("*.part"), QStringLiteral("*.part-*")},
-                        QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(folder, {QStringLiteral("*.part"), QStringLiteral("*.part-*")}, QDir::Files,
+                        QDirIterator::Subdirectories);
         while (it.hasNext())
             if (const QString left = it.next(); left != made)
                 fuzzFailed(QStringLiteral("a scratch file was left: ") + left);
@@ -374,12 +374,6 @@ int main(int argc, char** argv)
     // Every target works headless, as the tests do.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid()) {
-        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    }
     auto app = std::make_unique<QGuiApplication>(argc, argv);
     if (LLVMFuzzerInitialize)
         LLVMFuzzerInitialize(&argc, &argv);
