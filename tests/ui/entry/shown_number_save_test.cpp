@@ -68,20 +68,21 @@ struct Window {
     bool savesByF2;
 };
 
+const Window kWindows[] = {
+    {kEntryWindows[0], entry::kSaleKind, "RAVI STORES", true},
+    {kEntryWindows[1], entry::kPurchaseKind, "AAA SUPPLIERS", false},
+    {kEntryWindows[2], entry::kSalesReturnKind, "RAVI STORES", false},
+    {kEntryWindows[3], entry::kPurchaseReturnKind, "AAA SUPPLIERS", false},
+    {kEntryWindows[4], entry::kStockInKind, "AAA SUPPLIERS", false},
+    {kEntryWindows[5], entry::kStockOutKind, "AAA SUPPLIERS", false},
+};
+
 TEST_F(ShownNumberSave, ARecalledBillGoesUnderItsOwnNumberWhateverWasTypedOverIt)
 {
-    const Window windows[] = {
-        {kEntryWindows[0], entry::kSaleKind, "RAVI STORES", true},
-        {kEntryWindows[1], entry::kPurchaseKind, "AAA SUPPLIERS", false},
-        {kEntryWindows[2], entry::kSalesReturnKind, "RAVI STORES", false},
-        {kEntryWindows[3], entry::kPurchaseReturnKind, "AAA SUPPLIERS", false},
-        {kEntryWindows[4], entry::kStockInKind, "AAA SUPPLIERS", false},
-        {kEntryWindows[5], entry::kStockOutKind, "AAA SUPPLIERS", false},
-    };
     // Numbers nothing is stored under ("12a" is 12 where the box reads the leading number), no
     // number at all, and the stored bill 5.
     const char* const typed[] = {"12a", "12.5", "", "12", "5"};
-    for (const Window& w : windows) {
+    for (const Window& w : kWindows) {
         for (qint64 number : {1, 5}) {
             entry::Document stored =
                 todays(number, QString::fromLatin1(w.party),
@@ -123,21 +124,13 @@ TEST_F(ShownNumberSave, ARecalledBillGoesUnderItsOwnNumberWhateverWasTypedOverIt
 // names the document on the screen again and the save stores that one under its own number.
 TEST_F(ShownNumberSave, ADeclinedRecallLeavesTheOtherStoredDocumentAsItWas)
 {
-    const Window windows[] = {
-        {kEntryWindows[0], entry::kSaleKind, "RAVI STORES", true},
-        {kEntryWindows[1], entry::kPurchaseKind, "AAA SUPPLIERS", false},
-        {kEntryWindows[2], entry::kSalesReturnKind, "RAVI STORES", false},
-        {kEntryWindows[3], entry::kPurchaseReturnKind, "AAA SUPPLIERS", false},
-        {kEntryWindows[4], entry::kStockInKind, "AAA SUPPLIERS", false},
-        {kEntryWindows[5], entry::kStockOutKind, "AAA SUPPLIERS", false},
-    };
     enum class Way { Enter, Tab, Click, Esc };
     const struct {
         Way way;
         const char* name;
     } ways[] = {
         {Way::Enter, "Enter"}, {Way::Tab, "Tab"}, {Way::Click, "a click"}, {Way::Esc, "Esc"}};
-    for (const Window& w : windows) {
+    for (const Window& w : kWindows) {
         for (qint64 number : {1, 2}) {
             entry::Document stored = todays(number, QString::fromLatin1(w.party),
                                             {typedLine(QStringLiteral("SOAP BAR"), number, 50)},
