@@ -4,6 +4,7 @@
 // written behind them, so that a test meets the rows the program writes.
 
 #include "engine/db/database.h"
+#include "engine/entry/document.h"
 #include "engine/entry/line_dialogs.h"
 #include "engine/masters/product.h"
 #include "support/test_data_file.h"
@@ -108,6 +109,26 @@ inline void addProducts(std::initializer_list<const char*> names,
     for (const char* name : names) {
         const QString product = QString::fromLatin1(name);
         addProduct(madeProduct(product.toUpper(), product), books);
+    }
+}
+
+// The products a document's lines name, where the data file does not hold them yet, saved as
+// items whose stock no save checks (as a line of a product the master does not hold was
+// taken): a store saves no line of a product the file does not hold.
+inline void holdProductsOf(const entry::Document& doc,
+                           const db::Books& books = test::workingBooks())
+{
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        const QString name = doc.lines[size_t(i)].ITEM.trimmed();
+        if (name.isEmpty())
+            continue;
+        const auto held = masters::productByName(books, name);
+        ASSERT_TRUE(held) << held.error().toStdString();
+        if (*held)
+            continue;
+        MadeProduct p = madeProduct(name.toUpper(), name);
+        p.stockItem = QStringLiteral("N");
+        addProduct(p, books);
     }
 }
 

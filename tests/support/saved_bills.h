@@ -6,6 +6,7 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/totals.h"
 #include "support/found.h"
+#include "support/made_masters.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
 
@@ -73,8 +74,10 @@ inline entry::Document typedDocument(const entry::DocKind& kind, const TypedHead
 inline entry::Document storeTyped(const entry::DocKind& kind, const TypedHead& head,
                                   const std::vector<TypedLine>& typed, bool post = true)
 {
-    const entry::SaveResult saved = entry::DocumentStore(kind, test::workingBooks())
-                                        .save(typedDocument(kind, head, typed), kSaleTime, post);
+    const entry::Document typedDoc = typedDocument(kind, head, typed);
+    holdProductsOf(typedDoc);
+    const entry::SaveResult saved =
+        entry::DocumentStore(kind, test::workingBooks()).save(typedDoc, kSaleTime, post);
     EXPECT_TRUE(saved.saved) << saved.message.toStdString();
     return saved.document;
 }
