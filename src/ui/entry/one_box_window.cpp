@@ -377,9 +377,9 @@ void OneBoxWindow::fillLists()
     m_sundries->load();
 }
 
-bool OneBoxWindow::mayLeaveYear(const QString& label)
+bool OneBoxWindow::mayLeaveYear()
 {
-    return m_host->mayLeaveYear(label);
+    return m_host->mayLeaveYear();
 }
 
 void OneBoxWindow::followYear()

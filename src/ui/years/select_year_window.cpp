@@ -133,10 +133,10 @@ void SelectYearWindow::loadHighlightedYear()
         tellUnreadable(years::kYearsUnreadable, code.failure());
         return;
     }
-    // The open windows move to another year, each asked first where a change not saved would
-    // stay behind; the year already worked in moves none.
+    // The open windows move to another year, each asked first where work not saved would be
+    // given up; the year already worked in moves none.
     const bool another = *code && **code != books.yearCode();
-    if (another && !openWindowsMayLeaveYear(label))
+    if (another && !openWindowsMayLeaveYear())
         return;
     const db::Result<bool> selected = years::selectWorkingYear(books, label);
     if (!selected) {
