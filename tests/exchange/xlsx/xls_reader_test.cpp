@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace lekha;
 
@@ -37,11 +41,16 @@ TEST(XlsReader, AnOldWorkbookGivesTheCellsOfItsFirstSheet)
 
 // Found by the workbook fuzz target (tests/fuzz/corpus/workbook/finding-xls-library-reads-past-
 // its-buffer): the library reads 65,535 bytes of a shorter stack buffer while it opens the first
-// file; on the second it runs for some 40 s, taking gigabytes. The reader dies or is ended, and
-// the file is refused by name; under AddressSanitizer the read past is a crash of the reader.
+// file; on the second it runs for some 40 s, taking gigabytes. The reader dies, is ended or reads
+// on into its own stack and refuses the file itself (where that stack lies, no sanitizer
+// watches it): the program is told by name, in seconds, and holds none of it.
 TEST(XlsReader, AHostileOldWorkbookIsRefusedQuicklyWhateverTheLibraryDoes)
 {
-    for (const char* name : {"reads-past-its-buffer.xls", "runs-away.xls"}) {
+    const struct {
+        const char* name;
+        bool refusedByTheLibrary;  // an end the library may come to itself
+    } books[] = {{"reads-past-its-buffer.xls", true}, {"runs-away.xls", false}};
+    for (const auto& [name, refusedByTheLibrary] : books) {
         SCOPED_TRACE(name);
         const QString path = book(name);
         const QString unreadable = QLatin1String(exchange::kWorkbookUnreadable) + path;
@@ -50,20 +59,34 @@ TEST(XlsReader, AHostileOldWorkbookIsRefusedQuicklyWhateverTheLibraryDoes)
         QString error;
         EXPECT_FALSE(exchange::readFirstSheet(path, &error));
         EXPECT_LT(clock.elapsed(), exchange::kXlsTimeLimitMs + 2000);
-#ifdef __SANITIZE_ADDRESS__
-        EXPECT_EQ(error, unreadable);
-#else
-        EXPECT_TRUE(error == unreadable || error == path + " is not a workbook")
-            << error.toStdString();
-#endif
+        if (refusedByTheLibrary && error != unreadable)
+            EXPECT_EQ(error, path + " is not a workbook");
+        else
+            EXPECT_EQ(error, unreadable);
     }
+}
+
+// A reader that does not end (here one waiting on a pipe nothing writes to) is ended at the
+// time-out, and the file refused.
+TEST(XlsReader, AReaderThatDoesNotEndIsEndedAtTheTimeOut)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("waits.xls"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QElapsedTimer clock;
+    clock.start();
+    QString error;
+    EXPECT_FALSE(exchange::readFirstSheet(path, &error));
+    EXPECT_GE(clock.elapsed(), exchange::kXlsTimeLimitMs);
+    EXPECT_LT(clock.elapsed(), exchange::kXlsTimeLimitMs + 2000);
+    EXPECT_EQ(error, QLatin1String(exchange::kWorkbookUnreadable) + path);
 }
 
 TEST(XlsReader, WhatTheReaderHandsBackIsTakenOnlyWholeAndAsLaidOut)
 {
     const QByteArray good =
         "LEKHA XLS CELLS 1\n"
-        "t 1 1 9\nTWO\nLINES\n\n"
+        "t 1 1 10\nTWO\nLINES\n\n"
         "d 1 2 19\n0.10000000000000001\n"
         "i 2 16384 2\n-7\n"
         "e 1048576 1 0\n\n"
