@@ -1,8 +1,8 @@
 // An old .xls is read by a process of its own: a good workbook gives its cells, a hostile one
 // is refused, within the time-out, whatever the library does to the reader.
 
-#include "exchange/xlsx/workbook_reader.h"
 #include "exchange/xlsx/xls_reader.h"
+#include "exchange/xlsx/workbook_reader.h"
 
 #include <gtest/gtest.h>
 
