@@ -227,8 +227,10 @@ TEST(Restore, BooksTakenBeforeARestoreWorkOnTheRestoredFile)
     q.finish();
     const shell::UsersResult made = shell::createUser(held, "AFTER RESTORE", "h");
     EXPECT_TRUE(made.ok()) << made.error.toStdString();
-    EXPECT_EQ(file.scalar("SELECT group_concat(USER_NAME) FROM usm").toString(),
-              "FROM BACKUP,AFTER RESTORE");
+    EXPECT_EQ(file.scalar("SELECT group_concat(USER_NAME) FROM "
+                          "(SELECT USER_NAME FROM usm ORDER BY USER_NAME)")
+                  .toString(),
+              "AFTER RESTORE,FROM BACKUP");
 }
 
 TEST(Restore, AFileThatIsNotWholeBooksIsRefusedAndTheDataFileKeepsEveryByte)
