@@ -238,3 +238,42 @@ TEST(Grid, TheFixedColourPaintsTheHeadingsAsASectionBackgroundColourDoes)
         EXPECT_EQ(grid.horizontalHeader()->height(), sheet.horizontalHeader()->height());
     }
 }
+
+// A window made at every open takes the grid one that went left made for it: the grid stands
+// in the new window, shown with it, and holds nothing of what the last one wrote.
+TEST(Grid, AGridMadeForAWindowOpenedAgainIsAsANewOneIs)
+{
+    {
+        QWidget first;
+        Grid* used = Grid::made(6, 4, &first);
+        used->setText(0, 1, "AMOUNT");
+        used->setText(2, 1, "CASH");
+        used->numberRows();
+        used->setFixedColour(QColor(0, 255, 0));
+        used->setCellColours(kEnter, Qt::white);
+        used->setCurrentCell(3, 2);
+        used->setCellColour(2, 1, Qt::red);
+        used->setColumnWidthTwips(1, 2000);
+    }
+    QWidget second;
+    Grid* grid = Grid::made(6, 4, &second);
+    const Grid fresh(6, 4);
+    EXPECT_EQ(grid->parentWidget(), &second);
+    EXPECT_EQ(grid->rows(), 6);
+    EXPECT_EQ(grid->cols(), 4);
+    for (int r = 0; r < grid->rows(); ++r)
+        for (int c = 0; c < grid->cols(); ++c) {
+            EXPECT_EQ(grid->text(r, c), QString()) << r << "," << c;
+            EXPECT_EQ(grid->cellColour(r, c), fresh.cellColour(r, c)) << r << "," << c;
+        }
+    EXPECT_EQ(grid->fixedCellColour(), GridCursor::fixedColour());
+    EXPECT_EQ(grid->row(), fresh.row());
+    EXPECT_EQ(grid->col(), fresh.col());
+    EXPECT_EQ(grid->columnWidth(1), fresh.columnWidth(1));
+    second.show();
+    EXPECT_TRUE(grid->isVisible());
+    // Another shape is made afresh.
+    Grid* other = Grid::made(105, 5, &second);
+    EXPECT_EQ(other->rows(), 105);
+    EXPECT_EQ(other->cols(), 5);
+}
