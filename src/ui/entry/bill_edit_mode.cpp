@@ -143,9 +143,9 @@ void BillEditWindow::fillLists()
                                     QStringList()));
 }
 
-bool BillEditWindow::mayLeaveYear(const QString& label)
+bool BillEditWindow::mayLeaveYear()
 {
-    return m_host->mayLeaveYear(label);
+    return m_host->mayLeaveYear();
 }
 
 void BillEditWindow::followYear()
