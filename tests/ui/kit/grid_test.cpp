@@ -1,10 +1,14 @@
 #include "ui/kit/grid.h"
 #include "support/qt_print.h"
 #include "ui/kit/grid_list_keys.h"
+#include "ui/kit/report_grid.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QImage>
+#include <QScreen>
 #include <QTest>
 
 using namespace lekha::ui;
@@ -276,4 +280,59 @@ TEST(Grid, AGridMadeForAWindowOpenedAgainIsAsANewOneIs)
     Grid* other = Grid::made(105, 5, &second);
     EXPECT_EQ(other->rows(), 105);
     EXPECT_EQ(other->cols(), 5);
+}
+
+// The window leaves a grid's place unfilled: what the screen shows at its first showing is what
+// it shows with the window's colour filled under the grid, with and without either scroll bar
+// and heading, for both kinds of grid.
+TEST(Grid, AWindowShowsTheSamePixelsWithoutFillingUnderItsGrids)
+{
+    struct Shape {
+        const char* name;
+        int rows;
+        int columnTwips;
+        bool heading;
+    };
+    const Shape shapes[] = {
+        {"rows and columns within", 4, 800, true}, {"rows past the bottom", 60, 800, true},
+        {"columns past the right", 4, 3000, true}, {"both past", 60, 3000, true},
+        {"no heading", 60, 3000, false},
+    };
+    for (const Shape& shape : shapes) {
+        for (const bool report : {false, true}) {
+            QWidget window;
+            window.setGeometry(40, 40, 420, 300);
+            QPalette p = window.palette();
+            p.setColor(QPalette::Window, QColor(220, 255, 255));
+            window.setPalette(p);
+            window.setAutoFillBackground(true);
+            QTableView* view = nullptr;
+            if (report) {
+                auto* g = new ReportGrid(4, &window);
+                g->setLeastRows(shape.rows);
+                for (int c = 0; c < 4; ++c)
+                    g->setColumnWidthTwips(c, shape.columnTwips);
+                view = g;
+            } else {
+                auto* g = new Grid(shape.rows, 4, &window);
+                for (int c = 0; c < 4; ++c)
+                    g->setColumnWidthTwips(c, shape.columnTwips);
+                g->setText(1, 1, QStringLiteral("Ravi Traders"));
+                view = g;
+            }
+            view->horizontalHeader()->setVisible(shape.heading);
+            view->setGeometry(20, 30, 360, 220);
+            const char* kind = report ? "report grid" : "grid";
+            EXPECT_TRUE(view->testAttribute(Qt::WA_OpaquePaintEvent)) << shape.name << ", " << kind;
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            QApplication::processEvents();
+            const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+            view->setAttribute(Qt::WA_OpaquePaintEvent, false);
+            window.repaint();
+            const QImage filled = window.screen()->grabWindow(window.winId()).toImage();
+            EXPECT_FALSE(shown.isNull()) << shape.name << ", " << kind;
+            EXPECT_EQ(shown, filled) << shape.name << ", " << kind;
+        }
+    }
 }
