@@ -130,14 +130,39 @@ size_t qHash(const LineKey& key, size_t seed = 0)
 // without the blanks after it, its advance with them, and its height.
 struct LaidLine {
     LaidLine(const QString& text, const QFont& font, QPaintDevice* device)
-        : layout(text, font, device)
+        : layout(text, font, device),
+          blanks(int(std::find_if(text.begin(), text.end(), [](QChar c) { return c != u' '; }) -
+                     text.begin())),
+          words(text.mid(blanks), font, device)
     {
     }
     QTextLayout layout;
+    // The line from its first letter on, drawn where the whole line's letter stands: a caption
+    // pushed along by blanks draws no glyph for each of them.
+    int blanks;
+    QTextLayout words;
+    qreal wordsAt = 0;
     qreal width = 0;
     qreal advance = 0;
     qreal height = 0;
 };
+
+// `layout` laid out as one line from the left, however long.
+QTextLine layOutLine(QTextLayout& layout)
+{
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(0x01000000);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    return line;
+}
 
 // What a plain heading's size is measured from: its text in its header's font, on a screen of a
 // density, in the state and with the sort indicator the header gives it.
@@ -386,17 +411,11 @@ bool AppStyle::drawLine(QPainter& painter, const QRect& rect, int flags, const Q
     LaidLine* laid = m_frames->lines.object(key);
     if (!laid) {
         laid = new LaidLine(text, painter.font(), device);
-        QTextOption option;
-        option.setTextDirection(Qt::LeftToRight);
-        option.setAlignment(Qt::AlignLeft);
-        option.setFlags(QTextOption::IncludeTrailingSpaces);
-        laid->layout.setTextOption(option);
-        laid->layout.setCacheEnabled(true);
-        laid->layout.beginLayout();
-        QTextLine line = laid->layout.createLine();
-        line.setLineWidth(0x01000000);
-        line.setPosition(QPointF(0, 0));
-        laid->layout.endLayout();
+        const QTextLine line = layOutLine(laid->layout);
+        if (laid->blanks > 0 && laid->blanks < text.size()) {
+            layOutLine(laid->words);
+            laid->wordsAt = line.cursorToX(laid->blanks);
+        }
         laid->width = line.naturalTextWidth();
         laid->advance = line.horizontalAdvance();
         laid->height = line.ascent() + line.descent();
@@ -419,7 +438,11 @@ bool AppStyle::drawLine(QPainter& painter, const QRect& rect, int flags, const Q
         painter.save();
         painter.setClipRect(r, Qt::IntersectClip);
     }
-    laid->layout.lineAt(0).draw(&painter, QPointF(r.x() + along(laid->advance), r.y() + top));
+    const QPointF at(r.x() + along(laid->advance), r.y() + top);
+    if (laid->blanks == 0)
+        laid->layout.lineAt(0).draw(&painter, at);
+    else if (laid->blanks < text.size())
+        laid->words.lineAt(0).draw(&painter, at + QPointF(laid->wordsAt, 0));
     if (clip)
         painter.restore();
     return true;
