@@ -295,9 +295,29 @@ void ItemGrid::searchReset(const QString& text)
     m_products->highlight(0);
 }
 
+bool ItemGrid::searchStart(QChar c)
+{
+    m_products->setText(QString());
+    m_products->highlight(0);
+    const bool matched = searchType(c, searchContains());
+    if (!matched)
+        m_products->setText(QString(c));
+    return matched;
+}
+
 QString ItemGrid::searchText() const
 {
     return m_products->text();
+}
+
+QString ItemGrid::highlightedEntry() const
+{
+    return m_products->highlightedText();
+}
+
+bool ItemGrid::searchContains() const
+{
+    return m_products->search() == PickBox::Search::Contains;
 }
 
 void ItemGrid::highlightNext()
@@ -318,10 +338,7 @@ db::Result<bool> ItemGrid::takeProduct(int row, ItemPlace from, entry::ProductLo
     const bool highlightOnly = entry::showsProductCodes(lekha::settings().PD_CODE_V_YN);
     if (!highlightOnly && !format::trimBlanks(typed).isEmpty())
         p = entry::productForCode(ui::currentBooks(), typed);
-    if (none() && how == entry::ProductLookup::FirstEntryByName) {
-        m_products->highlight(0);
-        p = entry::productForLine(ui::currentBooks(), m_products->highlightedText());
-    } else if (none()) {
+    if (none() && how == entry::ProductLookup::HighlightedCodeThenName) {
         const QString entry = m_products->highlightedText();
         p = entry::productForCode(ui::currentBooks(), entry);
         if (none())

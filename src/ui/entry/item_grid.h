@@ -85,7 +85,10 @@ public:
     bool searchType(QChar c, bool contains) override;
     void searchBackspace() override;
     void searchReset(const QString& text) override;
+    bool searchStart(QChar c) override;
     QString searchText() const override;
+    QString highlightedEntry() const override;
+    bool searchContains() const override;
     void highlightNext() override;
     db::Result<bool> takeProduct(int row, entry::ItemPlace from, entry::ProductLookup how,
                                  const QString& typed) override;
