@@ -536,7 +536,7 @@ Grid* ItemGrid::history()
 {
     if (!m_history) {
         m_history = m_later.earlierLines();
-        m_historyWidth = m_history->width();
+        m_historyPlace = m_history->geometry();
         m_history->installEventFilter(this);
     }
     return m_history;
@@ -574,7 +574,10 @@ void ItemGrid::listHistory(const QString& item, bool takeFocus)
     // column, 2000 twips wide, and the grid grows by 3000.
     const bool everyones = found.toOthers || found.lines.empty();
     m_history->setColumnCount(everyones ? 7 : 6);
-    m_history->resize(m_historyWidth + (everyones ? px(3000) : 0), m_history->height());
+    const int width = m_historyPlace.width() + (everyones ? px(3000) : 0);
+    // Grown, it stays inside the window: leftwards from where it was made, as far as it must.
+    const int left = std::max(0, std::min(m_historyPlace.left(), m_window->width() - width));
+    m_history->setGeometry(left, m_historyPlace.top(), width, m_historyPlace.height());
     if (everyones)
         m_history->setColumnWidthTwips(6, 2000);
     const int shown = std::min(int(found.lines.size()), kShown);

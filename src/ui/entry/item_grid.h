@@ -11,6 +11,7 @@
 #include "ui/kit/product_taker.h"
 
 #include <QObject>
+#include <QRect>
 
 #include <functional>
 #include <optional>
@@ -151,7 +152,7 @@ private:
     QLabel* m_stockLabel;
     LaterItemParts& m_later;
     Grid* m_history = nullptr;  // made when first shown
-    int m_historyWidth = 0;     // as it was made
+    QRect m_historyPlace;       // as it was made
 };
 
 }  // namespace lekha::ui
