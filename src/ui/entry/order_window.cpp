@@ -288,7 +288,7 @@ void OrderWindow::wire()
         const QString typed = m_kind.listEntryMiss == entry::ListEntryMiss::NameText
                                   ? m_customers->text()
                                   : m_staffs->text();
-        takeCustomer(m_customers->highlightedText(), typed, /*duesOfNone=*/true);
+        takeCustomer(m_customers->highlightedText(), typed, /*fromList=*/true);
         m_staff->setFocus(Qt::OtherFocusReason);
     });
     connect(m_customers, &PickBox::otherKeyInList, this,
@@ -412,14 +412,14 @@ void OrderWindow::customerEnter()
 }
 
 std::optional<bool> OrderWindow::takeCustomer(const QString& listEntry, const QString& typed,
-                                              bool duesOfNone)
+                                              bool fromList)
 {
     const auto read = findParty(listEntry, typed);
     if (!read)
         return std::nullopt;
     if (!*read) {
         // Never the dues of the customer before beside the name the box now holds.
-        if (duesOfNone)
+        if (fromList)
             previousDues();
         return std::nullopt;
     }
@@ -427,7 +427,10 @@ std::optional<bool> OrderWindow::takeCustomer(const QString& listEntry, const QS
     if (!found.byEntry)
         m_customers->addItem(found.account.NAME);
     // Everything of the customer before goes: an order never keeps another's address or TIN.
-    m_order.party = entry::partyOf(found.account);
+    entry::Party party = entry::partyOf(found.account);
+    if (fromList)
+        keepUnreadLines(party);
+    m_order.party = party;
     showPartyBoxes();
     m_customers->hideList();
     previousDues();
@@ -459,11 +462,28 @@ void OrderWindow::mobileEnter()
         m_name->setFocus(Qt::OtherFocusReason);
         return;
     }
-    m_order.party = entry::partyOf((*found)->account);
-    m_order.party.smsMobile = mobile;
+    entry::Party party = entry::partyOf((*found)->account);
+    party.smsMobile = mobile;
+    keepUnreadLines(party);
+    const bool asRead = m_kind.partialPick == entry::PartialPick::AsRead;
+    if (asRead) {
+        // The dues stay as they stand: the lookup by mobile shows none.
+        party.previousBalance = m_order.party.previousBalance;
+        party.previousBalanceSide = m_order.party.previousBalanceSide;
+    }
+    m_order.party = party;
     showPartyBoxes();
-    previousDues();
+    if (!asRead)
+        previousDues();
     goItems();
+}
+
+void OrderWindow::keepUnreadLines(entry::Party& party) const
+{
+    if (m_kind.partialPick != entry::PartialPick::AsRead)
+        return;
+    for (int i : {1, 2})
+        party.address[size_t(i)] = m_address[i]->text();
 }
 
 void OrderWindow::showPartyBoxes()

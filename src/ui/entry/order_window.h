@@ -104,11 +104,14 @@ private:
     // the header
     void customerEnter();
     // The customer the list's entry names, else the one `typed` names: true when found by the
-    // entry, nothing when neither names an account (the dues then of the name the box shows,
-    // where `duesOfNone`).
+    // entry, nothing when neither names an account. `fromList` (Enter in the list): the dues then
+    // of the name the box shows, and the account taken as the kind's partial pick says.
     std::optional<bool> takeCustomer(const QString& listEntry, const QString& typed,
-                                     bool duesOfNone = false);
+                                     bool fromList = false);
     void mobileEnter();
+    // `party` keeps the address lines 2 and 3 the boxes show where the kind's picks by list and
+    // by mobile take only what they read.
+    void keepUnreadLines(entry::Party& party) const;
     void showPartyBoxes();
     void previousDues();  // of the name the box shows
     void staffEnter();
