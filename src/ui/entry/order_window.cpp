@@ -333,8 +333,10 @@ void OrderWindow::load()
 
 void OrderWindow::fillLists()
 {
-    m_staffs->setItems(entry::staffEntries(ui::currentBooks()));
-    m_customers->setNames(entry::customerEntries(ui::currentBooks()));
+    // Read again as each list opens: a staff or an account made meanwhile is listed.
+    m_staffs->setNamesWhenNeeded(
+        [] { return shell::NameList(entry::staffEntries(ui::currentBooks())); });
+    m_customers->setNamesWhenNeeded([] { return entry::customerEntries(ui::currentBooks()); });
     m_items->loadProducts();
 }
 

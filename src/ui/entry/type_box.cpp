@@ -45,7 +45,9 @@ TypeBox::TypeBox(QLineEdit* box, std::function<void(const QString&, bool)> taken
 void TypeBox::load(const QStringList& fixed)
 {
     m_fixed = fixed;
-    m_pick->setItems(entry::saleTypeEntries(ui::currentBooks()) + fixed);
+    // Read again as the list opens: a sale type made meanwhile is listed.
+    m_pick->setNamesWhenNeeded(
+        [fixed] { return shell::NameList(entry::saleTypeEntries(ui::currentBooks()) + fixed); });
 }
 
 void TypeBox::clear()

@@ -202,6 +202,7 @@ void PickBox::ownedBy(QWidget* parent)
 
 bool PickBox::mayShow()
 {
+    m_list->readOnOpening();
     if (!toldEmpty(m_list->count(), m_emptyText, m_emptyTold))
         return true;
     m_list->hide();

@@ -456,12 +456,18 @@ void AccountMasterWindow::load(const QString& accountName)
 {
     clearFields();
     m_entryTy->setText(QString::fromLatin1(masters::kAccountEntryType));
-    m_groups->setItems(valueOrTold(masters::accountGroupNames(ui::currentBooks()),
-                                   masters::kAccountGroupUnreadable, QStringList()));
-    m_districts->setItems(valueOrTold(masters::districtNames(ui::currentBooks()),
-                                      masters::kDistrictUnreadable, QStringList()));
-    m_productGroups->setItems(valueOrTold(masters::productGroupNames(ui::currentBooks()),
-                                          masters::kProductGroupUnreadable, QStringList()));
+    m_groups->setNamesWhenNeeded([] {
+        return shell::NameList(valueOrTold(masters::accountGroupNames(ui::currentBooks()),
+                                           masters::kAccountGroupUnreadable, QStringList()));
+    });
+    m_districts->setNamesWhenNeeded([] {
+        return shell::NameList(valueOrTold(masters::districtNames(ui::currentBooks()),
+                                           masters::kDistrictUnreadable, QStringList()));
+    });
+    m_productGroups->setNamesWhenNeeded([] {
+        return shell::NameList(valueOrTold(masters::productGroupNames(ui::currentBooks()),
+                                           masters::kProductGroupUnreadable, QStringList()));
+    });
 
     // A name no account has: the window takes a new account and renames nothing.
     // One that cannot be read is told, and nothing of it is shown to be saved over it.

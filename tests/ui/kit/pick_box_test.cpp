@@ -414,6 +414,41 @@ TEST(PickBox, NamesReadWhenNeededAreReadOnceAtTheFirstKeyAndListAsTheyStandThen)
     EXPECT_EQ(reads, 1) << "read once";
 }
 
+// A list whose names are read from their master reads them again each time it opens: a name
+// the master stored while the window stood open is listed at the list's next opening (never
+// while it stays shown), the entry highlighted stays highlighted, and an empty master's list
+// says which master fills it only while the master is empty.
+TEST(PickBox, NamesReadWhenNeededAreReadAgainEachTimeTheListOpens)
+{
+    lekha::ui::ScriptedMessagesScope messages;
+    PickForm f;
+    QStringList master;
+    int reads = 0;
+    f.pick->setEmptyText(QStringLiteral("NO UNIT IS MADE YET"));
+    f.pick->setNamesWhenNeeded([&] {
+        ++reads;
+        return lekha::shell::NameList(master);
+    });
+    f.pick->showList();
+    EXPECT_EQ(messages->texts(), QStringList({"NO UNIT IS MADE YET"}));
+    EXPECT_FALSE(f.list()->isVisible());
+    master << "BOX";  // the unit master saves a unit meanwhile
+    f.pick->showList();
+    EXPECT_TRUE(f.list()->isVisible());
+    EXPECT_EQ(f.pick->items(), QStringList({"BOX"}));
+    EXPECT_EQ(messages->texts().size(), 1) << "said no more";
+    f.pick->highlight(0);
+    master.prepend("BAG");
+    f.pick->showList();
+    EXPECT_EQ(f.pick->items(), QStringList({"BOX"})) << "shown already: not read again";
+    const int shownReads = reads;
+    f.pick->hideList();
+    f.pick->showList();
+    EXPECT_EQ(reads, shownReads + 1);
+    EXPECT_EQ(f.pick->items(), QStringList({"BAG", "BOX"}));
+    EXPECT_EQ(f.pick->highlightedText(), "BOX") << "the highlighted entry stays";
+}
+
 TEST(PickBox, ANameAddedBeforeTheNamesAreReadStandsOnceAmongThem)
 {
     PickForm f;

@@ -280,7 +280,8 @@ bool FeeBillWindow::mayLeaveYear(const QString& label)
 
 void FeeBillWindow::followYear()
 {
-    m_c.payMode->setItems(entry::paymentEntries(ui::currentBooks()));
+    m_c.payMode->setNamesWhenNeeded(
+        [] { return shell::NameList(entry::paymentEntries(ui::currentBooks())); });
     // A recalled bill stays in its year as stored; a new one keeps what was typed.
     const db::Books books = ui::currentBooks();
     m_host->flowOnScreen().followYear(

@@ -373,8 +373,11 @@ void ResultWindow::buildPicks()
         {"TXTCLA", "LISTCLA", -1, &shell::pickListOpen(), "TXTALTADM", &m_admitted},
         {"txtclp", "LISTCLP", 550, &m_presentOffered, "TXTSECTION", &m_present},
     };
-    const QStringList classes =
-        valueOrTold(school::courseNames(currentBooks()), school::kCoursesUnreadable, QStringList());
+    // Each list reads the courses again as it opens: a course made meanwhile is listed.
+    const auto classes = [] {
+        return shell::NameList(valueOrTold(school::courseNames(currentBooks()),
+                                           school::kCoursesUnreadable, QStringList()));
+    };
     for (const Wiring& w : wirings) {
         // Each box remembers its own typed text and matched prefix.
         auto* p = new PickBox(box(w.name), QString::fromLatin1(w.list), w.topTwips, nullptr,
@@ -392,7 +395,7 @@ void ResultWindow::buildPicks()
         p->setListKeys(PickBox::ListKeys::Own);
         p->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
         p->setPickNeedsEnter(true);
-        p->setItems(classes);
+        p->setNamesWhenNeeded(classes);
         p->setEmptyText(QString::fromLatin1(school::kNoCourses));
         *w.pick = p;
         QLineEdit* next = box(w.next);
