@@ -1,14 +1,17 @@
 // A new shop's first keys into the pick boxes of a data file the program made: a list with
 // nothing in it does not open empty and swallow the keys, it says which master fills it, by the
 // menu that opens that master. The windows are opened as the menu opens them.
+#include "engine/base/session.h"
 #include "engine/books/stock_report_options.h"
 #include "engine/editions/school/course_fees.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/masters/code_master.h"
 #include "engine/masters/empty_lists.h"
 #include "engine/shell/rights.h"
 #include "engine/shell/startup.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/dialogs/stock_report_options_window.h"
 #include "ui/kit/messages.h"
@@ -231,6 +234,109 @@ TEST(EmptyPickListTexts, EachNamesTheMenuThatOpensItsMaster)
         }
         EXPECT_FALSE(found->isMenu);
         EXPECT_EQ(QString::fromLatin1(found->window), QString::fromLatin1(master));
+    }
+}
+
+// The first Enter's mark already up (another window's name box put up the one the product
+// master's main unit shares; the purchase's payment mode box, the one its type box shares): the
+// Enter that would take a name from the empty list says which master fills it all the same.
+TEST(EmptyPickListMarkUp, TheEnterThatTakesANameSaysWhichMasterFillsTheEmptyList)
+{
+    struct Box {
+        const char* item;
+        const char* window;
+        const char* box;
+        const char* markedBy;  // the box whose Enter puts the shared mark up; none: another window
+        const char* told;
+    };
+    const Box boxes[] = {
+        {"PDA", "FRMSC", "TXTUN", nullptr, masters::kNoUnits},
+        {"PUADD", "FRMPUR2", "txtclp", "TXTPAYMOD", masters::kNoSaleTypes},
+    };
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(std::string(b.window) + " " + b.box);
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        QSqlDatabase db = file.db();
+        ASSERT_TRUE(shell::runStartUp(db).ok());
+        ui::ScriptedMessagesScope messages;
+        menu(b.item)();
+        QWidget* w = shown(b.window);
+        ASSERT_NE(w, nullptr);
+        waitActive(w);
+        if (b.markedBy) {
+            auto* marking = w->findChild<QLineEdit*>(QString::fromLatin1(b.markedBy));
+            marking->setFocus();
+            QTest::keyClick(marking, Qt::Key_Return);
+        } else {
+            shell::pickListOpen() = true;
+        }
+        auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(b.box));
+        box->setFocus();
+        messages->clear();
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(messages->texts(), QStringList{QString::fromLatin1(b.told)});
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        shell::pickListOpen() = false;
+    }
+}
+
+// A master made while a window that lists it stands open (by another window, another counter)
+// is listed at the list's next opening: the box that said its master was empty finds it by its
+// first letter, with no word more. The product master's unit and brand boxes, and the type box
+// of the sale and the purchase.
+TEST(MasterMadeMeanwhile, IsListedAtTheListsNextOpening)
+{
+    struct Box {
+        const char* item;
+        const char* window;
+        const char* box;
+        const char* list;
+        masters::CodeMaster master;
+        const char* made;
+        const char* told;
+    };
+    const Box boxes[] = {
+        {"PDA", "FRMSC", "TXTUN", "ULIST", masters::CodeMaster::Unit, "BOX", masters::kNoUnits},
+        {"PDA", "FRMSC", "TXTBRAND", "BLIST", masters::CodeMaster::BrandName, "BATA",
+         masters::kNoBrandNames},
+        {"BLAD", "FRMNKOTO", "txtclp", "List2", masters::CodeMaster::SaleType, "BULK SALE",
+         masters::kNoSaleTypes},
+        {"PUADD", "FRMPUR2", "txtclp", "List2", masters::CodeMaster::SaleType, "BULK PURCHASE",
+         masters::kNoSaleTypes},
+    };
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(std::string(b.window) + " " + b.box);
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        QSqlDatabase db = file.db();
+        ASSERT_TRUE(shell::runStartUp(db).ok());
+        ui::ScriptedMessagesScope messages;
+        menu(b.item)();
+        QWidget* w = shown(b.window);
+        ASSERT_NE(w, nullptr);
+        waitActive(w);
+        auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(b.box));
+        auto* list = w->findChild<QAbstractItemView*>(QString::fromLatin1(b.list));
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(list, nullptr);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("b"));
+        ASSERT_EQ(messages->texts(), QStringList{QString::fromLatin1(b.told)});
+        masters::CodeEntry made;
+        made.code = QStringLiteral("1");
+        made.name = QString::fromLatin1(b.made);
+        ASSERT_EQ(masters::save(test::workingBooks(), b.master, made).outcome,
+                  masters::Outcome::Done);
+        messages->clear();
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("b"));
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(list->currentIndex().data().toString(), QString::fromLatin1(b.made));
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

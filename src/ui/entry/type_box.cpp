@@ -87,6 +87,8 @@ void TypeBox::enter()
         m_pick->setOpenedByEnter(true);
         return;
     }
+    // The mark the payment mode box shares leaves an empty list unopened: said all the same.
+    m_pick->tellIfEmpty();
     const auto highlighted =
         config::findSaleTypeName(ui::currentBooks(), m_pick->highlightedText());
     if (!highlighted) {

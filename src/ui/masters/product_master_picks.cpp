@@ -153,6 +153,8 @@ void ProductMasterWindow::unitEnter()
         shell::pickListOpen() = true;
         return;
     }
+    // The mark another window's name box put up leaves an empty list unopened: said all the same.
+    m_units->tellIfEmpty();
     if (const auto name = pickedOrTyped(CodeMaster::Unit, m_units)) {
         m_units->take(*name);
         // A product without a second unit has its main unit as the alternate one.
