@@ -5,9 +5,13 @@ line and nothing else (the look-alikes planted beside them pass).
 
     checks_test.py CHECK [BUILD]
 
-CHECK is books, layers, test-writes, shared-state, read-errors, entry-keys, or kind-rows: the kinds' rows,
-a copy of a kind's file with a value left out compiled with the build's own command (BUILD, the
-build folder) without -Werror, so that it fails however the build treats warnings."""
+CHECK is books, layers, test-writes, shared-state, read-errors, entry-keys or find-child, the
+checks of the sources as written; entry-keys-built, read-errors-built or layers-built, the
+checks of what the build (BUILD, the build folder) saw: clang's AST of the planted sources with
+the build's own commands, and for the layers and the books a scratch build of the planted copy;
+or kind-rows: the kinds' rows, a copy of a kind's file with a value left out compiled with the
+build's own command without -Werror, so that it fails however the build treats warnings, and a
+member with a default read from the AST."""
 import json
 import os
 import pathlib
@@ -27,7 +31,11 @@ class Tree:
     def __init__(self, scratch, folders):
         self.root = pathlib.Path(scratch)
         for folder in folders:
-            shutil.copytree(TOP / folder, self.root / folder)
+            if (TOP / folder).is_dir():
+                shutil.copytree(TOP / folder, self.root / folder,
+                                ignore=shutil.ignore_patterns("__pycache__"))
+            else:
+                shutil.copy(TOP / folder, self.root / folder)
         self.expected = []  # "path:line" of each planted form
 
     def plant(self, path, lines, refused=True):
@@ -43,30 +51,39 @@ class Tree:
         if refused:
             self.expected += [f"{path}:{first + i}" for i in range(len(lines))]
 
-    def run(self, check):
-        done = subprocess.run([str(self.root / "scripts" / check)],
-                              capture_output=True, text=True, cwd=self.root)
+    def line_of(self, path):
+        """The line the next line planted in `path` will stand on."""
+        file = self.root / path
+        text = file.read_text(encoding="utf-8") if file.exists() else ""
+        return text.count("\n") + (1 if text and not text.endswith("\n") else 0) + 1
+
+    def run(self, check, *args, env=None):
+        done = subprocess.run([str(self.root / "scripts" / check), *args],
+                              capture_output=True, text=True, cwd=self.root,
+                              env=dict(os.environ, **(env or {})))
         return done.returncode, done.stdout + done.stderr
 
 
-PLACE = re.compile(r"^((?:src|tests)/[^\s:]+|tests/allowed-writes\.txt):(\d+):", re.M)
+PLACE = re.compile(r"^((?:src|tests)/[^\s:]+):(\d+):", re.M)
 
 
-def expect_refused(tree, check):
-    """The clean copy passes; with the plants the check fails, naming exactly the planted places."""
+def expect_refused(tree, check, *args, env=None, expected=None):
+    """The clean copy passes; with the plants the check fails, naming exactly the planted places
+    (or those of `expected`)."""
+    expected = tree.expected if expected is None else expected
     problems = []
     code, out = tree.clean
     if code != 0:
         problems.append(f"{check} fails on the tree as it stands:\n{out}")
-    code, out = tree.run(check)
+    code, out = tree.run(check, *args, env=env)
     named = sorted({f"{m.group(1)}:{m.group(2)}" for m in PLACE.finditer(out)})
     if code == 0:
         problems.append(f"{check} passes with the forms planted:\n{out}")
-    for place in tree.expected:
+    for place in expected:
         if place not in named:
             problems.append(f"{check} does not name {place}")
     for place in named:
-        if place not in tree.expected:
+        if place not in expected:
             problems.append(f"{check} names {place}, which is no planted form")
     if problems:
         problems.append(f"its output:\n{out}")
@@ -137,6 +154,18 @@ def test_writes(tree):
         'void h(F& file) { file.exec(u"insert or replace into SC (S_TOP) values (1)"_s); }',
         'void i(F& file) { file.exec(QString::fromLatin1("DELETE " "FROM RPT")); }',
         'void j(F& file) { file.exec(R"(UPDATE usm SET PASS = NULL)"); }',
+        'void j1(F& file) { file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("LEDGER"))); }',
+        'void j2(F& file) { file.exec("ALTER TABLE \\"4DSALE\\" DROP COLUMN TX_PER"); }',
+        'void j3(F& file) { file.exec("create temp table scratch (x)"); }',
+        'void j4(F& file) { file.exec("CREATE UNIQUE INDEX i ON \\"4SALES\\" (BILL_NO)"); }',
+        'void j5(F& file) { file.exec("CREATE VIEW v AS SELECT 1"); }',
+        'void j6(F& file) { file.exec("CREATE TRIGGER t BEFORE INSERT ON usm BEGIN SELECT 1; END"); }',
+        'void j7(F& file) { file.exec("DROP INDEX \\"4LEDGER_statement\\""); }',
+        'void j8(F& file) { file.exec(QStringLiteral("DROP ") + kind + " " + name); }',
+        'void j9(QSqlDatabase& db, const S& s) { config::writeRow(db, "RPTSS", cols(), s); }',
+        'void ja(QSqlDatabase& db) { db::copyTable(db, "4SALES", "5SALES", true); }',
+        'void jb(QSqlDatabase& db) { db::makeUnprefixedCopies(db); }',
+        'auto jc = &db::copyTable;',
     ])
     tree.plant(path, [
         'const char* k = "UPDATE";',
@@ -146,6 +175,12 @@ def test_writes(tree):
         'const char* o = "the update is offered again";',
         '// file.exec("DELETE FROM RPT");',
         'QString p = QStringLiteral("SELECT NAME FROM %1 WHERE NAME = ?").arg(db::yt("ACCOUNT"));',
+        'const char* q1 = "CREATE";',
+        'const char* q2 = "the table was dropped, the column altered";',
+        'QString q3 = QStringLiteral("SELECT name FROM sqlite_master WHERE type = \'table\'");',
+        '// db::copyTable(db, "4SALES", "5SALES", true);',
+        'void q4(Store& s) { s.writeRow(1); copyTables(2); writeRows(3); }',
+        'const char* q5 = "config::writeRow(db)";',
     ], refused=False)
     listed = "tests/allowed-writes.txt"
     tree.plant(listed, [
@@ -220,6 +255,159 @@ def entry_keys(tree):
     return problems
 
 
+def find_child(tree):
+    path = "tests/engine/dialogs/report_period_test.cpp"
+    tree.plant(path, [
+        'QLineEdit* a(QWidget& w) { return w.findChild<QLineEdit*>("TXTNAME"); }',
+        "auto b(QWidget& w) { return w.findChildren<QLabel*>(); }",
+        "auto c(QWidget* w) { return w->findChild<QWidget*>(); }",
+    ])
+    tree.plant(path, [
+        '// w.findChild<QLineEdit*>("TXTNAME")',
+        'const char* d = "findChild";',
+        "int findChildCount = 0;",
+    ], refused=False)
+    # A file the list names may; an entry whose file has none is named.
+    tree.plant("tests/ui/kit/app_style_test.cpp",
+               ["auto e(QWidget& w) { return w.findChildren<QWidget*>(); }"], refused=False)
+    tree.plant("tests/allowed-find-child.txt",
+               ["tests/engine/db/rows_test.cpp by name: an entry that allows nothing",
+                "tests/engine/db/rows_test.cpp because: no reason of the list"])
+    return expect_refused(tree, "check-find-child")
+
+
+def built_clean(check, build, env):
+    """The check on the tree as it stands, with its build."""
+    done = subprocess.run([str(TOP / "scripts" / check), "--built", str(build)],
+                          capture_output=True, text=True, env=dict(os.environ, **env))
+    return done.returncode, done.stdout + done.stderr
+
+
+def entry_keys_built(tree, build):
+    """Every spelling of Enter and Esc, read from clang's AST of the planted sources."""
+    sale = "src/ui/entry/sale_window.cpp"
+    tree.plant(sale, ["#include <QKeySequence>", '#include "ui/kit/keys.h"',
+                      "#define PLANTED_ESCAPE Qt::Key_Escape",
+                      "struct PlantedKeys { int Key_Return = 13; };"], refused=False)
+    tree.plant(sale, [
+        "bool a(QKeyEvent* k) { return k->key() == Qt::Key::Key_Return; }",
+        "bool b(QKeyEvent* k) { return k->matches(QKeySequence::Cancel); }",
+        "bool c(QKeyEvent* k) { return k->key() == 0x01000004; }",
+        "using PlantedKey = Qt::Key; bool d(QKeyEvent* k) { return k->key() == PlantedKey::Key_Enter; }",
+        "bool e(QKeyEvent* k) { return k->text() == QChar('\\r'); }",
+        "bool f(QKeyEvent* k) { return k->key() == PLANTED_ESCAPE; }",
+        "bool g(QEvent* e) { return lekha::ui::isEnterPress(e); }",
+        "auto h = &lekha::ui::isEscapePress;",
+        "bool i(QKeyEvent* k) { return k->key() == Qt::Key_Escape; }",
+    ])
+    tree.plant(sale, [
+        "// Qt::Key_Escape in a comment",
+        'const char* j = "Qt::Key_Enter";',
+        "bool l(QKeyEvent* k) { return k->key() == Qt::Key_Up; }",
+        "bool m(QKeyEvent* k) { return k->key() == 0x01000013; }",
+        "int n() { return PlantedKeys{}.Key_Return; }",
+        "bool o(QKeyEvent* k) { return k->matches(QKeySequence::Copy); }",
+    ], refused=False)
+    tree.plant("src/ui/entry/item_grid.cpp",
+               ["bool p(QKeyEvent* k) { return k->key() == Qt::Key::Key_Return; }"],
+               refused=False)
+    env = {"LEKHA_CHECK_SOURCES": f"{sale},src/ui/entry/item_grid.cpp"}
+    tree.clean = built_clean("check-entry-keys", build, env)
+    return expect_refused(tree, "check-entry-keys", "--built", str(build), env=env)
+
+
+def read_errors_built(tree, build):
+    """Every shape of db::Rows, read from clang's AST of the planted source."""
+    path = "src/engine/shell/number_words.cpp"
+    sql = 'QStringLiteral("SELECT 1")'
+    tree.plant(path, ["using lekha::db::Rows;", "using PlantedRows = lekha::db::Rows;",
+                      "bool fail(lekha::db::Rows&);"], refused=False)
+    tree.plant(path, [
+        f"int a(QSqlDatabase& db) {{ auto r = lekha::db::Rows(db, {sql}); return r.next(); }}",
+        f"int b(QSqlDatabase& db) {{ return lekha::db::Rows(db, {sql}).next(); }}",
+        f"int c(QSqlDatabase& db) {{ PlantedRows r(db, {sql}); return r.next(); }}",
+        "int d(lekha::db::Repeated& find) { auto& r = find.with({1}); return r.next(); }",
+        f"int e(QSqlDatabase& db) {{ std::optional<Rows> r; r.emplace(db, {sql}); return r->next(); }}",
+        "int f(lekha::db::Repeated& find) { return find.with({1}).next(); }",
+        f"int g(QSqlDatabase& db) {{ Rows r(db, {sql}); if (!r.ok()) return 0; return r.next(); }}",
+        f"void h(QSqlDatabase& db) {{ lekha::db::Rows(db, {sql}); }}",
+    ])
+    tree.plant(path, [
+        f"int i(QSqlDatabase& db) {{ auto r = lekha::db::Rows(db, {sql}); while (r.next()) {{}} "
+        "return r.ok() ? 1 : 0; }",
+        "int j(lekha::db::Rows& r) { return r.next(); }",
+        "int k(lekha::db::Repeated& find) { auto& r = find.with({1}); return r.run() || fail(r); }",
+        f"int l(QSqlDatabase& db) {{ std::optional<Rows> r; r.emplace(db, {sql}); r->next(); "
+        "return r->failure().error.size(); }",
+        "// auto r = lekha::db::Rows(db, sql); r.next();",
+    ], refused=False)
+    env = {"LEKHA_CHECK_SOURCES": path}
+    tree.clean = built_clean("check-read-errors", build, env)
+    return expect_refused(tree, "check-read-errors", "--built", str(build), env=env)
+
+
+def layers_built(build):
+    """The include graph, the link graph and the symbols of a build of a scratch copy with the
+    forms planted: only the objects they need are built (ccache keeps it quick)."""
+    problems = []
+    cache = (build / "CMakeCache.txt").read_text()
+    werror = re.search(r"^LEKHA_WERROR:BOOL=(\w+)", cache, re.M)
+    with tempfile.TemporaryDirectory() as scratch:
+        tree = Tree(scratch, ["CMakeLists.txt", "src", "scripts"])
+        base, shell = "src/engine/base/money.cpp", "src/engine/shell/startup.cpp"
+        tree.plant("src/ui/kit/planted_kit.h", ["#pragma once", "inline int plantedKit() { return 1; }"],
+                   refused=False)
+        tree.plant(base, ['#include "ui/kit/planted_kit.h"'])
+        tree.plant(base, ['#include "engine/base/money.h"'], refused=False)
+        tree.plant("src/ui/CMakeLists.txt",
+                   ["target_link_libraries(lekha_ui_masters PUBLIC lekha_ui_kit)"], refused=False)
+        tree.plant("src/ui/CMakeLists.txt",
+                   ["target_link_libraries(lekha_ui_masters PUBLIC lekha_ui_entry)"])
+        tree.plant(shell, ["namespace lekha::ui { db::Books currentBooks(); } "
+                           "int plantedBooks() { return lekha::ui::currentBooks().yearCode(); }"])
+        tree.plant(shell, ["namespace lekha::db { QString quoted(const QString&); } "
+                           "QString plantedQuoted() { return lekha::db::quoted(QString()); }"],
+                   refused=False)
+        folder = tree.root / "build"
+        env = dict(os.environ, CCACHE_BASEDIR=str(tree.root), CCACHE_NOHASHDIR="1")
+        configure = subprocess.run(
+            ["cmake", "-S", str(tree.root), "-B", str(folder), "-G", "Ninja",
+             "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DLEKHA_TESTS=OFF", "-DLEKHA_BENCH=OFF",
+             f"-DLEKHA_WERROR={werror.group(1) if werror else 'OFF'}"],
+            capture_output=True, text=True, env=env)
+        objects = ["src/engine/CMakeFiles/lekha_base.dir/base/money.cpp.o",
+                   "src/engine/CMakeFiles/lekha_services.dir/shell/startup.cpp.o",
+                   "src/ui/CMakeFiles/lekha_ui_kit.dir/kit/current_books.cpp.o"]
+        made = subprocess.run(["ninja", "-C", str(folder), "-j", os.environ.get("LEKHA_JOBS", "3")]
+                              + objects, capture_output=True, text=True, env=env)
+        if configure.returncode or made.returncode:
+            return [f"the scratch build failed:\n{configure.stdout[-2000:]}{configure.stderr[-2000:]}"
+                    f"{made.stdout[-3000:]}{made.stderr[-2000:]}"]
+        tree.clean = built_clean("check-layers", build, {})
+        problems += expect_refused(tree, "check-layers", "--built", str(folder))
+        # The books' check names the symbol's place alone.
+        tree.clean = built_clean("check-books", build, {})
+        problems += expect_refused(tree, "check-books", "--built", str(folder),
+                                   expected=[p for p in tree.expected if p.startswith(shell)])
+    return problems
+
+
+def kind_rows_defaults(build):
+    """A member of a kind's row with a default, read from clang's AST."""
+    with tempfile.TemporaryDirectory() as scratch:
+        tree = Tree(scratch, ["scripts", "src"])
+        header = "src/engine/entry/one_box_frame.h"
+        tree.plant(header, ["struct PlantedRow {"], refused=False)
+        tree.plant(header, ["    int value = 0;", "    QRect place{};"])
+        tree.plant(header, ["    static constexpr int kept = 1;",
+                            "    int twice(int by = 2) const { return value * by; }", "};"],
+                   refused=False)
+        tree.plant("src/engine/entry/document.h", ["struct PlantedElsewhere { int value = 0; };"],
+                   refused=False)
+        tree.clean = built_clean("check-kind-rows", build, {})
+        return expect_refused(tree, "check-kind-rows", "--built", str(build))
+
+
 # A value left out of a row of each kind of kind: (file, the line it is on, the member named).
 KIND_ROWS = [
     ("src/engine/entry/doc_kind_sale.cpp", "    .unprefixed = false,", "DocKind::unprefixed"),
@@ -272,6 +460,7 @@ def kind_rows(build):
 
 
 CHECKS = {
+    "find-child": (find_child, ["scripts", "tests"]),
     "books": (books, ["scripts", "src"]),
     "layers": (layers, ["scripts", "src"]),
     "test-writes": (test_writes, ["scripts", "tests"]),
@@ -281,13 +470,28 @@ CHECKS = {
 }
 
 
+# The checks of what the build saw, each tried with the build (BUILD).
+BUILT = {
+    "entry-keys-built": (entry_keys_built, ["scripts", "src"]),
+    "read-errors-built": (read_errors_built, ["scripts", "src"]),
+}
+
+
 def main():
-    if len(sys.argv) < 2 or sys.argv[1] not in list(CHECKS) + ["kind-rows"]:
+    if len(sys.argv) < 2 or sys.argv[1] not in list(CHECKS) + list(BUILT) + ["kind-rows",
+                                                                             "layers-built"]:
         print(__doc__)
         return 2
     name = sys.argv[1]
+    build = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else TOP / "build").resolve()
     if name == "kind-rows":
-        problems = kind_rows(pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else TOP / "build"))
+        problems = kind_rows(build) + kind_rows_defaults(build)
+    elif name == "layers-built":
+        problems = layers_built(build)
+    elif name in BUILT:
+        tried, folders = BUILT[name]
+        with tempfile.TemporaryDirectory() as scratch:
+            problems = tried(Tree(scratch, folders), build)
     else:
         tried, folders = CHECKS[name]
         with tempfile.TemporaryDirectory() as scratch:
@@ -296,7 +500,7 @@ def main():
             problems = tried(tree)
     for p in problems:
         print(p)
-    passed = ("every row with a value left out refused" if name == "kind-rows"
+    passed = ("every row with a value left out or a default refused" if name == "kind-rows"
               else "every planted form refused, the clean tree passes")
     print(f"{name}: {'FAILED' if problems else passed}")
     return 1 if problems else 0

@@ -156,6 +156,34 @@ TEST(LayoutFiles, MistakesInALayoutAreReportedNotGuessed)
         EXPECT_FALSE(parseLayout(json, self).ok()) << json;
 }
 
+// A layout no page can print is refused, where it would be laid out over pages without end or
+// its sizes add up past what a number holds (tests/fuzz/corpus/layout/finding-*).
+TEST(LayoutFiles, ASectionOrControlNoPageHoldsOrAPlaceBeforeThePageIsRefused)
+{
+    const char* const bad[] = {
+        R"({"name":"X","sections":{"report_footer":{"height":1919379822}}})",
+        R"({"name":"X","page":{"width":11906,"height":16838},
+            "sections":{"page_header":{"height":16000},"detail":{"height":839}}})",
+        R"({"name":"X","page":{"width":11906,"height":16838},
+            "sections":{"page_header":{"height":9000},"page_footer":{"height":9000}}})",
+        R"({"name":"X","sections":{"detail":{"height":-100}}})",
+        R"({"name":"X","sections":{"detail":{"controls":[{"name":"A","kind":"label","top":-5}]}}})",
+        R"({"name":"X","sections":{"detail":{"controls":[
+            {"name":"A","kind":"label","top":7920,"height":2147483647}]}}})",
+        R"({"name":"X","sections":{"detail":{"controls":[
+            {"name":"A","kind":"label","left":11000,"width":1000}]}}})",
+        R"({"name":"X","margins":{"left":-720}})",
+        R"({"name":"X","width":1,"margins":{"left":2147483647,"right":2147483647}})",
+    };
+    for (const char* json : bad)
+        EXPECT_FALSE(parseLayout(json, nullptr).ok()) << json;
+    const LoadedLayout fits = parseLayout(
+        R"({"name":"X","page":{"width":11906,"height":16838},
+            "sections":{"page_header":{"height":16000},"detail":{"height":838}}})",
+        nullptr);
+    EXPECT_TRUE(fits.ok()) << fits.error.toStdString();
+}
+
 TEST(LayoutFiles, EveryPrintGetsTheLayoutAsStored)
 {
     Layout first = stored("RPTSALES_CU_GST");

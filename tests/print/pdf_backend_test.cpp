@@ -125,8 +125,8 @@ TEST(WidePagePdf, ASalarySheetWiderThanLandscapeA4PrintsWholeOnLandscapeA3)
     const QSizeF size = test::pdfPageSize(pdf);
     EXPECT_NEAR(size.width(), 23811, 20);
     EXPECT_NEAR(size.height(), 16838, 20);
-    const test::PdfWord* signature =
-        test::findWord(test::pdfWords(pdf), QStringLiteral("Signature"));
+    const std::vector<test::PdfWord> words = test::pdfWords(pdf);
+    const test::PdfWord* signature = test::findWord(words, QStringLiteral("Signature"));
     ASSERT_NE(signature, nullptr);
     EXPECT_NEAR(signature->left, 20880, 20);
 }

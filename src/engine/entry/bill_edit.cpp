@@ -79,7 +79,7 @@ LoadResult recallForEdit(const db::Books& books, const EditMode& mode, qint64 nu
         return result;
     }
     if (*count > Document::kMaxLines) {
-        result.message = QString::fromLatin1(kTooManyLines);
+        result.message = QString::fromLatin1(kTooManyLinesToOpen);
         return result;
     }
     result = DocumentStore(mode.kind, books).load(number);

@@ -20,7 +20,7 @@ namespace lekha::entry {
 const EditMode* editMode(DocKindId id);
 
 // A bill of more lines than the grid has rows is not shown cut.
-inline constexpr const char* kTooManyLines =
+inline constexpr const char* kTooManyLinesToOpen =
     "THIS BILL HAS MORE THAN 104 LINES, IT CANNOT BE OPENED HERE";
 // The highest stored number could not be read: no number is drawn.
 inline constexpr const char* kNumberUnreadable =
@@ -30,7 +30,7 @@ inline constexpr const char* kNumberUnreadable =
 // bill saved by an entry window has no footer and shows the figures it was stored with. Not found:
 // nothing loaded, the mode's text; a header row without its lines: found, with the mode's text,
 // the header's boxes over no lines and no party; a cancelled bill: kBillCancelled; more than
-// Document::kMaxLines lines: kTooManyLines, nothing loaded.
+// Document::kMaxLines lines: kTooManyLinesToOpen, nothing loaded.
 LoadResult recallForEdit(const db::Books& books, const EditMode& mode, qint64 number);
 
 // The sale bill of the number box read whole through the sale's store, into the bill an edit

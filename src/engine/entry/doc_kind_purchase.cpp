@@ -226,6 +226,10 @@ const OneBoxFrame kPurchaseFrame{
     .typeAtOpen = TypeAtOpen::None,
     .serialHint = "LBL_CL_MF15",
     .tabOrder = kPurchaseTabOrder,
+    .typeListKeptOnLeave = false,
+    // The type box and its caption on the header line after the code box.
+    .typeCaptionPlace = QRect(7350, 100, 1320, 300),
+    .typePlace = QRect(8700, 100, 3000, 300),
     .paymentColumn = PaymentColumn::LeftOfSundries,
 };
 
@@ -361,6 +365,13 @@ const EditMode kPurchaseEdit{
     .places =
         {
             .grid = QRect(100, 2150, 15700, 3500),
+            // The party boxes and their list where the entry windows lay the party area.
+            .nameCaption = {},
+            .name = {},
+            .addressCaption = {},
+            .address = {},
+            .parties = {},
+            .deleteHint = {},  // the mode shows no hint
             .totalCaption = QRect(8400, 5750, 1000, 300),
             .total = QRect(9500, 5750, 1800, 300),
             .discountCaption = QRect(120, 5750, 1200, 300),

@@ -229,6 +229,10 @@ const OneBoxFrame kPurchaseReturnFrame{
     .typeAtOpen = TypeAtOpen::LastLeft,
     .serialHint = "Label10",
     .tabOrder = kPurchaseReturnTabOrder,
+    .typeListKeptOnLeave = false,
+    // The type box and its caption on the header line after the code box.
+    .typeCaptionPlace = QRect(7350, 100, 1320, 300),
+    .typePlace = QRect(8700, 100, 3000, 300),
     .paymentColumn = PaymentColumn::RightOfSundries,
 };
 

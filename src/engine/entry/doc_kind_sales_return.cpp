@@ -223,6 +223,9 @@ const OneBoxFrame kSalesReturnFrame{
     .serialHint = "Label10",
     .tabOrder = {},
     .typeListKeptOnLeave = true,
+    // The type box and its caption on the header line after the code box.
+    .typeCaptionPlace = QRect(7350, 100, 1320, 300),
+    .typePlace = QRect(8700, 100, 3000, 300),
     .paymentColumn = PaymentColumn::RightOfSundries,
 };
 
@@ -367,6 +370,12 @@ const EditMode kSalesReturnEdit{
     .places =
         {
             .grid = QRect(100, 2150, 15700, 3500),
+            // The party boxes and their list where the entry windows lay the party area.
+            .nameCaption = {},
+            .name = {},
+            .addressCaption = {},
+            .address = {},
+            .parties = {},
             .deleteHint = QRect(120, 1800, 3500, 300),
             .totalCaption = QRect(8400, 5750, 1000, 300),
             .total = QRect(9500, 5750, 1800, 300),

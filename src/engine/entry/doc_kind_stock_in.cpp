@@ -224,6 +224,7 @@ const OneBoxFrame kStockJournalInFrame{
     .typeAtOpen = TypeAtOpen::LastLeft,
     .serialHint = "Label20",
     .tabOrder = {},
+    .typeListKeptOnLeave = false,
     .typeCaptionPlace = QRect(9600, 120, 1575, 300),
     .typePlace = QRect(11280, 120, 3000, 360),
     .paymentColumn = PaymentColumn::LeftOfSundries,

@@ -230,6 +230,9 @@ const OneBoxFrame kStockOutFrame{
     .serialHint = "Label20",
     .tabOrder = {},
     .typeListKeptOnLeave = true,
+    // The type box and its caption on the header line after the code box.
+    .typeCaptionPlace = QRect(7350, 100, 1320, 300),
+    .typePlace = QRect(8700, 100, 3000, 300),
     .paymentColumn = PaymentColumn::RightOfSundries,
 };
 

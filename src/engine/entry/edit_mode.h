@@ -19,11 +19,11 @@ namespace lekha::entry {
 struct EditPlaces {
     QRect grid;  // MF2
     // Label4(0) "NAME", TXTNAME; Label4(2) "ADDRESS", TXTAD1, TXtad2, Txtad3; the party list
-    // wlist. A null name: the party area where the entry windows lay it.
-    QRect nameCaption = {}, name = {}, addressCaption = {};
-    QRect address[3] = {};
-    QRect parties = {};
-    QRect deleteHint = {};      // "PRESS F7 TO DELETE ITEMS", on a mode with it
+    // wlist. Null places (a mode's `{}`): the party area where the entry windows lay it.
+    QRect nameCaption, name, addressCaption;
+    QRect address[3];
+    QRect parties;
+    QRect deleteHint;           // "PRESS F7 TO DELETE ITEMS", on a mode with it
     QRect totalCaption, total;  // Label5 "TOTAL", lbltot
     QRect discountCaption, discount, discountAmount;  // Label6 "Disc %", TXTDISP, LBLDISAMT
     QRect vatCaption, vat, vatAmount;                 // Label7 "VAT %", TXTTXP, LBLSVAMT

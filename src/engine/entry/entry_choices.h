@@ -109,9 +109,9 @@ enum class NumberBoxLeft {
     // Nothing is read; the box shows the number of the document on the screen again, so that
     // a save never stores that document under a number only typed.
     ShownNumberBack,
-    // Nothing is read and the box keeps what was typed: the window's changes take the number
-    // it holds, the stored document of that number shown and named first; REPRINT prints the
-    // document shown.
+    // Nothing is read and the box keeps what was typed: a new document's save takes the number
+    // it holds (a recalled one stays under its own); DELETE takes it, the stored document of
+    // that number shown and named first; REPRINT prints the document shown.
     Kept,
 };
 

@@ -37,7 +37,9 @@ const EntryChoices kOrderChoices{
     .numberEnter = NumberBoxEnter::OnToDate,
     .numberLeft = NumberBoxLeft::RecallsEvenShown,
     .reading = NumberBoxReading::Leading,
-    .notFound = {.text = nullptr, .leaves = NotFoundLeaves::WindowKept},
+    // A number nothing is stored under, typed over a recalled one, starts one of its own once
+    // the unsaved lines are given up: the recalled one is never stored again under it.
+    .notFound = {.text = nullptr, .leaves = NotFoundLeaves::NewKeptStoredEmptied},
     .numberEsc = NumberBoxEsc::Closes,
     .handOver = HandOver::LoadedOnLeaving,
     .clearingKeeps = kKept,

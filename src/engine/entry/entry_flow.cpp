@@ -77,6 +77,12 @@ bool EntryFlowOf<Doc>::keptOverNotFound() const
 }
 
 template <class Doc>
+bool EntryFlowOf<Doc>::mayDrop(const QString& number)
+{
+    return m_choices.dropAsked == DropAsked::BeforeLoad ? mayDropChanges(number) : mayDropLines();
+}
+
+template <class Doc>
 void EntryFlowOf<Doc>::readNumber(const QString& typed, bool keepFocus, const char* notFound)
 {
     const BoxNumber box = boxOf(typed);
@@ -85,12 +91,20 @@ void EntryFlowOf<Doc>::readNumber(const QString& typed, bool keepFocus, const ch
             nameShownAgain();
         return;
     }
-    if (box.ask != BoxNumber::NotFound || !mayDropChanges(typed.trimmed()))
+    if (box.ask != BoxNumber::NotFound) {
+        nameShownAgain();  // no number: nothing read
         return;
+    }
     const QString text = QString::fromLatin1(notFound ? notFound : m_choices.notFound.text);
+    // A window that stays as it is over a number nothing carries drops nothing there.
     if (keptOverNotFound()) {
         if (!text.isEmpty())
             m_questions.tell(text);
+        nameShownAgain();
+        return;
+    }
+    if (!mayDrop(typed.trimmed())) {
+        nameShownAgain();
         return;
     }
     // The box goes on showing what was typed, never a stored document's number.
@@ -114,9 +128,13 @@ bool EntryFlowOf<Doc>::openNumber(qint64 number, const char* notFound, bool keep
         if (keptOverNotFound() && !(loaded.unreadable && !isNew(m_doc))) {
             if (!text.isEmpty())
                 m_questions.tell(text);
-        } else {
-            emptyFor(number, text);
+            return false;
         }
+        // Work on the screen goes for a number nothing is stored under only after a Yes, where
+        // it was not asked about before the look.
+        if (!beforeLoad && !loaded.unreadable && !mayDropLines())
+            return false;
+        emptyFor(number, text);
         return false;
     }
     if (!beforeLoad && !mayDropLines())
@@ -170,13 +188,22 @@ void EntryFlowOf<Doc>::showStored(Doc stored)
 }
 
 template <class Doc>
+bool EntryFlowOf<Doc>::savesScreen() const
+{
+    return m_choices.afterSave == AfterSave::NextDocument ||
+           m_choices.afterSave == AfterSave::StaysOnStored;
+}
+
+template <class Doc>
 void EntryFlowOf<Doc>::nameShownAgain()
 {
-    // A number nothing is stored under stays: the number the document is saved under as a new
-    // one.
     const BoxNumber box = boxOf(m_host.text(EntryField::Number));
-    if (box.ask != BoxNumber::Document || box.number == numberOf(m_doc) ||
-        !m_store.exists(box.number))
+    if (box.ask == BoxNumber::Document && box.number == numberOf(m_doc))
+        return;
+    // A stored document on the screen is saved under its own number, whatever was typed over
+    // it. A new one takes a number nothing is stored under as typed, its number as a new one.
+    const bool stored = !isNew(m_doc) && savesScreen();
+    if (!stored && (box.ask != BoxNumber::Document || !m_store.exists(box.number)))
         return;
     m_host.setText(EntryField::Number,
                    validNumber(numberOf(m_doc)) ? QString::number(numberOf(m_doc)) : QString());
@@ -284,7 +311,7 @@ void EntryFlowOf<Doc>::newDocument()
 template <class Doc>
 bool EntryFlowOf<Doc>::mayLeaveYear(const QString& question)
 {
-    return isNew(m_doc) || !hasUnsavedChanges() || m_questions.ask(question);
+    return !savesScreen() || !hasUnsavedChanges() || m_questions.ask(question);
 }
 
 template <class Doc>
@@ -292,14 +319,15 @@ void EntryFlowOf<Doc>::followYear(const QDate& date)
 {
     dateOf(m_doc) = date;
     m_host.setText(EntryField::Date, date.toString(kDateForm));
-    // The stored one stays in its own year as stored: saved here it would go into this year's
-    // tables under its number, over this year's document of that number.
-    if (!isNew(m_doc)) {
+    // A stored one stays in its own year as stored: saved here it would go into this year's
+    // tables under its number, over this year's document of that number. Work typed against the
+    // other year or file names its masters: it goes, the question answered before.
+    if (!isNew(m_doc) || hasUnsavedChanges()) {
         newDocument();
         return;
     }
     drawNextNumber();
-    // What was typed stays as unsaved as it was: only the number and the date are new.
+    // Nothing typed: only the number and the date are new.
     numberOf(m_shown) = numberOf(m_doc);
     dateOf(m_shown) = date;
 }
@@ -310,17 +338,16 @@ void EntryFlowOf<Doc>::followYear(const QDate& date)
 template <class Doc>
 Doc EntryFlowOf<Doc>::underShownNumber() const
 {
-    // A number typed over the document and not loaded, one nothing was stored under, is the
-    // one the user sees: the document goes there as a new one, so that the store never lets
+    // A stored document goes back under its own number, whatever the box was given since.
+    // A new one goes under the number the user sees, as a new one, so that the store never lets
     // it replace a document stored there meanwhile; a box that names no number stores it
     // nowhere.
     Doc doc = m_doc;
+    if (!isNew(doc))
+        return doc;
     const BoxNumber box = boxOf(m_host.text(EntryField::Number));
     const qint64 shown = box.ask == BoxNumber::Document ? box.number : 0;
-    if (shown != numberOf(doc)) {
-        numberOf(doc) = shown;
-        storedAsNew(doc);
-    }
+    numberOf(doc) = shown;
     return doc;
 }
 
@@ -526,6 +553,25 @@ bool EntryFlowOf<Doc>::askToQuit()
         return false;
     m_storedShown = false;
     m_host.close();
+    return true;
+}
+
+template <class Doc>
+bool EntryFlowOf<Doc>::mayClose()
+{
+    switch (m_choices.numberEsc) {
+        case NumberBoxEsc::AsksToQuit:
+            m_host.hideOpenList();
+            if (!m_questions.ask(QString::fromLatin1(kQuitQuestion))) {
+                nameShownAgain();
+                return false;
+            }
+            break;
+        case NumberBoxEsc::Closes:
+        case NumberBoxEsc::Nothing:
+            break;
+    }
+    m_storedShown = false;
     return true;
 }
 

@@ -163,17 +163,23 @@ public:
     bool quit();
     // The quit question alone.
     bool askToQuit();
-    // The number box names the shown document again where it names another stored one.
+    // The window closed by the window manager (its close box): asked as Esc in the number box
+    // asks, the window left to close itself; false when it stays open, its work with it.
+    bool mayClose();
+    // The number box names the shown document again: a stored one wherever it names another
+    // number, a new one where it names another stored document.
     void nameShownAgain();
     // From now on the date box leads back to the number box.
     void unlockNumber() { m_numberUnlocked = true; }
 
     // The year's next number into the document and the number box.
     void drawNextNumber();
-    // Before another year is picked: a stored document with unsaved changes is asked about.
+    // Before another year is picked or another data file restored: work not saved, typed or
+    // recalled, is asked about by `question`; false when the user keeps it.
     bool mayLeaveYear(const QString& question);
-    // The year just picked: `date` in the date box; a stored document gives way to the year's
-    // next new one, a new one keeps what was typed, unsaved as it was.
+    // The year just picked, or the file just restored: `date` in the date box; a stored document
+    // or unsaved work gives way to the year's next new document, and an untouched new one takes
+    // the year's next number.
     void followYear(const QDate& date);
 
     // What the window shows now is what it was given.
@@ -188,6 +194,10 @@ private:
     bool keptOverNotFound() const;
     BoxNumber boxOf(const QString& text) const;
     void readNumber(const QString& typed, bool keepFocus, const char* notFound = nullptr);
+    // The row's save stores what the screen holds (not the document the box names).
+    bool savesScreen() const;
+    // Unsaved work given up for `number`, asked the row's way.
+    bool mayDrop(const QString& number);
     bool openNumber(qint64 number, const char* notFound, bool keepFocus);
     void emptyFor(qint64 number, const QString& notFound, const QString& boxText = {});
     void showStored(Doc stored);

@@ -125,21 +125,6 @@ inline bool hasLines(const FeeBill& b)
     return !b.lines.empty();
 }
 
-// Under a number other than the one it was read from: stored as a new one.
-inline void storedAsNew(Document& d)
-{
-    if (d.state == DocState::Loaded)
-        d.state = DocState::New;
-}
-inline void storedAsNew(Order& o)
-{
-    o.recalled = false;
-}
-inline void storedAsNew(FeeBill& b)
-{
-    b.stored = false;
-}
-
 // Cleared for the next document, but for the header values the row keeps.
 inline void clearKeeping(Document& d, std::span<const EntryField> kept)
 {

@@ -38,10 +38,10 @@ enum class ChoiceFrames {
 };
 
 // A setting that puts the same party or type on every new document: its switch (above 0:
-// fixed) and the name it fixes. Both null: the kind has no such setting.
+// fixed) and the name it fixes. Both null (a kind's `{}`): the kind has no such setting.
 struct FixedSetting {
-    qint16 config::Settings::*on = nullptr;
-    QString config::Settings::*name = nullptr;
+    qint16 config::Settings::*on;
+    QString config::Settings::*name;
 };
 
 // Whether the type box and the payment-mode box share one first-Enter mark per document: once
@@ -182,11 +182,11 @@ struct OneBoxFrame {
     std::span<const char* const> tabOrder;
     // The type list keeps showing, until a type is taken, when the clerk leaves the type box;
     // else it goes with the box, so that it does not stand over the fields after it.
-    bool typeListKeptOnLeave = false;
+    bool typeListKeptOnLeave;
     // The type box and its caption where the kind's window places them, in twips (left, top,
-    // width, height); null: on the header line after the code box, as the other kinds have them.
-    QRect typeCaptionPlace = {};
-    QRect typePlace = {};
+    // width, height).
+    QRect typeCaptionPlace;
+    QRect typePlace;
     PaymentColumn paymentColumn;  // stated by each kind, as its window places the block
 };
 

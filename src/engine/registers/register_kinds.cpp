@@ -79,9 +79,10 @@ QStringList hubParties(const db::Books& books, QString* error)
     return names;
 }
 
-bool paymentDetailsRowsOpen(ReportType hubKind)
+std::optional<books::DocumentKind> paymentDetailsOpenAs(ReportType hubKind)
 {
-    return hubKind == ReportType::Sale;
+    const entry::DocKind* kind = docKindOf(hubKind);
+    return kind ? kind->document : std::nullopt;
 }
 
 }  // namespace lekha::registers

@@ -27,9 +27,10 @@ const char* headerColumn(const entry::DocKind& kind, std::initializer_list<const
 // The same as a statement's column: NULL when the kind stores none of them.
 QString headerColumnOrNull(const entry::DocKind& kind, std::initializer_list<const char*> columns);
 
-// Whether Enter on a bill of the bill-wise payment details opens it: only while the hub is on
-// SALE. On another type no list has named the window its bills would open in.
-bool paymentDetailsRowsOpen(ReportType hubKind);
+// Where Enter on a bill of the bill-wise payment details opens its number: the window of the
+// type the hub holds when the key is pressed, whichever mode listed the bill; none for a type
+// without a document window of its own (PARTY WISE SALE).
+std::optional<books::DocumentKind> paymentDetailsOpenAs(ReportType hubKind);
 
 // The hub's party list: an entry of two blanks (all parties), then the names of the debtors
 // and creditors in the order the account table holds them; when the read fails, the blank

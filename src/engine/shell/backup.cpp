@@ -289,9 +289,12 @@ CopyResult failed(const QString& error, const QString& kept = {})
 
 CopyResult backupDataFile(const QString& target)
 {
-    QString path = target.trimmed();
-    if (path.isEmpty())
+    if (target.trimmed().isEmpty())
         return failed(QString::fromLatin1(kNoBackupTarget));
+    // SQLite passes over a name before ".." without asking the file system, which refuses it
+    // where no such folder exists: read that way by every step, the copy and its scratch file
+    // are made, renamed and removed at one place.
+    QString path = QDir::cleanPath(QFileInfo(target.trimmed()).absoluteFilePath());
     // A folder typed into the box takes the file that picking it in the folder list names.
     if (QFileInfo(path).isDir())
         path = QDir(path).filePath(QLatin1String(kBackupFileName));

@@ -49,18 +49,24 @@ std::optional<QByteArray> zipEntry(unzFile zip, const QString& name)
     return data;
 }
 
-// "BC12" → column 55, row 12; none when the reference is not of that shape.
+// A sheet's last column, XFD.
+constexpr int kLastColumn = 16384;
+
+// "BC12" → column 55, row 12; none when the reference is not of that shape or names a column
+// past the sheet's last.
 std::optional<std::pair<int, int>> cellReference(QStringView ref)
 {
     int column = 0;
     qsizetype i = 0;
-    while (i < ref.size() && ref[i].isLetter()) {
-        column = column * 26 + (ref[i].toUpper().unicode() - u'A' + 1);
-        ++i;
+    for (; i < ref.size() && column <= kLastColumn; ++i) {
+        const char16_t c = QChar::toUpper(ref[i].unicode());
+        if (c < u'A' || c > u'Z')
+            break;
+        column = column * 26 + (c - u'A' + 1);
     }
     bool ok = false;
     const int row = ref.mid(i).toInt(&ok);
-    if (column == 0 || !ok || row < 1)
+    if (column == 0 || column > kLastColumn || !ok || row < 1)
         return std::nullopt;
     return std::pair{row, column};
 }

@@ -247,6 +247,11 @@ QString readControl(const QJsonObject& o, const Layout& layout, SectionRole role
     }
     if (c.width < 0 || c.height < 0)
         return QStringLiteral("%1: negative size").arg(c.name);
+    if (c.left < 0 || c.top < 0)
+        return QStringLiteral("%1: a place before its section's edge").arg(c.name);
+    if (qint64(c.left) + c.width > layout.page.width() ||
+        qint64(c.top) + c.height > layout.page.height())
+        return QStringLiteral("%1: reaches past the page").arg(c.name);
     return {};
 }
 
@@ -282,6 +287,27 @@ QString readPage(const QJsonObject& p, QSize& page)
     return {};
 }
 
+// A section as stored fits in the room a page holds between its header and footer: a taller
+// one would go on over pages without end, a twip's room at a time.
+QString roomProblem(const Layout& layout)
+{
+    const qint64 room = qint64(layout.page.height()) - layout.margins.top() -
+                        layout.margins.bottom() - layout.section(SectionRole::PageHeader).height -
+                        layout.section(SectionRole::PageFooter).height;
+    for (int i = 0; i < kAllSections; ++i) {
+        const auto role = SectionRole(i);
+        if (role == SectionRole::PageHeader || role == SectionRole::PageFooter)
+            continue;
+        if (const int height = layout.sections[i].height; height > room)
+            return QStringLiteral(
+                       "%1 is %2 high, and a page holds %3 between its header and footer")
+                .arg(QLatin1String(kSectionKeys[i]))
+                .arg(height)
+                .arg(std::max<qint64>(room, 0));
+    }
+    return {};
+}
+
 QString build(const QJsonObject& o, Layout& layout)
 {
     if (QString k = unknownKey(
@@ -304,9 +330,14 @@ QString build(const QJsonObject& o, Layout& layout)
             !error.isEmpty())
             return error;
     }
-    if (layout.width + layout.margins.left() + layout.margins.right() > layout.page.width())
+    const QMargins& margins = layout.margins;
+    if (layout.width < 0 || margins.left() < 0 || margins.top() < 0 || margins.right() < 0 ||
+        margins.bottom() < 0)
+        return QStringLiteral("a negative width or margin");
+    const qint64 wide = qint64(layout.width) + margins.left() + margins.right();
+    if (wide > layout.page.width())
         return QStringLiteral("the report, %1 wide with its margins, does not fit a page %2 wide")
-            .arg(layout.width + layout.margins.left() + layout.margins.right())
+            .arg(wide)
             .arg(layout.page.width());
     layout.groupField = o.value(QLatin1String("group")).toString();
     const QJsonObject sections = o.value(QLatin1String("sections")).toObject();
@@ -337,8 +368,10 @@ QString build(const QJsonObject& o, Layout& layout)
             names.insert(c.name.toUpper());
             section.controls.push_back(std::move(c));
         }
+        if (section.height < 0)
+            return QStringLiteral("%1: a negative height").arg(QLatin1String(kSectionKeys[i]));
     }
-    return {};
+    return roomProblem(layout);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ DateRangeDialog::DateRangeDialog(QWidget* parent)
     connect(m_ok, &QPushButton::clicked, this, &DateRangeDialog::openReport);
     m_start->setFocus();
     sizeInside(this, pxSize(4560, 3030));
-    onActivation(this, [this] { moveFrame(this, {px(600), px(600)}); });
+    placeOnActivation(this, {.at = QPoint(600, 600)});
 }
 
 DateRangeDialog* DateRangeDialog::open(dialogs::ReportCaller caller)

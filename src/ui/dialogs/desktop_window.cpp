@@ -6,6 +6,7 @@
 #include "engine/shell/rights.h"
 #include "ui/kit/context_events.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_openers.h"
 #include "ui/kit/windows.h"
@@ -137,8 +138,11 @@ DesktopWindow::DesktopWindow(QWidget* parent)
     showCompany();
     connect(ContextEvents::instance(), &ContextEvents::companyChanged, this,
             &DesktopWindow::showCompany);
-    if (sizeHint().isValid())
-        resize(sizeHint());
+    // The screen row's width and the desktop's own height are the area inside its frame, so
+    // that its last line shows; without a screen size it fills the frame.
+    if (settings().s_WIDTH > 0 && settings().s_height > 0)
+        placeOnActivation(this,
+                          {.size = QSize(settings().s_WIDTH, kDesktopHeight), .inside = true});
     layOut();
     enableButtons();
 }

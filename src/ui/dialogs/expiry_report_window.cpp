@@ -84,8 +84,7 @@ ExpiryReportWindow::ExpiryReportWindow(QWidget* parent)
     connect(m_grid, &QTableWidget::currentCellChanged, this, &ExpiryReportWindow::moveCell);
     m_grid->setCurrentCell(0, 1);  // the first batch row, its product
     m_grid->setFocus();
-    sizeFrame(this, pxSize(15000, 10500));
-    onActivation(this, [this] { placeFrame(this, pxRect(100, 1600, 15000, 10500)); });
+    placeOnActivation(this, {.at = QPoint(100, 1600), .size = QSize(15000, 10500)});
 }
 
 ExpiryReportWindow* ExpiryReportWindow::open()

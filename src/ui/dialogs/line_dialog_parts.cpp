@@ -60,9 +60,7 @@ QLabel* lineDialogLabel(QWidget* parent, const char* name, const QString& captio
 
 void placeLineDialog(QWidget* dialog, int left, int top, int width, int height)
 {
-    auto place = [=] { placeFrame(dialog, pxRect(left, top, width, height)); };
-    place();
-    onActivation(dialog, place);
+    placeOnActivation(dialog, {.at = QPoint(left, top), .size = QSize(width, height)});
 }
 
 void installOvertype(QLineEdit* box)

@@ -42,8 +42,7 @@ NotesDialog::NotesDialog(entry::BillNotes& notes, QWidget* owner, HandBack backT
         chain->add(m_boxes[size_t(i)]);
     chain->add(m_boxes.back(), [this] { return finish(); });
     m_boxes.front()->setFocus();
-    sizeFrame(this, pxSize(9000, 7000));
-    onActivation(this, [this] { placeFrame(this, pxRect(6000, 4000, 9000, 7000)); });
+    placeOnActivation(this, {.at = QPoint(6000, 4000), .size = QSize(9000, 7000)});
 }
 
 NotesDialog::~NotesDialog()

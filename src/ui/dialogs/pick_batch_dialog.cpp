@@ -140,9 +140,7 @@ PickBatchDialog::PickBatchDialog(const LineTarget& target, const dialogs::HandOv
     m_addNew->setGeometry(pxRect(100, 7000, 2500, 400));
     m_addNew->setAutoDefault(false);
     connect(m_addNew, &QPushButton::clicked, this, [this] { addNewBatch(); });
-    auto place = [this] { placeFrame(this, pxRect(9100, 600, 11400, 8000)); };
-    place();
-    onActivation(this, place);
+    placeOnActivation(this, {.at = QPoint(9100, 600), .size = QSize(11400, 8000)});
 }
 
 PickBatchDialog* PickBatchDialog::open(const LineTarget& target, const dialogs::HandOver& hand)

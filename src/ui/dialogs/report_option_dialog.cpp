@@ -70,8 +70,7 @@ ReportOptionDialog::ReportOptionDialog(QWidget* parent)
         this, m_start, m_end,
         dialogs::defaultReportPeriod(currentBooks(), settings(), QDate::currentDate()));
     m_start->setFocus();
-    sizeFrame(this, pxSize(4000, 4000));
-    onActivation(this, [this] { placeFrame(this, pxRect(100, 600, 4000, 4000)); });
+    placeOnActivation(this, {.at = QPoint(100, 600), .size = QSize(4000, 4000)});
 }
 
 ReportOptionDialog* ReportOptionDialog::open(dialogs::ReportCaller caller)

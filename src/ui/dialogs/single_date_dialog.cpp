@@ -63,7 +63,7 @@ SingleDateDialog::SingleDateDialog(QWidget* parent)
     connect(m_ok, &QPushButton::clicked, this, &SingleDateDialog::openDayBook);
     m_ok->setFocus();  // the dialog opens on OK
     sizeInside(this, pxSize(4560, 3030));
-    onActivation(this, [this] { moveFrame(this, {px(1), px(1)}); });
+    placeOnActivation(this, {.at = QPoint(1, 1)});
 }
 
 SingleDateDialog::~SingleDateDialog()

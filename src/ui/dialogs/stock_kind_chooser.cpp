@@ -25,8 +25,7 @@ StockKindChooser::StockKindChooser(QWidget* parent) : QWidget(parent)
     connect(m_serial, &QPushButton::clicked, this,
             [] { WindowOpeners::openOrSay(QStringLiteral("FRMSTOCK_SL")); });
     installEventFilter(this);
-    sizeFrame(this, pxSize(5000, 2000));
-    onActivation(this, [this] { sizeFrame(this, pxSize(5000, 2000)); });
+    placeOnActivation(this, {.size = QSize(5000, 2000)});
 }
 
 StockKindChooser* StockKindChooser::open()

@@ -53,9 +53,7 @@ StockPickList::StockPickList(Scope scope) : m_scope(scope)
     fillBatchGrid(m_grid, m_rows, all ? BatchGrid::AllItems : BatchGrid::OneItem);
     m_bar = new HighlightBar(m_grid, all ? 8 : 7, !m_rows.empty());
     m_grid->installEventFilter(this);
-    auto place = [this] { placeFrame(this, pxRect(100, 600, 18000, 9000)); };
-    place();
-    onActivation(this, place);
+    placeOnActivation(this, {.at = QPoint(100, 600), .size = QSize(18000, 9000)});
 }
 
 StockPickList* StockPickList::open(Scope scope)

@@ -43,8 +43,7 @@ StockStatusChooser::StockStatusChooser(QWidget* parent) : QWidget(parent)
         previous = b;
     }
     installEventFilter(this);
-    sizeFrame(this, pxSize(6000, 4000));
-    onActivation(this, [this] { sizeFrame(this, pxSize(6000, 4000)); });
+    placeOnActivation(this, {.size = QSize(6000, 4000)});
 }
 
 StockStatusChooser* StockStatusChooser::open()

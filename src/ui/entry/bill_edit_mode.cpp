@@ -147,9 +147,9 @@ void BillEditWindow::fillLists()
     });
 }
 
-bool BillEditWindow::mayLeaveYear(const QString& label)
+bool BillEditWindow::mayLeaveYear()
 {
-    return m_host->mayLeaveYear(label);
+    return m_host->mayLeaveYear();
 }
 
 void BillEditWindow::followYear()

@@ -144,7 +144,7 @@ public:
     void takeAccount(const masters::Account& account) override;
 
     // YearFollower: the lists read again from the year picked, the bill moved to it.
-    bool mayLeaveYear(const QString& label) override;
+    bool mayLeaveYear() override;
     void followYear() override;
 
 protected:

@@ -257,9 +257,9 @@ void DocumentHost::clearMessage()
 // ---------------------------------------------------------------------------------------------
 // the year, and the order box
 
-bool DocumentHost::mayLeaveYear(const QString& label)
+bool DocumentHost::mayLeaveYear()
 {
-    return m_flow->mayLeaveYear(QString::fromLatin1(kLeaveForYear) + label);
+    return m_flow->mayLeaveYear(leaveQuestion(*m_window));
 }
 
 void DocumentHost::followYear()

@@ -108,9 +108,9 @@ public:
     void sendMessage();
     void clearMessage();
 
-    // Before another year is picked: a stored document with changes not saved is asked about
-    // (kLeaveForYear); false when the user keeps it.
-    bool mayLeaveYear(const QString& label);
+    // Before another year is picked or another file restored: work not saved is asked about
+    // (leaveQuestion); false when the user keeps it.
+    bool mayLeaveYear();
     // The year just picked: a date of it in the date box, and the next number of it.
     void followYear();
 

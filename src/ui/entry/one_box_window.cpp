@@ -91,7 +91,8 @@ OneBoxWindow::OneBoxWindow(const entry::OneBoxFrame& frame, QWidget* parent)
     using entry::EntryField;
     DocumentHost::Controls controls{*m_billNo, *m_date, *m_name, *m_items, m_reprint, m_delete};
     if (m_message)
-        controls.message.emplace(*m_message, *m_mobile, *m_send, *m_clearSms);
+        controls.message.emplace(
+            DocumentHost::Controls::MessageBox{*m_message, *m_mobile, *m_send, *m_clearSms});
     controls.header = {{m_code, codeField()},
                        {m_type, EntryField::Type},
                        {m_name, EntryField::Party},
@@ -203,10 +204,8 @@ void OneBoxWindow::build()
     label(this, "Label2", "Date", 2600, 100, 480, m_date);
     m_code = make<QLineEdit>(this, "TXTCODE", 5650, 100, 1600, 300);
     label(this, "Label11", m_frame.codeCaption, 4700, 100, 930, m_code);
-    const QRect typePlace =
-        m_frame.typePlace.isNull() ? QRect(8700, 100, 3000, 300) : m_frame.typePlace;
-    const QRect typeCaptionPlace =
-        m_frame.typeCaptionPlace.isNull() ? QRect(7350, 100, 1320, 300) : m_frame.typeCaptionPlace;
+    const QRect& typePlace = m_frame.typePlace;
+    const QRect& typeCaptionPlace = m_frame.typeCaptionPlace;
     m_type = make<QLineEdit>(this, "txtclp", typePlace.left(), typePlace.top(), typePlace.width(),
                              typePlace.height());
     m_typeCaption = label(this, "Label22", m_frame.typeCaption, typeCaptionPlace.left(),
@@ -383,9 +382,9 @@ void OneBoxWindow::fillLists()
     m_sundries->load();
 }
 
-bool OneBoxWindow::mayLeaveYear(const QString& label)
+bool OneBoxWindow::mayLeaveYear()
 {
-    return m_host->mayLeaveYear(label);
+    return m_host->mayLeaveYear();
 }
 
 void OneBoxWindow::followYear()

@@ -90,7 +90,7 @@ public:
     void billSundrySaved(const QString& name) override;
 
     // YearFollower: the lists read again from the year picked, the document moved to it.
-    bool mayLeaveYear(const QString& label) override;
+    bool mayLeaveYear() override;
     void followYear() override;
 
 protected:

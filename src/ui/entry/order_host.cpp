@@ -32,7 +32,8 @@ OrderEntryHost::OrderEntryHost(QWidget* window, const entry::OrderKind& kind, bo
       m_keys(new EntryKeyRoute(
           window, EntryKeyRoute::doorsOf(m_flow, true),
           {{&m_boxes.number, EntryField::Number}, {&m_boxes.date, EntryField::Date}},
-          EntryKeyRoute::NumberLeft::OnceTheMoveIsOver))
+          EntryKeyRoute::NumberLeft::OnceTheMoveIsOver,
+          {.before = [this](EntryField, const entry::EntryKey*) { m_side.takeScreen(); }}))
 {
 }
 

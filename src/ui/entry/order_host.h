@@ -45,6 +45,8 @@ public:
         std::function<void()> hideLists;
         // The stored order's slip shown.
         std::function<void(qint64 number)> showSlip;
+        // The header boxes into the order, before the flow reads or compares it.
+        std::function<void()> takeScreen;
     };
 
     OrderEntryHost(QWidget* window, const entry::OrderKind& kind, bool cancels, Boxes boxes,

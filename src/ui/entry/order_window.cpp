@@ -281,7 +281,8 @@ void OrderWindow::wire()
                                          m_customers->hideList();
                                          m_staffs->hideList();
                                      },
-                                 .showSlip = [this](qint64 number) { showSlip(number); }});
+                                 .showSlip = [this](qint64 number) { showSlip(number); },
+                                 .takeScreen = [this] { m_order = typedOrder(); }});
 
     connect(m_customers, &PickBox::enterInBox, this, &OrderWindow::customerEnter);
     connect(m_customers, &PickBox::enterInList, this, [this] {

@@ -85,7 +85,7 @@ public:
 
     // YearFollower: the lists and the open orders read again from the year picked, the order
     // moved to it.
-    bool mayLeaveYear(const QString& label) override;
+    bool mayLeaveYear() override;
     void followYear() override;
 
 protected:

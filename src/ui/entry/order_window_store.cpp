@@ -44,7 +44,7 @@ const char* const kDeleteOrderQuestion = "ARE YOU SURE TO DELETE ORDER";
 
 entry::Order OrderWindow::typedOrder() const
 {
-    // The number is the flow's: a number typed over the recalled one is a new order under it.
+    // The number is the flow's: a recalled order stays under its own, whatever was typed over it.
     entry::Order o = m_order;
     o.date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
     o.staff = m_staffs->text();
@@ -100,18 +100,21 @@ void OrderWindow::newOrder()
     shell::pickListOpen() = false;
 }
 
-bool OrderWindow::mayLeaveYear(const QString& label)
+bool OrderWindow::mayLeaveYear()
 {
-    // The cancel window stores no line, so nothing typed there is lost.
-    return m_mode == Mode::Cancel ||
-           m_host->flow().mayLeaveYear(QString::fromLatin1(kLeaveForYear) + label);
+    // The cancel window stores no line, so nothing typed there is lost. The header boxes are
+    // the order's, for the question over work not saved.
+    if (m_mode == Mode::Cancel)
+        return true;
+    m_order = typedOrder();  // its header boxes, for the question
+    return m_host->flow().mayLeaveYear(leaveQuestion(*this));
 }
 
 void OrderWindow::followYear()
 {
     fillLists();
     const db::Books books = ui::currentBooks();
-    // A recalled order stays as stored in its year; a new one keeps its typed lines.
+    // A recalled order stays as stored in its year; one typed goes, its question answered.
     m_host->flow().followYear(entry::dateInYear(QDate::currentDate(), books.from(), books.to()));
     shell::pickListOpen() = false;
     m_lastPrinted = entry::Order();

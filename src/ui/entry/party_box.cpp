@@ -74,15 +74,6 @@ db::Result<std::optional<FoundParty>> findParty(const QString& listEntry, const 
     return std::optional<FoundParty>();
 }
 
-bool askToQuit(QWidget* window, bool& active)
-{
-    if (!ask(QStringLiteral("DO WANT TO QUIT ")))
-        return false;
-    active = false;
-    window->close();
-    return true;
-}
-
 void entryWindowClosing(bool& active)
 {
     active = false;

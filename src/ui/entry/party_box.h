@@ -7,7 +7,6 @@
 
 class QKeyEvent;
 class QLineEdit;
-class QWidget;
 
 namespace lekha::ui {
 
@@ -39,9 +38,6 @@ struct FoundParty {
 };
 db::Result<std::optional<FoundParty>> findParty(const QString& listEntry, const QString& typed);
 
-// Esc answered: asks "DO WANT TO QUIT ", and on Yes clears the window's own stored-document flag
-// and closes it. True when it closed.
-bool askToQuit(QWidget* window, bool& active);
 // An entry window closes: its own stored-document flag and the name boxes' shared list mark are
 // cleared; other windows' stored-document flags stay as they are.
 void entryWindowClosing(bool& active);

@@ -194,9 +194,9 @@ void SaleWindow::fillLists()
     m_sundryPanel->load();
 }
 
-bool SaleWindow::mayLeaveYear(const QString& label)
+bool SaleWindow::mayLeaveYear()
 {
-    return m_host->mayLeaveYear(label);
+    return m_host->mayLeaveYear();
 }
 
 void SaleWindow::followYear()

@@ -95,7 +95,7 @@ public:
     void billSundrySaved(const QString& name) override;
 
     // YearFollower: the lists read again from the year picked, the bill moved to it.
-    bool mayLeaveYear(const QString& label) override;
+    bool mayLeaveYear() override;
     void followYear() override;
 
 protected:

@@ -22,6 +22,7 @@ EntryKeyRoute::EntryKeyRoute(QWidget* window, Flow flow, std::vector<Box> boxes,
       m_numberLeft(numberLeft),
       m_side(std::move(side))
 {
+    m_window->installEventFilter(this);
     for (const Box& b : m_boxes) {
         b.widget->installEventFilter(this);
         if (b.field == EntryField::Number && m_numberLeft == NumberLeft::OnceTheMoveIsOver) {
@@ -53,6 +54,14 @@ bool EntryKeyRoute::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_window->isVisible())
         return false;
+    if (watched == m_window) {
+        // Only the window manager's close (its close box, alt+F4) is asked about: the
+        // program's own closes come after the window's own question, or close at once.
+        if (event->type() != QEvent::Close || !event->spontaneous() || m_flow.mayClose())
+            return false;
+        event->ignore();  // the window stays open, its work with it
+        return true;
+    }
     const Box* box = boxOf(watched);
     if (!box)
         return false;

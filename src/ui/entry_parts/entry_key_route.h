@@ -15,7 +15,8 @@ namespace lekha::ui {
 // routed into its flow: each key press entryKeyOf knows goes to the flow for the box it came
 // from, and a box left by the user's own move is read as left. Leaving for another window, a
 // popup or the menu bar reads nothing; nor does anything while the window is hidden. The
-// boxes' other keys, and the window's own boxes, stay the window's.
+// boxes' other keys, and the window's own boxes, stay the window's. The window closed by the
+// window manager (its close box) is the flow's to allow.
 class EntryKeyRoute : public QObject {
 public:
     struct Box {
@@ -29,6 +30,8 @@ public:
     struct Flow {
         std::function<bool(entry::EntryField box, entry::EntryKey key, int line)> key;
         std::function<void(entry::EntryField box)> left;
+        // The window closed by the window manager: false when it stays open.
+        std::function<bool()> mayClose;
         // The date box's text taken as the document's date whenever the box loses the focus;
         // none where the flow reads it only when the box is left.
         std::function<void()> takeDate = nullptr;
@@ -39,7 +42,8 @@ public:
         Flow doors{[&flow](entry::EntryField box, entry::EntryKey key, int line) {
                        return flow.key(box, key, line);
                    },
-                   [&flow](entry::EntryField box) { flow.left(box); }};
+                   [&flow](entry::EntryField box) { flow.left(box); },
+                   [&flow] { return flow.mayClose(); }};
         if (takesDate)
             doors.takeDate = [&flow] { flow.takeDate(); };
         return doors;

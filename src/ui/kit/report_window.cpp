@@ -279,7 +279,7 @@ void ReportWindow::display(const ReportContent& content)
         m_grid->setCurrentCell(1, 1);
 }
 
-bool ReportWindow::openRowDocument()
+bool ReportWindow::openRowDocument(std::optional<books::DocumentKind> as)
 {
     const int r = m_grid->row();
     if (r < 1 || r > int(m_content.rows.size()))
@@ -287,9 +287,10 @@ bool ReportWindow::openRowDocument()
     const auto document = m_content.rows.document(size_t(r - 1));
     if (!document)
         return false;
-    if (!DocumentOpeners::open(document->kind, document->number, m_spec.opensFor))
+    const books::DocumentKind kind = as.value_or(document->kind);
+    if (!DocumentOpeners::open(kind, document->number, m_spec.opensFor))
         tell(QStringLiteral("THE %1 WINDOW IS NOT AVAILABLE: %1 NO. %2 CANNOT BE OPENED FROM HERE")
-                 .arg(books::kindName(document->kind))
+                 .arg(books::kindName(kind))
                  .arg(document->number));
     return true;
 }

@@ -197,9 +197,9 @@ public:
     void refill();
     // Shows content made outside a fill (a box's lookup): its error is told over an empty grid.
     void present(const ReportContent& content);
-    // Enter on the grid: the document of the current row in its own window; false when the row
-    // names no document.
-    bool openRowDocument();
+    // Enter on the grid: the document of the current row in its own window, or its number in
+    // the window of `as`; false when the row names no document.
+    bool openRowDocument(std::optional<books::DocumentKind> as = std::nullopt);
 
 protected:
     bool event(QEvent* event) override;

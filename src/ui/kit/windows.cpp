@@ -7,6 +7,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 namespace lekha::ui {
 
 namespace {
@@ -225,6 +227,11 @@ void Windows::addToFrame(QWidget* w)
         QMdiSubWindow* sub = area->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         placeInFrame(w);
+        // The frame places a window wider or taller than its view against the far edge, its
+        // near edge and the commands there before the view's corner: it starts at the corner,
+        // and what stands past the view is reached by scrolling.
+        if (sub->x() < 0 || sub->y() < 0)
+            sub->move(std::max(0, sub->x()), std::max(0, sub->y()));
         sub->show();
         area->setActiveSubWindow(sub);
     } else {

@@ -20,12 +20,20 @@ std::vector<QPointer<QWidget>> followers()
     return out;
 }
 
+// The system's own words, the window's caption in them.
+constexpr const char* kLeaveQuestion = "THE ENTRY IN %1 IS NOT SAVED. DROP IT?";
+
 }  // namespace
 
-bool openWindowsMayLeaveYear(const QString& label)
+QString leaveQuestion(const QWidget& window)
+{
+    return QString::fromLatin1(kLeaveQuestion).arg(window.windowTitle());
+}
+
+bool openWindowsMayLeaveYear()
 {
     for (const QPointer<QWidget>& w : followers())
-        if (w && !dynamic_cast<YearFollower*>(w.data())->mayLeaveYear(label))
+        if (w && !dynamic_cast<YearFollower*>(w.data())->mayLeaveYear())
             return false;
     return true;
 }

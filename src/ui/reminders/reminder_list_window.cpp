@@ -89,9 +89,7 @@ ReminderListWindow::ReminderListWindow(QWidget* parent) : QWidget(parent)
         m_message->setFocus(Qt::OtherFocusReason);
     });
     // Its place and size again at every activation, wherever the user moved it.
-    auto place = [this] { placeFrame(this, pxRect(100, 100, 19500, 10000)); };
-    place();
-    onActivation(this, place);
+    placeOnActivation(this, {.at = QPoint(100, 100), .size = QSize(19500, 10000)});
     fill();
 }
 

@@ -186,8 +186,7 @@ LedgerOptionsWindow::LedgerOptionsWindow(Mode mode, std::optional<dialogs::Repor
             m_pick->setText(saleParty());
         m_account->setFocus();
     }
-    sizeFrame(this, pxSize(8500, 6000));
-    onActivation(this, [this] { placeFrame(this, pxRect(100, 600, 8500, 6000)); });
+    placeOnActivation(this, {.at = QPoint(100, 600), .size = QSize(8500, 6000)});
 }
 
 QString LedgerOptionsWindow::windowName(Mode mode)

@@ -46,13 +46,12 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent)
     setPalette(back);
     setAutoFillBackground(true);
 
-    // Before the screen row is read the width is 0; the lines then keep their designed width
-    // instead of vanishing.
+    // A screen row without a width (0) leaves the four lines that take it no width at all.
     const int screenWidth = settings().s_WIDTH;
     for (const CreditLine& line : kLines) {
         auto* label = new QLabel(QString::fromLatin1(line.text), this);
         label->setObjectName(QString::fromLatin1(line.name));
-        const int width = line.screenWide && screenWidth > 0 ? screenWidth : line.width;
+        const int width = line.screenWide ? screenWidth : line.width;
         label->setGeometry(pxRect(kLeft, line.top, width, line.height));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         QFont font = label->font();

@@ -164,6 +164,10 @@ void RestoreWindow::startRestoration()
         tell(QStringLiteral("Nothing was restored. %1").arg(bad));
         return;
     }
+    // Work typed against the file being replaced names its masters: each open window holding
+    // some asks first, and a No restores nothing.
+    if (!openWindowsMayLeaveYear())
+        return;
     const shell::CopyResult result = shell::restoreDataFile(ui::currentBooks(), source);
     if (!result.ok) {
         tell(result.error);
@@ -171,8 +175,8 @@ void RestoreWindow::startRestoration()
     }
     const db::Result<void> started = shell::runStartUp(ui::currentBooks().db());
     emit ContextEvents::instance()->companyChanged();
-    // The file the open windows read is gone: nothing to keep them in, so nothing is asked.
-    // Each starts the restored file's next document, a new one keeping what was typed.
+    // The file the open windows read is gone: each starts the restored file's next document,
+    // its work given up once asked.
     moveOpenWindowsToYear();
     tell(QStringLiteral("DATA RESTORED SUCCESSFULLY"));
     if (!started)

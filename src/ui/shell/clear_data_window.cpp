@@ -49,8 +49,7 @@ ClearDataWindow::ClearDataWindow(QWidget* parent)
     setTabOrder(m_transactions, button);
     setTabOrder(button, m_year);
     m_accounts->setFocus();
-    sizeFrame(this, pxSize(6000, 6000));
-    onActivation(this, [this] { placeFrame(this, pxRect(1, 1, 6000, 6000)); });
+    placeOnActivation(this, {.at = QPoint(1, 1), .size = QSize(6000, 6000)});
 }
 
 ClearDataWindow* ClearDataWindow::open()

@@ -16,6 +16,7 @@
 #include "ui/shell/menu_tree.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMap>
 #include <QMdiArea>
 #include <QMenu>
@@ -138,13 +139,29 @@ void MainWindow::openStartWindows()
 
 void MainWindow::exitProgram()
 {
+    if (exitAnswered())
+        close();
+}
+
+bool MainWindow::exitAnswered()
+{
     // The exit's two questions show no icon.
     if (!ask(QStringLiteral("Want to exit"), {}, Messages::Icon::None))
-        return;
+        return false;
     // The backup window is a window of its own: it stays open after the frame has closed.
     if (ask(QStringLiteral("Want to Take Backup"), {}, Messages::Icon::None))
         WindowOpeners::openOrSay(QStringLiteral("FRMBCP"));
-    close();
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // The frame's close box runs what the menu's Exit runs; the windows beside it stay open.
+    if (event->spontaneous() && !exitAnswered()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 }  // namespace lekha::ui

@@ -28,7 +28,13 @@ public:
     // The Exit command: asks, offers the backup, then closes the frame.
     void exitProgram();
 
+protected:
+    // The frame's close box, alt+F4: as the Exit command.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // The Exit command's questions, the backup window opened where wanted; true on Yes.
+    bool exitAnswered();
     void buildMenus();
     void applySettingsToMenus();
     void sizeFromScreenRow();

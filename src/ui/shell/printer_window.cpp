@@ -47,10 +47,8 @@ PrinterWindow::PrinterWindow(QWidget* parent)
         close();
     });
     // The place is the outer frame's, as every window of the program takes it.
-    const auto place = [this] { placeFrame(this, pxRect(600, 600, 6000, 4000)); };
-    place();
+    placeOnActivation(this, {.at = QPoint(600, 600), .size = QSize(6000, 4000)});
     m_printers->setFocus();
-    onActivation(this, place);
 }
 
 PrinterWindow* PrinterWindow::open()

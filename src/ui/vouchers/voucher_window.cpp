@@ -255,10 +255,9 @@ void VoucherWindow::startNew()
         m_dues->hide();
 }
 
-bool VoucherWindow::mayLeaveYear(const QString& label)
+bool VoucherWindow::mayLeaveYear()
 {
-    return m_voucher.state == vouchers::VoucherState::New || !hasUnsavedLines() ||
-           ask(QString::fromLatin1(kLeaveForYear) + label);
+    return !hasUnsavedLines() || ask(leaveQuestion(*this));
 }
 
 void VoucherWindow::followYear()
@@ -269,14 +268,9 @@ void VoucherWindow::followYear()
     m_voucher.date = entry::dateInYear(QDate::currentDate(), year.from(), year.to());
     m_date->setDateText(dateBoxText(m_voucher.date));
     m_dateChecked = false;
-    // A stored voucher stays in its year as stored; a new one keeps its typed lines.
-    if (m_voucher.state != vouchers::VoucherState::New || !hasUnsavedLines()) {
-        startNew();
-        return;
-    }
-    const db::Result<qint64> next = store().nextNumber();
-    m_voucher.number = valueOrTold(next, entry::kNumbersUnreadable, qint64(0));
-    m_number->setText(next ? QString::number(m_voucher.number) : QString());
+    // A stored voucher stays in its year as stored, and lines typed go (their question was
+    // answered): the year's next new voucher.
+    startNew();
 }
 
 void VoucherWindow::clearVoucher(qint64 number)
@@ -521,10 +515,15 @@ void VoucherWindow::hideOpenList()
     }
 }
 
-bool VoucherWindow::quit()
+bool VoucherWindow::quitAnswered()
 {
     hideOpenList();
-    if (!ask(QStringLiteral("DO WANT TO QUIT ")))
+    return ask(QStringLiteral("DO WANT TO QUIT "));
+}
+
+bool VoucherWindow::quit()
+{
+    if (!quitAnswered())
         return false;
     close();
     return true;
@@ -532,6 +531,11 @@ bool VoucherWindow::quit()
 
 void VoucherWindow::closeEvent(QCloseEvent* event)
 {
+    // Closed by the window manager, the window asks as Esc does; No keeps it and its lines.
+    if (event->spontaneous() && !quitAnswered()) {
+        event->ignore();
+        return;
+    }
     // A party voucher's window puts the name boxes' shared list mark down as it closes.
     if (m_parties)
         shell::pickListOpen() = false;

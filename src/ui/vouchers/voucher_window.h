@@ -134,7 +134,7 @@ public:
 
     // YearFollower: the receipt's lists read again from the year picked, the voucher moved to
     // it.
-    bool mayLeaveYear(const QString& label) override;
+    bool mayLeaveYear() override;
     void followYear() override;
 
 protected:
@@ -161,6 +161,8 @@ private:
     // The form the date box holds its date in, for the text voucher.
     const char* shownDateForm() const;
     bool discardAsked();
+    // Esc's question, the open list hidden first; true on Yes.
+    bool quitAnswered();
     bool quit();
     void hideOpenList();
     void showTotals();

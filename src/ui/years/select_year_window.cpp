@@ -84,14 +84,8 @@ SelectYearWindow::SelectYearWindow(QWidget* parent)
             [this] { m_yearBox->setCursorPosition(int(m_picked.size())); });
 
     m_list->fill();
-    place();
-    onActivation(this, [this] { place(); });
+    placeOnActivation(this, {.at = QPoint(100, 600), .size = QSize(8500, 6000)});
     m_yearBox->setFocus();
-}
-
-void SelectYearWindow::place()
-{
-    placeFrame(this, pxRect(100, 600, 8500, 6000));
 }
 
 bool SelectYearWindow::eventFilter(QObject* watched, QEvent* event)
@@ -139,10 +133,10 @@ void SelectYearWindow::loadHighlightedYear()
         tellUnreadable(years::kYearsUnreadable, code.failure());
         return;
     }
-    // The open windows move to another year, each asked first where a change not saved would
-    // stay behind; the year already worked in moves none.
+    // The open windows move to another year, each asked first where work not saved would be
+    // given up; the year already worked in moves none.
     const bool another = *code && **code != books.yearCode();
-    if (another && !openWindowsMayLeaveYear(label))
+    if (another && !openWindowsMayLeaveYear())
         return;
     const db::Result<bool> selected = years::selectWorkingYear(books, label);
     if (!selected) {

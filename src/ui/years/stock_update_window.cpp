@@ -22,13 +22,7 @@ StockUpdateWindow::StockUpdateWindow(QWidget* parent)
     m_update->setGeometry(pxRect(1320, 720, 3015, 495));
     m_update->setAutoDefault(true);
     connect(m_update, &QPushButton::clicked, this, &StockUpdateWindow::updateStock);
-    place();
-    onActivation(this, [this] { place(); });
-}
-
-void StockUpdateWindow::place()
-{
-    sizeFrame(this, pxSize(5000, 2000));
+    placeOnActivation(this, {.size = QSize(5000, 2000)});
 }
 
 void StockUpdateWindow::updateStock()

@@ -19,7 +19,6 @@ public:
     Controls controls() const { return {*m_update}; }
 
 private:
-    void place();
     void updateStock();
 
     QPushButton* m_update;

@@ -393,7 +393,9 @@ TEST(BillEditRecall, ABillSavedByTheEntryWindowKeepsItsFiguresAndALongBillIsRefu
             .arg(db::yt("PUR")));
     const LoadResult refused = recallForEdit(test::workingBooks(), kPurchaseEdit, 8);
     EXPECT_FALSE(refused.found);
-    EXPECT_EQ(refused.message, QString::fromLatin1(kTooManyLines));
+    // Its own text, not the save's refusal of too many lines, which once had the same name and
+    // so took its place in some builds.
+    EXPECT_EQ(refused.message, "THIS BILL HAS MORE THAN 104 LINES, IT CANNOT BE OPENED HERE");
     EXPECT_TRUE(refused.document.lines.empty());
 }
 

@@ -33,8 +33,10 @@ constexpr HeaderStep kOrderHeader[] = {
     {F::Items, F::None, F::None},
 };
 
-// An order number nothing is stored under changes nothing and says nothing; Esc in the number
-// box closes at once; Up in the date box locks the number box; the save asks nothing first.
+// An order number nothing is stored under changes nothing on a new order and says nothing;
+// over a recalled one it starts an order of its own, so that the recalled lines are never stored
+// again under it; Esc in the number box closes at once; Up in the date box locks the number box;
+// the save asks nothing first.
 EntryChoices orderRow(const char* name)
 {
     return {
@@ -52,7 +54,7 @@ EntryChoices orderRow(const char* name)
         // Every time the box loses the focus, the shown order's number too.
         .numberLeft = NumberBoxLeft::RecallsEvenShown,
         .reading = NumberBoxReading::Leading,
-        .notFound = {nullptr, NotFoundLeaves::WindowKept},
+        .notFound = {nullptr, NotFoundLeaves::NewKeptStoredEmptied},
         .numberEsc = NumberBoxEsc::Closes,
         .handOver = HandOver::LoadedOnLeaving,
         .clearingKeeps = kDateOnly,
@@ -78,6 +80,7 @@ EntryChoices orderCancelRow()
     r.recallQuestion = "CANCEL ORDER";
     r.afterSave = AfterSave::NoSave;
     r.savePrint = SavePrint::Never;
+    r.notFound.leaves = NotFoundLeaves::WindowKept;  // it stores nothing, under no number
     r.printGoesTo = PrintGoesTo::Nowhere;
     return r;
 }

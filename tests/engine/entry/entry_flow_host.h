@@ -207,12 +207,12 @@ struct Flow {
         host.focused = to;
         flow.left(EntryField::Number);
     }
-    // A line typed on the screen and not saved.
-    void typeALine(const DocKind& kind)
+    // A line typed on the screen and not saved, `qty` of it.
+    void typeALine(const DocKind& kind, double qty = 1)
     {
         doc.lines =
             test::typedDocument(kind, {doc.header.number, doc.header.date, test::partyOf(kind)},
-                                {{"Book", 1, 50}})
+                                {{"Book", qty, 50}})
                 .lines;
         // The kind's party as its account gives it, so that the dues have an account.
         const auto account = masters::loadAccount(test::workingBooks(), test::partyOf(kind));

@@ -292,3 +292,62 @@ TEST_F(EntryFlowOrderTable, TheSaleBillsOrderBoxTakesAStoredOrderAndTellsOneItCa
         }
     }
 }
+
+// A recalled order or claim changed, then a number nothing is stored under typed over it and the
+// box left by Enter, Tab or a click: the unsaved lines are asked about. No keeps the order under
+// its own number, which the box names again, and its save stores it there alone; Yes starts an
+// order of its own under the typed number. A new one typed keeps the number, as the box reads it.
+TEST_F(EntryFlowOrderTable, AFreeNumberTypedOverARecalledChangedOrderNeverStoresItAgain)
+{
+    enum class Way { Enter, Tab, Click };
+    const QString free = QStringLiteral("50");
+    double rate = 50;  // each change another, the order saved by the last one included
+    for (const OrderWindowRow& w : kOrderWindows) {
+        if (!w.print)
+            continue;  // the order cancel stores no order
+        for (const Way way : {Way::Enter, Way::Tab, Way::Click}) {
+            for (const bool yes : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << w.name << " way " << int(way) << " " << (yes ? "yes" : "no"));
+                OrderFlow f(w);
+                f.questions.answers = {false};
+                ASSERT_TRUE(f.typed(QStringLiteral("1"), EntryKey::Enter));
+                ASSERT_TRUE(f.doc.recalled);
+                f.typeALine(++rate);
+                f.questions.said.clear();
+                f.questions.answers = {yes};
+                if (way == Way::Enter)
+                    f.typed(free, EntryKey::Enter);
+                else
+                    f.leftFor(free, way == Way::Tab ? Field::Party : Field::Items);
+                EXPECT_EQ(f.questions.said, asked(kDiscardLines));
+                if (yes) {
+                    EXPECT_EQ(f.host.number, free);
+                    EXPECT_EQ(f.doc.number, 50);
+                    EXPECT_FALSE(f.doc.recalled);
+                    EXPECT_EQ(f.doc.lineCount(), 0) << "the change went after the Yes";
+                    continue;
+                }
+                EXPECT_EQ(f.host.number, "1") << "the box names the order on the screen again";
+                EXPECT_TRUE(f.doc.recalled);
+                EXPECT_TRUE(f.flow.hasUnsavedChanges()) << "the change stays";
+                f.questions.answers = {false};
+                f.flow.save();
+                EXPECT_FALSE(stored(w.stores, 50).found) << "nothing stored under the number typed";
+                const StoredOrder back = stored(w.stores, 1);
+                ASSERT_TRUE(back.found);
+                ASSERT_EQ(back.order.lines.size(), 1u);
+                EXPECT_EQ(back.order.lines[0].ITEM, "Crown") << "the change saved under 1";
+                EXPECT_EQ(*OrderStore(w.stores, test::workingBooks()).nextNumber(), 3)
+                    << "no second copy under any other number";
+            }
+        }
+        SCOPED_TRACE(std::string(w.name) + " a new order typed");
+        OrderFlow f(w);
+        f.typeALine();
+        f.typed(free, EntryKey::Enter);
+        EXPECT_EQ(f.questions.said, QStringList()) << "nothing stored there: nothing asked";
+        EXPECT_EQ(f.host.number, free);
+        EXPECT_EQ(f.doc.lineCount(), 1) << "the screen as it was";
+    }
+}

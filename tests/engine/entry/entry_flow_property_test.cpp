@@ -1,6 +1,7 @@
-// Random keys and answers on each trading, bill edit and order window's flow: unsaved work never
-// goes without a Yes, a new document shows the store's next free number, a saved document comes
-// back as it was saved, and no save asks a question twice.
+// Random keys, answers and years picked on each trading, bill edit and order window's flow:
+// unsaved work never goes without a Yes, a new document shows the store's next free number, the
+// number box names a recalled document's own number, a saved document comes back as it was saved
+// under that number and never as a second copy, and no save asks a question twice.
 #include "engine/entry/entry_flow_host.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ void randomRun(const W& w, const DocKind& kind, std::mt19937& random)
     for (int step = 0; step < 150; ++step) {
         if (f->host.closed)
             f = std::make_unique<Flow>(w);
-        const int action = pick(7);
+        const int action = pick(8);
         std::deque<bool> answers;
         for (int i = 0; i < 4; ++i)
             answers.push_back(pick(2) == 1);
@@ -82,6 +83,10 @@ void randomRun(const W& w, const DocKind& kind, std::mt19937& random)
             case 5:
                 f->flow.remove();
                 break;
+            case 7:
+                if (f->flow.mayLeaveYear(QStringLiteral("DROP IT?")))
+                    f->flow.followYear(QDate(2024, 6, 20));
+                break;
             case 6: {
                 if (f->doc.lines.empty())
                     f->typeALine(kind);
@@ -100,9 +105,18 @@ void randomRun(const W& w, const DocKind& kind, std::mt19937& random)
                     EXPECT_EQ(linesOf(back.document), linesOf(saving));
                     EXPECT_EQ(back.document.party.name, saving.party.name);
                     EXPECT_EQ(back.document.header.date, saving.header.date);
+                    if (saving.state != DocState::New) {
+                        EXPECT_EQ(number, saving.header.number) << "under its own number";
+                        EXPECT_EQ(*DocumentStore(kind, test::workingBooks()).nextNumber(), next)
+                            << "a recalled document never stored a second time";
+                    }
                 }
                 break;
             }
+        }
+        if (!f->host.closed && f->doc.state != DocState::New) {
+            EXPECT_EQ(parseNumber(f->host.number), f->doc.header.number)
+                << "the number box names the stored document on the screen";
         }
         if (unsaved && !f->doc.sameEntries(shown) && action != 6) {
             EXPECT_GT(yeses(f->questions, before, answers), 0) << "unsaved work gone without a Yes";
@@ -139,7 +153,7 @@ void randomOrderRun(const OrderWindowRow& w, std::mt19937& random)
     for (int step = 0; step < 150; ++step) {
         if (f->host.closed)
             f = std::make_unique<OrderFlow>(w);
-        const int action = pick(7);
+        const int action = pick(8);
         std::deque<bool> answers;
         for (int i = 0; i < 4; ++i)
             answers.push_back(pick(2) == 1);
@@ -171,6 +185,10 @@ void randomOrderRun(const OrderWindowRow& w, std::mt19937& random)
             case 5:
                 f->flow.newDocument();
                 break;
+            case 7:
+                if (f->flow.mayLeaveYear(QStringLiteral("DROP IT?")))
+                    f->flow.followYear(QDate(2024, 6, 20));
+                break;
             case 6: {
                 if (f->doc.lines.empty())
                     f->typeALine();
@@ -194,6 +212,11 @@ void randomOrderRun(const OrderWindowRow& w, std::mt19937& random)
                     EXPECT_EQ(linesOf(back.order), linesOf(saving));
                     EXPECT_EQ(back.order.party.name, saving.party.name);
                     EXPECT_EQ(back.order.date, saving.date);
+                    if (saving.recalled) {
+                        EXPECT_EQ(number, saving.number) << "under its own number";
+                        EXPECT_EQ(*OrderStore(w.stores, test::workingBooks()).nextNumber(), next)
+                            << "a recalled order never stored a second time";
+                    }
                     EXPECT_EQ(f->host.number.toLongLong(),
                               *OrderStore(w.stores, test::workingBooks()).nextNumber())
                         << "the next order shows the next free number";
@@ -203,6 +226,10 @@ void randomOrderRun(const OrderWindowRow& w, std::mt19937& random)
         }
         if (saves && unsaved && !f->doc.sameEntries(shown) && action != 6 && action != 5) {
             EXPECT_GT(yeses(f->questions, before, answers), 0) << "unsaved work gone without a Yes";
+        }
+        if (saves && !f->host.closed && f->doc.recalled) {
+            EXPECT_EQ(parseNumber(f->host.number), f->doc.number)
+                << "the number box names the stored order on the screen";
         }
         if (action == 5) {
             EXPECT_EQ(f->host.number.toLongLong(),

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 using namespace lekha;
 using namespace lekha::entry;
 using namespace lekha::entry::flow_test;
@@ -516,6 +520,84 @@ TEST_F(EntryFlowTable, TheBillEditWindowsSaveAsksThenPrintsAndStartsTheNext)
             EXPECT_FALSE(f.host.numberEnabled);
             EXPECT_EQ(f.host.focused, Field::Date);
             EXPECT_FALSE(f.flow.hasUnsavedChanges());
+        }
+    }
+}
+
+// A recalled bill changed, then a number nothing is stored under typed over it and the box left
+// by Enter, Tab, a click or Esc: the change is asked about. No keeps the bill under its own
+// number, which the box names again, and its save stores it there alone; Yes gives it up for a
+// new bill under the typed number. A recalled bill is never stored a second time.
+TEST_F(EntryFlowTable, AFreeNumberTypedOverARecalledChangedBillNeverStoresItAgain)
+{
+    enum class Way { Enter, Tab, Click, Esc };
+    struct Row {
+        const char* name;
+        const DocKind& kind;
+        std::function<std::unique_ptr<Flow>()> open;
+        bool escCloses;  // Esc in the number box closes at once, asking nothing
+    };
+    std::vector<Row> rows;
+    for (const Window& w : kWindows)
+        rows.push_back({w.name, w.kind, [&w] { return std::make_unique<Flow>(w); }, false});
+    for (const EditWindow& w : kEditWindows)
+        rows.push_back({w.name, w.mode.kind, [&w] { return std::make_unique<Flow>(w); }, true});
+    const QString free = QStringLiteral("50");
+    double qty = 1;  // each change another, the bill saved by the last one included
+    for (const Row& r : rows) {
+        for (const Way way : {Way::Enter, Way::Tab, Way::Click, Way::Esc}) {
+            for (const bool yes : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << r.name << " way " << int(way) << " " << (yes ? "yes" : "no"));
+                std::unique_ptr<Flow> f = r.open();
+                ASSERT_TRUE(f->typed(QStringLiteral("1"), EntryKey::Enter));
+                ASSERT_EQ(f->doc.state, DocState::Loaded);
+                f->typeALine(r.kind, ++qty);
+                f->questions.said.clear();
+                f->questions.answers = {yes};
+                switch (way) {
+                    case Way::Enter:
+                        f->typed(free, EntryKey::Enter);
+                        break;
+                    case Way::Tab:
+                        f->leftFor(free, Field::Party);
+                        break;
+                    case Way::Click:
+                        f->leftFor(free, Field::Items);
+                        break;
+                    case Way::Esc:
+                        f->typed(free, EntryKey::Escape);
+                        break;
+                }
+                if (way == Way::Esc && (r.escCloses || yes)) {
+                    EXPECT_TRUE(f->host.closed);
+                    continue;
+                }
+                EXPECT_EQ(f->questions.questions(),
+                          QStringList{way == Way::Esc ? QStringLiteral("DO WANT TO QUIT ")
+                                                      : QString::fromLatin1(kDropChanges) + free});
+                const bool dropped = yes && way != Way::Esc;
+                if (dropped) {
+                    EXPECT_EQ(f->host.number, free);
+                    EXPECT_EQ(f->doc.header.number, 50);
+                    EXPECT_EQ(f->doc.state, DocState::New);
+                    EXPECT_TRUE(f->doc.lines.empty()) << "the change went after the Yes";
+                    EXPECT_FALSE(f->flow.hasUnsavedChanges());
+                    continue;
+                }
+                EXPECT_EQ(f->host.number, "1") << "the box names the bill on the screen again";
+                EXPECT_EQ(f->doc.header.number, 1);
+                EXPECT_TRUE(f->flow.hasUnsavedChanges()) << "the change stays";
+                f->questions.answers = {true, false};
+                f->flow.save();
+                EXPECT_FALSE(stored(r.kind, 50)) << "nothing stored under the number typed";
+                const LoadResult back = DocumentStore(r.kind, test::workingBooks()).load(1);
+                ASSERT_TRUE(back.found);
+                ASSERT_EQ(back.document.lines.size(), 1u);
+                EXPECT_EQ(back.document.lines[0].ITEM, "Book") << "the change saved under 1";
+                EXPECT_EQ(*DocumentStore(r.kind, test::workingBooks()).nextNumber(), 3)
+                    << "no second copy under any other number";
+            }
         }
     }
 }

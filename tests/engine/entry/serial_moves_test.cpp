@@ -559,7 +559,7 @@ TEST(SerialMoves, ASaveStoresAsManyUnitsAsTheLineHasSerials)
         countSerialLines(bill, *kind, 0);
         const SaveResult saved = b.store(*kind).save(bill, kTime);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
-        const Line& stored = b.store(*kind).load(1).document.lines[0];
+        const Line stored = b.store(*kind).load(1).document.lines[0];
         EXPECT_DOUBLE_EQ(stored.QTY, 2);
         EXPECT_EQ(stored.serials, QStringList({"S1", "S2"}));
         EXPECT_DOUBLE_EQ(stored.AMOUNT, penLine(*kind, {"S1", "S2"}).AMOUNT);

@@ -115,7 +115,9 @@ const Fault kFaults[] = {
      [](const DocKind& kind, Document& d) {
          d.lines.assign(size_t(Document::kMaxLines + 1), test::kindLine(kind, 0.5, 10));
      },
-     QString::fromLatin1(kTooManyLines)},
+     // As written: the bill edit's refusal to open such a bill once had the same name and took
+     // this text's place in some builds.
+     QStringLiteral("ONLY 104 LINES CAN BE SAVED, MAKE A SEPARATE ENTRY FOR THE OTHERS")},
 };
 
 }  // namespace

@@ -134,6 +134,22 @@ TEST(Backup, IsRefusedIntoTheDataFolderOrAMissingFolder)
     EXPECT_EQ(shell::checkDataFile(file.path()), QString()) << "the data file is untouched";
 }
 
+// A name before ".." is passed over as SQLite passes it over, whether or not such a folder
+// exists: the copy lands where the path points, whole, and no scratch file stays beside it
+// (tests/fuzz/corpus/backup_paths/finding-missing-folder-before-dots).
+TEST(Backup, APathThroughAMissingFolderAndDotsLandsWhereItPointsWithNoScratchLeft)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    QTemporaryDir target;
+    const QString typed = QDir(target.path()).filePath("no-such-folder/../Employee.db");
+    const shell::CopyResult result = shell::backupDataFile(typed);
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).join(' '), shell::kBackupFileName);
+    EXPECT_EQ(shell::checkDataFile(QDir(target.path()).filePath(shell::kBackupFileName)),
+              QString());
+}
+
 TEST(Restore, ADamagedOrForeignFileIsRefusedAndTheDataFileStaysAsItWas)
 {
     TestDataFile file;

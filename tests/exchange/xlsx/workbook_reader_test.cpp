@@ -57,6 +57,28 @@ TEST(WorkbookReader, ReadsAWorkbookASpreadsheetLibraryWrote)
     EXPECT_EQ(read->cell(2, 1).text, "SUGAR");
 }
 
+// A sheet has columns A to XFD: a reference of more letters, or of letters outside A to Z, names
+// no cell and is passed over, as is one that names no row, rather than read as some other cell
+// (tests/fuzz/corpus/workbook/finding-column-past-any-sheet).
+TEST(WorkbookReader, AReferenceToNoColumnOfASheetIsPassedOver)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("book.xlsx");
+    writeBook(path, {{"XFD1", "inlineStr", "LAST"},
+                     {"XFE1", "inlineStr", "PAST"},
+                     {"AAAAAAAAAAAAAAAAAAAAAAAA1", "inlineStr", "FAR"},
+                     {"\u00C91", "inlineStr", "ACCENT"},
+                     {"B0", "inlineStr", "ROW 0"},
+                     {"a2", "inlineStr", "LOWER"}});
+    const std::optional<exchange::Sheet> sheet = exchange::readFirstSheet(path, nullptr);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->cell(1, 16384).text, "LAST");
+    EXPECT_EQ(sheet->cell(2, 1).text, "LOWER");
+    ASSERT_EQ(sheet->rows.count(1), 1u);
+    EXPECT_EQ(sheet->rows.at(1).size(), 1u) << "only XFD1 is a cell of row 1";
+    EXPECT_EQ(sheet->rows.size(), 2u);
+}
+
 TEST(WorkbookReader, AMissingOrUnreadableFileIsToldNotRead)
 {
     QTemporaryDir dir;

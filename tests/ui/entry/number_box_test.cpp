@@ -139,7 +139,7 @@ TEST_F(NumberBoxKeys, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
                 break;
         }
         // From a document on the screen, too: the text typed over it empties it, or leaves it
-        // as it stands where the text is no number.
+        // as it stands where the text is no number, the box naming it again.
         if (b.letters != Letters::Recalls) {
             typeNumber("1");
             ASSERT_EQ(ctl().party.name->text(), b.party);
@@ -148,11 +148,12 @@ TEST_F(NumberBoxKeys, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
             if (b.letters == Letters::NotFound) {
                 EXPECT_EQ(shown(), QStringList{QString::fromLatin1(b.notFound)});
                 EXPECT_EQ(shownDocument(), fresh);
+                EXPECT_EQ(ctl().number->text(), "1abc");
             } else {
                 EXPECT_EQ(shown(), QStringList{});
                 EXPECT_EQ(shownDocument(), recalled);
+                EXPECT_EQ(ctl().number->text(), "1");
             }
-            EXPECT_EQ(ctl().number->text(), "1abc");
         }
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -88,6 +88,10 @@ const OneBoxFrame kWantPurchase{
     .typeAtOpen = TypeAtOpen::None,
     .serialHint = "LBL_CL_MF15",
     .tabOrder = kPurchaseTabOrder,
+    .typeListKeptOnLeave = false,
+    // The type box and its caption on the header line after the code box.
+    .typeCaptionPlace = QRect(7350, 100, 1320, 300),
+    .typePlace = QRect(8700, 100, 3000, 300),
     .paymentColumn = PaymentColumn::LeftOfSundries,
 };
 
@@ -144,6 +148,10 @@ const OneBoxFrame kWantSalesReturn{
     .typeAtOpen = TypeAtOpen::LastLeft,
     .serialHint = "Label10",
     .tabOrder = {},
+    .typeListKeptOnLeave = true,
+    // The type box and its caption on the header line after the code box.
+    .typeCaptionPlace = QRect(7350, 100, 1320, 300),
+    .typePlace = QRect(8700, 100, 3000, 300),
     .paymentColumn = PaymentColumn::RightOfSundries,
 };
 
@@ -200,6 +208,10 @@ const OneBoxFrame kWantPurchaseReturn{
     .typeAtOpen = TypeAtOpen::LastLeft,
     .serialHint = "Label10",
     .tabOrder = kPurchaseReturnTabOrder,
+    .typeListKeptOnLeave = false,
+    // The type box and its caption on the header line after the code box.
+    .typeCaptionPlace = QRect(7350, 100, 1320, 300),
+    .typePlace = QRect(8700, 100, 3000, 300),
     .paymentColumn = PaymentColumn::RightOfSundries,
 };
 
@@ -256,6 +268,7 @@ const OneBoxFrame kWantStockIn{
     .typeAtOpen = TypeAtOpen::LastLeft,
     .serialHint = "Label20",
     .tabOrder = {},
+    .typeListKeptOnLeave = false,
     .typeCaptionPlace = QRect(9600, 120, 1575, 300),
     .typePlace = QRect(11280, 120, 3000, 360),
     .paymentColumn = PaymentColumn::LeftOfSundries,
@@ -314,6 +327,10 @@ const OneBoxFrame kWantStockOut{
     .typeAtOpen = TypeAtOpen::LastLeft,
     .serialHint = "Label20",
     .tabOrder = {},
+    .typeListKeptOnLeave = true,
+    // The type box and its caption on the header line after the code box.
+    .typeCaptionPlace = QRect(7350, 100, 1320, 300),
+    .typePlace = QRect(8700, 100, 3000, 300),
     .paymentColumn = PaymentColumn::RightOfSundries,
 };
 
@@ -374,6 +391,7 @@ void expectRow(const std::string& kindName, const OneBoxFrame& want, const OneBo
     EXPECT_ROW_FIELD(typeAtOpen);
     EXPECT_ROW_FIELD(serialHint);
     EXPECT_ROW_FIELD(tabOrder);
+    EXPECT_ROW_FIELD(typeListKeptOnLeave);
     EXPECT_ROW_FIELD(typeCaptionPlace);
     EXPECT_ROW_FIELD(typePlace);
     EXPECT_ROW_FIELD(paymentColumn);

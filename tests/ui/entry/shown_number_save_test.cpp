@@ -1,8 +1,7 @@
-// A save stores the bill under the number its number box shows. A number nothing is stored
-// under, typed over the bill and not loaded (the question answered No), is the bill's number
-// from then on: the bill goes there as a new one. Typed over to a stored document and not
-// loaded, the box names the bill on the screen again, and the stored document is never
-// replaced. A box that names no number stores nothing and the bill stays on the screen, in
+// A recalled bill is saved under its own number, whatever was typed over it: a number nothing is
+// stored under (the question answered No), a stored document's number (No to its load), or no
+// number at all, the box names the bill on the screen again and its save stores it there alone;
+// the stored document typed over to is never replaced, nor the bill stored a second time, in
 // every entry window.
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
@@ -67,31 +66,23 @@ struct Window {
     const entry::DocKind& kind;
     const char* party;
     bool savesByF2;
-    bool readsLeadingNumber;  // "12a" names document 12
 };
 
-// What was typed, and the number the bill goes under; 0: the box names no number at the save.
-// The cases run in turn: "12a", read by its leading number, stores 12 for the "12" after it.
-struct Typed {
-    const char* text;
-    qint64 number;
-    qint64 underLeadingNumber;
+const Window kWindows[] = {
+    {kEntryWindows[0], entry::kSaleKind, "RAVI STORES", true},
+    {kEntryWindows[1], entry::kPurchaseKind, "AAA SUPPLIERS", false},
+    {kEntryWindows[2], entry::kSalesReturnKind, "RAVI STORES", false},
+    {kEntryWindows[3], entry::kPurchaseReturnKind, "AAA SUPPLIERS", false},
+    {kEntryWindows[4], entry::kStockInKind, "AAA SUPPLIERS", false},
+    {kEntryWindows[5], entry::kStockOutKind, "AAA SUPPLIERS", false},
 };
 
-TEST_F(ShownNumberSave, TheBillGoesUnderTheNumberTheBoxShowsOrNowhere)
+TEST_F(ShownNumberSave, ARecalledBillGoesUnderItsOwnNumberWhateverWasTypedOverIt)
 {
-    const Window windows[] = {
-        {kEntryWindows[0], entry::kSaleKind, "RAVI STORES", true, false},
-        {kEntryWindows[1], entry::kPurchaseKind, "AAA SUPPLIERS", false, false},
-        {kEntryWindows[2], entry::kSalesReturnKind, "RAVI STORES", false, false},
-        {kEntryWindows[3], entry::kPurchaseReturnKind, "AAA SUPPLIERS", false, false},
-        {kEntryWindows[4], entry::kStockInKind, "AAA SUPPLIERS", false, false},
-        {kEntryWindows[5], entry::kStockOutKind, "AAA SUPPLIERS", false, true},
-    };
-    const Typed typed[] = {
-        {"12a", 0, 12}, {"12.5", 0, 0}, {"", 0, 0}, {"12", 12, 1}, {"5", 1, 1},
-    };
-    for (const Window& w : windows) {
+    // Numbers nothing is stored under ("12a" is 12 where the box reads the leading number), no
+    // number at all, and the stored bill 5.
+    const char* const typed[] = {"12a", "12.5", "", "12", "5"};
+    for (const Window& w : kWindows) {
         for (qint64 number : {1, 5}) {
             entry::Document stored =
                 todays(number, QString::fromLatin1(w.party),
@@ -102,41 +93,24 @@ TEST_F(ShownNumberSave, TheBillGoesUnderTheNumberTheBoxShowsOrNowhere)
         }
         QWidget* window = w.window.open();
         activate(window);
-        for (const Typed& t : typed) {
-            SCOPED_TRACE(std::string(w.window.window) + ": \"" + t.text + "\"");
+        const int bills = rowCount(file, entry::kindHeaderTable(w.kind));
+        for (const char* t : typed) {
+            SCOPED_TRACE(std::string(w.window.window) + ": \"" + t + "\"");
             typeNumber(QStringLiteral("1"), true);
             ASSERT_EQ(ctl().party.name->text(), w.party);
-            const QString street = QStringLiteral("STREET ") + QString::fromLatin1(t.text);
+            const QString street = QStringLiteral("STREET ") + QString::fromLatin1(t);
             ctl().party.address[1]->setFocus();
             retype(street);
-            typeNumber(QString::fromLatin1(t.text), false);
+            typeNumber(QString::fromLatin1(t), false);
             ASSERT_EQ(ctl().party.name->text(), w.party) << "the bill stays after a No";
-            const QStringList before = test::tableRows(
-                file, {entry::kindLineTable(w.kind), entry::kindHeaderTable(w.kind), "LEDGER"});
-            const qint64 typedNumber = QString::fromLatin1(t.text).toLongLong();
-            const QString typedStreet = storedStreet(w.kind, typedNumber);
+            EXPECT_EQ(ctl().number->text(), "1") << "the box names the bill on the screen again";
             save(w.savesByF2);
 
-            const qint64 under = w.readsLeadingNumber ? t.underLeadingNumber : t.number;
-            if (under == 0) {
-                EXPECT_EQ(shown(), (QStringList{"SAVE INVOICE",
-                                                QString::fromLatin1(entry::kNumberNotValid)}));
-                EXPECT_EQ(test::tableRows(file, {entry::kindLineTable(w.kind),
-                                                 entry::kindHeaderTable(w.kind), "LEDGER"}),
-                          before)
-                    << "nothing written";
-                EXPECT_EQ(ctl().number->text(), t.text);
-                EXPECT_EQ(ctl().party.address[1]->text(), street) << "the bill stays";
-                EXPECT_EQ(cell(1, 1), "SOAP BAR");
-                continue;
-            }
-            EXPECT_EQ(storedStreet(w.kind, under), street);
-            if (under == 1)
-                EXPECT_EQ(storedStreet(w.kind, typedNumber), typedStreet)
-                    << "the stored bill typed over to is left as stored";
-            else
-                EXPECT_EQ(storedStreet(w.kind, 1), "STREET")
-                    << "the recalled bill is left as stored";
+            EXPECT_EQ(storedStreet(w.kind, 1), street) << "saved under its own number";
+            EXPECT_EQ(storedStreet(w.kind, 5), "STREET") << "the stored bill 5 as stored";
+            EXPECT_EQ(storedStreet(w.kind, 12), "(none)") << "nothing under the number typed";
+            EXPECT_EQ(rowCount(file, entry::kindHeaderTable(w.kind)), bills)
+                << "no second copy under any number";
             EXPECT_EQ(ctl().party.name->text(), "") << "the window starts the next bill";
         }
         ui::Windows::closeAll();
@@ -150,21 +124,13 @@ TEST_F(ShownNumberSave, TheBillGoesUnderTheNumberTheBoxShowsOrNowhere)
 // names the document on the screen again and the save stores that one under its own number.
 TEST_F(ShownNumberSave, ADeclinedRecallLeavesTheOtherStoredDocumentAsItWas)
 {
-    const Window windows[] = {
-        {kEntryWindows[0], entry::kSaleKind, "RAVI STORES", true, false},
-        {kEntryWindows[1], entry::kPurchaseKind, "AAA SUPPLIERS", false, false},
-        {kEntryWindows[2], entry::kSalesReturnKind, "RAVI STORES", false, false},
-        {kEntryWindows[3], entry::kPurchaseReturnKind, "AAA SUPPLIERS", false, false},
-        {kEntryWindows[4], entry::kStockInKind, "AAA SUPPLIERS", false, false},
-        {kEntryWindows[5], entry::kStockOutKind, "AAA SUPPLIERS", false, true},
-    };
     enum class Way { Enter, Tab, Click, Esc };
     const struct {
         Way way;
         const char* name;
     } ways[] = {
         {Way::Enter, "Enter"}, {Way::Tab, "Tab"}, {Way::Click, "a click"}, {Way::Esc, "Esc"}};
-    for (const Window& w : windows) {
+    for (const Window& w : kWindows) {
         for (qint64 number : {1, 2}) {
             entry::Document stored = todays(number, QString::fromLatin1(w.party),
                                             {typedLine(QStringLiteral("SOAP BAR"), number, 50)},

@@ -507,8 +507,7 @@ std::vector<Route> routes()
          then(hub("Option6", "Command5"), rowEnter("FRMSLR4", "Gupta Traders")), true},
         {"PaymentDetailsSaleRow", "FRMNKOTO",
          then(hub("Option1", "Command8"), rowEnter("FRMPAY_SALE", "Ravi Stores")), true},
-        // Off SALE the payment details' rows open nothing: the listing stays in front.
-        {"PurchasePaymentDetailsRow", "FRMPAY_SALE",
+        {"PurchasePaymentDetailsRow", "FRMPUR2",
          then(hub("Option7", "Command8"), rowEnter("FRMPAY_SALE", "Gupta Traders")), true},
         {"VoucherListRow", "FRMNKOTO",
          then(hub("Option1", "CMD_LIST"), rowEnter("FRMSLLIST_PT_IT", "Ravi Stores")), true},

@@ -3,6 +3,7 @@
 #include "engine/shell/backup.h"
 #include "engine/shell/rights.h"
 #include "engine/shell/startup.h"
+#include "support/close_box.h"
 #include "support/fake_window.h"
 #include "support/stored_settings.h"
 #include "support/test_data_file.h"
@@ -426,7 +427,46 @@ TEST(MainWindowExit, ExitOffersTheBackupThenClosesTheFrameWithItsChildren)
     }
 }
 
-TEST(MainWindowExit, ClosingTheWindowDirectlyAsksNothing)
+// The frame's close box (alt+F4) runs what the menu's Exit runs: "Want to exit", then the backup
+// offered; a No keeps the frame. Windows beside the frame stay open.
+TEST(MainWindowExit, TheCloseBoxAsksAsExitDoesAndOffersTheBackup)
+{
+    struct Case {
+        std::vector<bool> answers;
+        QStringList asked;
+        bool closes;
+        int backups;
+    };
+    const Case cases[] = {
+        {{false}, {"Want to exit"}, false, 0},
+        {{true, false}, {"Want to exit", "Want to Take Backup"}, true, 0},
+        {{true, true}, {"Want to exit", "Want to Take Backup"}, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked.join(u'|').toStdString() + (c.backups ? " backup" : ""));
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        ScriptedMessagesScope messages;
+        FakeWindow backup("FRMBCP");
+        QWidget beside;
+        beside.show();
+        QPointer<MainWindow> window = new MainWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        for (const bool yes : c.answers)
+            messages->answer(yes);
+        EXPECT_EQ(test::closeByCloseBox(window), c.closes);
+        EXPECT_EQ(messages->texts(), c.asked);
+        EXPECT_EQ(backup.opened, c.backups);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(window.isNull(), c.closes);
+        EXPECT_TRUE(beside.isVisible()) << "a window beside the frame stays open";
+        delete window;
+    }
+}
+
+// The program's own close of the frame (the desktop's exit, after its own question) asks nothing.
+TEST(MainWindowExit, TheProgramsOwnCloseAsksNothing)
 {
     TestDataFile file;
     ASSERT_TRUE(file.ok());
@@ -561,4 +601,30 @@ TEST(AboutBox, OpensInsideTheFrameWithTheScreenWidth)
     EXPECT_EQ(label(box, "Label5")->width(), px(7335));
     EXPECT_EQ(label(box, "Label6")->width(), px(7455));
     EXPECT_EQ(label(box, "Label2")->x(), px(3240));
+}
+
+// The first four lines take the stored screen width, whatever it is: none stored (0) leaves
+// them no width; the last two keep their designed widths.
+TEST(AboutBox, TheFirstFourLinesTakeTheStoredScreenWidthEvenWhenItIsNone)
+{
+    const struct {
+        const char* stored;
+        int width;  // twips
+    } cases[] = {{"12000", 12000}, {"0", 0}};
+    for (const auto& c : cases) {
+        TestDataFile file;
+        ASSERT_TRUE(file.ok());
+        test::storeConfiguration({{"s_height", "9000"}, {"s_WIDTH", c.stored}});
+        MainWindow window;
+        window.show();
+        window.menuAction("UABD")->trigger();
+        auto* box = Windows::find<AboutBox>();
+        ASSERT_NE(box, nullptr) << c.stored;
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4"})
+            EXPECT_EQ(label(box, name)->width(), px(c.width)) << name << " at " << c.stored;
+        EXPECT_EQ(label(box, "Label5")->width(), px(7335)) << c.stored;
+        EXPECT_EQ(label(box, "Label6")->width(), px(7455)) << c.stored;
+        Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

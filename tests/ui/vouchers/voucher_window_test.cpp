@@ -14,6 +14,7 @@
 #include "exchange/textprint/text_file.h"
 #include "print/pdf_words.h"
 #include "support/changed_masters.h"
+#include "support/close_box.h"
 #include "support/ledger_fixture.h"
 #include "support/master_waits.h"
 #include "support/recording_output.h"
@@ -269,7 +270,8 @@ TEST_F(VoucherWindowTest, ARecalledVoucherWritesEveryStoredFigureAsItsPlainText)
         vouchers::Voucher v = makeVoucher(
             c.kind, 3, kDay,
             {voucherLine("D", c.debit, 1250.5), voucherLine("C", "State Bank", 1250.5)});
-        const vouchers::StoreResult r = vouchers::VoucherStore(c.kind, test::workingBooks()).save(v);
+        const vouchers::StoreResult r =
+            vouchers::VoucherStore(c.kind, test::workingBooks()).save(v);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
         auto* w = open(c.kind);
         typeNumber(QStringLiteral("3"));
@@ -286,7 +288,9 @@ TEST_F(VoucherWindowTest, ARecalledVoucherWritesEveryStoredFigureAsItsPlainText)
 TEST_F(VoucherWindowTest, ACancelledVoucherTypedIsToldAndShownWithZeroAmounts)
 {
     store(VoucherKindId::Journal, 12);
-    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Journal, test::workingBooks()).cancel(12, "SUADM").ok);
+    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Journal, test::workingBooks())
+                    .cancel(12, "SUADM")
+                    .ok);
     auto* w = open(VoucherKindId::Journal);
     typeNumber(QStringLiteral("12"));
     EXPECT_EQ(shown(), QStringList{"12 JOURNAL VOUCHER Is Cancelled"});
@@ -482,7 +486,8 @@ TEST_F(VoucherWindowTest, AVoucherPrintLeavesTheHandShakeAnotherWindowLeftUpAsIt
         entry::setBillPrintState(true);
         click(c.route == Route::Save ? "Command1" : "Command9");  // Yes to every question
         EXPECT_EQ(entry::billPrintState(), c.flagAfter);
-        const db::Result<qint64> next = vouchers::VoucherStore(c.kind, test::workingBooks()).nextNumber();
+        const db::Result<qint64> next =
+            vouchers::VoucherStore(c.kind, test::workingBooks()).nextNumber();
         ASSERT_TRUE(next) << next.error().toStdString();
         EXPECT_EQ(number(), c.nextVoucher ? QString::number(*next) : QStringLiteral("4"));
         EXPECT_EQ(w->voucher().lines.empty(), c.nextVoucher);
@@ -615,6 +620,64 @@ TEST_F(VoucherWindowTest, EscAsksToQuitAndNoKeepsEverything)
     key(Qt::Key_Escape);  // Yes
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(VoucherWindow::find(VoucherKindId::Contra), nullptr);
+}
+
+// Closed by the window manager (its close box, alt+F4), the window asks as Esc does: No keeps it
+// open with its lines, Yes closes it. QUIT closes it at once.
+TEST_F(VoucherWindowTest, TheCloseBoxAsksAsEscDoesAndNoKeepsEverything)
+{
+    auto* w = open(VoucherKindId::Contra);
+    grid()->setFocus();
+    grid()->setCurrentCell(1, 1);
+    keys(QStringLiteral("d\ns\n500\n"));
+    messages->clear();
+    messages->answer(false);
+    EXPECT_FALSE(closeByCloseBox(w));
+    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->voucher().lines.size(), 1u);
+    EXPECT_EQ(grid()->text(1, 2), "State Bank");
+    messages->clear();
+    EXPECT_TRUE(closeByCloseBox(w));  // Yes
+    EXPECT_EQ(shown(), QStringList{"DO WANT TO QUIT "});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(VoucherWindow::find(VoucherKindId::Contra), nullptr);
+
+    open(VoucherKindId::Contra);
+    messages->clear();
+    click("Command3");
+    EXPECT_EQ(shown(), QStringList()) << "QUIT asks nothing";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(VoucherWindow::find(VoucherKindId::Contra), nullptr);
+}
+
+// Another year picked, or another file restored, over lines typed: the window asks first, naming
+// itself; No keeps the lines, Yes gives them up for the next new voucher.
+TEST_F(VoucherWindowTest, AYearPickedOverTypedLinesAsksNamingTheWindow)
+{
+    auto* w = open(VoucherKindId::Contra);
+    grid()->setFocus();
+    grid()->setCurrentCell(1, 1);
+    keys(QStringLiteral("d\ns\n500\n"));
+    ASSERT_EQ(w->voucher().lines.size(), 1u);
+    const QString number = controls().number.text();
+    const QString question =
+        QStringLiteral("THE ENTRY IN CONTRA  ENTRY SYSTEM IS NOT SAVED. DROP IT?");
+    messages->clear();
+    messages->answer(false);
+    EXPECT_FALSE(w->mayLeaveYear());
+    EXPECT_EQ(shown(), QStringList{question});
+    EXPECT_EQ(w->voucher().lines.size(), 1u) << "No keeps the lines";
+    messages->clear();
+    EXPECT_TRUE(w->mayLeaveYear());  // Yes
+    EXPECT_EQ(shown(), QStringList{question});
+    w->followYear();
+    EXPECT_TRUE(w->voucher().lines.empty()) << "the next new voucher";
+    EXPECT_EQ(grid()->text(1, 2), "");
+    EXPECT_EQ(controls().number.text(), number) << "the year's next number";
+    messages->clear();
+    EXPECT_TRUE(w->mayLeaveYear());
+    EXPECT_EQ(shown(), QStringList()) << "nothing typed: nothing asked";
 }
 
 TEST_F(VoucherWindowTest, DeleteAsksForTheRightFirstThenTheQuestion)
@@ -1137,7 +1200,8 @@ TEST_F(VoucherWindowTest, ARecallListsThePartysBillsOnlyWhereTheKindSays)
         v.receipt.payMode =
             c.kind == VoucherKindId::Receipt ? QStringLiteral("Cash") : QStringLiteral("Rent");
         v.receipt.received = 100;
-        const vouchers::StoreResult saved = vouchers::VoucherStore(c.kind, test::workingBooks()).save(v);
+        const vouchers::StoreResult saved =
+            vouchers::VoucherStore(c.kind, test::workingBooks()).save(v);
         ASSERT_TRUE(saved.ok) << saved.message.toStdString();
         auto* w = open(c.kind);
         controls().date.setFocus();
@@ -1710,7 +1774,8 @@ TEST_F(VoucherWindowTest, AReceiptKeepsItsPartyWhileAnotherVoucherWindowIsUsed)
         messages->answer(true);   // save
         messages->answer(false);  // no print
         enter();
-        const auto stored = vouchers::VoucherStore(VoucherKindId::Receipt, test::workingBooks()).load(number);
+        const auto stored =
+            vouchers::VoucherStore(VoucherKindId::Receipt, test::workingBooks()).load(number);
         ASSERT_TRUE(stored && stored->found);
         EXPECT_EQ(stored->voucher.receipt.party, "Ravi Stores");
         ui::Windows::closeAll();

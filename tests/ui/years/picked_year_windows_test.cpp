@@ -1,9 +1,10 @@
 // A year picked in the year window moves every open entry window to it: its lists, its number
 // box (the new year's next number) and its date box (a date of the new year). Windows opened in
 // the old year then read the picked year's documents and save into its tables, and the old
-// year's rows stay as they were. A stored document with changes not saved is asked about
-// before the year changes; a new one keeps what was typed. A restore moves them all to the year
-// the restored file opens in, without a question.
+// year's rows stay as they were. Work not saved, a new document typed or a stored one changed,
+// is asked about before the year changes, by a question naming the window: Yes gives it up for
+// the new year's next document, No keeps the year and the work. A restore moves them all to the
+// year the restored file opens in, asking the same first.
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/doc_kinds.h"
@@ -75,11 +76,18 @@ struct HeldCase {
     bool yes;
 };
 const HeldCase kHeldCases[] = {
-    {"a new document typed", Held::NewTyped, true},
+    {"a new document typed, left", Held::NewTyped, true},
+    {"a new document typed, kept", Held::NewTyped, false},
     {"a stored document unchanged", Held::StoredUnchanged, true},
     {"a stored document changed, left", Held::StoredChanged, true},
     {"a stored document changed, kept", Held::StoredChanged, false},
 };
+
+// The question a window asks over its work not saved, naming it by its caption.
+QString dropQuestion(const QWidget* window)
+{
+    return QStringLiteral("THE ENTRY IN %1 IS NOT SAVED. DROP IT?").arg(window->windowTitle());
+}
 
 struct Window {
     const EntryWindow& window;
@@ -272,9 +280,10 @@ TEST_F(PickedYearWindows, BothOpenWindowsReadAndSaveThePickedYearsDocuments)
     }
 }
 
-// What a window holds when the year is picked: a new document keeps what was typed under the
-// new year's number and date; a stored one gives way to a new one of the new year, asked first
-// when it has changes not saved, and a No keeps the old year and the changes.
+// What a window holds when the year is picked: a stored one gives way to a new one of the new
+// year, and work not saved (a new document typed, a stored one changed) is asked about first by
+// the window's own question: Yes gives it up for the new year's next document, No keeps the old
+// year and the work.
 TEST_F(PickedYearWindows, WorkOnScreenIsKeptOrAskedAboutWhenTheYearIsPicked)
 {
     for (const Window& w : {kWindows[0], kWindows[1]}) {
@@ -297,28 +306,28 @@ TEST_F(PickedYearWindows, WorkOnScreenIsKeptOrAskedAboutWhenTheYearIsPicked)
 
             pickYear(kNewYearLabel, c.yes);
             activate(window);
-            const bool asked = c.held == Held::StoredChanged;
-            EXPECT_EQ(shown(),
-                      asked ? QStringList{QString::fromLatin1(ui::kLeaveForYear) + kNewYearLabel}
-                            : QStringList());
+            const bool asked = c.held != Held::StoredUnchanged;
+            EXPECT_EQ(shown(), asked ? QStringList{dropQuestion(window)} : QStringList());
             if (asked && !c.yes) {
                 EXPECT_EQ(session().YEAR_CODE, 4) << "the working year stays";
-                EXPECT_EQ(box("txtkot")->text(), "1");
-                EXPECT_EQ(box("TXtad2")->text(), "NEW STREET") << "the changes stay on screen";
-                save(w.savesByF2);
-                EXPECT_EQ(stored(w.kind, 4, 1)->party.address[1], "NEW STREET")
-                    << "and are saved into their own year";
+                EXPECT_EQ(box("TXTNAME")->text(), w.oldParty) << "the work stays on screen";
+                EXPECT_EQ(cell(1, 1), "SOAP BAR");
+                if (c.held == Held::NewTyped) {
+                    EXPECT_EQ(box("txtkot")->text(), "3") << "the old year's next number";
+                } else {
+                    EXPECT_EQ(box("txtkot")->text(), "1");
+                    EXPECT_EQ(box("TXtad2")->text(), "NEW STREET");
+                    save(w.savesByF2);
+                    EXPECT_EQ(stored(w.kind, 4, 1)->party.address[1], "NEW STREET")
+                        << "and are saved into their own year";
+                }
             } else {
                 EXPECT_EQ(session().YEAR_CODE, 5);
                 EXPECT_EQ(box("txtkot")->text(), "1") << "the picked year's next number";
                 EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), pickedYearsDay());
-                if (c.held == Held::NewTyped) {
-                    EXPECT_EQ(box("TXTNAME")->text(), w.oldParty) << "what was typed stays";
-                    EXPECT_EQ(cell(1, 1), "SOAP BAR");
-                } else {
-                    EXPECT_EQ(box("TXTNAME")->text(), "") << "a new document of the new year";
-                    EXPECT_EQ(cell(1, 1), "");
-                }
+                EXPECT_EQ(box("TXTNAME")->text(), "")
+                    << "a new document of the new year: nothing of the old year's work stays";
+                EXPECT_EQ(cell(1, 1), "");
                 EXPECT_FALSE(stored(w.kind, 5, 1)) << "nothing saved in the picked year";
                 EXPECT_EQ(documentRows(file, w.kind, 1), QStringList())
                     << "the picked year holds nothing under number 1";
@@ -562,9 +571,9 @@ TEST_F(PickedYearCounters, TheTicketAndTableBillTakeThePickedYearsListsAndDate)
     EXPECT_EQ(box("txtkot")->text(), "3");
 }
 
-// As in the entry windows: a new ticket or bill keeps what was typed; a recalled one gives way
-// to the next new one, asked first when it has changes not saved, and a No keeps the old year
-// and the changes, saved under their own number.
+// As in the entry windows: a recalled ticket or bill gives way to the next new one, and work not
+// saved (a new one typed, a recalled one changed) is asked about first; Yes gives it up, a No
+// keeps the old year and the work, a recalled one's changes saved under its own number.
 TEST_F(PickedYearCounters, WorkOnScreenIsKeptOrAskedAboutAsInTheEntryWindows)
 {
     for (const Counter counter : {Counter::Ticket, Counter::TableBill}) {
@@ -588,11 +597,13 @@ TEST_F(PickedYearCounters, WorkOnScreenIsKeptOrAskedAboutAsInTheEntryWindows)
 
             pickYear(kNewYearLabel, c.yes);
             activate(window);
-            const bool asked = c.held == Held::StoredChanged;
-            EXPECT_EQ(shown(),
-                      asked ? QStringList{QString::fromLatin1(ui::kLeaveForYear) + kNewYearLabel}
-                            : QStringList());
-            if (asked && !c.yes) {
+            const bool asked = c.held != Held::StoredUnchanged;
+            EXPECT_EQ(shown(), asked ? QStringList{dropQuestion(window)} : QStringList());
+            if (asked && !c.yes && c.held == Held::NewTyped) {
+                EXPECT_EQ(session().YEAR_CODE, 4) << "the working year stays";
+                EXPECT_EQ(box("txtkot")->text(), next);
+                EXPECT_EQ(work(counter), typed) << "what was typed stays";
+            } else if (asked && !c.yes) {
                 EXPECT_EQ(session().YEAR_CODE, 4) << "the working year stays";
                 EXPECT_EQ(box("txtkot")->text(), QString::number(recalledNumber(counter)));
                 EXPECT_EQ(changed(counter), counter == Counter::Ticket ? "Mandya" : "10")
@@ -606,9 +617,8 @@ TEST_F(PickedYearCounters, WorkOnScreenIsKeptOrAskedAboutAsInTheEntryWindows)
                 EXPECT_EQ(session().YEAR_CODE, 5);
                 EXPECT_EQ(box("txtkot")->text(), next) << "the next new one";
                 EXPECT_EQ(box("txtdt")->text(), pickedYearsDay(kTicketDay));
-                EXPECT_EQ(work(counter),
-                          c.held == Held::NewTyped ? typed : QStringList({QString(), QString()}))
-                    << "what was typed stays; a recalled one gives way";
+                EXPECT_EQ(work(counter), QStringList({QString(), QString()}))
+                    << "nothing of the old year's work stays";
                 EXPECT_EQ(counterRows(), before) << "nothing saved or changed meanwhile";
             }
             ui::Windows::closeAll();
@@ -618,17 +628,18 @@ TEST_F(PickedYearCounters, WorkOnScreenIsKeptOrAskedAboutAsInTheEntryWindows)
     }
 }
 
-// A restore puts another file in place of the one the open windows read: with no year left to
-// stay in, nothing is asked, and each window moves to the year the restored file opens in (its
-// last): the sale window shows that year's next number and a day of it, a new bill keeps what
-// was typed and is saved there, and a recalled one gives way to a new one.
-TEST_F(PickedYearWindows, ARestoreMovesAnOpenWindowToTheRestoredFilesYear)
+// A restore puts another file in place of the one the open windows read. Work typed against the
+// replaced file names its masters: a window holding work not saved asks first, by its own
+// question, and a No restores nothing. Otherwise each window moves to the year the restored file
+// opens in (its last): the sale window shows that year's next number and a day of it, nothing of
+// the work held before, and a bill typed there afresh is saved into it.
+TEST_F(PickedYearWindows, ARestoreAsksOverUnsavedWorkAndMovesAnOpenWindowToTheRestoredFilesYear)
 {
     QTemporaryDir dir;
     const QString copy = QDir(dir.path()).filePath(QStringLiteral("Employee.db"));
     ASSERT_TRUE(shell::backupDataFile(copy).ok);
     const Window& w = kWindows[0];
-    for (const HeldCase& c : {kHeldCases[0], kHeldCases[1], kHeldCases[2]}) {
+    for (const HeldCase& c : kHeldCases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(session().YEAR_CODE, 4);
         QWidget* window = openWindow(w);
@@ -642,40 +653,48 @@ TEST_F(PickedYearWindows, ARestoreMovesAnOpenWindowToTheRestoredFilesYear)
             }
         }
         ASSERT_EQ(box("TXTNAME")->text(), w.oldParty);
+        const QString number = box("txtkot")->text();
 
         messages->clear();
+        messages->setDefaultAnswer(c.yes);
         session().USER_TYPE = QStringLiteral("SADM");
         QPointer<ui::RestoreWindow> restore = ui::RestoreWindow::open();
         activate(restore);
         box("TXTPI")->setText(copy);
         click("Command1");
         session().USER_TYPE = QStringLiteral("ADM");
-        EXPECT_EQ(shown(), QStringList{"DATA RESTORED SUCCESSFULLY"}) << "nothing asked";
-        ASSERT_EQ(session().YEAR_CODE, 5) << "the restored file opens in its last year";
-
-        activate(window);
-        EXPECT_EQ(box("txtkot")->text(), "1") << "the restored year's next number";
-        EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), pickedYearsDay());
-        if (c.held == Held::NewTyped) {
-            EXPECT_EQ(box("TXTNAME")->text(), w.oldParty) << "what was typed stays";
+        const bool asked = c.held != Held::StoredUnchanged;
+        if (asked && !c.yes) {
+            EXPECT_EQ(shown(), QStringList{dropQuestion(window)}) << "nothing restored";
+            EXPECT_EQ(session().YEAR_CODE, 4);
+            activate(window);
+            EXPECT_EQ(box("txtkot")->text(), number);
+            EXPECT_EQ(box("TXTNAME")->text(), w.oldParty) << "the work stays on screen";
             EXPECT_EQ(cell(1, 1), "SOAP BAR");
-            // The old year's party is no account of this one: the restored year's is taken.
-            box("TXTNAME")->setFocus();
-            for (int i = 0; i < 20 && !box("TXTNAME")->text().isEmpty(); ++i)
-                key(Qt::Key_Backspace);
-            keys(QString::fromLatin1(w.newParty));
-            enter();
-            ASSERT_EQ(box("TXTNAME")->text(), w.newParty) << "the party list is the restored's";
-            save(w.savesByF2);
-            const auto saved = stored(w.kind, 5, 1);
-            ASSERT_TRUE(saved) << "saved into the restored file's year as its first";
-            EXPECT_EQ(saved->party.name, w.newParty);
-            ASSERT_FALSE(saved->lines.empty());
-            EXPECT_EQ(saved->lines[0].ITEM, "SOAP BAR") << "with the lines typed before";
         } else {
-            EXPECT_EQ(box("TXTNAME")->text(), "") << "a new bill of the restored year";
+            QStringList said{"DATA RESTORED SUCCESSFULLY"};
+            if (asked)
+                said.prepend(dropQuestion(window));
+            EXPECT_EQ(shown(), said);
+            ASSERT_EQ(session().YEAR_CODE, 5) << "the restored file opens in its last year";
+            activate(window);
+            EXPECT_EQ(box("txtkot")->text(), "1") << "the restored year's next number";
+            EXPECT_EQ(find<ui::DateBox>("txtdt")->dateText(), pickedYearsDay());
+            EXPECT_EQ(box("TXTNAME")->text(), "") << "nothing of the replaced file's work stays";
             EXPECT_EQ(cell(1, 1), "");
+            if (c.held == Held::NewTyped) {
+                typeDocument(window, QString::fromLatin1(w.newParty));
+                ASSERT_EQ(box("TXTNAME")->text(), w.newParty) << "the restored file's party";
+                save(w.savesByF2);
+                const auto saved = stored(w.kind, 5, 1);
+                ASSERT_TRUE(saved) << "saved into the restored file's year as its first";
+                EXPECT_EQ(saved->party.name, w.newParty);
+                ASSERT_FALSE(saved->lines.empty());
+                EXPECT_EQ(saved->lines[0].ITEM, "SOAP BAR");
+            }
         }
+        if (restore)
+            restore->close();
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(readValue(years::reloadWorkingContext(workingBooks(), 4)));

@@ -38,8 +38,8 @@ const entry::EntryChoices kFeeBillChoices{
     .numberBoxAtOpening = entry::NewNumberBox::EnabledFocusInNumber,
     .numberBoxForNext = entry::NewNumberBox::EnabledFocusInDate,
     .numberEnter = entry::NumberBoxEnter::RecallsInPlace,
-    // Left, the box keeps what was typed: the save takes that number, a new bill never one
-    // stored (its store takes the next free).
+    // Left, the box keeps what was typed: a new bill's save takes that number, never one stored
+    // (its store takes the next free); a recalled bill stays under its own.
     .numberLeft = entry::NumberBoxLeft::Kept,
     .reading = entry::NumberBoxReading::Whole,
     .notFound = {.text = nullptr, .leaves = entry::NotFoundLeaves::WindowKept},

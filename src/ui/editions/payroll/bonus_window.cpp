@@ -12,6 +12,7 @@
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
@@ -42,7 +43,7 @@ BonusWindow::BonusWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("FRMBONUS"));
     setWindowTitle(QStringLiteral("BONUS"));
     paintWindowColour(this, QColor(138, 255, 255));
-    sizeFrame(this, pxSize(6500, 4000));
+    placeOnActivation(this, {.size = QSize(6500, 4000)});
 
     auto* grid = new QGridLayout(this);
     m_c.year = new QLineEdit;

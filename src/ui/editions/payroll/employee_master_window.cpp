@@ -11,6 +11,7 @@
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
+#include "ui/kit/on_activation.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
@@ -127,7 +128,7 @@ EmployeeMasterWindow::EmployeeMasterWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("FRMEM"));
     setWindowTitle(QStringLiteral("EMPLOYEE MASTER"));
     paintWindowColour(this, QColor(138, 255, 255));
-    sizeFrame(this, pxSize(11800, 8700));
+    placeOnActivation(this, {.at = QPoint(1, 1), .size = QSize(11800, 8700)});
 
     // Narrow margins: at the style's own the two frames of boxes side by side asked for more
     // than the window's width.

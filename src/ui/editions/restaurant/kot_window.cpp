@@ -78,10 +78,9 @@ KotWindow::KotWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(kKotKind.windowName));
     setWindowTitle(QString::fromLatin1(kKotKind.caption));
-    sizeFrame(this, pxSize(10000, 9000));
+    placeOnActivation(this, {.at = QPoint(1, 1), .size = QSize(10000, 9000)});
     build();
     load();
-    onActivation(this, [this] { placeFrame(this, pxRect(1, 1, 10000, 9000)); });
 }
 
 KotWindow::~KotWindow() = default;
@@ -200,16 +199,19 @@ void KotWindow::readLists()
     m_lines->loadProducts();
 }
 
-bool KotWindow::mayLeaveYear(const QString& label)
+bool KotWindow::mayLeaveYear()
 {
-    return !m_ticket.recalled || typedTicket().sameEntries(m_recalledAs) ||
-           ask(QString::fromLatin1(kLeaveForYear) + label);
+    // A recalled ticket is compared with its boxes as its recall drew them.
+    takeHeader();
+    const bool unsaved = m_ticket.recalled ? !typedTicket().sameEntries(m_recalledAs)
+                                           : m_host->flow().hasUnsavedChanges();
+    return !unsaved || ask(leaveQuestion(*this));
 }
 
 void KotWindow::followYear()
 {
     readLists();
-    // A recalled ticket gives way to the next new one; a new one keeps what was typed.
+    // A recalled ticket, or one typed (its question answered), gives way to the next new one.
     const db::Books books = ui::currentBooks();
     m_host->flow().followYear(entry::dateInYear(QDate::currentDate(), books.from(), books.to()));
     m_linesHeld = false;
@@ -241,12 +243,11 @@ bool KotWindow::eventFilter(QObject* watched, QEvent* event)
 entry::Order KotWindow::typedTicket() const
 {
     entry::Order o = m_ticket;
-    o.number = entry::parseNumber(m_number->text());
+    // A recalled ticket stays under its own number, whatever was typed over it since.
+    o.number = m_ticket.recalled ? m_ticket.number : entry::parseNumber(m_number->text());
     o.date = restaurant::boxDate(m_date->text()).value_or(QDate());
     o.table = entry::parseNumber(m_table->currentText());
     o.staff = m_waiter->currentText();
-    // A number typed over the recalled one is a new ticket under that number.
-    o.recalled = m_ticket.recalled && o.number == m_ticket.number;
     return o;
 }
 
@@ -324,13 +325,17 @@ void KotWindow::cancel()
         m_host->flow().newDocument();
 }
 
-void KotWindow::recalling(qint64 number)
+void KotWindow::takeHeader()
 {
-    // What the header boxes hold is the ticket's, for the question over unsaved work.
     const entry::Order typed = typedTicket();
     m_ticket.date = typed.date;
     m_ticket.table = typed.table;
     m_ticket.staff = typed.staff;
+}
+
+void KotWindow::recalling(qint64 number)
+{
+    takeHeader();
     if (m_ticket.recalled && m_ticket.number == number)
         return;
     // A number without a ticket leaves the lines as they are, and no line is added to them

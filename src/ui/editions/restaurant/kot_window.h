@@ -60,7 +60,7 @@ public:
 
     // YearFollower: the product lists read again from the year picked, the ticket moved to
     // it.
-    bool mayLeaveYear(const QString& label) override;
+    bool mayLeaveYear() override;
     void followYear() override;
 
 protected:
@@ -69,6 +69,8 @@ protected:
 private:
     void build();
     void load();
+    // What the header boxes hold into the ticket, for the questions over unsaved work.
+    void takeHeader();
     // The number box read for a recall of `number`; the ticket drawn, stored or emptied.
     void recalling(qint64 number);
     void showTicket(bool stored);

@@ -26,7 +26,8 @@ RestaurantHostOf<Doc>::RestaurantHostOf(QWidget* window, Boxes boxes, EntryField
     EntryKeyRoute::Flow doors{[this](EntryField box, entry::EntryKey key, int line) {
                                   return entryFlow().key(box, key, line);
                               },
-                              [this](EntryField box) { entryFlow().left(box); }};
+                              [this](EntryField box) { entryFlow().left(box); },
+                              [this] { return entryFlow().mayClose(); }};
     EntryKeyRoute::Side around;
     around.before = [this](EntryField box, const entry::EntryKey* key) {
         if (!key || key->kind == entry::EntryKey::Enter)

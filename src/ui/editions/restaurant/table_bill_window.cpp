@@ -112,10 +112,9 @@ TableBillWindow::TableBillWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(kTableBillKind.texts.windowName));
     setWindowTitle(QString::fromLatin1(kTableBillLines.caption));
-    sizeFrame(this, pxSize(11000, 9000));
+    placeOnActivation(this, {.at = QPoint(1, 1), .size = QSize(11000, 9000)});
     build();
     load();
-    onActivation(this, [this] { placeFrame(this, pxRect(1, 1, 11000, 9000)); });
 }
 
 TableBillWindow::~TableBillWindow() = default;
@@ -260,18 +259,18 @@ void TableBillWindow::readLists()
                                registers::kRegisterSettingsUnreadable, 0.0);
 }
 
-bool TableBillWindow::mayLeaveYear(const QString& label)
+bool TableBillWindow::mayLeaveYear()
 {
     m_bill = typedBill();
-    return m_host->flow().mayLeaveYear(QString::fromLatin1(kLeaveForYear) + label);
+    return m_host->flow().mayLeaveYear(leaveQuestion(*this));
 }
 
 void TableBillWindow::followYear()
 {
     const QString defaultVat = money::plainText(m_vatPercent);
     readLists();
-    // A new bill keeps what was typed, the VAT per cent too unless it is the one a new bill is
-    // given; a recalled one gives way to the next new one.
+    // A recalled bill, or one typed (its question answered), gives way to the next new one; an
+    // untouched new one takes the year's VAT per cent where it shows the one a new bill is given.
     if (m_bill.state == entry::DocState::New && m_vat->text() == defaultVat)
         m_vat->setText(money::plainText(m_vatPercent));
     const db::Books books = ui::currentBooks();

@@ -77,7 +77,7 @@ public:
 
     // YearFollower: the party and item lists read again from the year picked, the bill moved
     // to it.
-    bool mayLeaveYear(const QString& label) override;
+    bool mayLeaveYear() override;
     void followYear() override;
 
 protected:

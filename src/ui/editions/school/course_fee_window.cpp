@@ -155,9 +155,7 @@ CourseFeeWindow::CourseFeeWindow(QWidget* parent)
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
     connect(m_exit, &QPushButton::clicked, this, [this] { close(); });
 
-    auto place = [this] { placeFrame(this, pxRect(100, 600, 14000, 10000)); };
-    place();
-    onActivation(this, place);
+    placeOnActivation(this, {.at = QPoint(100, 600), .size = QSize(14000, 10000)});
     sync();
 }
 

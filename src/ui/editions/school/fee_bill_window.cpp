@@ -212,9 +212,7 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
     m_c.date->setDateText(years::shortDateText(QDate::currentDate()));
     m_host->flowOnScreen().newDocument();
     m_c.number->setFocus();
-    auto place = [this] { placeFrame(this, pxRect(1, 1, 15000, 13000)); };
-    place();
-    onActivation(this, place);
+    placeOnActivation(this, {.at = QPoint(1, 1), .size = QSize(15000, 13000)});
 }
 
 FeeBillWindow* FeeBillWindow::open()
@@ -273,16 +271,16 @@ void FeeBillWindow::clearForNext(std::span<const entry::EntryField> keeps)
     takeScreen();
 }
 
-bool FeeBillWindow::mayLeaveYear(const QString& label)
+bool FeeBillWindow::mayLeaveYear()
 {
-    return m_host->flowOnScreen().mayLeaveYear(QString::fromLatin1(kLeaveForYear) + label);
+    return m_host->flowOnScreen().mayLeaveYear(leaveQuestion(*this));
 }
 
 void FeeBillWindow::followYear()
 {
     m_c.payMode->setNamesWhenNeeded(
         [] { return shell::NameList(entry::paymentEntries(ui::currentBooks())); });
-    // A recalled bill stays in its year as stored; a new one keeps what was typed.
+    // A recalled bill stays in its year as stored; one typed goes, its question answered.
     const db::Books books = ui::currentBooks();
     m_host->flowOnScreen().followYear(
         entry::dateInYear(QDate::currentDate(), books.from(), books.to()));

@@ -80,7 +80,7 @@ public:
 
     // YearFollower: the payment modes and fee heads read again from the year picked, the bill
     // moved to it.
-    bool mayLeaveYear(const QString& label) override;
+    bool mayLeaveYear() override;
     void followYear() override;
 
 protected:

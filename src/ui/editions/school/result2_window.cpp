@@ -128,9 +128,7 @@ ResultSection2Window::ResultSection2Window(QWidget* parent) : QWidget(parent)
     // Over the panel of names, which it stands within.
     m_back->raise();
 
-    auto place = [this] { placeFrame(this, pxRect(200, 600, 25200, 20200)); };
-    place();
-    onActivation(this, place);
+    placeOnActivation(this, {.at = QPoint(200, 600), .size = QSize(25200, 20200)});
     load();
 }
 

@@ -306,9 +306,7 @@ ResultWindow::ResultWindow(QWidget* parent) : QWidget(parent), m_keys(m_result, 
     for (int i = 1; i < tabs.size(); ++i)
         setTabOrder(tabs[i - 1], tabs[i]);
 
-    auto place = [this] { placeFrame(this, pxRect(100, 600, 15100, 10400)); };
-    place();
-    onActivation(this, place);
+    placeOnActivation(this, {.at = QPoint(100, 600), .size = QSize(15100, 10400)});
 
     takeLayout(school::resultLayout(currentBooks()));
     showCells();

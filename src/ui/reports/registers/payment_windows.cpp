@@ -124,10 +124,10 @@ void openPaymentDetails()
     reportSpec.leaveColour = Qt::white;
     auto asked = std::make_shared<DetailsAsked>();
     reportSpec.fill = [asked] { return paymentDetails(*asked); };
-    // A bill's row opens that bill while the hub is on SALE; on another type nothing opens.
+    // A bill's row opens its number in the window of the type the hub holds now.
     reportSpec.enter = [](ReportWindow& w) {
-        if (registers::paymentDetailsRowsOpen(openRegisterParams().kind))
-            w.openRowDocument();
+        if (const auto kind = registers::paymentDetailsOpenAs(openRegisterParams().kind))
+            w.openRowDocument(*kind);
     };
     reportSpec.buttons = {
         exportButton("Command1", "EXPORT TO EXCEL", {1440, 8520, 1695, 375}, [asked] {

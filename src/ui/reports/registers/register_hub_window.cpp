@@ -381,8 +381,7 @@ void RegisterHubWindow::load()
 
     s_loaded = this;
     m_start->setFocus();
-    placeFrame(this, pxRect(1, 1, 19500, 10000));
-    onActivation(this, [this] { placeFrame(this, pxRect(1, 1, 19500, 10000)); });
+    placeOnActivation(this, {.at = QPoint(1, 1), .size = QSize(19500, 10000)});
 }
 
 RegisterHubWindow::~RegisterHubWindow()

@@ -105,10 +105,13 @@ TEST_F(FeeBillFlowTable, EnterInTheNumberBoxRecallsTheBillInPlace)
         int drawn;
     };
     const Case cases[] = {
-        {"2", 2, {}, 1},   {"99", 0, notFound, 0},  // the screen as it is
+        {"2", 2, {}, 1},
+        {"99", 0, notFound, 0},  // the screen as it is
         {"1.5", 0, {}, 0},  // no number a bill carries {"0", 0, {}, 0},         // no number above
                             // 0: nothing more happens
-        {"", 0, {}, 0},    {"-5", 0, {}, 0},       {"abc", 0, {}, 0},
+        {"", 0, {}, 0},
+        {"-5", 0, {}, 0},
+        {"abc", 0, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -274,6 +277,88 @@ TEST_F(FeeBillFlowTable, DeleteAsksNamingTheBillTheBoxNamesForAUserWithTheRight)
             EXPECT_EQ(f.host.number, "2") << "the next free number";
         } else {
             EXPECT_EQ(f.doc.number, 2);
+        }
+    }
+}
+
+// A recalled bill changed, then another number typed over it: left by Tab or a click the box
+// keeps it and reads nothing; Enter on a number nothing carries tells it and names the bill shown
+// again. Either way the save stores the recalled bill under its own number, as changed, and under
+// no other: bill 2 stays as stored and no bill 3 is made of it.
+TEST_F(FeeBillFlowTable, ARecalledBillIsSavedUnderItsOwnNumberWhateverWasTypedOverIt)
+{
+    struct Case {
+        const char* typed;
+        bool enter;       // Enter pressed on it; else the box left by Tab or a click
+        QString told;     // what the number box says
+        const char* box;  // what it shows afterwards
+    };
+    const Case cases[] = {
+        {"2", false, {}, "2"},
+        {"50", false, {}, "50"},
+        {"50", true, QStringLiteral("! ") + kFeeBillNotFound, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << (c.enter ? " enter" : " left"));
+        FeeBillWindowFlow f;
+        f.typedOver(QStringLiteral("1"), QString::fromLatin1(c.typed));
+        f.doc.payment = 150;  // the change
+        if (c.enter)
+            f.typed(QString::fromLatin1(c.typed), EntryKey::Enter);
+        else
+            f.flow.left(Field::Number);
+        EXPECT_EQ(f.questions.said, c.told.isEmpty() ? QStringList() : QStringList{c.told});
+        EXPECT_EQ(f.host.number, c.box);
+        EXPECT_EQ(f.doc.number, 1);
+        f.questions.said.clear();
+        f.questions.answers = {false};  // PRINT FEE RECEIPT
+        f.flow.save();
+        EXPECT_EQ(f.questions.said, QStringList{QStringLiteral("? PRINT FEE RECEIPT")})
+            << "no other number told";
+        const std::optional<FeeBill> one = stored(1);
+        ASSERT_TRUE(one);
+        EXPECT_EQ(one->payment, 150) << "the change saved under its own number";
+        const std::optional<FeeBill> two = stored(2);
+        ASSERT_TRUE(two);
+        EXPECT_EQ(two->payment, 200) << "bill 2 as it was stored";
+        EXPECT_FALSE(stored(3)) << "no second copy";
+        EXPECT_FALSE(stored(50));
+        EXPECT_EQ(f.host.number, "3") << "the next bill";
+        // Back as it was, for the next case.
+        FeeBill first = *one;
+        first.payment = 100;
+        ASSERT_TRUE(FeeBillStore(test::workingBooks()).save(first).saved);
+    }
+}
+
+// Another year picked, or another file restored, over a bill charged and not saved: asked first;
+// Yes gives it up for the next new bill, No keeps it as it is.
+TEST_F(FeeBillFlowTable, AYearPickedOverAChargedBillAsksAndYesStartsTheNext)
+{
+    const QString question = QStringLiteral("THE ENTRY IN FEE BILL IS NOT SAVED. DROP IT?");
+    for (const bool recalled : {false, true}) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (recalled ? "recalled " : "new ") << yes);
+            FeeBillWindowFlow f;
+            if (recalled)
+                f.typedOver(QStringLiteral("1"), QStringLiteral("1"));
+            f.chargeALine();
+            f.doc.payment = 150;
+            f.questions.said.clear();
+            f.questions.answers = {yes};
+            EXPECT_EQ(f.flow.mayLeaveYear(question), yes);
+            EXPECT_EQ(f.questions.questions(), QStringList{question});
+            if (!yes) {
+                EXPECT_EQ(f.doc.lines.size(), 1u) << "the charged line stays";
+                EXPECT_TRUE(f.flow.hasUnsavedChanges());
+                continue;
+            }
+            f.flow.followYear(QDate(2024, 7, 1));
+            EXPECT_TRUE(f.doc.lines.empty());
+            EXPECT_FALSE(f.doc.stored);
+            EXPECT_EQ(f.host.number, "3") << "the next new bill";
+            EXPECT_EQ(f.host.date, "01/07/2024");
+            EXPECT_FALSE(f.flow.hasUnsavedChanges());
         }
     }
 }

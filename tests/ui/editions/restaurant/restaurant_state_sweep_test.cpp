@@ -142,10 +142,12 @@ TEST_F(RestaurantStateSweep, TheTicketWindowAfterEachOfItsActions)
          {{"tcombo", "5"}, {"wcombo", "Mysuru"}},
          "DataGrid1",
          "TEA"},
+        // The window keeps what it shows, and the box names the recalled ticket again: it is
+        // never saved as another one.
         {"a number without a ticket",
          [&] { leaveNumber("9"); },
          {},
-         {{"txtkot", "9"}, {"txtdt", date.c_str()}},
+         {{"txtkot", "1"}, {"txtdt", date.c_str()}},
          {{"tcombo", "5"}, {"wcombo", "Mysuru"}},
          nullptr,
          "TEA"},

@@ -227,8 +227,9 @@ TEST_F(FeeWindowTest, DeleteNamesTheStoredBillItActsOn)
     test::session().USER_TYPE.clear();
 }
 
-// A number typed over a recalled bill and not entered names no bill on the screen: the save
-// stores the bill shown as a new one, never over the stored bill the box names.
+// A number typed over a recalled bill and not entered, the box left: the save stores the bill
+// shown under its own number, as changed, never over the stored bill the box names nor a second
+// time under a new one.
 TEST_F(FeeWindowTest, ASaveUnderANumberTypedOverARecalledBillLeavesThatStoredBill)
 {
     for (const char* discount : {"10", ""}) {
@@ -261,10 +262,11 @@ TEST_F(FeeWindowTest, ASaveUnderANumberTypedOverARecalledBillLeavesThatStoredBil
     messages->answer(false);  // PRINT FEE RECEIPT
     window->save();
 
-    EXPECT_EQ(messages->texts(), (QStringList{QString::fromLatin1(entry::kFeeSavedAsNumber) + "3",
-                                              "PRINT FEE RECEIPT"}));
+    EXPECT_EQ(messages->texts(), QStringList{"PRINT FEE RECEIPT"}) << "no other number told";
     EXPECT_EQ(billTwo(), stored);
-    EXPECT_EQ(count("FEESALE", "BILL_NO = 1"), 1) << "the recalled bill stays as stored";
+    EXPECT_EQ(count("FEESALE", "BILL_NO = 1"), 1) << "the recalled bill under its own number";
+    EXPECT_EQ(count("FEESALE"), 2) << "no second copy of it";
+    EXPECT_EQ(ctl().number->text(), "3") << "the next new bill";
 }
 
 TEST_F(FeeWindowTest, APaymentIntoNoCashOrBankAccountIsRefusedAndNothingWritten)

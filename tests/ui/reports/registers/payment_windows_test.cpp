@@ -25,6 +25,9 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <map>
+#include <optional>
+
 namespace lekha::test {
 namespace {
 
@@ -33,18 +36,19 @@ using books::DocumentKind;
 class PaymentWindows : public MasterWindowTest {
 protected:
     std::vector<std::pair<DocumentKind, qint64>> opened;
-    ui::DocumentOpeners::Opener oldSale, oldPurchase;
+    // The windows a row of the listing can open, each recording what it was asked for.
+    std::map<DocumentKind, ui::DocumentOpeners::Opener> old;
 
     PaymentWindows()
     {
         session().FDATE1 = QDate(2024, 4, 1);
         session().FDATE2 = QDate(2025, 3, 31);
-        oldSale = ui::DocumentOpeners::set(DocumentKind::Sale, [this](qint64 n) {
-            opened.push_back({DocumentKind::Sale, n});
-        });
-        oldPurchase = ui::DocumentOpeners::set(DocumentKind::Purchase, [this](qint64 n) {
-            opened.push_back({DocumentKind::Purchase, n});
-        });
+        for (DocumentKind kind :
+             {DocumentKind::Sale, DocumentKind::Purchase, DocumentKind::SaleReturn,
+              DocumentKind::PurchaseReturn, DocumentKind::StockIn, DocumentKind::StockOut})
+            old[kind] = ui::DocumentOpeners::set(kind, [this, kind](qint64 n) {
+                opened.push_back({kind, n});
+            });
         test::deleteAccounts();
         addAccount(file, "Asha", 0, 0);
         addAccount(file, "Ramesh", 0, 0);
@@ -58,8 +62,8 @@ protected:
     }
     ~PaymentWindows() override
     {
-        ui::DocumentOpeners::set(DocumentKind::Sale, oldSale);
-        ui::DocumentOpeners::set(DocumentKind::Purchase, oldPurchase);
+        for (const auto& [kind, opener] : old)
+            ui::DocumentOpeners::set(kind, opener);
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         test::resetSettingsAndSession();
@@ -98,8 +102,42 @@ TEST_F(PaymentWindows, EnterOnABillRowOpensItInTheListingsOwnMode)
     for (int r = 1; r < w->grid()->rows(); ++r)
         if (w->grid()->text(r, 1) == "END" || w->grid()->text(r, 2) == "TOTAL")
             enterOnRow(w, r);
-    EXPECT_EQ(opened, (std::vector<std::pair<DocumentKind, qint64>>{{DocumentKind::Sale, 40000}}))
-        << "the purchase listing's bill opens nothing: the hub is not on SALE";
+    EXPECT_EQ(opened, (std::vector<std::pair<DocumentKind, qint64>>{{DocumentKind::Purchase, 12},
+                                                                    {DocumentKind::Sale, 40000}}));
+    EXPECT_EQ(shown(), QStringList());
+}
+
+// The hub's type is read when Enter is pressed: the bill's number opens in the window of the
+// type the hub holds then, each type's own, whichever mode listed the bill.
+TEST_F(PaymentWindows, EnterOpensTheBillsNumberInTheWindowOfTheTypeTheHubHoldsThen)
+{
+    const struct {
+        registers::ReportType hub;
+        std::optional<DocumentKind> opens;
+    } cases[] = {
+        {registers::ReportType::Sale, DocumentKind::Sale},
+        {registers::ReportType::Purchase, DocumentKind::Purchase},
+        {registers::ReportType::PurchaseReturn, DocumentKind::PurchaseReturn},
+        {registers::ReportType::SaleReturn, DocumentKind::SaleReturn},
+        {registers::ReportType::StockIn, DocumentKind::StockIn},
+        {registers::ReportType::StockOut, DocumentKind::StockOut},
+        {registers::ReportType::PartyWiseSale, std::nullopt},  // no window of its own
+    };
+    ui::ReportWindow* w = details(registers::ReportType::Sale);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->grid()->text(1, 1), "40000");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(test::hubOption(c.hub));
+        opened.clear();
+        hubOn(c.hub);
+        activate(w);
+        enterOnRow(w, 1);
+        if (c.opens)
+            EXPECT_EQ(opened, (std::vector<std::pair<DocumentKind, qint64>>{{*c.opens, 40000}}));
+        else
+            EXPECT_TRUE(opened.empty());
+        EXPECT_EQ(shown(), QStringList());
+    }
 }
 
 // The listing follows the setting D_SUND_EN: above 0 a bill's deducting sundry is its
