@@ -14,8 +14,13 @@
 #include "support/working_books.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/dialogs/stock_report_options_window.h"
+#include "ui/entry/one_box_window.h"
+#include "ui/entry/sale_window.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/pick_list.h"
 #include "ui/kit/windows.h"
+#include "ui/masters/product_master_window.h"
 #include "ui/reports/registers/item_windows.h"
 #include "ui/shell/menu_tree.h"
 
@@ -237,6 +242,66 @@ TEST(EmptyPickListTexts, EachNamesTheMenuThatOpensItsMaster)
     }
 }
 
+// A pick box and its list, as the window hands them out.
+struct Pick {
+    QLineEdit* box;
+    QAbstractItemView* list;
+};
+using Reach = std::function<Pick(QWidget*)>;
+
+Pick productUnit(QWidget* w)
+{
+    const auto c = dynamic_cast<ui::ProductMasterWindow&>(*w).controls();
+    return {&c.unit, c.units.list()};
+}
+
+Pick productBrand(QWidget* w)
+{
+    const auto c = dynamic_cast<ui::ProductMasterWindow&>(*w).controls();
+    return {&c.brand, c.brands.list()};
+}
+
+Pick saleType(QWidget* w)
+{
+    const auto c = dynamic_cast<ui::SaleWindow&>(*w).controls();
+    return {c.type, c.types};
+}
+
+Pick purchaseType(QWidget* w)
+{
+    const auto c = dynamic_cast<ui::OneBoxWindow&>(*w).controls();
+    return {c.type, c.types};
+}
+
+Pick purchasePayMode(QWidget* w)
+{
+    const auto c = dynamic_cast<ui::OneBoxWindow&>(*w).controls();
+    return {c.payMode, c.payModes};
+}
+
+// A new data file and the window the menu item opens on it, active.
+struct OpenedOnNewFile {
+    TestDataFile file;
+    QWidget* window = nullptr;
+
+    explicit OpenedOnNewFile(const char* item, const char* name)
+    {
+        EXPECT_TRUE(file.ok());
+        QSqlDatabase db = file.db();
+        EXPECT_TRUE(shell::runStartUp(db).ok());
+        menu(item)();
+        window = shown(name);
+        if (window)
+            waitActive(window);
+    }
+    ~OpenedOnNewFile()
+    {
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        shell::pickListOpen() = false;
+    }
+};
+
 // The first Enter's mark already up (another window's name box put up the one the product
 // master's main unit shares; the purchase's payment mode box, the one its type box shares): the
 // Enter that would take a name from the empty list says which master fills it all the same.
@@ -245,40 +310,31 @@ TEST(EmptyPickListMarkUp, TheEnterThatTakesANameSaysWhichMasterFillsTheEmptyList
     struct Box {
         const char* item;
         const char* window;
-        const char* box;
-        const char* markedBy;  // the box whose Enter puts the shared mark up; none: another window
+        Reach pick;
+        Reach markedBy;  // the box whose Enter puts the shared mark up; none: another window
         const char* told;
     };
     const Box boxes[] = {
-        {"PDA", "FRMSC", "TXTUN", nullptr, masters::kNoUnits},
-        {"PUADD", "FRMPUR2", "txtclp", "TXTPAYMOD", masters::kNoSaleTypes},
+        {"PDA", "FRMSC", productUnit, nullptr, masters::kNoUnits},
+        {"PUADD", "FRMPUR2", purchaseType, purchasePayMode, masters::kNoSaleTypes},
     };
     for (const Box& b : boxes) {
-        SCOPED_TRACE(std::string(b.window) + " " + b.box);
-        TestDataFile file;
-        ASSERT_TRUE(file.ok());
-        QSqlDatabase db = file.db();
-        ASSERT_TRUE(shell::runStartUp(db).ok());
+        SCOPED_TRACE(b.window);
         ui::ScriptedMessagesScope messages;
-        menu(b.item)();
-        QWidget* w = shown(b.window);
-        ASSERT_NE(w, nullptr);
-        waitActive(w);
+        OpenedOnNewFile opened(b.item, b.window);
+        ASSERT_NE(opened.window, nullptr);
         if (b.markedBy) {
-            auto* marking = w->findChild<QLineEdit*>(QString::fromLatin1(b.markedBy));
+            QLineEdit* marking = b.markedBy(opened.window).box;
             marking->setFocus();
             QTest::keyClick(marking, Qt::Key_Return);
         } else {
             shell::pickListOpen() = true;
         }
-        auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(b.box));
+        QLineEdit* box = b.pick(opened.window).box;
         box->setFocus();
         messages->clear();
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_EQ(messages->texts(), QStringList{QString::fromLatin1(b.told)});
-        ui::Windows::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shell::pickListOpen() = false;
     }
 }
 
@@ -291,38 +347,28 @@ TEST(MasterMadeMeanwhile, IsListedAtTheListsNextOpening)
     struct Box {
         const char* item;
         const char* window;
-        const char* box;
-        const char* list;
+        Reach pick;
         masters::CodeMaster master;
         const char* made;
         const char* told;
     };
     const Box boxes[] = {
-        {"PDA", "FRMSC", "TXTUN", "ULIST", masters::CodeMaster::Unit, "BOX", masters::kNoUnits},
-        {"PDA", "FRMSC", "TXTBRAND", "BLIST", masters::CodeMaster::BrandName, "BATA",
+        {"PDA", "FRMSC", productUnit, masters::CodeMaster::Unit, "BOX", masters::kNoUnits},
+        {"PDA", "FRMSC", productBrand, masters::CodeMaster::BrandName, "BATA",
          masters::kNoBrandNames},
-        {"BLAD", "FRMNKOTO", "txtclp", "List2", masters::CodeMaster::SaleType, "BULK SALE",
+        {"BLAD", "FRMNKOTO", saleType, masters::CodeMaster::SaleType, "BULK SALE",
          masters::kNoSaleTypes},
-        {"PUADD", "FRMPUR2", "txtclp", "List2", masters::CodeMaster::SaleType, "BULK PURCHASE",
+        {"PUADD", "FRMPUR2", purchaseType, masters::CodeMaster::SaleType, "BULK PURCHASE",
          masters::kNoSaleTypes},
     };
     for (const Box& b : boxes) {
-        SCOPED_TRACE(std::string(b.window) + " " + b.box);
-        TestDataFile file;
-        ASSERT_TRUE(file.ok());
-        QSqlDatabase db = file.db();
-        ASSERT_TRUE(shell::runStartUp(db).ok());
+        SCOPED_TRACE(std::string(b.window) + " " + b.made);
         ui::ScriptedMessagesScope messages;
-        menu(b.item)();
-        QWidget* w = shown(b.window);
-        ASSERT_NE(w, nullptr);
-        waitActive(w);
-        auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(b.box));
-        auto* list = w->findChild<QAbstractItemView*>(QString::fromLatin1(b.list));
-        ASSERT_NE(box, nullptr);
-        ASSERT_NE(list, nullptr);
-        box->setFocus();
-        QTest::keyClicks(box, QStringLiteral("b"));
+        OpenedOnNewFile opened(b.item, b.window);
+        ASSERT_NE(opened.window, nullptr);
+        const Pick pick = b.pick(opened.window);
+        pick.box->setFocus();
+        QTest::keyClicks(pick.box, QStringLiteral("b"));
         ASSERT_EQ(messages->texts(), QStringList{QString::fromLatin1(b.told)});
         masters::CodeEntry made;
         made.code = QStringLiteral("1");
@@ -330,13 +376,11 @@ TEST(MasterMadeMeanwhile, IsListedAtTheListsNextOpening)
         ASSERT_EQ(masters::save(test::workingBooks(), b.master, made).outcome,
                   masters::Outcome::Done);
         messages->clear();
-        box->setFocus();
-        QTest::keyClicks(box, QStringLiteral("b"));
+        pick.box->setFocus();
+        QTest::keyClicks(pick.box, QStringLiteral("b"));
         EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
-        EXPECT_TRUE(list->isVisible());
-        EXPECT_EQ(list->currentIndex().data().toString(), QString::fromLatin1(b.made));
-        ui::Windows::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(pick.list->isVisible());
+        EXPECT_EQ(pick.list->currentIndex().data().toString(), QString::fromLatin1(b.made));
     }
 }
 
