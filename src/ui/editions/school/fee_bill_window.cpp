@@ -278,8 +278,7 @@ bool FeeBillWindow::mayLeaveYear()
 
 void FeeBillWindow::followYear()
 {
-    m_c.payMode->setNamesWhenNeeded(
-        [] { return shell::NameList(entry::paymentEntries(ui::currentBooks())); });
+    m_c.payMode->setItems(entry::paymentEntries(ui::currentBooks()));
     // A recalled bill stays in its year as stored; one typed goes, its question answered.
     const db::Books books = ui::currentBooks();
     m_host->flowOnScreen().followYear(
