@@ -150,14 +150,7 @@ AccountListWindow::AccountListWindow(QWidget* parent) : QWidget(parent)
         backColour(w);
 
     // The load: the two pick lists, then the empty grid laid out.
-    m_districts->setNamesWhenNeeded([] {
-        return shell::NameList(valueOrTold(masters::districtNames(ui::currentBooks()),
-                                           masters::kDistrictUnreadable, QStringList()));
-    });
-    m_productGroups->setNamesWhenNeeded([] {
-        return shell::NameList(valueOrTold(masters::productGroupNames(ui::currentBooks()),
-                                           masters::kProductGroupUnreadable, QStringList()));
-    });
+    AccountMasterWindow::readAreaLists(*m_districts, *m_productGroups);
     layOutGrid();
     sizeFrame(this, pxSize(15000, 10000));
 }

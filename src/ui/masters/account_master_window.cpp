@@ -452,6 +452,18 @@ void AccountMasterWindow::nameCheck()
     }
 }
 
+void AccountMasterWindow::readAreaLists(PickBox& districts, PickBox& productGroups)
+{
+    districts.setNamesWhenNeeded([] {
+        return shell::NameList(valueOrTold(masters::districtNames(ui::currentBooks()),
+                                           masters::kDistrictUnreadable, QStringList()));
+    });
+    productGroups.setNamesWhenNeeded([] {
+        return shell::NameList(valueOrTold(masters::productGroupNames(ui::currentBooks()),
+                                           masters::kProductGroupUnreadable, QStringList()));
+    });
+}
+
 void AccountMasterWindow::load(const QString& accountName)
 {
     clearFields();
@@ -460,14 +472,7 @@ void AccountMasterWindow::load(const QString& accountName)
         return shell::NameList(valueOrTold(masters::accountGroupNames(ui::currentBooks()),
                                            masters::kAccountGroupUnreadable, QStringList()));
     });
-    m_districts->setNamesWhenNeeded([] {
-        return shell::NameList(valueOrTold(masters::districtNames(ui::currentBooks()),
-                                           masters::kDistrictUnreadable, QStringList()));
-    });
-    m_productGroups->setNamesWhenNeeded([] {
-        return shell::NameList(valueOrTold(masters::productGroupNames(ui::currentBooks()),
-                                           masters::kProductGroupUnreadable, QStringList()));
-    });
+    readAreaLists(*m_districts, *m_productGroups);
 
     // A name no account has: the window takes a new account and renames nothing.
     // One that cannot be read is told, and nothing of it is shown to be saved over it.
