@@ -137,14 +137,10 @@ void BillEditWindow::load()
 void BillEditWindow::fillLists()
 {
     m_grid->loadProducts();
-    // Read again as each list opens: a master made meanwhile is listed.
-    m_payModes->setNamesWhenNeeded(
-        [] { return shell::NameList(entry::paymentEntries(ui::currentBooks())); });
-    m_parties->setNamesWhenNeeded([] { return entry::customerEntries(ui::currentBooks()); });
-    m_courses->setNamesWhenNeeded([] {
-        return shell::NameList(valueOrTold(school::courseNames(currentBooks()),
-                                           school::kCoursesUnreadable, QStringList()));
-    });
+    m_payModes->setItems(entry::paymentEntries(ui::currentBooks()));
+    m_parties->setNames(entry::customerEntries(ui::currentBooks()));
+    m_courses->setItems(valueOrTold(school::courseNames(currentBooks()), school::kCoursesUnreadable,
+                                    QStringList()));
 }
 
 bool BillEditWindow::mayLeaveYear()

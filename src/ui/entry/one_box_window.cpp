@@ -365,20 +365,15 @@ void OneBoxWindow::fillLists()
     for (const char* type : m_frame.ownTypes)
         ownTypes << QString::fromLatin1(type);
     m_typeBox->load(ownTypes);
-    // Each list reads the year's file again as it opens: a product or an account made or
-    // deleted elsewhere meanwhile is listed as the file holds it.
-    m_itemArea.products->list()->setNamesWhenNeeded([] {
-        return entry::productEntries(ui::currentBooks(),
-                                     entry::showsProductCodes(settings().PD_CODE_V_YN));
-    });
-    m_suppliers->setNamesWhenNeeded([&kind = m_kind] {
-        shell::NameList parties = entry::customerEntries(ui::currentBooks());
-        for (const char* name : kind.payment.fixedParties)
-            parties.append(QString::fromLatin1(name));
-        return parties;
-    });
-    m_payModes->setNamesWhenNeeded(
-        [] { return shell::NameList(entry::paymentEntries(ui::currentBooks())); });
+    // Both lists are those of the window's opening, or of the year picked since: a product or
+    // an account deleted or made elsewhere later is listed as it stood.
+    m_itemArea.products->list()->setNames(entry::productEntries(
+        ui::currentBooks(), entry::showsProductCodes(settings().PD_CODE_V_YN)));
+    shell::NameList parties = entry::customerEntries(ui::currentBooks());
+    for (const char* name : m_kind.payment.fixedParties)
+        parties.append(QString::fromLatin1(name));
+    m_suppliers->setNames(parties);
+    m_payModes->setItems(entry::paymentEntries(ui::currentBooks()));
     m_sundries->load();
 }
 

@@ -334,10 +334,8 @@ void OrderWindow::load()
 
 void OrderWindow::fillLists()
 {
-    // Read again as each list opens: a staff or an account made meanwhile is listed.
-    m_staffs->setNamesWhenNeeded(
-        [] { return shell::NameList(entry::staffEntries(ui::currentBooks())); });
-    m_customers->setNamesWhenNeeded([] { return entry::customerEntries(ui::currentBooks()); });
+    m_staffs->setItems(entry::staffEntries(ui::currentBooks()));
+    m_customers->setNames(entry::customerEntries(ui::currentBooks()));
     m_items->loadProducts();
 }
 

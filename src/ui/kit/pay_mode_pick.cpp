@@ -15,8 +15,7 @@ PayModePick::PayModePick(QLineEdit* box, QString* remembered, int restoreEvents)
     : QObject(box), m_pick(new PickBox(box, QStringLiteral("tlist"), -1, remembered, restoreEvents))
 {
     m_pick->setParent(this);
-    m_pick->setNamesWhenNeeded(
-        [] { return shell::NameList(entry::paymentEntries(ui::currentBooks())); });
+    m_pick->setItems(entry::paymentEntries(ui::currentBooks()));
     m_pick->setSearchFromSecond(true);
     m_pick->setMiss(PickBox::Miss::BackToPrefix);
     m_pick->setBackspace(PickBox::Backspace::CutTrimmed);

@@ -50,7 +50,7 @@ public:
     void setItems(const QStringList& names);
     void setNames(const shell::NameList& names);  // as setItems, sharing the names
     // As PickList::setNamesWhenNeeded: read the first time the box or its list asks for them,
-    // and again each time the list opens.
+    // and again at each opening while they are none.
     void setNamesWhenNeeded(std::function<shell::NameList()> read);
     // At the end, as a master that made a new name does (PickList::addItem).
     void addItem(const QString& name, bool movedToEnd = false);

@@ -77,7 +77,7 @@ void PickList::setVisible(bool visible)
 
 void PickList::readOnOpening()
 {
-    if (!m_source || !isHidden() || m_readForOpening)
+    if (!m_source || !isHidden() || m_readForOpening || (!m_read && m_names->names.size() > 0))
         return;
     m_readForOpening = true;
     m_read = m_source;

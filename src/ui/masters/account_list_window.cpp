@@ -150,7 +150,10 @@ AccountListWindow::AccountListWindow(QWidget* parent) : QWidget(parent)
         backColour(w);
 
     // The load: the two pick lists, then the empty grid laid out.
-    AccountMasterWindow::readAreaLists(*m_districts, *m_productGroups);
+    m_districts->setItems(valueOrTold(masters::districtNames(ui::currentBooks()),
+                                      masters::kDistrictUnreadable, QStringList()));
+    m_productGroups->setItems(valueOrTold(masters::productGroupNames(ui::currentBooks()),
+                                          masters::kProductGroupUnreadable, QStringList()));
     layOutGrid();
     sizeFrame(this, pxSize(15000, 10000));
 }

@@ -452,27 +452,16 @@ void AccountMasterWindow::nameCheck()
     }
 }
 
-void AccountMasterWindow::readAreaLists(PickBox& districts, PickBox& productGroups)
-{
-    districts.setNamesWhenNeeded([] {
-        return shell::NameList(valueOrTold(masters::districtNames(ui::currentBooks()),
-                                           masters::kDistrictUnreadable, QStringList()));
-    });
-    productGroups.setNamesWhenNeeded([] {
-        return shell::NameList(valueOrTold(masters::productGroupNames(ui::currentBooks()),
-                                           masters::kProductGroupUnreadable, QStringList()));
-    });
-}
-
 void AccountMasterWindow::load(const QString& accountName)
 {
     clearFields();
     m_entryTy->setText(QString::fromLatin1(masters::kAccountEntryType));
-    m_groups->setNamesWhenNeeded([] {
-        return shell::NameList(valueOrTold(masters::accountGroupNames(ui::currentBooks()),
-                                           masters::kAccountGroupUnreadable, QStringList()));
-    });
-    readAreaLists(*m_districts, *m_productGroups);
+    m_groups->setItems(valueOrTold(masters::accountGroupNames(ui::currentBooks()),
+                                   masters::kAccountGroupUnreadable, QStringList()));
+    m_districts->setItems(valueOrTold(masters::districtNames(ui::currentBooks()),
+                                      masters::kDistrictUnreadable, QStringList()));
+    m_productGroups->setItems(valueOrTold(masters::productGroupNames(ui::currentBooks()),
+                                          masters::kProductGroupUnreadable, QStringList()));
 
     // A name no account has: the window takes a new account and renames nothing.
     // One that cannot be read is told, and nothing of it is shown to be saved over it.

@@ -42,9 +42,6 @@ public:
     // Shows the window as open() does and ends what an earlier F3 waits for: the account saved
     // next stays here (the configuration's party boxes take none back).
     static AccountMasterWindow* openUnasked(const QString& accountName = {});
-    // The district and product group lists this window and the account list share, read again
-    // as each opens: a district or group made meanwhile is listed.
-    static void readAreaLists(PickBox& districts, PickBox& productGroups);
     // What the window that waits for the account saved next takes of it, as its F3 named it;
     // none when no window waits by its F3's caller or the one that asked has closed.
     std::optional<masters::AccountCaller> waitingCaller() const;

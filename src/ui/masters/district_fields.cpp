@@ -58,11 +58,9 @@ void DistrictFields::build(QGridLayout* grid, int& row)
     PickList* list = m_states->list();
     list->setFixedHeight(px(1740));
     paintList(list);
-    m_states->setNamesWhenNeeded([] {
-        return shell::NameList(
-            valueOrTold(masters::allNames(ui::currentBooks(), masters::CodeMaster::State),
-                        masters::kCodeMasterUnreadable, QStringList()));
-    });
+    m_states->setItems(
+        valueOrTold(masters::allNames(ui::currentBooks(), masters::CodeMaster::State),
+                    masters::kCodeMasterUnreadable, QStringList()));
 
     auto* stateRow = new QHBoxLayout;
     stateRow->addWidget(m_state, 1);

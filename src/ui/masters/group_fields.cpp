@@ -71,11 +71,9 @@ void GroupFields::build(QGridLayout* grid, int& row)
     for (QWidget* hidden :
          std::initializer_list<QWidget*>{m_primaryLabel, m_primary, m_underLabel, m_under, list})
         hidden->hide();
-    m_groups->setNamesWhenNeeded([] {
-        return shell::NameList(
-            valueOrTold(masters::allNames(ui::currentBooks(), masters::CodeMaster::ProductGroup),
-                        masters::kCodeMasterUnreadable, QStringList()));
-    });
+    m_groups->setItems(
+        valueOrTold(masters::allNames(ui::currentBooks(), masters::CodeMaster::ProductGroup),
+                    masters::kCodeMasterUnreadable, QStringList()));
 }
 
 // The hidden list keeps its place right under the box wherever the layout puts the box.

@@ -171,11 +171,8 @@ LedgerOptionsWindow::LedgerOptionsWindow(Mode mode, std::optional<dialogs::Repor
     const db::Books books = ui::currentBooks();
     m_start->setDateText(years::shortDateText(books.from()));
     m_end->setDateText(years::shortDateText(books.to()));
-    m_pick->setNamesWhenNeeded([] {
-        return shell::NameList(
-            valueOrTold(dialogs::pickEntries(ui::currentBooks(), dialogs::kAccountPick),
-                        dialogs::kAccountPick.unreadable, QStringList()));
-    });
+    m_pick->setItems(valueOrTold(dialogs::pickEntries(books, dialogs::kAccountPick),
+                                 dialogs::kAccountPick.unreadable, QStringList()));
     m_pick->hideList();
     if (report && m_report == dialogs::ReportCaller::SalePurchaseRegister) {
         for (QWidget* w : std::initializer_list<QWidget*>{accountLabel, m_account})

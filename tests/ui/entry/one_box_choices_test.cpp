@@ -220,9 +220,9 @@ TEST_F(OneBoxChoices, TheRowDeletesHelpShowsWhereEachKindsWindowShowsIt)
     }
 }
 
-// Every kind's product and party lists read the data file at each of their openings: a product
-// or an account deleted or made elsewhere after the window opened is listed as the file holds it.
-TEST_F(OneBoxChoices, TheProductAndPartyListsReadTheFileAtEachOpeningInEveryKind)
+// Every kind's window reads its product and party lists as it opens: a product or an account
+// deleted or made elsewhere afterwards is listed as it stood until the window opens again.
+TEST_F(OneBoxChoices, TheProductAndPartyListsAreThoseOfTheWindowsOpeningInEveryKind)
 {
     int n = 0;
     for (const EntryWindow& w : oneBoxWindows()) {
@@ -233,16 +233,13 @@ TEST_F(OneBoxChoices, TheProductAndPartyListsReadTheFileAtEachOpeningInEveryKind
         addProduct(madeProduct(QStringLiteral("G1"), gone));
         addAccount(gone, "Sundry Creditors");
         activate(w.open());
-        EXPECT_EQ(entries(ctl().products), QStringList{gone});
         test::deleteProducts();
         addProduct(madeProduct(QStringLiteral("L1"), later));
         test::deleteAccount(gone);
         addAccount(later, "Sundry Creditors");
-        ctl().products->show();
-        ctl().names->show();
-        EXPECT_EQ(entries(ctl().products), QStringList{later});
-        EXPECT_FALSE(entries(ctl().names).contains(gone));
-        EXPECT_TRUE(entries(ctl().names).contains(later));
+        EXPECT_EQ(entries(ctl().products), QStringList{gone});
+        EXPECT_TRUE(entries(ctl().names).contains(gone));
+        EXPECT_FALSE(entries(ctl().names).contains(later));
         ui::Windows::closeAll();
     }
 }

@@ -161,28 +161,22 @@ TEST_F(PurchaseEntry, ProductCodesAreListedOnlyForY)
     }
 }
 
-// Each opening of the product and supplier lists reads them: a product or an account deleted
-// or made after the window opened is listed as the data file holds it once the list opens
-// again, and not before.
-TEST_F(PurchaseEntry, TheProductAndSupplierListsReadTheFileAtEachOpening)
+// The window's opening reads the product and supplier lists: a product or an account deleted
+// or made afterwards is listed as it stood until the window is opened again.
+TEST_F(PurchaseEntry, TheProductAndSupplierListsAreThoseOfTheWindowsOpening)
 {
     test::deleteAccounts();
     addAccount("ALPHA TRADERS", "Sundry Creditors");
     addProduct(madeProduct(QStringLiteral("G1"), QStringLiteral("GONE")));
     addProduct(madeProduct(QStringLiteral("R1"), QStringLiteral("RICE")));
     openPurchase();
-    EXPECT_EQ(entries(ctl().products), QStringList({"GONE", "RICE"}));
-    EXPECT_TRUE(entries(ctl().names).contains("ALPHA TRADERS"));
     test::deleteProduct(QStringLiteral("GONE"));
     addProduct(madeProduct(QStringLiteral("S1"), QStringLiteral("SUGAR")));
     test::deleteAccount(QStringLiteral("ALPHA TRADERS"));
     addAccount("BETA AGENCIES", "Sundry Creditors");
-    EXPECT_EQ(entries(ctl().products), QStringList({"GONE", "RICE"})) << "not opened since";
-    ctl().products->show();
-    ctl().names->show();
-    EXPECT_EQ(entries(ctl().products), QStringList({"RICE", "SUGAR"}));
-    EXPECT_FALSE(entries(ctl().names).contains("ALPHA TRADERS"));
-    EXPECT_TRUE(entries(ctl().names).contains("BETA AGENCIES"));
+    EXPECT_EQ(entries(ctl().products), QStringList({"GONE", "RICE"}));
+    EXPECT_TRUE(entries(ctl().names).contains("ALPHA TRADERS"));
+    EXPECT_FALSE(entries(ctl().names).contains("BETA AGENCIES"));
 }
 
 TEST_F(PurchaseEntry, TheTypeListOpensOnEnterAndTheTypeSetsTheTaxHeadings)

@@ -414,11 +414,11 @@ TEST(PickBox, NamesReadWhenNeededAreReadOnceAtTheFirstKeyAndListAsTheyStandThen)
     EXPECT_EQ(reads, 1) << "read once";
 }
 
-// A list whose names are read from their master reads them again each time it opens: a name
-// the master stored while the window stood open is listed at the list's next opening (never
-// while it stays shown), the entry highlighted stays highlighted, and an empty master's list
-// says which master fills it only while the master is empty.
-TEST(PickBox, NamesReadWhenNeededAreReadAgainEachTimeTheListOpens)
+// A list whose master held no name reads it again at each opening: a name the master stored
+// while the window stood open is listed at the list's next opening, and the list says which
+// master fills it only while the master is empty. Once it holds names it keeps them, so that
+// a name handed back stays at its end.
+TEST(PickBox, AnEmptyListReadsItsMasterAgainAtEachOpening)
 {
     lekha::ui::ScriptedMessagesScope messages;
     PickForm f;
@@ -437,16 +437,12 @@ TEST(PickBox, NamesReadWhenNeededAreReadAgainEachTimeTheListOpens)
     EXPECT_TRUE(f.list()->isVisible());
     EXPECT_EQ(f.pick->items(), QStringList({"BOX"}));
     EXPECT_EQ(messages->texts().size(), 1) << "said no more";
-    f.pick->highlight(0);
     master.prepend("BAG");
-    f.pick->showList();
-    EXPECT_EQ(f.pick->items(), QStringList({"BOX"})) << "shown already: not read again";
-    const int shownReads = reads;
+    const int listedReads = reads;
     f.pick->hideList();
     f.pick->showList();
-    EXPECT_EQ(reads, shownReads + 1);
-    EXPECT_EQ(f.pick->items(), QStringList({"BAG", "BOX"}));
-    EXPECT_EQ(f.pick->highlightedText(), "BOX") << "the highlighted entry stays";
+    EXPECT_EQ(reads, listedReads) << "a list with names is not read again";
+    EXPECT_EQ(f.pick->items(), QStringList({"BOX"}));
 }
 
 TEST(PickBox, ANameAddedBeforeTheNamesAreReadStandsOnceAmongThem)

@@ -253,7 +253,7 @@ void TableBillWindow::load()
 
 void TableBillWindow::readLists()
 {
-    m_parties->setNamesWhenNeeded([] { return entry::customerEntries(ui::currentBooks()); });
+    m_parties->setNames(entry::customerEntries(ui::currentBooks()));
     m_grid->loadProducts();
     m_vatPercent = valueOrTold(registers::defaultVatPercent(currentBooks()),
                                registers::kRegisterSettingsUnreadable, 0.0);

@@ -95,10 +95,8 @@ CourseFeeWindow::CourseFeeWindow(QWidget* parent)
     m_course->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
     // A recalled course stands in the box until its next focus brings back the typed text.
     m_course->setOtherChangesStay(true);
-    m_course->setNamesWhenNeeded([] {
-        return shell::NameList(valueOrTold(school::courseNames(currentBooks()),
-                                           school::kCoursesUnreadable, QStringList()));
-    });
+    m_course->setItems(valueOrTold(school::courseNames(currentBooks()), school::kCoursesUnreadable,
+                                   QStringList()));
     m_course->setEmptyText(QString::fromLatin1(school::kNoCourses));
     connect(m_course, &PickBox::enterInBox, this, [this] { courseEnter(); });
     connect(m_course, &PickBox::enterInList, this, [this] {

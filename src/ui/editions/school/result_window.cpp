@@ -371,11 +371,8 @@ void ResultWindow::buildPicks()
         {"TXTCLA", "LISTCLA", -1, &shell::pickListOpen(), "TXTALTADM", &m_admitted},
         {"txtclp", "LISTCLP", 550, &m_presentOffered, "TXTSECTION", &m_present},
     };
-    // Each list reads the courses again as it opens: a course made meanwhile is listed.
-    const auto classes = [] {
-        return shell::NameList(valueOrTold(school::courseNames(currentBooks()),
-                                           school::kCoursesUnreadable, QStringList()));
-    };
+    const QStringList classes =
+        valueOrTold(school::courseNames(currentBooks()), school::kCoursesUnreadable, QStringList());
     for (const Wiring& w : wirings) {
         // Each box remembers its own typed text and matched prefix.
         auto* p = new PickBox(box(w.name), QString::fromLatin1(w.list), w.topTwips, nullptr,
@@ -393,7 +390,7 @@ void ResultWindow::buildPicks()
         p->setListKeys(PickBox::ListKeys::Own);
         p->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
         p->setPickNeedsEnter(true);
-        p->setNamesWhenNeeded(classes);
+        p->setItems(classes);
         p->setEmptyText(QString::fromLatin1(school::kNoCourses));
         *w.pick = p;
         QLineEdit* next = box(w.next);

@@ -319,8 +319,7 @@ void StudentWindow::wireKeys()
 void StudentWindow::wirePicks()
 {
     // Each box remembers its own typed text and matched prefix.
-    // Each list reads its table again as it opens: a course or category made meanwhile is listed.
-    auto pick = [this](const char* name, const char* list, std::function<QStringList()> entries) {
+    auto pick = [this](const char* name, const char* list, const QStringList& entries) {
         auto* p = new PickBox(box(name), QString::fromLatin1(list), 550, nullptr,
                               TextRestore::OnFocusAndChange);
         p->setParent(this);
@@ -331,32 +330,29 @@ void StudentWindow::wirePicks()
         p->setDownStepsIn(true);
         p->setDownLeavesHiddenList(true);
         p->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
-        p->setNamesWhenNeeded([entries] { return shell::NameList(entries()); });
+        p->setItems(entries);
         p->list()->setStyleSheet(QStringLiteral("background: rgb(255,192,255)"));
         return p;
     };
     // Typing shows the course list 550 below its box's top without moving it sideways; the
     // list offered by Enter stands lower and further right. The category lists stand 300 right
     // of their box's left either way.
-    m_course = pick("txtclp", "LIST2", [] {
-        return valueOrTold(school::courseNames(currentBooks()), school::kCoursesUnreadable,
-                           QStringList());
-    });
+    m_course = pick("txtclp", "LIST2",
+                    valueOrTold(school::courseNames(currentBooks()), school::kCoursesUnreadable,
+                                QStringList()));
     m_course->setTypingListTop(550);
     m_course->setEnterListTop(700);
     m_course->setEnterListLeft(300);
     m_course->setListSize(1335, 1620);
     m_course->setEmptyText(QString::fromLatin1(school::kNoCourses));
-    m_caste = pick("txtccateg", "LIST3", [] {
-        return valueOrTold(school::casteCategoryNames(currentBooks()),
-                           school::kCasteCategoriesUnreadable, QStringList());
-    });
+    m_caste = pick("txtccateg", "LIST3",
+                   valueOrTold(school::casteCategoryNames(currentBooks()),
+                               school::kCasteCategoriesUnreadable, QStringList()));
     m_caste->setListSize(1095, 1944);
     m_caste->setEmptyText(QString::fromLatin1(school::kNoCasteCategories));
-    m_feeCategory = pick("txtfcateg", "LIST4", [] {
-        return valueOrTold(school::feeCategoryNames(currentBooks()),
-                           school::kFeeCategoriesUnreadable, QStringList());
-    });
+    m_feeCategory = pick("txtfcateg", "LIST4",
+                         valueOrTold(school::feeCategoryNames(currentBooks()),
+                                     school::kFeeCategoriesUnreadable, QStringList()));
     m_feeCategory->setListSize(1335, 1620);
     m_feeCategory->setEmptyText(QString::fromLatin1(school::kNoFeeCategories));
     for (PickBox* category : {m_caste, m_feeCategory}) {

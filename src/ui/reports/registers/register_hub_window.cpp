@@ -355,10 +355,8 @@ void RegisterHubWindow::load()
     m_partyPick->setItems(registers::hubParties(books, &partiesError));
     if (!partiesError.isEmpty())
         tell(QStringLiteral("ERROR ") + partiesError);
-    m_itemPick->setNamesWhenNeeded([] {
-        return shell::NameList(valueOrTold(dialogs::pickEntries(ui::currentBooks(), kItemNames),
-                                           kItemNames.unreadable, QStringList()));
-    });
+    m_itemPick->setItems(valueOrTold(dialogs::pickEntries(ui::currentBooks(), kItemNames),
+                                     kItemNames.unreadable, QStringList()));
     m_partyPick->showList();
     // The hub is opened for its registers: an item list of no products stays closed until the
     // item box is used, which then says where products are made.
