@@ -45,6 +45,8 @@ public:
         std::function<void()> hideLists;
         // The stored order's slip shown.
         std::function<void(qint64 number)> showSlip;
+        // The order on the screen was deleted and stays shown: the open list read again.
+        std::function<void()> afterRemoval;
         // The header boxes into the order, before the flow reads or compares it.
         std::function<void()> takeScreen;
     };
@@ -67,6 +69,7 @@ private:
     void showDocument(bool stored) override { m_side.showDocument(stored); }
     void clearForNext(std::span<const entry::EntryField>) override { m_side.clear(true); }
     void clearForRecall() override { m_side.clear(false); }
+    void afterRemoval() override { m_side.afterRemoval(); }
     void hideOpenList() override { m_side.hideLists(); }
     void close() override;
     void lookUp(entry::EntryField) override {}

@@ -137,7 +137,7 @@ void OrderWindow::build()
                              .lineEntered = [this](int row) { lineEntered(row); },
                              .save = [this] { save(); },
                              // The total stands until the line's quantity or rate is entered.
-                             .productTaken = [this] { m_dirty = true; }});
+                             .productTaken = [] {}});
     m_items->setMatchedRowIn(&m_matchedRow);
     paintList(&m_items->list());
     if (m_kind.hintLabel)
@@ -248,11 +248,11 @@ void OrderWindow::buildHiddenBoxes()
     m_net = static_cast<QLabel*>(hidden(make<QLabel>(this, "LBLNETAMT", 0, 0, 1000, 300)));
     QGroupBox* buttons = frame(this, "Frame1", "", 0, 0, 3600, 600);
     connect(button(buttons, "Command2", "REPRINT", 60, 120, 1100), &QPushButton::clicked, this,
-            [this] { reprint(); });
+            [this] { m_host->flow().reprint(); });
     connect(button(buttons, "Command4", "EXIT", 1220, 120, 1100), &QPushButton::clicked, this,
             [this] { close(); });
     connect(button(buttons, "Command5", "DELETE", 2380, 120, 1100), &QPushButton::clicked, this,
-            [this] { remove(); });
+            [this] { m_host->flow().remove(); });
     buttons->hide();
 }
 
@@ -282,6 +282,7 @@ void OrderWindow::wire()
                                          m_staffs->hideList();
                                      },
                                  .showSlip = [this](qint64 number) { showSlip(number); },
+                                 .afterRemoval = [this] { fillOpenList(); },
                                  .takeScreen = [this] { m_order = typedOrder(); }});
 
     connect(m_customers, &PickBox::enterInBox, this, &OrderWindow::customerEnter);
@@ -326,7 +327,7 @@ void OrderWindow::load()
         m_tax->setText(money::plainText(m_vatPercent));
     m_message->clear();
     fillOpenList();
-    m_host->flow().drawNextNumber();
+    m_host->flow().opened();
     shell::pickListOpen() = false;
     m_number->setEnabled(true);
     m_number->setFocus(Qt::OtherFocusReason);
@@ -556,7 +557,6 @@ void OrderWindow::goItems()
 
 void OrderWindow::linesChanged()
 {
-    m_dirty = true;
     // The lines' own total, in their number form; the discount, tax and net wait for the
     // boxes' reckoning (showTotals), which writes the total in its mask again.
     const entry::OrderTotals t = entry::orderTotals(m_order, 0, 0);
