@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <span>
 
 class QLineEdit;
@@ -51,10 +52,14 @@ public:
         std::function<void()> takeScreen;
     };
 
-    OrderEntryHost(QWidget* window, const entry::OrderKind& kind, bool cancels, Boxes boxes,
-                   entry::Order& order, WindowSide side);
+    // The flow and the order on the screen it holds, made with the window before its boxes and
+    // grid, which edit that order.
+    OrderEntryHost(QWidget* window, const entry::OrderKind& kind, bool cancels);
+    // The window's boxes and its side, once built: from then on their keys reach the flow.
+    void attach(Boxes boxes, WindowSide side);
 
     entry::OrderEntryFlow& flow() { return m_flow; }
+    entry::Order& order() { return m_flow.document(); }
 
 private:
     // entry::OrderEntryHost
@@ -84,11 +89,11 @@ private:
     QString notStored() const override { return {}; }
 
     QWidget* m_window;
-    Boxes m_boxes;
+    std::optional<Boxes> m_boxes;  // from attach on
     WindowSide m_side;
     entry::OrderEntryStore m_store;
     entry::OrderEntryFlow m_flow;
-    EntryKeyRoute* m_keys;
+    EntryKeyRoute* m_keys = nullptr;
 };
 
 }  // namespace lekha::ui

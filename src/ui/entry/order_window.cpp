@@ -66,7 +66,11 @@ void paintList(QWidget* list)
 }  // namespace
 
 OrderWindow::OrderWindow(const entry::OrderKind& kind, Mode mode, QWidget* parent)
-    : QWidget(parent), m_kind(kind), m_mode(mode)
+    : QWidget(parent),
+      m_kind(kind),
+      m_mode(mode),
+      m_host(new OrderEntryHost(this, m_kind, m_mode == Mode::Cancel)),
+      m_order(m_host->order())
 {
     setObjectName(QString::fromLatin1(kind.windowName));
     setWindowTitle(QString::fromLatin1(kind.caption));
@@ -265,25 +269,24 @@ void OrderWindow::wire()
     FocusPaint::install({m_name, m_staff}, FocusPaint::OnLeave);
     // Boxes typed in freely turn white at the first change as well as when left.
     FocusPaint::install({m_number, m_date, m_mobile, m_address[0]});
-    m_host = new OrderEntryHost(this, m_kind, m_mode == Mode::Cancel,
-                                {.number = *m_number, .date = *m_date}, m_order,
-                                {.showDocument = [this](bool stored) { showOrder(stored); },
-                                 .clear = [this](bool forNext) { clearBoxes(forNext); },
-                                 .focus =
-                                     [this](entry::EntryField box) {
-                                         if (box == entry::EntryField::Party)
-                                             m_name->setFocus(Qt::OtherFocusReason);
-                                         else if (box == entry::EntryField::Items)
-                                             goItems();
-                                     },
-                                 .hideLists =
-                                     [this] {
-                                         m_customers->hideList();
-                                         m_staffs->hideList();
-                                     },
-                                 .showSlip = [this](qint64 number) { showSlip(number); },
-                                 .afterRemoval = [this] { fillOpenList(); },
-                                 .takeScreen = [this] { m_order = typedOrder(); }});
+    m_host->attach({.number = *m_number, .date = *m_date},
+                   {.showDocument = [this](bool stored) { showOrder(stored); },
+                    .clear = [this](bool forNext) { clearBoxes(forNext); },
+                    .focus =
+                        [this](entry::EntryField box) {
+                            if (box == entry::EntryField::Party)
+                                m_name->setFocus(Qt::OtherFocusReason);
+                            else if (box == entry::EntryField::Items)
+                                goItems();
+                        },
+                    .hideLists =
+                        [this] {
+                            m_customers->hideList();
+                            m_staffs->hideList();
+                        },
+                    .showSlip = [this](qint64 number) { showSlip(number); },
+                    .afterRemoval = [this] { fillOpenList(); },
+                    .takeScreen = [this] { m_order = typedOrder(); }});
 
     connect(m_customers, &PickBox::enterInBox, this, &OrderWindow::customerEnter);
     connect(m_customers, &PickBox::enterInList, this, [this] {

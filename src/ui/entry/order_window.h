@@ -135,11 +135,12 @@ private:
 
     const entry::OrderKind& m_kind;
     const Mode m_mode;
-    entry::Order m_order;
+    // The flow with the order on the screen, made first: the boxes and the grid edit it.
+    OrderEntryHost* m_host;
+    entry::Order& m_order;
     entry::BillInformation m_information;  // the bill information offered, never stored
     int m_openRows = 0;                    // rows of MF3 the last fill wrote
     print::PrintOutput* m_output = nullptr;
-    OrderEntryHost* m_host = nullptr;
 
     QLineEdit* m_number;
     DateBox* m_date;
