@@ -382,7 +382,7 @@ TEST_F(OneBoxFrames, EachReturnPrintsAfterSavingAndOnReprintThroughOneDispatch)
 
         printer = {};  // each kind's own prints
         window = c.open();
-        static_cast<ui::PurchaseWindow*>(window)->setPrintOutput(&printer);
+        static_cast<ui::OneBoxWindow*>(window)->setPrintOutput(&printer);
         activate(window);
         key(Qt::Key_Up);
         retype(QStringLiteral("1"));
