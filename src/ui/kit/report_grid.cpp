@@ -2,6 +2,7 @@
 
 #include "ui/kit/app_style.h"
 #include "ui/kit/grid_lines.h"
+#include "ui/kit/spare_widgets.h"
 #include "ui/kit/twips.h"
 
 #include <QAbstractTableModel>
@@ -331,6 +332,24 @@ ReportGrid::ReportGrid(int cols, QWidget* parent, const std::optional<QFont>& fo
                 if (current.isValid())
                     viewMoved(current.row(), current.column());
             });
+}
+
+using SpareGrids = SpareWidgets<ReportGrid, std::pair<int, QFont>>;
+
+ReportGrid* ReportGrid::made(int cols, QWidget* parent, const QFont& font)
+{
+    ReportGrid* grid =
+        SpareGrids::take({cols, font}, parent, [&] { return new ReportGrid(cols, parent, font); });
+    grid->m_spareShape = {cols, font};
+    return grid;
+}
+
+ReportGrid::~ReportGrid()
+{
+    if (m_spareShape)
+        SpareGrids::leave(*m_spareShape, [shape = *m_spareShape] {
+            return new ReportGrid(shape.first, nullptr, shape.second);
+        });
 }
 
 int ReportGrid::rows() const

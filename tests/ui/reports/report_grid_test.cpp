@@ -256,3 +256,44 @@ TEST(ReportGrid, ARunOfCellsTakesItsColourAsEachCellWouldAndTheLastSetWins)
     EXPECT_EQ(g.cellColour(1, 2), base);
     EXPECT_EQ(g.cellColour(2, 4), base);
 }
+
+// A report window takes the grid one that went left made for it: the grid stands in the new
+// window, shown with it, in the font asked for, and holds nothing of what the last one showed.
+TEST(ReportGrid, AGridMadeForAReportOpenedAgainIsAsANewOneIs)
+{
+    QFont font;
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    {
+        QWidget first;
+        ReportGrid* used = ReportGrid::made(3, &first, font);
+        used->setLeastRows(50);
+        used->fill({"SL", "DATE", "PARTICULARS"}, rowsOf({{"01-04-2024", "Sales"}}));
+        used->setFixedColours(QColor(0, 255, 0), QColor(0, 255, 0));
+        used->setCellColours(kEnter, kLeave);
+        used->setCurrentCell(1, 2);
+        used->setTextColour(1, 1, Qt::red);
+        used->setColumnWidthTwips(1, 2500);
+    }
+    QWidget second;
+    ReportGrid* grid = ReportGrid::made(3, &second, font);
+    const ReportGrid fresh(3, nullptr, font);
+    EXPECT_EQ(grid->parentWidget(), &second);
+    EXPECT_EQ(grid->font(), font);
+    EXPECT_EQ(grid->rows(), 1);
+    EXPECT_EQ(grid->cols(), 3);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(grid->text(0, c), QString()) << c;
+        EXPECT_EQ(grid->columnWidth(c), fresh.columnWidth(c)) << c;
+        EXPECT_EQ(grid->cellColour(0, c), fresh.cellColour(0, c)) << c;
+    }
+    EXPECT_EQ(grid->row(), fresh.row());
+    EXPECT_EQ(grid->col(), fresh.col());
+    second.show();
+    EXPECT_TRUE(grid->isVisible());
+    // Another font or other columns are made afresh.
+    QFont other = font;
+    other.setPointSizeF(12);
+    EXPECT_EQ(ReportGrid::made(3, &second, other)->font(), other);
+    EXPECT_EQ(ReportGrid::made(5, &second, font)->cols(), 5);
+}
