@@ -66,7 +66,11 @@ void paintList(QWidget* list)
 }  // namespace
 
 OrderWindow::OrderWindow(const entry::OrderKind& kind, Mode mode, QWidget* parent)
-    : QWidget(parent), m_kind(kind), m_mode(mode)
+    : QWidget(parent),
+      m_kind(kind),
+      m_mode(mode),
+      m_host(new OrderEntryHost(this, m_kind, m_mode == Mode::Cancel)),
+      m_order(m_host->order())
 {
     setObjectName(QString::fromLatin1(kind.windowName));
     setWindowTitle(QString::fromLatin1(kind.caption));
@@ -137,7 +141,7 @@ void OrderWindow::build()
                              .lineEntered = [this](int row) { lineEntered(row); },
                              .save = [this] { save(); },
                              // The total stands until the line's quantity or rate is entered.
-                             .productTaken = [this] { m_dirty = true; }});
+                             .productTaken = [] {}});
     m_items->setMatchedRowIn(&m_matchedRow);
     paintList(&m_items->list());
     if (m_kind.hintLabel)
@@ -248,11 +252,11 @@ void OrderWindow::buildHiddenBoxes()
     m_net = static_cast<QLabel*>(hidden(make<QLabel>(this, "LBLNETAMT", 0, 0, 1000, 300)));
     QGroupBox* buttons = frame(this, "Frame1", "", 0, 0, 3600, 600);
     connect(button(buttons, "Command2", "REPRINT", 60, 120, 1100), &QPushButton::clicked, this,
-            [this] { reprint(); });
+            [this] { m_host->flow().reprint(); });
     connect(button(buttons, "Command4", "EXIT", 1220, 120, 1100), &QPushButton::clicked, this,
             [this] { close(); });
     connect(button(buttons, "Command5", "DELETE", 2380, 120, 1100), &QPushButton::clicked, this,
-            [this] { remove(); });
+            [this] { m_host->flow().remove(); });
     buttons->hide();
 }
 
@@ -265,24 +269,24 @@ void OrderWindow::wire()
     FocusPaint::install({m_name, m_staff}, FocusPaint::OnLeave);
     // Boxes typed in freely turn white at the first change as well as when left.
     FocusPaint::install({m_number, m_date, m_mobile, m_address[0]});
-    m_host = new OrderEntryHost(this, m_kind, m_mode == Mode::Cancel,
-                                {.number = *m_number, .date = *m_date}, m_order,
-                                {.showDocument = [this](bool stored) { showOrder(stored); },
-                                 .clear = [this](bool forNext) { clearBoxes(forNext); },
-                                 .focus =
-                                     [this](entry::EntryField box) {
-                                         if (box == entry::EntryField::Party)
-                                             m_name->setFocus(Qt::OtherFocusReason);
-                                         else if (box == entry::EntryField::Items)
-                                             goItems();
-                                     },
-                                 .hideLists =
-                                     [this] {
-                                         m_customers->hideList();
-                                         m_staffs->hideList();
-                                     },
-                                 .showSlip = [this](qint64 number) { showSlip(number); },
-                                 .takeScreen = [this] { m_order = typedOrder(); }});
+    m_host->attach({.number = *m_number, .date = *m_date},
+                   {.showDocument = [this](bool stored) { showOrder(stored); },
+                    .clear = [this](bool forNext) { clearBoxes(forNext); },
+                    .focus =
+                        [this](entry::EntryField box) {
+                            if (box == entry::EntryField::Party)
+                                m_name->setFocus(Qt::OtherFocusReason);
+                            else if (box == entry::EntryField::Items)
+                                goItems();
+                        },
+                    .hideLists =
+                        [this] {
+                            m_customers->hideList();
+                            m_staffs->hideList();
+                        },
+                    .showSlip = [this](qint64 number) { showSlip(number); },
+                    .afterRemoval = [this] { fillOpenList(); },
+                    .takeScreen = [this] { m_order = typedOrder(); }});
 
     connect(m_customers, &PickBox::enterInBox, this, &OrderWindow::customerEnter);
     connect(m_customers, &PickBox::enterInList, this, [this] {
@@ -326,7 +330,7 @@ void OrderWindow::load()
         m_tax->setText(money::plainText(m_vatPercent));
     m_message->clear();
     fillOpenList();
-    m_host->flow().drawNextNumber();
+    m_host->flow().opened();
     shell::pickListOpen() = false;
     m_number->setEnabled(true);
     m_number->setFocus(Qt::OtherFocusReason);
@@ -576,7 +580,6 @@ void OrderWindow::goItems()
 
 void OrderWindow::linesChanged()
 {
-    m_dirty = true;
     // The lines' own total, in their number form; the discount, tax and net wait for the
     // boxes' reckoning (showTotals), which writes the total in its mask again.
     const entry::OrderTotals t = entry::orderTotals(m_order, 0, 0);

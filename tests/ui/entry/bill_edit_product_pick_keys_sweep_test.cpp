@@ -28,6 +28,8 @@ protected:
         const QStringList before = test::entries(editCtl().products);
         ASSERT_GE(before.size(), 6) << before.join(u',').toStdString();
         messages->clear();
+        // Watched from before the key: a key that shuts the window deletes it.
+        const QPointer<QWidget> shut(edit);
         pressPickKey(r.key, {"bo", "bol", "bo", "bo"}, editCtl().products);
         if (r.then)
             keys(QString::fromLatin1(r.then));
@@ -40,7 +42,6 @@ protected:
         }
         QByteArray texts[2];
         const Seen seen = resolvedAfterNames(r.seen, before, texts);
-        const QPointer<QWidget> shut(edit);
         expectSeen(shut, "Text2", "List1", seen, before, shown());
         if (r.described && !shut.isNull() && shut->isVisible()) {
             EXPECT_EQ(cell(1, 1), QString::fromLatin1(r.described)) << "the item cell";
