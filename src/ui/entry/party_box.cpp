@@ -74,9 +74,8 @@ db::Result<std::optional<FoundParty>> findParty(const QString& listEntry, const 
     return std::optional<FoundParty>();
 }
 
-void entryWindowClosing(bool& active)
+void entryWindowClosing()
 {
-    active = false;
     shell::pickListOpen() = false;
 }
 

@@ -168,16 +168,17 @@ inline const EditWindow kEditWindows[] = {
 
 // A window's flow on its store over the working year, its fakes beside it.
 struct Flow {
-    Document doc;
     FakeHost host;
     FakeQuestions questions;
     FakePrinter printer;
     std::unique_ptr<EntryStore> store;
     EntryFlow flow;
+    Document& doc;  // the flow's: what the window's grids and boxes edit
 
     explicit Flow(const Window& w, KindEntryStore::Books books = test::workingBooks)
         : store(std::make_unique<KindEntryStore>(w.kind, books)),
-          flow(w.choices, &w.kind, doc, host, questions, *store, printer)
+          flow(w.choices, &w.kind, host, questions, *store, printer),
+          doc(flow.document())
     {
         doc.header.date = QDate(2024, 6, 15);
         flow.newDocument();
@@ -185,7 +186,8 @@ struct Flow {
     // A bill edit window's, on the edit's recall and rewrite.
     explicit Flow(const EditWindow& w)
         : store(std::make_unique<EditEntryStore>(w.mode, test::workingBooks)),
-          flow(w.choices, nullptr, doc, host, questions, *store, printer)
+          flow(w.choices, nullptr, host, questions, *store, printer),
+          doc(flow.document())
     {
         doc.header.date = QDate(2024, 6, 15);
         flow.newDocument();
