@@ -55,6 +55,16 @@ QImage drawnByTheStyle(ReportGrid& g)
     return image;
 }
 
+// A grid of ten rows coloured in every way a report colours one, to set beside the style's cells.
+void colourForTheStyle(ReportGrid& g)
+{
+    g.resize(420, 200);
+    g.setFixedColours(QColor(200, 220, 255), QColor(230, 230, 230));
+    g.setBodyTextColour(QColor(0, 0, 128));
+    g.setCellColours(kEnter, kLeave);
+    g.setLeastRows(10);
+}
+
 }  // namespace
 
 TEST(ReportGrid, ShowsTheRowsNumberedAndTheCursorPaintsTheCellsItEntersAndLeaves)
@@ -120,13 +130,9 @@ TEST(ReportGrid, MakesTheTextsOfTheRowsItShowsAndOfTheCellsReadOnly)
 TEST(ReportGrid, PaintsItsCellsAsTheStylesCellsLook)
 {
     ReportGrid g(4);
-    g.resize(420, 200);
-    g.setFixedColours(QColor(200, 220, 255), QColor(230, 230, 230));
+    colourForTheStyle(g);
     g.setLineColour(QColor(120, 120, 120));
-    g.setBodyTextColour(QColor(0, 0, 128));
     g.setColumnWidthTwips(2, 700);
-    g.setCellColours(kEnter, kLeave);
-    g.setLeastRows(10);
     g.fill({"SL", "NAME", "AMOUNT", "NOTE"},
            rowsOf({{"Ravi Traders", "1,00,000.00 Dr", "paid"},
                    {"A party whose name is far wider than its column", "5.00 Cr"},
@@ -164,12 +170,8 @@ TEST(ReportGrid, FramesTheCurrentCellAsTheStylesCellsDo)
                              {"coloured cell", 4, 1}, {"numbers' column", 2, 0},
                              {"two lines", 3, 3},     {"below the rows", 8, 2}};
     ReportGrid g(4);
-    g.resize(420, 200);
-    g.setFixedColours(QColor(200, 220, 255), QColor(230, 230, 230));
-    g.setBodyTextColour(QColor(0, 0, 128));
+    colourForTheStyle(g);
     g.setColumnWidthTwips(1, 900);
-    g.setCellColours(kEnter, kLeave);
-    g.setLeastRows(10);
     g.fill({"SL", "NAME", "AMOUNT", "NOTE"},
            rowsOf({{"Ravi", "100.00", "paid"},
                    {"A party whose name is far wider than its column", "5.00 Cr"},
