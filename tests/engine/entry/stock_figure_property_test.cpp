@@ -187,7 +187,7 @@ struct StockDay {
         }
         if (r.saved) {
             ++saved;
-            mine[number] = DocumentStore(kind, test::workingBooks()).load(number).document;
+            mine[number] = test::loaded(DocumentStore(kind, test::workingBooks()).load(number));
         } else {
             ++refused;
         }
