@@ -22,6 +22,7 @@
 #include "support/code_masters.h"
 #include "support/hidden_table.h"
 #include "support/ledger_fixture.h"
+#include "support/own_context.h"
 #include "support/made_masters.h"
 #include "support/process_books.h"
 #include "support/qt_print.h"
@@ -192,7 +193,8 @@ TEST(UnreadableOneRow, ASaveBuiltOnALookUpItCannotReadRefusesWithTheReasonAndCha
              QSqlDatabase db = db::connection();
              dialogs::BatchFields f;
              f.BATCH = QStringLiteral("B1");
-             return dialogs::saveBatchStock(test::workingBooks(), "Rice", f, 5, 1, false);
+             const test::OwnContext own;
+             return dialogs::saveBatchStock(own.context(), "Rice", f, 5, 1, false);
          }},
         {"an imported product in the place of one a sale names", "SALES", true,
          []() -> std::optional<QString> {

@@ -1,5 +1,8 @@
 #pragma once
 
+// The program's list mark (shell::pickListOpen), for the windows that reach it beside the session.
+#include "engine/base/marks.h"
+
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
@@ -9,12 +12,16 @@
 
 namespace lekha::shell {
 
-// Who is working, in which financial year, for which company. Every window reads it through
-// session(); the login, the start-up and the year's read and choice write it.
-struct Session {
-    // the user
+// Who is signed in: what the engine's machines read of the session, through their context.
+struct User {
     QString USER_NAME;
     QString USER_TYPE;
+};
+
+// Who is working, in which financial year, for which company. Every window reads it through
+// session(); the login, the start-up and the year's read and choice write it. The user comes
+// first, as a context hands it out alone.
+struct Session : User {
     bool JUST_LOGGED_IN = false;  // the reminder list is still to show after this login
 
     // the working year and its FFYR row
@@ -46,18 +53,10 @@ struct Session {
     QString TAX_NO_LABEL;
 
     qint16 TARGET_YEAR_CODE = 0;  // the balance transfer's target: the year created or chosen last
-
-    // The name boxes' one mark, shared by the windows that read it: Enter in an empty box has
-    // opened its list, so that the next Enter takes an entry. It lives for the program's run:
-    // each window sets and clears it on its own paths, and finds what the last one left.
-    bool PICK_LIST_OPEN = false;
 };
 
 // The balance transfer's target year, set by the year creation and the transfer's year list.
 void setTransferTarget(qint16 yearCode);
-
-// The shared list mark (Session::PICK_LIST_OPEN), for the windows that set and clear it.
-bool& pickListOpen();
 
 namespace detail {
 // The one live value. Read it through session(); write it only through the routines that own

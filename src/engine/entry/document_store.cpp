@@ -218,8 +218,14 @@ std::optional<QString> checkedPostings(const DocKind& kind,
 
 }  // namespace
 
+DocumentStore::DocumentStore(const DocKind& kind, const Context& context)
+    : m_kind(kind), m_books(context.books()), m_settings(context.settings()),
+      m_marks(context.marks())
+{
+}
+
 DocumentStore::DocumentStore(const DocKind& kind, const db::Books& books)
-    : m_kind(kind), m_books(books)
+    : m_kind(kind), m_books(books), m_settings(settings()), m_marks(shell::programMarks())
 {
 }
 
@@ -409,7 +415,7 @@ bool DocumentStore::writeRows(const Document& doc, const StoredBefore& before,
             moveSavedBatches(m_books, m_kind, number, *before.movements, created, error)) &&
            insertSundries(m_books, m_kind, doc).ok(error) &&
            // The batches as the save counted them: none it took from below 0.
-           (!savesCheckStock(m_kind) ||
+           (!savesCheckStock(m_kind, m_settings) ||
             batchesInStock(m_books, m_kind, doc, before.stock, refusal, error)) &&
            (!m_kind.infoTable || saveBillInformation(m_books, number, doc.information).ok(error)) &&
            (!m_kind.notes.base ||
@@ -460,7 +466,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
     }
     doc.state = DocState::Loaded;
     doc.header.time = time.toString(QStringLiteral("hh:mm:ss"));
-    leaveBillPrintState(m_kind, input);  // by the grid as the window gave it
+    leaveBillPrintState(m_marks, m_kind, input);  // by the grid as the window gave it
     result.saved = true;
     result.message = before.notice;
     result.document = std::move(doc);

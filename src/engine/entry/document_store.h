@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/marks.h"
+#include "engine/base/settings_values.h"
 #include "engine/books/ledger.h"
+#include "engine/db/context.h"
 #include "engine/db/books.h"
 #include "engine/db/database.h"
 #include "engine/db/result.h"
@@ -74,6 +77,11 @@ enum class CancelledPostings { Zeroed, Removed };
 
 class DocumentStore {
 public:
+    // On the context's books as they stand now; a save reads its settings (the stock check)
+    // and leaves its marks' print hand-shake.
+    DocumentStore(const DocKind& kind, const Context& context);
+    // On `books`, with the program's settings and marks: for the flow's store port, until it is
+    // handed a context, and for the loads, deletes and cancels that read neither.
     DocumentStore(const DocKind& kind, const db::Books& books);
 
     // The highest stored number plus one (1 for the first); 0, no number, past the last one; the
@@ -143,6 +151,8 @@ private:
 
     const DocKind& m_kind;
     db::Books m_books;
+    const config::Settings& m_settings;
+    shell::Marks& m_marks;
 };
 
 }  // namespace lekha::entry

@@ -190,12 +190,17 @@ struct OneBoxFrame {
     PaymentColumn paymentColumn;  // stated by each kind, as its window places the block
 };
 
-// The fixed name when the kind has the setting and it is on.
+// The fixed name when the kind has the setting and it is on in `settings`.
+inline std::optional<QString> fixedName(const FixedSetting& s, const config::Settings& settings)
+{
+    if (!s.on || !s.name || settings.*s.on <= 0)
+        return std::nullopt;
+    return settings.*s.name;
+}
+// The same in the program's settings, for the flow until it is handed a context.
 inline std::optional<QString> fixedName(const FixedSetting& s)
 {
-    if (!s.on || !s.name || settings().*s.on <= 0)
-        return std::nullopt;
-    return settings().*s.name;
+    return fixedName(s, settings());
 }
 
 }  // namespace lekha::entry

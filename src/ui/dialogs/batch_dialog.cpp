@@ -11,6 +11,7 @@
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/shell_context.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
@@ -209,14 +210,14 @@ bool BatchDialog::saveBatch()
             const double stock = dialogs::boxNumber(m_stock->text());
             // The save's own refusal, told where the stock is typed.
             if (const QString problem =
-                    dialogs::batchOpeningProblem(ui::currentBooks(), line->ITEM, stock);
+                    dialogs::batchOpeningProblem(ui::shellContext(), line->ITEM, stock);
                 !problem.isEmpty()) {
                 tell(QStringLiteral("ERROR") + problem);
                 m_stock->setFocus();
                 return false;
             }
             if (const auto failed = dialogs::saveBatchStock(
-                    ui::currentBooks(), line->ITEM, fields(), stock, line->CNVF, line->QTY_SIN)) {
+                    ui::shellContext(), line->ITEM, fields(), stock, line->CNVF, line->QTY_SIN)) {
                 tell(QStringLiteral("ERROR") + *failed);
                 return false;
             }

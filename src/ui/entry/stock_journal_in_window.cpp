@@ -7,6 +7,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/shell_context.h"
 #include "ui/kit/windows.h"
 
 namespace lekha::ui {
@@ -24,9 +25,9 @@ void StockJournalInWindow::PRT(bool thenNewJournal)
     input.kind = &entry::kStockInKind;
     input.books = ui::currentBooks();
     input.doc = document();
-    input.company = print::CompanyLines::fromSession(session(), settings());
+    input.company = print::CompanyLines::fromSession(session(), shellContext().settings());
     input.shown = print::ShownTexts{totalShown(), paidShown()};
-    const QString said = print::previewReceiptStyle(input, settings().PRINT_ENABLED, printOutput());
+    const QString said = print::previewReceiptStyle(input, shellContext().settings().PRINT_ENABLED, printOutput());
     if (!said.isEmpty())
         tell(said);
     if (thenNewJournal)

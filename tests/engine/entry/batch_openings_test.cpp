@@ -10,12 +10,12 @@
 #include "engine/entry/totals.h"
 #include "engine/masters/master_opening.h"
 #include "engine/masters/product.h"
+#include "support/own_context.h"
 #include "support/found.h"
 #include "support/process_books.h"
 #include "support/products.h"
 #include "support/settled_books.h"
 #include "support/store_rows.h"
-#include "support/test_settings.h"
 #include "support/working_books.h"
 #include "support/written.h"
 
@@ -33,11 +33,11 @@ const QString kMarker = QStringLiteral("MARKER");
 
 struct MarkerBooks {
     test::TestDataFile file;
+    test::OwnContext own;  // the batch window's box keeps its caption: STOCK QTY
     MarkerBooks()
     {
         test::addSaleMasters(file);
         test::addPurchaseAccounts(file);
-        test::settings().D_OTH_FLD3 = QStringLiteral("STOCK QTY");
     }
 
     // MARKER in the product master with `opening`, a stock item or not.
@@ -112,7 +112,7 @@ TEST(BatchOpenings, ABatchTypedWithABlankAfterItIsStoredTrimmedAndItsOpeningIsSo
     MarkerBooks b;
     ASSERT_EQ(b.makeMarker("0").outcome, masters::Outcome::Done);
     QSqlDatabase db = b.file.db();
-    ASSERT_EQ(dialogs::saveBatchStock(test::workingBooks(), kMarker + u' ', batchFields("NB4 "), 6,
+    ASSERT_EQ(dialogs::saveBatchStock(b.own.context(), kMarker + u' ', batchFields("NB4 "), 6,
                                       1, false),
               std::nullopt);
     EXPECT_EQ(b.file
@@ -128,7 +128,7 @@ TEST(BatchOpenings, ABatchTypedWithABlankAfterItIsStoredTrimmedAndItsOpeningIsSo
     b.agree(0);
     // A batch of blanks is no batch: the blank batch holds the master's opening.
     EXPECT_EQ(
-        dialogs::saveBatchStock(test::workingBooks(), kMarker, batchFields("   "), 6, 1, false),
+        dialogs::saveBatchStock(b.own.context(), kMarker, batchFields("   "), 6, 1, false),
         QString::fromLatin1(dialogs::kInvalidBatch));
     b.agree(0);
 }
@@ -161,9 +161,9 @@ TEST(BatchOpenings, AnOpeningTheMasterWouldNotKeepIsRefusedInItsWordsAndChangesN
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stock);
         const std::optional<QString> refused = dialogs::saveBatchStock(
-            test::workingBooks(), kMarker, batchFields("N1"), c.stock, 1, false);
+            b.own.context(), kMarker, batchFields("N1"), c.stock, 1, false);
         ASSERT_TRUE(refused.has_value());
-        EXPECT_EQ(*refused, dialogs::batchOpeningProblem(test::workingBooks(), kMarker, c.stock));
+        EXPECT_EQ(*refused, dialogs::batchOpeningProblem(b.own.context(), kMarker, c.stock));
         // The master's sentence, with the batch window's box and figure in it.
         QString expected = c.master;
         expected.replace(QStringLiteral("OP STOCK (MAIN UNIT)"), QStringLiteral("STOCK QTY"));
@@ -179,7 +179,28 @@ TEST(BatchOpenings, AnOpeningTheMasterWouldNotKeepIsRefusedInItsWordsAndChangesN
                 << told.toStdString() << " | " << expected.toStdString();
         EXPECT_EQ(test::everyTableRows(b.file), before) << "nothing written";
     }
-    EXPECT_EQ(dialogs::batchOpeningProblem(test::workingBooks(), kMarker, 5), QString());
+    EXPECT_EQ(dialogs::batchOpeningProblem(b.own.context(), kMarker, 5), QString());
+}
+
+// The box is named by the caption of the context the window works in, blanks naming it as
+// the window does when no caption is set.
+TEST(BatchOpenings, ARefusalNamesTheBoxByTheCaptionOfItsOwnContext)
+{
+    MarkerBooks b;
+    ASSERT_EQ(b.makeMarker("0").outcome, masters::Outcome::Done);
+    test::OwnContext captioned;
+    captioned.settings.D_OTH_FLD3 = QStringLiteral("QTY IN HAND");
+    test::OwnContext blank;
+    blank.settings.D_OTH_FLD3 = QStringLiteral("   ");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QString own = dialogs::batchOpeningProblem(b.own.context(), kMarker, nan);
+    const QString other = dialogs::batchOpeningProblem(captioned.context(), kMarker, nan);
+    EXPECT_TRUE(own.contains(u"STOCK QTY")) << own.toStdString();
+    EXPECT_TRUE(other.contains(u"QTY IN HAND") && !other.contains(u"STOCK QTY"))
+        << other.toStdString();
+    EXPECT_EQ(dialogs::batchOpeningProblem(blank.context(), kMarker, nan), own);
+    EXPECT_EQ(dialogs::saveBatchStock(captioned.context(), kMarker, batchFields("N1"), nan, 1, false),
+              other);
 }
 
 TEST(BatchOpenings, LinesSavedBeforeTheirProductWasAStockItemCountInItsBatchRowsOnceItIs)

@@ -15,6 +15,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "support/ledger_fixture.h"
+#include "support/own_context.h"
 #include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
@@ -51,8 +52,10 @@ struct Books : test::SaleBooks {
 
     SaveResult put(const DocKind& kind, const Document& doc, bool post = true)
     {
-        return DocumentStore(kind, test::workingBooks()).save(doc, test::kSaleTime, post);
+        return DocumentStore(kind, own.context()).save(doc, test::kSaleTime, post);
     }
+
+    test::OwnContext own;  // the saves' settings and print hand-shake
 
     int count(const char* base) { return test::rowCount(file, base); }
 
@@ -624,7 +627,7 @@ TEST(BatchStock, TheFullRecountAfterRandomSavesChangesNoBatch)
     Books b;
     ASSERT_TRUE(b.file.ok());
     // Billing below the stock allowed: every random save is taken, whatever the batch holds.
-    test::settings().d_n_stock_bill = 1;
+    b.own.settings.d_n_stock_bill = 1;
     std::mt19937 random(64);
     const QString items[] = {"Pen", "Book", "Ink"};
     const QString batches[] = {"B1", "B2", "B3"};
@@ -733,21 +736,44 @@ TEST(DocumentPrintHandShake, EachKindsSaveLeavesItByItsSundryGrid)
                 ASSERT_FALSE(calculate(doc, *kind)) << what;
                 doc.payments = {cash(money::rupees(doc.totals.NETTOT))};
                 ASSERT_FALSE(calculate(doc, *kind)) << what;
-                setBillPrintState(before);
+                b.own.marks.BILL_PRINT_STATE = before;
                 const SaveResult saved = b.put(*kind, doc);
                 ASSERT_TRUE(saved.saved) << what << ": " << saved.message.toStdString();
                 const Left rule = left[size_t(grid)];
-                EXPECT_EQ(billPrintState(), rule == Left::AsFound ? before : rule == Left::True)
+                EXPECT_EQ(b.own.marks.BILL_PRINT_STATE, rule == Left::AsFound ? before : rule == Left::True)
                     << what;
                 ++number;
             }
         }
     }
     // A save that is refused leaves it as it was.
-    setBillPrintState(true);
+    b.own.marks.BILL_PRINT_STATE = true;
     Document refused = document(number, {});
     EXPECT_FALSE(b.put(kStockOutKind, refused).saved);
-    EXPECT_TRUE(billPrintState());
-    EXPECT_TRUE(takeBillPrintState());
-    EXPECT_FALSE(billPrintState()) << "taken, it is down";
+    EXPECT_TRUE(b.own.marks.BILL_PRINT_STATE);
+    EXPECT_TRUE(takeBillPrintState(b.own.marks));
+    EXPECT_FALSE(b.own.marks.BILL_PRINT_STATE) << "taken, it is down";
+}
+
+// The hand-shake is the context's: a sale saved in one leaves the other's, and the program's,
+// as they stood, and a print of the other takes nothing.
+TEST(DocumentPrintHandShake, ASaveLeavesItInItsOwnContextOnly)
+{
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    test::OwnContext other;
+    test::marks().BILL_PRINT_STATE = false;
+    Document doc = document(1, {kindLine(kSaleKind, "Pen", 1, 100)});
+    takeSundry(doc, Document::kMaxSundries,
+               {QStringLiteral("Freight"), QString::fromLatin1(kAdditive),
+                QStringLiteral("Absolute"), 1});
+    ASSERT_FALSE(calculate(doc, kSaleKind));
+    doc.payments = {cash(money::rupees(doc.totals.NETTOT))};
+    ASSERT_FALSE(calculate(doc, kSaleKind));
+    ASSERT_TRUE(b.put(kSaleKind, doc).saved);
+    EXPECT_TRUE(b.own.marks.BILL_PRINT_STATE);
+    EXPECT_FALSE(other.marks.BILL_PRINT_STATE);
+    EXPECT_FALSE(test::marks().BILL_PRINT_STATE) << "the program's";
+    EXPECT_FALSE(takeBillPrintState(other.marks));
+    EXPECT_TRUE(takeBillPrintState(b.own.marks));
 }

@@ -3,7 +3,7 @@
 // bill nothing is stored under, Esc, the date box's keys, CANCELLED as its save and DELETE, each
 // of the bill the box names, and REPRINT's clearing.
 #include "engine/base/format.h"
-#include "engine/entry/bill_print_state.h"
+#include "support/test_settings.h"
 #include "engine/entry/cancellation_store.h"
 #include "engine/entry/entry_flow_host.h"
 
@@ -295,10 +295,10 @@ TEST_F(CancellationFlowTable, ReprintPrintsTheBillShownAndClearsOnlyWhenThePrint
         SCOPED_TRACE(up ? "hand-shake up" : "down");
         Cancellation f;
         f.typedOver(QStringLiteral("1"), QStringLiteral("2"));
-        setBillPrintState(up);
+        test::marks().BILL_PRINT_STATE = up;
         f.flow.reprint();
         EXPECT_EQ(f.printer.printed, std::vector<qint64>{1});
-        EXPECT_FALSE(billPrintState());
+        EXPECT_FALSE(test::marks().BILL_PRINT_STATE);
         EXPECT_EQ(f.host.number, up ? "0" : "2");
         EXPECT_EQ(f.doc.lines.empty(), up);
         EXPECT_EQ(f.host.focused, Field::Footer);

@@ -12,6 +12,7 @@
 #include "engine/entry/totals.h"
 #include "engine/masters/master_opening.h"
 #include "engine/masters/product.h"
+#include "support/own_context.h"
 #include "support/older_rows.h"
 #include "support/process_books.h"
 #include "support/products.h"
@@ -191,7 +192,7 @@ TEST(OneStockFigure, ABatchOpenedInTheBatchWindowCountsInTheStatementAndTheRecou
     dialogs::BatchFields n1;
     n1.BATCH = QStringLiteral("N1");
     n1.MRP = n1.SALE_PRICE = QStringLiteral("12");
-    ASSERT_EQ(dialogs::saveBatchStock(test::workingBooks(), kSoap, n1, 7, 1, false), std::nullopt);
+    ASSERT_EQ(dialogs::saveBatchStock(test::OwnContext().context(), kSoap, n1, 7, 1, false), std::nullopt);
     const auto agree = [&](double stock) {
         EXPECT_EQ(b.rows(), stock);
         EXPECT_EQ(books::stockOnDate(test::workingBooks(), kSoap, test::kSaleDate), stock);
@@ -207,7 +208,7 @@ TEST(OneStockFigure, ABatchOpenedInTheBatchWindowCountsInTheStatementAndTheRecou
               masters::Outcome::Done);
     agree(30 + 50);
     // The same batch typed again is no new opening.
-    ASSERT_EQ(dialogs::saveBatchStock(test::workingBooks(), kSoap, n1, 7, 1, false), std::nullopt);
+    ASSERT_EQ(dialogs::saveBatchStock(test::OwnContext().context(), kSoap, n1, 7, 1, false), std::nullopt);
     agree(30 + 50);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/entry/order_to_bill.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/product.h"
+#include "support/own_context.h"
 #include "support/found.h"
 #include "support/process_books.h"
 #include "support/products.h"
@@ -127,7 +128,7 @@ struct StockDay {
         f.MRP = f.SALE_PRICE = QStringLiteral("12");
         QSqlDatabase db = b.file.db();
         const auto failed =
-            dialogs::saveBatchStock(test::workingBooks(), kItems[pick(int(kItems.size()))], f,
+            dialogs::saveBatchStock(test::OwnContext().context(), kItems[pick(int(kItems.size()))], f,
                                     0.1 * (1 + pick(50)), 1, false);
         EXPECT_EQ(failed, std::nullopt);
         ++openings;

@@ -4,7 +4,6 @@
 #include "ui/entry/cancellation_fixture.h"
 
 #include "engine/base/session.h"
-#include "engine/entry/bill_print_state.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "engine/shell/rights.h"
@@ -241,14 +240,14 @@ TEST_F(CancellationEntry, ReprintAfterAnotherWindowLeftThePrintFlagUpClearsTheWi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flagUp ? "flag up" : "flag down");
         if (c.flagUp)
-            entry::setBillPrintState(true);
+            test::marks().BILL_PRINT_STATE = true;
         recall("5");
         printer.previewed.clear();
         press(controls().reprint);
         EXPECT_EQ(printer.previewed.size(), 1u);
         EXPECT_EQ(controls().name.text(), c.nameAfter);
         EXPECT_EQ(controls().number.text(), c.numberAfter);
-        EXPECT_FALSE(entry::billPrintState());
+        EXPECT_FALSE(test::marks().BILL_PRINT_STATE);
     }
 }
 

@@ -1,0 +1,13 @@
+#include "ui/kit/shell_context.h"
+
+#include "ui/kit/current_books.h"
+
+namespace lekha::ui {
+
+const Context& shellContext()
+{
+    static const Context context(&currentBooks, settings(), session(), shell::programMarks());
+    return context;
+}
+
+}  // namespace lekha::ui
