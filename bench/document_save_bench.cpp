@@ -123,7 +123,7 @@ struct EditedBills {
         bill.footer->DISP = 2;
         bill.footer->frpm = QStringLiteral("+");
         bill.footer->framt = 50;
-        saved = entry::saveEditedBill(bench::workingBooks(), mode, bill).saved;
+        saved = entry::saveEditedBill(bench::programContext(), mode, bill).saved;
         bill.state = entry::DocState::Loaded;
         other = bill;
         if (!requantify)
@@ -153,7 +153,7 @@ void BillEditSave(benchmark::State& state, const entry::EditMode& mode, bool req
     }
     for (auto _ : state) {
         const entry::SaveResult r =
-            entry::saveEditedBill(bench::workingBooks(), mode, bills.next());
+            entry::saveEditedBill(bench::programContext(), mode, bills.next());
         benchmark::DoNotOptimize(r.saved);
     }
 }
@@ -316,7 +316,7 @@ void BillEditSaveBesideRawRows(benchmark::State& state, const entry::EditMode& m
     RawBillRows raw(mode.kind, 2, /*ownPostings=*/true);
     bench::saveBesideRaw(
         state,
-        [&] { return entry::saveEditedBill(bench::workingBooks(), mode, bills.next()).saved; },
+        [&] { return entry::saveEditedBill(bench::programContext(), mode, bills.next()).saved; },
         [&] { raw.write(); });
 }
 

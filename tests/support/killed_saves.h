@@ -5,6 +5,7 @@
 // with the other quantity on every line, and a new bill after each.
 
 #include "engine/entry/totals.h"
+#include "support/test_settings.h"
 #include "support/sale_books.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
@@ -70,7 +71,7 @@ inline std::array<QStringList, 2> billOneVersions(QSqlDatabase db)
 {
     std::array<QStringList, 2> version;
     for (int save : {1, 0})
-        if (entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+        if (entry::DocumentStore(entry::kSaleKind, test::programContext())
                 .save(billOne(save), kSaleTime)
                 .saved)
             version[size_t(save)] = storedBill(db, 1);

@@ -4,6 +4,7 @@
 // kind's store: the lines priced by the kind's rules, a negative quantity a minus line.
 
 #include "engine/entry/totals.h"
+#include "support/test_settings.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
 
@@ -68,7 +69,7 @@ inline entry::Document typedDocument(const entry::DocKind& kind, const TypedHead
 inline entry::Document storeTyped(const entry::DocKind& kind, const TypedHead& head,
                                   const std::vector<TypedLine>& typed, bool post = true)
 {
-    const entry::SaveResult saved = entry::DocumentStore(kind, test::workingBooks())
+    const entry::SaveResult saved = entry::DocumentStore(kind, test::programContext())
                                         .save(typedDocument(kind, head, typed), kSaleTime, post);
     EXPECT_TRUE(saved.saved) << saved.message.toStdString();
     return saved.document;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/program_values.h"
 #include "engine/config/settings_for_tests.h"
+#include "engine/db/context.h"
+#include "support/working_books.h"
 
 namespace lekha::test {
 
@@ -19,6 +22,15 @@ inline shell::Session& session()
 inline shell::Marks& marks()
 {
     return shell::programMarks();
+}
+
+// The program's context as the shell's holds it, over the working books and the live settings,
+// session and marks above: for a test that seeds the program's values before a machine reads
+// them. A test that holds two contexts, or none of the program's, builds its own (OwnContext).
+inline const Context& programContext()
+{
+    static const Context context(workingBooks, settings(), session(), marks());
+    return context;
 }
 
 // The list mark the name boxes share put down, as the program starts it: for a case that

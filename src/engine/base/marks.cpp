@@ -1,4 +1,4 @@
-#include "engine/base/marks.h"
+#include "engine/base/program_values.h"
 
 namespace lekha::shell {
 

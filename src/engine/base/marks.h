@@ -20,16 +20,6 @@ struct Marks {
     bool BILL_PRINT_STATE = false;
 };
 
-// The program's marks, for the windows and the flow's store port not yet handed a context:
-// the very marks the shell's context holds.
-Marks& programMarks();
-
-// The program's list mark (Marks::PICK_LIST_OPEN), for the windows that set and clear it.
-inline bool& pickListOpen()
-{
-    return programMarks().PICK_LIST_OPEN;
-}
-
 }  // namespace lekha::shell
 
 // NOLINTEND(readability-identifier-naming)

@@ -1,8 +1,5 @@
 #pragma once
 
-// The program's list mark (shell::pickListOpen), for the windows that reach it beside the session.
-#include "engine/base/marks.h"
-
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
@@ -20,7 +17,8 @@ struct User {
 
 // Who is working, in which financial year, for which company. Every window reads it through
 // session(); the login, the start-up and the year's read and choice write it. The user comes
-// first, as a context hands it out alone.
+// first, as a context hands it out alone. The engine reads none of it but through its context
+// and the books it is given.
 struct Session : User {
     bool JUST_LOGGED_IN = false;  // the reminder list is still to show after this login
 
@@ -59,21 +57,11 @@ struct Session : User {
 void setTransferTarget(qint16 yearCode);
 
 namespace detail {
-// The one live value. Read it through session(); write it only through the routines that own
-// each part (start-up, year read, login).
+// The one live value. The windows read it through session() (program_values.h); the routines
+// that own each part (start-up, year read, login) write it.
 extern Session* const live;
 }  // namespace detail
 
 }  // namespace lekha::shell
-
-namespace lekha {
-
-// The working session. Inline: the name of every year table is made from it.
-inline const shell::Session& session()
-{
-    return *shell::detail::live;
-}
-
-}  // namespace lekha
 
 // NOLINTEND(readability-identifier-naming)

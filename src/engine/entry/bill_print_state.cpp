@@ -36,9 +36,4 @@ bool takeBillPrintState(shell::Marks& marks)
     return was;
 }
 
-bool takeBillPrintState()
-{
-    return takeBillPrintState(shell::programMarks());
-}
-
 }  // namespace lekha::entry

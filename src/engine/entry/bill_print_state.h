@@ -24,7 +24,4 @@ void leaveBillPrintState(shell::Marks& marks, const DocKind& kind, const Documen
 // Whether the flag is up; it is down afterwards.
 bool takeBillPrintState(shell::Marks& marks);
 
-// The same on the program's marks, for the flow and the windows not yet handed a context.
-bool takeBillPrintState();
-
 }  // namespace lekha::entry

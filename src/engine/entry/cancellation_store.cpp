@@ -14,12 +14,12 @@ NextNumber CancellationStore::nextNumber()
 
 bool CancellationStore::exists(qint64 number)
 {
-    return DocumentStore(kSaleKind, m_books()).exists(number);
+    return DocumentStore(kSaleKind, m_context).exists(number);
 }
 
 LoadResult CancellationStore::load(qint64 number)
 {
-    LoadResult loaded = DocumentStore(kSaleKind, m_books()).load(number);
+    LoadResult loaded = DocumentStore(kSaleKind, m_context).load(number);
     if (loaded.found)
         loaded.message.clear();
     else if (!loaded.unreadable)
@@ -30,8 +30,8 @@ LoadResult CancellationStore::load(qint64 number)
 SaveResult CancellationStore::save(const Document& doc, bool)
 {
     const StoreResult cancelled =
-        DocumentStore(kSaleKind, m_books())
-            .cancel(doc.header.number, session().USER_TYPE, shell::mayCancelSaleBills,
+        DocumentStore(kSaleKind, m_context)
+            .cancel(doc.header.number, m_context.user().USER_TYPE, shell::mayCancelSaleBills,
                     CancelledPostings::Removed);
     SaveResult result;
     result.saved = cancelled.done;
@@ -44,7 +44,7 @@ SaveResult CancellationStore::save(const Document& doc, bool)
 StoreResult CancellationStore::remove(qint64 number, const QString& userType)
 {
     StoreResult removed =
-        DocumentStore(kSaleKind, m_books()).remove(number, userType, shell::mayCancelSaleBills);
+        DocumentStore(kSaleKind, m_context).remove(number, userType, shell::mayCancelSaleBills);
     if (removed.done)
         removed.message = QString::fromLatin1(kCancellationDeleted);
     return removed;

@@ -16,8 +16,8 @@ namespace lekha::entry {
 
 // One stock figure: the batch rows. The save checks the stock where the kind's item grid does
 // (the sale, the purchase return, the stock out), unless the settings allow billing beyond the
-// stock (`settings`): whatever way the lines came, an order loaded into a bill or stock sold in another
-// window meanwhile, no batch the document takes from goes below 0. The grid asks the same
+// stock (`settings`): whatever way the lines came, an order loaded into a bill or stock sold in
+// another window meanwhile, no batch the document takes from goes below 0. The grid asks the same
 // figure (batchStockOf). The steps run in the save's transaction; the refusal is the grid's
 // text (kQtyOverStock) after the row that goes beyond the stock.
 bool savesCheckStock(const DocKind& kind, const config::Settings& settings);

@@ -216,16 +216,21 @@ std::optional<QString> checkedPostings(const DocKind& kind,
     return std::nullopt;
 }
 
+// What a store on bare books saves by: the settings a new data file starts with.
+const config::Settings startSettings;
+
 }  // namespace
 
 DocumentStore::DocumentStore(const DocKind& kind, const Context& context)
-    : m_kind(kind), m_books(context.books()), m_settings(context.settings()),
+    : m_kind(kind),
+      m_books(context.books()),
+      m_settings(context.settings()),
       m_marks(context.marks())
 {
 }
 
 DocumentStore::DocumentStore(const DocKind& kind, const db::Books& books)
-    : m_kind(kind), m_books(books), m_settings(settings()), m_marks(shell::programMarks())
+    : m_kind(kind), m_books(books), m_settings(startSettings), m_marks(m_ownMarks)
 {
 }
 

@@ -3,8 +3,8 @@
 #include "engine/base/marks.h"
 #include "engine/base/settings_values.h"
 #include "engine/books/ledger.h"
-#include "engine/db/context.h"
 #include "engine/db/books.h"
+#include "engine/db/context.h"
 #include "engine/db/database.h"
 #include "engine/db/result.h"
 #include "engine/entry/doc_kinds.h"
@@ -80,9 +80,11 @@ public:
     // On the context's books as they stand now; a save reads its settings (the stock check)
     // and leaves its marks' print hand-shake.
     DocumentStore(const DocKind& kind, const Context& context);
-    // On `books`, with the program's settings and marks: for the flow's store port, until it is
-    // handed a context, and for the loads, deletes and cancels that read neither.
+    // On `books`, with the settings a new data file starts with and marks of its own: for the
+    // loads, deletes and cancels, which read neither.
     DocumentStore(const DocKind& kind, const db::Books& books);
+    DocumentStore(const DocumentStore&) = delete;
+    DocumentStore& operator=(const DocumentStore&) = delete;
 
     // The highest stored number plus one (1 for the first); 0, no number, past the last one; the
     // failure when the stored numbers cannot be read. A table bill's number also passes the
@@ -151,6 +153,7 @@ private:
 
     const DocKind& m_kind;
     db::Books m_books;
+    shell::Marks m_ownMarks;
     const config::Settings& m_settings;
     shell::Marks& m_marks;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/context.h"
 #include "engine/entry/document.h"
 #include "engine/entry/entry_choices.h"
 #include "engine/entry/entry_store.h"
@@ -126,10 +127,11 @@ template <class Doc>
 class EntryFlowOf {
 public:
     // `ownKind`: where the kind reads a handed-over number, and the number on a reload, its own
-    // way; nullptr: the row's reading alone.
+    // way; nullptr: the row's reading alone. `context`: the settings, the user and the print
+    // hand-shake the flow reads.
     EntryFlowOf(const EntryChoices& choices, const DocKind* ownKind, Doc& doc,
                 EntryHostOf<Doc>& host, Questions& questions, EntryStoreOf<Doc>& store,
-                EntryPrinter& printer);
+                EntryPrinter& printer, Context context);
 
     const EntryChoices& choices() const { return m_choices; }
 
@@ -238,6 +240,7 @@ private:
     Questions& m_questions;
     EntryStoreOf<Doc>& m_store;
     EntryPrinter& m_printer;
+    Context m_context;
     Doc m_shown;
     std::optional<Doc> m_waiting;  // saved, its message's answer awaited
     bool m_storedShown = false;

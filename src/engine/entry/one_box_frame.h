@@ -197,10 +197,5 @@ inline std::optional<QString> fixedName(const FixedSetting& s, const config::Set
         return std::nullopt;
     return settings.*s.name;
 }
-// The same in the program's settings, for the flow until it is handed a context.
-inline std::optional<QString> fixedName(const FixedSetting& s)
-{
-    return fixedName(s, settings());
-}
 
 }  // namespace lekha::entry

@@ -104,7 +104,8 @@ QStringList accountsOf(const db::Books& books, const AccountFilter& filter)
 
 QStringList DataFileGridSource::accounts(VoucherKindId kind, const QString& side)
 {
-    return accountsOf(m_context.books(), accountFilter(kind, side, m_context.settings().SD_V_PAY_YN));
+    return accountsOf(m_context.books(),
+                      accountFilter(kind, side, m_context.settings().SD_V_PAY_YN));
 }
 
 QStringList DataFileGridSource::openingAccounts(VoucherKindId kind)
@@ -127,15 +128,16 @@ db::Result<std::optional<GridAccount>> DataFileGridSource::account(const QString
 
 QStringList DataFileGridSource::paymentTypes()
 {
-    return names(m_context.books(), QStringLiteral("SELECT TBL_NAME FROM TBL ORDER BY TBL_NAME"), {});
+    return names(m_context.books(), QStringLiteral("SELECT TBL_NAME FROM TBL ORDER BY TBL_NAME"),
+                 {});
 }
 
 std::optional<QString> DataFileGridSource::paymentType(const QString& name)
 {
     if (name.isEmpty())
         return std::nullopt;
-    const QStringList found =
-        names(m_context.books(), QStringLiteral("SELECT TBL_NAME FROM TBL WHERE TBL_NAME = ?"), {name});
+    const QStringList found = names(
+        m_context.books(), QStringLiteral("SELECT TBL_NAME FROM TBL WHERE TBL_NAME = ?"), {name});
     if (found.isEmpty())
         return std::nullopt;
     return found.first();

@@ -1,4 +1,5 @@
 #include "exchange/sms/sms_gateway.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/format.h"
 #include "engine/config/settings.h"

@@ -1,4 +1,5 @@
 #include "print/fills/bill_edit_print.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"

@@ -1,4 +1,5 @@
 #include "print/fills/stored_bill_input.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/config/settings.h"

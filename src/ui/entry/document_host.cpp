@@ -1,4 +1,6 @@
 #include "ui/entry/document_host.h"
+#include "engine/base/program_values.h"
+#include "ui/kit/shell_context.h"
 
 #include "engine/base/session.h"
 #include "engine/config/settings.h"
@@ -40,11 +42,11 @@ DocumentHost::DocumentHost(QWidget* window, Controls controls, entry::Document& 
       m_edit(edit)
 {
     if (m_edit)
-        m_store = std::make_unique<entry::EditEntryStore>(*m_edit, &ui::currentBooks);
+        m_store = std::make_unique<entry::EditEntryStore>(*m_edit, ui::shellContext());
     else
-        m_store = std::make_unique<entry::KindEntryStore>(m_kind, &ui::currentBooks);
+        m_store = std::make_unique<entry::KindEntryStore>(m_kind, ui::shellContext());
     m_flow = std::make_unique<entry::EntryFlow>(m_choices, m_edit ? nullptr : &m_kind, m_doc, *this,
-                                                *this, *m_store, *this);
+                                                *this, *m_store, *this, ui::shellContext());
     std::vector<EntryKeyRoute::Box> boxes{{&m_controls.number, EntryField::Number},
                                           {&m_controls.date, EntryField::Date}};
     for (const Controls::HeaderBox& b : m_controls.header)
@@ -190,7 +192,7 @@ QString DocumentHost::notStored() const
 entry::SavedMessage DocumentHost::messageSaved(const entry::Document& saved)
 {
     // Only a window with a message box messages the party.
-    const config::Settings& s = settings();
+    const config::Settings& s = shellContext().settings();
     const auto text =
         entry::billSmsText(saved, session().COMP_N, s.D_AUTO_SMS, s.D_SMS_PROD, m_kind);
     if (!text || !m_controls.message)

@@ -147,9 +147,9 @@ entry::Line* ItemGrid::lineAt(int row)
 void ItemGrid::showRow(int row)
 {
     const entry::Line* line = lineAt(row);
-    const entry::ItemRowTexts texts =
-        entry::itemRowTexts(line ? *line : entry::Line(), shellContext().settings().D_BL_TX_SHOW > 0,
-                            m_kind.grid.minusQuantity == entry::MinusMark::After);
+    const entry::ItemRowTexts texts = entry::itemRowTexts(
+        line ? *line : entry::Line(), shellContext().settings().D_BL_TX_SHOW > 0,
+        m_kind.grid.minusQuantity == entry::MinusMark::After);
     for (int c = 1; c < int(texts.size()) && c < m_grid->cols(); ++c)
         if (m_grid->text(row, c) != texts[size_t(c)])
             m_grid->setText(row, c, texts[size_t(c)]);
@@ -369,7 +369,8 @@ void ItemGrid::leaveUnit(int row)
     entry::Line* line = lineAt(row);
     if (!line || line->isEmpty() || Windows::find<PickBatchDialog>())
         return;
-    if (shellContext().settings().D_batch_w_s < 1 && !entry::batchToName(ui::currentBooks(), m_kind, *line))
+    if (shellContext().settings().D_batch_w_s < 1 &&
+        !entry::batchToName(ui::currentBooks(), m_kind, *line))
         return;
     // Only a line that takes its stock from the batches in stock is to name one of them: a
     // batch the line brings in, or none in stock to take from, waits for Enter on UNIT.

@@ -54,7 +54,8 @@ void OneBoxWindow::wireHeader()
     m_suppliers->setDownLeavesHiddenList(true);
     // The list's arrows are its own: Up on its first name stays there.
     m_suppliers->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
-    connect(m_suppliers, &PickBox::characterTyped, this, [this] { shellContext().marks().PICK_LIST_OPEN = false; });
+    connect(m_suppliers, &PickBox::characterTyped, this,
+            [this] { shellContext().marks().PICK_LIST_OPEN = false; });
     connect(m_suppliers, &PickBox::enterInBox, this, &OneBoxWindow::supplierEnter);
     connect(m_suppliers, &PickBox::enterInList, this, [this] {
         m_itemGrid->setListPicked(true);

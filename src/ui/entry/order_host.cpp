@@ -1,4 +1,5 @@
 #include "ui/entry/order_host.h"
+#include "ui/kit/shell_context.h"
 
 #include "engine/entry/order_kind.h"
 #include "ui/entry_parts/entry_key_route.h"
@@ -27,8 +28,8 @@ OrderEntryHost::OrderEntryHost(QWidget* window, const entry::OrderKind& kind, bo
       m_window(window),
       m_boxes(boxes),
       m_side(std::move(side)),
-      m_store(kind, &ui::currentBooks, cancels),
-      m_flow(choicesOf(kind), nullptr, order, *this, *this, m_store, *this),
+      m_store(kind, ui::shellContext(), cancels),
+      m_flow(choicesOf(kind), nullptr, order, *this, *this, m_store, *this, ui::shellContext()),
       m_keys(new EntryKeyRoute(
           window, EntryKeyRoute::doorsOf(m_flow, true),
           {{&m_boxes.number, EntryField::Number}, {&m_boxes.date, EntryField::Date}},

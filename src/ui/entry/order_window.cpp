@@ -295,7 +295,8 @@ void OrderWindow::wire()
     });
     connect(m_customers, &PickBox::otherKeyInList, this,
             [this] { m_staff->setFocus(Qt::OtherFocusReason); });
-    connect(m_customers, &PickBox::characterTyped, this, [this] { shellContext().marks().PICK_LIST_OPEN = false; });
+    connect(m_customers, &PickBox::characterTyped, this,
+            [this] { shellContext().marks().PICK_LIST_OPEN = false; });
     connect(m_staffs, &PickBox::enterInBox, this, &OrderWindow::staffEnter);
     connect(m_staffs, &PickBox::enterInList, this, [this] {
         takeStaff(m_staffs->highlightedText());

@@ -1,5 +1,7 @@
 // The order window's saves, recalls, cancel, delete, slip, SMS and open-orders list.
+#include "engine/base/program_values.h"
 #include "ui/entry/order_window.h"
+#include "ui/kit/shell_context.h"
 
 #include "engine/base/money.h"
 #include "engine/base/session.h"
@@ -209,7 +211,7 @@ void OrderWindow::printSlip(qint64 number)
     showSlip(number);
     // Left up by another window's save: the preview keeps its copy while the window readies
     // itself for the next document.
-    if (entry::takeBillPrintState()) {
+    if (entry::takeBillPrintState(shellContext().marks())) {
         newOrder();
         m_date->setFocus(Qt::OtherFocusReason);
     }
@@ -225,7 +227,8 @@ void OrderWindow::showSlip(qint64 number)
         return;
     }
     const print::OrderSlip slip = print::fillOrderSlip(
-        stored.order, m_kind, print::CompanyLines::fromSession(session(), settings()));
+        stored.order, m_kind,
+        print::CompanyLines::fromSession(session(), shellContext().settings()));
     print::PrintOutput& out = m_output ? *m_output : print::programOutput();
     const QString error = out.preview(print::paginate(slip.layout, slip.records), QString());
     if (!error.isEmpty())

@@ -59,7 +59,8 @@ void SaleWindow::wireHeader()
 
     // The customer: the list follows names that hold the typed text anywhere.
     configurePartyPick(m_customers);
-    connect(m_customers, &PickBox::characterTyped, this, [this] { shellContext().marks().PICK_LIST_OPEN = false; });
+    connect(m_customers, &PickBox::characterTyped, this,
+            [this] { shellContext().marks().PICK_LIST_OPEN = false; });
     connect(m_customers, &PickBox::enterInBox, this, &SaleWindow::customerEnter);
     connect(m_customers, &PickBox::enterInList, this, &SaleWindow::customerFromList);
     connect(m_customers, &PickBox::otherKeyInList, this, [this] { customerListKey(); });
@@ -176,7 +177,8 @@ void SaleWindow::previousBalance()
 
 void SaleWindow::afterCustomer()
 {
-    switch (entry::afterPartyAccount(m_name->text(), shellContext().settings().D_BILL_INFO_SHOW > 0)) {
+    switch (
+        entry::afterPartyAccount(m_name->text(), shellContext().settings().D_BILL_INFO_SHOW > 0)) {
         case entry::HeaderField::BillInfo:
             BillInformationDialog::open(m_doc.information, this, [this] { goItems(); });
             break;
@@ -250,7 +252,8 @@ void SaleWindow::focusBox(entry::EntryField box, int line)
 
 bool SaleWindow::opensBillInformation()
 {
-    if (entry::afterLastAddress(shellContext().settings().D_BILL_INFO_SHOW > 0) != entry::HeaderField::BillInfo)
+    if (entry::afterLastAddress(shellContext().settings().D_BILL_INFO_SHOW > 0) !=
+        entry::HeaderField::BillInfo)
         return false;
     BillInformationDialog::open(m_doc.information, this, [this] { goItems(); });
     return true;

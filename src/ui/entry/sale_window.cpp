@@ -184,9 +184,10 @@ void SaleWindow::fillLists()
 {
     m_typeBox->load();
     // Read when the clerk first types an item: the product frame stands hidden until then.
-    m_products->setNamesWhenNeeded([codes = entry::showsProductCodes(shellContext().settings().PD_CODE_V_YN)] {
-        return entry::productEntries(ui::currentBooks(), codes);
-    });
+    m_products->setNamesWhenNeeded(
+        [codes = entry::showsProductCodes(shellContext().settings().PD_CODE_V_YN)] {
+            return entry::productEntries(ui::currentBooks(), codes);
+        });
     m_paymentKeys.setEntries(entry::paymentEntries(ui::currentBooks()));
     m_paymentList->clear();
     m_paymentList->addItems(m_paymentKeys.entries());
@@ -325,7 +326,8 @@ void SaleWindow::leaveItems()
 
 void SaleWindow::recalculate()
 {
-    if (const auto refused = entry::recalculate(m_doc, entry::kSaleKind, shellContext().settings().D_TAX_AFD);
+    if (const auto refused =
+            entry::recalculate(m_doc, entry::kSaleKind, shellContext().settings().D_TAX_AFD);
         m_refusal.isNew(refused))
         tell(*refused);
     m_sundryPanel->showRows();

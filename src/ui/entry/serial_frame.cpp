@@ -91,7 +91,8 @@ void SerialFrame::count()
     if (!l)
         return;
     l->QTY = double(m_listed.size());
-    entry::priceLine(*l, entry::pricingRules(m_kind, m_doc.header.saleType, shellContext().settings().D_TAX_AFD));
+    entry::priceLine(*l, entry::pricingRules(m_kind, m_doc.header.saleType,
+                                             shellContext().settings().D_TAX_AFD));
     m_side.lineChanged();
 }
 

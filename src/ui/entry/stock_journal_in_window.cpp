@@ -1,4 +1,5 @@
 #include "ui/entry/stock_journal_in_window.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/config/settings.h"
@@ -27,7 +28,8 @@ void StockJournalInWindow::PRT(bool thenNewJournal)
     input.doc = document();
     input.company = print::CompanyLines::fromSession(session(), shellContext().settings());
     input.shown = print::ShownTexts{totalShown(), paidShown()};
-    const QString said = print::previewReceiptStyle(input, shellContext().settings().PRINT_ENABLED, printOutput());
+    const QString said =
+        print::previewReceiptStyle(input, shellContext().settings().PRINT_ENABLED, printOutput());
     if (!said.isEmpty())
         tell(said);
     if (thenNewJournal)

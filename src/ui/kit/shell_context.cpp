@@ -1,4 +1,5 @@
 #include "ui/kit/shell_context.h"
+#include "engine/base/program_values.h"
 
 #include "ui/kit/current_books.h"
 

@@ -41,7 +41,7 @@ void stockB1ToAMillion(const QStringList& items)
         priceLine(l, rules);
         d.lines.push_back(l);
     }
-    const SaveResult r = DocumentStore(kPurchaseKind, test::workingBooks()).save(d, test::kSaleTime);
+    const SaveResult r = DocumentStore(kPurchaseKind, test::programContext()).save(d, test::kSaleTime);
     ASSERT_TRUE(r.saved) << r.message.toStdString();
 }
 
@@ -93,7 +93,7 @@ TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
         auto& stored = saved[&kind];
         const auto it = stored.find(number);
         if (it != stored.end() && random.bounded(5) == 0) {
-            ASSERT_TRUE(DocumentStore(kind, test::workingBooks())
+            ASSERT_TRUE(DocumentStore(kind, test::programContext())
                             .remove(number, QStringLiteral("ADM"))
                             .done);
             stored.erase(it);
@@ -117,7 +117,7 @@ TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
                 priceLine(l, rules);
                 d.lines.push_back(l);
             }
-            const SaveResult r = DocumentStore(kind, test::workingBooks()).save(d, test::kSaleTime);
+            const SaveResult r = DocumentStore(kind, test::programContext()).save(d, test::kSaleTime);
             ASSERT_TRUE(r.saved) << kind.lineTable << " " << r.message.toStdString() << " seed "
                                  << seed << " step " << step;
             stored[number] = r.document;

@@ -10,8 +10,9 @@
 #include "engine/entry/totals.h"
 #include "engine/masters/master_opening.h"
 #include "engine/masters/product.h"
-#include "support/own_context.h"
+#include "support/test_settings.h"
 #include "support/found.h"
+#include "support/own_context.h"
 #include "support/process_books.h"
 #include "support/products.h"
 #include "support/settled_books.h"
@@ -61,7 +62,7 @@ struct MarkerBooks {
         l.BATCH = batch;
         Document d = test::kindBill(kind, number, {l});
         calculate(d, kind);
-        return DocumentStore(kind, test::workingBooks()).save(d, test::kSaleTime);
+        return DocumentStore(kind, test::programContext()).save(d, test::kSaleTime);
     }
 
     double rows(const QString& item = kMarker)
@@ -112,9 +113,9 @@ TEST(BatchOpenings, ABatchTypedWithABlankAfterItIsStoredTrimmedAndItsOpeningIsSo
     MarkerBooks b;
     ASSERT_EQ(b.makeMarker("0").outcome, masters::Outcome::Done);
     QSqlDatabase db = b.file.db();
-    ASSERT_EQ(dialogs::saveBatchStock(b.own.context(), kMarker + u' ', batchFields("NB4 "), 6,
-                                      1, false),
-              std::nullopt);
+    ASSERT_EQ(
+        dialogs::saveBatchStock(b.own.context(), kMarker + u' ', batchFields("NB4 "), 6, 1, false),
+        std::nullopt);
     EXPECT_EQ(b.file
                   .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SG_NAME = 'MARKER' AND "
                                          "BATCH = 'NB4'")
@@ -127,9 +128,8 @@ TEST(BatchOpenings, ABatchTypedWithABlankAfterItIsStoredTrimmedAndItsOpeningIsSo
     EXPECT_EQ(b.batch(QStringLiteral("NB4")), 0);
     b.agree(0);
     // A batch of blanks is no batch: the blank batch holds the master's opening.
-    EXPECT_EQ(
-        dialogs::saveBatchStock(b.own.context(), kMarker, batchFields("   "), 6, 1, false),
-        QString::fromLatin1(dialogs::kInvalidBatch));
+    EXPECT_EQ(dialogs::saveBatchStock(b.own.context(), kMarker, batchFields("   "), 6, 1, false),
+              QString::fromLatin1(dialogs::kInvalidBatch));
     b.agree(0);
 }
 
@@ -160,8 +160,8 @@ TEST(BatchOpenings, AnOpeningTheMasterWouldNotKeepIsRefusedInItsWordsAndChangesN
     const QStringList before = test::everyTableRows(b.file);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stock);
-        const std::optional<QString> refused = dialogs::saveBatchStock(
-            b.own.context(), kMarker, batchFields("N1"), c.stock, 1, false);
+        const std::optional<QString> refused =
+            dialogs::saveBatchStock(b.own.context(), kMarker, batchFields("N1"), c.stock, 1, false);
         ASSERT_TRUE(refused.has_value());
         EXPECT_EQ(*refused, dialogs::batchOpeningProblem(b.own.context(), kMarker, c.stock));
         // The master's sentence, with the batch window's box and figure in it.
@@ -199,8 +199,9 @@ TEST(BatchOpenings, ARefusalNamesTheBoxByTheCaptionOfItsOwnContext)
     EXPECT_TRUE(other.contains(u"QTY IN HAND") && !other.contains(u"STOCK QTY"))
         << other.toStdString();
     EXPECT_EQ(dialogs::batchOpeningProblem(blank.context(), kMarker, nan), own);
-    EXPECT_EQ(dialogs::saveBatchStock(captioned.context(), kMarker, batchFields("N1"), nan, 1, false),
-              other);
+    EXPECT_EQ(
+        dialogs::saveBatchStock(captioned.context(), kMarker, batchFields("N1"), nan, 1, false),
+        other);
 }
 
 TEST(BatchOpenings, LinesSavedBeforeTheirProductWasAStockItemCountInItsBatchRowsOnceItIs)

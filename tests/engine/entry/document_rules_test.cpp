@@ -198,7 +198,7 @@ TEST(DocumentDues, ASaleBelowZeroIsOwedToTheCustomerAndRefusedWithoutAnAccount)
                                                       : QStringLiteral("A Passer By");
         EXPECT_EQ(b.put(kSaleKind, walkIn).message, QString::fromLatin1(kNetBelowZeroNeedsAccount));
     }
-    EXPECT_FALSE(DocumentStore(kSaleKind, test::workingBooks()).exists(2));
+    EXPECT_FALSE(DocumentStore(kSaleKind, test::programContext()).exists(2));
 }
 
 TEST(DocumentPostingsRoundOff, IsBelowOneRupeeOrTheRowsAreRefused)
@@ -322,7 +322,7 @@ TEST(DocumentSundries, ATypedAmountIsReadBackAsItWasTypedInEveryKind)
             ASSERT_TRUE(saved.saved) << what << ": " << saved.message.toStdString();
             const QStringList rows = b.rows();
 
-            LoadResult back = DocumentStore(*kind, test::workingBooks()).load(number);
+            LoadResult back = DocumentStore(*kind, test::programContext()).load(number);
             ASSERT_TRUE(back.found) << what;
             EXPECT_EQ(back.document.sundries.at(0).sun_amt, amount) << what;
             EXPECT_EQ(back.document.totals.NETTOT, saved.document.totals.NETTOT) << what;
@@ -374,7 +374,7 @@ TEST(DocumentSundries, ASundryBelowAnEmptyRowIsStoredInItsRowAndCountedInEveryKi
                   1120)
             << what;
 
-        const LoadResult back = DocumentStore(*kind, test::workingBooks()).load(number);
+        const LoadResult back = DocumentStore(*kind, test::programContext()).load(number);
         ASSERT_TRUE(back.found) << what;
         QStringList names;
         for (const SundryRow& s : back.document.sundries)
@@ -417,7 +417,7 @@ TEST(DocumentSundries, ATypedAmountIsNettedStoredAndRecalledAsOneFigureInEveryKi
                       QString::fromLatin1(typed))
                 << what;
 
-            const LoadResult back = DocumentStore(*kind, test::workingBooks()).load(number);
+            const LoadResult back = DocumentStore(*kind, test::programContext()).load(number);
             ASSERT_TRUE(back.found) << what;
             ASSERT_FALSE(back.document.sundries.empty()) << what;
             EXPECT_EQ(sundryCells(back.document.sundries[0]).amount, QString::fromLatin1(typed))
@@ -469,7 +469,7 @@ TEST(DocumentSundries, ADocumentOfSundriesAloneIsStoredWithItsHeaderAndRecalledI
         EXPECT_GT(q.value(0).toInt(), 0) << what << ": posted";
         EXPECT_EQ(q.value(1).toDouble(), q.value(2).toDouble()) << what << ": balanced";
 
-        const LoadResult back = DocumentStore(*kind, test::workingBooks()).load(number);
+        const LoadResult back = DocumentStore(*kind, test::programContext()).load(number);
         ASSERT_TRUE(back.found) << what;
         EXPECT_EQ(back.message, QString()) << what;
         const Document& d = back.document;
@@ -488,8 +488,8 @@ TEST(DocumentSundries, ADocumentOfSundriesAloneIsStoredWithItsHeaderAndRecalledI
     }
     // Cancelled, it comes back as a cancelled bill.
     ASSERT_TRUE(
-        DocumentStore(kSaleKind, test::workingBooks()).cancel(1, QStringLiteral("SUADM")).done);
-    const LoadResult cancelled = DocumentStore(kSaleKind, test::workingBooks()).load(1);
+        DocumentStore(kSaleKind, test::programContext()).cancel(1, QStringLiteral("SUADM")).done);
+    const LoadResult cancelled = DocumentStore(kSaleKind, test::programContext()).load(1);
     EXPECT_TRUE(cancelled.found);
     EXPECT_EQ(cancelled.document.state, DocState::Cancelled);
 }
@@ -672,7 +672,7 @@ TEST(BatchStock, ASaveAgainCountsTheBatchesItsChangesMoveAndLeavesEveryRowAsARec
         ASSERT_TRUE(b.put(*kind, document(1, lines)).saved);
     }
     QSqlDatabase db = b.file.db();
-    Document sale = DocumentStore(kSaleKind, test::workingBooks()).load(1).document;
+    Document sale = DocumentStore(kSaleKind, test::programContext()).load(1).document;
     ASSERT_EQ(sale.lineCount(), 5);
     const QStringList saved = test::tableRows(b.file, {"SCHEEMS"});
     ASSERT_TRUE(b.put(kSaleKind, sale).saved);
@@ -740,7 +740,8 @@ TEST(DocumentPrintHandShake, EachKindsSaveLeavesItByItsSundryGrid)
                 const SaveResult saved = b.put(*kind, doc);
                 ASSERT_TRUE(saved.saved) << what << ": " << saved.message.toStdString();
                 const Left rule = left[size_t(grid)];
-                EXPECT_EQ(b.own.marks.BILL_PRINT_STATE, rule == Left::AsFound ? before : rule == Left::True)
+                EXPECT_EQ(b.own.marks.BILL_PRINT_STATE,
+                          rule == Left::AsFound ? before : rule == Left::True)
                     << what;
                 ++number;
             }
@@ -764,9 +765,9 @@ TEST(DocumentPrintHandShake, ASaveLeavesItInItsOwnContextOnly)
     test::OwnContext other;
     test::marks().BILL_PRINT_STATE = false;
     Document doc = document(1, {kindLine(kSaleKind, "Pen", 1, 100)});
-    takeSundry(doc, Document::kMaxSundries,
-               {QStringLiteral("Freight"), QString::fromLatin1(kAdditive),
-                QStringLiteral("Absolute"), 1});
+    takeSundry(
+        doc, Document::kMaxSundries,
+        {QStringLiteral("Freight"), QString::fromLatin1(kAdditive), QStringLiteral("Absolute"), 1});
     ASSERT_FALSE(calculate(doc, kSaleKind));
     doc.payments = {cash(money::rupees(doc.totals.NETTOT))};
     ASSERT_FALSE(calculate(doc, kSaleKind));

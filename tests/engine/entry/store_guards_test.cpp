@@ -194,7 +194,7 @@ TEST(StoreGuards, ASaveAgainGivesBackItsOwnQuantitiesAndTakesNoMoreThanTheStock)
         ASSERT_TRUE(b.file.ok());
         ASSERT_TRUE(b.save(*kind, test::kindBill(*kind, 1, {test::kindLine(*kind, 60, 10)})).saved);
         EXPECT_DOUBLE_EQ(b.stock(), 40);
-        LoadResult loaded = DocumentStore(*kind, test::workingBooks()).load(1);
+        LoadResult loaded = DocumentStore(*kind, test::programContext()).load(1);
         ASSERT_TRUE(loaded.found);
         Document doc = loaded.document;
         // Its own 60 come back to it: 100 in two lines fit, 101 do not.
@@ -245,7 +245,7 @@ TEST(StoreGuards, TheBatchIsWhatALineTakesFromAndOneBelowZeroAlreadyMayOnlyRise)
     EXPECT_TRUE(allowed.saved) << allowed.message.toStdString();
     EXPECT_DOUBLE_EQ(b.stock(), -20);
     b.own.settings.d_n_stock_bill = 0;
-    Document again = DocumentStore(kSaleKind, test::workingBooks()).load(2).document;
+    Document again = DocumentStore(kSaleKind, test::programContext()).load(2).document;
     const SaveResult unchanged = b.save(kSaleKind, again);
     EXPECT_TRUE(unchanged.saved) << unchanged.message.toStdString();
     again.lines[0] = test::saleLine(QStringLiteral("Pen"), 121, 10, 5);

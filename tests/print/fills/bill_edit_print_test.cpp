@@ -55,7 +55,7 @@ protected:
         l.ITEM = QStringLiteral("Basmati");
         entry::setEditLine(l, 3, 150, 450, tax, d.header.saleType);
         d.lines = {l};
-        ASSERT_TRUE(entry::saveEditedBill(test::workingBooks(), entry::kPurchaseEdit, d).saved);
+        ASSERT_TRUE(entry::saveEditedBill(test::programContext(), entry::kPurchaseEdit, d).saved);
     }
 };
 

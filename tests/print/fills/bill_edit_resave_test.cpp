@@ -8,6 +8,7 @@
 #include "engine/entry/totals.h"
 #include "print/fills/bill_edit_print.h"
 #include "print/pdf_words.h"
+#include "support/test_settings.h"
 #include "support/process_books.h"
 #include "support/recording_output.h"
 #include "support/settled_books.h"
@@ -178,7 +179,7 @@ TEST(BillEditResave, AnEntrySavedBillSavedUnchangedKeepsEveryRowAndPrintsItsStor
             ASSERT_TRUE(r.found);
             EXPECT_EQ(editFooter(r.document).LBLNETAMT, net) << "the window shows the stored net";
             const SaveResult again =
-                saveEditedBill(test::workingBooks(), *mode, r.document, test::kSaleTime);
+                saveEditedBill(test::programContext(), *mode, r.document, test::kSaleTime);
             ASSERT_TRUE(again.saved) << again.message.toStdString();
             const QStringList after = everyRow(b.file);
             EXPECT_TRUE(after == before) << difference(before, after);

@@ -15,6 +15,7 @@
 #include "print/fills/page_by_page_bill.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/pdf_words.h"
+#include "support/test_settings.h"
 #include "support/recording_output.h"
 #include "support/working_books.h"
 
@@ -171,7 +172,7 @@ inline entry::SaveResult storeAs(const entry::DocKind& kind, entry::Document& do
     for (entry::Line& l : doc.lines)
         entry::priceLine(l, entry::pricingRules(kind, doc.header.saleType, 0));
     entry::calculate(doc, kind);
-    return entry::DocumentStore(kind, test::workingBooks()).save(doc, time);
+    return entry::DocumentStore(kind, test::programContext()).save(doc, time);
 }
 
 // A stored document of `kind` printed twice as the save's print and REPRINT print it (into the

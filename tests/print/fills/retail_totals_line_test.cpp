@@ -44,7 +44,7 @@ protected:
         doc.header.saleType = type;
         entry::calculate(doc, kind);
         const entry::SaveResult saved =
-            entry::DocumentStore(kind, test::workingBooks()).save(doc, test::kSaleTime);
+            entry::DocumentStore(kind, test::programContext()).save(doc, test::kSaleTime);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     }
 

@@ -41,7 +41,7 @@ void storeAs(const entry::DocKind& kind, entry::Document doc)
         entry::priceLine(l, entry::pricingRules(kind, doc.header.saleType, 0));
     ASSERT_FALSE(entry::calculate(doc, kind));
     const entry::SaveResult saved =
-        entry::DocumentStore(kind, test::workingBooks()).save(doc, test::kSaleTime);
+        entry::DocumentStore(kind, test::programContext()).save(doc, test::kSaleTime);
     ASSERT_TRUE(saved.saved) << entry::kindWindowName(kind) << ": " << saved.message.toStdString();
 }
 

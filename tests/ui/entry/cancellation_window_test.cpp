@@ -149,7 +149,7 @@ TEST_F(CancellationEntry, ANumberTypedAfterTheRecallIsShownAndNamedBeforeAnythin
 {
     entry::Document other = saleBill(6, {saleLine("Pen", 2, 100, 0)});
     other.header.date = QDate(2025, 3, 6);
-    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(other).saved);
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::programContext()).save(other).saved);
     openWindow();
     recall("5");
     for (QPushButton* b : {&controls().remove, &controls().cancel}) {
@@ -198,7 +198,7 @@ TEST_F(CancellationEntry, ASecondCancelRunsAgainAndChangesNothingMore)
     press(controls().cancel);
     EXPECT_EQ(shown().last(), "OTHER CHARGES IS CANCELLED SUCCESSFULY");
     const entry::StoreResult again =
-        entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+        entry::DocumentStore(entry::kSaleKind, test::programContext())
             .cancel(5, QStringLiteral("SADM"), shell::mayCancelSaleBills,
                     entry::CancelledPostings::Removed);
     EXPECT_TRUE(again.done);
@@ -258,10 +258,10 @@ TEST_F(CancellationEntry, ReprintPrintsTheBillAsStoredNowThroughTheOnePrint)
     recall("5");
     // Changed by the sale window after the recall: the slip shows the stored bill.
     entry::Document changed =
-        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).load(5).document;
+        entry::DocumentStore(entry::kSaleKind, test::programContext()).load(5).document;
     changed.lines[0].ITEM = QStringLiteral("Marker");
     changed.payments = {{"CASH", 400, "Cash in Hands"}};
-    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(changed).saved);
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::programContext()).save(changed).saved);
     press(controls().reprint);
     EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
     ASSERT_EQ(printer.previewed.size(), 1u) << "the slip always opens in the preview";
@@ -272,7 +272,7 @@ TEST_F(CancellationEntry, ReprintPrintsTheBillAsStoredNowThroughTheOnePrint)
     EXPECT_EQ(findWord(words, "Pen"), nullptr);
 
     // Deleted meanwhile: nothing prints, and the user is told.
-    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::programContext())
                     .remove(5, QStringLiteral("SADM"), shell::mayCancelSaleBills)
                     .done);
     messages->clear();
@@ -287,7 +287,7 @@ TEST_F(CancellationEntry, ReprintPrintsTheBillShownWhateverIsTypedOverIt)
 {
     entry::Document other = saleBill(6, {saleLine("Marker", 2, 100, 0)});
     other.header.date = QDate(2025, 3, 6);
-    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(other).saved);
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::programContext()).save(other).saved);
     openWindow();
     static_cast<CancellationWindow*>(window)->setPrintOutput(&printer);
     recall("5");

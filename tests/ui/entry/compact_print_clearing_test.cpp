@@ -2,9 +2,9 @@
 // the next document while the print hand-shake is up (another window's save left it so), and
 // puts it down; every other print leaves the window as it was.
 
-#include "support/test_settings.h"
 #include "engine/entry/bill_rows.h"
 #include "engine/entry/doc_kinds.h"
+#include "support/test_settings.h"
 #include "ui/entry/sale_window.h"
 #include "ui/entry/stock_out_fixture.h"
 

@@ -1,10 +1,10 @@
 // The order cancel and warranty claim windows beside the order window: the cancel of a billed
 // order, the customer list's Enter on a name found nowhere, the save of an emptied document,
 // the open list's total colour and the print hand-shake.
-#include "support/test_settings.h"
 #include "engine/entry/entry_lists.h"
 #include "support/deleted_masters.h"
 #include "support/process_books.h"
+#include "support/test_settings.h"
 #include "ui/entry/order_window_fixture.h"
 
 namespace lekha::test {
