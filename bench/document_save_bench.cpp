@@ -81,31 +81,39 @@ entry::Document hundredLines(const entry::DocKind& kind)
     return d;
 }
 
-// The hundred-line bill saved once through the store, to be saved again; none when it failed.
+// The hundred-line bill saved once through the store, as its save hands it back to be saved
+// again; none when it failed.
 std::optional<entry::Document> storedBill(benchmark::State& state, entry::DocumentStore& store,
                                           const entry::DocKind& kind)
 {
-    entry::Document bill = hundredLines(kind);
-    if (!store.save(bill).saved) {
+    const entry::SaveResult saved = store.save(hundredLines(kind));
+    if (!saved.saved) {
         state.SkipWithError("the bill was not saved");
         return std::nullopt;
     }
-    bill.state = entry::DocState::Loaded;
-    return bill;
+    return saved.document;
+}
+
+// The bill saved again over the rows its last save stored, as the window that saved it holds it.
+bool saveAgain(entry::DocumentStore& store, entry::Document& bill)
+{
+    const entry::SaveResult r = store.save(bill);
+    bill.recalledStamp = r.document.recalledStamp;
+    return r.saved;
 }
 
 void BillSave(benchmark::State& state, const entry::DocKind& kind)
 {
     ShopYear year(kind);
     entry::DocumentStore store(kind, bench::workingBooks());
-    const std::optional<entry::Document> stored = storedBill(state, store, kind);
-    if (!stored)
+    std::optional<entry::Document> bill = storedBill(state, store, kind);
+    if (!bill)
         return;
-    const entry::Document& bill = *stored;
-    for (auto _ : state) {
-        const entry::SaveResult r = store.save(bill);
-        benchmark::DoNotOptimize(r.saved);
-    }
+    for (auto _ : state)
+        if (!saveAgain(store, *bill)) {
+            state.SkipWithError("the bill was not saved again");
+            return;
+        }
 }
 
 // The bill edit windows' rewrite of the same bill, its footer with a discount and freight, saved
@@ -123,8 +131,10 @@ struct EditedBills {
         bill.footer->DISP = 2;
         bill.footer->frpm = QStringLiteral("+");
         bill.footer->framt = 50;
-        saved = entry::saveEditedBill(bench::programContext(), mode, bill).saved;
+        const entry::SaveResult first = entry::saveEditedBill(bench::programContext(), mode, bill);
+        saved = first.saved;
         bill.state = entry::DocState::Loaded;
+        stamp = first.document.recalledStamp;
         other = bill;
         if (!requantify)
             return;
@@ -134,13 +144,17 @@ struct EditedBills {
             entry::priceLine(l, rules);
         }
     }
-    // The next rewrite, the bill and the other in turn.
-    const entry::Document& next()
+    // The next rewrite, the bill and the other in turn, each over the rows the last stored.
+    bool saveNext(const entry::EditMode& mode)
     {
-        const entry::Document& d = otherNext ? other : bill;
+        entry::Document& d = otherNext ? other : bill;
         otherNext = !otherNext;
-        return d;
+        d.recalledStamp = stamp;
+        const entry::SaveResult r = entry::saveEditedBill(bench::programContext(), mode, d);
+        stamp = r.document.recalledStamp;
+        return r.saved;
     }
+    std::optional<QByteArray> stamp;
 };
 
 void BillEditSave(benchmark::State& state, const entry::EditMode& mode, bool requantify)
@@ -151,11 +165,11 @@ void BillEditSave(benchmark::State& state, const entry::EditMode& mode, bool req
         state.SkipWithError("the bill was not saved");
         return;
     }
-    for (auto _ : state) {
-        const entry::SaveResult r =
-            entry::saveEditedBill(bench::programContext(), mode, bills.next());
-        benchmark::DoNotOptimize(r.saved);
-    }
+    for (auto _ : state)
+        if (!bills.saveNext(mode)) {
+            state.SkipWithError("the bill was not saved again");
+            return;
+        }
 }
 
 struct Raw {
@@ -295,12 +309,12 @@ void BillSaveBesideRawRows(benchmark::State& state, const entry::DocKind& kind)
 {
     ShopYear year(kind);
     entry::DocumentStore store(kind, bench::workingBooks());
-    const std::optional<entry::Document> bill = storedBill(state, store, kind);
+    std::optional<entry::Document> bill = storedBill(state, store, kind);
     if (!bill)
         return;
     RawBillRows raw(kind, 2, /*ownPostings=*/true);
     bench::saveBesideRaw(
-        state, [&] { return store.save(*bill).saved; }, [&] { raw.write(); });
+        state, [&] { return saveAgain(store, *bill); }, [&] { raw.write(); });
 }
 
 // The bill edit's rewrite beside raw sqlite3's writes of another bill at every iteration.
@@ -315,9 +329,7 @@ void BillEditSaveBesideRawRows(benchmark::State& state, const entry::EditMode& m
     }
     RawBillRows raw(mode.kind, 2, /*ownPostings=*/true);
     bench::saveBesideRaw(
-        state,
-        [&] { return entry::saveEditedBill(bench::programContext(), mode, bills.next()).saved; },
-        [&] { raw.write(); });
+        state, [&] { return bills.saveNext(mode); }, [&] { raw.write(); });
 }
 
 }  // namespace

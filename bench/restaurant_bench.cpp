@@ -25,10 +25,11 @@ struct Restaurant : bench::FreshYear {
         db::Transaction t(db::connection());
         QSqlQuery q(db::connection());
         q.exec(QStringLiteral("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (5, 'T5', 1)"));
-        q.prepare(QStringLiteral("INSERT INTO kot (KOT_NO, date, TBL_NO, WT_NAME, time, SL_no, "
-                                 "ICODE, ITEM, QTY, PRICE, AMOUNT, TAX, BLR, BILL_NO) VALUES "
-                                 "(?, '2024-06-15', 5, 'Ramu', '19:00:00', 1, '7', ?, 2, 10, 20, "
-                                 "5, 0, 0)"));
+        q.prepare(
+            QStringLiteral("INSERT INTO kot (KOT_NO, date, TBL_NO, WT_NAME, time, SL_no, "
+                           "ICODE, ITEM, QTY, PRICE, AMOUNT, TAX, BLR, BILL_NO) VALUES "
+                           "(?, '2024-06-15', 5, 'Ramu', '19:00:00', 1, '7', ?, 2, 10, 20, "
+                           "5, 0, 0)"));
         for (int i = 0; i < kLines; ++i) {
             q.addBindValue(i / 4 + 1);
             q.addBindValue(QStringLiteral("Dish %1").arg(i));
@@ -54,14 +55,23 @@ void TableBillSave(benchmark::State& state)
     bill.footer = entry::BillFooter{};
     bill.footer->DISP = 5;
     bill.footer->TX_PER = 5;
-    if (int(bill.lines.size()) != kLines || !store.save(bill, QTime(20, 0), false).saved) {
+    const entry::SaveResult first = int(bill.lines.size()) == kLines
+                                        ? store.save(bill, QTime(20, 0), false)
+                                        : entry::SaveResult{};
+    if (!first.saved) {
         state.SkipWithError("the bill was not saved");
         return;
     }
+    // Saved again over the rows its last save stored, as the window that saved it holds it.
     bill.state = entry::DocState::Loaded;
+    bill.recalledStamp = first.document.recalledStamp;
     for (auto _ : state) {
         const entry::SaveResult s = store.save(bill, QTime(20, 0), false);
-        benchmark::DoNotOptimize(s.saved);
+        if (!s.saved) {
+            state.SkipWithError("the bill was not saved again");
+            return;
+        }
+        bill.recalledStamp = s.document.recalledStamp;
     }
 }
 
@@ -75,8 +85,9 @@ void RawTableBillRows(benchmark::State& state)
         run("DELETE FROM SALES WHERE BILL_NO = 1");
         run("DELETE FROM DSALE WHERE BILL_NO = 1");
         sqlite3_stmt* line = nullptr;
-        sqlite3_prepare_v2(h, "INSERT INTO SALES VALUES (1, '2024-06-15', '20:00:00', '5', "
-                              "'Ramu', ?, '7', ?, 2, 10, 20, 5)",
+        sqlite3_prepare_v2(h,
+                           "INSERT INTO SALES VALUES (1, '2024-06-15', '20:00:00', '5', "
+                           "'Ramu', ?, '7', ?, 2, 10, 20, 5)",
                            -1, &line, nullptr);
         for (int i = 0; i < kLines; ++i) {
             const QByteArray item = QStringLiteral("Dish %1").arg(i).toUtf8();

@@ -100,18 +100,24 @@ void saveAgainAndAgain(benchmark::State& state, const char* prefix)
     entry::DocumentStore store(entry::kSaleKind, bench::workingBooks());
     entry::Document one = tenLines(prefix, 1);
     entry::Document two = tenLines(prefix, 2);
-    if (!store.save(one).saved) {
+    const entry::SaveResult first = store.save(one);
+    if (!first.saved) {
         state.SkipWithError("the bill was not saved");
         return;
     }
+    // Each saved over the rows the last save stored, as the window that saved them holds them.
     one.state = two.state = entry::DocState::Loaded;
+    std::optional<QByteArray> stamp = first.document.recalledStamp;
     bool second = false;
     for (auto _ : state) {
-        const entry::SaveResult r = store.save(second ? two : one);
+        entry::Document& next = second ? two : one;
+        next.recalledStamp = stamp;
+        const entry::SaveResult r = store.save(next);
         if (!r.saved) {
             state.SkipWithError("the bill was not saved again");
             return;
         }
+        stamp = r.document.recalledStamp;
         second = !second;
     }
     if (!store.remove(1, QStringLiteral("ADM")).done)
@@ -142,13 +148,21 @@ void saveBesideWithout(benchmark::State& state, double one, double two, double e
     entry::Document busy[] = {tenLines("Busy ", one), tenLines("Busy ", two)};
     entry::Document fresh[] = {tenLines("Fresh ", one), tenLines("Fresh ", two)};
     fresh[0].header.number = fresh[1].header.number = 2;
-    if (!store.save(busy[0]).saved || !store.save(fresh[0]).saved) {
+    // Each bill saved over the rows its last save stored, as the window that saved it holds it.
+    std::optional<QByteArray> busyStamp, freshStamp;
+    const auto save = [&](entry::Document& d, std::optional<QByteArray>& stamp) {
+        d.recalledStamp = stamp;
+        const entry::SaveResult r = store.save(d);
+        stamp = r.document.recalledStamp;
+        return r.saved;
+    };
+    if (!save(busy[0], busyStamp) || !save(fresh[0], freshStamp)) {
         state.SkipWithError("the bills were not saved");
         return;
     }
     if (deleteFirst && (!store.remove(1, QStringLiteral("ADM")).done ||
-                        !store.remove(2, QStringLiteral("ADM")).done ||
-                        !store.save(busy[0]).saved || !store.save(fresh[0]).saved)) {
+                        !store.remove(2, QStringLiteral("ADM")).done || !save(busy[0], busyStamp) ||
+                        !save(fresh[0], freshStamp))) {
         state.SkipWithError("the bills were not deleted and saved again");
         return;
     }
@@ -160,9 +174,9 @@ void saveBesideWithout(benchmark::State& state, double one, double two, double e
     for (auto _ : state) {
         second = 1 - second;
         const double start = bench::threadCpuMs();
-        const bool first = store.save(busy[second]).saved;
+        const bool first = save(busy[second], busyStamp);
         const double between = bench::threadCpuMs();
-        const bool other = store.save(fresh[second]).saved;
+        const bool other = save(fresh[second], freshStamp);
         const double end = bench::threadCpuMs();
         if (!first || !other) {
             state.SkipWithError("the bills were not saved again");

@@ -8,6 +8,7 @@
 #include "engine/entry/order_to_bill.h"
 #include "engine/entry/totals.h"
 #include "support/test_settings.h"
+#include "support/made_masters.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ inline void billOrder(qint64 order, qint64 bill, const QDate& date,
     d.header.saleType = saleType;
     entry::takeOrder(d, taken);
     ASSERT_EQ(entry::calculate(d, entry::kSaleKind), std::nullopt);
+    holdProductsOf(d);
     const entry::SaveResult saved =
         entry::DocumentStore(entry::kSaleKind, test::programContext()).save(d, QTime(10, 0));
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();

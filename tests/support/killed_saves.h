@@ -6,6 +6,7 @@
 
 #include "engine/entry/totals.h"
 #include "support/test_settings.h"
+#include "support/recalled_documents.h"
 #include "support/sale_books.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
@@ -34,15 +35,23 @@ inline entry::Document bill(qint64 number, int lines, double quantity, entry::Do
     for (int i = 0; i < lines; ++i)
         typed.push_back(kindLine(entry::kSaleKind, quantity, 10 + i));
     entry::Document d = kindBill(entry::kSaleKind, number, std::move(typed));
-    d.state = state;
+    if (state == entry::DocState::Loaded)
+        d = recalledAs(entry::kSaleKind, d);
     entry::calculate(d, entry::kSaleKind);
     return d;
 }
 
-// Bill 1 as its save number `save` stores it; it replaces the stored one.
+// Bill 1 as its save number `save` stores it; it replaces the stored one, recalled just before.
 inline entry::Document billOne(qint64 save)
 {
     return bill(1, kBillOneLines, billOneQuantity(save), entry::DocState::Loaded);
+}
+
+// Bill 1 as a day that starts without it saves it: new at the first save, recalled after.
+inline entry::Document billOneOfTheDay(qint64 save)
+{
+    return save == 0 ? bill(1, kBillOneLines, billOneQuantity(save), entry::DocState::New)
+                     : billOne(save);
 }
 
 inline entry::Document newBill(qint64 number)
@@ -70,9 +79,12 @@ QStringList storedBill(QSqlDatabase db, qint64 number);
 inline std::array<QStringList, 2> billOneVersions(QSqlDatabase db)
 {
     std::array<QStringList, 2> version;
+    // Saved first as a new bill, then recalled and saved again.
     for (int save : {1, 0})
         if (entry::DocumentStore(entry::kSaleKind, test::programContext())
-                .save(billOne(save), kSaleTime)
+                .save(save ? bill(1, kBillOneLines, billOneQuantity(save), entry::DocState::New)
+                           : billOne(save),
+                      kSaleTime)
                 .saved)
             version[size_t(save)] = storedBill(db, 1);
     return version;

@@ -23,7 +23,7 @@ inline int saveALongDay(SettledBooks& books, const std::function<void()>& afterE
     quint32 generation = logGeneration(dataFile);
     for (int save = 0; save < 40; ++save) {
         SCOPED_TRACE(save);
-        const bool saved = books.saveBill(entry::kSaleKind, killed::billOne(save)).saved &&
+        const bool saved = books.saveBill(entry::kSaleKind, killed::billOneOfTheDay(save)).saved &&
                            books.saveBill(entry::kSaleKind, killed::newBill(save + 2)).saved;
         EXPECT_TRUE(saved);
         if (!saved)

@@ -4,6 +4,7 @@
 // written behind them, so that a test meets the rows the program writes.
 
 #include "engine/db/database.h"
+#include "engine/entry/document.h"
 #include "engine/entry/line_dialogs.h"
 #include "engine/masters/product.h"
 #include "support/own_context.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+
+#include <initializer_list>
 
 namespace lekha::test {
 
@@ -80,6 +83,54 @@ inline void addProduct(const MadeProduct& p, const db::Books& books = test::work
     EXPECT_EQ(saved.outcome, masters::Outcome::Done)
         << p.name.toStdString() << ": " << saved.message.toStdString() << " "
         << saved.error.toStdString();
+}
+
+// The product saved as the master's SAVE saves a new one or, where the data file holds one of its
+// name already, as its update saves it.
+inline void putProduct(const MadeProduct& p, const db::Books& books = test::workingBooks())
+{
+    const auto held = masters::productByName(books, p.name);
+    ASSERT_TRUE(held) << held.error().toStdString();
+    if (!*held) {
+        addProduct(p, books);
+        return;
+    }
+    masters::ProductEntry e = productEntry(p);
+    const masters::ProductResult checked = masters::checkProductFields(e);
+    ASSERT_EQ(checked.outcome, masters::Outcome::Done) << checked.message.toStdString();
+    const masters::ProductResult saved = masters::updateProduct(books, p.name, e);
+    EXPECT_EQ(saved.outcome, masters::Outcome::Done) << saved.message.toStdString();
+}
+
+// Products of the names a test's lines are typed with, each coded by its name in capitals, in
+// PCS, no stock opened: the data file holds what the lines name.
+inline void addProducts(std::initializer_list<const char*> names,
+                        const db::Books& books = test::workingBooks())
+{
+    for (const char* name : names) {
+        const QString product = QString::fromLatin1(name);
+        addProduct(madeProduct(product.toUpper(), product), books);
+    }
+}
+
+// The products a document's lines name, where the data file does not hold them yet, saved as
+// items whose stock no save checks (as a line of a product the master does not hold was
+// taken): a store saves no line of a product the file does not hold.
+inline void holdProductsOf(const entry::Document& doc,
+                           const db::Books& books = test::workingBooks())
+{
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        const QString name = doc.lines[size_t(i)].ITEM.trimmed();
+        if (name.isEmpty())
+            continue;
+        const auto held = masters::productByName(books, name);
+        ASSERT_TRUE(held) << held.error().toStdString();
+        if (*held)
+            continue;
+        MadeProduct p = madeProduct(name.toUpper(), name);
+        p.stockItem = QStringLiteral("N");
+        addProduct(p, books);
+    }
 }
 
 // A batch of `item` with an opening stock of its own, saved as the batch opening-stock window

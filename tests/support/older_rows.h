@@ -24,4 +24,20 @@ inline void olderBatchRow(TestDataFile& file, const QString& item, const QString
               {item, batch, opening, opening, opening});
 }
 
+// A product's name as an older master kept it, with blanks after it, which the product master's
+// save now trims away.
+inline void olderProductName(TestDataFile& file, const QString& item, const QString& blanks)
+{
+    file.exec(QStringLiteral("UPDATE %1 SET SG_NAME = SG_NAME || ? WHERE SG_NAME = ?")
+                  .arg(db::yt("SCHEEM")),
+              {blanks, item});
+}
+
+// A product gone from the master under lines that name it, as an older program left a master
+// it deleted a product from, its lines kept.
+inline void olderProductGone(TestDataFile& file, const QString& item)
+{
+    file.exec(QStringLiteral("DELETE FROM %1 WHERE SG_NAME = ?").arg(db::yt("SCHEEM")), {item});
+}
+
 }  // namespace lekha::test

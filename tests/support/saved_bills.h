@@ -3,8 +3,11 @@
 // Documents of any kind typed as their windows type them, worked out and saved through the
 // kind's store: the lines priced by the kind's rules, a negative quantity a minus line.
 
+#include "engine/entry/entry_lists.h"
 #include "engine/entry/totals.h"
 #include "support/test_settings.h"
+#include "support/found.h"
+#include "support/made_masters.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
 
@@ -56,6 +59,9 @@ inline entry::Document typedDocument(const entry::DocKind& kind, const TypedHead
     }
     entry::Document d = saleBill(head.number, std::move(lines), saleType);
     d.party.name = head.party;
+    // A name no account holds is typed, as the window takes it.
+    if (readValue(entry::partyKindOf(workingBooks(), head.party)) == entry::PartyKind::Others)
+        d.party.kind = entry::PartyKind::Others;
     d.header.date = head.date;
     d.header.partyBill = head.partyBill;
     if (head.paid > 0)
@@ -69,8 +75,10 @@ inline entry::Document typedDocument(const entry::DocKind& kind, const TypedHead
 inline entry::Document storeTyped(const entry::DocKind& kind, const TypedHead& head,
                                   const std::vector<TypedLine>& typed, bool post = true)
 {
-    const entry::SaveResult saved = entry::DocumentStore(kind, test::programContext())
-                                        .save(typedDocument(kind, head, typed), kSaleTime, post);
+    const entry::Document typedDoc = typedDocument(kind, head, typed);
+    holdProductsOf(typedDoc);
+    const entry::SaveResult saved =
+        entry::DocumentStore(kind, test::programContext()).save(typedDoc, kSaleTime, post);
     EXPECT_TRUE(saved.saved) << saved.message.toStdString();
     return saved.document;
 }

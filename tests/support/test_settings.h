@@ -33,6 +33,13 @@ inline const Context& programContext()
     return context;
 }
 
+// The program's context over `books` in place of the working ones: a second counter's, or a
+// year's.
+inline Context programContextOn(db::Books books)
+{
+    return Context([books] { return books; }, settings(), session(), marks());
+}
+
 // The list mark the name boxes share put down, as the program starts it: for a case that
 // stands for a run of the program of its own.
 inline void putListMarkDown()

@@ -1,18 +1,26 @@
 // A new shop's first keys into the pick boxes of a data file the program made: a list with
 // nothing in it does not open empty and swallow the keys, it says which master fills it, by the
 // menu that opens that master. The windows are opened as the menu opens them.
+#include "engine/base/session.h"
 #include "engine/books/stock_report_options.h"
 #include "engine/editions/school/course_fees.h"
 #include "engine/entry/entry_lists.h"
+#include "engine/masters/code_master.h"
 #include "engine/masters/empty_lists.h"
 #include "engine/shell/rights.h"
 #include "engine/shell/startup.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
+#include "support/working_books.h"
 #include "ui/dialogs/entry_stand_in.h"
 #include "ui/dialogs/stock_report_options_window.h"
+#include "ui/entry/one_box_window.h"
+#include "ui/entry/sale_window.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/pick_box.h"
+#include "ui/kit/pick_list.h"
 #include "ui/kit/windows.h"
+#include "ui/masters/product_master_window.h"
 #include "ui/reports/registers/item_windows.h"
 #include "ui/shell/menu_tree.h"
 
@@ -231,6 +239,148 @@ TEST(EmptyPickListTexts, EachNamesTheMenuThatOpensItsMaster)
         }
         EXPECT_FALSE(found->isMenu);
         EXPECT_EQ(QString::fromLatin1(found->window), QString::fromLatin1(master));
+    }
+}
+
+// A pick box and its list, as the window hands them out.
+struct Pick {
+    QLineEdit* box;
+    QAbstractItemView* list;
+};
+using Reach = std::function<Pick(QWidget*)>;
+
+Pick productUnit(QWidget* w)
+{
+    const auto c = dynamic_cast<ui::ProductMasterWindow&>(*w).controls();
+    return {&c.unit, c.units.list()};
+}
+
+Pick productBrand(QWidget* w)
+{
+    const auto c = dynamic_cast<ui::ProductMasterWindow&>(*w).controls();
+    return {&c.brand, c.brands.list()};
+}
+
+Pick saleType(QWidget* w)
+{
+    const auto c = dynamic_cast<ui::SaleWindow&>(*w).controls();
+    return {c.type, c.types};
+}
+
+Pick purchaseType(QWidget* w)
+{
+    const auto c = dynamic_cast<ui::OneBoxWindow&>(*w).controls();
+    return {c.type, c.types};
+}
+
+Pick purchasePayMode(QWidget* w)
+{
+    const auto c = dynamic_cast<ui::OneBoxWindow&>(*w).controls();
+    return {c.payMode, c.payModes};
+}
+
+// A new data file and the window the menu item opens on it, active.
+struct OpenedOnNewFile {
+    TestDataFile file;
+    QWidget* window = nullptr;
+
+    explicit OpenedOnNewFile(const char* item, const char* name)
+    {
+        EXPECT_TRUE(file.ok());
+        QSqlDatabase db = file.db();
+        EXPECT_TRUE(shell::runStartUp(db).ok());
+        menu(item)();
+        window = shown(name);
+        if (window)
+            waitActive(window);
+    }
+    ~OpenedOnNewFile()
+    {
+        ui::Windows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        shell::pickListOpen() = false;
+    }
+};
+
+// The first Enter's mark already up (another window's name box put up the one the product
+// master's main unit shares; the purchase's payment mode box, the one its type box shares): the
+// Enter that would take a name from the empty list says which master fills it all the same.
+TEST(EmptyPickListMarkUp, TheEnterThatTakesANameSaysWhichMasterFillsTheEmptyList)
+{
+    struct Box {
+        const char* item;
+        const char* window;
+        Reach pick;
+        Reach markedBy;  // the box whose Enter puts the shared mark up; none: another window
+        const char* told;
+    };
+    const Box boxes[] = {
+        {"PDA", "FRMSC", productUnit, nullptr, masters::kNoUnits},
+        {"PUADD", "FRMPUR2", purchaseType, purchasePayMode, masters::kNoSaleTypes},
+    };
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.window);
+        ui::ScriptedMessagesScope messages;
+        OpenedOnNewFile opened(b.item, b.window);
+        ASSERT_NE(opened.window, nullptr);
+        if (b.markedBy) {
+            QLineEdit* marking = b.markedBy(opened.window).box;
+            marking->setFocus();
+            QTest::keyClick(marking, Qt::Key_Return);
+        } else {
+            shell::pickListOpen() = true;
+        }
+        QLineEdit* box = b.pick(opened.window).box;
+        box->setFocus();
+        messages->clear();
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(messages->texts(), QStringList{QString::fromLatin1(b.told)});
+    }
+}
+
+// A master made while a window that lists it stands open (by another window, another counter)
+// is listed at the list's next opening: the box that said its master was empty finds it by its
+// first letter, with no word more. The product master's unit and brand boxes, and the type box
+// of the sale and the purchase.
+TEST(MasterMadeMeanwhile, IsListedAtTheListsNextOpening)
+{
+    struct Box {
+        const char* item;
+        const char* window;
+        Reach pick;
+        masters::CodeMaster master;
+        const char* made;
+        const char* told;
+    };
+    const Box boxes[] = {
+        {"PDA", "FRMSC", productUnit, masters::CodeMaster::Unit, "BOX", masters::kNoUnits},
+        {"PDA", "FRMSC", productBrand, masters::CodeMaster::BrandName, "BATA",
+         masters::kNoBrandNames},
+        {"BLAD", "FRMNKOTO", saleType, masters::CodeMaster::SaleType, "BULK SALE",
+         masters::kNoSaleTypes},
+        {"PUADD", "FRMPUR2", purchaseType, masters::CodeMaster::SaleType, "BULK PURCHASE",
+         masters::kNoSaleTypes},
+    };
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(std::string(b.window) + " " + b.made);
+        ui::ScriptedMessagesScope messages;
+        OpenedOnNewFile opened(b.item, b.window);
+        ASSERT_NE(opened.window, nullptr);
+        const Pick pick = b.pick(opened.window);
+        pick.box->setFocus();
+        QTest::keyClicks(pick.box, QStringLiteral("b"));
+        ASSERT_EQ(messages->texts(), QStringList{QString::fromLatin1(b.told)});
+        masters::CodeEntry made;
+        made.code = QStringLiteral("1");
+        made.name = QString::fromLatin1(b.made);
+        ASSERT_EQ(masters::save(test::workingBooks(), b.master, made).outcome,
+                  masters::Outcome::Done);
+        messages->clear();
+        pick.box->setFocus();
+        QTest::keyClicks(pick.box, QStringLiteral("b"));
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+        EXPECT_TRUE(pick.list->isVisible());
+        EXPECT_EQ(pick.list->currentIndex().data().toString(), QString::fromLatin1(b.made));
     }
 }
 

@@ -106,14 +106,32 @@ int checkpointAfterCommit(void*, sqlite3* handle, const char*, int)
     return SQLITE_OK;
 }
 
+// Ends the connection's use of its file; the connection itself stays.
+void shut(QSqlDatabase& db)
+{
+    finalizeKeptStatements();
+    g_owing = nullptr;  // the last connection's close writes the log into the file
+    internal::stopLogKeeper(internal::sqliteHandle(db));
+    db.close();
+}
+
 }  // namespace
 
 Result<void> open(const QString& path)
 {
-    close();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
-    db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    QSqlDatabase db = connection();
+    // Opened again on its own file (a restore has replaced the pages), the connection stays the
+    // same: every Books and store made before reads the file as it now is, where a new one would
+    // leave them on a connection removed for good, whose queries all fail.
+    if (db.isOpen() && db.databaseName() == path) {
+        shut(db);
+    } else {
+        db = QSqlDatabase();
+        close();
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    }
     if (!db.open())
         return Failure{driverError(db.lastError())};
 
@@ -140,12 +158,9 @@ void close()
 {
     if (!QSqlDatabase::contains(kConnectionName))
         return;
-    finalizeKeptStatements();
-    g_owing = nullptr;  // the last connection's close writes the log into the file
     {
         QSqlDatabase db = QSqlDatabase::database(kConnectionName, false);
-        internal::stopLogKeeper(internal::sqliteHandle(db));
-        db.close();
+        shut(db);
     }
     QSqlDatabase::removeDatabase(kConnectionName);
 }

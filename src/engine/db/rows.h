@@ -152,6 +152,8 @@ public:
     QString queryText(int column);
     // The column of that name, letter case ignored; -1 when there is none.
     int columnIndex(QLatin1String name) const;
+    // How many columns a row of the statement has.
+    int columnCount() const;
 
 private:
     struct Query;

@@ -4,10 +4,13 @@
 #include <sqlite3.h>
 
 #include <QDate>
+#include <QHashFunctions>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -208,15 +211,48 @@ TextPool::TextPool() : m_texts(1), m_bytes(1)
 {
 }
 
+namespace {
+
+quint32 hashOf(const char* utf8, int size)
+{
+    return quint32(qHash(QByteArrayView(utf8, size), QHashSeed::globalSeed()));
+}
+
+}  // namespace
+
+void TextPool::makeRoom()
+{
+    if (2 * (m_texts.size() + 1) <= m_slots.size())
+        return;
+    const size_t room = std::max<size_t>(64, 2 * m_slots.size());
+    const std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(room));
+    const size_t mask = m_slots.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.index == 0)
+            continue;
+        size_t at = slot.hash & mask;
+        while (m_slots[at].index != 0)
+            at = (at + 1) & mask;
+        m_slots[at] = slot;
+    }
+}
+
 quint32 TextPool::add(const char* utf8, int size)
 {
-    if (const auto at = m_index.constFind(QByteArray::fromRawData(utf8, size));
-        at != m_index.cend())
-        return *at;
+    makeRoom();
+    const quint32 hash = hashOf(utf8, size);
+    const size_t mask = m_slots.size() - 1;
+    size_t at = hash & mask;
+    for (; m_slots[at].index != 0; at = (at + 1) & mask) {
+        const Slot& slot = m_slots[at];
+        const QByteArray& bytes = m_bytes[slot.index];
+        if (slot.hash == hash && bytes.size() == size &&
+            (size == 0 || std::memcmp(bytes.constData(), utf8, size_t(size)) == 0))
+            return slot.index;
+    }
     const auto index = quint32(m_texts.size());
-    QByteArray bytes(utf8, size);
-    m_index.insert(bytes, index);
-    m_bytes.push_back(std::move(bytes));
+    m_slots[at] = {index, hash};
+    m_bytes.emplace_back(utf8, size);
     m_texts.push_back(QString::fromUtf8(utf8, size));
     return index;
 }

@@ -119,4 +119,11 @@ int Rows::columnIndex(QLatin1String name) const
     return -1;
 }
 
+int Rows::columnCount() const
+{
+    if (m_query)
+        return m_query->q.record().count();
+    return m_stmt ? sqlite3_column_count(m_stmt) : 0;
+}
+
 }  // namespace lekha::db

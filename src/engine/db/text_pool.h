@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -20,9 +19,18 @@ public:
 private:
     friend class Rows;
     quint32 add(const char* utf8, int size);
+    // Room for one more text at most half the slots full.
+    void makeRoom();
     std::vector<QString> m_texts;
     std::vector<QByteArray> m_bytes;  // as stored, to know a text again
-    QHash<QByteArray, quint32> m_index;
+    // The texts' indexes by the hash of their bytes, each slot the index and that hash (0 an
+    // empty slot), looked at in turn from the hash's own: a year's names are looked up at every
+    // row, and a hash of byte arrays took a third of the row's reading.
+    struct Slot {
+        quint32 index = 0;
+        quint32 hash = 0;
+    };
+    std::vector<Slot> m_slots;
 };
 
 }  // namespace lekha::db

@@ -73,21 +73,26 @@ LoadResult recallForEdit(const db::Books& books, const EditMode& mode, qint64 nu
     const db::Result<qint64> count = storedLineCount(books, mode.kind, number);
     if (!count) {
         result.unreadable = true;
-        result.message = db::unreadableMessage(
-            QString::fromLatin1(mode.kind.texts.unreadableMessage),
-            db::failureOf(QStringLiteral("The item lines"), count.failure()));
+        result.message =
+            db::unreadableMessage(QString::fromLatin1(mode.kind.texts.unreadableMessage),
+                                  db::failureOf(QStringLiteral("The item lines"), count.failure()));
         return result;
     }
     if (*count > Document::kMaxLines) {
         result.message = QString::fromLatin1(kTooManyLinesToOpen);
         return result;
     }
-    result = DocumentStore(mode.kind, books).load(number);
+    DocumentStore store(mode.kind, books);
+    result = store.load(number);
     if (!result.found && !result.unreadable) {
         result.document = Document();
         result.message = QString::fromLatin1(mode.notFoundMessage);
-        const db::Result<std::optional<Document>> header =
-            headerWithoutItsLines(books, mode.kind, number);
+        // Stamped before it is read, as a load stamps it: its save writes over nothing unseen.
+        const db::Result<RecallStamp> stamp = store.stamp(number);
+        db::Result<std::optional<Document>> header =
+            stamp ? headerWithoutItsLines(books, mode.kind, number) : stamp.failure();
+        if (header && *header)
+            (*header)->recalledStamp = *stamp;
         if (!header) {
             result.unreadable = true;
             result.message = db::unreadableMessage(

@@ -29,10 +29,11 @@ LoadResult CancellationStore::load(qint64 number)
 
 SaveResult CancellationStore::save(const Document& doc, bool)
 {
+    // The bill as the window recalled it: one changed since is not cancelled unseen.
     const StoreResult cancelled =
         DocumentStore(kSaleKind, m_context)
-            .cancel(doc.header.number, m_context.user().USER_TYPE, shell::mayCancelSaleBills,
-                    CancelledPostings::Removed);
+            .cancelRecalled(doc, m_context.user().USER_TYPE, shell::mayCancelSaleBills,
+                            CancelledPostings::Removed);
     SaveResult result;
     result.saved = cancelled.done;
     result.message =

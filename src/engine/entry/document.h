@@ -2,6 +2,7 @@
 
 #include "engine/entry/bill_notes.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -356,6 +357,9 @@ struct Document {
     BillInformation information;
     std::optional<BillFooter> footer;  // set by the bill edit windows
     DocState state = DocState::New;
+    // The stamp of the stored rows it was read from (recall_stamp.h): its save stores nothing
+    // over rows another window or counter changed since. None on a document never read back.
+    std::optional<QByteArray> recalledStamp;
 
     Totals totals;          // left by calculate()
     PaymentTotals payment;  // left by calculatePayments()

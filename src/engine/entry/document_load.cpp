@@ -14,6 +14,7 @@
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/doc_stock.h"
 #include "engine/entry/doc_values.h"
+#include "engine/entry/entry_lists.h"
 #include "engine/entry/product_line.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/rights.h"
@@ -25,19 +26,6 @@ namespace lekha::entry {
 using namespace store_parts;
 
 namespace {
-
-db::Result<PartyKind> partyKindOf(const db::Books& books, const QString& name)
-{
-    // No party named: as a fresh document leaves it, so what saved once saves again.
-    if (format::trimBlanks(name).isEmpty())
-        return Party{}.kind;
-    if (name == QLatin1String(kWalkInName))
-        return PartyKind::WalkIn;
-    const db::Result<bool> account = isAccount(books, name);
-    if (!account)
-        return account.failure();
-    return *account ? PartyKind::Account : PartyKind::Others;
-}
 
 // The payments of a loaded document: a payment grid's are its payment postings; the account
 // of a paid-amount box stands in the header (readHeader) and its group in its posting.
@@ -62,7 +50,97 @@ void readPayments(const DocKind& kind, const std::vector<books::Posting>& rows, 
             }
 }
 
+// The columns a stamp reads of a table: the kind's, but those a voucher's settlement of the bill
+// moves afterwards (the bill's save keeps what vouchers settled).
+QStringList stampedColumns(std::span<const char* const> columns, bool settled)
+{
+    QStringList names;
+    for (const char* c : columns)
+        if (!settled || (qstricmp(c, "PAYMENT") != 0 && qstricmp(c, "DUES") != 0))
+            names << QString::fromLatin1(c);
+    return names;
+}
+
+// What a recalled document's number is called in the refusal of its save: "SALE NO".
+QString numberName(const DocKind& kind)
+{
+    return (kind.document ? books::kindName(*kind.document) : QStringLiteral("BILL")) +
+           QStringLiteral(" NO");
+}
+
 }  // namespace
+
+db::Result<RecallStamp> DocumentStore::stamp(qint64 number)
+{
+    const QString where = QStringLiteral("BILL_NO = ?");
+    auto table = [&](const char* base) { return kindTable(m_books, m_kind, base); };
+    // The lines and the header first: a document is stored while either has a row.
+    std::vector<StampedRows> rows{
+        {stampedSelect(stampedColumns(m_kind.lineColumns, false), table(m_kind.lineTable), where),
+         {number},
+         "The stored lines"},
+        {stampedSelect(stampedColumns(m_kind.headerColumns, m_kind.postings.settledBy.has_value()),
+                       table(m_kind.headerTable), where),
+         {number},
+         "The header"}};
+    if (m_kind.sundryTable)
+        rows.push_back({stampedSelect(stampedColumns(m_kind.sundryColumns, false),
+                                      table(m_kind.sundryTable), where),
+                        {number},
+                        "The bill sundries"});
+    if (m_kind.infoTable)
+        rows.push_back(stampedNumberRows(table(m_kind.infoTable), number, "The bill information"));
+    if (m_kind.notes.base)
+        rows.push_back(stampedNumberRows(table(m_kind.notes.base), number, "The notes"));
+    if (const auto owner = postingOwner(m_kind, number)) {
+        rows.push_back(stampedPostings(m_books, *owner));
+        for (const char* etype : m_kind.postings.alsoPostedAs)
+            rows.push_back(
+                stampedPostings(m_books, {owner->key, owner->number, QString::fromLatin1(etype)}));
+    }
+    return stampOf(m_books.db(), rows, 2);
+}
+
+db::Result<std::optional<Document>> DocumentStore::recalled(qint64 number, QString* savedTime)
+{
+    // Stamped before it is read, so that a change between the two reads makes its save refuse
+    // rather than write over it; a part that cannot be read is named by the document's read.
+    const db::Result<RecallStamp> stamped = stamp(number);
+    db::Result<std::optional<Document>> stored = readDocument(number);
+    if (!stored)
+        return stored;
+    if (!stamped)
+        return stamped.failure();
+    if (!*stored)
+        return stored;
+    Document& doc = **stored;
+    doc.recalledStamp = *stamped;
+    if (savedTime)
+        *savedTime = doc.header.time;
+    if (m_kind.recalledTimeAndTable == RecalledTimeAndTable::Cleared)
+        doc.header.time.clear();
+    return stored;
+}
+
+db::Result<std::optional<QString>> DocumentStore::changedSince(qint64 number,
+                                                               const RecallStamp& recalledStamp)
+{
+    const db::Result<RecallStamp> now = stamp(number);
+    if (!now)
+        return db::Failure{failed(now.error())};
+    if (*now && recalledStamp == *now)
+        return std::optional<QString>();
+    // Only a document found changed is read whole, to tell a cancel from another change.
+    bool cancelled = false;
+    if (*now) {
+        const db::Result<std::optional<Document>> stored = readDocument(number);
+        if (!stored)
+            return saveFailure("The stored document", stored.failure());
+        cancelled = *stored && (*stored)->state == DocState::Cancelled;
+    }
+    return std::optional(changedSinceRecall(numberName(m_kind), number,
+                                            sinceRecall(recalledStamp, *now, cancelled)));
+}
 
 LoadResult DocumentStore::load(qint64 number, LineTypes types)
 {
@@ -70,7 +148,8 @@ LoadResult DocumentStore::load(qint64 number, LineTypes types)
     result.message = QString::fromLatin1(m_kind.texts.notFoundMessage);
     if (m_kind.lineColumns.empty() || !validNumber(number))
         return result;
-    db::Result<std::optional<Document>> stored = readDocument(number);
+    QString savedTime;
+    db::Result<std::optional<Document>> stored = recalled(number, &savedTime);
     if (!stored) {
         result.unreadable = true;
         result.message = db::unreadableMessage(QString::fromLatin1(m_kind.texts.unreadableMessage),
@@ -89,9 +168,7 @@ LoadResult DocumentStore::load(qint64 number, LineTypes types)
             return result;
         }
     result.found = true;
-    result.savedTime = doc.header.time;
-    if (m_kind.recalledTimeAndTable == RecalledTimeAndTable::Cleared)
-        doc.header.time.clear();
+    result.savedTime = savedTime;
     result.document = std::move(doc);
     const bool cancelled = result.document.state == DocState::Cancelled;
     result.message = cancelled ? QString::fromLatin1(kBillCancelled) : QString();

@@ -79,7 +79,7 @@ bool releaseOrders(const db::Books& books, const DocKind& kind, qint64 number,
 }  // namespace
 
 StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const char* doneMessage,
-                                  OrdersKeep orders)
+                                  OrdersKeep orders, const RecallStamp* recalledStamp)
 {
     StoreResult result;
     result.message = QString::fromLatin1(m_kind.texts.notFoundMessage);
@@ -97,6 +97,13 @@ StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const c
     }
     if (!*isStored)
         return result;
+    if (recalledStamp) {
+        const db::Result<std::optional<QString>> changed = changedSince(number, *recalledStamp);
+        if (!changed || *changed) {
+            result.message = changed ? **changed : changed.error();
+            return result;
+        }
+    }
     QString error;
     // The vouchers that settle the bill go first: they paid this bill and no other.
     const auto settlements = settlementsOf(m_books, m_kind, number);
@@ -121,12 +128,13 @@ StoreResult DocumentStore::change(qint64 number, const ChangeWork& work, const c
                                             : db::Result<Batches>(Batches());
     const auto billed = storedOrders(m_books, m_kind, number);
     const books::PostingOwner none{};
-    const bool ok = (owner || !m_kind.postings.ledgerKeyColumn) && batches.ok(&error) &&
-                    billed.ok(&error) && work(owner ? *owner : none, &error) &&
-                    (!movesStock(m_kind) ||
-                     years::updateBatchStocks(m_books, *batches, fedKinds(m_kind)).ok(&error)) &&
-                    (!m_kind.serials.column || takeSerialsBack(m_books, m_kind, number).ok(&error)) &&
-                    releaseOrders(m_books, m_kind, number, *billed, orders, &error);
+    const bool ok =
+        (owner || !m_kind.postings.ledgerKeyColumn) && batches.ok(&error) && billed.ok(&error) &&
+        work(owner ? *owner : none, &error) &&
+        (!movesStock(m_kind) ||
+         years::updateBatchStocks(m_books, *batches, fedKinds(m_kind)).ok(&error)) &&
+        (!m_kind.serials.column || takeSerialsBack(m_books, m_kind, number).ok(&error)) &&
+        releaseOrders(m_books, m_kind, number, *billed, orders, &error);
     if (!ok || !t.commit()) {
         result.message = failed(ok ? t.error() : error);
         return result;
@@ -156,6 +164,18 @@ StoreResult DocumentStore::remove(qint64 number, const QString& userType, Right 
 
 StoreResult DocumentStore::cancel(qint64 number, const QString& userType, Right allowed,
                                   CancelledPostings postings)
+{
+    return cancelled(number, userType, allowed, postings, nullptr);
+}
+
+StoreResult DocumentStore::cancelRecalled(const Document& doc, const QString& userType,
+                                          Right allowed, CancelledPostings postings)
+{
+    return cancelled(doc.header.number, userType, allowed, postings, &doc.recalledStamp);
+}
+
+StoreResult DocumentStore::cancelled(qint64 number, const QString& userType, Right allowed,
+                                     CancelledPostings postings, const RecallStamp* recalledStamp)
 {
     if (!allowed(userType))
         return {false, QString::fromLatin1(kCancelRefused)};
@@ -192,7 +212,7 @@ StoreResult DocumentStore::cancel(qint64 number, const QString& userType, Right 
                                          : PostingsChange(books::deletePostings),
                                      error);
         },
-        kBillCancelDone, OrdersKeep::TheBill);
+        kBillCancelDone, OrdersKeep::TheBill, recalledStamp);
 }
 
 }  // namespace lekha::entry

@@ -171,6 +171,59 @@ db::Result<void> paymentsToAccounts(const db::Books& books, const Document& doc)
     return {};
 }
 
+// A name the document gives that the data file holds no master of (after a restore, a rename or
+// a delete): nothing is saved under it, and the refusal says which.
+QString notInFile(const QString& master)
+{
+    return master + QStringLiteral(" IS NOT IN THIS DATA FILE");
+}
+
+// Whether the product master holds the name; an older file's master may keep it with blanks
+// after it.
+db::Result<bool> isProduct(db::Repeated& exact, db::Repeated& trimmed, const QString& name)
+{
+    for (db::Repeated* find : {&exact, &trimmed}) {
+        db::Rows& r = find->with({name});
+        const bool found = r.next();
+        if (!r.ok())
+            return r.failure();
+        if (found)
+            return true;
+    }
+    return false;
+}
+
+// The first line that moves stock of a product the data file does not hold: one look-up for
+// each name. Every named line of an entry window is a product; a bill edit window's row is one
+// when it was taken from a product (its code), else a charge described in words.
+db::Result<std::optional<QString>> productNotHeld(const db::Books& books, const DocKind& kind,
+                                                  const Document& doc, BlankNames blankNames)
+{
+    if (!movesStock(kind))
+        return std::optional<QString>();
+    const QString table = books.table(QStringLiteral("SCHEEM"));
+    db::Repeated exact(books.db(),
+                       QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ? LIMIT 1").arg(table));
+    db::Repeated trimmed(
+        books.db(), QStringLiteral("SELECT 1 FROM %1 WHERE RTRIM(SG_NAME) = ? LIMIT 1").arg(table));
+    QSet<QString> held;
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        const Line& l = doc.lines[size_t(i)];
+        const QString name = format::trimBlanks(l.ITEM);
+        const bool described = blankNames == BlankNames::OneBlank && l.ICODE.trimmed().isEmpty();
+        if (name.isEmpty() || described || held.contains(name))
+            continue;
+        const db::Result<bool> product = isProduct(exact, trimmed, name);
+        if (!product)
+            return saveFailure("The product master", product.failure());
+        if (!*product)
+            return std::optional(QStringLiteral("ROW %1: ").arg(i + 1) +
+                                 notInFile(QStringLiteral("THE PRODUCT ") + name));
+        held.insert(name);
+    }
+    return std::optional<QString>();
+}
+
 // A bill dated outside the books' year would post into a year its books do not hold.
 bool inYearOf(const db::Books& books, const QDate& date)
 {
@@ -343,6 +396,10 @@ db::Result<Document> DocumentStore::prepared(const Document& input, bool post,
         doc.party.hasAccount() ? isAccount(m_books, doc.party.name) : db::Result<bool>(false);
     if (!partyIsAccount)
         return saveFailure("The party's account", partyIsAccount.failure());
+    // A party taken from the accounts, on a kind that posts, is one of this file's.
+    if (doc.party.hasAccount() && m_kind.postings.ledgerKeyColumn && !*partyIsAccount &&
+        !format::trimBlanks(doc.party.name).isEmpty())
+        return refuse(notInFile(QStringLiteral("THE ACCOUNT ") + doc.party.name));
     if (auto refused = post ? checkDues(doc, m_kind, *partyIsAccount) : std::nullopt)
         return refuse(*refused);
     if (hasMinusLine(doc) && !storesSign(m_kind))
@@ -351,13 +408,28 @@ db::Result<Document> DocumentStore::prepared(const Document& input, bool post,
         return refuse(QString::fromLatin1(kPaymentNeedsAccount));
     if (const db::Result<void> paid = paymentsToAccounts(m_books, doc); !paid)
         return paid.failure();
+    const db::Result<std::optional<QString>> product =
+        productNotHeld(m_books, m_kind, doc, blankNames);
+    if (!product)
+        return product.failure();
+    if (*product)
+        return refuse(**product);
     return doc;
 }
 
 db::Result<DocumentStore::StoredBefore> DocumentStore::readStored(Document& doc)
 {
     StoredBefore before;
-    // Inside the transaction: no other counter can take the number between check and write.
+    // Inside the transaction: no other counter can take the number between check and write,
+    // nor change what a recalled document is written over.
+    if (doc.state != DocState::New) {
+        const db::Result<std::optional<QString>> changed =
+            changedSince(doc.header.number, doc.recalledStamp);
+        if (!changed)
+            return changed.failure();
+        if (*changed)
+            return db::Failure{**changed};
+    }
     if (doc.state == DocState::New) {
         const db::Result<bool> isTaken = taken(doc.header.number);
         if (!isTaken)
@@ -436,17 +508,19 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
                                BlankNames blankNames)
 {
     SaveResult result;
+    // Every check and look-up inside the transaction: the masters it finds stay as they are
+    // until the document is written under them.
+    db::Transaction t(m_books.db());
+    if (!t.ok()) {
+        result.message = failed(t.error());
+        return result;
+    }
     db::Result<Document> ready = prepared(input, post, blankNames);
     if (!ready) {
         result.message = ready.error();
         return result;
     }
     Document& doc = *ready;
-    db::Transaction t(m_books.db());
-    if (!t.ok()) {
-        result.message = failed(t.error());
-        return result;
-    }
     const db::Result<StoredBefore> stored = readStored(doc);
     if (!stored) {
         result.message = stored.error();
@@ -465,16 +539,24 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         result.message = refusal.isEmpty() ? failed(error) : refusal;
         return result;
     }
+    // Handed back as a recall reads it, so that a window showing it and saving it again
+    // stores what it stored now.
+    db::Result<std::optional<Document>> saved = recalled(doc.header.number);
+    if (!saved || !*saved) {
+        result.message = saved ? failed(QStringLiteral("The saved document cannot be read back."))
+                               : saveFailure("The saved document", saved.failure()).error;
+        return result;
+    }
     if (!t.commit()) {
         result.message = failed(t.error());
         return result;
     }
-    doc.state = DocState::Loaded;
-    doc.header.time = time.toString(QStringLiteral("hh:mm:ss"));
     leaveBillPrintState(m_marks, m_kind, input);  // by the grid as the window gave it
     result.saved = true;
     result.message = before.notice;
-    result.document = std::move(doc);
+    result.document = std::move(**saved);
+    // Where its message goes is the window's, as typed: no column keeps it beside the mobile.
+    result.document.party.smsMobile = doc.party.smsMobile;
     return result;
 }
 

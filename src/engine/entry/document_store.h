@@ -9,6 +9,7 @@
 #include "engine/db/result.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
+#include "engine/entry/recall_stamp.h"
 #include "engine/shell/rights.h"
 
 #include <QString>
@@ -94,16 +95,27 @@ public:
     // changes ask `stored`, which tells the failure.
     bool exists(qint64 number);
 
+    // The stamp of the rows stored under the number (lines, header, sundries, postings, notes,
+    // information), as a load reads it with the document; none when nothing is stored. What
+    // vouchers settle on a bill later is no change of it: its save keeps that.
+    db::Result<RecallStamp> stamp(qint64 number);
+
     // Replaces what is stored under the document's number: old rows deleted, lines inserted,
     // batch stock of the old and the new lines' items, sundries, information, notes, header,
     // postings, order mark, serials. A new document never replaces a stored one: when its
     // number was taken meanwhile it takes the next free number and says so. Refuses a
     // cancelled document, an invalid date or number, more lines than a document holds, what
     // refusedValue() and calculate() refuse, a payment to no account of the master, a line
-    // beyond the stock (a kind whose grid checks it) and a serial left out that a later
-    // document moved. `time` is the time of the save stored with the lines. Without `post` the
-    // document's earlier postings go and none are written (a challan the user chose not to
-    // post). A line named by blanks alone ends the lines, or stays (`blankNames`).
+    // beyond the stock (a kind whose grid checks it), a serial left out that a later document
+    // moved, and a party taken from the accounts or a line's product that the data file does
+    // not hold (after a restore, a rename or a delete), naming it. `time` is the time of the
+    // save stored with the lines. Without `post` the document's earlier postings go and none
+    // are written (a challan the user chose not to post). A line named by blanks alone ends
+    // the lines, or stays and is described in words where a product gave it no code (the bill
+    // edit windows', `blankNames`). A recalled
+    // document is saved only over the rows it was recalled from (its stamp): changed, cancelled
+    // or deleted since, nothing is stored and the message says so. What the save hands back is
+    // the document as a recall then reads it, with the stamp of its rows.
     SaveResult save(const Document& doc, const QTime& time = QTime::currentTime(), bool post = true,
                     BlankNames blankNames = BlankNames::EndTheLines);
 
@@ -124,6 +136,10 @@ public:
                        Right allowed = shell::mayDeleteDocuments);
     StoreResult cancel(qint64 number, const QString& userType, Right allowed = shell::isSuperAdmin,
                        CancelledPostings postings = CancelledPostings::Zeroed);
+    // The same of the document as its window recalled it: refused, as the save refuses it, when
+    // its rows changed since.
+    StoreResult cancelRecalled(const Document& doc, const QString& userType, Right allowed,
+                               CancelledPostings postings);
 
 private:
     db::Result<bool> stored(qint64 number);
@@ -132,15 +148,28 @@ private:
     db::Result<bool> taken(qint64 number);
     // Every part of the stored document; none when nothing is stored under the number.
     db::Result<std::optional<Document>> readDocument(qint64 number);
+    // The same as a load gives it, with the stamp of its rows (read first, so that a change
+    // between the two reads makes the save refuse rather than write over it); `savedTime` the
+    // time its lines store where the kind's recall clears it.
+    db::Result<std::optional<Document>> recalled(qint64 number, QString* savedTime = nullptr);
+    // Why a document recalled with `stamp` is not to be written over: its rows changed,
+    // cancelled or deleted since; none when they stand as recalled.
+    db::Result<std::optional<QString>> changedSince(qint64 number, const RecallStamp& stamp);
     // What a delete or cancel does to the stored rows, with the document's postings owner.
     using ChangeWork = std::function<bool(const books::PostingOwner&, QString*)>;
     // One delete or cancel in its own transaction: `work`, then the batch stock of the stored
     // lines and the serials taken back, and the orders' billed mark as `orders` says.
+    // A cancel, refused over rows changed since a `recalledStamp` when there is one.
+    StoreResult cancelled(qint64 number, const QString& userType, Right allowed,
+                          CancelledPostings postings, const RecallStamp* recalledStamp);
+    // A `recalledStamp` refuses the change over rows changed since.
     StoreResult change(qint64 number, const ChangeWork& work, const char* doneMessage,
-                       OrdersKeep orders = OrdersKeep::Billed);
+                       OrdersKeep orders = OrdersKeep::Billed,
+                       const RecallStamp* recalledStamp = nullptr);
 
     // The save's steps. The document as it is to be stored, or why it is refused: every check
-    // that needs no transaction, in the order the windows have always met them.
+    // that reads no stored document, in the order the windows have always met them, the names
+    // of masters the data file does not hold among them.
     db::Result<Document> prepared(const Document& input, bool post, BlankNames blankNames);
     // Inside the transaction: the number it takes, what stands stored under it, or why not.
     struct StoredBefore;

@@ -12,6 +12,9 @@ namespace lekha::entry {
 
 // What Esc in a number box asks before the window closes, where it asks.
 inline constexpr const char* kQuitQuestion = "DO WANT TO QUIT ";
+// The order and claim windows' DELETE question; the stored order's number, date, party and total
+// follow it.
+inline constexpr const char* kDeleteOrderQuestion = "ARE YOU SURE TO DELETE ORDER";
 
 // The boxes of an entry window's header that the focus moves between, by what they hold.
 enum class EntryField {
@@ -167,6 +170,9 @@ enum class ReprintClearing {
     Stays,         // the document on the screen
     ByPrintState,  // the window cleared for the next document when the print state asks
     ClearsForNext,
+    // The document last saved or recalled in the window printed, where there is one, whatever
+    // the number box names; then the next document, the focus in the date box.
+    LastStoredThenNext,
 };
 
 // DELETE.

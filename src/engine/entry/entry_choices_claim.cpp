@@ -41,7 +41,7 @@ const EntryChoices kClaimChoices{
     .handOver = HandOver::LoadedOnLeaving,  // the claim list writes its number in
     .clearingKeeps = kKept,
     .questions = {.save = nullptr,
-                  .remove = nullptr,
+                  .remove = kDeleteOrderQuestion,
                   .print = "PRINT WARRANTY RECEIPT",
                   .post = nullptr,
                   .handedOverNotFound = nullptr,
@@ -51,8 +51,9 @@ const EntryChoices kClaimChoices{
     .afterSave = AfterSave::NextDocument,
     .savePrint = SavePrint::AskedWhenPriced,
     .printGoesTo = PrintGoesTo::Preview,
-    .reprint = ReprintClearing::NoReprint,
-    .remove = {.way = Removal::None, .right = nullptr, .refusal = nullptr},
+    .reprint = ReprintClearing::LastStoredThenNext,
+    // DELETE asks nobody's type; the claim stays on the screen as it stood, stored nowhere.
+    .remove = {.way = Removal::AskedByNameStillShown, .right = nullptr, .refusal = nullptr},
     // Typed lines are asked about once a stored one is found: a new number asks nothing.
     .dropAsked = DropAsked::FoundOverLines,
 };

@@ -20,6 +20,9 @@ constexpr EntryField kKept[] = {EntryField::Date};
 
 // The window's REPRINT and DELETE stand in a frame that is never shown.
 constexpr RemoveChoice kNoRemove{.way = Removal::None, .right = nullptr, .refusal = nullptr};
+// DELETE asks nobody's type; the order stays on the screen as it stood, stored nowhere.
+constexpr RemoveChoice kRemoveStillShown{
+    .way = Removal::AskedByNameStillShown, .right = nullptr, .refusal = nullptr};
 
 }  // namespace
 
@@ -45,7 +48,7 @@ const EntryChoices kOrderChoices{
     .clearingKeeps = kKept,
     // Enter in the tax box saves at once, with no question before it.
     .questions = {.save = nullptr,
-                  .remove = nullptr,
+                  .remove = kDeleteOrderQuestion,
                   .print = "PRINT ORDER",
                   .post = nullptr,
                   .handedOverNotFound = nullptr,
@@ -55,8 +58,8 @@ const EntryChoices kOrderChoices{
     .afterSave = AfterSave::NextDocument,
     .savePrint = SavePrint::AskedWhenPriced,
     .printGoesTo = PrintGoesTo::Preview,
-    .reprint = ReprintClearing::NoReprint,
-    .remove = kNoRemove,
+    .reprint = ReprintClearing::LastStoredThenNext,
+    .remove = kRemoveStillShown,
     // Typed lines are asked about once a stored one is found: a new number asks nothing.
     .dropAsked = DropAsked::FoundOverLines,
 };

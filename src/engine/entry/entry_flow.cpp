@@ -17,17 +17,33 @@ namespace lekha::entry {
 using namespace flow_doc;
 
 template <class Doc>
+EntryFlowOf<Doc>::EntryFlowOf(const EntryChoices& choices, const DocKind* ownKind,
+                              EntryHostOf<Doc>& host, Questions& questions,
+                              EntryStoreOf<Doc>& store, EntryPrinter& printer, Context context)
+    : m_choices(choices),
+      m_ownKind(ownKind),
+      m_host(host),
+      m_questions(questions),
+      m_store(store),
+      m_printer(printer),
+      m_context(std::move(context)),
+      m_own(std::in_place),
+      m_doc(*m_own)
+{
+}
+
+template <class Doc>
 EntryFlowOf<Doc>::EntryFlowOf(const EntryChoices& choices, const DocKind* ownKind, Doc& doc,
                               EntryHostOf<Doc>& host, Questions& questions,
                               EntryStoreOf<Doc>& store, EntryPrinter& printer, Context context)
     : m_choices(choices),
       m_ownKind(ownKind),
-      m_doc(doc),
       m_host(host),
       m_questions(questions),
       m_store(store),
       m_printer(printer),
-      m_context(std::move(context))
+      m_context(std::move(context)),
+      m_doc(doc)
 {
 }
 
@@ -113,7 +129,8 @@ void EntryFlowOf<Doc>::readNumber(const QString& typed, bool keepFocus, const ch
 }
 
 template <class Doc>
-bool EntryFlowOf<Doc>::openNumber(qint64 number, const char* notFound, bool keepFocus)
+bool EntryFlowOf<Doc>::openNumber(qint64 number, const char* notFound, bool keepFocus,
+                                  bool asksOnRecall)
 {
     const bool beforeLoad = m_choices.dropAsked == DropAsked::BeforeLoad;
     // A window that stays as it is over a number nothing is stored under drops nothing there.
@@ -146,7 +163,7 @@ bool EntryFlowOf<Doc>::openNumber(qint64 number, const char* notFound, bool keep
     showStored(std::move(loaded.document));
     if (!keepFocus)
         m_host.focus(EntryField::Date, 0);
-    if (asksOnRecall(loaded))
+    if (asksOnRecall && flow_doc::asksOnRecall(loaded))
         askOnRecall(number);
     return true;
 }
@@ -184,6 +201,7 @@ void EntryFlowOf<Doc>::showStored(Doc stored)
 {
     m_doc = std::move(stored);
     m_storedShown = true;
+    m_lastStored = numberOf(m_doc);
     m_host.showDocument(true);
     entriesShown();
 }
@@ -295,6 +313,13 @@ void EntryFlowOf<Doc>::drawNextNumber()
 }
 
 template <class Doc>
+void EntryFlowOf<Doc>::opened()
+{
+    drawNextNumber();
+    entriesShown();
+}
+
+template <class Doc>
 void EntryFlowOf<Doc>::newDocument()
 {
     clearKeeping(m_doc, m_choices.clearingKeeps);
@@ -323,6 +348,7 @@ void EntryFlowOf<Doc>::followYear(const QDate& date)
     // A stored one stays in its own year as stored: saved here it would go into this year's
     // tables under its number, over this year's document of that number. Work typed against the
     // other year or file names its masters: it goes, the question answered before.
+    m_lastStored = 0;
     if (!isNew(m_doc) || hasUnsavedChanges()) {
         newDocument();
         return;
@@ -406,6 +432,7 @@ void EntryFlowOf<Doc>::messageAnswered(bool failed)
 template <class Doc>
 void EntryFlowOf<Doc>::finishSave(const Doc& saved)
 {
+    m_lastStored = numberOf(saved);
     bool asked = m_choices.savePrint == SavePrint::Asked;
     if (m_choices.savePrint == SavePrint::AskedWhenPriced)
         asked = hasPricedLine(saved);
@@ -448,6 +475,12 @@ void EntryFlowOf<Doc>::reprint()
 {
     if (m_choices.reprint == ReprintClearing::NoReprint)
         return;
+    if (m_choices.reprint == ReprintClearing::LastStoredThenNext) {
+        if (!validNumber(m_lastStored) || !printStored(m_lastStored, EntryPrinter::Why::Reprint))
+            newDocument();
+        m_host.focus(EntryField::Date, 0);
+        return;
+    }
     // A box that keeps what was typed may name another document than the one shown: the one
     // shown prints, as stored.
     const qint64 number = m_choices.numberLeft != NumberBoxLeft::Kept
@@ -474,6 +507,7 @@ void EntryFlowOf<Doc>::reprint()
                 newDocument();
             break;
         case ReprintClearing::NoReprint:
+        case ReprintClearing::LastStoredThenNext:
             break;
     }
 }
@@ -489,7 +523,8 @@ std::optional<Doc> EntryFlowOf<Doc>::storedOnScreen(qint64 number)
         return std::nullopt;
     }
     const bool onScreen = !isNew(m_doc) && numberOf(m_doc) == number;
-    if (!onScreen && !openNumber(number, nullptr, false))
+    // Shown to be named, not recalled: its recall question is not asked.
+    if (!onScreen && !openNumber(number, nullptr, false, false))
         return std::nullopt;
     return stored.document;
 }
@@ -537,8 +572,17 @@ void EntryFlowOf<Doc>::remove()
         return;
     const StoreResult removed = m_store.remove(number, userType);
     m_questions.tell(removed.message);
-    if (removed.done && way.way != Removal::AskedByNameStillShown)
+    if (!removed.done)
+        return;
+    if (way.way != Removal::AskedByNameStillShown) {
         newDocument();
+        return;
+    }
+    // Shown as it stood, nothing of it typed.
+    storedNowhere(m_doc);
+    m_storedShown = false;
+    entriesShown();
+    m_host.afterRemoval();
 }
 
 template <class Doc>

@@ -97,6 +97,8 @@ public:
     // Every box and grid drawn again from the document: a stored one, or one emptied under a
     // number.
     virtual void showDocument(bool stored) = 0;
+    // The stored document on the screen was deleted and stays shown, stored nowhere now.
+    virtual void afterRemoval() {}
     // The window's boxes emptied for the next document, but for those `keeps` names; the
     // document itself is already cleared.
     virtual void clearForNext(std::span<const EntryField> keeps) = 0;
@@ -120,20 +122,32 @@ using EntryHost = EntryHostOf<Document>;
 // An entry window's flow around its document, as its row of choices says: the header keys, the
 // number box (reading it, Enter against leaving it, a load or a refusal over unsaved changes,
 // not found, a hand-over), a new document, the save with its questions, the print hand-shake,
-// REPRINT, DELETE and the quit question. The window draws what it is told and keeps its own
-// boxes' look-ups; the stored side is its EntryStore. One flow serves every document type: the
-// trading documents (EntryFlow), the orders and claims (OrderEntryFlow) and the fee bills.
+// REPRINT, DELETE and the quit question. The flow holds the document on the screen and its
+// snapshot (the document as stored or as last drawn): "unsaved" is the one comparison of the
+// two. The window's grids and boxes edit the document in place, and the window draws what it is
+// told and keeps its own boxes' look-ups; the stored side is its EntryStore. One flow serves
+// every document type: the trading documents (EntryFlow), the orders and claims
+// (OrderEntryFlow) and the fee bills.
 template <class Doc>
 class EntryFlowOf {
 public:
     // `ownKind`: where the kind reads a handed-over number, and the number on a reload, its own
     // way; nullptr: the row's reading alone. `context`: the settings, the user and the print
     // hand-shake the flow reads.
+    EntryFlowOf(const EntryChoices& choices, const DocKind* ownKind, EntryHostOf<Doc>& host,
+                Questions& questions, EntryStoreOf<Doc>& store, EntryPrinter& printer,
+                Context context);
+    // A window that keeps its document itself lends it: the flow works on `doc`.
     EntryFlowOf(const EntryChoices& choices, const DocKind* ownKind, Doc& doc,
                 EntryHostOf<Doc>& host, Questions& questions, EntryStoreOf<Doc>& store,
                 EntryPrinter& printer, Context context);
+    EntryFlowOf(const EntryFlowOf&) = delete;
+    EntryFlowOf& operator=(const EntryFlowOf&) = delete;
 
     const EntryChoices& choices() const { return m_choices; }
+    // The document on the screen: the window's grids and boxes edit it in place.
+    Doc& document() { return m_doc; }
+    const Doc& document() const { return m_doc; }
 
     // A key in a header box (`line`: which address line); false when the box keeps it.
     bool key(EntryField box, EntryKey key, int line = 0);
@@ -176,6 +190,9 @@ public:
 
     // The year's next number into the document and the number box.
     void drawNextNumber();
+    // The window's first document, drawn by the window itself as it opens: the year's next
+    // number into it, and what the screen shows is the snapshot.
+    void opened();
     // Before another year is picked or another data file restored: work not saved, typed or
     // recalled, is asked about by `question`; false when the user keeps it.
     bool mayLeaveYear(const QString& question);
@@ -187,8 +204,11 @@ public:
     // What the window shows now is what it was given.
     void entriesShown() { m_shown = m_doc; }
     bool hasUnsavedChanges() const { return !m_doc.sameEntries(m_shown); }
-    // This window shows a stored document (not a new one).
-    bool& storedShown() { return m_storedShown; }
+    // A stored document the window read itself shown as a recall shows it: drawn, the snapshot,
+    // stored on the screen.
+    void showStored(Doc stored);
+    // This window shows a stored document (not a new one); no other window reads or clears it.
+    bool showsStored() const { return m_storedShown; }
 
 private:
     NumberBoxReading reading() const;
@@ -200,9 +220,9 @@ private:
     bool savesScreen() const;
     // Unsaved work given up for `number`, asked the row's way.
     bool mayDrop(const QString& number);
-    bool openNumber(qint64 number, const char* notFound, bool keepFocus);
+    // `asksOnRecall`: the row's recall question follows a stored document shown.
+    bool openNumber(qint64 number, const char* notFound, bool keepFocus, bool asksOnRecall = true);
     void emptyFor(qint64 number, const QString& notFound, const QString& boxText = {});
-    void showStored(Doc stored);
     // The recall question, where the row asks one of a stored document just shown.
     void askOnRecall(qint64 number);
     bool mayDropChanges(const QString& number);
@@ -235,13 +255,16 @@ private:
 
     const EntryChoices& m_choices;
     const DocKind* m_ownKind;
-    Doc& m_doc;
     EntryHostOf<Doc>& m_host;
     Questions& m_questions;
     EntryStoreOf<Doc>& m_store;
     EntryPrinter& m_printer;
     Context m_context;
+    std::optional<Doc> m_own;  // empty where the window lends its document
+    Doc& m_doc;
     Doc m_shown;
+    // The document last saved or recalled in the window, for a REPRINT that prints it.
+    qint64 m_lastStored = 0;
     std::optional<Doc> m_waiting;  // saved, its message's answer awaited
     bool m_storedShown = false;
     bool m_handedOver = false;

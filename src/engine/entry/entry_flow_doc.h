@@ -82,6 +82,19 @@ inline bool isNew(const Order& o)
 {
     return !o.recalled;
 }
+// Deleted from the data file while the window goes on showing it: a save stores it afresh.
+inline void storedNowhere(Document& d)
+{
+    d.state = DocState::New;
+}
+inline void storedNowhere(Order& o)
+{
+    o.recalled = false;
+}
+inline void storedNowhere(FeeBill& b)
+{
+    b.stored = false;
+}
 inline bool isCancelled(const Document& d)
 {
     return d.state == DocState::Cancelled;

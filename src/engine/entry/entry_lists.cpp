@@ -423,4 +423,21 @@ Party partyOf(const masters::Account& a)
     return p;
 }
 
+db::Result<PartyKind> partyKindOf(const db::Books& books, const QString& name)
+{
+    // No party named: as a fresh document leaves it, so what saved once saves again.
+    if (format::trimBlanks(name).isEmpty())
+        return Party{}.kind;
+    if (name == QLatin1String(kWalkInName))
+        return PartyKind::WalkIn;
+    db::Rows r(books.db(),
+               QStringLiteral("SELECT 1 FROM %1 WHERE NAME = ? LIMIT 1")
+                   .arg(books.table(QStringLiteral("ACCOUNT"))),
+               {name});
+    const bool account = r.next();
+    if (!r.ok())
+        return r.failure();
+    return account ? PartyKind::Account : PartyKind::Others;
+}
+
 }  // namespace lekha::entry

@@ -74,6 +74,9 @@ db::Result<std::optional<PaymentAccount>> findPaymentMode(
 // The party of a document as its account stores it, every column of the row; a blank stored
 // as a space is nothing. The walk-in account is a walk-in party.
 Party partyOf(const masters::Account& account);
+// What a stored or handed-over party's name is: an account of the year, the walk-in account, or
+// a typed name; no name, as a fresh document leaves it.
+db::Result<PartyKind> partyKindOf(const db::Books& books, const QString& name);
 
 // The next number of a document kind: one above the highest number in its line table and,
 // given, its header table (a document of bill sundries alone has no line row), 1 for empty

@@ -6,6 +6,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/next_number.h"
+#include "engine/entry/order_to_bill.h"
 #include "engine/entry/totals.h"
 
 #include <QTime>
@@ -115,6 +116,11 @@ StoreResult OrderEntryStore::remove(qint64 number, const QString&)
 StoreResult OrderEntryStore::cancel(qint64 number)
 {
     return OrderStore(m_kind, m_context.books()).cancel(number);
+}
+
+QString OrderEntryStore::notStored(qint64)
+{
+    return QString::fromLatin1(kOrderNotFound);
 }
 
 }  // namespace lekha::entry

@@ -134,6 +134,7 @@ public:
     OrderSaveResult save(const Order& order, bool post) override;
     StoreResult remove(qint64 number, const QString& userType) override;
     StoreResult cancel(qint64 number) override;
+    QString notStored(qint64) override;
 
 private:
     const OrderKind& m_kind;

@@ -35,6 +35,7 @@ FeeEntrySaveResult FeeBillEntryStore::save(const FeeBill& bill, bool)
     if (r.saved) {
         result.bill.number = r.number;
         result.bill.stored = true;
+        result.bill.recalledStamp = r.stamp;
     }
     return result;
 }

@@ -130,9 +130,9 @@ bool insertLines(const db::Books& books, const FeeBill& bill, const std::vector<
     for (const FeeLine& line : lines) {
         if (!db::run(q, sql,
                      {bill.number, bill.date, spaceIfEmpty(bill.adno), spaceIfEmpty(bill.course),
-                      spaceIfEmpty(bill.name), feeNameOf(line),
-                      line.from, line.to, line.fm, line.fee > 0 ? line.fee : 0.0,
-                      line.months > 0 ? line.months : 0.0, money::r2(line.total)},
+                      spaceIfEmpty(bill.name), feeNameOf(line), line.from, line.to, line.fm,
+                      line.fee > 0 ? line.fee : 0.0, line.months > 0 ? line.months : 0.0,
+                      money::r2(line.total)},
                      error))
             return false;
     }
@@ -201,9 +201,8 @@ QString openAccount(const db::Books& books, const QString& name, const QString& 
     a.CODE = kBlank;
     a.AC_GROUP = group;
     a.ADC = QString::fromLatin1(side);
-    for (QString* blank : {&a.add1, &a.add2, &a.add3, &a.add4, &a.tel, &a.fax, &a.mobile,
-                           &a.email, &a.cp, &a.it_PAN, &a.lst, &a.cst, &a.TIN, &a.D_EN_TYPE,
-                           &a.d_prd_group})
+    for (QString* blank : {&a.add1, &a.add2, &a.add3, &a.add4, &a.tel, &a.fax, &a.mobile, &a.email,
+                           &a.cp, &a.it_PAN, &a.lst, &a.cst, &a.TIN, &a.D_EN_TYPE, &a.d_prd_group})
         *blank = kBlank;
     a.ENTRY_TY = QStringLiteral("ACCOUNT");
     const auto found = masters::findAccountGroup(books, a.AC_GROUP);
@@ -287,6 +286,16 @@ db::Result<bool> FeeBillStore::stored(qint64 number)
     return found;
 }
 
+db::Result<RecallStamp> FeeBillStore::stamp(qint64 number)
+{
+    return stampOf(m_books.db(),
+                   {stampedNumberRows(table(m_books, "NFEE"), number, "The fee lines"),
+                    stampedNumberRows(table(m_books, "FEESALE"), number, "The header"),
+                    stampedPostings(m_books, incomeOwner(number)),
+                    stampedPostings(m_books, settlementOwner(number))},
+                   2);
+}
+
 FeeSaveResult FeeBillStore::save(const FeeBill& input, const QTime& time)
 {
     FeeSaveResult result;
@@ -335,6 +344,19 @@ FeeSaveResult FeeBillStore::save(const FeeBill& input, const QTime& time)
         }
         notice = QString::fromLatin1(kFeeSavedAsNumber) + QString::number(bill.number);
     }
+    // A recalled bill is written only over the rows it was recalled from.
+    if (bill.stored) {
+        const db::Result<RecallStamp> now = stamp(bill.number);
+        if (!now) {
+            result.message = failed(now.error());
+            return result;
+        }
+        if (const SinceRecall since = sinceRecall(bill.recalledStamp, *now, false);
+            since != SinceRecall::Unchanged) {
+            result.message = changedSinceRecall(QStringLiteral("FEE BILL NO"), bill.number, since);
+            return result;
+        }
+    }
     std::vector<books::Posting> income = incomePostings(bill, lines);
     std::vector<books::Posting> settlement = settlementPostings(bill, f);
     std::vector<books::Posting> all = income;
@@ -353,13 +375,16 @@ FeeSaveResult FeeBillStore::save(const FeeBill& input, const QTime& time)
         books::writePostings(m_books, incomeOwner(bill.number), income).ok(&error) &&
         books::writePostings(m_books, settlementOwner(bill.number), settlement).ok(&error) &&
         insertHeader(m_books, bill, f, time, &error);
-    if (!ok || !t.commit()) {
-        result.message = failed(ok ? t.error() : error);
+    const db::Result<RecallStamp> saved =
+        ok ? stamp(bill.number) : db::Result<RecallStamp>(RecallStamp());
+    if (!ok || !saved || !t.commit()) {
+        result.message = failed(!ok ? error : !saved ? saved.error() : t.error());
         return result;
     }
     result.saved = true;
     result.message = notice;
     result.number = bill.number;
+    result.stamp = *saved;
     return result;
 }
 
@@ -382,8 +407,9 @@ FeeSaveResult FeeBillStore::remove(qint64 number, const QString& userType)
     const db::Result<bool> isStored = stored(number);
     if (!isStored || !*isStored) {
         result.message =
-            isStored ? QString::fromLatin1(kFeeBillNotFound)
-                     : failed(db::failureOf(QStringLiteral("The fee bill"), isStored.failure()).error);
+            isStored
+                ? QString::fromLatin1(kFeeBillNotFound)
+                : failed(db::failureOf(QStringLiteral("The fee bill"), isStored.failure()).error);
         return result;
     }
     QString error;
@@ -405,10 +431,13 @@ db::Result<std::optional<FeeBill>> FeeBillStore::load(qint64 number)
 {
     if (!validNumber(number))
         return std::optional<FeeBill>();
+    // Stamped before it is read: a change between the two reads refuses its save. What cannot
+    // be read is told by the bill's own read first.
+    const db::Result<RecallStamp> stamped = stamp(number);
     const auto unreadable = [](const char* part, const db::Rows& r) {
-        return db::Failure{db::unreadableMessage(
-            QString::fromLatin1(kFeeBillUnreadable),
-            db::failureOf(QString::fromLatin1(part), r.failure()))};
+        return db::Failure{
+            db::unreadableMessage(QString::fromLatin1(kFeeBillUnreadable),
+                                  db::failureOf(QString::fromLatin1(part), r.failure()))};
     };
     db::Rows header(
         m_books.db(),
@@ -447,6 +476,10 @@ db::Result<std::optional<FeeBill>> FeeBillStore::load(qint64 number)
     }
     if (!q.ok())
         return unreadable("The fee lines", q);
+    if (!stamped)
+        return db::Failure{
+            db::unreadableMessage(QString::fromLatin1(kFeeBillUnreadable), stamped.failure())};
+    bill.recalledStamp = *stamped;
     return std::optional(std::move(bill));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/db/database.h"
 #include "engine/db/result.h"
 #include "engine/entry/fee_bill.h"
+#include "engine/entry/recall_stamp.h"
 
 #include <QDate>
 #include <QString>
@@ -41,6 +42,9 @@ inline constexpr const char* kFeeBillUnreadable = "THE FEE BILL COULD NOT BE REA
 struct FeeBill {
     qint64 number = 0;    // BILL_NO of NFEE and FEESALE, FEE_BILL of its postings
     bool stored = false;  // recalled: saving replaces what is stored under its number
+    // The stamp of the stored rows it was read from (recall_stamp.h): its save stores nothing
+    // over rows another window or counter changed since.
+    RecallStamp recalledStamp;
     QDate date;
     QString name;    // the student or party debited with the dues
     QString adno;    // the student's admission number, ADNO of the lines
@@ -65,6 +69,7 @@ struct [[nodiscard]] FeeSaveResult {
     bool saved = false;
     QString message;    // why nothing was saved, or what to tell after the commit
     qint64 number = 0;  // the number saved under
+    RecallStamp stamp;  // of the rows saved
 };
 
 // The fee bills of the working year: lines in NFEE, the header in FEESALE and the postings in
@@ -81,8 +86,9 @@ public:
     // taken meanwhile takes the next free one and says so. Refuses a bill without a line that
     // charges something, an invalid number or date, a payment whose mode is not a cash or bank
     // account of the year, a name that is no account of the year and a fee line without a fee
-    // name; a fee name the year has no account of gets one in kFeeIncomeGroup. A refusal or a
-    // failure changes nothing stored.
+    // name; a fee name the year has no account of gets one in kFeeIncomeGroup; a recalled bill
+    // whose rows were changed or deleted since its recall (its stamp). A refusal or a failure
+    // changes nothing stored.
     FeeSaveResult save(const FeeBill& bill, const QTime& time = QTime::currentTime());
 
     // One transaction: the bill's lines, header and postings go. Refused for a user who may not
@@ -92,6 +98,9 @@ public:
     // The stored bill (stored = true); none when nothing is stored under the number. A bill that
     // cannot be read fails whole, kFeeBillUnreadable over why.
     db::Result<std::optional<FeeBill>> load(qint64 number);
+
+    // The stamp of the bill's stored rows (lines, header, postings); none when nothing is stored.
+    db::Result<RecallStamp> stamp(qint64 number);
 
 private:
     db::Result<bool> stored(qint64 number);

@@ -1,6 +1,8 @@
 #include "engine/entry/item_keys.h"
 
+#include "engine/base/format.h"
 #include "engine/entry/doc_kind.h"
+#include "engine/entry/type_ahead.h"
 
 #include <algorithm>
 
@@ -41,6 +43,7 @@ void ItemKeys::clear()
     m_editorShown = m_boxShown = m_listShown = false;
     m_editorText.clear();
     m_typed.clear();
+    m_refused = m_editorRefused = false;
     m_firstEnterTaken = false;
     m_recalled = false;
 }
@@ -186,6 +189,7 @@ bool ItemKeys::productColumnKey(const ItemKey& key, const ItemSettings& settings
                 m_focus = ItemPlace::ProductBox;
                 // every key so far, the refused one too: it may be the start of a code
                 m_typed = m_host.searchText() + key.ch;
+                m_refused = true;
             }
             return true;
         default:
@@ -227,7 +231,11 @@ bool ItemKeys::escape()
 
 void ItemKeys::openBox(const QString& text)
 {
-    m_host.searchReset(text);
+    // A first key typed on the grid is searched as the box's own keys are, so that the list
+    // never stays on an entry the box does not name.
+    if (text.isEmpty())
+        m_host.searchReset(QString());
+    m_refused = !text.isEmpty() && !m_host.searchStart(text.front());
     m_boxShown = m_listShown = true;
     m_focus = ItemPlace::ProductBox;
     m_typed = text;
@@ -244,6 +252,7 @@ void ItemKeys::openEditor(QChar c)
     if (m_layout.editorStartsEmpty)
         m_editorText.clear();
     m_editorText += c;
+    m_editorRefused = false;
     m_editorShown = true;
     m_focus = ItemPlace::Editor;
 }
@@ -252,6 +261,7 @@ void ItemKeys::closeEditor()
 {
     m_editorShown = false;
     m_editorText.clear();
+    m_editorRefused = false;
 }
 
 void ItemKeys::afterFill(const ItemSettings& settings)
@@ -296,10 +306,12 @@ bool ItemKeys::boxKey(const ItemKey& key, const ItemSettings& settings)
             m_focus = ItemPlace::ProductList;
             return true;
         case ItemKey::Character:
-            m_typed += key.ch;
-            return false;  // the pick box does the type-ahead
+            // the box's own search, begins-with or (after F9) contains
+            typedIntoBox(key.ch, m_host.searchType(key.ch, m_host.searchContains()));
+            return true;
         case ItemKey::Backspace:
             m_typed.chop(1);
+            m_refused = false;  // the clerk puts the name right: what the box shows counts
             return false;
         case ItemKey::UpReleased:
             return true;
@@ -322,14 +334,29 @@ bool ItemKeys::toldUnread(const db::Result<bool>& taken)
     return true;
 }
 
+bool ItemKeys::namesHighlighted(const QString& shown, bool refused, bool contains) const
+{
+    return !refused && namesEntry(shown, m_host.highlightedEntry(), contains);
+}
+
+void ItemKeys::typedIntoBox(QChar c, bool matched)
+{
+    m_typed += c;
+    if (!matched)
+        m_refused = true;
+}
+
 void ItemKeys::takeFromBox(const ItemSettings& settings)
 {
-    ProductLookup how = ProductLookup::HighlightedCodeThenName;
-    if (m_host.searchText().isEmpty() && !m_firstEnterTaken) {
-        how = ProductLookup::FirstEntryByName;
-        m_firstEnterTaken = true;
-    }
-    const db::Result<bool> taken = m_host.takeProduct(m_row, ItemPlace::ProductBox, how, m_typed);
+    // Only the product that the box's text names goes on the line, and only where no key was
+    // refused since: keys that name no entry are tried as a scanned code alone, and else are a
+    // product not found, never the list's first entry or its last match.
+    const bool named = namesHighlighted(m_host.searchText(), m_refused, m_host.searchContains());
+    const ProductLookup how =
+        named ? ProductLookup::HighlightedCodeThenName : ProductLookup::TypedCodeOnly;
+    const bool lookedUp = named || !format::trimBlanks(m_typed).isEmpty();
+    const db::Result<bool> taken =
+        lookedUp ? m_host.takeProduct(m_row, ItemPlace::ProductBox, how, m_typed) : false;
     if (toldUnread(taken))
         return;
     if (*taken) {
@@ -407,13 +434,15 @@ bool ItemKeys::editorKey(const ItemKey& key, const ItemSettings& settings)
             if (!productColumn)
                 return false;
             // the editor's search finds the text anywhere in a name
-            m_host.searchType(key.ch, true);
+            if (!m_host.searchType(key.ch, true))
+                m_editorRefused = true;
             m_listShown = true;
             m_editorText = m_host.searchText();
             return true;
         case ItemKey::Backspace:
             if (!productColumn)
                 return false;
+            m_editorRefused = false;
             m_host.searchBackspace();
             m_listShown = true;
             m_editorText = m_host.searchText();
@@ -429,12 +458,16 @@ bool ItemKeys::editorEnter()
     if (col == m_layout.product) {
         if (refusedBelowEmptyRow())
             return true;
-        ProductLookup how = ProductLookup::HighlightedCodeThenName;
-        if (m_editorText.isEmpty() && !m_firstEnterTaken) {
-            how = ProductLookup::FirstEntryByName;
+        const bool firstEmpty = m_editorText.isEmpty() && !m_firstEnterTaken;
+        if (firstEmpty)
             m_firstEnterTaken = true;
-        }
-        const db::Result<bool> taken = m_host.takeProduct(m_row, ItemPlace::Editor, how, QString());
+        // Only the entry the editor's text names, as the box's (its search finds the text
+        // anywhere in a name): an empty cell names none.
+        const db::Result<bool> taken =
+            namesHighlighted(m_editorText, m_editorRefused, true)
+                ? m_host.takeProduct(m_row, ItemPlace::Editor,
+                                     ProductLookup::HighlightedCodeThenName, QString())
+                : false;
         if (toldUnread(taken))
             return true;
         const bool found = *taken;
@@ -442,9 +475,8 @@ bool ItemKeys::editorEnter()
         closeEditor();
         m_focus = ItemPlace::Grid;
         if (!found) {
-            m_host.tell(how == ProductLookup::FirstEntryByName
-                            ? QStringLiteral("OTHER CHARGES NOT FOUND HEAR")
-                            : QStringLiteral("OTHER CHARGES NOT FOUND"));
+            m_host.tell(firstEmpty ? QStringLiteral("OTHER CHARGES NOT FOUND HEAR")
+                                   : QStringLiteral("OTHER CHARGES NOT FOUND"));
             m_col = col + 1;
             return true;
         }

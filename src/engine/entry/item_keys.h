@@ -56,8 +56,11 @@ enum class LineDialog { PriceAndDiscount, PickBatch, NamedBatch };
 
 // How a product is looked up for a line.
 enum class ProductLookup {
-    HighlightedCodeThenName,  // the list's highlighted entry as a code, then as a name
-    FirstEntryByName,         // the first Enter on an empty box of a bill: the first entry
+    // what was typed names the list's highlighted entry: it as a code, then as a name
+    HighlightedCodeThenName,
+    // it names no entry (nothing typed, or a scanned code the list does not hold): only the
+    // keys typed into the box, as a product's code
+    TypedCodeOnly,
 };
 
 // What the keys need of the window, the view half of the item grid (its data half is
@@ -71,8 +74,14 @@ public:
     virtual bool searchType(QChar c, bool contains) = 0;
     virtual void searchBackspace() = 0;
     virtual void searchReset(const QString& text) = 0;  // the list back on its first entry
+    // The search afresh with `c` alone, in the box's own search: the entry that begins with it
+    // (or holds it) is highlighted, and the box shows `c` either way (a scanned code's first
+    // key); true when an entry matched.
+    virtual bool searchStart(QChar c) = 0;
     virtual QString searchText() const = 0;
-    virtual void highlightNext() = 0;  // Down: the entry after the last match
+    virtual QString highlightedEntry() const = 0;
+    virtual bool searchContains() const = 0;  // the box's search after F9: contains
+    virtual void highlightNext() = 0;         // Down: the entry after the last match
 
     // Looks a product up and puts it into the row's line (the line fill of the place the
     // Enter came from); false when none is found; when the products cannot be read, the failure
@@ -142,7 +151,6 @@ public:
     // ROW_ENTRY_OK: the last key on the product column found the row above filled (or was on
     // row 1), or F2 left for the sundries since. False until then; a new bill keeps it.
     bool rowEntryOk() const { return m_rowEntryOk; }
-    bool firstEnterTaken() const { return m_firstEnterTaken; }
     const QString& typedInBox() const { return m_typed; }
 
 private:
@@ -164,6 +172,11 @@ private:
     void nextRow();
     void afterFill(const ItemSettings& settings);
     void takeFromBox(const ItemSettings& settings);
+    // Whether the box's or the editor's `shown` text names the product list's highlighted
+    // entry (namesEntry), no key refused since the search began or the last Backspace.
+    bool namesHighlighted(const QString& shown, bool refused, bool contains) const;
+    // A key typed into the box's search, which the box refused or not.
+    void typedIntoBox(QChar c, bool matched);
     // Whether the products could not be read for `taken`: told, and the keys take nothing.
     bool toldUnread(const db::Result<bool>& taken);
 
@@ -177,10 +190,14 @@ private:
     QString m_editorText;
     bool m_boxShown = false;
     bool m_listShown = false;
-    bool m_firstEnterTaken = false;  // FLAGWI
+    bool m_firstEnterTaken = false;  // FLAGWI: the editor's first Enter on an empty cell said so
     bool m_recalled = false;         // BLFI
     bool m_rowEntryOk = false;       // ROW_ENTRY_OK
-    QString m_typed;                 // keys typed into the product box since it opened
+    QString m_typed;  // keys typed into the product box since it opened, refused ones too
+    // A key the box's or the editor's search refused since it began or since the last
+    // Backspace: what it shows is then no name the clerk typed ("SUGAR" shown as its "A").
+    bool m_refused = false;
+    bool m_editorRefused = false;
 };
 
 }  // namespace lekha::entry

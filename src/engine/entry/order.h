@@ -61,6 +61,9 @@ struct Order {
     Party party;        // P_NAME, ADD1-ADD3, D_MOB (smsMobile), D_EMAIL, D_GSTIN (PARTY_TIN)
     std::vector<OrderLine> lines;  // grid rows 1, 2, ... in order
     bool recalled = false;         // read back from the data file (else typed afresh)
+    // The stamp of the stored rows it was read from (recall_stamp.h): its save stores nothing
+    // over rows another window or counter changed since.
+    std::optional<QByteArray> recalledStamp;
 
     // The rows the order consists of: from row 1 up to the first row with nothing in it.
     // Saving and printing take exactly these.

@@ -1,5 +1,7 @@
 #include "engine/entry/order_keys.h"
 
+#include "engine/entry/type_ahead.h"
+
 #include <algorithm>
 
 namespace lekha::entry {
@@ -68,12 +70,14 @@ void OrderKeys::closeAll()
 {
     m_editorShown = m_listShown = false;
     m_editorText.clear();
+    m_itemRefused = false;
     m_focus = ItemPlace::Grid;
 }
 
 void OrderKeys::openEditor(const QString& text)
 {
     m_editorText = text;
+    m_itemRefused = false;
     m_editorShown = true;
     m_focus = ItemPlace::Editor;
 }
@@ -157,14 +161,15 @@ bool OrderKeys::itemKey(const ItemKey& key)
         case ItemKey::Backspace:
             m_host.searchBackspace();
             return true;
-        default:
-            if (m_typingOpensList)
-                m_host.searchType(key.ch);
-            else
-                m_host.searchStart(key.ch);
+        default: {
+            const bool afresh = !m_typingOpensList;
+            searchItem(key.ch, afresh);
+            const bool refused = m_itemRefused;
             m_listShown = m_typingOpensList;
             openEditor(m_host.searchText());
+            m_itemRefused = refused;
             return true;
+        }
     }
 }
 
@@ -232,7 +237,7 @@ bool OrderKeys::editorKey(const ItemKey& key)
                 if (m_profile.productNotFound)
                     return productEnter(ItemPlace::Editor);
                 // Found or not, the cursor goes on to the next cell; no message here.
-                const db::Result<bool> taken = m_host.takeProduct(m_row);
+                const db::Result<bool> taken = takeNamedProduct();
                 if (toldUnread(taken))
                     return true;
                 if (*taken)
@@ -270,13 +275,14 @@ bool OrderKeys::editorKey(const ItemKey& key)
         case ItemKey::Character:
             if (!item)
                 return false;
-            m_host.searchType(key.ch);
+            searchItem(key.ch, false);
             m_listShown = true;
             m_editorText = m_host.searchText();
             return true;
         case ItemKey::Backspace:
             if (!item)
                 return false;
+            m_itemRefused = false;  // the clerk puts the name right: what is shown counts
             m_host.searchBackspace();
             if (m_profile.backspaceLightsFirst) {
                 m_host.highlightFirst();
@@ -299,13 +305,38 @@ bool OrderKeys::toldUnread(const db::Result<bool>& taken)
     return true;
 }
 
+void OrderKeys::searchItem(QChar c, bool afresh)
+{
+    const QString before = m_host.searchText();
+    if (afresh)
+        m_host.searchStart(c);
+    else
+        m_host.searchType(c);
+    // The search takes a key by adding it to its text; the first key of a fresh search stays
+    // shown, taken only where an entry begins with it. An Esc typed as a character is no key
+    // of a name and refuses nothing.
+    const bool taken = afresh ? namesEntry(QString(c), m_host.highlightedEntry(), false)
+                              : m_host.searchText() != before;
+    if (!taken && c != QChar(0x1b))
+        m_itemRefused = true;
+}
+
+db::Result<bool> OrderKeys::takeNamedProduct()
+{
+    // Only the product that the editor's text names goes on the line, never the list's first
+    // entry for an empty cell nor the last match for a key it refused.
+    if (m_itemRefused || !namesEntry(m_editorText, m_host.highlightedEntry(), false))
+        return false;
+    return m_host.takeProduct(m_row);
+}
+
 bool OrderKeys::productEnter(ItemPlace from)
 {
     const bool fromEditor = from == ItemPlace::Editor;
     const bool firstEmpty = fromEditor && m_editorText.isEmpty() && !m_emptyEditorEntered;
     if (firstEmpty)
         m_emptyEditorEntered = true;
-    const db::Result<bool> taken = m_host.takeProduct(m_row);
+    const db::Result<bool> taken = fromEditor ? takeNamedProduct() : m_host.takeProduct(m_row);
     if (toldUnread(taken))
         return true;
     const bool found = *taken;

@@ -68,6 +68,7 @@ public:
     // one-character code takes that code's product.
     virtual void searchStart(QChar c) = 0;
     virtual QString searchText() const = 0;
+    virtual QString highlightedEntry() const = 0;
     virtual void highlightNext() = 0;   // Down: the entry after the last match
     virtual void highlightFirst() = 0;  // the list's first entry, what was typed kept
 
@@ -145,6 +146,11 @@ private:
     void openEditor(const QString& text);
     void closeAll();
     bool productEnter(ItemPlace from);
+    // The list's highlighted entry looked up for the row where the item editor's text names it
+    // (namesEntry) and no key was refused since; none else, as a product not found.
+    db::Result<bool> takeNamedProduct();
+    // `c` typed into the item search, afresh or after what it holds.
+    void searchItem(QChar c, bool afresh);
     // Whether the products could not be read for `taken`: told, and the keys take nothing.
     bool toldUnread(const db::Result<bool>& taken);
 
@@ -158,6 +164,9 @@ private:
     bool m_typingOpensList = true;
     bool m_emptyEditorEntered = false;  // since the grid was cleared
     QString m_editorText;
+    // A key the item search refused since the editor opened or the last Backspace: what the
+    // editor shows is then no name the clerk typed.
+    bool m_itemRefused = false;
 };
 
 }  // namespace lekha::entry

@@ -98,6 +98,17 @@ enum class ListEntryMiss {
     NameText,   // the name box's own text
 };
 
+// What Enter in the customer list and Enter in the mobile box write of the account they find.
+enum class PartialPick {
+    // the whole of it, as Enter in the name box does, and its dues: no earlier customer's
+    // address lines, e-mail, TIN or dues stay beside the name
+    Whole,
+    // only what their own steps read: the list the mobile, the name, the first address line and
+    // the dues, the mobile box the name and the first address line; the other address lines
+    // stand as shown (typed or picked before), and after the mobile the dues too
+    AsRead,
+};
+
 // What the open list's columns 9 on hold.
 enum class OpenListTail {
     Staff,                    // the line's staff
@@ -199,6 +210,7 @@ struct OrderKind {
     // cancel refuses it as billed).
     bool cancelsBilled;
     ListEntryMiss listEntryMiss;
+    PartialPick partialPick;
     // A total cell of the open list keeps its colour when the cursor leaves it (else it turns
     // white like every cell).
     bool listKeepsTotalColour;

@@ -94,6 +94,7 @@ const OrderKind kClaimKind{
     .emptySave = EmptySave::RemovesStored,
     .cancelsBilled = false,
     .listEntryMiss = ListEntryMiss::NameText,
+    .partialPick = PartialPick::AsRead,
     .listKeepsTotalColour = false,
     .tabOrder = {},
     .listNumberedRows = 4999,  // as its load numbers them

@@ -251,15 +251,30 @@ db::Result<bool> OrderStore::stored(qint64 number)
     return found;
 }
 
+db::Result<RecallStamp> OrderStore::stamp(qint64 number)
+{
+    return stampOf(m_books.db(),
+                   {{stampedSelect({QStringLiteral("*")}, orderTable(m_books, m_kind),
+                                   QStringLiteral("KOT_NO = ?")),
+                     {number},
+                     "The lines"}},
+                   1);
+}
+
 StoredOrder OrderStore::load(qint64 number)
 {
+    // Stamped before it is read: a change between the two reads refuses its save.
+    const db::Result<RecallStamp> stamped = stamp(number);
     db::Result<StoredOrder> stored = read(number);
-    if (stored)
+    if (stored && stamped) {
+        stored->order.recalledStamp = *stamped;
         return std::move(*stored);
+    }
     StoredOrder s;
     s.unreadable = true;
-    s.message = db::unreadableMessage(QString::fromLatin1(m_kind.unreadableMessage),
-                                      db::failureOf(QStringLiteral("The lines"), stored.failure()));
+    s.message = db::unreadableMessage(
+        QString::fromLatin1(m_kind.unreadableMessage),
+        stored ? stamped.failure() : db::failureOf(QStringLiteral("The lines"), stored.failure()));
     return s;
 }
 
@@ -411,6 +426,21 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
         result.message = stored.closedMessage();
         return result;
     }
+    // Nor is one written over rows another window or counter changed or deleted since its
+    // recall.
+    if (o.recalled) {
+        const db::Result<RecallStamp> now = stamp(o.number);
+        if (!now) {
+            result.message = failed(now.error());
+            return result;
+        }
+        if (const SinceRecall since = sinceRecall(o.recalledStamp, *now, false);
+            since != SinceRecall::Unchanged) {
+            result.message =
+                changedSinceRecall(QString::fromLatin1(m_kind.numberCaption), o.number, since);
+            return result;
+        }
+    }
     const QString table = orderTable(m_books, m_kind);
     QStringList names;
     for (const char* c : m_kind.columns)
@@ -418,7 +448,7 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
     const QString insert =
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(table, names.join(QStringLiteral(", ")), db::placeholders(names.size()));
-    const QString stamp = time.toString(QStringLiteral("hh:mm:ss"));
+    const QString savedAt = time.toString(QStringLiteral("hh:mm:ss"));
     QString error;
     QSqlQuery q(m_books.db());
     bool ok = db::run(q, QStringLiteral("DELETE FROM %1 WHERE KOT_NO = ?").arg(table), {o.number},
@@ -428,7 +458,7 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
         for (const char* c : m_kind.columns)
             values << (m_kind.itemCode == OrderItemCode::Blank && qstricmp(c, "ICODE") == 0
                            ? QVariant(kSpace)
-                           : value(c, o, o.lines[i], places[i], stamp, user));
+                           : value(c, o, o.lines[i], places[i], savedAt, user));
         ok = db::run(q, insert, values, &error);
     }
     // The ticket's table, and the one a corrected ticket moved away from.
@@ -437,16 +467,19 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
         if (ok && stored.found && stored.order.table != o.table)
             ok = markRestaurantTable(m_books, table, stored.order.table).ok(&error);
     }
-    if (!ok) {
-        result.message = failed(error);
+    const db::Result<RecallStamp> saved =
+        ok ? stamp(o.number) : db::Result<RecallStamp>(RecallStamp());
+    if (!ok || !saved) {
+        result.message = failed(ok ? saved.error() : error);
         return result;
     }
     if (!t.commit()) {
         result.message = failed(t.error());
         return result;
     }
-    o.time = stamp;
+    o.time = savedAt;
     o.recalled = true;
+    o.recalledStamp = *saved;
     result.saved = true;
     result.message = notice;
     result.order = std::move(o);

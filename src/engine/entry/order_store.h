@@ -6,6 +6,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/order.h"
 #include "engine/entry/order_kind.h"
+#include "engine/entry/recall_stamp.h"
 
 #include <QString>
 #include <QTime>
@@ -69,10 +70,14 @@ public:
     // A new order never replaces a stored one: when its number was taken meanwhile it takes
     // the next free one and says so. An order without lines is as the kind's emptySave says.
     // Refuses a billed or cancelled one, an invalid number or date, a filled row it would leave out
-    // (after an empty row, or past Order::kMaxLines), naming it. `user` is the login stored with
-    // the rows.
+    // (after an empty row, or past Order::kMaxLines), naming it, and a recalled one whose rows
+    // were changed or deleted since its recall (its stamp). `user` is the login stored with the
+    // rows.
     OrderSaveResult save(const Order& order, const QString& user,
                          const QTime& time = QTime::currentTime());
+
+    // The stamp of the order's stored rows; none when nothing is stored.
+    db::Result<RecallStamp> stamp(qint64 number);
 
     // Removes an open order's rows; a billed or cancelled one stays.
     StoreResult remove(qint64 number);

@@ -7,6 +7,7 @@
 #include "engine/db/database.h"
 #include "engine/db/rows.h"
 #include "engine/entry/doc_kind.h"
+#include "engine/entry/entry_lists.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/line_dialogs.h"
 #include "engine/entry/order_kind.h"
@@ -37,9 +38,9 @@ OrderLoad loadOrder(const db::Books& books, const QString& typed, const DocKind&
     const QString kot = books.table(QStringLiteral("KOT"));
     const auto unreadable = [&](const db::Rows& r) {
         load.status = OrderLoad::Unreadable;
-        load.message = db::unreadableMessage(QString::fromLatin1(kOrderKind.unreadableMessage),
-                                             db::failureOf(QStringLiteral("The order's lines"),
-                                                           r.failure()));
+        load.message =
+            db::unreadableMessage(QString::fromLatin1(kOrderKind.unreadableMessage),
+                                  db::failureOf(QStringLiteral("The order's lines"), r.failure()));
         load.lines.clear();
         return load;
     };
@@ -117,6 +118,17 @@ OrderLoad loadOrder(const db::Books& books, const QString& typed, const DocKind&
         l.shownAmount = {l.AMOUNT, format::amountText(l.AMOUNT)};
     }
     if (!load.lines.empty()) {
+        // The order's customer is an account of the year or a name typed on the order.
+        const db::Result<PartyKind> party = partyKindOf(books, load.party.name);
+        if (!party) {
+            load.status = OrderLoad::Unreadable;
+            load.message = db::unreadableMessage(
+                QString::fromLatin1(kOrderKind.unreadableMessage),
+                db::failureOf(QStringLiteral("The customer's account"), party.failure()));
+            load.lines.clear();
+            return load;
+        }
+        load.party.kind = *party;
         load.status = OrderLoad::Loaded;
         load.message.clear();
         load.number = number;
@@ -128,9 +140,8 @@ OrderLoad loadOrder(const db::Books& books, const QString& typed, const DocKind&
                     {number});
     if (billed.next()) {
         load.status = OrderLoad::Billed;
-        load.message =
-            orderBilledMessage(billed.valueText(0),
-                               kind.orders.billedWords ? kind.orders.billedWords : kOrderBilled);
+        load.message = orderBilledMessage(
+            billed.valueText(0), kind.orders.billedWords ? kind.orders.billedWords : kOrderBilled);
     }
     if (!billed.ok())
         return unreadable(billed);

@@ -280,12 +280,17 @@ void keepTypedAmounts(Document& doc, const DocKind& kind)
         Line& line = doc.lines[size_t(i)];
         Line worked = workedOut(line);
         // A rate stored apart from its price (an older save kept a rate typed into its cell
-        // alone) is read as a rate typed over the line: the line's rate, its discount giving way.
-        if (rateGivesWay && money::r2(worked.PR_A_F_S) != money::r2(line.PR_A_F_S)) {
+        // alone), or with no price at all (the bill edit windows' rows store their rate alone),
+        // is read as a rate typed over the line: the line's rate, its discount giving way, and
+        // its taxable value as stored (those rows charge their tax on a whole-rupee amount).
+        const bool priceless = !rateInCell && !(line.BFD_RATE > 0) && line.PR_A_F_S > 0;
+        if ((rateGivesWay || priceless) && money::r2(worked.PR_A_F_S) != money::r2(line.PR_A_F_S)) {
             line.BFD_RATE =
                 rules.pricesIncludeTax ? line.PR_A_F_S * (line.TAXP + 100) / 100 : line.PR_A_F_S;
             line.SDISP = 0;
             worked = workedOut(line);
+            if (money::r2(worked.PR_EX_TX_AMT) != money::r2(line.PR_EX_TX_AMT))
+                keepStoredPricing(line, rules);
         }
         if (amountTyped && money::r2(worked.AMOUNT) != money::r2(line.AMOUNT))
             line.typedAmount = line.AMOUNT;

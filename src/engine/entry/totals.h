@@ -76,8 +76,10 @@ void countSerialLines(Document& doc, const DocKind& kind, qint16 D_TAX_AFD);
 // is not what its quantity and rate give had it typed, and keeps it through later pricing;
 // so, where the grid keeps a typed rate to its cell, does a stored rate that its price does
 // not give; where a typed rate is the line's rate after its discount, such a stored rate is
-// read as typed, the line's price. A line of any kind whose stored discount is not what its price
-// and discount per cent give keeps its stored discount and taxable value (keepStoredPricing).
+// read as typed, the line's price, and so is a rate stored with no price on any kind that keeps
+// no rate to its cell (a bill edit window's row), its taxable value kept as stored. A line of
+// any kind whose stored discount is not what its price and discount per cent give keeps its
+// stored discount and taxable value (keepStoredPricing).
 void keepTypedAmounts(Document& doc, const DocKind& kind);
 
 // What the prints take from the totals by the pricing side: the sale side shows the line

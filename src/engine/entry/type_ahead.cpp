@@ -28,4 +28,12 @@ int findContaining(const QStringList& entries, const QString& typed, int from)
     return -1;
 }
 
+bool namesEntry(const QString& typed, const QString& entry, bool contains)
+{
+    if (format::trimBlanks(typed).isEmpty())
+        return false;
+    const QStringList one{entry};
+    return (contains ? findContaining(one, typed) : findBeginning(one, typed)) == 0;
+}
+
 }  // namespace lekha::entry

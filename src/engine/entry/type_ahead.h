@@ -19,4 +19,10 @@ int findBeginning(const QStringList& entries, const QString& typed, int from = 0
 // anywhere, letter case ignored; -1 when none does.
 int findContaining(const QStringList& entries, const QString& typed, int from = 0);
 
+// Whether the typed text names the entry, so that Enter may put the entry's product on a line:
+// the entry begins with the text less its trailing blanks (or, with `contains`, holds it
+// anywhere), letter case ignored. Nothing typed, or blanks only, names no entry: a product
+// its line's name does not name is never billed.
+bool namesEntry(const QString& typed, const QString& entry, bool contains);
+
 }  // namespace lekha::entry

@@ -142,12 +142,8 @@ Result checkFields(CodeMaster kind, CodeEntry& entry)
     };
     if (c.checksCode && entry.code.isEmpty())
         return refused(c.emptyCode, F::Code);
-    if (entry.name.isEmpty()) {
-        if (c.emptyNameRule == EmptyName::OneBlank)
-            entry.name = QStringLiteral(" ");
-        else
-            return refused(c.emptyName, c.emptyNameFocus, c.emptyNameInformation);
-    }
+    if (format::trimBlanks(entry.name).isEmpty())
+        return refused(c.emptyName, c.emptyNameFocus, c.emptyNameInformation);
     for (const ExtraCheck& x : c.extraChecks) {
         if (!entry[x.field].isEmpty())
             continue;

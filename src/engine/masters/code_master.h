@@ -60,9 +60,6 @@ struct Column {
     Field field;
 };
 
-// An empty name box: refused with a message, or given one blank and let through.
-enum class EmptyName { Refused, OneBlank };
-
 // A further check on a box the master has beyond code and name, in the order they run.
 struct ExtraCheck {
     Field field;
@@ -84,7 +81,8 @@ struct CodeMasterConfig {
     bool uniqueCodes;             // a code that a row has already is refused on SAVE
     bool checksCode;              // an empty code box is refused
     const char* emptyCode;
-    EmptyName emptyNameRule;
+    // An empty name box, or one of blanks only, is refused with this message: no entry of a
+    // code master is stored without a name.
     const char* emptyName;
     Field emptyNameFocus;       // where the focus goes when the name is refused
     bool emptyNameInformation;  // that message carries the information icon

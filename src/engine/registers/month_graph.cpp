@@ -29,7 +29,9 @@ MonthGraph monthGraph(const db::Books& books, bool purchase, const QDate& yearSt
     else if (!party.isEmpty())
         g.title = QStringLiteral("PARTY : ") + party;
 
-    const QDate first(yearStart.year(), yearStart.month(), 1);
+    // Before a year is worked on there is no first day: the months run as the shop's year does.
+    const QDate first = yearStart.isValid() ? QDate(yearStart.year(), yearStart.month(), 1)
+                                            : QDate(2000, 4, 1);
     for (int i = 0; i < 12; ++i)
         g.months[size_t(i)].label =
             QString::fromLatin1(kMonthNames[first.addMonths(i).month() - 1]);

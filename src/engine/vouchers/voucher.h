@@ -2,6 +2,7 @@
 
 #include "engine/vouchers/voucher_kind.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
@@ -85,6 +86,9 @@ struct Voucher {
     std::vector<VoucherLine> lines;
     ReceiptHeader receipt;
     VoucherState state = VoucherState::New;
+    // The stamp of the stored rows it was read from (entry/recall_stamp.h): its save stores
+    // nothing over rows another window or counter changed since. None on a voucher never read.
+    std::optional<QByteArray> recalledStamp;
 
     // Appends a line; false when the voucher has its 104 lines already.
     bool addLine(const VoucherLine& line);

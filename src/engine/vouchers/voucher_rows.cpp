@@ -326,6 +326,17 @@ db::Result<bool> cancelled(const db::Books& books, const VoucherKind& kind, qint
     return cancel;
 }
 
+std::vector<entry::StampedRows> stampedRows(const db::Books& books, const VoucherKind& kind,
+                                            qint64 number)
+{
+    std::vector<entry::StampedRows> rows{
+        entry::stampedNumberRows(lineTable(books, kind), number, "The lines")};
+    if (hasHeader(kind))
+        rows.push_back(entry::stampedNumberRows(headerTable(books, kind), number, "The header"));
+    rows.push_back(entry::stampedPostings(books, kind.owner(number)));
+    return rows;
+}
+
 db::Result<qint64> highestNumber(const db::Books& books, const VoucherKind& kind)
 {
     QString sql = QStringLiteral("SELECT MAX(BILL_NO) FROM %1").arg(lineTable(books, kind));

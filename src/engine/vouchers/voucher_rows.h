@@ -2,6 +2,7 @@
 
 #include "engine/db/books.h"
 #include "engine/db/result.h"
+#include "engine/entry/recall_stamp.h"
 #include "engine/vouchers/voucher.h"
 
 #include <QString>
@@ -18,6 +19,9 @@ namespace lekha::vouchers::rows {
 db::Result<bool> stored(const db::Books& books, const VoucherKind& kind, qint64 number);
 // Whether the stored voucher's first line carries the "CANCEL" mark.
 db::Result<bool> cancelled(const db::Books& books, const VoucherKind& kind, qint64 number);
+// The rows a stamp of the voucher covers: its lines first, its header, its postings.
+std::vector<entry::StampedRows> stampedRows(const db::Books& books, const VoucherKind& kind,
+                                            qint64 number);
 // The highest stored number; 0 when none.
 db::Result<qint64> highestNumber(const db::Books& books, const VoucherKind& kind);
 

@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/base/money.h"
 #include "engine/books/bills.h"
+#include "engine/books/document_kind.h"
 #include "engine/books/ledger.h"
 #include "engine/db/database.h"
 #include "engine/masters/account.h"
@@ -86,9 +87,15 @@ db::Result<LoadResult> VoucherStore::load(qint64 number)
     LoadResult result;
     if (number <= 0)
         return result;
+    // Stamped before it is read: a change between the two reads refuses its save. What cannot
+    // be read is told by the voucher's own read first.
+    const db::Result<entry::RecallStamp> stamp = this->stamp(number);
     db::Result<Voucher> v = rows::read(m_books, m_kind, number);
     if (!v)
         return db::Failure{db::unreadableMessage(m_kind.unreadable, v.failure())};
+    if (!stamp)
+        return db::Failure{db::unreadableMessage(m_kind.unreadable, stamp.failure())};
+    v->recalledStamp = *stamp;
     result.found = !v->lines.empty();
     if (v->state == VoucherState::Cancelled)
         result.notice = cancelledNotice(m_kind, number);
@@ -165,6 +172,16 @@ StoreResult VoucherStore::save(Voucher& voucher)
     QString error;
     if (m_kind.linesNeedBill)
         std::erase_if(toSave.lines, [](const VoucherLine& l) { return l.isBlank(); });
+    // A recalled voucher is written only over the rows it was recalled from: a number whose
+    // voucher was changed, cancelled or deleted since is no free one.
+    if (toSave.state != VoucherState::New) {
+        const db::Result<std::optional<QString>> changed =
+            changedSince(toSave.number, toSave.recalledStamp);
+        if (!changed)
+            return refuse(m_kind.saveFailed + changed.error());
+        if (*changed)
+            return refuse(**changed);
+    }
     QString notice;
     const db::Result<bool> taken = rows::stored(m_books, m_kind, toSave.number);
     if (!taken)
@@ -215,12 +232,38 @@ StoreResult VoucherStore::save(Voucher& voucher)
     }
     if (!books::writePostings(m_books, owner, postings, &groups.found()).ok(&error))
         return refuse(m_kind.saveFailed + error);
+    const db::Result<entry::RecallStamp> saved = stamp(toSave.number);
+    if (!saved)
+        return refuse(m_kind.saveFailed + saved.error());
     if (!t.commit())
         return refuse(m_kind.saveFailed + t.error());
 
     voucher.number = toSave.number;
     voucher.state = VoucherState::Loaded;
+    voucher.recalledStamp = *saved;
     return {true, notice, toSave.number};
+}
+
+db::Result<entry::RecallStamp> VoucherStore::stamp(qint64 number)
+{
+    return entry::stampOf(m_books.db(), rows::stampedRows(m_books, m_kind, number), 1);
+}
+
+db::Result<std::optional<QString>> VoucherStore::changedSince(qint64 number,
+                                                              const entry::RecallStamp& recalled)
+{
+    const db::Result<entry::RecallStamp> now = stamp(number);
+    if (!now)
+        return now.failure();
+    if (*now && recalled == *now)
+        return std::optional<QString>();
+    const db::Result<bool> cancelled =
+        *now ? rows::cancelled(m_books, m_kind, number) : db::Result<bool>(false);
+    if (!cancelled)
+        return cancelled.failure();
+    return std::optional(
+        entry::changedSinceRecall(books::kindName(m_kind.document) + QStringLiteral(" NO"), number,
+                                  entry::sinceRecall(recalled, *now, *cancelled)));
 }
 
 StoreResult VoucherStore::cancel(qint64 number, const QString& userType)

@@ -2,6 +2,7 @@
 
 #include "engine/db/books.h"
 #include "engine/db/result.h"
+#include "engine/entry/recall_stamp.h"
 #include "engine/entry/row_refusals.h"
 #include "engine/vouchers/voucher.h"
 
@@ -52,16 +53,26 @@ public:
     // on bills, removes its rows and postings, writes the lines as typed, pays their bills,
     // writes the header and the postings. A line that would pay a bill more than it owes, or
     // another party's bill, refuses the save (billLines). A new voucher whose number is taken
-    // meanwhile gets the next free one. On success `voucher` carries the number it was saved under
-    // and is Loaded.
+    // meanwhile gets the next free one. A recalled voucher is saved only over the rows it was
+    // recalled from (its stamp): changed, cancelled or deleted since, nothing is stored and the
+    // message says so. On success `voucher` carries the number it was saved under, is Loaded and
+    // carries the stamp of the rows saved.
     StoreResult save(Voucher& voucher);
     // Keeps the rows with zero amounts and the "CANCEL" mark, and gives the bills back.
     StoreResult cancel(qint64 number, const QString& userType);
     // Removes the rows and postings and gives the bills back.
     StoreResult remove(qint64 number, const QString& userType);
 
+    // The stamp of the voucher's stored rows (lines, header, postings); none when nothing is
+    // stored.
+    db::Result<entry::RecallStamp> stamp(qint64 number);
+
 private:
     StoreResult refuse(const QString& message) const;
+    // Why a voucher recalled with `recalled` is not to be written over; none when its rows stand
+    // as recalled.
+    db::Result<std::optional<QString>> changedSince(qint64 number,
+                                                    const entry::RecallStamp& recalled);
     db::Result<void> takeBack(qint64 number);
     QString checkAccounts(const Voucher& voucher, masters::AccountGroups& groups);
     StoreResult change(qint64 number, const QString& userType, const char* requiredType,

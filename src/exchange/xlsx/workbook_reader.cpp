@@ -1,10 +1,11 @@
 #include "exchange/xlsx/workbook_reader.h"
 
+#include "exchange/xlsx/xls_reader.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QXmlStreamReader>
 
-#include <freexl.h>
 #include <unzip.h>
 
 #include <memory>
@@ -17,13 +18,6 @@ void say(QString* error, const QString& text)
 {
     if (error)
         *error = text;
-}
-
-// Spreadsheets keep a number's full binary value; 15 significant digits give back what was
-// typed (0.1 + 0.2 reads as 0.3).
-QString numberText(double value)
-{
-    return QString::number(value, 'g', 15);
 }
 
 struct ZipCloser {
@@ -176,7 +170,7 @@ std::optional<Sheet> readXlsx(const QString& path, QString* error)
 {
     Zip zip(unzOpen64(QFile::encodeName(path).constData()));
     if (!zip) {
-        say(error, QStringLiteral("%1 is not a workbook").arg(path));
+        say(error, notAWorkbook(path));
         return std::nullopt;
     }
     const auto workbook = zipEntry(zip.get(), QStringLiteral("xl/workbook.xml"));
@@ -189,7 +183,7 @@ std::optional<Sheet> readXlsx(const QString& path, QString* error)
         zipEntry(zip.get(), QStringLiteral("xl/_rels/workbook.xml.rels")).value_or(QByteArray()));
     const auto sheet = zipEntry(zip.get(), part);
     if (!sheet) {
-        say(error, QStringLiteral("%1 holds no worksheet").arg(path));
+        say(error, noWorksheet(path));
         return std::nullopt;
     }
     const std::vector<QString> strings = sharedStrings(
@@ -197,51 +191,24 @@ std::optional<Sheet> readXlsx(const QString& path, QString* error)
     return sheetCells(*sheet, strings);
 }
 
-std::optional<Sheet> readXls(const QString& path, QString* error)
+}  // namespace
+
+// Spreadsheets keep a number's full binary value; 15 significant digits give back what was
+// typed (0.1 + 0.2 reads as 0.3).
+QString numberText(double value)
 {
-    const void* handle = nullptr;
-    if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
-        if (handle)
-            freexl_close(handle);
-        say(error, QStringLiteral("%1 is not a workbook").arg(path));
-        return std::nullopt;
-    }
-    std::unique_ptr<const void, int (*)(const void*)> closer(handle, freexl_close);
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) {
-        say(error, QStringLiteral("%1 holds no worksheet").arg(path));
-        return std::nullopt;
-    }
-    Sheet sheet;
-    for (unsigned int r = 0; r < rows; ++r)
-        for (unsigned short c = 0; c < columns; ++c) {
-            FreeXL_CellValue v;
-            if (freexl_get_cell_value(handle, r, c, &v) != FREEXL_OK) {
-                sheet.rows[int(r) + 1][int(c) + 1].error = true;
-                continue;
-            }
-            SheetCell cell;
-            switch (v.type) {
-                case FREEXL_CELL_NULL:
-                    continue;
-                case FREEXL_CELL_INT:
-                    cell.text = QString::number(v.value.int_value);
-                    break;
-                case FREEXL_CELL_DOUBLE:
-                    cell.text = numberText(v.value.double_value);
-                    break;
-                default:
-                    cell.text = QString::fromUtf8(v.value.text_value);
-                    break;
-            }
-            sheet.rows[int(r) + 1][int(c) + 1] = cell;
-        }
-    return sheet;
+    return QString::number(value, 'g', 15);
 }
 
-}  // namespace
+QString notAWorkbook(const QString& path)
+{
+    return QStringLiteral("%1 is not a workbook").arg(path);
+}
+
+QString noWorksheet(const QString& path)
+{
+    return QStringLiteral("%1 holds no worksheet").arg(path);
+}
 
 SheetCell Sheet::cell(int row, int column) const
 {

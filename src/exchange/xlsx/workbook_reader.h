@@ -28,4 +28,8 @@ struct Sheet {
 // reason in `error`, when the file is missing or cannot be read as a workbook.
 std::optional<Sheet> readFirstSheet(const QString& path, QString* error);
 
+// The reason, followed by the file's path, when reading an .xls went wrong on its way rather than
+// finding no workbook in the file.
+inline constexpr char kWorkbookUnreadable[] = "THE WORKBOOK CANNOT BE READ: ";
+
 }  // namespace lekha::exchange

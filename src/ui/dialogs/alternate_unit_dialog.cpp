@@ -15,6 +15,7 @@ namespace lekha::ui {
 AlternateUnitDialog::AlternateUnitDialog(const LineTarget& target, const dialogs::HandOver& hand)
     : m_target(target), m_hand(hand)
 {
+    Windows::closeWith(this, target.window);
     setObjectName(QStringLiteral("FRMCNV"));
     setWindowTitle(QStringLiteral("QTY. IN ALTERNATE UNIT"));
     m_factor = lineDialogBox(this, "TXTCNVF", 3500, 300, 1500);

@@ -26,6 +26,7 @@ BatchDialog::BatchDialog(Form form, const LineTarget& target, const dialogs::Han
                          const dialogs::BatchFields& f)
     : m_form(form), m_target(target), m_hand(hand)
 {
+    Windows::closeWith(this, target.window);
     const bool stockForm = form == Form::OpeningStock;
     setObjectName(stockForm ? QStringLiteral("FRMBATCH_S") : QStringLiteral("FRMBATCH"));
     setWindowTitle(QStringLiteral("BATCH EXPIRY DETAILS"));

@@ -36,7 +36,8 @@ private:
 
 struct LineTarget {
     LineOwner* owner = nullptr;
-    QPointer<QWidget> window;  // the owner as a window, to know that it is still open
+    // The owner as a window, to know that it is still open; the line dialogs close with it.
+    QPointer<QWidget> window;
     int gridRow = 0;
 
     // The line, or null when the window has closed or holds no such line.

@@ -102,6 +102,7 @@ PickBatchDialog::PickBatchDialog(const LineTarget& target, const dialogs::HandOv
                                  std::vector<dialogs::BatchRow> rows)
     : m_target(target), m_hand(hand), m_rows(std::move(rows))
 {
+    Windows::closeWith(this, target.window);
     setObjectName(QStringLiteral("FRMITMRP"));
     setWindowTitle(QStringLiteral("PICK ITEM MRP"));
     const config::Settings& g = settings();

@@ -19,6 +19,7 @@ namespace lekha::ui {
 PriceDiscountDialog::PriceDiscountDialog(const LineTarget& target, const dialogs::HandOver& hand)
     : m_target(target)
 {
+    Windows::closeWith(this, target.window);
     setObjectName(QStringLiteral("FRMDIS"));
     setWindowTitle(QStringLiteral("ITEM PRICE & DISCOUNT"));
     m_price = lineDialogBox(this, "TXTPRICE", 1800, 300, 1800);

@@ -57,7 +57,11 @@ constexpr int kHeight = 9000;
 }  // namespace
 
 BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
-    : QWidget(parent), m_mode(mode), m_kind(mode.kind)
+    : QWidget(parent),
+      m_mode(mode),
+      m_kind(mode.kind),
+      m_host(new DocumentHost(this, m_kind, *entry::entryChoicesNamed(mode.windowName), &m_mode)),
+      m_doc(m_host->document())
 {
     setObjectName(QString::fromLatin1(mode.windowName));
     setWindowTitle(QString::fromLatin1(mode.caption));
@@ -77,24 +81,22 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
                        {m_address[0], EntryField::Addresses, 0},
                        {m_address[1], EntryField::Addresses, 1},
                        {m_address[2], EntryField::Addresses, 2}};
-    m_host = new DocumentHost(
-        this, std::move(controls), m_doc, m_kind, *entry::entryChoicesNamed(mode.windowName),
-        {.showDocument =
-             [this](bool) {
-                 // A bill brought back, or looked for, is worked out afresh.
-                 const std::optional<int> cleared = m_grid->firstEmptyRow();
-                 showDocument();
-                 m_grid->paintCleared(cleared);
-                 const int lines = static_cast<int>(m_doc.lines.size());
-                 if (m_mode.recallOnLastSerial && lines > 0)
-                     m_grid->moveTo(lines, false, int(entry::EditColumn::Serial));
-                 m_footer.dues->setEnabled(false);
-             },
-         .clearForNext = [this](std::span<const EntryField>) { clearForNext(); },
-         .focus = [this](EntryField box, int line) { focusBox(box, line); },
-         .lookUp = [this](EntryField) { codeEnter(); },
-         .openMaster = [this](EntryField) { openAccountMaster(AccountFor::Party); }},
-        &m_mode);
+    m_host->attach(std::move(controls),
+                   {.showDocument =
+                        [this](bool) {
+                            // A bill brought back, or looked for, is worked out afresh.
+                            const std::optional<int> cleared = m_grid->firstEmptyRow();
+                            showDocument();
+                            m_grid->paintCleared(cleared);
+                            const int lines = static_cast<int>(m_doc.lines.size());
+                            if (m_mode.recallOnLastSerial && lines > 0)
+                                m_grid->moveTo(lines, false, int(entry::EditColumn::Serial));
+                            m_footer.dues->setEnabled(false);
+                        },
+                    .clearForNext = [this](std::span<const EntryField>) { clearForNext(); },
+                    .focus = [this](EntryField box, int line) { focusBox(box, line); },
+                    .lookUp = [this](EntryField) { codeEnter(); },
+                    .openMaster = [this](EntryField) { openAccountMaster(AccountFor::Party); }});
     wire();
     tabByNames(this, m_mode.tabOrder);
     load();
@@ -106,11 +108,6 @@ BillEditWindow::~BillEditWindow() = default;
 BillEditWindow* BillEditWindow::open(const entry::EditMode& mode)
 {
     return Windows::showNamed<BillEditWindow>(QString::fromLatin1(mode.windowName), mode);
-}
-
-bool& BillEditWindow::active() const
-{
-    return m_host->storedShown();
 }
 
 void BillEditWindow::setPrintOutput(print::PrintOutput* output)
@@ -125,10 +122,7 @@ void BillEditWindow::load()
     m_doc.header.date = QDate::currentDate();
     clearForNewBill(valueOrTold(registers::defaultVatPercent(currentBooks()),
                                 registers::kRegisterSettingsUnreadable, 0.0));
-    m_host->flow().drawNextNumber();
-    m_host->flow().entriesShown();
-    if (active())
-        m_billNo->setEnabled(true);
+    m_host->flow().opened();
     m_barcode->setChecked(true);
     selectionClicked(false);
     m_listPicked = false;
@@ -241,14 +235,12 @@ void BillEditWindow::clearForNewBill(double vatPercent, int gridRow)
     m_code->clear();
     showDocument(gridRow);
     m_billNo->setEnabled(false);
-    m_host->flow().entriesShown();
     if (isVisible())
         m_date->setFocus(Qt::OtherFocusReason);
 }
 
 void BillEditWindow::takeHandedOver(qint64 number)
 {
-    active() = true;
     m_host->flow().open(number);
     m_billNo->setEnabled(true);
     m_billNo->setFocus(Qt::OtherFocusReason);
@@ -541,7 +533,7 @@ void BillEditWindow::takeAccount(const masters::Account& account)
 void BillEditWindow::closeEvent(QCloseEvent* event)
 {
     m_closing = true;
-    entryWindowClosing(active());
+    entryWindowClosing();
     QWidget::closeEvent(event);
 }
 

@@ -192,12 +192,12 @@ private:
     void takePaymentMode(const QString& entry);
     void paymentEnter();
     void openAccountMaster(AccountFor forWhat);
-    bool& active() const;
 
     const entry::EditMode& m_mode;
     const entry::DocKind& m_kind;
-    entry::Document m_doc;
-    DocumentHost* m_host = nullptr;
+    // The flow with the document on the screen, made first: the grids and boxes edit it.
+    DocumentHost* m_host;
+    entry::Document& m_doc;
     BillEditGrid* m_grid = nullptr;
     AccountFor m_accountFor = AccountFor::Party;
     bool m_courseListOpened = false;  // FLAGWP: Enter in the empty course box opened its list

@@ -29,37 +29,39 @@ namespace lekha::ui {
 
 using entry::EntryField;
 
-DocumentHost::DocumentHost(QWidget* window, Controls controls, entry::Document& doc,
-                           const entry::DocKind& kind, const entry::EntryChoices& choices,
-                           WindowSide side, const entry::EditMode* edit)
-    : QObject(window),
-      m_window(window),
-      m_controls(std::move(controls)),
-      m_doc(doc),
-      m_kind(kind),
-      m_choices(choices),
-      m_side(std::move(side)),
-      m_edit(edit)
+DocumentHost::DocumentHost(QWidget* window, const entry::DocKind& kind,
+                           const entry::EntryChoices& choices, const entry::EditMode* edit)
+    : m_window(window), m_kind(kind), m_choices(choices), m_edit(edit)
 {
     if (m_edit)
         m_store = std::make_unique<entry::EditEntryStore>(*m_edit, ui::shellContext());
     else
         m_store = std::make_unique<entry::KindEntryStore>(m_kind, ui::shellContext());
-    m_flow = std::make_unique<entry::EntryFlow>(m_choices, m_edit ? nullptr : &m_kind, m_doc, *this,
-                                                *this, *m_store, *this, ui::shellContext());
-    std::vector<EntryKeyRoute::Box> boxes{{&m_controls.number, EntryField::Number},
-                                          {&m_controls.date, EntryField::Date}};
-    for (const Controls::HeaderBox& b : m_controls.header)
-        boxes.push_back({b.box, b.field, b.line, b.box == m_controls.whitenedOnKeys});
-    new EntryKeyRoute(window, EntryKeyRoute::doorsOf(*m_flow, true), std::move(boxes),
+    m_flow = std::make_unique<entry::EntryFlow>(m_choices, m_edit ? nullptr : &m_kind, *this, *this,
+                                                *m_store, *this, ui::shellContext());
+}
+
+void DocumentHost::attach(Controls controls, WindowSide side)
+{
+    // A child of the window from here: it goes after the grids and boxes made before it, which
+    // the window's closing may still reach.
+    setParent(m_window);
+    m_controls.emplace(std::move(controls));
+    m_side = std::move(side);
+    std::vector<EntryKeyRoute::Box> boxes{{&m_controls->number, EntryField::Number},
+                                          {&m_controls->date, EntryField::Date}};
+    for (const Controls::HeaderBox& b : m_controls->header)
+        boxes.push_back({b.box, b.field, b.line, b.box == m_controls->whitenedOnKeys});
+    new EntryKeyRoute(m_window, EntryKeyRoute::doorsOf(*m_flow, true), std::move(boxes),
                       EntryKeyRoute::NumberLeft::AsTheFocusGoes);
-    if (m_controls.reprint)
-        connect(m_controls.reprint, &QPushButton::clicked, this, [this] { m_flow->reprint(); });
-    if (m_controls.remove)
-        connect(m_controls.remove, &QPushButton::clicked, this, [this] { m_flow->remove(); });
-    if (m_controls.message) {
-        connect(&m_controls.message->send, &QPushButton::clicked, this, &DocumentHost::sendMessage);
-        connect(&m_controls.message->clear, &QPushButton::clicked, this,
+    if (m_controls->reprint)
+        connect(m_controls->reprint, &QPushButton::clicked, this, [this] { m_flow->reprint(); });
+    if (m_controls->remove)
+        connect(m_controls->remove, &QPushButton::clicked, this, [this] { m_flow->remove(); });
+    if (m_controls->message) {
+        connect(&m_controls->message->send, &QPushButton::clicked, this,
+                &DocumentHost::sendMessage);
+        connect(&m_controls->message->clear, &QPushButton::clicked, this,
                 &DocumentHost::clearMessage);
     }
 }
@@ -72,46 +74,46 @@ DocumentHost::~DocumentHost() = default;
 QString DocumentHost::text(EntryField box) const
 {
     if (box == EntryField::Number)
-        return m_controls.number.text();
+        return m_controls->number.text();
     if (box == EntryField::Date)
-        return m_controls.date.dateText();
+        return m_controls->date.dateText();
     return {};
 }
 
 void DocumentHost::setText(EntryField box, const QString& text)
 {
     if (box == EntryField::Number) {
-        m_controls.number.setText(text);
+        m_controls->number.setText(text);
     } else if (box == EntryField::Date) {
-        m_controls.date.clearDate();
-        m_controls.date.setDateText(text);
+        m_controls->date.clearDate();
+        m_controls->date.setDateText(text);
     }
 }
 
 bool DocumentHost::isEnabled(EntryField box) const
 {
-    return box != EntryField::Number || m_controls.number.isEnabled();
+    return box != EntryField::Number || m_controls->number.isEnabled();
 }
 
 void DocumentHost::setEnabled(EntryField box, bool enabled)
 {
     if (box == EntryField::Number)
-        m_controls.number.setEnabled(enabled);
+        m_controls->number.setEnabled(enabled);
 }
 
 void DocumentHost::focus(EntryField box, int line)
 {
     QWidget* to = nullptr;
     if (box == EntryField::Number)
-        to = &m_controls.number;
+        to = &m_controls->number;
     else if (box == EntryField::Date)
-        to = &m_controls.date;
+        to = &m_controls->date;
     else if (m_side.focus)
         return m_side.focus(box, line);
     else if (box == EntryField::Party)
-        to = &m_controls.party;
+        to = &m_controls->party;
     else if (box == EntryField::Items)
-        to = &m_controls.items;
+        to = &m_controls->items;
     if (to && to->isEnabled())
         to->setFocus(Qt::OtherFocusReason);
 }
@@ -195,9 +197,9 @@ entry::SavedMessage DocumentHost::messageSaved(const entry::Document& saved)
     const config::Settings& s = shellContext().settings();
     const auto text =
         entry::billSmsText(saved, session().COMP_N, s.D_AUTO_SMS, s.D_SMS_PROD, m_kind);
-    if (!text || !m_controls.message)
+    if (!text || !m_controls->message)
         return entry::SavedMessage::GoesOn;
-    m_controls.message->text.setText(*text);
+    m_controls->message->text.setText(*text);
     const QString& mobile = saved.party.smsMobile;
     if (s.D_AUTO_SMS < 1 || !exchange::sendsTo(mobile, smsNumberForm()))
         return entry::SavedMessage::GoesOn;
@@ -241,17 +243,17 @@ void DocumentHost::sendLater(const QString& mobile, const QString& text)
 void DocumentHost::sendMessage()
 {
     // Wired only where the window has a message box.
-    const QString mobile = m_controls.message->mobile.text();
+    const QString mobile = m_controls->message->mobile.text();
     if (!exchange::sendsTo(mobile, smsNumberForm())) {
         ui::tell(QString::fromLatin1(exchange::kNoValidMobile));
         return;
     }
-    sendLater(mobile, m_controls.message->text.text());
+    sendLater(mobile, m_controls->message->text.text());
 }
 
 void DocumentHost::clearMessage()
 {
-    QLineEdit& box = m_controls.message->text;
+    QLineEdit& box = m_controls->message->text;
     box.clear();
     box.setFocus(Qt::OtherFocusReason);
 }
@@ -274,9 +276,9 @@ void DocumentHost::takeOrder(const QString& typed)
 {
     const entry::OrderTaken taken = m_flow->takeOrder(typed);
     if (taken.next == entry::OrderTaken::ToParty) {
-        m_controls.party.setFocus(Qt::OtherFocusReason);
+        m_controls->party.setFocus(Qt::OtherFocusReason);
     } else if (taken.next == entry::OrderTaken::ToItems) {
-        m_controls.items.setFocus(Qt::OtherFocusReason);
+        m_controls->items.setFocus(Qt::OtherFocusReason);
         if (m_side.orderTaken)
             m_side.orderTaken(taken.lines);
     }

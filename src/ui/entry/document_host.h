@@ -94,14 +94,18 @@ public:
         std::function<bool()> opensBillInformation = nullptr;
     };
 
-    // `edit`: a bill edit window's flow, the mode's recall, its rewrite of the stored bill and
-    // its print, straight to the printer.
-    DocumentHost(QWidget* window, Controls controls, entry::Document& doc,
-                 const entry::DocKind& kind, const entry::EntryChoices& choices, WindowSide side,
+    // The flow and the document on the screen it holds, made with the window before its boxes
+    // and grids, which edit that document. `edit`: a bill edit window's flow, the mode's recall,
+    // its rewrite of the stored bill and its print, straight to the printer.
+    DocumentHost(QWidget* window, const entry::DocKind& kind, const entry::EntryChoices& choices,
                  const entry::EditMode* edit = nullptr);
     ~DocumentHost() override;
+    // The window's controls and its side, once built: from then on the header's keys reach the
+    // flow and the buttons are wired.
+    void attach(Controls controls, WindowSide side);
 
     entry::EntryFlow& flow() { return *m_flow; }
+    entry::Document& document() { return m_flow->document(); }
 
     // Enter in the order box.
     void takeOrder(const QString& typed);
@@ -114,8 +118,6 @@ public:
     // The year just picked: a date of it in the date box, and the next number of it.
     void followYear();
 
-    // This window shows a stored document (not a new bill); no other window reads or clears it.
-    bool& storedShown() { return m_flow->storedShown(); }
     // Where prints go; the program's printer and preview unless a test says otherwise.
     void setPrintOutput(print::PrintOutput* output) { m_output = output; }
     print::PrintOutput* printOutput() const { return m_output; }
@@ -148,8 +150,7 @@ private:
     void sendLater(const QString& mobile, const QString& text);
 
     QWidget* m_window;
-    Controls m_controls;
-    entry::Document& m_doc;
+    std::optional<Controls> m_controls;  // from attach on
     const entry::DocKind& m_kind;
     const entry::EntryChoices& m_choices;
     WindowSide m_side;

@@ -296,9 +296,29 @@ void ItemGrid::searchReset(const QString& text)
     m_products->highlight(0);
 }
 
+bool ItemGrid::searchStart(QChar c)
+{
+    m_products->setText(QString());
+    m_products->highlight(0);
+    const bool matched = searchType(c, searchContains());
+    if (!matched)
+        m_products->setText(QString(c));
+    return matched;
+}
+
 QString ItemGrid::searchText() const
 {
     return m_products->text();
+}
+
+QString ItemGrid::highlightedEntry() const
+{
+    return m_products->highlightedText();
+}
+
+bool ItemGrid::searchContains() const
+{
+    return m_products->search() == PickBox::Search::Contains;
 }
 
 void ItemGrid::highlightNext()
@@ -319,10 +339,7 @@ db::Result<bool> ItemGrid::takeProduct(int row, ItemPlace from, entry::ProductLo
     const bool highlightOnly = entry::showsProductCodes(shellContext().settings().PD_CODE_V_YN);
     if (!highlightOnly && !format::trimBlanks(typed).isEmpty())
         p = entry::productForCode(ui::currentBooks(), typed);
-    if (none() && how == entry::ProductLookup::FirstEntryByName) {
-        m_products->highlight(0);
-        p = entry::productForLine(ui::currentBooks(), m_products->highlightedText());
-    } else if (none()) {
+    if (none() && how == entry::ProductLookup::HighlightedCodeThenName) {
         const QString entry = m_products->highlightedText();
         p = entry::productForCode(ui::currentBooks(), entry);
         if (none())
@@ -521,7 +538,7 @@ Grid* ItemGrid::history()
 {
     if (!m_history) {
         m_history = m_later.earlierLines();
-        m_historyWidth = m_history->width();
+        m_historyPlace = m_history->geometry();
         m_history->installEventFilter(this);
     }
     return m_history;
@@ -559,7 +576,10 @@ void ItemGrid::listHistory(const QString& item, bool takeFocus)
     // column, 2000 twips wide, and the grid grows by 3000.
     const bool everyones = found.toOthers || found.lines.empty();
     m_history->setColumnCount(everyones ? 7 : 6);
-    m_history->resize(m_historyWidth + (everyones ? px(3000) : 0), m_history->height());
+    const int width = m_historyPlace.width() + (everyones ? px(3000) : 0);
+    // Grown, it stays inside the window: leftwards from where it was made, as far as it must.
+    const int left = std::max(0, std::min(m_historyPlace.left(), m_window->width() - width));
+    m_history->setGeometry(left, m_historyPlace.top(), width, m_historyPlace.height());
     if (everyones)
         m_history->setColumnWidthTwips(6, 2000);
     const int shown = std::min(int(found.lines.size()), kShown);

@@ -11,6 +11,7 @@
 #include "ui/kit/product_taker.h"
 
 #include <QObject>
+#include <QRect>
 
 #include <functional>
 #include <optional>
@@ -85,7 +86,10 @@ public:
     bool searchType(QChar c, bool contains) override;
     void searchBackspace() override;
     void searchReset(const QString& text) override;
+    bool searchStart(QChar c) override;
     QString searchText() const override;
+    QString highlightedEntry() const override;
+    bool searchContains() const override;
     void highlightNext() override;
     db::Result<bool> takeProduct(int row, entry::ItemPlace from, entry::ProductLookup how,
                                  const QString& typed) override;
@@ -148,7 +152,7 @@ private:
     QLabel* m_stockLabel;
     LaterItemParts& m_later;
     Grid* m_history = nullptr;  // made when first shown
-    int m_historyWidth = 0;     // as it was made
+    QRect m_historyPlace;       // as it was made
 };
 
 }  // namespace lekha::ui

@@ -57,7 +57,12 @@ bool OneBoxWindow::takesOrders() const
 }
 
 OneBoxWindow::OneBoxWindow(const entry::OneBoxFrame& frame, QWidget* parent)
-    : QWidget(parent), m_frame(frame), m_kind(frame.kind), m_caller(frame.caller)
+    : QWidget(parent),
+      m_frame(frame),
+      m_kind(frame.kind),
+      m_caller(frame.caller),
+      m_host(new DocumentHost(this, m_kind, *entry::entryChoicesNamed(m_kind.texts.windowName))),
+      m_doc(m_host->document())
 {
     setObjectName(QString::fromLatin1(m_kind.texts.windowName));
     setWindowTitle(QString::fromLatin1(m_frame.caption));
@@ -101,9 +106,8 @@ OneBoxWindow::OneBoxWindow(const entry::OneBoxFrame& frame, QWidget* parent)
                        {m_address[1], EntryField::Addresses, 1},
                        {m_address[2], EntryField::Addresses, 2}};
     controls.whitenedOnKeys = m_code;
-    m_host = new DocumentHost(
-        this, std::move(controls), m_doc, m_kind,
-        *entry::entryChoicesNamed(m_kind.texts.windowName),
+    m_host->attach(
+        std::move(controls),
         {.showDocument = [this](bool stored) { showDocument(stored); },
          .clearForNext = [this](std::span<const EntryField> keeps) { clearFields(keeps); },
          .orderTaken = [this](int loaded) { m_itemGrid->orderTaken(loaded); },
@@ -144,9 +148,9 @@ void OneBoxWindow::reloadOnFocus()
     }
 }
 
-bool& OneBoxWindow::active() const
+bool OneBoxWindow::active() const
 {
-    return m_host->storedShown();
+    return m_host->flow().showsStored();
 }
 
 void OneBoxWindow::setPrintOutput(print::PrintOutput* output)
@@ -352,8 +356,6 @@ void OneBoxWindow::load()
     if (m_message)
         m_message->setText(QString::fromLatin1(kMessageBoxText));
 
-    if (active())
-        m_billNo->setEnabled(true);
     m_itemGrid->setListPicked(false);
     m_barcode->setChecked(true);
     m_account->setChecked(true);
@@ -469,7 +471,7 @@ bool OneBoxWindow::quit()
 void OneBoxWindow::closeEvent(QCloseEvent* event)
 {
     m_closing = true;
-    entryWindowClosing(active());
+    entryWindowClosing();
     QWidget::closeEvent(event);
 }
 

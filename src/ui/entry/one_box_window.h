@@ -169,7 +169,7 @@ private:
     // The stored payment in whole rupees, in `form`; nothing below 0.
     void showStoredPaid(format::GroupedForm form);
 
-    bool& active() const;
+    bool active() const;
     bool takesOrders() const;
     bool takeFixedParty(const QString& entry);
     // A name that is no account, the address lines and the party details kept as they were.
@@ -178,8 +178,9 @@ private:
     const entry::OneBoxFrame& m_frame;
     const entry::DocKind& m_kind;
     const char* m_caller;
-    entry::Document m_doc;
-    DocumentHost* m_host = nullptr;
+    // The flow with the document on the screen, made first: the grids and boxes edit it.
+    DocumentHost* m_host;
+    entry::Document& m_doc;
     ItemGrid* m_itemGrid = nullptr;
     SundryPanel* m_sundries = nullptr;
     SerialFrame* m_serials = nullptr;

@@ -22,50 +22,55 @@ const entry::EntryChoices& choicesOf(const entry::OrderKind& kind)
 
 }  // namespace
 
-OrderEntryHost::OrderEntryHost(QWidget* window, const entry::OrderKind& kind, bool cancels,
-                               Boxes boxes, entry::Order& order, WindowSide side)
-    : QObject(window),
-      m_window(window),
-      m_boxes(boxes),
-      m_side(std::move(side)),
+OrderEntryHost::OrderEntryHost(QWidget* window, const entry::OrderKind& kind, bool cancels)
+    : m_window(window),
       m_store(kind, ui::shellContext(), cancels),
-      m_flow(choicesOf(kind), nullptr, order, *this, *this, m_store, *this, ui::shellContext()),
-      m_keys(new EntryKeyRoute(
-          window, EntryKeyRoute::doorsOf(m_flow, true),
-          {{&m_boxes.number, EntryField::Number}, {&m_boxes.date, EntryField::Date}},
-          EntryKeyRoute::NumberLeft::OnceTheMoveIsOver,
-          {.before = [this](EntryField, const entry::EntryKey*) { m_side.takeScreen(); }}))
+      m_flow(choicesOf(kind), nullptr, *this, *this, m_store, *this, ui::shellContext())
 {
+}
+
+void OrderEntryHost::attach(Boxes boxes, WindowSide side)
+{
+    // A child of the window from here: it goes after the boxes and grid made before it, which
+    // the window's closing may still reach.
+    setParent(m_window);
+    m_boxes.emplace(boxes);
+    m_side = std::move(side);
+    m_keys = new EntryKeyRoute(
+        m_window, EntryKeyRoute::doorsOf(m_flow, true),
+        {{&m_boxes->number, EntryField::Number}, {&m_boxes->date, EntryField::Date}},
+        EntryKeyRoute::NumberLeft::OnceTheMoveIsOver,
+        {.before = [this](EntryField, const entry::EntryKey*) { m_side.takeScreen(); }});
 }
 
 QString OrderEntryHost::text(EntryField box) const
 {
     if (box == EntryField::Number)
-        return m_boxes.number.text();
+        return m_boxes->number.text();
     if (box == EntryField::Date)
-        return m_boxes.date.dateText();
+        return m_boxes->date.dateText();
     return {};
 }
 
 void OrderEntryHost::setText(EntryField box, const QString& text)
 {
     if (box == EntryField::Number) {
-        m_boxes.number.setText(text);
+        m_boxes->number.setText(text);
     } else if (box == EntryField::Date) {
-        m_boxes.date.clearDate();
-        m_boxes.date.setDateText(text);
+        m_boxes->date.clearDate();
+        m_boxes->date.setDateText(text);
     }
 }
 
 bool OrderEntryHost::isEnabled(EntryField box) const
 {
-    return box != EntryField::Number || m_boxes.number.isEnabled();
+    return box != EntryField::Number || m_boxes->number.isEnabled();
 }
 
 void OrderEntryHost::setEnabled(EntryField box, bool enabled)
 {
     if (box == EntryField::Number)
-        m_boxes.number.setEnabled(enabled);
+        m_boxes->number.setEnabled(enabled);
 }
 
 void OrderEntryHost::focus(EntryField box, int)
@@ -73,10 +78,10 @@ void OrderEntryHost::focus(EntryField box, int)
     // The flow's own move out of the number box reads nothing more.
     const EntryKeyRoute::FlowMove moving(*m_keys);
     if (box == EntryField::Number) {
-        if (m_boxes.number.isEnabled())
-            m_boxes.number.setFocus(Qt::OtherFocusReason);
+        if (m_boxes->number.isEnabled())
+            m_boxes->number.setFocus(Qt::OtherFocusReason);
     } else if (box == EntryField::Date) {
-        m_boxes.date.setFocus(Qt::OtherFocusReason);
+        m_boxes->date.setFocus(Qt::OtherFocusReason);
     } else {
         m_side.focus(box);
     }

@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <span>
 
 class QLineEdit;
@@ -45,14 +46,20 @@ public:
         std::function<void()> hideLists;
         // The stored order's slip shown.
         std::function<void(qint64 number)> showSlip;
+        // The order on the screen was deleted and stays shown: the open list read again.
+        std::function<void()> afterRemoval;
         // The header boxes into the order, before the flow reads or compares it.
         std::function<void()> takeScreen;
     };
 
-    OrderEntryHost(QWidget* window, const entry::OrderKind& kind, bool cancels, Boxes boxes,
-                   entry::Order& order, WindowSide side);
+    // The flow and the order on the screen it holds, made with the window before its boxes and
+    // grid, which edit that order.
+    OrderEntryHost(QWidget* window, const entry::OrderKind& kind, bool cancels);
+    // The window's boxes and its side, once built: from then on their keys reach the flow.
+    void attach(Boxes boxes, WindowSide side);
 
     entry::OrderEntryFlow& flow() { return m_flow; }
+    entry::Order& order() { return m_flow.document(); }
 
 private:
     // entry::OrderEntryHost
@@ -67,6 +74,7 @@ private:
     void showDocument(bool stored) override { m_side.showDocument(stored); }
     void clearForNext(std::span<const entry::EntryField>) override { m_side.clear(true); }
     void clearForRecall() override { m_side.clear(false); }
+    void afterRemoval() override { m_side.afterRemoval(); }
     void hideOpenList() override { m_side.hideLists(); }
     void close() override;
     void lookUp(entry::EntryField) override {}
@@ -81,11 +89,11 @@ private:
     QString notStored() const override { return {}; }
 
     QWidget* m_window;
-    Boxes m_boxes;
+    std::optional<Boxes> m_boxes;  // from attach on
     WindowSide m_side;
     entry::OrderEntryStore m_store;
     entry::OrderEntryFlow m_flow;
-    EntryKeyRoute* m_keys;
+    EntryKeyRoute* m_keys = nullptr;
 };
 
 }  // namespace lekha::ui

@@ -67,7 +67,11 @@ void paintList(QWidget* list)
 }  // namespace
 
 OrderWindow::OrderWindow(const entry::OrderKind& kind, Mode mode, QWidget* parent)
-    : QWidget(parent), m_kind(kind), m_mode(mode)
+    : QWidget(parent),
+      m_kind(kind),
+      m_mode(mode),
+      m_host(new OrderEntryHost(this, m_kind, m_mode == Mode::Cancel)),
+      m_order(m_host->order())
 {
     setObjectName(QString::fromLatin1(kind.windowName));
     setWindowTitle(QString::fromLatin1(kind.caption));
@@ -138,7 +142,7 @@ void OrderWindow::build()
                              .lineEntered = [this](int row) { lineEntered(row); },
                              .save = [this] { save(); },
                              // The total stands until the line's quantity or rate is entered.
-                             .productTaken = [this] { m_dirty = true; }});
+                             .productTaken = [] {}});
     m_items->setMatchedRowIn(&m_matchedRow);
     paintList(&m_items->list());
     if (m_kind.hintLabel)
@@ -249,11 +253,11 @@ void OrderWindow::buildHiddenBoxes()
     m_net = static_cast<QLabel*>(hidden(make<QLabel>(this, "LBLNETAMT", 0, 0, 1000, 300)));
     QGroupBox* buttons = frame(this, "Frame1", "", 0, 0, 3600, 600);
     connect(button(buttons, "Command2", "REPRINT", 60, 120, 1100), &QPushButton::clicked, this,
-            [this] { reprint(); });
+            [this] { m_host->flow().reprint(); });
     connect(button(buttons, "Command4", "EXIT", 1220, 120, 1100), &QPushButton::clicked, this,
             [this] { close(); });
     connect(button(buttons, "Command5", "DELETE", 2380, 120, 1100), &QPushButton::clicked, this,
-            [this] { remove(); });
+            [this] { m_host->flow().remove(); });
     buttons->hide();
 }
 
@@ -266,31 +270,31 @@ void OrderWindow::wire()
     FocusPaint::install({m_name, m_staff}, FocusPaint::OnLeave);
     // Boxes typed in freely turn white at the first change as well as when left.
     FocusPaint::install({m_number, m_date, m_mobile, m_address[0]});
-    m_host = new OrderEntryHost(this, m_kind, m_mode == Mode::Cancel,
-                                {.number = *m_number, .date = *m_date}, m_order,
-                                {.showDocument = [this](bool stored) { showOrder(stored); },
-                                 .clear = [this](bool forNext) { clearBoxes(forNext); },
-                                 .focus =
-                                     [this](entry::EntryField box) {
-                                         if (box == entry::EntryField::Party)
-                                             m_name->setFocus(Qt::OtherFocusReason);
-                                         else if (box == entry::EntryField::Items)
-                                             goItems();
-                                     },
-                                 .hideLists =
-                                     [this] {
-                                         m_customers->hideList();
-                                         m_staffs->hideList();
-                                     },
-                                 .showSlip = [this](qint64 number) { showSlip(number); },
-                                 .takeScreen = [this] { m_order = typedOrder(); }});
+    m_host->attach({.number = *m_number, .date = *m_date},
+                   {.showDocument = [this](bool stored) { showOrder(stored); },
+                    .clear = [this](bool forNext) { clearBoxes(forNext); },
+                    .focus =
+                        [this](entry::EntryField box) {
+                            if (box == entry::EntryField::Party)
+                                m_name->setFocus(Qt::OtherFocusReason);
+                            else if (box == entry::EntryField::Items)
+                                goItems();
+                        },
+                    .hideLists =
+                        [this] {
+                            m_customers->hideList();
+                            m_staffs->hideList();
+                        },
+                    .showSlip = [this](qint64 number) { showSlip(number); },
+                    .afterRemoval = [this] { fillOpenList(); },
+                    .takeScreen = [this] { m_order = typedOrder(); }});
 
     connect(m_customers, &PickBox::enterInBox, this, &OrderWindow::customerEnter);
     connect(m_customers, &PickBox::enterInList, this, [this] {
         const QString typed = m_kind.listEntryMiss == entry::ListEntryMiss::NameText
                                   ? m_customers->text()
                                   : m_staffs->text();
-        takeCustomer(m_customers->highlightedText(), typed, /*duesOfNone=*/true);
+        takeCustomer(m_customers->highlightedText(), typed, /*fromList=*/true);
         m_staff->setFocus(Qt::OtherFocusReason);
     });
     connect(m_customers, &PickBox::otherKeyInList, this,
@@ -328,7 +332,7 @@ void OrderWindow::load()
         m_tax->setText(money::plainText(m_vatPercent));
     m_message->clear();
     fillOpenList();
-    m_host->flow().drawNextNumber();
+    m_host->flow().opened();
     shellContext().marks().PICK_LIST_OPEN = false;
     m_number->setEnabled(true);
     m_number->setFocus(Qt::OtherFocusReason);
@@ -415,14 +419,14 @@ void OrderWindow::customerEnter()
 }
 
 std::optional<bool> OrderWindow::takeCustomer(const QString& listEntry, const QString& typed,
-                                              bool duesOfNone)
+                                              bool fromList)
 {
     const auto read = findParty(listEntry, typed);
     if (!read)
         return std::nullopt;
     if (!*read) {
         // Never the dues of the customer before beside the name the box now holds.
-        if (duesOfNone)
+        if (fromList)
             previousDues();
         return std::nullopt;
     }
@@ -430,7 +434,10 @@ std::optional<bool> OrderWindow::takeCustomer(const QString& listEntry, const QS
     if (!found.byEntry)
         m_customers->addItem(found.account.NAME);
     // Everything of the customer before goes: an order never keeps another's address or TIN.
-    m_order.party = entry::partyOf(found.account);
+    entry::Party party = entry::partyOf(found.account);
+    if (fromList)
+        keepUnreadLines(party);
+    m_order.party = party;
     showPartyBoxes();
     m_customers->hideList();
     previousDues();
@@ -462,11 +469,28 @@ void OrderWindow::mobileEnter()
         m_name->setFocus(Qt::OtherFocusReason);
         return;
     }
-    m_order.party = entry::partyOf((*found)->account);
-    m_order.party.smsMobile = mobile;
+    entry::Party party = entry::partyOf((*found)->account);
+    party.smsMobile = mobile;
+    keepUnreadLines(party);
+    const bool asRead = m_kind.partialPick == entry::PartialPick::AsRead;
+    if (asRead) {
+        // The dues stay as they stand: the lookup by mobile shows none.
+        party.previousBalance = m_order.party.previousBalance;
+        party.previousBalanceSide = m_order.party.previousBalanceSide;
+    }
+    m_order.party = party;
     showPartyBoxes();
-    previousDues();
+    if (!asRead)
+        previousDues();
     goItems();
+}
+
+void OrderWindow::keepUnreadLines(entry::Party& party) const
+{
+    if (m_kind.partialPick != entry::PartialPick::AsRead)
+        return;
+    for (int i : {1, 2})
+        party.address[size_t(i)] = m_address[i]->text();
 }
 
 void OrderWindow::showPartyBoxes()
@@ -558,7 +582,6 @@ void OrderWindow::goItems()
 
 void OrderWindow::linesChanged()
 {
-    m_dirty = true;
     // The lines' own total, in their number form; the discount, tax and net wait for the
     // boxes' reckoning (showTotals), which writes the total in its mask again.
     const entry::OrderTotals t = entry::orderTotals(m_order, 0, 0);

@@ -104,11 +104,14 @@ private:
     // the header
     void customerEnter();
     // The customer the list's entry names, else the one `typed` names: true when found by the
-    // entry, nothing when neither names an account (the dues then of the name the box shows,
-    // where `duesOfNone`).
+    // entry, nothing when neither names an account. `fromList` (Enter in the list): the dues then
+    // of the name the box shows, and the account taken as the kind's partial pick says.
     std::optional<bool> takeCustomer(const QString& listEntry, const QString& typed,
-                                     bool duesOfNone = false);
+                                     bool fromList = false);
     void mobileEnter();
+    // `party` keeps the address lines 2 and 3 the boxes show where the kind's picks by list and
+    // by mobile take only what they read.
+    void keepUnreadLines(entry::Party& party) const;
     void showPartyBoxes();
     void previousDues();  // of the name the box shows
     void staffEnter();
@@ -126,30 +129,21 @@ private:
     void save();
     // The order the flow holds drawn into the boxes and the grid.
     void showOrder(bool stored);
-    // The stored order shown, asked first over unsaved lines; false when there is none or the
-    // user keeps the typed lines.
-    bool showForRemove(qint64 number);
-    void remove();
-    void reprint();
-    void printSlip(qint64 number);  // shows the slip, then reads the print hand-shake
     void showSlip(qint64 number);
     void sendSms();
     // The boxes emptied, the order already cleared; `forNext`: after a change, the open list
     // read again.
     void clearBoxes(bool forNext);
-    void newOrder();
     void fillOpenList();
 
     const entry::OrderKind& m_kind;
     const Mode m_mode;
-    entry::Order m_order;
+    // The flow with the order on the screen, made first: the boxes and the grid edit it.
+    OrderEntryHost* m_host;
+    entry::Order& m_order;
     entry::BillInformation m_information;  // the bill information offered, never stored
-    entry::Order m_lastPrinted;  // the order REPRINT prints: the last saved or recalled one
-    bool m_dirty = false;        // lines typed since the order was cleared or recalled
-    int m_openRows = 0;          // rows of MF3 the last fill wrote
+    int m_openRows = 0;                    // rows of MF3 the last fill wrote
     print::PrintOutput* m_output = nullptr;
-    OrderEntryHost* m_host = nullptr;
-    bool m_cleared = false;  // the boxes cleared for the next order since the save began
 
     QLineEdit* m_number;
     DateBox* m_date;

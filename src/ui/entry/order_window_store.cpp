@@ -1,4 +1,4 @@
-// The order window's saves, recalls, cancel, delete, slip, SMS and open-orders list.
+// The order window's saves, recalls, slip, SMS and open-orders list.
 #include "engine/base/program_values.h"
 #include "ui/entry/order_window.h"
 #include "ui/kit/shell_context.h"
@@ -40,7 +40,6 @@ namespace {
 const QColor kTotalColour(239, 228, 170);
 // The last column the closing total line writes: the fill ends on it, one row further down.
 constexpr int kListEndCol = 7;
-const char* const kDeleteOrderQuestion = "ARE YOU SURE TO DELETE ORDER";
 
 }  // namespace
 
@@ -59,19 +58,14 @@ entry::Order OrderWindow::typedOrder() const
 
 void OrderWindow::save()
 {
-    const qint64 typed = entry::parseNumber(m_number->text());
     m_order = typedOrder();
-    m_cleared = false;
     m_host->flow().save();
-    if (m_cleared)
-        m_lastPrinted.number = typed;
 }
 
 void OrderWindow::clearBoxes(bool forNext)
 {
     m_order = entry::Order();
     m_order.date = QDate::fromString(m_date->dateText(), QStringLiteral("dd/MM/yyyy"));
-    m_dirty = false;
     m_number->setText(QStringLiteral("0"));
     m_tableNo.clear();
     m_table->setText(m_tableNo);
@@ -90,16 +84,8 @@ void OrderWindow::clearBoxes(bool forNext)
     for (QLabel* l : {m_total, m_discountAmount, m_taxAmount, m_net})
         l->clear();
     m_items->reset();
-    if (!forNext)
-        return;
-    m_cleared = true;
-    fillOpenList();
-}
-
-void OrderWindow::newOrder()
-{
-    m_host->flow().newDocument();
-    shell::pickListOpen() = false;
+    if (forNext)
+        fillOpenList();
 }
 
 bool OrderWindow::mayLeaveYear()
@@ -119,7 +105,6 @@ void OrderWindow::followYear()
     // A recalled order stays as stored in its year; one typed goes, its question answered.
     m_host->flow().followYear(entry::dateInYear(QDate::currentDate(), books.from(), books.to()));
     shell::pickListOpen() = false;
-    m_lastPrinted = entry::Order();
     fillOpenList();
 }
 
@@ -145,76 +130,6 @@ void OrderWindow::showOrder(bool stored)
     showPartyBoxes();
     m_items->showRecalled();
     showTotals();
-    m_dirty = false;
-    m_lastPrinted = m_order;
-}
-
-bool OrderWindow::showForRemove(qint64 number)
-{
-    const entry::StoredOrder stored = entry::OrderStore(m_kind, ui::currentBooks()).load(number);
-    if (!stored.found) {
-        if (stored.unreadable)
-            tell(stored.message);
-        return false;
-    }
-    // A recall shows the stored order alone: lines typed meanwhile go only when the user says so.
-    if (m_dirty && m_order.lineCount() > 0 && !ask(QString::fromLatin1(entry::kDiscardLines)))
-        return false;
-    clearBoxes(false);
-    const QDate date = m_order.date;
-    m_order = stored.order;
-    if (!m_order.date.isValid())
-        m_order.date = date;
-    showOrder(true);
-    m_host->flow().entriesShown();
-    m_host->flow().storedShown() = true;
-    return true;
-}
-
-void OrderWindow::remove()
-{
-    const qint64 number = entry::parseNumber(m_number->text());
-    if (!entry::validNumber(number) || m_mode == Mode::Cancel)
-        return;
-    // The order a delete takes is on the screen as stored and named in the question: a number
-    // typed over after a recall never takes another order unseen.
-    entry::OrderStore store(m_kind, ui::currentBooks());
-    const entry::StoredOrder stored = store.load(number);
-    if (!stored.found) {
-        tell(stored.unreadable ? stored.message : QString::fromLatin1(entry::kOrderNotFound));
-        return;
-    }
-    const bool onScreen = m_order.recalled && m_order.number == number && !m_dirty;
-    if (!onScreen && !showForRemove(number))
-        return;
-    if (!ask(entry::questionNaming(kDeleteOrderQuestion, stored.order)))
-        return;
-    const entry::StoreResult r = store.remove(number);
-    tell(r.message);
-    if (!r.done)
-        return;
-    // The window keeps the order as it stood, now stored nowhere: a save stores it afresh.
-    m_order.recalled = false;
-    fillOpenList();
-}
-
-void OrderWindow::reprint()
-{
-    if (m_lastPrinted.number > 0)
-        printSlip(m_lastPrinted.number);
-    newOrder();
-    m_date->setFocus(Qt::OtherFocusReason);
-}
-
-void OrderWindow::printSlip(qint64 number)
-{
-    showSlip(number);
-    // Left up by another window's save: the preview keeps its copy while the window readies
-    // itself for the next document.
-    if (entry::takeBillPrintState(shellContext().marks())) {
-        newOrder();
-        m_date->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void OrderWindow::showSlip(qint64 number)

@@ -75,9 +75,8 @@ db::Result<std::optional<FoundParty>> findParty(const QString& listEntry, const 
     return std::optional<FoundParty>();
 }
 
-void entryWindowClosing(bool& active)
+void entryWindowClosing()
 {
-    active = false;
     shellContext().marks().PICK_LIST_OPEN = false;
 }
 

@@ -38,8 +38,8 @@ struct FoundParty {
 };
 db::Result<std::optional<FoundParty>> findParty(const QString& listEntry, const QString& typed);
 
-// An entry window closes: its own stored-document flag and the name boxes' shared list mark are
-// cleared; other windows' stored-document flags stay as they are.
-void entryWindowClosing(bool& active);
+// An entry window closes: the name boxes' shared list mark is cleared. Its stored document goes
+// with its flow; other windows' stay as they are.
+void entryWindowClosing();
 
 }  // namespace lekha::ui

@@ -125,7 +125,7 @@ void SaleWindow::buildSundries()
 
 void SaleWindow::buildPayments()
 {
-    m_payments = new Grid(6, 4, this);
+    m_payments = Grid::made(6, 4, this);
     m_payments->setObjectName(QStringLiteral("MF10"));
     m_payments->setGeometry(pxRect(120, 6000, 5700, 1900));
     m_payments->setCellColours(kFocusColour, Qt::white);

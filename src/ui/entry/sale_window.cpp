@@ -49,7 +49,10 @@ constexpr bool kSundryDeleteMovesTexts = true;
 
 }  // namespace
 
-SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
+SaleWindow::SaleWindow(QWidget* parent)
+    : QWidget(parent),
+      m_host(new DocumentHost(this, entry::kSaleKind, entry::kSaleChoices)),
+      m_doc(m_host->document())
 {
     setObjectName(QStringLiteral("FRMNKOTO"));
     setWindowTitle(QStringLiteral("SALE ENTRY STSTEM"));
@@ -100,8 +103,8 @@ SaleWindow::SaleWindow(QWidget* parent) : QWidget(parent)
                        {m_address[0], EntryField::Addresses, 0},
                        {m_address[1], EntryField::Addresses, 1},
                        {m_address[2], EntryField::Addresses, 2}};
-    m_host = new DocumentHost(
-        this, std::move(controls), m_doc, entry::kSaleKind, entry::kSaleChoices,
+    m_host->attach(
+        std::move(controls),
         {.showDocument = [this](bool stored) { showDocument(stored); },
          .clearForNext = [this](std::span<const EntryField> keeps) { clearFields(keeps); },
          .orderTaken = [this](int loaded) { m_itemGrid->orderTaken(loaded); },
@@ -172,8 +175,6 @@ void SaleWindow::load()
 
     newDocument();
 
-    if (m_host->storedShown())
-        m_billNo->setEnabled(true);
     m_itemGrid->setListPicked(false);
     m_barcode->setChecked(true);
     m_account->setChecked(true);
@@ -302,7 +303,7 @@ bool SaleWindow::quit()
 void SaleWindow::closeEvent(QCloseEvent* event)
 {
     m_closing = true;
-    entryWindowClosing(m_host->storedShown());
+    entryWindowClosing();
     QWidget::closeEvent(event);
 }
 

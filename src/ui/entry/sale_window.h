@@ -167,8 +167,9 @@ private:
 
     // Both grid editings: the box over the current cell, the list under it.
 
-    entry::Document m_doc;
-    DocumentHost* m_host = nullptr;
+    // The flow with the document on the screen, made first: the grids and boxes edit it.
+    DocumentHost* m_host;
+    entry::Document& m_doc;
     SerialFrame* m_serials = nullptr;
     SundryPanel* m_sundryPanel = nullptr;
     entry::PaymentKeys m_paymentKeys;

@@ -45,7 +45,9 @@ TypeBox::TypeBox(QLineEdit* box, std::function<void(const QString&, bool)> taken
 void TypeBox::load(const QStringList& fixed)
 {
     m_fixed = fixed;
-    m_pick->setItems(entry::saleTypeEntries(ui::currentBooks()) + fixed);
+    // Read again as the list opens: a sale type made meanwhile is listed.
+    m_pick->setNamesWhenNeeded(
+        [fixed] { return shell::NameList(entry::saleTypeEntries(ui::currentBooks()) + fixed); });
 }
 
 void TypeBox::clear()
@@ -85,6 +87,8 @@ void TypeBox::enter()
         m_pick->setOpenedByEnter(true);
         return;
     }
+    // The mark the payment mode box shares leaves an empty list unopened: said all the same.
+    m_pick->tellIfEmpty();
     const auto highlighted =
         config::findSaleTypeName(ui::currentBooks(), m_pick->highlightedText());
     if (!highlighted) {

@@ -119,7 +119,7 @@ PartyArea layPartyArea(QWidget* window, const char* nameLabel, const char* addre
 ItemArea layItemArea(QWidget* window, const QRect& earlierPlace)
 {
     ItemArea a{};
-    a.grid = new Grid(kItemRows, kItemCols, window);
+    a.grid = Grid::made(kItemRows, kItemCols, window);
     a.grid->setObjectName(QStringLiteral("MF2"));
     a.grid->setGeometry(pxRect(120, 1400, 18700, 4500));
     a.grid->setCellColours(kFocusColour, Qt::white);
@@ -238,7 +238,7 @@ TaxSummary layTaxSummary(QWidget* window)
 SundryArea laySundryArea(QWidget* window)
 {
     SundryArea a{};
-    a.grid = new Grid(105, 5, window);
+    a.grid = Grid::made(105, 5, window);
     a.grid->setObjectName(QStringLiteral("MF6"));
     a.grid->setGeometry(pxRect(6000, 6000, 7800, 1900));
     a.grid->setCellColours(kFocusColour, Qt::white);

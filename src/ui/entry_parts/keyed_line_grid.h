@@ -52,6 +52,7 @@ public:
     void searchReset() override;
     void searchStart(QChar c) override;
     QString searchText() const override { return m_typed; }
+    QString highlightedEntry() const override { return currentEntry(); }
     void highlightNext() override;
     void highlightFirst() override { highlight(0); }
     void tell(const QString& message) override;

@@ -3,7 +3,9 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCache>
+#include <QFont>
 #include <QHash>
+#include <QHeaderView>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace lekha::ui {
 
@@ -105,18 +108,105 @@ std::optional<QString> frameKey(QStyle::PrimitiveElement element, const QStyleOp
          p.window().color().rgba(), p.highlight().color().rgba(), ratioOf(*painter)});
 }
 
+// What a caption's line is laid out from: its text in a font on a screen of a density (the same
+// font lays out otherwise on another).
+struct LineKey {
+    QString text;
+    QFont font;
+    int dpi = 0;
+    qreal ratio = 1;
+    bool operator==(const LineKey& other) const
+    {
+        return text == other.text && dpi == other.dpi && ratio == other.ratio && font == other.font;
+    }
+};
+
+size_t qHash(const LineKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.dpi, key.ratio);
+}
+
 // A caption's one line as the painter lays a text out in a rectangle: the line, its width
 // without the blanks after it, its advance with them, and its height.
 struct LaidLine {
     LaidLine(const QString& text, const QFont& font, QPaintDevice* device)
-        : layout(text, font, device)
+        : layout(text, font, device),
+          blanks(int(std::find_if(text.begin(), text.end(), [](QChar c) { return c != u' '; }) -
+                     text.begin())),
+          words(text.mid(blanks), font, device)
     {
     }
     QTextLayout layout;
+    // The line from its first letter on, drawn where the whole line's letter stands: a caption
+    // pushed along by blanks draws no glyph for each of them.
+    int blanks;
+    QTextLayout words;
+    qreal wordsAt = 0;
     qreal width = 0;
     qreal advance = 0;
     qreal height = 0;
 };
+
+// `layout` laid out as one line from the left, however long.
+QTextLine layOutLine(QTextLayout& layout)
+{
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(0x01000000);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    return line;
+}
+
+// What a plain heading's size is measured from: its text in its header's font, on a screen of a
+// density, in the state and with the sort indicator the header gives it.
+struct HeadingKey {
+    QString text;
+    QFont font;
+    int dpi = 0;
+    int state = 0;
+    int sortIndicator = 0;
+    int orientation = 0;
+    QSize contents;
+    bool operator==(const HeadingKey& other) const
+    {
+        return text == other.text && dpi == other.dpi && state == other.state &&
+               sortIndicator == other.sortIndicator && orientation == other.orientation &&
+               contents == other.contents && font == other.font;
+    }
+};
+
+size_t qHash(const HeadingKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.dpi, key.state, key.sortIndicator);
+}
+
+// The key of a heading whose size comes from its text in its header's own font alone: no
+// icon, no font of its section's own, no style sheet; none for any other.
+std::optional<HeadingKey> headingKey(const QStyleOption* option, const QSize& contents,
+                                     const QWidget* widget)
+{
+    const auto* heading = qstyleoption_cast<const QStyleOptionHeader*>(option);
+    const auto* header = qobject_cast<const QHeaderView*>(widget);
+    const QAbstractItemModel* model = header ? header->model() : nullptr;
+    if (!heading || !model || !heading->icon.isNull() || header->testAttribute(Qt::WA_StyleSheet))
+        return std::nullopt;
+    if (model->headerData(heading->section, header->orientation(), Qt::FontRole).isValid())
+        return std::nullopt;
+    return HeadingKey{heading->text,
+                      header->font(),
+                      header->logicalDpiY(),
+                      int(heading->state),
+                      int(heading->sortIndicator),
+                      int(heading->orientation),
+                      contents};
+}
 
 }  // namespace
 
@@ -124,7 +214,10 @@ struct AppStyle::Frames {
     QHash<QRgb, QRgb> frameLines;  // a plain frame's line for each window colour
     // Captions laid out once for the program: a report's captions, pushed along by long runs of
     // blanks, were laid out afresh at every paint of every window showing them.
-    QCache<QString, LaidLine> lines{500};
+    QCache<LineKey, LaidLine> lines{500};
+    // Headings measured once for the program: a grid's view measured every heading again at
+    // each of its layouts, in every window.
+    QHash<HeadingKey, QSize> headings;
 };
 
 AppStyle::AppStyle()
@@ -286,10 +379,15 @@ namespace {
 bool oneLine(QPainter& painter, int flags, const QString& text)
 {
     // A label asks for its tabs expanded (the text holds none) and its left and right taken
-    // as they stand, as a line from left to right takes them.
+    // as they stand, as a line from left to right takes them. A button's, a radio button's or a
+    // frame's caption asks for its mnemonic shown or hidden: a caption without an ampersand has
+    // none to show.
     constexpr int kPlaced = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop |
                             Qt::AlignBottom | Qt::AlignVCenter | Qt::AlignAbsolute |
                             Qt::TextForceLeftToRight | Qt::TextExpandTabs;
+    constexpr int kMnemonic = Qt::TextShowMnemonic | Qt::TextHideMnemonic;
+    if (flags & kMnemonic && !text.contains(u'&'))
+        flags &= ~kMnemonic;
     const QFont& font = painter.font();
     return !(flags & ~kPlaced) &&
            (flags & Qt::TextForceLeftToRight || painter.layoutDirection() == Qt::LeftToRight) &&
@@ -308,28 +406,20 @@ bool AppStyle::drawLine(QPainter& painter, const QRect& rect, int flags, const Q
     if (painter.pen().style() == Qt::NoPen)
         return true;
     QPaintDevice* device = painter.device();
-    // The same font lays out otherwise on a screen of another density.
-    const QString key = text + QChar(0) + painter.font().key() + QChar(0) +
-                        QString::number(device ? device->logicalDpiY() : 0) + QChar(0) +
-                        QString::number(device ? device->devicePixelRatio() : 1);
+    LineKey key{text, painter.font(), device ? device->logicalDpiY() : 0,
+                device ? device->devicePixelRatio() : 1};
     LaidLine* laid = m_frames->lines.object(key);
     if (!laid) {
         laid = new LaidLine(text, painter.font(), device);
-        QTextOption option;
-        option.setTextDirection(Qt::LeftToRight);
-        option.setAlignment(Qt::AlignLeft);
-        option.setFlags(QTextOption::IncludeTrailingSpaces);
-        laid->layout.setTextOption(option);
-        laid->layout.setCacheEnabled(true);
-        laid->layout.beginLayout();
-        QTextLine line = laid->layout.createLine();
-        line.setLineWidth(0x01000000);
-        line.setPosition(QPointF(0, 0));
-        laid->layout.endLayout();
+        const QTextLine line = layOutLine(laid->layout);
+        if (laid->blanks > 0 && laid->blanks < text.size()) {
+            layOutLine(laid->words);
+            laid->wordsAt = line.cursorToX(laid->blanks);
+        }
         laid->width = line.naturalTextWidth();
         laid->advance = line.horizontalAdvance();
         laid->height = line.ascent() + line.descent();
-        m_frames->lines.insert(key, laid);
+        m_frames->lines.insert(std::move(key), laid);
     }
     // Placed as the painter places it: the line's box by its width, its letters by its advance,
     // and cut at the rectangle only where the box stands past it.
@@ -348,7 +438,11 @@ bool AppStyle::drawLine(QPainter& painter, const QRect& rect, int flags, const Q
         painter.save();
         painter.setClipRect(r, Qt::IntersectClip);
     }
-    laid->layout.lineAt(0).draw(&painter, QPointF(r.x() + along(laid->advance), r.y() + top));
+    const QPointF at(r.x() + along(laid->advance), r.y() + top);
+    if (laid->blanks == 0)
+        laid->layout.lineAt(0).draw(&painter, at);
+    else if (laid->blanks < text.size())
+        laid->words.lineAt(0).draw(&painter, at + QPointF(laid->wordsAt, 0));
     if (clip)
         painter.restore();
     return true;
@@ -368,6 +462,24 @@ void AppStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, con
             return;
     }
     QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+}
+
+QSize AppStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
+                                 const QSize& contents, const QWidget* widget) const
+{
+    // The base style whose heading sizes are known to depend on nothing but what the key holds.
+    if (type != CT_HeaderSection || !m_copies)
+        return QProxyStyle::sizeFromContents(type, option, contents, widget);
+    std::optional<HeadingKey> key = headingKey(option, contents, widget);
+    if (!key)
+        return QProxyStyle::sizeFromContents(type, option, contents, widget);
+    if (const auto it = m_frames->headings.constFind(*key); it != m_frames->headings.cend())
+        return *it;
+    if (m_frames->headings.size() >= 2000)
+        m_frames->headings.clear();
+    const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    m_frames->headings.insert(std::move(*key), size);
+    return size;
 }
 
 bool colourSections(QWidget* header, const QColor& colour)

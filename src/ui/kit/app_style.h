@@ -13,7 +13,8 @@ namespace lekha::ui {
 // bars most of its first paint, and a button's panel or a section was drawn anew for the palette
 // each open gives it. A label's line of text is laid out once for each text and font and drawn
 // from that layout after, as the painter would lay it out: a report's captions, pushed along by
-// long runs of blanks, were laid out afresh at every paint of every window.
+// long runs of blanks, were laid out afresh at every paint of every window. A grid's heading is
+// measured once for each text and font: the views measured every heading at each layout.
 class AppStyle : public QProxyStyle {
 public:
     AppStyle();
@@ -28,6 +29,9 @@ public:
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal,
                       bool enabled, const QString& text,
                       QPalette::ColorRole textRole = QPalette::NoRole) const override;
+    // A plain heading's size, measured once for each text and font.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;

@@ -2,6 +2,7 @@
 
 #include "ui/kit/app_style.h"
 #include "ui/kit/grid_lines.h"
+#include "ui/kit/spare_widgets.h"
 #include "ui/kit/twips.h"
 
 #include <QHeaderView>
@@ -72,6 +73,23 @@ Grid::Grid(int rows, int cols, QWidget* parent) : QTableWidget(parent)
         setHorizontalHeaderItem(c, new QTableWidgetItem);
     connect(this, &QTableWidget::currentCellChanged, this,
             [this](int r, int c, int, int) { viewMoved(r, c); });
+}
+
+using SpareGrids = SpareWidgets<Grid, std::pair<int, int>>;
+
+Grid* Grid::made(int rows, int cols, QWidget* parent)
+{
+    Grid* grid =
+        SpareGrids::take({rows, cols}, parent, [&] { return new Grid(rows, cols, parent); });
+    grid->m_spareShape = {rows, cols};
+    return grid;
+}
+
+Grid::~Grid()
+{
+    if (m_spareShape)
+        SpareGrids::leave(*m_spareShape,
+                          [shape = *m_spareShape] { return new Grid(shape.first, shape.second); });
 }
 
 void Grid::setRows(int rows)

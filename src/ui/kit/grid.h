@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QTableWidget>
 
+#include <optional>
+#include <utility>
+
 namespace lekha::ui {
 
 // A grid of cells the windows write one by one, with the kit's cursor (GridCursor): row 0 is
@@ -13,6 +16,11 @@ class Grid : public QTableWidget, public GridCursor {
     Q_OBJECT
 public:
     Grid(int rows, int cols, QWidget* parent = nullptr);
+    // A grid as the constructor makes it, for a window that is made at every open: one left
+    // made by a grid of its rows and columns that went, else made now. It leaves one made for
+    // the next when it goes.
+    static Grid* made(int rows, int cols, QWidget* parent);
+    ~Grid() override;
 
     int rows() const override { return rowCount() + 1; }
     int cols() const override { return columnCount(); }
@@ -59,6 +67,8 @@ private:
     int m_numbered = 0;
     QString m_numberPrefix;
     QColor m_fixed = fixedColour();
+    // The rows and columns it was made with, where it leaves a spare (made); else none.
+    std::optional<std::pair<int, int>> m_spareShape;
 };
 
 }  // namespace lekha::ui

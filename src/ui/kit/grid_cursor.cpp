@@ -1,5 +1,7 @@
 #include "ui/kit/grid_cursor.h"
 
+#include "ui/kit/app_style.h"
+
 #include <QHeaderView>
 #include <QTableView>
 
@@ -54,6 +56,11 @@ void GridCursor::setGridLook(QTableView& view)
     view.setEditTriggers(QAbstractItemView::NoEditTriggers);
     view.setSelectionMode(QAbstractItemView::NoSelection);
     view.setWordWrap(false);
+    // The program's style draws the frame as one opaque line; the heading, the cells and the
+    // scroll bars cover what it holds. The window leaves the grid's place to the grid instead of
+    // filling it first with a colour that is painted over at once.
+    const auto* style = dynamic_cast<const AppStyle*>(view.style());
+    view.setAttribute(Qt::WA_OpaquePaintEvent, style && style->drawsFromPalette());
 }
 
 void GridCursor::moved(int row, int col)

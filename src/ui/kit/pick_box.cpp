@@ -202,6 +202,7 @@ void PickBox::ownedBy(QWidget* parent)
 
 bool PickBox::mayShow()
 {
+    m_list->readOnOpening();
     if (!toldEmpty(m_list->count(), m_emptyText, m_emptyTold))
         return true;
     m_list->hide();
@@ -238,10 +239,22 @@ void PickBox::hideList()
     m_list->hide();
 }
 
+bool PickBox::tellIfEmpty()
+{
+    // Read as an opening reads it: a name made meanwhile counts.
+    m_list->readOnOpening();
+    const int names = m_list->count();
+    if (m_list->isHidden())
+        m_list->hide();  // still closed: the next opening reads the names again
+    return toldEmpty(names, m_emptyText, m_emptyTold);
+}
+
 bool PickBox::openOnFirstEnter()
 {
-    if (!m_box->text().isEmpty() || openedRef())
+    if (!m_box->text().isEmpty() || openedRef()) {
+        tellIfEmpty();
         return false;
+    }
     showForFirstEnter();
     openedRef() = true;
     return true;
@@ -281,6 +294,7 @@ bool enterTakesName(PickBox* pick, bool* offered,
         *offered = true;
         return false;
     }
+    pick->tellIfEmpty();
     const db::Result<std::optional<QString>> found = find(pick->highlightedText());
     if (found && *found) {
         pick->take(**found);

@@ -49,7 +49,8 @@ public:
 
     void setItems(const QStringList& names);
     void setNames(const shell::NameList& names);  // as setItems, sharing the names
-    // As PickList::setNamesWhenNeeded: read the first time the box or its list asks for them.
+    // As PickList::setNamesWhenNeeded: read the first time the box or its list asks for them,
+    // and again at each opening while they are none.
     void setNamesWhenNeeded(std::function<shell::NameList()> read);
     // At the end, as a master that made a new name does (PickList::addItem).
     void addItem(const QString& name, bool movedToEnd = false);
@@ -58,6 +59,9 @@ public:
     // What the box says, once each time its list would open, instead of showing the list with
     // nothing in it: which master fills it.
     void setEmptyText(const QString& text) { m_emptyText = text; }
+    // An Enter that takes a name where the list holds none (its first Enter already had its
+    // turn): says the empty text, once until the list is next hidden, and answers true.
+    bool tellIfEmpty();
 
     // The remembered text, which the box shows. setText is the filler's way in: it sets the
     // remembered text and the prefix, then the box.
@@ -96,7 +100,8 @@ public:
 
     // The usual first Enter: on an empty box whose list was never opened this way, shows the
     // list on its first row, notes that it did and answers true. Every later Enter answers
-    // false, so that it takes the highlighted name.
+    // false, so that it takes the highlighted name; on a list of no names it says which master
+    // fills it (tellIfEmpty).
     bool openOnFirstEnter();
     // The list shown on its first entry, where the first Enter shows it.
     void showForFirstEnter();

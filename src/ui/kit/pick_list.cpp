@@ -66,9 +66,21 @@ void PickList::attach() const
 
 void PickList::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
+        readOnOpening();
         attach();
+    } else {
+        m_readForOpening = false;
+    }
     QListView::setVisible(visible);
+}
+
+void PickList::readOnOpening()
+{
+    if (!m_source || !isHidden() || m_readForOpening || (!m_read && m_names->names.size() > 0))
+        return;
+    m_readForOpening = true;
+    m_read = m_source;
 }
 
 int PickList::sizeHintForRow(int row) const
@@ -82,7 +94,18 @@ void PickList::readNames() const
     if (!m_read)
         return;
     const auto read = std::exchange(m_read, nullptr);
+    const int row = model() == m_names ? currentIndex().row() : -1;
+    const QString lit = row >= 0 && row < m_names->names.size() ? m_names->names.at(row).toString()
+                                                                : QString();
     m_names->reset(read());
+    if (lit.isEmpty())
+        return;
+    const shell::NameList& names = m_names->names;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (names.at(i) == lit) {
+            const_cast<PickList*>(this)->setCurrentRow(int(i));
+            return;
+        }
 }
 
 int PickList::count() const
@@ -124,6 +147,7 @@ const shell::NameList& PickList::names() const
 void PickList::setNames(const shell::NameList& names)
 {
     m_read = nullptr;
+    m_source = nullptr;
     m_names->reset(names);
 }
 
@@ -135,6 +159,7 @@ void PickList::setNames(const QStringList& names)
 void PickList::setNamesWhenNeeded(std::function<shell::NameList()> read)
 {
     m_names->reset(shell::NameList());
+    m_source = read;
     m_read = std::move(read);
     // A view that shows the rows already needs them.
     if (model() == m_names)

@@ -32,8 +32,13 @@ public:
     void setNames(const shell::NameList& names);
     void setNames(const QStringList& names);
     // The names `read` gives, read the first time anything asks for them rather than now: a
-    // window's long lists cost its opening nothing while it does not show them.
+    // window's long lists cost its opening nothing while it does not show them. A list that
+    // read no name reads them again each time it opens (is shown after being hidden), so that a
+    // master made while the window stood open is listed; one that holds names keeps them (a
+    // name handed back stays at its end).
     void setNamesWhenNeeded(std::function<shell::NameList()> read);
+    // The list is about to open: an empty list read from a source reads it again first.
+    void readOnOpening();
     // At the end. A name saved before the names were read stands among them when they are
     // read: left in its place, or with `movedToEnd` moved from there to the end.
     void addItem(const QString& name, bool movedToEnd = false);
@@ -63,7 +68,9 @@ private:
 
     class Names;
     Names* m_names;
-    mutable std::function<shell::NameList()> m_read;
+    mutable std::function<shell::NameList()> m_read;  // pending: read when next asked
+    std::function<shell::NameList()> m_source;        // what an empty list's opening reads
+    bool m_readForOpening = false;                    // since the list was last hidden
 };
 
 }  // namespace lekha::ui

@@ -2,6 +2,7 @@
 
 #include "ui/kit/app_style.h"
 #include "ui/kit/grid_lines.h"
+#include "ui/kit/spare_widgets.h"
 #include "ui/kit/twips.h"
 
 #include <QAbstractTableModel>
@@ -226,8 +227,8 @@ LaidTexts& laidTexts()
 
 // A plain cell is its colour and one line of text, drawn here as the style would draw it: the
 // style's own drawing lays each text out twice and was the most of a large report's first paint.
-// The cell with the focus frame, and a text of several lines or of another script, are left to
-// the style.
+// The current cell's frame is the style's own, drawn over the cell; a selected cell, and a text
+// of several lines or of another script, are left to the style.
 class ReportCellDelegate : public QStyledItemDelegate {
 public:
     ReportCellDelegate(const ReportGridModel* model, QObject* parent)
@@ -241,18 +242,27 @@ public:
         const int row = index.row();
         const int col = index.column();
         const QString text = m_model->text(row, col);
-        if (option.state & (QStyle::State_HasFocus | QStyle::State_Selected) || !plain(text)) {
+        if (option.state & QStyle::State_Selected || !plain(text)) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
+        const QWidget* w = option.widget;
+        const QStyle* style = w ? w->style() : QApplication::style();
         const QColor back = m_model->colour(row, col);
         if (back.isValid())
             painter->fillRect(option.rect, back);
-        if (text.isEmpty())
-            return;
-        const QWidget* w = option.widget;
-        const QStyle* style = w ? w->style() : QApplication::style();
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        if (!text.isEmpty())
+            drawText(painter, option, *style, row, col, text);
+        if (option.state & QStyle::State_HasFocus)
+            drawFocusFrame(painter, option, *style, index);
+    }
+
+private:
+    void drawText(QPainter* painter, const QStyleOptionViewItem& option, const QStyle& style,
+                  int row, int col, const QString& text) const
+    {
+        const int margin =
+            style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
         const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
         QColor pen = m_model->textColour(row, col);
         if (!pen.isValid()) {
@@ -279,7 +289,27 @@ public:
         painter->restore();
     }
 
-private:
+    // The frame as the style's cell draws it, within the cell, from the option its own drawing
+    // gets.
+    void drawFocusFrame(QPainter* painter, const QStyleOptionViewItem& option, const QStyle& style,
+                        const QModelIndex& index) const
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        QStyleOptionFocusRect frame;
+        frame.QStyleOption::operator=(item);
+        frame.rect = style.subElementRect(QStyle::SE_ItemViewItemFocusRect, &item, item.widget);
+        frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        frame.backgroundColor = item.palette.color(
+            item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+            QPalette::Window);
+        painter->save();
+        painter->setClipRect(option.rect,
+                             painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        style.drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, item.widget);
+        painter->restore();
+    }
+
     // One line in the grid's own font: another script's letters come from a fallback font whose
     // line may stand taller.
     static bool plain(const QString& text)
@@ -331,6 +361,24 @@ ReportGrid::ReportGrid(int cols, QWidget* parent, const std::optional<QFont>& fo
                 if (current.isValid())
                     viewMoved(current.row(), current.column());
             });
+}
+
+using SpareGrids = SpareWidgets<ReportGrid, std::pair<int, QFont>>;
+
+ReportGrid* ReportGrid::made(int cols, QWidget* parent, const QFont& font)
+{
+    ReportGrid* grid =
+        SpareGrids::take({cols, font}, parent, [&] { return new ReportGrid(cols, parent, font); });
+    grid->m_spareShape = {cols, font};
+    return grid;
+}
+
+ReportGrid::~ReportGrid()
+{
+    if (m_spareShape)
+        SpareGrids::leave(*m_spareShape, [shape = *m_spareShape] {
+            return new ReportGrid(shape.first, nullptr, shape.second);
+        });
 }
 
 int ReportGrid::rows() const

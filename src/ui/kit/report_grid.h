@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include <optional>
+#include <utility>
 
 namespace lekha::ui {
 
@@ -23,6 +24,11 @@ public:
     // `font`, where given, is the grid's before its model: a font set after lays every heading
     // out again.
     ReportGrid(int cols, QWidget* parent = nullptr, const std::optional<QFont>& font = {});
+    // A grid as the constructor makes it, for a report window: one left made by a grid of its
+    // columns and font that went, else made now; it leaves one made for the next when it goes.
+    // A ledger opened again does not build its view anew.
+    static ReportGrid* made(int cols, QWidget* parent, const QFont& font);
+    ~ReportGrid() override;
 
     int rows() const override;
     int cols() const override;
@@ -64,6 +70,8 @@ private:
     ReportGridModel* m_model;
     QColor m_heading;
     QColor m_lines;
+    // The columns and font it was made with, where it leaves a spare (made); else none.
+    std::optional<std::pair<int, QFont>> m_spareShape;
 };
 
 }  // namespace lekha::ui

@@ -61,8 +61,8 @@ void showGridReport(const exchange::GridReport& report)
 ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
     : QWidget(parent),
       m_spec(std::move(reportSpec)),
-      m_grid(new ReportGrid(m_spec.columnsFromHeadings ? 0 : int(m_spec.columns.size()), this,
-                            withLook(font(), m_spec.gridFont)))
+      m_grid(ReportGrid::made(m_spec.columnsFromHeadings ? 0 : int(m_spec.columns.size()), this,
+                              withLook(font(), m_spec.gridFont)))
 {
     setObjectName(m_spec.name);
     setWindowTitle(m_spec.caption);

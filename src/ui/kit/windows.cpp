@@ -81,6 +81,35 @@ void watchClose(QWidget* w)
     w->installEventFilter(watch);
 }
 
+// Closes a window that another one owns (a line dialog over its bill, a search over its
+// master) when the owner is closed or hidden by the program, not when the desktop minimises
+// it: what a window opened for its work never stays on the screen after it.
+class GoesWithOwner : public QObject {
+public:
+    GoesWithOwner(QWidget* owned, QWidget* owner) : QObject(owned), m_owned(owned)
+    {
+        owner->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && !event->spontaneous() && m_owned &&
+            !m_owned->isHidden())
+            m_owned->close();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_owned;
+};
+
+void goWithOwner(QWidget* w)
+{
+    if (QWidget* owner = w->parentWidget(); owner && w->isWindow())
+        Windows::closeWith(w, owner->window());
+}
+
 // A closed window that is gone from the screen counts as gone; one that only hid itself (or
 // refused to close) is still there.
 QWidget* unlessClosed(QWidget* w)
@@ -124,6 +153,12 @@ QMdiArea* Windows::frame()
     return frameArea();
 }
 
+void Windows::closeWith(QWidget* owned, QWidget* owner)
+{
+    if (owned && owner)
+        new GoesWithOwner(owned, owner);
+}
+
 void Windows::closeAll()
 {
     for (auto& [type, w] : registry())
@@ -148,6 +183,7 @@ void Windows::remember(std::type_index type, QWidget* w)
 {
     registry()[type] = w;
     watchClose(w);
+    goWithOwner(w);
 }
 
 QWidget* Windows::lookup(std::type_index type)
@@ -160,6 +196,7 @@ void Windows::rememberNamed(const QString& name, QWidget* w)
 {
     namedRegistry()[name] = w;
     watchClose(w);
+    goWithOwner(w);
 }
 
 QWidget* Windows::lookupNamed(const QString& name)

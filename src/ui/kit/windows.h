@@ -94,6 +94,9 @@ public:
     static QMdiArea* frame();
 
     static void closeAll();
+    // `owned`, a window another opened for its work (a line dialog over its bill), closes when
+    // `owner` is closed or hidden by the program; a window made with a parent does so with it.
+    static void closeWith(QWidget* owned, QWidget* owner);
     // Closes a window with the frame's sub-window that holds it, so no empty frame stays.
     static void closeWithFrame(QWidget* w);
 

@@ -154,6 +154,8 @@ void ProductMasterWindow::unitEnter()
         shell::pickListOpen() = true;
         return;
     }
+    // The mark another window's name box put up leaves an empty list unopened: said all the same.
+    m_units->tellIfEmpty();
     if (const auto name = pickedOrTyped(CodeMaster::Unit, m_units)) {
         m_units->take(*name);
         // A product without a second unit has its main unit as the alternate one.
@@ -274,10 +276,11 @@ void ProductMasterWindow::groupListKey(int key)
 }
 
 // --- hand-back from the masters F3 opened ---
+// The name handed back stands at its list's end, read before or after it was saved.
 
 void ProductMasterWindow::brandNameSaved(const QString& name)
 {
-    m_brands->addItem(name);
+    m_brands->addItem(name, true);
     m_brands->take(name);
     go(m_group);
 }
@@ -285,17 +288,17 @@ void ProductMasterWindow::brandNameSaved(const QString& name)
 void ProductMasterWindow::unitSaved(const QString& name, UnitBox box)
 {
     if (box == UnitBox::Main) {
-        m_units->addItem(name);
+        m_units->addItem(name, true);
         m_units->take(name);
     }
-    m_altUnits->addItem(name);
+    m_altUnits->addItem(name, true);
     m_altUnits->take(name);
     go(box == UnitBox::Main ? m_altYn : m_factor);
 }
 
 void ProductMasterWindow::productGroupSaved(const QString& name)
 {
-    m_groups->addItem(name);
+    m_groups->addItem(name, true);
     m_groups->take(name);
     go(m_reorder);
 }

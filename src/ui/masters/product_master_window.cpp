@@ -252,15 +252,17 @@ void ProductMasterWindow::load(const QString& productName)
 void ProductMasterWindow::fillLists()
 {
     using masters::CodeMaster;
+    // Each list reads its master again as it opens: a unit or brand made meanwhile is listed.
     const auto names = [](CodeMaster kind) {
-        return valueOrTold(masters::allNames(ui::currentBooks(), kind),
-                           masters::kCodeMasterUnreadable, QStringList());
+        return [kind] {
+            return shell::NameList(valueOrTold(masters::allNames(ui::currentBooks(), kind),
+                                               masters::kCodeMasterUnreadable, QStringList()));
+        };
     };
-    const QStringList units = names(CodeMaster::Unit);
-    m_units->setItems(units);
-    m_altUnits->setItems(units);
-    m_brands->setItems(names(CodeMaster::BrandName));
-    m_groups->setItems(names(CodeMaster::ProductGroup));
+    m_units->setNamesWhenNeeded(names(CodeMaster::Unit));
+    m_altUnits->setNamesWhenNeeded(names(CodeMaster::Unit));
+    m_brands->setNamesWhenNeeded(names(CodeMaster::BrandName));
+    m_groups->setNamesWhenNeeded(names(CodeMaster::ProductGroup));
 }
 
 void ProductMasterWindow::showProduct(const ProductEntry& e)

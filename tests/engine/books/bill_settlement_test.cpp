@@ -75,8 +75,10 @@ TEST(BillSettlement, AReSaveRewritesTheOwnPaymentAndRefusesANetOrPartyTheVoucher
 
         Document doc = DocumentStore(*kind, test::programContext()).load(5).document;
         doc.payments[0].amount = 100;
-        ASSERT_TRUE(b.saveBill(*kind, doc).saved);
+        const SaveResult resaved = b.saveBill(*kind, doc);
+        ASSERT_TRUE(resaved.saved);
         EXPECT_EQ(b.paid(*kind, 5), "600.0|450.0") << "own 100 beside the settled 500";
+        doc = resaved.document;  // as the window holds it after its save
 
         const QString by = entry::kindTradeDebited(*kind)
                                ? "BILL IS SETTLED BY PAYMENT VOUCHER NO 3, PAYMENT VOUCHER NO 4"
@@ -145,7 +147,9 @@ TEST(BillSettlement, TakingASettlementBackNeverGivesACancelledBillDues)
     b.file.exec(QStringLiteral("UPDATE %1 SET NET_AMOUNT = 0, PAYMENT = 0, DUES = 0, "
                                "BREMARK = 'CANCEL' WHERE BILL_NO = 5")
                     .arg(db::yt("DSALE")));
-    ASSERT_TRUE(vouchers::VoucherStore(vouchers::VoucherKindId::Receipt, test::workingBooks()).remove(3, "SUADM").ok);
+    ASSERT_TRUE(vouchers::VoucherStore(vouchers::VoucherKindId::Receipt, test::workingBooks())
+                    .remove(3, "SUADM")
+                    .ok);
     EXPECT_EQ(b.paid(kSaleKind, 5), "0.0|0.0");
     QSqlDatabase db = b.file.db();
     EXPECT_EQ(

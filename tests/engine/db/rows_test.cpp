@@ -536,6 +536,42 @@ TEST(Rows, APooledTextReadsAsItsTextAndARecurringTextIsHeldOnce)
     EXPECT_EQ(pool.size(), 5u) << "the null text and four texts";
 }
 
+// A year's names: thousands of texts, each seen again after the pool has grown many times over.
+TEST(Rows, APoolOfThousandsOfTextsKnowsEachAgainAfterItGrew)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    makeTrialTable(file);
+    QSqlDatabase db = db::connection();
+    constexpr int kNames = 3000;
+    {
+        db::Transaction t(db);
+        for (int round = 0; round < 2; ++round)
+            for (int i = 0; i < kNames; ++i) {
+                // The second round in another order.
+                const int n = round == 0 ? i : (i * 7) % kNames;
+                ASSERT_TRUE(
+                    db::write(db, QStringLiteral("INSERT INTO %1 (NAME) VALUES (?)").arg(kTable),
+                              {QStringLiteral("Customer %1").arg(n)}, nullptr));
+            }
+        ASSERT_TRUE(t.commit());
+    }
+    db::TextPool pool;
+    std::vector<quint32> first(kNames);
+    db::Rows r(db, QStringLiteral("SELECT NAME FROM %1 ORDER BY rowid").arg(kTable));
+    for (int row = 0; r.next(); ++row) {
+        const quint32 index = r.pooled(0, pool);
+        const int n = row < kNames ? row : ((row - kNames) * 7) % kNames;
+        if (row < kNames)
+            first[size_t(n)] = index;
+        else
+            EXPECT_EQ(index, first[size_t(n)]) << n;
+        EXPECT_EQ(pool[index], QStringLiteral("Customer %1").arg(n)) << row;
+    }
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(pool.size(), size_t(kNames + 1)) << "the null text and each name once";
+}
+
 TEST(Rows, ATextThatDiffersFromTheLastRowsInOneByteReadsAsItsOwn)
 {
     TestDataFile file;

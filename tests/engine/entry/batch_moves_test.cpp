@@ -8,6 +8,7 @@
 #include "engine/entry/pricing.h"
 #include "support/older_rows.h"
 #include "support/process_books.h"
+#include "support/recalled_documents.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
@@ -41,7 +42,8 @@ void stockB1ToAMillion(const QStringList& items)
         priceLine(l, rules);
         d.lines.push_back(l);
     }
-    const SaveResult r = DocumentStore(kPurchaseKind, test::programContext()).save(d, test::kSaleTime);
+    const SaveResult r =
+        DocumentStore(kPurchaseKind, test::programContext()).save(d, test::kSaleTime);
     ASSERT_TRUE(r.saved) << r.message.toStdString();
 }
 
@@ -99,7 +101,11 @@ TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
             stored.erase(it);
         } else {
             Document d = test::saleBill(number, {});
-            d.state = it == stored.end() ? DocState::New : DocState::Loaded;
+            // Typed afresh over the stored one, as the window that saved it holds it.
+            if (it != stored.end()) {
+                d.state = DocState::Loaded;
+                d.recalledStamp = it->second.recalledStamp;
+            }
             const auto rules = pricingRules(kind, d.header.saleType, 0);
             const int lines = 1 + random.bounded(3);
             for (int i = 0; i < lines; ++i) {
@@ -153,8 +159,8 @@ TEST(BatchMoves, ARowWhoseColumnsAreNoExactQuantityIsRecountedFromItsLines)
     // A row left off the thousandths by an older program: the next save counts it afresh.
     b.file.exec(
         QStringLiteral("UPDATE %1 SET SALE = 4.0001 WHERE SG_NAME = 'Pen'").arg(db::yt("SCHEEMS")));
-    Document again = test::saleBill(1, {test::saleLine("Pen", 6, 10, 5)});
-    again.state = DocState::Loaded;
+    const Document again =
+        test::recalledAs(kSaleKind, test::saleBill(1, {test::saleLine("Pen", 6, 10, 5)}));
     ASSERT_TRUE(b.save(again).saved);
     EXPECT_EQ(b.stock("Pen", "SALE"), 6);
     EXPECT_EQ(b.stock("Pen"), 94);
@@ -172,8 +178,8 @@ TEST(BatchMoves, ASecondRowOfAMovedBatchTakesItsThousandthsAndStockAlone)
     b.file.exec(QStringLiteral("UPDATE %1 SET SALE = 4.0001, SALE_RET = 0.0000000001, STOCK = 0 "
                                "WHERE rowid = %2")
                     .arg(db::yt("SCHEEMS"), second));
-    Document again = test::saleBill(1, {test::saleLine("Pen", 6, 10, 5)});
-    again.state = DocState::Loaded;
+    const Document again =
+        test::recalledAs(kSaleKind, test::saleBill(1, {test::saleLine("Pen", 6, 10, 5)}));
     ASSERT_TRUE(b.save(again).saved);
     EXPECT_EQ(b.stock("Pen", "SALE"), 6);
     EXPECT_EQ(b.stock("Pen"), 94);

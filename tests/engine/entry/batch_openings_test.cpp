@@ -13,6 +13,7 @@
 #include "support/test_settings.h"
 #include "support/found.h"
 #include "support/own_context.h"
+#include "support/older_rows.h"
 #include "support/process_books.h"
 #include "support/products.h"
 #include "support/settled_books.h"
@@ -221,10 +222,19 @@ TEST(BatchOpenings, LinesSavedBeforeTheirProductWasAStockItemCountInItsBatchRows
                       masters::Outcome::Done);
         }
         // Two markers sold from B1 and one from B2, batches it has no row of, while MARKER is no
-        // stock item (or no product at all).
+        // stock item (or no product at all: saved while it was one that is no stock item, gone
+        // from the master afterwards, as an older program left it).
+        if (then != Then::FlaggedAStockItem) {
+            masters::ProductEntry gone = MarkerBooks::marker("0", "N");
+            gone.code = QStringLiteral("13");
+            ASSERT_EQ(masters::saveProduct(test::workingBooks(), gone).outcome,
+                      masters::Outcome::Done);
+        }
         ASSERT_TRUE(b.save(kSaleKind, 1, 2, QStringLiteral("B1")).saved);
         const SaveResult out = b.save(kStockOutKind, 1, 1, QStringLiteral("B2"));
         ASSERT_TRUE(out.saved) << out.message.toStdString();
+        if (then != Then::FlaggedAStockItem)
+            test::olderProductGone(b.file, kMarker);
         switch (then) {
             case Then::MadeInTheMaster:
                 ASSERT_EQ(b.makeMarker("10").outcome, masters::Outcome::Done);

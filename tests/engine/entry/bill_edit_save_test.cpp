@@ -26,7 +26,11 @@ const QTime kTime(10, 30, 0);
 
 // The sale's masters (Ravi Stores, a customer) and the purchase side's (Gupta Traders).
 struct EditBooks : test::SaleBooks {
-    EditBooks() { test::addPurchaseAccounts(file); }
+    EditBooks()
+    {
+        test::addPurchaseAccounts(file);
+        test::addProducts({"Rice", "Dal", "Oil"});
+    }
 
     int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
     {
@@ -34,8 +38,8 @@ struct EditBooks : test::SaleBooks {
     }
     QStringList purchaseRows()
     {
-        return test::tableRows(file, {"PUR", "DPUR", "PSUND", "DNOTE_PUR", "LEDGER", "SCHEEMS",
-                                      "SCHEEM_SL"});
+        return test::tableRows(
+            file, {"PUR", "DPUR", "PSUND", "DNOTE_PUR", "LEDGER", "SCHEEMS", "SCHEEM_SL"});
     }
     std::vector<books::Posting> postings(books::LedgerKey key, qint64 number, const char* type)
     {
@@ -78,7 +82,6 @@ const books::Posting* rowOf(const std::vector<books::Posting>& rows, const QStri
 
 }  // namespace
 
-
 namespace {
 
 // A stock product at `price` and 5 % tax, in `unit`, saved by the product master.
@@ -89,7 +92,7 @@ void addGrocery(const char* code, const char* name, double price, const char* hs
     p.tax = 5;
     p.hsn = QString::fromLatin1(hsn);
     p.unit = QString::fromLatin1(unit);
-    test::addProduct(p);
+    test::putProduct(p);
 }
 
 }  // namespace
@@ -132,8 +135,8 @@ TEST(BillEditSave, Bill7ReSavedWithALineFewerKeepsOnlyItsNewRowsAndTheChallanRow
     ASSERT_TRUE(books::writePostings(test::workingBooks(),
                                      {books::LedgerKey::Purchase, 7, "CHALLAN"},
                                      {{kBillDate, "Stock Journal", 40, 0}}));
-    Document entry = bill(7, "Gupta Traders",
-                          {boughtLine("Rice", 10, 40, 5), boughtLine("Dal", 5, 90, 12)});
+    Document entry =
+        bill(7, "Gupta Traders", {boughtLine("Rice", 10, 40, 5), boughtLine("Dal", 5, 90, 12)});
     entry.footer.reset();
     ASSERT_TRUE(DocumentStore(kPurchaseKind, test::programContext()).save(entry, kTime).saved);
     ASSERT_GT(b.count("LEDGER", "ETYPE = 'PURCHASE' AND NAME = 'CGST'"), 0);
@@ -222,7 +225,8 @@ TEST(BillEditSave, SaveRecallSaveLeavesEveryTableAsItWasAndFreightKeepsTheNet)
 {
     EditBooks b;
     ASSERT_TRUE(b.file.ok());
-    Document d = bill(3, "Gupta Traders", {boughtLine("Rice", 10, 40, 5), boughtLine("Dal", 1, 90, 0)});
+    Document d =
+        bill(3, "Gupta Traders", {boughtLine("Rice", 10, 40, 5), boughtLine("Dal", 1, 90, 0)});
     d.footer->DISP = 5;
     d.footer->TX_PER = 2;
     d.footer->frpm = QStringLiteral("+");
@@ -230,7 +234,8 @@ TEST(BillEditSave, SaveRecallSaveLeavesEveryTableAsItWasAndFreightKeepsTheNet)
     d.footer->noteS = QStringLiteral("CHQ 1182");
     d.payments = {{"CASH", 100, QString()}};
     ASSERT_TRUE(saveEditedBill(test::programContext(), kPurchaseEdit, d, kTime).saved);
-    const QString net = b.file.scalar(QStringLiteral("SELECT NET_AMOUNT FROM %1").arg(db::yt("DPUR"))).toString();
+    const QString net =
+        b.file.scalar(QStringLiteral("SELECT NET_AMOUNT FROM %1").arg(db::yt("DPUR"))).toString();
     const QStringList first = b.purchaseRows();
 
     const LoadResult r = recallForEdit(test::workingBooks(), kPurchaseEdit, 3);
@@ -336,12 +341,18 @@ TEST(BillEditSave, AProductPickedOverAFilledRowStartsAFreshLineAndTheStockFollow
         for (const QString& row : batches) {
             const QStringList c = row.split(u'|');
             const QVariantList key{QString::fromLatin1(item), c[0]};
-            const double qty = b.file.scalar(QStringLiteral("SELECT COALESCE(SUM(QTY), 0) FROM %1 "
-                                                            "WHERE ITEM = ? AND D_batch = ?")
-                                                 .arg(db::yt("PUR")), key).toDouble();
-            const double free = b.file.scalar(QStringLiteral("SELECT COALESCE(SUM(DIT_SL), 0) FROM "
-                                                             "%1 WHERE ITEM = ? AND D_batch = ?")
-                                                  .arg(db::yt("PUR")), key).toDouble();
+            const double qty = b.file
+                                   .scalar(QStringLiteral("SELECT COALESCE(SUM(QTY), 0) FROM %1 "
+                                                          "WHERE ITEM = ? AND D_batch = ?")
+                                               .arg(db::yt("PUR")),
+                                           key)
+                                   .toDouble();
+            const double free = b.file
+                                    .scalar(QStringLiteral("SELECT COALESCE(SUM(DIT_SL), 0) FROM "
+                                                           "%1 WHERE ITEM = ? AND D_batch = ?")
+                                                .arg(db::yt("PUR")),
+                                            key)
+                                    .toDouble();
             EXPECT_EQ(c[2].toDouble(), qty) << item << " " << c[0].toStdString();
             EXPECT_EQ(c[3].toDouble(), free) << item << " " << c[0].toStdString();
             EXPECT_EQ(c[4].toDouble(), c[1].toDouble() + qty + free) << item;
@@ -369,8 +380,8 @@ TEST(BillEditSave, TheFooterNetsInWholeRupeesAndTheRoundingGoesToRoundOff)
 
     // Three roundings down pass a rupee (253.44, 5.10 and 18.48 make 276 of 277.02): the rupee
     // stays with the goods and the save goes through.
-    Document rounded = bill(6, "Gupta Traders",
-                            {boughtLine("Rice", 1, 102, 5), boughtLine("Dal", 1, 154, 12)});
+    Document rounded =
+        bill(6, "Gupta Traders", {boughtLine("Rice", 1, 102, 5), boughtLine("Dal", 1, 154, 12)});
     rounded.footer->DISP = 1;
     const SaveResult saved = saveEditedBill(test::programContext(), kPurchaseEdit, rounded, kTime);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
@@ -431,5 +442,6 @@ TEST(BillEditSave, AProductTypedIntoAPurchaseReturnRowTakesItsOnlyBatchAndTheSto
     const SaveResult refused =
         saveEditedBill(test::programContext(), kPurchaseReturnEdit, again, kTime);
     EXPECT_FALSE(refused.saved);
-    EXPECT_TRUE(refused.message.contains("ROW 1: PICK A BATCH OF OIL")) << refused.message.toStdString();
+    EXPECT_TRUE(refused.message.contains("ROW 1: PICK A BATCH OF OIL"))
+        << refused.message.toStdString();
 }

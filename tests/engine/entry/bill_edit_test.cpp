@@ -5,6 +5,7 @@
 #include "engine/entry/totals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/test_settings.h"
+#include "support/made_masters.h"
 #include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
@@ -289,7 +290,11 @@ namespace {
 // A data file with a supplier and its bills.
 struct EditBooks {
     test::TestDataFile file;
-    EditBooks() { test::addPurchaseAccounts(file); }
+    EditBooks()
+    {
+        test::addPurchaseAccounts(file);
+        test::addProducts({"Rice", "Dal", "Salt", "Pen", "Sample"});
+    }
 };
 
 }  // namespace
@@ -385,7 +390,7 @@ TEST(BillEditRecall, ABillSavedByTheEntryWindowKeepsItsFiguresAndALongBillIsRefu
     Document longBill = editBill(kPurchaseKind, {});
     longBill.header.number = 8;
     for (int i = 0; i < Document::kMaxLines; ++i)
-        longBill.lines.push_back(editLine(QStringLiteral("Item %1").arg(i), 1, 10, 0));
+        longBill.lines.push_back(editLine(QStringLiteral("Rice"), 1, 10, 0));
     ASSERT_TRUE(DocumentStore(kPurchaseKind, test::programContext()).save(longBill).saved);
     EXPECT_TRUE(recallForEdit(test::workingBooks(), kPurchaseEdit, 8).found)
         << "104 lines fit the grid";

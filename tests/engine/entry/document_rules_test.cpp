@@ -16,7 +16,9 @@
 #include "engine/entry/totals.h"
 #include "support/ledger_fixture.h"
 #include "support/own_context.h"
+#include "support/made_masters.h"
 #include "support/process_books.h"
+#include "support/recalled_documents.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
@@ -48,6 +50,7 @@ struct Books : test::SaleBooks {
     {
         test::addAccount(file, QStringLiteral("CASH"), 0, 0, QStringLiteral("Cash in Hands"),
                          QStringLiteral("D"));
+        test::addProducts({"Pad", "Gum"});
     }
 
     SaveResult put(const DocKind& kind, const Document& doc, bool post = true)
@@ -106,8 +109,10 @@ TEST(DocumentDues, OnlyAnAccountOfTheYearCarriesDuesInEveryKind)
             for (Paid paid : {Paid::Exactly, Paid::Less, Paid::More}) {
                 Document doc = document(number, {kindLine(*kind, "Pen", 10, 100)});
                 doc.party = {};
-                if (who == Who::Unknown)
+                if (who == Who::Unknown) {
+                    doc.party.kind = PartyKind::Others;  // typed: no account of that name
                     doc.party.name = QStringLiteral("Nobody At All");
+                }
                 if (who == Who::WalkIn) {
                     doc.party.kind = PartyKind::WalkIn;
                     doc.party.name = QString::fromLatin1(kWalkInName);
@@ -648,7 +653,7 @@ TEST(BatchStock, TheFullRecountAfterRandomSavesChangesNoBatch)
         Document doc = document(again ? 1 + qint64(random() % numbers[kind]) : ++numbers[kind],
                                 std::move(lines));
         if (again)
-            doc.state = DocState::Loaded;
+            doc = test::recalledAs(*kind, doc);
         const SaveResult saved = b.put(*kind, doc);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     }
@@ -675,18 +680,24 @@ TEST(BatchStock, ASaveAgainCountsTheBatchesItsChangesMoveAndLeavesEveryRowAsARec
     Document sale = DocumentStore(kSaleKind, test::programContext()).load(1).document;
     ASSERT_EQ(sale.lineCount(), 5);
     const QStringList saved = test::tableRows(b.file, {"SCHEEMS"});
-    ASSERT_TRUE(b.put(kSaleKind, sale).saved);
+    // Each save hands back the bill as it then stands, for the next change.
+    const auto put = [&] {
+        const SaveResult r = b.put(kSaleKind, sale);
+        sale = r.document;
+        return r.saved;
+    };
+    ASSERT_TRUE(put());
     EXPECT_EQ(test::tableRows(b.file, {"SCHEEMS"}), saved) << "saved again as it was";
 
     sale.lines[1].QTY = 7;  // one batch's sale changes
     priceLine(sale.lines[1], pricingRules(kSaleKind, QStringLiteral("SGST"), 0));
-    ASSERT_TRUE(b.put(kSaleKind, sale).saved);
+    ASSERT_TRUE(put());
     EXPECT_EQ(b.stock("Book", "SALE", "B2"), 7);
     EXPECT_EQ(b.stock("Book", "STOCK", "B2"), 43);
 
     sale.lines[2].QTY_SIN = true;  // a line turns minus, another goes
     sale.lines.erase(sale.lines.begin() + 4);
-    ASSERT_TRUE(b.put(kSaleKind, sale).saved);
+    ASSERT_TRUE(put());
     EXPECT_EQ(b.stock("Ink", "SALE", "B3"), 0);
     EXPECT_EQ(b.stock("Ink", "SALE_RET", "B3"), 3);
     EXPECT_EQ(b.stock("Gum", "SALE", "B5"), 0);

@@ -4,6 +4,7 @@
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/totals.h"
 #include "support/process_books.h"
+#include "support/recalled_documents.h"
 #include "support/sale_books.h"
 #include "support/stored_orders.h"
 #include "support/test_settings.h"
@@ -215,7 +216,8 @@ TEST(SaleBillSave, SaveRecallSaveLeavesEveryRowAsItWas)
     ASSERT_TRUE(b.file.ok());
     b.serial("Pen", "SN1");
     b.serial("Pen", "SN2");
-    test::storeOrder(kOrderKind, {12, test::kSaleDate, QStringLiteral("Ravi Stores")}, {{"Pen", 2}});
+    test::storeOrder(kOrderKind, {12, test::kSaleDate, QStringLiteral("Ravi Stores")},
+                     {{"Pen", 2}});
     Line pen = saleLine("Pen", 2, 10, 5, 10);
     pen.serials = {"SN1", "SN2"};
     pen.P_SL_NO = true;
@@ -326,7 +328,8 @@ TEST(SaleBillDelete, TakesEverythingBackInOneStep)
     SaleBooks b;
     ASSERT_TRUE(b.file.ok());
     b.serial("Pen", "SN1");
-    test::storeOrder(kOrderKind, {12, test::kSaleDate, QStringLiteral("Ravi Stores")}, {{"Pen", 2}});
+    test::storeOrder(kOrderKind, {12, test::kSaleDate, QStringLiteral("Ravi Stores")},
+                     {{"Pen", 2}});
     Document bill = saleBill(5, {saleLine("Pen", 2, 10, 5)});
     bill.lines[0].serials = {"SN1"};
     bill.header.orderNumber = QStringLiteral("12");
@@ -446,7 +449,7 @@ TEST(SaleBillSerials, AreWrittenWithTheBillAndOnlyWhenTheyAreFree)
     EXPECT_EQ(soldOn("SN2"), "1/Ravi Stores");
 
     // Saving it again without SN2 gives SN2 back.
-    bill.state = DocState::Loaded;
+    bill = test::recalledAs(kSaleKind, bill);
     bill.lines[0].serials = {"SN1"};
     ASSERT_TRUE(b.save(bill).saved);
     EXPECT_EQ(soldOn("SN1"), "1/Ravi Stores");

@@ -211,6 +211,34 @@ TEST(EditGridKeys, BackspaceInTheItemEditorLightsTheListsFirstEntry)
     EXPECT_EQ(k.keys.editorText(), "b");
     EXPECT_EQ(k.host.highlight, 0) << "the list's first entry";
     EXPECT_TRUE(k.keys.listShown());
+    // b names no product the list lights: Enter takes none, as a typed name not found
     k.press(ItemKey::Enter);
-    EXPECT_EQ(k.host.rows[0], "AXLE");
+    EXPECT_EQ(k.host.rows[0], "");
+    EXPECT_EQ(k.host.told, QStringList({"OTHER CHARGES NOT FOUND"}));
+    EXPECT_EQ(k.keys.col(), 2);
+}
+
+// Enter in the item editor takes only the product the keys typed name: nothing typed, or keys
+// that no entry begins with, never bill the list's first product or the last match.
+TEST(EditGridKeys, TheItemEditorTakesOnlyTheProductItsKeysName)
+{
+    const struct {
+        const char* typed;
+        const char* described;
+        QStringList told;
+    } cases[] = {
+        {"", "", {"PRODUCT NOT FOUND"}},
+        {"sugar", "", {"OTHER CHARGES NOT FOUND"}},
+        {"box", "", {"OTHER CHARGES NOT FOUND"}},
+        {"bo", "BOLT", {}},
+        {"a7", "AXLE", {}},
+    };
+    for (const auto& c : cases) {
+        Keys k;
+        k.press(ItemKey::Enter);  // the editor over the empty cell, the list on AXLE
+        k.type(QString::fromLatin1(c.typed));
+        k.press(ItemKey::Enter);
+        EXPECT_EQ(k.host.rows[0], c.described) << c.typed;
+        EXPECT_EQ(k.host.told, c.told) << c.typed;
+    }
 }

@@ -22,6 +22,8 @@ namespace {
 using F = EntryField;
 
 constexpr RemoveChoice kNoDelete{.way = Removal::None, .right = nullptr, .refusal = nullptr};
+constexpr RemoveChoice kDeleteStillShown{
+    .way = Removal::AskedByNameStillShown, .right = nullptr, .refusal = nullptr};
 constexpr F kDateOnly[] = {F::Date};
 
 // The order's header: the date always leads to the customer, Up in the customer box to the
@@ -36,7 +38,8 @@ constexpr HeaderStep kOrderHeader[] = {
 // An order number nothing is stored under changes nothing on a new order and says nothing;
 // over a recalled one it starts an order of its own, so that the recalled lines are never stored
 // again under it; Esc in the number box closes at once; Up in the date box locks the number box;
-// the save asks nothing first.
+// the save asks nothing first. DELETE asks nobody's type, naming the stored order, which stays
+// on the screen stored nowhere; REPRINT prints the order last saved or recalled, then the next.
 EntryChoices orderRow(const char* name)
 {
     return {
@@ -58,13 +61,14 @@ EntryChoices orderRow(const char* name)
         .numberEsc = NumberBoxEsc::Closes,
         .handOver = HandOver::LoadedOnLeaving,
         .clearingKeeps = kDateOnly,
-        .questions = {nullptr, nullptr, "PRINT ORDER", nullptr, nullptr, false, false},
+        .questions = {nullptr, "ARE YOU SURE TO DELETE ORDER", "PRINT ORDER", nullptr, nullptr,
+                      false, false},
         .recallQuestion = "PRINT ORDER",
         .afterSave = AfterSave::NextDocument,
         .savePrint = SavePrint::AskedWhenPriced,
         .printGoesTo = PrintGoesTo::Preview,
-        .reprint = ReprintClearing::NoReprint,
-        .remove = kNoDelete,
+        .reprint = ReprintClearing::LastStoredThenNext,
+        .remove = kDeleteStillShown,
         .dropAsked = DropAsked::FoundOverLines,
     };
 }
@@ -77,6 +81,9 @@ EntryChoices orderCancelRow()
     r.dateCheck = DateCheck::None;  // the date box takes what it holds; nothing is saved
     r.handOver = HandOver::None;
     r.questions.print = nullptr;
+    r.questions.remove = nullptr;
+    r.remove = kNoDelete;  // the window deletes and reprints nothing
+    r.reprint = ReprintClearing::NoReprint;
     r.recallQuestion = "CANCEL ORDER";
     r.afterSave = AfterSave::NoSave;
     r.savePrint = SavePrint::Never;

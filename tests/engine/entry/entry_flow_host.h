@@ -168,17 +168,18 @@ inline const EditWindow kEditWindows[] = {
 
 // A window's flow on its store over the working year, its fakes beside it.
 struct Flow {
-    Document doc;
     FakeHost host;
     FakeQuestions questions;
     FakePrinter printer;
     std::unique_ptr<EntryStore> store;
     EntryFlow flow;
+    Document& doc;  // the flow's: what the window's grids and boxes edit
 
     // `context`: the program's unless the case brings its own.
     explicit Flow(const Window& w, const Context& context = test::programContext())
         : store(std::make_unique<KindEntryStore>(w.kind, context)),
-          flow(w.choices, &w.kind, doc, host, questions, *store, printer, context)
+          flow(w.choices, &w.kind, host, questions, *store, printer, context),
+          doc(flow.document())
     {
         doc.header.date = QDate(2024, 6, 15);
         flow.newDocument();
@@ -186,7 +187,8 @@ struct Flow {
     // A bill edit window's, on the edit's recall and rewrite.
     explicit Flow(const EditWindow& w)
         : store(std::make_unique<EditEntryStore>(w.mode, test::programContext())),
-          flow(w.choices, nullptr, doc, host, questions, *store, printer, test::programContext())
+          flow(w.choices, nullptr, host, questions, *store, printer, test::programContext()),
+          doc(flow.document())
     {
         doc.header.date = QDate(2024, 6, 15);
         flow.newDocument();

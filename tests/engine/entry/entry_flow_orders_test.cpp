@@ -1,7 +1,8 @@
 // The order, order cancel and claim windows' flow, each by its row of choices, on a data file
 // whose orders and claims were saved through their stores: the number box read by Enter and left
 // by Tab or a click, every time; the recall's question; a stored number over unsaved lines; Esc;
-// the save that asks nothing first, its print question and the next order; DELETE; the date box.
+// the save that asks nothing first, its print question and the next order; DELETE; REPRINT; the
+// date box.
 #include "engine/entry/entry_flow_host.h"
 
 #include <gtest/gtest.h>
@@ -183,19 +184,138 @@ TEST_F(EntryFlowOrderTable, TheSaveAsksNothingFirstThenAsksToPrintAndStartsTheNe
     }
 }
 
-TEST_F(EntryFlowOrderTable, DeleteAndReprintDoNothingAndANewDocumentTakesTheNextNumber)
+// DELETE, in the order and claim windows, asks nobody's type. The order it takes is the stored
+// one of the number box, shown and named before anything goes (its recall question not asked);
+// deleted, it stays on the screen as it stood, stored nowhere, and a save stores it afresh. The
+// order cancel window deletes nothing.
+TEST_F(EntryFlowOrderTable, DeleteShowsAndNamesTheStoredOrderAndKeepsItShownStoredNowhere)
+{
+    const QStringList question{QString::fromLatin1(kDeleteOrderQuestion)};
+    for (const OrderWindowRow& w : kOrderWindows) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(w.name) + (yes ? " yes" : " no"));
+            OrderFlow f(w);
+            f.questions.answers = {false};
+            ASSERT_TRUE(f.typed(QStringLiteral("1"), EntryKey::Enter));
+            test::session().USER_TYPE = QString();  // a counter clerk
+            // A number written over the recalled one, not read: that order comes up first.
+            f.host.number = QStringLiteral("2");
+            f.questions.said.clear();
+            f.questions.answers = {yes};
+            f.flow.remove();
+            if (w.cancels) {
+                EXPECT_EQ(f.questions.said, QStringList()) << "the window deletes nothing";
+                EXPECT_TRUE(stored(w.stores, 2).found);
+                EXPECT_EQ(f.doc.number, 1);
+                continue;
+            }
+            EXPECT_EQ(f.questions.questions(), question);
+            EXPECT_EQ(f.doc.number, 2) << "the order is on the screen before the question";
+            EXPECT_TRUE(f.printer.printed.empty()) << "no recall question, no slip";
+            EXPECT_EQ(stored(w.stores, 2).found, !yes);
+            EXPECT_FALSE(f.flow.hasUnsavedChanges());
+            if (!yes) {
+                EXPECT_TRUE(f.doc.recalled);
+                continue;
+            }
+            EXPECT_FALSE(f.doc.recalled) << "stored nowhere now";
+            EXPECT_EQ(f.host.number, "2");
+            ASSERT_EQ(f.doc.lines.size(), 1u);
+            EXPECT_EQ(f.doc.lines[0].ITEM, "Pen") << "the window keeps it as it stood";
+            f.questions.answers = {false};
+            f.flow.save();
+            const StoredOrder back = stored(w.stores, 2);
+            ASSERT_TRUE(back.found) << "saved afresh under its number";
+            EXPECT_EQ(back.order.lines.size(), 1u);
+        }
+    }
+}
+
+// Lines typed on the screen go for the order DELETE shows only after a Yes; a number nothing is
+// stored under is told; a box that names no number asks and tells nothing.
+TEST_F(EntryFlowOrderTable, DeleteAsksOverTypedLinesAndTellsANumberNothingIsStoredUnder)
+{
+    for (const OrderWindowRow& w : kOrderWindows) {
+        if (w.cancels)
+            continue;
+        SCOPED_TRACE(w.name);
+        OrderFlow f(w);
+        f.typeALine();
+        f.host.number = QStringLiteral("2");
+        f.questions.answers = {false};
+        f.flow.remove();
+        EXPECT_EQ(f.questions.questions(), QStringList{kDiscardLines});
+        EXPECT_FALSE(f.doc.recalled) << "No keeps the typed lines";
+        ASSERT_EQ(f.doc.lines.size(), 1u);
+        EXPECT_EQ(f.doc.lines[0].ITEM, "Crown");
+        EXPECT_TRUE(stored(w.stores, 2).found);
+        for (const char* nothing : {"9", "0", "", "ab"}) {
+            f.questions.said.clear();
+            f.host.number = QString::fromLatin1(nothing);
+            f.flow.remove();
+            EXPECT_EQ(f.questions.said, QString::fromLatin1(nothing) == "9"
+                                            ? QStringList{QStringLiteral("! ORDER NO NOT FOUND")}
+                                            : QStringList())
+                << nothing;
+        }
+    }
+}
+
+// REPRINT, in the order and claim windows, prints the order last saved or recalled in the
+// window, whatever the number box names now, and none after another year was picked or before
+// anything was; the next order follows, the focus in the date box. The order cancel window
+// reprints nothing.
+TEST_F(EntryFlowOrderTable, ReprintPrintsTheLastSavedOrRecalledOrderThenStartsTheNext)
+{
+    for (const OrderWindowRow& w : kOrderWindows) {
+        SCOPED_TRACE(w.name);
+        OrderFlow f(w);
+        const QString next = f.host.number;
+        if (w.cancels) {
+            f.questions.answers = {false};
+            ASSERT_TRUE(f.typed(QStringLiteral("1"), EntryKey::Enter));
+            f.flow.reprint();
+            EXPECT_TRUE(f.printer.printed.empty());
+            EXPECT_TRUE(f.doc.recalled) << "the recalled order stays";
+            continue;
+        }
+        f.flow.reprint();
+        EXPECT_TRUE(f.printer.printed.empty()) << "nothing saved or recalled yet";
+        EXPECT_EQ(f.host.number, next);
+        EXPECT_EQ(f.host.focused, Field::Date);
+
+        f.questions.answers = {false};
+        ASSERT_TRUE(f.typed(QStringLiteral("1"), EntryKey::Enter));
+        f.host.number = QStringLiteral("2");  // typed over, not read
+        f.flow.reprint();
+        EXPECT_EQ(f.printer.printed, std::vector<qint64>{1});
+        EXPECT_FALSE(f.doc.recalled) << "the next order";
+        EXPECT_EQ(f.host.number, next);
+        EXPECT_EQ(f.host.focused, Field::Date);
+
+        if (w.print) {
+            f.typeALine();
+            f.questions.answers = {false};
+            f.flow.save();
+            const qint64 saved = next.toLongLong();
+            ASSERT_TRUE(stored(w.stores, saved).found);
+            f.flow.reprint();
+            EXPECT_EQ(f.printer.printed, (std::vector<qint64>{1, saved})) << "the order just saved";
+        }
+        f.flow.followYear(QDate(2024, 7, 1));
+        const std::size_t prints = f.printer.printed.size();
+        f.flow.reprint();
+        EXPECT_EQ(f.printer.printed.size(), prints) << "none of the year left";
+    }
+}
+
+TEST_F(EntryFlowOrderTable, ANewDocumentTakesTheNextNumber)
 {
     for (const OrderWindowRow& w : kOrderWindows) {
         SCOPED_TRACE(w.name);
         OrderFlow f(w);
         f.questions.answers = {false};
         f.typed(QStringLiteral("1"), EntryKey::Enter);
-        f.questions.said.clear();
-        f.flow.remove();
-        f.flow.reprint();
-        EXPECT_EQ(f.questions.said, QStringList());
-        EXPECT_TRUE(stored(w.stores, 1).found);
-        EXPECT_TRUE(f.printer.printed.empty());
         f.flow.newDocument();
         EXPECT_EQ(f.host.number, "3");
         EXPECT_TRUE(f.host.numberEnabled);

@@ -1,7 +1,7 @@
 // The six trading windows' flow, each by its row of choices, on a data file whose documents were
 // saved through their stores: the number box read by Enter and left by Tab, a click or Esc, a
 // stored number over unsaved work, a hand-over, the save with its questions and the next
-// document, DELETE, Esc in the header.
+// document, DELETE, Esc in the header; two windows holding one stored bill.
 #include "engine/base/format.h"
 #include "engine/entry/entry_flow_host.h"
 #include "support/test_settings.h"
@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace lekha;
@@ -655,5 +656,54 @@ TEST_F(EntryFlowTable, AFreeNumberTypedOverARecalledChangedBillNeverStoresItAgai
                     << "no second copy under any other number";
             }
         }
+    }
+}
+
+// Two windows holding one stored bill (a window and its kind's edit window, or two of one kind)
+// each hold a copy of their own: what one types is not the other's unsaved work, and after one
+// saves its change the other still shows the bill as it recalled it, its box naming it.
+TEST_F(EntryFlowTable, TwoWindowsHoldingOneStoredBillEachKeepTheirOwnCopy)
+{
+    struct Pair {
+        std::string name;
+        const DocKind& kind;
+        std::function<std::unique_ptr<Flow>()> first;
+        std::function<std::unique_ptr<Flow>()> second;
+    };
+    std::vector<Pair> pairs;
+    for (const Window& w : kWindows)
+        pairs.push_back({std::string(w.name) + " twice", w.kind,
+                         [&w] { return std::make_unique<Flow>(w); },
+                         [&w] { return std::make_unique<Flow>(w); }});
+    for (const EditWindow& e : kEditWindows)
+        for (const Window& w : kWindows)
+            if (&w.kind == &e.mode.kind)
+                pairs.push_back({std::string(e.name) + " beside " + w.name, w.kind,
+                                 [&e] { return std::make_unique<Flow>(e); },
+                                 [&w] { return std::make_unique<Flow>(w); }});
+    double qty = 6;  // each pair's change another
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.name);
+        const std::unique_ptr<Flow> first = p.first();
+        const std::unique_ptr<Flow> second = p.second();
+        ASSERT_TRUE(first->typed(QStringLiteral("1"), EntryKey::Enter));
+        ASSERT_TRUE(second->typed(QStringLiteral("1"), EntryKey::Enter));
+        ASSERT_EQ(second->doc.state, DocState::Loaded);
+        ASSERT_EQ(second->doc.lines.size(), 1u);
+        const double recalled = second->doc.lines[0].QTY;
+        first->typeALine(p.kind, ++qty);
+        EXPECT_TRUE(first->flow.hasUnsavedChanges());
+        EXPECT_FALSE(second->flow.hasUnsavedChanges()) << "the other window's typing";
+        first->questions.answers = {true, false};
+        first->flow.save();
+        const LoadResult back = DocumentStore(p.kind, test::workingBooks()).load(1);
+        ASSERT_TRUE(back.found);
+        ASSERT_EQ(back.document.lines.size(), 1u);
+        EXPECT_EQ(back.document.lines[0].QTY, qty) << "the first window's change stored";
+        EXPECT_FALSE(second->flow.hasUnsavedChanges());
+        ASSERT_EQ(second->doc.lines.size(), 1u);
+        EXPECT_EQ(second->doc.lines[0].QTY, recalled)
+            << "the bill as the second window recalled it";
+        EXPECT_EQ(second->host.number, "1");
     }
 }

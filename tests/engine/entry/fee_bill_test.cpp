@@ -3,10 +3,12 @@
 
 #include "engine/entry/fee_bill.h"
 #include "engine/books/ledger.h"
+#include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/fee_bill_store.h"
 #include "support/ledger_fixture.h"
+#include "support/other_counter.h"
 #include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
@@ -159,6 +161,7 @@ TEST(FeeBillStore, SavesEveryLineOneHeaderAndBalancedPostingsUnderFeeBill)
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     EXPECT_TRUE(saved.message.isEmpty());
     bill.stored = true;
+    bill.recalledStamp = saved.stamp;
     ASSERT_TRUE(b.store.save(bill).saved) << "saved again: replaces, one set of rows";
 
     EXPECT_EQ(b.count("NFEE"), 3);
@@ -174,17 +177,22 @@ TEST(FeeBillStore, SavesEveryLineOneHeaderAndBalancedPostingsUnderFeeBill)
                               .arg(db::yt("LEDGER")))
                   .toString(),
               "ANNUAL FEE/Income(Revenue)");
-    EXPECT_EQ(b.count("ACCOUNT", "AC_GROUP = 'Income(Revenue)' AND NAME IN ('TUITION FEE', "
-                                 "'BUS FEE', 'ANNUAL FEE')"),
+    EXPECT_EQ(b.count("ACCOUNT",
+                      "AC_GROUP = 'Income(Revenue)' AND NAME IN ('TUITION FEE', "
+                      "'BUS FEE', 'ANNUAL FEE')"),
               3)
         << "each fee head posts to an account of its name, opened once";
     EXPECT_EQ(b.count("LEDGER", QStringLiteral("FEE_BILL = 7 AND NAME NOT IN (SELECT NAME FROM %1)")
                                     .arg(db::yt("ACCOUNT"))),
               0)
         << "the discount and fine rows too post to accounts of the master";
-    EXPECT_EQ(b.count("ACCOUNT", "NAME = 'DISCOUNT' AND AC_GROUP = 'Expence(Indirect)' AND ADC = 'D'"), 1);
-    EXPECT_EQ(b.count("ACCOUNT", "NAME = 'FINE' AND AC_GROUP = 'Income(Indirect)' AND ADC = 'C'"), 1);
-    EXPECT_EQ(b.count("LEDGER", "FEE_BILL = 7 AND AC_GROUP = ' '"), 0) << "no row under a blank group";
+    EXPECT_EQ(
+        b.count("ACCOUNT", "NAME = 'DISCOUNT' AND AC_GROUP = 'Expence(Indirect)' AND ADC = 'D'"),
+        1);
+    EXPECT_EQ(b.count("ACCOUNT", "NAME = 'FINE' AND AC_GROUP = 'Income(Indirect)' AND ADC = 'C'"),
+              1);
+    EXPECT_EQ(b.count("LEDGER", "FEE_BILL = 7 AND AC_GROUP = ' '"), 0)
+        << "no row under a blank group";
     // 2500 less 250 is 2250; 12.60 fine and the tenth make 2262.70, so 2263 and 0.40 round-off
     EXPECT_EQ(b.file
                   .scalar(QStringLiteral("SELECT gross || '/' || discount || '/' || FINE || '/' || "
@@ -319,8 +327,9 @@ TEST(FeeBillStore, ALineWithoutAFeeNameIsSavedUnderASingleBlank)
     const FeeSaveResult r = b.store.save(bill);
     ASSERT_TRUE(r.saved) << r.message.toStdString();
     EXPECT_EQ(b.count("NFEE", "BILL_NO = 7 AND FEENAME = ' '"), 2);
-    EXPECT_EQ(b.count("LEDGER", "FEE_BILL = 7 AND NAME = ' ' AND AC_GROUP = 'Income(Revenue)' "
-                                "AND ETYPE = 'FEES' AND CREDIT IN (1000, 900)"),
+    EXPECT_EQ(b.count("LEDGER",
+                      "FEE_BILL = 7 AND NAME = ' ' AND AC_GROUP = 'Income(Revenue)' "
+                      "AND ETYPE = 'FEES' AND CREDIT IN (1000, 900)"),
               2);
     EXPECT_EQ(b.sum("DEBIT"), b.sum("CREDIT"));
     EXPECT_EQ(b.count("ACCOUNT"), accounts + 3) << "ANNUAL FEE, DISCOUNT and FINE; no blank one";
@@ -445,4 +454,41 @@ TEST(FeeBillStore, AnOlderFilesFeeBillsReadBackWholeWithTheBankBlank)
     ASSERT_TRUE(store.save(bill).saved);
     EXPECT_EQ(b.count("FEESALE", "BILL_NO = 8 AND DBANK = 'CANARA BANK' AND DBKDT = '14/06/2024'"),
               1);
+}
+
+// Two windows hold one fee bill, or another counter changes it on the same file: the copy
+// recalled before stores nothing over what was changed or deleted since.
+TEST(RecalledFeeBillSaves, ACopyRecalledBeforeAChangeOrDeleteStoresNothingAndSaysSo)
+{
+    for (const bool deleted : {false, true})
+        for (const bool otherCounter : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "deleted " << deleted << ", by another counter " << otherCounter);
+            FeeBooks b;
+            ASSERT_TRUE(b.file.ok());
+            ASSERT_TRUE(b.store.save(threeFees(4)).saved);
+            const test::OtherCounter other(db::dataFilePath());
+            ASSERT_TRUE(other.ok());
+            FeeBillStore theirs(otherCounter ? other.books() : test::workingBooks());
+            const std::optional<FeeBill> mine = *b.store.load(4);
+            ASSERT_TRUE(mine);
+            if (!deleted) {
+                FeeBill changed = **theirs.load(4);
+                changed.chequeNo = QStringLiteral("THEIRS");
+                ASSERT_TRUE(theirs.save(changed).saved);
+            } else {
+                ASSERT_TRUE(theirs.remove(4, QStringLiteral("ADM")).saved);
+            }
+            const QStringList after = test::everyTableRows(b.file);
+
+            FeeBill copy = *mine;
+            copy.chequeNo = QStringLiteral("MINE");
+            const FeeSaveResult r = b.store.save(copy);
+            EXPECT_FALSE(r.saved);
+            EXPECT_EQ(r.message.toStdString(),
+                      std::string("FEE BILL NO 4 ") +
+                          (deleted ? "WAS DELETED" : "WAS CHANGED BY ANOTHER WINDOW OR COUNTER") +
+                          " SINCE IT WAS RECALLED, NOTHING IS SAVED");
+            EXPECT_EQ(test::everyTableRows(b.file), after);
+        }
 }

@@ -77,18 +77,28 @@ public:
         text = t;
         highlight = matched = 0;
     }
+    bool searchStart(QChar c) override
+    {
+        searchReset(QString());
+        const bool matched = searchType(c, false);
+        text = c;
+        return matched;
+    }
     QString searchText() const override { return text; }
+    QString highlightedEntry() const override { return entries.value(highlight); }
+    bool searchContains() const override { return false; }
     void highlightNext() override { highlight = matched + 1; }
     lekha::db::Result<bool> takeProduct(int row, ItemPlace from, ProductLookup how,
                                         const QString& typed) override
     {
         fills.push_back(from);
-        QString entry =
-            how == ProductLookup::FirstEntryByName ? entries.value(0) : entries.value(highlight);
+        // keys that name no entry are tried as a code alone
+        const bool highlighted = how == ProductLookup::HighlightedCodeThenName;
+        QString entry = highlighted ? entries.value(highlight) : typed;
         if (!typed.isEmpty() && codes.contains(typed))
             entry = typed;
         log << QStringLiteral("take %1 %2").arg(row).arg(entry);
-        const bool found = products.contains(entry) || codes.contains(entry);
+        const bool found = (highlighted && products.contains(entry)) || codes.contains(entry);
         if (found)
             fill(row);
         return found;

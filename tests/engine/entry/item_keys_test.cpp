@@ -281,7 +281,10 @@ TEST(ItemGridKeys, TheEditorsProductSearchFindsTheTextAnywhere)
     EXPECT_FALSE(keys.editorShown());
 }
 
-TEST(ItemGridKeys, TheProductBoxTakesTheFirstEntryOnceThenTheHighlightedOne)
+// Enter in the product box takes only the product its text names: an empty box, or a name no
+// entry begins with, is a product not found (the box closes, the cursor back on DESCRIPTION),
+// never the list's first entry.
+TEST(ItemGridKeys, TheProductBoxTakesOnlyTheEntryItsTextNames)
 {
     struct Row {
         const char* keys;
@@ -290,9 +293,18 @@ TEST(ItemGridKeys, TheProductBoxTakesTheFirstEntryOnceThenTheHighlightedOne)
         const char* focus;
     };
     const Row rows[] = {
-        {"<Enter> <Enter>", {"take 1 Apple"}, 4, "grid"},
-        {"<Enter> <Enter> <Enter> <Enter>", {"take 1 Apple", "take 2 Apple"}, 4, "grid"},
+        {"<Enter> <Enter>", {}, 1, "grid"},
+        {"<Enter> <Enter> <Enter> <Enter>", {}, 1, "grid"},
         {"<Enter> br <Enter>", {"take 1 Bread"}, 4, "grid"},
+        // keys that name no entry are looked up as a code alone (the A of SUGAR found Apple)
+        {"<Enter> SUGAR <Enter>", {"take 1 SUGAR"}, 1, "grid"},
+        // the barcode's first key is searched as the box's own keys are
+        {"b <Enter>", {"take 1 Bread"}, 4, "grid"},
+        {"SUGAR <Enter>", {"take 1 SUGAR"}, 1, "grid"},
+        {"brx <Enter>", {"take 1 brx"}, 1, "grid"},
+        {"brx <Bksp> <Enter>", {"take 1 Bread"}, 4, "grid"},
+        {"ab <Bksp> <Bksp> <Enter>", {}, 1, "grid"},
+        {"ab <Bksp> <Enter>", {"take 1 Abacus"}, 4, "grid"},
         {"<Enter> <Down> <Enter>", {"take 1 Abacus"}, 4, "grid"},
         {"<Enter> <Esc>", {}, 1, "grid"},
         {"<Enter> <F3>", {"master 1 cleared"}, 1, "grid"},
@@ -307,8 +319,11 @@ TEST(ItemGridKeys, TheProductBoxTakesTheFirstEntryOnceThenTheHighlightedOne)
             if (keys.focus() == ItemPlace::Grid && keys.col() == 4) {
                 keys.setCell(++row, 1);
             }
-            if (!keys.key(keys.focus(), k, kBarcode) && k.kind == ItemKey::Character)
-                host.searchType(k.ch, false);
+            const ItemPlace at = keys.focus();
+            // what the box does with a key left to it
+            if (!keys.key(at, k, kBarcode) && at == ItemPlace::ProductBox &&
+                k.kind == ItemKey::Backspace)
+                host.searchBackspace();
         }
         EXPECT_EQ(host.log, r.log) << r.keys;
         EXPECT_EQ(keys.col(), r.endCol) << r.keys;
@@ -348,29 +363,31 @@ TEST(ItemGridKeys, ALookupThatFindsNothing)
 {
     struct Row {
         ItemPlace from;
+        const char* typed;  // into the box (by the grid) or the editor
         QStringList log;
         int endCol;
     };
     const Row rows[] = {
-        {ItemPlace::ProductBox, {"take 1 Apple"}, 1},  // the box closes silently
-        {ItemPlace::ProductList, {"take 1 Apple", "OTHER CHARGES NOT FOUND"}, 1},
-        {ItemPlace::Editor, {"take 1 Apple", "OTHER CHARGES NOT FOUND HEAR"}, 2},
+        {ItemPlace::ProductBox, "a", {"take 1 Apple"}, 1},  // the box closes silently
+        {ItemPlace::ProductList, "", {"take 1 Apple", "OTHER CHARGES NOT FOUND"}, 1},
+        {ItemPlace::Editor, "a", {"take 1 Apple", "OTHER CHARGES NOT FOUND"}, 2},
+        // an empty cell names no product: nothing is looked up, and its first Enter says so
+        {ItemPlace::Editor, "", {"OTHER CHARGES NOT FOUND HEAR"}, 2},
     };
     for (const Row& r : rows) {
         FakeHost host;
         host.products.clear();
         ItemKeys keys(host, host.lines);
-        if (r.from != ItemPlace::Editor)
+        const QString typed = QString::fromLatin1(r.typed);
+        if (r.from == ItemPlace::ProductBox)
+            keys.key(ItemPlace::Grid, ItemKey::character(typed.front()), kBarcode);
+        else if (r.from == ItemPlace::ProductList)
             keys.key(ItemPlace::Grid, {ItemKey::Enter, {}}, kBarcode);
-        else {
-            keys.setCell(1, 2);
-            keys.key(ItemPlace::Grid, ItemKey::character('x'), kBarcode);
-            keys.setCell(1, 1);
-            keys.setEditorText(QString());
-        }
+        else
+            typeInEditorOnProduct(keys, typed);
         keys.key(r.from, {ItemKey::Enter, {}}, kBarcode);
-        EXPECT_EQ(host.log, r.log) << int(r.from);
-        EXPECT_EQ(keys.col(), r.endCol) << int(r.from);
+        EXPECT_EQ(host.log, r.log) << int(r.from) << r.typed;
+        EXPECT_EQ(keys.col(), r.endCol) << int(r.from) << r.typed;
         EXPECT_EQ(keys.focus(), ItemPlace::Grid);
         EXPECT_FALSE(keys.boxShown());
     }
@@ -391,7 +408,7 @@ TEST(ItemGridKeys, ARecalledLineWithAPriceGoesStraightToThePriceDialog)
     FakeHost host;
     ItemKeys keys(host, host.lines);
     keys.setRecalled(true);
-    keys.key(ItemPlace::Grid, {ItemKey::Enter, {}}, kBatches);
+    keys.key(ItemPlace::Grid, ItemKey::character('a'), kBatches);
     keys.key(ItemPlace::ProductBox, {ItemKey::Enter, {}}, kBatches);
     EXPECT_FALSE(keys.recalled()) << "a product taken into a line ends the recalled state";
 }
@@ -422,7 +439,7 @@ TEST(ItemGridKeys, TheCursorComesBackWhereTheOtherWindowsLeaveIt)
     EXPECT_EQ(keys.col(), 7) << "the price dialog leaves the AMOUNT cell current";
     const ItemSettings outside{.D_flex = 0, .D_batch_w_s = 0, .barcode = true};
     keys.setCell(1, 1);
-    keys.key(ItemPlace::Grid, {ItemKey::Enter, {}}, outside);
+    keys.key(ItemPlace::Grid, ItemKey::character('a'), outside);
     keys.key(ItemPlace::ProductBox, {ItemKey::Enter, {}}, outside);
     EXPECT_EQ(keys.col(), 2) << "a D_flex outside the grid goes on at M R P";
 }
@@ -657,7 +674,7 @@ TEST(PurchaseGridKeys, EachPlaceTakesTheProductWithItsOwnFill)
     FakeHost host(kPurchaseKind);
     ItemKeys keys(host, host.lines);
     int row = 0;
-    for (const char* k : {"<Enter> <Enter>", "<Enter> <Down> <Enter>"}) {
+    for (const char* k : {"a <Enter>", "<Enter> <Down> <Enter>"}) {
         keys.setCell(++row, 1);
         for (const ItemKey& key : keysOf(QString::fromLatin1(k)))
             keys.key(keys.focus(), key, kBarcode);
@@ -666,6 +683,7 @@ TEST(PurchaseGridKeys, EachPlaceTakesTheProductWithItsOwnFill)
     keys.key(ItemPlace::Grid, ItemKey::character('x'), kBarcode);
     keys.setCell(3, 1);
     keys.setEditorText(QString());
+    keys.key(ItemPlace::Editor, ItemKey::character('a'), kBarcode);
     keys.key(ItemPlace::Editor, {ItemKey::Enter, {}}, kBarcode);
     EXPECT_EQ(host.fills, (std::vector<ItemPlace>{ItemPlace::ProductBox, ItemPlace::ProductList,
                                                   ItemPlace::Editor}));

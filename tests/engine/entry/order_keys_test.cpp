@@ -155,6 +155,42 @@ TEST(OrderLines, AnEntryThatIsOneProductsCodeAndAnothersNameTakesTheCode)
     EXPECT_EQ(k.host.order.lines.at(0).ITEM, "CROWN");
 }
 
+// Enter in the item editor of the order and the claim takes only the product that the keys
+// typed name: an empty cell, or keys no entry begins with (SUGAR, a scanned code the list does
+// not hold), bills neither the list's first product nor the last match; the cursor goes on to
+// the next cell as for any product not found, with no word.
+TEST(OrderLines, TheItemEditorTakesOnlyTheProductItsKeysName)
+{
+    const struct {
+        const char* typed;
+        bool typingOpensList;
+        const char* item;
+    } cases[] = {
+        {"", true, ""},        {"SUGAR", true, ""},     {"CRX", true, ""},     {"89", false, ""},
+        {"CR", true, "CROWN"}, {"CRX<", true, "CROWN"}, {"c", false, "CROWN"},
+    };
+    for (const OrderKind* kind : {&kOrderKind, &kClaimKind})
+        for (const auto& c : cases) {
+            Keys k({product("7", "CROWN", 12.5), product("8", "DRILL", 40)}, *kind);
+            k.keys.setTypingOpensList(c.typingOpensList);
+            const QString typed = QString::fromLatin1(c.typed);  // < is a Backspace
+            if (typed.isEmpty())
+                k.press(ItemKey::Enter);  // the editor over the empty cell, the list on CROWN
+            for (QChar ch : typed) {
+                if (ch == u'<')
+                    k.press(ItemKey::Backspace);
+                else
+                    k.type(QString(ch));
+            }
+            k.press(ItemKey::Enter);
+            const QString item =
+                k.host.order.lines.empty() ? QString() : k.host.order.lines[0].ITEM;
+            EXPECT_EQ(item, c.item) << kind->windowName << " " << c.typed;
+            EXPECT_EQ(k.keys.col(), 2) << kind->windowName << " " << c.typed;
+            EXPECT_EQ(k.host.told, QStringList()) << kind->windowName << " " << c.typed;
+        }
+}
+
 TEST(OrderLines, AnEmptyListSaysTheBarcodeIsNotFound)
 {
     Keys k(std::vector<ProductForLine>{});
@@ -334,8 +370,8 @@ TEST(LineSetTotal, CountsAmountsAboveZeroAndShowsTheTotalAndTheNetInTheirMasks)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.net);
-        const LineSetTotal t = lineSetTotal(c.amounts, QString::fromLatin1(c.discount), c.vatp,
-                                            c.vaton);
+        const LineSetTotal t =
+            lineSetTotal(c.amounts, QString::fromLatin1(c.discount), c.vatp, c.vaton);
         EXPECT_EQ(t.TOT, c.TOT);
         EXPECT_EQ(t.DISP, c.DISP);
         EXPECT_EQ(t.DISPAM, c.DISPAM);

@@ -135,6 +135,7 @@ const OrderKind kWantOrder{
     .emptySave = EmptySave::RemovesStored,
     .cancelsBilled = false,
     .listEntryMiss = ListEntryMiss::StaffText,
+    .partialPick = PartialPick::Whole,
     .listKeepsTotalColour = false,
     .tabOrder = kOrderTabs,
     .listNumberedRows = std::nullopt,
@@ -190,6 +191,7 @@ const OrderKind kWantOrderCancel{
     .emptySave = EmptySave::RemovesStored,
     .cancelsBilled = true,
     .listEntryMiss = ListEntryMiss::NameText,
+    .partialPick = PartialPick::Whole,
     .listKeepsTotalColour = true,
     .tabOrder = kOrderCancelTabs,
     .listNumberedRows = std::nullopt,
@@ -245,6 +247,7 @@ const OrderKind kWantClaim{
     .emptySave = EmptySave::RemovesStored,
     .cancelsBilled = false,
     .listEntryMiss = ListEntryMiss::NameText,
+    .partialPick = PartialPick::AsRead,
     .listKeepsTotalColour = false,
     .tabOrder = {},
     .listNumberedRows = 4999,  // as its load numbers them
@@ -300,6 +303,7 @@ const OrderKind kWantKot{
     .emptySave = EmptySave::MarksTable,
     .cancelsBilled = false,
     .listEntryMiss = ListEntryMiss::StaffText,
+    .partialPick = PartialPick::Whole,
     .listKeepsTotalColour = false,
     .tabOrder = {},
     .listNumberedRows = std::nullopt,
@@ -355,6 +359,7 @@ const OrderKind kWantTableBillLines{
     .emptySave = EmptySave::Refused,
     .cancelsBilled = false,
     .listEntryMiss = ListEntryMiss::StaffText,
+    .partialPick = PartialPick::Whole,
     .listKeepsTotalColour = false,
     .tabOrder = kTableBillLinesTabs,
     .listNumberedRows = std::nullopt,
@@ -408,6 +413,7 @@ void expectRow(const std::string& kindName, const OrderKind& want, const OrderKi
     EXPECT_ROW_FIELD(emptySave);
     EXPECT_ROW_FIELD(cancelsBilled);
     EXPECT_ROW_FIELD(listEntryMiss);
+    EXPECT_ROW_FIELD(partialPick);
     EXPECT_ROW_FIELD(listKeepsTotalColour);
     EXPECT_ROW_FIELD(tabOrder);
     EXPECT_ROW_FIELD(listNumberedRows);

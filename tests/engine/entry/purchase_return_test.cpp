@@ -17,6 +17,7 @@
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
 #include "support/process_books.h"
+#include "support/recalled_documents.h"
 #include "support/sale_books.h"
 #include "support/stocked_serials.h"
 #include "support/store_rows.h"
@@ -46,6 +47,11 @@ struct ReturnBooks {
             test::addAccount(file, QString::fromLatin1(name), 0, 0, QString::fromLatin1(group),
                              QStringLiteral("D"));
         batch("Rice", "R1", 20);
+        test::addProducts({"Rice"});
+        // Oats: a product that is no stock item, with no batch rows.
+        test::MadeProduct oats = test::madeProduct(QStringLiteral("OATS"), QStringLiteral("Oats"));
+        oats.stockItem = QStringLiteral("N");
+        test::addProduct(oats);
     }
 
     void batch(const QString& item, const QString& batch, double opening)
@@ -297,7 +303,7 @@ TEST(PurchaseReturnStock, OnTheDateIsTheSharedFunctionOverEveryKindsLines)
     ASSERT_TRUE(b.file.ok());
     test::MadeProduct master = test::madeProduct(QStringLiteral("RI"), QStringLiteral("Rice"));
     master.opening = 10;
-    test::addProduct(master);
+    test::putProduct(master);
     DocumentStore purchases(kPurchaseKind, test::workingBooks());
     Document bought = purchaseReturn(1, {rice(5, 40)});
     ASSERT_TRUE(purchases.save(bought, kReturnTime).saved);
@@ -373,7 +379,8 @@ TEST(PurchaseReturnStore, BatchesOfOldAndNewLinesAreRecountedAndNoneIsMade)
     Line free = rice(4, 40);
     free.FREE_QTY = 1;
     Document doc = purchaseReturn(1, {free, returnLine("Oats", 2, 10, 0, 0, 0, "SGST", "O1")});
-    ASSERT_TRUE(b.save(doc).saved);
+    const SaveResult first = b.save(doc);
+    ASSERT_TRUE(first.saved) << first.message.toStdString();
     EXPECT_EQ(b.stock("Rice", "PUR_RET").toDouble(), 4);
     EXPECT_EQ(b.stock("Rice", "PUR_RET_FREE").toDouble(), 1);
     EXPECT_EQ(b.stock("Rice").toDouble(), 15);
@@ -543,7 +550,8 @@ TEST(PurchaseReturnRecall, SaveRecallSaveLeavesEveryRowAsItWas)
     for (const QDate& date : {QDate(2023, 4, 5), QDate(2023, 4, 15), QDate(2023, 12, 5)}) {
         Document dated = purchaseReturn(20, {rice(1, 10)});
         dated.header.date = date;
-        dated.state = DocState::Loaded;
+        if (b.returns.exists(20))
+            dated = test::recalledAs(kPurchaseReturnKind, dated);
         ASSERT_TRUE(b.save(dated).saved);
         EXPECT_EQ(b.returns.load(20).document.header.date.toString("dd/MM/yyyy"),
                   date.toString("dd/MM/yyyy"));
@@ -666,6 +674,7 @@ TEST(PurchaseReturnSerials, OnlyASerialOfTheProductStillInStockMayGoBack)
     ASSERT_TRUE(b.file.ok());
     b.serial("RS1");
     b.serial("ONRET");
+    test::addProducts({"Wheat"});
     // SOLD bought and gone with sale 3; W1 bought of Wheat.
     test::storeSerialLines(kPurchaseKind, ++b.purchases, QStringLiteral("Gupta Traders"),
                            {{QStringLiteral("Rice"), {"SOLD"}}, {QStringLiteral("Wheat"), {"W1"}}},

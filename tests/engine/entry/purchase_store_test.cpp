@@ -9,6 +9,7 @@
 #include "engine/entry/totals.h"
 #include "support/test_settings.h"
 #include "support/changed_masters.h"
+#include "support/made_masters.h"
 #include "support/process_books.h"
 #include "support/stocked_serials.h"
 #include "support/store_rows.h"
@@ -42,6 +43,7 @@ struct PurchaseBooks {
     {
         test::addPurchaseAccounts(file);
         test::addPricedBatch({QStringLiteral("Rice"), QStringLiteral("R1"), 20, 1});
+        test::addProducts({"Rice", "Dal", "Fan", "Jam", "Oil", "Radio", "Salt", "Sugar", "TV"});
     }
 
     QVariant batch(const QString& item, const QString& batch, const char* column)

@@ -14,7 +14,9 @@
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "support/found.h"
+#include "support/made_masters.h"
 #include "support/process_books.h"
+#include "support/recalled_documents.h"
 #include "support/sale_books.h"
 #include "support/stocked_serials.h"
 #include "support/store_rows.h"
@@ -295,6 +297,7 @@ TEST(SalesReturnStore, ANewBatchGetsItsRowCountedFromTheYearsReturns)
 {
     ReturnBooks b;
     ASSERT_TRUE(b.file.ok());
+    test::addProducts({"Jam"});
     Line first = saleLine("Jam", 4, 60, 12, 0, "N1");
     first.FREE_QTY = 1;
     first.MRP = 80;
@@ -663,7 +666,7 @@ TEST(SalesReturnSerials, AreMarkedInTheSaveAndOnlyWhenNoOtherReturnHoldsThem)
         << "the sale's mark is the sale's";
 
     // A re-save without SN2 releases it.
-    back.state = DocState::Loaded;
+    back = test::recalledAs(kSalesReturnKind, back);
     back.lines[0].serials = {"SN1"};
     ASSERT_TRUE(b.saveReturn(back).saved);
     EXPECT_EQ(b.serialMark("SN1"), "1/2024-07-10");
@@ -729,7 +732,7 @@ TEST(SalesReturnSerials, TakeBackEveryUnitThatIsNotInStock)
             const QString serial = QString::fromLatin1(c.serial);
             Document back = salesReturn(c.number, {lineOf("Pen", kSalesReturnKind, {serial})});
             if (b.returns.exists(c.number))
-                back.state = DocState::Loaded;  // the second round saves the same again
+                back = test::recalledAs(kSalesReturnKind, back);  // the second round saves it again
             EXPECT_EQ(
                 serialWarning(test::workingBooks(), kSalesReturnKind, "Pen", serial, c.number),
                 c.refusal.section(" : ", 0, 0));

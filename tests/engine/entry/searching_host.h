@@ -36,6 +36,7 @@ public:
         typed = c;
     }
     QString searchText() const override { return typed; }
+    QString highlightedEntry() const override { return entries.value(highlight); }
     void highlightNext() override { ++highlight; }
     void highlightFirst() override { highlight = 0; }
 };

@@ -44,7 +44,8 @@ const DocKind* const kKinds[] = {&kSaleKind,           &kPurchaseKind, &kSalesRe
 double recounted(test::TestDataFile& file, const QString& item)
 {
     double stock = file.scalar(QStringLiteral("SELECT COALESCE(OP_BAL, 0) FROM %1 WHERE "
-                                              "SG_NAME = ?").arg(db::yt("SCHEEM")),
+                                              "SG_NAME = ?")
+                                   .arg(db::yt("SCHEEM")),
                                {item})
                        .toDouble();
     for (const auto& [table, in, signs] :
@@ -86,9 +87,10 @@ struct StockDay {
     {
         const double quantities[] = {0.1, 0.2, 0.3, 1, 2.5, 7};
         Line l = test::kindLine(kind, quantities[pick(6)], 10);
-        l.ITEM = kItems[pick(int(kItems.size()))] + (pick(4) == 0 ? QStringLiteral(" ") : QString());
-        const QString batches[] = {QStringLiteral("B1"), QStringLiteral("B1 "), QStringLiteral("B2"),
-                                   QString()};
+        l.ITEM =
+            kItems[pick(int(kItems.size()))] + (pick(4) == 0 ? QStringLiteral(" ") : QString());
+        const QString batches[] = {QStringLiteral("B1"), QStringLiteral("B1 "),
+                                   QStringLiteral("B2"), QString()};
         l.BATCH = batches[pick(4)];
         l.QTY_SIN = storesSign(kind) && pick(6) == 0;
         priceLine(l, pricingRules(kind, test::saleTypeOf(kind), 0));
@@ -159,7 +161,10 @@ struct StockDay {
         else
             for (int i = 1 + pick(3); i > 0; --i)
                 d.lines.push_back(line(kind));
+        // Typed afresh over the stored one, as the window that recalled it holds it.
         d.state = it == mine.end() ? DocState::New : DocState::Loaded;
+        if (it != mine.end())
+            d.recalledStamp = it->second.recalledStamp;
         d.header.number = number;
         SaveResult r;
         if (&kind == &kPurchaseReturnKind && pick(2) == 0) {
@@ -168,6 +173,7 @@ struct StockDay {
             edit.header.saleType = d.header.saleType;
             edit.party = d.party;
             edit.state = d.state;
+            edit.recalledStamp = d.recalledStamp;
             for (int row = 1; row <= 1 + pick(2); ++row) {
                 EXPECT_TRUE(takeEditProduct(test::workingBooks(), edit, row,
                                             pick(2) ? QStringLiteral("S") : QStringLiteral("Ink"),

@@ -36,7 +36,11 @@ struct JournalBooks {
     test::TestDataFile file;
     DocumentStore store{kStockInKind, test::workingBooks()};
 
-    JournalBooks() { test::addPurchaseAccounts(file); }
+    JournalBooks()
+    {
+        test::addPurchaseAccounts(file);
+        test::addProducts({"Rice", "Dal", "Jam", "Oil", "Salt", "TV"});
+    }
 
     int count(const char* base, const QString& where = QStringLiteral("1 = 1"))
     {
@@ -271,7 +275,7 @@ TEST(StockInStore, JournalQuantitiesAreTheBatchsOpeningStockOnTopOfTheTypedOne)
     EXPECT_EQ(b.batch("Rice", "N1", "STOCK").toDouble(), 20);
 
     // The stock on a date counts the journals up to that day.
-    test::addProduct(test::madeProduct(QStringLiteral("RI"), QStringLiteral("Rice")));
+    test::putProduct(test::madeProduct(QStringLiteral("RI"), QStringLiteral("Rice")));
     QSqlDatabase db = b.file.db();
     EXPECT_EQ(
         test::found(books::stockOnDate(test::workingBooks(), "Rice", kJournalDate)).value_or(-1),

@@ -9,6 +9,7 @@
 #include "engine/entry/totals.h"
 #include "support/own_context.h"
 #include "support/process_books.h"
+#include "support/recalled_documents.h"
 #include "support/settled_books.h"
 #include "support/store_rows.h"
 #include "support/test_settings.h"
@@ -153,8 +154,7 @@ TEST(StoreGuards, EveryKindRefusesWhatItsWindowRefusesAndChangesNoRowOfAnyTable)
             EXPECT_EQ(test::everyTableRows(b.file), before);
             // So is a stored document saved again with the fault.
             doc.header.number = 1;
-            doc.state = DocState::Loaded;
-            const SaveResult again = b.save(*kind, doc);
+            const SaveResult again = b.save(*kind, test::recalledAs(*kind, doc));
             EXPECT_FALSE(again.saved);
             EXPECT_EQ(again.message, fault.refusal);
             EXPECT_EQ(test::everyTableRows(b.file), before);

@@ -235,7 +235,10 @@ TEST(CodeMasters, ANameWithAQuoteIsStoredAndFoundAsTyped)
     EXPECT_EQ(found->name, "D'Souza's");
 }
 
-TEST(CodeMasterChecks, EmptyBoxesAreRefusedOrGetOneBlankAsEachMasterSays)
+// An empty code box is refused as each master says; a name box that is empty or holds blanks
+// only is refused by every master, with its message: no code master stores an entry without a
+// name (a blank pressed onto SAVE never stores a brand named " ").
+TEST(CodeMasterChecks, EmptyBoxesAndBlankNamesAreRefusedWithEachMastersMessage)
 {
     struct Case {
         CodeMaster kind;
@@ -248,16 +251,25 @@ TEST(CodeMasterChecks, EmptyBoxesAreRefusedOrGetOneBlankAsEachMasterSays)
     const Case cases[] = {
         {CodeMaster::SaleType, "", "Retail", "SALE TYPE CODE IS EMPTY", Field::Code, "Retail"},
         {CodeMaster::SaleType, "1", "", "SALE TYPE IS EMPTY", Field::Code, ""},
-        {CodeMaster::SaleType, "1", " ", "", Field::Name, " "},
-        {CodeMaster::PaymentType, "1", "", "", Field::Name, " "},
+        {CodeMaster::SaleType, "1", " ", "SALE TYPE IS EMPTY", Field::Code, " "},
+        {CodeMaster::PaymentType, "1", "", "PAYMENT TYPE IS EMPTY", Field::Name, ""},
+        {CodeMaster::PaymentType, "1", "  ", "PAYMENT TYPE IS EMPTY", Field::Name, "  "},
         {CodeMaster::Brand, "1", "", "BRAND NAME IS NOT MENTIONED", Field::Name, ""},
-        {CodeMaster::BrandName, "1", "", "", Field::Name, " "},
+        {CodeMaster::Brand, "1", " ", "BRAND NAME IS NOT MENTIONED", Field::Name, " "},
+        {CodeMaster::BrandName, "1", "", "BRAND NAME IS EMPTY", Field::Name, ""},
+        {CodeMaster::BrandName, "1", " ", "BRAND NAME IS EMPTY", Field::Name, " "},
         {CodeMaster::Unit, "1", "", "UNIT NAME IS EMPTY", Field::Code, ""},
+        {CodeMaster::Unit, "1", "   ", "UNIT NAME IS EMPTY", Field::Code, "   "},
         {CodeMaster::ProductGroup, "", "", "GROUP NAME IS EMPTY", Field::Code, ""},
+        {CodeMaster::ProductGroup, "", " ", "GROUP NAME IS EMPTY", Field::Code, " "},
         {CodeMaster::BillSundry, "", "Freight", "SUNDRY CODE IS EMPTY", Field::Code, "Freight"},
+        {CodeMaster::BillSundry, "1", " ", "SUNDRY NAME IS EMPTY", Field::Code, " "},
         {CodeMaster::District, "1", "", "DISTRIC/AREA  Name is Empty", Field::Code, ""},
+        {CodeMaster::District, "1", " ", "DISTRIC/AREA  Name is Empty", Field::Code, " "},
         {CodeMaster::State, "", "Goa", "STATE CODE  is Empty", Field::Code, "Goa"},
-        {CodeMaster::State, "1", "", "", Field::Name, " "},
+        {CodeMaster::State, "1", "", "STATE NAME IS EMPTY", Field::Name, ""},
+        {CodeMaster::State, "1", " ", "STATE NAME IS EMPTY", Field::Name, " "},
+        {CodeMaster::Brand, "1", " Sunrise ", "", Field::Name, " Sunrise "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(masters::config(c.kind).window) + " " + c.code + "/" + c.name);

@@ -3,6 +3,7 @@
 #include "engine/db/database.h"
 #include "engine/registers/register_kinds.h"
 #include "support/deleted_masters.h"
+#include "support/older_rows.h"
 #include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/signed_bills.h"
@@ -48,11 +49,8 @@ struct ItemBooks {
     }
 
     // A product the master held when it was sold, and lacks now.
-    void formerProduct(const QString& name)
-    {
-        product(name);
-        test::deleteProduct(name);
-    }
+    // A product gone from the master under the lines saved of it, as an older program left it.
+    void formerProduct(const QString& name) { test::olderProductGone(file, name); }
 
     // The next document of the type's kind to `party` on `date`: one line of `item`, its
     // quantity (below 0 a minus line), free quantity and amount, without tax.
@@ -146,9 +144,10 @@ TEST(PartyItemSale, PairsByPartyAndProductWithTheNameOnTheFirstRow)
     ItemBooks books;
     books.product(QStringLiteral("SOAP"));
     books.product(QStringLiteral("RICE"), QStringLiteral("KG"));
-    books.formerProduct(QStringLiteral("TEA"));
+    books.product(QStringLiteral("TEA"));
     for (const char* item : {"SOAP", "RICE", "TEA"})
         books.line(ReportType::Sale, item, 2, 0, 50, QStringLiteral("ALPHA"));
+    books.formerProduct(QStringLiteral("TEA"));
     books.line(ReportType::Sale, "SOAP", 3, 1, 30, QStringLiteral("CASH"));
     books.line(ReportType::Sale, "SOAP", -3, 0, 5, QStringLiteral("CASH"));
     books.line(ReportType::Sale, "RICE", 0.4, 0, 10, kWalkIn);

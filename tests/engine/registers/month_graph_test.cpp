@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <cmath>
 #include <map>
 
@@ -79,6 +81,25 @@ TEST(MonthGraph, TheYearsBillsMonthByMonthWithTheirTotals)
     EXPECT_EQ(g.title, "PARTY : D'SOUZA");
     EXPECT_EQ(g.months[0].value, 500.5);
     EXPECT_EQ(books.graph(true, {}, {}).months[1].value, 700);
+}
+
+// The graph window drawn before a year is worked on (its books have no first day) lays the
+// months out as the shop's year runs, April to March, each bill in its calendar month.
+TEST(MonthGraph, WithoutAYearStartTheMonthsRunFromAprilToMarch)
+{
+    GraphBooks books;
+    books.bill(entry::kSaleKind, QDate(2024, 4, 30), "Ravi Stores", 1000);
+    books.bill(entry::kSaleKind, QDate(2025, 3, 31), "Ravi Stores", 250);
+    const registers::MonthGraph g =
+        registers::monthGraph(test::workingBooks(), false, QDate(), {}, {});
+    ASSERT_TRUE(g.error.isEmpty()) << g.error.toStdString();
+    QStringList labels;
+    for (const registers::MonthGraph::Month& m : g.months)
+        labels << m.label;
+    EXPECT_EQ(labels, QStringList({"April", "May", "June", "July", "August", "September", "October",
+                                   "November", "December", "January", "February", "March"}));
+    EXPECT_EQ(g.months[0].value, 1000);
+    EXPECT_EQ(g.months[11].value, 250);
 }
 
 TEST(MonthGraph, AProductPlotsItsQuantitiesAndTellsItsAmounts)

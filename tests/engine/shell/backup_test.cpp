@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -202,6 +203,34 @@ TEST(Restore, AGoodBackupReplacesTheDataAndKeepsTheReplacedFile)
     ASSERT_FALSE(result.keptFile.isEmpty());
     EXPECT_EQ(shell::checkDataFile(result.keptFile), QString());
     EXPECT_EQ(usersIn(result.keptFile), 1);
+}
+
+// What an open window's store was given before a restore reads and writes the restored file.
+TEST(Restore, BooksTakenBeforeARestoreWorkOnTheRestoredFile)
+{
+    TestDataFile file;
+    ASSERT_TRUE(file.ok());
+    addUser(file, "FROM BACKUP");
+    QTemporaryDir dir;
+    const QString copy = QDir(dir.path()).filePath(shell::kBackupFileName);
+    ASSERT_TRUE(shell::backupDataFile(copy).ok);
+    file.exec("DELETE FROM usm");
+    addUser(file, "AFTER BACKUP");
+
+    const db::Books held = test::workingBooks();
+    const shell::CopyResult result = shell::restoreDataFile(held, copy);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    QSqlQuery q(held.db());
+    ASSERT_TRUE(q.exec("SELECT group_concat(USER_NAME) FROM usm") && q.next())
+        << q.lastError().text().toStdString();
+    EXPECT_EQ(q.value(0).toString(), "FROM BACKUP");
+    q.finish();
+    const shell::UsersResult made = shell::createUser(held, "AFTER RESTORE", "h");
+    EXPECT_TRUE(made.ok()) << made.error.toStdString();
+    EXPECT_EQ(file.scalar("SELECT group_concat(USER_NAME) FROM "
+                          "(SELECT USER_NAME FROM usm ORDER BY USER_NAME)")
+                  .toString(),
+              "AFTER RESTORE,FROM BACKUP");
 }
 
 TEST(Restore, AFileThatIsNotWholeBooksIsRefusedAndTheDataFileKeepsEveryByte)

@@ -136,7 +136,8 @@ TEST_P(NoteStoreTest, ANoteNumberIsAboveZeroAndMayPassTwoThousandMillion)
 {
     for (qint64 refused : {0LL, -3LL}) {
         Voucher v = note(kind(), refused, {line("CASH", "100", "5")});
-        EXPECT_EQ(VoucherStore(kind(), test::workingBooks()).save(v).message, kNumberNotCorrect) << refused;
+        EXPECT_EQ(VoucherStore(kind(), test::workingBooks()).save(v).message, kNumberNotCorrect)
+            << refused;
     }
     EXPECT_EQ(test::tableRows(file, {k().lineTable, k().headerTable, "LEDGER"}), QStringList());
     const qint64 big = 5'000'000'000LL;
@@ -262,7 +263,8 @@ TEST_P(NoteStoreTest, ALineWithABillAndNoAmountAfterTheAmountsIsStoredAtZero)
 TEST_P(NoteStoreTest, BlankRowsAfterTheLinesAreNoLinesAndOneBetweenThemIsRefused)
 {
     Voucher gap = note(kind(), 1, {line("CASH", "100", "1"), VoucherLine(), line("", "50", "2")});
-    EXPECT_EQ(VoucherStore(kind(), test::workingBooks()).save(gap).message, "ROW 2: LINE NOT COMPLETE");
+    EXPECT_EQ(VoucherStore(kind(), test::workingBooks()).save(gap).message,
+              "ROW 2: LINE NOT COMPLETE");
     EXPECT_TRUE(test::tableRows(file, {k().lineTable}).isEmpty());
     Voucher v = note(kind(), 1,
                      {line("CASH", "100", "1"), line("", "50", "2"), VoucherLine(), VoucherLine()});
@@ -293,7 +295,8 @@ TEST_P(NoteStoreTest, ThePartyAndAnAccountToPostToAreNeeded)
         Voucher v = note(kind(), 1, {line("CASH", "100", "1")});
         v.receipt.party = QString::fromLatin1(c.party);
         v.receipt.payMode = QString::fromLatin1(c.payMode);
-        EXPECT_EQ(VoucherStore(kind(), test::workingBooks()).save(v).message, c.refusal) << c.payMode;
+        EXPECT_EQ(VoucherStore(kind(), test::workingBooks()).save(v).message, c.refusal)
+            << c.payMode;
     }
     // The box's opening text is never an account, even where an account bears that name.
     test::addAccount(file, placeholder, 0, 0, QStringLiteral("Sundry Debtors"));
@@ -366,6 +369,7 @@ TEST_P(NoteStoreTest, ANotesPostingsAreItsOwnBesideAContraOfTheSameNumber)
     ASSERT_TRUE(books::writePostings(test::workingBooks(), {k().ledgerKey, 7, "CONTRA"}, {contra}));
     Voucher v = note(kind(), 7, {line("CASH", "80", "1")});
     v.state = VoucherState::Loaded;
+    v.recalledStamp = first.recalledStamp;  // the contra's rows are no change of the note
     ASSERT_TRUE(VoucherStore(kind(), test::workingBooks()).save(v).ok);
     EXPECT_EQ(postings(7).size(), 2);
     EXPECT_EQ(file.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ETYPE = 'CONTRA'")
@@ -379,7 +383,8 @@ TEST_P(NoteStoreTest, ADateThatIsNoneIsRefusedAndOneOutsideTheYearIsSaved)
 {
     Voucher v = note(kind(), 1, {line("CASH", "100", "1")});
     v.date = QDate();
-    EXPECT_EQ(VoucherStore(kind(), test::workingBooks()).save(v).message, "DATE FIELD IS NOT CORRECT");
+    EXPECT_EQ(VoucherStore(kind(), test::workingBooks()).save(v).message,
+              "DATE FIELD IS NOT CORRECT");
     v.date = QDate(2025, 4, 1);
     const StoreResult saved = VoucherStore(kind(), test::workingBooks()).save(v);
     EXPECT_TRUE(saved.ok) << saved.message.toStdString();

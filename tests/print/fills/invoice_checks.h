@@ -14,6 +14,7 @@
 #include "print/fills/layout1_bill.h"
 #include "print/fills/page_by_page_bill.h"
 #include "print/fills/sale_bill_print.h"
+#include "support/made_masters.h"
 #include "print/pdf_words.h"
 #include "support/test_settings.h"
 #include "support/recording_output.h"
@@ -172,6 +173,7 @@ inline entry::SaveResult storeAs(const entry::DocKind& kind, entry::Document& do
     for (entry::Line& l : doc.lines)
         entry::priceLine(l, entry::pricingRules(kind, doc.header.saleType, 0));
     entry::calculate(doc, kind);
+    test::holdProductsOf(doc);
     return entry::DocumentStore(kind, test::programContext()).save(doc, time);
 }
 

@@ -298,8 +298,9 @@ TEST_F(BillEditCells, F7MovesTheLinesBelowPlainOrAsTheyStoodByWindow)
     }
 }
 
-// Backspace in the DESCRIPTION editor lights the product list's first entry again, so that an
-// Enter right after it takes the first product, in each window.
+// Backspace in the DESCRIPTION editor lights the product list's first entry again, in each
+// window; an Enter right after it takes that product only where the text names it: "b" names
+// no AXLE, so nothing goes on the line and the window says the product is not found.
 TEST_F(BillEditCells, BackspaceInTheDescriptionLightsTheListsFirstEntry)
 {
     for (const entry::EditMode* mode :
@@ -314,8 +315,10 @@ TEST_F(BillEditCells, BackspaceInTheDescriptionLightsTheListsFirstEntry)
         EXPECT_EQ(editCtl().editor->text(), "b");
         EXPECT_TRUE(editCtl().products->isVisible());
         EXPECT_EQ(highlighted(editCtl().products), "AXLE") << "the list's first entry";
+        messages->clear();
         enter();
-        EXPECT_EQ(cell(1, 1), "AXLE");
+        EXPECT_EQ(cell(1, 1), "");
+        EXPECT_EQ(messages->texts(), QStringList({mode->typedNotFound}));
         ui::Windows::closeAll();
     }
 }

@@ -28,15 +28,20 @@ protected:
         const QStringList before = test::entries(editCtl().products);
         ASSERT_GE(before.size(), 6) << before.join(u',').toStdString();
         messages->clear();
+        // Watched from before the key: a key that shuts the window deletes it.
+        const QPointer<QWidget> shut(edit);
         pressPickKey(r.key, {"bo", "bol", "bo", "bo"}, editCtl().products);
         if (r.then)
             keys(QString::fromLatin1(r.then));
         if (r.thenKey != Qt::Key_unknown)
             key(r.thenKey);
         QCoreApplication::processEvents();
+        if (r.key == PickKey::EnterEmptyTwice) {
+            EXPECT_EQ(shown(), QStringList({mode.firstEntryNotFound}));
+            messages->clear();
+        }
         QByteArray texts[2];
         const Seen seen = resolvedAfterNames(r.seen, before, texts);
-        const QPointer<QWidget> shut(edit);
         expectSeen(shut, "Text2", "List1", seen, before, shown());
         if (r.described && !shut.isNull() && shut->isVisible()) {
             EXPECT_EQ(cell(1, 1), QString::fromLatin1(r.described)) << "the item cell";
@@ -52,8 +57,9 @@ TEST_F(BillEditProductPickKeys, EachKeyOfTheProductListInEachBillEditWindow)
     const ItemRow rows[] = {
         // Enter on the empty item cell shows the list on its first entry, the box over the cell.
         {PickKey::EnterEmpty, {true, "#0", "", "Text2"}, ""},
-        // The first Enter on the empty box takes the first entry's product, on to the grid.
-        {PickKey::EnterEmptyTwice, {false, nullptr, nullptr, "MF2"}, "AXLE"},
+        // The first Enter on the empty box names no product: none is taken, the window says
+        // so as its first empty Enter does, on to the grid.
+        {PickKey::EnterEmptyTwice, {false, nullptr, nullptr, "MF2"}, ""},
         {PickKey::Letters, {true, "BOLT", "bo", "Text2"}, ""},
         {PickKey::Refused, {true, "BOLT", "bo", "Text2"}, ""},
         // Backspace shortens the text and searches nothing: the first entry is lit.

@@ -145,10 +145,18 @@ TEST_F(BillEditEntry, TheProductListTakesCodesToQuantityAndNamesStayOnTheDescrip
     EXPECT_EQ(cell(4, 2), "0");
     EXPECT_EQ(items()->col(), 2);
 
-    // A letter no entry continues is refused; Enter on what the list highlights.
+    // A letter no entry continues is refused, and the name typed then names no product: Enter
+    // takes none, until Backspace puts the name right.
     onItems(5, 1);
     keys("axz");
     EXPECT_EQ(editCtl().editor->text(), "ax");
+    messages->clear();
+    enter();
+    EXPECT_EQ(shown(), QStringList({"OTHER CHARGES NOT FOUND"}));
+    EXPECT_EQ(cell(5, 1), "");
+    onItems(5, 1);
+    keys("axz");
+    key(Qt::Key_Backspace);
     enter();
     EXPECT_EQ(cell(5, 1), "AXLE");
 
@@ -727,18 +735,27 @@ TEST_F(BillEditEntry, TheProductTypeAheadTakesTheFirstEntryThatBeginsSo)
     EXPECT_EQ(highlighted(editCtl().products), "SUGAR");
     keys("z");
     EXPECT_EQ(editCtl().editor->text(), "su") << "a letter no entry continues";
+    messages->clear();
+    enter();
+    EXPECT_EQ(cell(1, 1), "") << "suz names no product";
+    EXPECT_EQ(shown(), QStringList({"OTHER CHARGES NOT FOUND"}));
+    onItems(1, 1);
+    keys("su");
     enter();
     EXPECT_EQ(cell(1, 1), "SUGAR");
     EXPECT_EQ(cell(1, 3), "45") << "the price as the cell editor writes it";
 
-    // Backspace on the grid shortens what was typed; Enter opens the list on its first entry.
+    // Backspace on the grid shortens what was typed; Enter opens the list on its first entry,
+    // and an Enter on the empty editor names no product: SALT, the first, is not taken.
     onItems(2, 1);
     key(Qt::Key_Backspace);
     EXPECT_FALSE(editCtl().editor->isVisible());
     enter();
     EXPECT_TRUE(editCtl().products->isVisible());
+    messages->clear();
     enter();
-    EXPECT_EQ(cell(2, 1), "SALT");
+    EXPECT_EQ(cell(2, 1), "");
+    EXPECT_EQ(shown(), QStringList({"PRODUCT NOT FOUND"}));
 }
 
 TEST_F(BillEditEntry, ThePaymentModeBeginsWithTheTypedLettersAndPaysTheNet)

@@ -9,6 +9,7 @@
 #include "engine/shell/rights.h"
 #include "print/engine/preview_window.h"
 #include "print/pdf_words.h"
+#include "support/made_masters.h"
 #include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/test_settings.h"
@@ -261,6 +262,7 @@ TEST_F(CancellationEntry, ReprintPrintsTheBillAsStoredNowThroughTheOnePrint)
         entry::DocumentStore(entry::kSaleKind, test::programContext()).load(5).document;
     changed.lines[0].ITEM = QStringLiteral("Marker");
     changed.payments = {{"CASH", 400, "Cash in Hands"}};
+    test::holdProductsOf(changed);
     ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::programContext()).save(changed).saved);
     press(controls().reprint);
     EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
@@ -287,6 +289,7 @@ TEST_F(CancellationEntry, ReprintPrintsTheBillShownWhateverIsTypedOverIt)
 {
     entry::Document other = saleBill(6, {saleLine("Marker", 2, 100, 0)});
     other.header.date = QDate(2025, 3, 6);
+    test::holdProductsOf(other);
     ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::programContext()).save(other).saved);
     openWindow();
     static_cast<CancellationWindow*>(window)->setPrintOutput(&printer);

@@ -593,7 +593,9 @@ TEST_F(LaterPlaces, TheEarlierLinesAndTheSerialFrameStandAsDesigned)
         });
         check.labelled("PRESS F7 TO DELETE", 1);
         // F6 on a product no party bought before: the view of every party's lines, a seventh
-        // column 2000 twips wide and the grid 3000 twips wider than designed.
+        // column 2000 twips wide and the grid 3000 twips wider than designed. The sale's grid
+        // stands where its design puts it (left 14000, top 5640, 5295 by 3375 twips); grown, it
+        // moves left as far as it must to end inside the window, as every window's does.
         const bool sale = row.window == QByteArray("sale");
         check.grids({
             {"MF3",
@@ -602,7 +604,8 @@ TEST_F(LaterPlaces, TheEarlierLinesAndTheSerialFrameStandAsDesigned)
              {"SL", "BILL N0", "DATE", "PRICE", "DIS/BONUS", "SCHEME"},
              sale ? std::vector<std::pair<int, int>>{{0, 400}, {6, 2000}}
                   : std::vector<std::pair<int, int>>{{6, 2000}},
-             sale ? Twips{.left = 14000, .width = row.earlierWidth + 3000} : Twips{},
+             sale ? Twips{.top = 5640, .width = row.earlierWidth + 3000, .height = 3375}
+                  : Twips{},
              row.earlierFixed},
             {"MF15",
              1000,
@@ -614,6 +617,10 @@ TEST_F(LaterPlaces, TheEarlierLinesAndTheSerialFrameStandAsDesigned)
              999,
              row.minRowHeight},
         });
+        if (QWidget* earlier = check.control("MF3")) {
+            EXPECT_EQ(earlier->geometry().right(), w->width() - 1) << row.window << ": at the edge";
+            EXPECT_GE(earlier->x(), 0) << row.window;
+        }
         // Each activation paints the frame again.
         QWidget other;
         other.show();

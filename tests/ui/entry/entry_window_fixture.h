@@ -425,6 +425,7 @@ protected:
     {
         for (entry::Line& l : d.lines)
             entry::priceLine(l, entry::pricingRules(kind, d.header.saleType, 0));
+        test::holdProductsOf(d);
         masterOpeningsInBatchRows();
         const entry::SaveResult r =
             entry::DocumentStore(kind, test::programContext()).save(d, QTime(10, 0));

@@ -59,5 +59,29 @@ TEST_F(LinePriceSides, EachWindowGetsItsSideOfTheTradeFromThePriceDialog)
     }
 }
 
+// A line dialog goes with the window it serves: the price dialog open over a line, the window
+// closed (its quit question answered Yes), no "ITEM PRICE & DISCOUNT" stays on the screen, in
+// each entry window.
+TEST_F(LinePriceSides, ThePriceDialogClosesWithItsWindow)
+{
+    messages->setDefaultAnswer(true);
+    for (const EntryWindow& w : kEntryWindows) {
+        SCOPED_TRACE(w.window);
+        QPointer<QWidget> window =
+            openWithQuantity(w.open, QStringLiteral("2"), QStringLiteral("12"));
+        enter();  // UNIT: the price dialog
+        QPointer<ui::PriceDiscountDialog> price = opened<ui::PriceDiscountDialog>();
+        ASSERT_NE(price, nullptr);
+        ASSERT_TRUE(price->isVisible());
+        window->close();
+        ASSERT_TRUE(window.isNull() || !window->isVisible()) << "the window closed";
+        EXPECT_TRUE(price.isNull() || !price->isVisible()) << "the dialog went with it";
+        EXPECT_EQ(ui::Windows::find<ui::PriceDiscountDialog>(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(price.isNull());
+        ui::Windows::closeAll();
+    }
+}
+
 }  // namespace
 }  // namespace lekha::test

@@ -382,7 +382,7 @@ TEST_F(OneBoxFrames, EachReturnPrintsAfterSavingAndOnReprintThroughOneDispatch)
 
         printer = {};  // each kind's own prints
         window = c.open();
-        static_cast<ui::PurchaseWindow*>(window)->setPrintOutput(&printer);
+        static_cast<ui::OneBoxWindow*>(window)->setPrintOutput(&printer);
         activate(window);
         key(Qt::Key_Up);
         retype(QStringLiteral("1"));
@@ -419,7 +419,7 @@ TEST_F(OneBoxFrames, TwoReturnsOpenTogetherKeepEachTheirOwnTypePartyAndLines)
     type("ravi");
     enter();
     ASSERT_EQ(focusName(), "MF2");
-    type("Rice");
+    keys("Rice");  // each key to the control that has the focus then
     enter();
     ASSERT_EQ(sales->document().lineCount(), 1);
 
@@ -456,7 +456,7 @@ TEST_F(OneBoxFrames, TheSalesReturnMobileFollowsThePartyAndOthersClearsItWithThe
     // A serial typed on the first line, then the party changed to a typed one.
     auto* items = ctl().items.grid;
     ASSERT_EQ(focusName(), "MF2");
-    type("Rice");
+    keys("Rice");
     enter();
     items->setCurrentCell(1, 3);
     items->setFocus();

@@ -123,6 +123,66 @@ TEST_F(OrderWindowTest, EnterInTheCustomerListOnANameFoundNowhereLooksUpTheWindo
     }
 }
 
+// A customer taken by Enter in the list or by the mobile number: the claim writes only what
+// those steps read (the list: mobile, name, first address line and dues; the mobile: name and
+// first address line), so the second and third address lines typed before stay, and after the
+// mobile the dues too; Enter in the name box takes the whole account. The order takes the whole
+// account by every way, so that no earlier customer's lines stay.
+TEST_F(ClaimWindowTest, AListOrMobilePickWritesOnlyWhatItsStepReads)
+{
+    masters::Account mohan = newAccount(QStringLiteral("MOHAN"));
+    mohan.add1 = QStringLiteral("M1 ROAD");
+    mohan.add2 = QStringLiteral("M2 LANE");
+    mohan.add3 = QStringLiteral("M3 TOWN");
+    mohan.mobile = QStringLiteral("9845111111");
+    mohan.OP_BAL = 1500.5;
+    storeAccount(mohan);
+    enum class By { List, Mobile, NameBox };
+    const struct {
+        const entry::OrderKind& kind;
+        By by;
+        const char* lines[2];  // TXtad2, Txtad3 afterwards
+        const char* dues;
+    } cases[] = {
+        {entry::kClaimKind, By::List, {"KEPT2", "KEPT3"}, "1500.5 Dr."},
+        {entry::kClaimKind, By::Mobile, {"KEPT2", "KEPT3"}, " "},
+        {entry::kClaimKind, By::NameBox, {"M2 LANE", "M3 TOWN"}, "1500.5 Dr."},
+        {entry::kOrderKind, By::List, {"M2 LANE", "M3 TOWN"}, "1500.5 Dr."},
+        {entry::kOrderKind, By::Mobile, {"M2 LANE", "M3 TOWN"}, "1500.5 Dr."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind.windowName) + " by " + std::to_string(int(c.by)));
+        open(OrderWindow::Mode::Entry, c.kind);
+        controls().address2.setFocus();
+        type("KEPT2");
+        controls().address3.setFocus();
+        type("KEPT3");
+        if (c.by == By::Mobile) {
+            controls().mobile.setFocus();
+            type("9845111111");
+            enter();
+            EXPECT_EQ(focus(), grid()) << "on to the item grid";
+        } else {
+            controls().name.setFocus();
+            type("moh");
+            if (c.by == By::List) {
+                key(Qt::Key_Down);  // into the list, past MOHAN
+                key(Qt::Key_Up);
+                ASSERT_EQ(controls().customers.highlightedText(), "MOHAN");
+            }
+            enter();
+        }
+        EXPECT_EQ(controls().name.text(), "MOHAN");
+        EXPECT_EQ(controls().address1.text(), "M1 ROAD");
+        EXPECT_EQ(controls().address2.text(), QString::fromLatin1(c.lines[0]));
+        EXPECT_EQ(controls().address3.text(), QString::fromLatin1(c.lines[1]));
+        EXPECT_EQ(controls().mobile.text(), "9845111111");
+        EXPECT_EQ(controls().dueAmount.text() + " " + controls().dueSide.text(),
+                  QString::fromLatin1(c.dues));
+        ui::Windows::closeAll();
+    }
+}
+
 // A recalled order or claim whose lines the user deleted with F7, saved with F5.
 TEST_F(ClaimWindowTest, AnEmptiedOrderOrClaimSavedLeavesTheStoreAndTheWindowForTheNext)
 {

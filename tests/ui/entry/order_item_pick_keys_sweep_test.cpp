@@ -65,8 +65,8 @@ TEST_F(OrderItemPickKeys, EachKeyOfTheProductListInTheOrderTheCancellationAndThe
     const ItemRow rows[] = {
         // Enter on the empty item cell shows the list on its first entry, the box over the cell.
         {PickKey::EnterEmpty, {true, "#0", "", "Text2"}, nullptr, ""},
-        // and Enter in the box takes the first entry's product, the list hidden.
-        {PickKey::EnterEmptyTwice, {false, nullptr, nullptr, "MF2"}, nullptr, "BRIDGE"},
+        // and Enter in the empty box names no product: none is taken, the list hidden.
+        {PickKey::EnterEmptyTwice, {false, nullptr, nullptr, "MF2"}, nullptr, ""},
         {PickKey::Letters, {true, "CROWN", "cr", "Text2"}, nullptr, ""},
         {PickKey::Refused, {true, "CROWN", "cr", "Text2"}, nullptr, ""},
         // Backspace shortens the text and leaves the list's highlight where it was.

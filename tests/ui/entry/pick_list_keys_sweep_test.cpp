@@ -355,7 +355,8 @@ TEST_F(PickKeys, EachKeyOfTheProductListInEachEntryWindow)
     // a begins-with search, Esc in the box closing the search without a question, Down
     // stepping into the list past the entry found last, the list's arrows and letters its own.
     const ProductRow rows[] = {
-        {Product::EnterEmpty, {false, nullptr, nullptr, "MF2"}, "#0"},
+        // Enter in the empty box names no product: the box closes, nothing on the line.
+        {Product::EnterEmpty, {false, nullptr, nullptr, "MF2"}, ""},
         {Product::TypedEnter, {false, nullptr, nullptr, "MF2"}, "SOAP BAR"},
         {Product::Letter, {true, "SUGAR BAG", "su", "TXT_PRODUCT"}, ""},
         {Product::Refused, {true, "SUGAR BAG", "su", "TXT_PRODUCT"}, ""},

@@ -7,6 +7,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "print/pdf_words.h"
 #include "support/deleted_masters.h"
+#include "support/recalled_documents.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"
@@ -968,8 +969,9 @@ TEST_F(PurchaseSundries, TheFocusReloadReadsTheNumberBoxsBillWhileAStoredBillIsS
     }
 
     // The bill on the screen read again: what the store holds now, not what was shown.
-    Document again = todays(1, QStringLiteral("GUPTA TRADERS"), {typedLine("Rice", 3, 100)});
-    again.state = entry::DocState::Loaded;
+    const Document again =
+        test::recalledAs(entry::kPurchaseKind,
+                         todays(1, QStringLiteral("GUPTA TRADERS"), {typedLine("Rice", 3, 100)}));
     storeDocument(entry::kPurchaseKind, again);
     ctl().party.address[0]->setFocus();
     number->setText("1");

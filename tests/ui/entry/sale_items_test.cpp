@@ -100,8 +100,44 @@ TEST_F(SaleItems, ManualTypingSearchesFromTheGridThenMovesToTheProductBox)
     keys("x");
     EXPECT_EQ(focusName(), "TXT_PRODUCT") << "x matched nothing";
     EXPECT_EQ(ctl().items.productBox->text(), "aB");
+    key(Qt::Key_Backspace);  // the clerk puts the name right after the refused x
     enter();
     EXPECT_EQ(cell(1, 1), "Abacus");
+}
+
+// Enter takes only the product that the keys typed into the box name: SUGAR, which begins no
+// product ("A" of it stays in the box), an empty box, or a scanned code no product carries
+// put nothing on the line, and the cursor is back on DESCRIPTION; a first letter typed on the
+// grid finds its product as the box's own keys do.
+TEST_F(SaleItems, AProductNameNoProductCarriesPutsNothingOnTheLine)
+{
+    addProduct("1", "APPLE");
+    addProduct("2", "BREAD");
+    openSale();
+    const struct {
+        const char* typed;  // on DESCRIPTION, then Enter; empty: Enter, Enter
+        const char* item;
+    } cases[] = {{"SUGAR", ""}, {"", ""}, {"s", ""}, {"8901", ""}, {"b", "BREAD"}, {"2", "BREAD"}};
+    for (const auto& c : cases) {
+        onItems(1, 1);
+        if (*c.typed)
+            keys(QString::fromLatin1(c.typed));
+        else
+            enter();
+        enter();
+        EXPECT_EQ(cell(1, 1), c.item) << c.typed;
+        EXPECT_EQ(sale->document().lines.empty() ? QString() : sale->document().lines[0].ITEM,
+                  c.item)
+            << c.typed;
+        EXPECT_EQ(messages->texts(), QStringList()) << c.typed;
+        if (*c.item) {
+            onItems(1, 1);
+            key(Qt::Key_F7);  // the line off again
+            continue;
+        }
+        EXPECT_EQ(items()->col(), 1) << c.typed;
+        EXPECT_FALSE(ctl().items.productFrame->isVisible()) << c.typed;
+    }
 }
 
 TEST_F(SaleItems, AProductAndAQuantityMakeALineWithinTheStock)

@@ -35,6 +35,7 @@ protected:
 
     void store(const Document& bill)
     {
+        test::holdProductsOf(bill);
         const entry::SaveResult r =
             entry::DocumentStore(entry::kSaleKind, test::programContext()).save(bill, kSaleTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();

@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -25,6 +28,7 @@
 #include <cstdlib>
 #include <memory>
 #include <utility>
+#include <vector>
 
 using namespace lekha::ui;
 
@@ -295,6 +299,100 @@ TEST(AppStyle, EveryKindOfButtonLooksAsThePlainStyleDrawsIt)
                       drawnButton(plain.get(), c.colour, c.isDefault, c.enabled, c.down, c.focus));
             EXPECT_EQ(d.pixels, 0) << c.what << ", time " << time;
         }
+}
+
+namespace {
+
+// A radio button, a check box, a frame and a button whose captions the style draws with their
+// mnemonic shown or hidden, in `style` on a window of the sale window's colour.
+QImage drawnCaptions(QStyle* style, const QString& caption, bool enabled)
+{
+    QWidget window;
+    window.resize(420, 90);
+    QPalette p = window.palette();
+    p.setColor(QPalette::Window, QColor(192, 192, 255));
+    window.setPalette(p);
+    window.setAutoFillBackground(true);
+    auto* frame = new QGroupBox(caption, &window);
+    frame->setGeometry(10, 10, 200, 70);
+    auto* radio = new QRadioButton(caption, frame);
+    radio->setGeometry(8, 20, 180, 20);
+    auto* check = new QCheckBox(caption, frame);
+    check->setGeometry(8, 44, 180, 20);
+    auto* button = new QPushButton(caption, &window);
+    button->setGeometry(220, 10, 190, 30);
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        w->setStyle(style);
+        w->setEnabled(enabled);
+    }
+    window.show();
+    QApplication::processEvents();
+    return window.grab().toImage();
+}
+
+}  // namespace
+
+// The captions the style asks to be drawn with their mnemonic are kept lines too where they
+// hold no ampersand; one with an ampersand is left to the style, which underlines its letter.
+TEST(AppStyle, ButtonFrameAndOptionCaptionsLookAsThePlainStyleDrawsThemPixelForPixel)
+{
+    const auto plain = plainStyle();
+    AppStyle mine;
+    const QString captions[] = {QStringLiteral("SELECT CODE FROM"), QStringLiteral("Barcode"),
+                                QStringLiteral("PRINT  "), QStringLiteral("&SAVE")};
+    for (int time = 1; time <= 2; ++time)
+        for (const QString& caption : captions)
+            for (const bool enabled : {true, false})
+                EXPECT_EQ(apart(drawnCaptions(&mine, caption, enabled),
+                                drawnCaptions(plain.get(), caption, enabled))
+                              .pixels,
+                          0)
+                    << caption.toStdString() << (enabled ? "" : ", disabled") << ", time " << time;
+}
+
+namespace {
+
+// Each heading's width and the header's size as a header of four headings in `style` measures
+// them: one in a font of its own, after `points` is set as the header's font.
+std::vector<QSize> headingSizes(QStyle* style, double points, bool sortIndicator)
+{
+    QStandardItemModel model(2, 4);
+    model.setHorizontalHeaderLabels(
+        {"SL", "PARTICULARS", "DEBIT (Rs.)", QString::fromUtf8("CAFÉ ±½")});
+    QFont own;
+    own.setPointSizeF(14);
+    model.horizontalHeaderItem(1)->setFont(own);
+    QTableView view;
+    view.setModel(&model);
+    view.horizontalHeader()->setStyle(style);
+    QFont font = view.horizontalHeader()->font();
+    font.setPointSizeF(points);
+    font.setBold(true);
+    view.horizontalHeader()->setFont(font);
+    view.horizontalHeader()->setSortIndicatorShown(sortIndicator);
+    std::vector<QSize> sizes;
+    for (int c = 0; c < 4; ++c)
+        sizes.emplace_back(view.horizontalHeader()->sectionSizeHint(c), 0);
+    sizes.push_back(view.horizontalHeader()->sizeHint());
+    return sizes;
+}
+
+}  // namespace
+
+// A heading is measured once for each text and font: its size is the one the plain style
+// measures, the first time and from the store, in another font, with a font of its own or a
+// sort indicator.
+TEST(AppStyle, AHeadingsSizeIsThePlainStylesInEveryFont)
+{
+    const auto plain = plainStyle();
+    AppStyle mine;
+    for (int time = 1; time <= 2; ++time)
+        for (const double points : {9.75, 12.0, 8.25})
+            for (const bool sortIndicator : {false, true})
+                EXPECT_EQ(headingSizes(&mine, points, sortIndicator),
+                          headingSizes(plain.get(), points, sortIndicator))
+                    << points << (sortIndicator ? " with a sort indicator" : "") << ", time "
+                    << time;
 }
 
 namespace {

@@ -1,10 +1,14 @@
 #include "ui/kit/grid.h"
 #include "support/qt_print.h"
 #include "ui/kit/grid_list_keys.h"
+#include "ui/kit/report_grid.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QImage>
+#include <QScreen>
 #include <QTest>
 
 using namespace lekha::ui;
@@ -236,5 +240,99 @@ TEST(Grid, TheFixedColourPaintsTheHeadingsAsASectionBackgroundColourDoes)
             QStringLiteral("QHeaderView::section { background-color: %1; }").arg(c.colour.name()));
         EXPECT_EQ(grid.grab().toImage(), sheet.grab().toImage());
         EXPECT_EQ(grid.horizontalHeader()->height(), sheet.horizontalHeader()->height());
+    }
+}
+
+// A window made at every open takes the grid one that went left made for it: the grid stands
+// in the new window, shown with it, and holds nothing of what the last one wrote.
+TEST(Grid, AGridMadeForAWindowOpenedAgainIsAsANewOneIs)
+{
+    {
+        QWidget first;
+        Grid* used = Grid::made(6, 4, &first);
+        used->setText(0, 1, "AMOUNT");
+        used->setText(2, 1, "CASH");
+        used->numberRows();
+        used->setFixedColour(QColor(0, 255, 0));
+        used->setCellColours(kEnter, Qt::white);
+        used->setCurrentCell(3, 2);
+        used->setCellColour(2, 1, Qt::red);
+        used->setColumnWidthTwips(1, 2000);
+    }
+    QWidget second;
+    Grid* grid = Grid::made(6, 4, &second);
+    const Grid fresh(6, 4);
+    EXPECT_EQ(grid->parentWidget(), &second);
+    EXPECT_EQ(grid->rows(), 6);
+    EXPECT_EQ(grid->cols(), 4);
+    for (int r = 0; r < grid->rows(); ++r)
+        for (int c = 0; c < grid->cols(); ++c) {
+            EXPECT_EQ(grid->text(r, c), QString()) << r << "," << c;
+            EXPECT_EQ(grid->cellColour(r, c), fresh.cellColour(r, c)) << r << "," << c;
+        }
+    EXPECT_EQ(grid->fixedCellColour(), GridCursor::fixedColour());
+    EXPECT_EQ(grid->row(), fresh.row());
+    EXPECT_EQ(grid->col(), fresh.col());
+    EXPECT_EQ(grid->columnWidth(1), fresh.columnWidth(1));
+    second.show();
+    EXPECT_TRUE(grid->isVisible());
+    // Another shape is made afresh.
+    Grid* other = Grid::made(105, 5, &second);
+    EXPECT_EQ(other->rows(), 105);
+    EXPECT_EQ(other->cols(), 5);
+}
+
+// The window leaves a grid's place unfilled: what the screen shows at its first showing is what
+// it shows with the window's colour filled under the grid, with and without either scroll bar
+// and heading, for both kinds of grid.
+TEST(Grid, AWindowShowsTheSamePixelsWithoutFillingUnderItsGrids)
+{
+    struct Shape {
+        const char* name;
+        int rows;
+        int columnTwips;
+        bool heading;
+    };
+    const Shape shapes[] = {
+        {"rows and columns within", 4, 800, true}, {"rows past the bottom", 60, 800, true},
+        {"columns past the right", 4, 3000, true}, {"both past", 60, 3000, true},
+        {"no heading", 60, 3000, false},
+    };
+    for (const Shape& shape : shapes) {
+        for (const bool report : {false, true}) {
+            QWidget window;
+            window.setGeometry(40, 40, 420, 300);
+            QPalette p = window.palette();
+            p.setColor(QPalette::Window, QColor(220, 255, 255));
+            window.setPalette(p);
+            window.setAutoFillBackground(true);
+            QTableView* view = nullptr;
+            if (report) {
+                auto* g = new ReportGrid(4, &window);
+                g->setLeastRows(shape.rows);
+                for (int c = 0; c < 4; ++c)
+                    g->setColumnWidthTwips(c, shape.columnTwips);
+                view = g;
+            } else {
+                auto* g = new Grid(shape.rows, 4, &window);
+                for (int c = 0; c < 4; ++c)
+                    g->setColumnWidthTwips(c, shape.columnTwips);
+                g->setText(1, 1, QStringLiteral("Ravi Traders"));
+                view = g;
+            }
+            view->horizontalHeader()->setVisible(shape.heading);
+            view->setGeometry(20, 30, 360, 220);
+            const char* kind = report ? "report grid" : "grid";
+            EXPECT_TRUE(view->testAttribute(Qt::WA_OpaquePaintEvent)) << shape.name << ", " << kind;
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            QApplication::processEvents();
+            const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+            view->setAttribute(Qt::WA_OpaquePaintEvent, false);
+            window.repaint();
+            const QImage filled = window.screen()->grabWindow(window.winId()).toImage();
+            EXPECT_FALSE(shown.isNull()) << shape.name << ", " << kind;
+            EXPECT_EQ(shown, filled) << shape.name << ", " << kind;
+        }
     }
 }

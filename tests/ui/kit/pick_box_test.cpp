@@ -414,6 +414,37 @@ TEST(PickBox, NamesReadWhenNeededAreReadOnceAtTheFirstKeyAndListAsTheyStandThen)
     EXPECT_EQ(reads, 1) << "read once";
 }
 
+// A list whose master held no name reads it again at each opening: a name the master stored
+// while the window stood open is listed at the list's next opening, and the list says which
+// master fills it only while the master is empty. Once it holds names it keeps them, so that
+// a name handed back stays at its end.
+TEST(PickBox, AnEmptyListReadsItsMasterAgainAtEachOpening)
+{
+    lekha::ui::ScriptedMessagesScope messages;
+    PickForm f;
+    QStringList master;
+    int reads = 0;
+    f.pick->setEmptyText(QStringLiteral("NO UNIT IS MADE YET"));
+    f.pick->setNamesWhenNeeded([&] {
+        ++reads;
+        return lekha::shell::NameList(master);
+    });
+    f.pick->showList();
+    EXPECT_EQ(messages->texts(), QStringList({"NO UNIT IS MADE YET"}));
+    EXPECT_FALSE(f.list()->isVisible());
+    master << "BOX";  // the unit master saves a unit meanwhile
+    f.pick->showList();
+    EXPECT_TRUE(f.list()->isVisible());
+    EXPECT_EQ(f.pick->items(), QStringList({"BOX"}));
+    EXPECT_EQ(messages->texts().size(), 1) << "said no more";
+    master.prepend("BAG");
+    const int listedReads = reads;
+    f.pick->hideList();
+    f.pick->showList();
+    EXPECT_EQ(reads, listedReads) << "a list with names is not read again";
+    EXPECT_EQ(f.pick->items(), QStringList({"BOX"}));
+}
+
 TEST(PickBox, ANameAddedBeforeTheNamesAreReadStandsOnceAmongThem)
 {
     PickForm f;

@@ -178,14 +178,49 @@ TEST(CodeMasterWindows, EmptyBoxesGiveTheMastersMessagesAndTheFocusWhereItSays)
     EXPECT_TRUE(rowsOf(CodeMaster::District).isEmpty());
     w->close();
 
-    // A blank name is stored where the master allows it.
+    // No master stores a name of nothing: the payment type's SAVE on an empty name box is
+    // refused and the focus goes to the name box.
     messages->clear();
     CodeMasterWindow* payment = CodeMasterWindow::open(CodeMaster::PaymentType);
     ASSERT_TRUE(activate(payment));
     press(payment->controls().save);
-    EXPECT_TRUE(messages->texts().isEmpty());
-    EXPECT_EQ(rowsOf(CodeMaster::PaymentType), QStringList({"1| |0"}));
+    EXPECT_EQ(messages->texts(), QStringList({"PAYMENT TYPE IS EMPTY"}));
+    EXPECT_TRUE(rowsOf(CodeMaster::PaymentType).isEmpty());
+    EXPECT_EQ(focused(), payment->nameBox());
     payment->close();
+}
+
+// A brand name saved, the same name refused as repeated (the focus stays on SAVE, as the brand
+// name master's refusal leaves it), then the next name's first key, a blank, presses SAVE: the
+// blank is refused as an empty name, nothing is stored and the focus is in the name box. The
+// focus after a save is the name box in every master.
+TEST(CodeMasterWindows, ABlankPressedOntoSaveStoresNoEntry)
+{
+    TestDataFile file;
+    ui::ScriptedMessagesScope messages;
+    CodeMasterWindow* w = CodeMasterWindow::open(CodeMaster::BrandName);
+    ASSERT_TRUE(activate(w));
+    for (int i = 0; i < 2; ++i) {
+        w->nameBox()->setFocus();
+        type("Sunrise");
+        key(Qt::Key_Return);
+        ASSERT_EQ(focused(), w->saveButton());
+        key(Qt::Key_Return);
+    }
+    ASSERT_EQ(messages->texts(), QStringList({"BRAND NAME ALREADY EXSIST"}));
+    ASSERT_EQ(focused(), w->saveButton());
+    w->nameBox()->clear();
+    w->saveButton()->setFocus();
+    key(Qt::Key_Space);
+    EXPECT_EQ(messages->texts().last(), "BRAND NAME IS EMPTY");
+    EXPECT_EQ(rowsOf(CodeMaster::BrandName), QStringList({"1|Sunrise"}));
+    EXPECT_EQ(focused(), w->nameBox());
+    w->nameBox()->setFocus();
+    type("   ");
+    press(w->controls().save);
+    EXPECT_EQ(messages->texts().last(), "BRAND NAME IS EMPTY") << "blanks only";
+    EXPECT_EQ(rowsOf(CodeMaster::BrandName), QStringList({"1|Sunrise"}));
+    w->close();
 }
 
 TEST(CodeMasterWindows, LeavingTheCodeBoxLoadsTheNameStoredUnderIt)

@@ -209,6 +209,37 @@ TEST_F(ProductImportWindow, AWorkbookThatIsThereButCannotBeOpenedIsNotToldMissin
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4SCHEEM\"").toInt(), 0);
 }
 
+// An old .xls imports as an .xlsx does; one whose reading goes wrong (here the library runs
+// away on it) is refused by name within seconds and nothing is written.
+TEST_F(ProductImportWindow, AnOldWorkbookImportsAndOneThatCannotBeReadIsRefusedByName)
+{
+    book = QStringLiteral(LEKHA_TEST_BOOKS "/runs-away.xls");
+    openFrame();
+    rows("1", "9");
+    QTest::mouseClick(&controls().start, Qt::LeftButton);
+    EXPECT_EQ(shown(), QStringList{QLatin1String(exchange::kWorkbookUnreadable) + book});
+    EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4SCHEEM\"").toInt(), 0);
+
+    messages->clear();
+    book = QStringLiteral(LEKHA_TEST_BOOKS "/products.xls");
+    QTest::mouseClick(&controls().start, Qt::LeftButton);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown()[0].startsWith("DATA TRANSFERED SUCESSFULLY")) << shown()[0].toStdString();
+    QStringList stored;
+    QSqlQuery q(db::connection());
+    ASSERT_TRUE(q.exec("SELECT SG_CODE, SG_NAME, GR_NAME, PRICE, D_MRP, OP_BAL, DUN, DAUN, TAX, "
+                       "DCGSTP, DSGSTP, DHSN, DBRAND FROM \"4SCHEEM\" "
+                       "WHERE SG_NAME IN ('SOAP 100G', 'RICE 5KG') ORDER BY SG_NAME"));
+    while (q.next()) {
+        QStringList row;
+        for (int c = 0; c < 13; ++c)
+            row << q.value(c).toString();
+        stored << row.join(u'|');
+    }
+    EXPECT_EQ(stored, QStringList({"200|RICE 5KG|GENERAL|0.1|0|0|GENERAL|GENERAL|5|2.5|2.5| |GENERAL",
+                                   "S100|SOAP 100G|BATH|45.5|50|12|PCS|PCS|18|9|9|3401|LUX"}));
+}
+
 }  // namespace lekha::test
 
 namespace lekha::test {

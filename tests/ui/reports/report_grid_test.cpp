@@ -55,6 +55,16 @@ QImage drawnByTheStyle(ReportGrid& g)
     return image;
 }
 
+// A grid of ten rows coloured in every way a report colours one, to set beside the style's cells.
+void colourForTheStyle(ReportGrid& g)
+{
+    g.resize(420, 200);
+    g.setFixedColours(QColor(200, 220, 255), QColor(230, 230, 230));
+    g.setBodyTextColour(QColor(0, 0, 128));
+    g.setCellColours(kEnter, kLeave);
+    g.setLeastRows(10);
+}
+
 }  // namespace
 
 TEST(ReportGrid, ShowsTheRowsNumberedAndTheCursorPaintsTheCellsItEntersAndLeaves)
@@ -120,13 +130,9 @@ TEST(ReportGrid, MakesTheTextsOfTheRowsItShowsAndOfTheCellsReadOnly)
 TEST(ReportGrid, PaintsItsCellsAsTheStylesCellsLook)
 {
     ReportGrid g(4);
-    g.resize(420, 200);
-    g.setFixedColours(QColor(200, 220, 255), QColor(230, 230, 230));
+    colourForTheStyle(g);
     g.setLineColour(QColor(120, 120, 120));
-    g.setBodyTextColour(QColor(0, 0, 128));
     g.setColumnWidthTwips(2, 700);
-    g.setCellColours(kEnter, kLeave);
-    g.setLeastRows(10);
     g.fill({"SL", "NAME", "AMOUNT", "NOTE"},
            rowsOf({{"Ravi Traders", "1,00,000.00 Dr", "paid"},
                    {"A party whose name is far wider than its column", "5.00 Cr"},
@@ -147,6 +153,45 @@ TEST(ReportGrid, PaintsItsCellsAsTheStylesCellsLook)
         g.setEnabled(active);
         EXPECT_EQ(g.grab().toImage(), drawnByTheStyle(g)) << (active ? "enabled" : "disabled");
     }
+}
+
+// The current cell's frame stands where the style's cells draw it, whatever the cell holds: a
+// short text, one cut short, none, a coloured text or cell, the numbers' column, a text of two
+// lines, in a grid with the focus and in one without.
+TEST(ReportGrid, FramesTheCurrentCellAsTheStylesCellsDo)
+{
+    struct Current {
+        const char* name;
+        int row;
+        int col;
+    };
+    const Current cells[] = {{"short text", 1, 1},    {"cut short", 2, 1},
+                             {"no text", 3, 2},       {"coloured text", 1, 2},
+                             {"coloured cell", 4, 1}, {"numbers' column", 2, 0},
+                             {"two lines", 3, 3},     {"below the rows", 8, 2}};
+    ReportGrid g(4);
+    colourForTheStyle(g);
+    g.setColumnWidthTwips(1, 900);
+    g.fill({"SL", "NAME", "AMOUNT", "NOTE"},
+           rowsOf({{"Ravi", "100.00", "paid"},
+                   {"A party whose name is far wider than its column", "5.00 Cr"},
+                   {"", "", "two\nlines"},
+                   {"Suresh Stores", "1,00,000.00 Dr"}}));
+    g.setTextColour(1, 2, QColor(200, 0, 0));
+    g.show();
+    for (const Current& c : cells)
+        for (const bool focused : {true, false}) {
+            if (focused)
+                g.setFocus();
+            else
+                g.clearFocus();
+            g.setCurrentCell(c.row, c.col);
+            if (c.row == 4)
+                g.setCellColour(c.row, c.col, QColor(255, 255, 150));
+            QApplication::processEvents();
+            EXPECT_EQ(g.grab().toImage(), drawnByTheStyle(g))
+                << c.name << (focused ? ", focused" : ", not focused");
+        }
 }
 
 // A cell's text is cut short with an ellipsis exactly where the style's cells cut it: in a column
@@ -255,4 +300,45 @@ TEST(ReportGrid, ARunOfCellsTakesItsColourAsEachCellWouldAndTheLastSetWins)
     g.fill({"SL", "A", "B", "C", "D"}, rowsOf({{"1", "2", "3", "4"}, {"5", "6", "7", "8"}}));
     EXPECT_EQ(g.cellColour(1, 2), base);
     EXPECT_EQ(g.cellColour(2, 4), base);
+}
+
+// A report window takes the grid one that went left made for it: the grid stands in the new
+// window, shown with it, in the font asked for, and holds nothing of what the last one showed.
+TEST(ReportGrid, AGridMadeForAReportOpenedAgainIsAsANewOneIs)
+{
+    QFont font;
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    {
+        QWidget first;
+        ReportGrid* used = ReportGrid::made(3, &first, font);
+        used->setLeastRows(50);
+        used->fill({"SL", "DATE", "PARTICULARS"}, rowsOf({{"01-04-2024", "Sales"}}));
+        used->setFixedColours(QColor(0, 255, 0), QColor(0, 255, 0));
+        used->setCellColours(kEnter, kLeave);
+        used->setCurrentCell(1, 2);
+        used->setTextColour(1, 1, Qt::red);
+        used->setColumnWidthTwips(1, 2500);
+    }
+    QWidget second;
+    ReportGrid* grid = ReportGrid::made(3, &second, font);
+    const ReportGrid fresh(3, nullptr, font);
+    EXPECT_EQ(grid->parentWidget(), &second);
+    EXPECT_EQ(grid->font(), font);
+    EXPECT_EQ(grid->rows(), 1);
+    EXPECT_EQ(grid->cols(), 3);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(grid->text(0, c), QString()) << c;
+        EXPECT_EQ(grid->columnWidth(c), fresh.columnWidth(c)) << c;
+        EXPECT_EQ(grid->cellColour(0, c), fresh.cellColour(0, c)) << c;
+    }
+    EXPECT_EQ(grid->row(), fresh.row());
+    EXPECT_EQ(grid->col(), fresh.col());
+    second.show();
+    EXPECT_TRUE(grid->isVisible());
+    // Another font or other columns are made afresh.
+    QFont other = font;
+    other.setPointSizeF(12);
+    EXPECT_EQ(ReportGrid::made(3, &second, other)->font(), other);
+    EXPECT_EQ(ReportGrid::made(5, &second, font)->cols(), 5);
 }

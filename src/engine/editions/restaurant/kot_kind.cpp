@@ -67,6 +67,7 @@ const entry::OrderKind kKotKind{
     .emptySave = entry::EmptySave::MarksTable,
     .cancelsBilled = false,
     .listEntryMiss = entry::ListEntryMiss::StaffText,
+    .partialPick = entry::PartialPick::Whole,
     .listKeepsTotalColour = false,
     .tabOrder = {},
     .listNumberedRows = std::nullopt,

@@ -80,6 +80,7 @@ const entry::OrderKind kTableBillLines{
     .emptySave = entry::EmptySave::Refused,
     .cancelsBilled = false,
     .listEntryMiss = entry::ListEntryMiss::StaffText,
+    .partialPick = entry::PartialPick::Whole,
     .listKeepsTotalColour = false,
     .tabOrder = kTabs,
     .listNumberedRows = std::nullopt,

@@ -180,8 +180,8 @@ void KotWindow::load()
     m_ticket.date = QDate::currentDate();
     m_date->setText(restaurant::boxDateText(m_ticket.date));
     readLists();
-    nextNumber();
-    m_host->flow().entriesShown();
+    m_host->flow().opened();
+    m_linesHeld = false;
     m_number->setFocus(Qt::OtherFocusReason);
 }
 
@@ -466,12 +466,6 @@ void KotWindow::clearForNext()
     m_lines->setReadOnly(false);
     m_lines->reset();
     m_lineToAdd = 1;
-    m_linesHeld = false;
-}
-
-void KotWindow::nextNumber()
-{
-    m_host->flow().drawNextNumber();
     m_linesHeld = false;
 }
 

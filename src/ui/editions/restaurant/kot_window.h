@@ -86,7 +86,6 @@ private:
     entry::Order typedTicket() const;
     void printTicket(const entry::Order& ticket);
     void clearForNext();
-    void nextNumber();
 
     entry::Order m_ticket;
     // The recalled ticket as its boxes and lines showed it: what differs is not saved.

@@ -246,9 +246,8 @@ void TableBillWindow::load()
     readLists();
     m_parties->setText(QString());
     m_vat->setText(money::plainText(m_vatPercent));
-    m_host->flow().drawNextNumber();
     m_bill = typedBill();
-    m_host->flow().entriesShown();
+    m_host->flow().opened();
     m_number->setFocus(Qt::OtherFocusReason);
 }
 

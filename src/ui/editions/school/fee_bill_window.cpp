@@ -400,6 +400,7 @@ entry::FeeBill FeeBillWindow::bill() const
     // A number typed over it is the flow's to read.
     b.number = m_doc.number;
     b.stored = m_doc.stored;
+    b.recalledStamp = m_doc.recalledStamp;
     b.date = years::readDate(m_c.date->dateText()).value_or(QDate());
     b.name = m_c.name->text();
     b.adno = m_adno;

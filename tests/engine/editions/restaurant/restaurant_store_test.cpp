@@ -612,7 +612,7 @@ TEST(TableBillTickets, ABillWithoutATableStoresItsTableEmptyAndTakesNoTicket)
     EXPECT_EQ(loaded.document.header.tableNo, QString());
 }
 
-TEST(TableBillTickets, ARecalledBillSavedAgainKeepsItsRowsAlsoAfterItsDelete)
+TEST(TableBillTickets, ARecalledBillSavedAgainKeepsItsRowsAndIsNotStoredBackAfterItsDelete)
 {
     Restaurant r;
     ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10, 5)})).saved);
@@ -624,16 +624,18 @@ TEST(TableBillTickets, ARecalledBillSavedAgainKeepsItsRowsAlsoAfterItsDelete)
     recalled.header.tableNo = QStringLiteral("2");
     EXPECT_EQ(r.bills.save(recalled, QTime(20, 0), false).message, restaurant::kTableNotMerged);
     recalled.header.tableNo = QStringLiteral("5");
-    ASSERT_TRUE(r.bills.save(recalled, QTime(20, 0), false).saved);
-    // Deleted meanwhile, its ticket stays billed under its number: the window's copy, still on
-    // the screen, stores the bill back over the same rows.
+    const auto saved = r.bills.save(recalled, QTime(20, 0), false);
+    ASSERT_TRUE(saved.saved);
+    EXPECT_EQ(saved.document.header.ticketRows, recalled.header.ticketRows);
+    // Deleted meanwhile, its ticket stays billed under its number, and the window's copy, still
+    // on the screen, does not store the deleted bill back.
     ASSERT_TRUE(r.bills.remove(1, QStringLiteral("ADM")).done);
     EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|2|10|20|5|1|1"});
-    const auto again = r.bills.save(recalled, QTime(20, 0), false);
-    ASSERT_TRUE(again.saved) << again.message.toStdString();
-    EXPECT_EQ(again.document.header.number, 1);
+    const auto again = r.bills.save(saved.document, QTime(20, 0), false);
+    EXPECT_FALSE(again.saved);
+    EXPECT_EQ(again.message, "BILL NO 1 WAS DELETED SINCE IT WAS RECALLED, NOTHING IS SAVED");
     EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|2|10|20|5|1|1"});
-    EXPECT_EQ(r.bills.load(1).document.header.ticketRows.size(), 1u);
+    EXPECT_FALSE(r.bills.load(1).found);
 }
 
 // The tickets of a deleted table bill keep its number: no new bill draws that number or is

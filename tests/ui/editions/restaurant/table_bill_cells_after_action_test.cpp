@@ -51,13 +51,8 @@ const Step kSteps[] = {
      1,
      {"VADA", "1", "20", "20", "0"},
      "1,2"},
-    {"the list's first product by Enter on an empty line",
-     2,
-     1,
-     "\n\n",
-     2,
-     {"TEA", "1", "10", "10", "5"},
-     "2,2"},
+    // The empty item cell names no product: the list's first one is not taken.
+    {"no product by Enter on an empty line", 2, 1, "\n\n", 2, {"", "", "", "", ""}, "2,2"},
     // A rate typed and left by a click on another cell: the box keeps it, the cell does not.
     {"a rate typed and left by a click", 1, 3, "99#", 1, {"VADA", "1", "20", "20", "0"}, "2,1"},
 };

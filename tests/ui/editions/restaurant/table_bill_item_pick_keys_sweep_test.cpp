@@ -74,7 +74,8 @@ TEST_F(TableBillItemPickKeys, EachKeyOfTheItemListInTheTableBill)
     const ItemRow rows[] = {
         // Enter on the empty item cell shows the list on its first entry, the box over the cell.
         {PickKey::EnterEmpty, {true, "#0", "", "Text2"}, ""},
-        {PickKey::EnterEmptyTwice, {false, nullptr, nullptr, "MF2"}, "1"},
+        // and Enter in the empty box names no product: none is taken, the list hidden.
+        {PickKey::EnterEmptyTwice, {false, nullptr, nullptr, "MF2"}, ""},
         {PickKey::Letters, {true, "Cake", "c", "Text2"}, ""},
         {PickKey::Refused, {true, "Cake", "c", "Text2"}, ""},
         {PickKey::Backspace, {true, "cola", "c", "Text2"}, ""},

@@ -72,7 +72,8 @@ protected:
 
 // The item list holds the products' names in name order and nothing else; Enter on any of its
 // entries takes the product of that name into the line: its name, 1, its price, the price as
-// the amount, its tax. A name that is another product's code still names its own product.
+// the amount, its tax. A name that is another product's code still names its own product, typed
+// (the first entry is lit, but an empty cell names no product).
 TEST_F(TableBillKeysTest, TheItemListHoldsTheProductNamesAloneAndEachEntryTakesItsProduct)
 {
     open();
@@ -96,6 +97,8 @@ TEST_F(TableBillKeysTest, TheItemListHoldsTheProductNamesAloneAndEachEntryTakesI
         ASSERT_TRUE(ctl().items.isVisible());
         EXPECT_EQ(entries(&ctl().items), (QStringList{"1", "apple", "Cake", "cola"}));
         EXPECT_EQ(highlighted(&ctl().items), "1");
+        if (c.downs == 0)
+            keys(QStringLiteral("1"));
         for (int i = 0; i < c.downs; ++i)
             key(Qt::Key_Down);
         enter();
@@ -150,8 +153,8 @@ TEST_F(TableBillKeysTest, TheFirstEnterInAnEmptyPartyBoxShowsTheListOnItsFirstNa
     EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
 
     // In the next bill the first Enter in the empty box takes the lit name at once too.
+    keys(QStringLiteral("a"));  // apple
     enter();
-    enter();  // the item list's first entry
     key(Qt::Key_F2);
     ASSERT_EQ(focusName(), "TXTDISP");
     messages->answer(false);  // PRINT INVOICE

@@ -344,12 +344,12 @@ TEST(TransactionListWindow, EnterOpensTheDocumentOfAFirstRowOnly)
 TEST(VoucherListWindow, BlocksOfDocumentsWithASeparatorAndTheHubsFilters)
 {
     Lists lists;
+    // The hub's item box offers the products of the master.
+    addProduct(madeProduct(QStringLiteral("PEN"), QStringLiteral("Pen")));
     storeTyped(entry::kPurchaseKind, {1, kListDay, "Ravi Stores"},
                {{.item = "Pen", .qty = 2.5, .price = 10, .tax = 0, .unit = "KG"}});
     lists.document(entry::kPurchaseKind, 2, "Ravi Stores", {"Book"});
     lists.document(entry::kPurchaseKind, 3, "CITY TRADERS", {"Pen"});
-    // The hub's item box offers the products of the master.
-    addProduct(madeProduct(QStringLiteral("PEN"), QStringLiteral("Pen")));
     hubOn(registers::ReportType::Sale, {}, QStringLiteral("Pen"));
     openVoucherList(dialogs::ReportCaller::PurchaseList);
     ReportWindow* w = test::report("FRMSLLIST_PT_IT");

@@ -4,6 +4,7 @@
 #include "ui/reports/lists/list_windows.h"
 
 #include "engine/vouchers/voucher_store.h"
+#include "support/found.h"
 #include "support/ledger_fixture.h"
 #include "support/listed_windows.h"
 #include "support/test_data_file.h"
@@ -131,13 +132,16 @@ TEST(VoucherListOpening, BackFromAnotherWindowTheListShowsTheVouchersAsNowSaved)
     QWidget other;
     other.show();
     waitActive(&other);
-    ASSERT_TRUE(
-        vouchers::VoucherStore(VoucherKindId::Payment, test::workingBooks()).remove(14, QStringLiteral("HXJMA")).ok);
+    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Payment, test::workingBooks())
+                    .remove(14, QStringLiteral("HXJMA"))
+                    .ok);
     vouchers::Voucher changed =
         makeVoucher(VoucherKindId::Payment, 12, kOn,
                     {voucherLine("D", "Rent", 75), voucherLine("C", "Cash", 75)});
+    vouchers::VoucherStore payments(VoucherKindId::Payment, test::workingBooks());
     changed.state = vouchers::VoucherState::Loaded;
-    ASSERT_TRUE(vouchers::VoucherStore(VoucherKindId::Payment, test::workingBooks()).save(changed).ok);
+    changed.recalledStamp = test::readValue(payments.stamp(12));  // recalled, typed afresh
+    ASSERT_TRUE(payments.save(changed).ok);
     waitActive(w);
     EXPECT_EQ(column(w, 2), QStringList({"12", ""}));
     EXPECT_EQ(w->grid()->text(1, 4), "75.00");

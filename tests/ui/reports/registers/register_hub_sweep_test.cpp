@@ -253,23 +253,24 @@ TEST(RegisterHubSweep, ThePartyAndItemPickersKeysFocusAndColours)
          "ITNAME",
          {nullptr, {}},
          {"ITLIST", "Ink Pot"}},
+        // Down goes to the list's first product by name: the bills' Book, ahead of Gel Pen.
         {"Down into the item list",
          [](ui::RegisterHubWindow* h) { keyInto(h, "ITNAME", Qt::Key_Down); },
          {{"ITLIST", nullptr, kOn, kShown}},
          "ITLIST",
          {nullptr, {}},
-         {"ITLIST", "Gel Pen"}},
+         {"ITLIST", "Book"}},
         // Enter looks up the entry the list highlights, not the typed text.
         {"Enter back in the item box",
          [](ui::RegisterHubWindow* h) { keyInto(h, "ITNAME", Qt::Key_Return); },
-         {{"ITNAME", "Gel Pen"}, {"ITLIST", nullptr, kOn, kHidden}},
+         {{"ITNAME", "Book"}, {"ITLIST", nullptr, kOn, kHidden}},
          "Command1"},
         {"Down in the item box, its list hidden by the pick",
          [](ui::RegisterHubWindow* h) { keyInto(h, "ITNAME", Qt::Key_Down); },
          {{"ITLIST", nullptr, kOn, kHidden}},
          "ITNAME",
          {nullptr, {}},
-         {"ITLIST", "Gel Pen"}},
+         {"ITLIST", "Book"}},
     };
     for (const PickStep& step : steps) {
         SCOPED_TRACE(step.action);

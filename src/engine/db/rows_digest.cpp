@@ -1,0 +1,60 @@
+#include "engine/db/rows_digest.h"
+
+#include "engine/db/rows.h"
+
+#include <QtEndian>
+
+namespace lekha::db {
+
+namespace {
+
+void addNumber(QCryptographicHash& hash, quint64 bits)
+{
+    const quint64 little = qToLittleEndian(bits);
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(&little), sizeof little));
+}
+
+}  // namespace
+
+Result<qint64> RowsDigest::add(QSqlDatabase& db, const QString& sql, const QVariantList& values)
+{
+    Rows r(db, sql, values);
+    qint64 rows = 0;
+    while (r.next()) {
+        ++rows;
+        // Each row and each value begins with a mark of its own, so that no values of one row
+        // read as those of two.
+        m_hash.addData("R");
+        for (int c = 0, n = r.columnCount(); c < n; ++c) {
+            const Rows::Stored type = r.stored(c);
+            m_hash.addData(QByteArrayView("NIRTB").sliced(qsizetype(type), 1));
+            switch (type) {
+                case Rows::Stored::Null:
+                    break;
+                case Rows::Stored::Integer:
+                    addNumber(m_hash, quint64(r.integer(c)));
+                    break;
+                case Rows::Stored::Real: {
+                    const double real = r.real(c);
+                    quint64 bits = 0;
+                    static_assert(sizeof bits == sizeof real);
+                    std::memcpy(&bits, &real, sizeof bits);
+                    addNumber(m_hash, bits);
+                    break;
+                }
+                case Rows::Stored::Text:
+                case Rows::Stored::Blob: {
+                    const QByteArrayView bytes = r.utf8(c);
+                    addNumber(m_hash, quint64(bytes.size()));
+                    m_hash.addData(bytes);
+                    break;
+                }
+            }
+        }
+    }
+    if (!r.ok())
+        return r.failure();
+    return rows;
+}
+
+}  // namespace lekha::db

@@ -1,0 +1,278 @@
+// Two windows hold one stored document, or another counter on the same data file changes it
+// meanwhile: the save of the copy recalled before stores nothing over what was changed,
+// cancelled or deleted since, and says so; a copy nothing changed under saves as it always did.
+
+#include "engine/db/data_folder.h"
+#include "engine/entry/bill_edit.h"
+#include "engine/entry/cancellation_store.h"
+#include "engine/entry/doc_kind.h"
+#include "engine/entry/document_store.h"
+#include "engine/entry/edit_grid.h"
+#include "engine/entry/pricing.h"
+#include "engine/entry/totals.h"
+#include "engine/shell/rights.h"
+#include "support/other_counter.h"
+#include "support/settled_books.h"
+#include "support/store_rows.h"
+#include "support/test_settings.h"
+#include "support/working_books.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+using namespace lekha;
+using namespace lekha::entry;
+
+namespace {
+
+constexpr qint64 kBill = 5;
+
+// What a window recalls and saves: the kind's own entry window, or its bill edit window.
+struct Window {
+    const char* name;
+    bool edits;  // the bill edit window of the kind
+
+    LoadResult recall(const db::Books& books, const DocKind& kind) const
+    {
+        return edits ? recallForEdit(books, *editMode(kind.id), kBill)
+                     : DocumentStore(kind, books).load(kBill);
+    }
+    SaveResult save(const db::Books& books, const DocKind& kind, const Document& doc) const
+    {
+        const Context context = test::programContextOn(books);
+        return edits ? saveEditedBill(context, *editMode(kind.id), doc, test::kSaleTime)
+                     : DocumentStore(kind, context).save(doc, test::kSaleTime);
+    }
+    // What the window's user types over the recalled bill: a new quantity on its first line.
+    void retype(Document& doc, const DocKind& kind) const
+    {
+        if (edits) {
+            takeEditCell(doc, 1, EditColumn::Quantity, QStringLiteral("7"), *editMode(kind.id));
+            return;
+        }
+        doc.lines[0].QTY = 7;
+        priceLine(doc.lines[0], pricingRules(kind, doc.header.saleType, 0));
+        calculate(doc, kind);
+    }
+};
+
+const Window kEntryWindow{"the entry window", false};
+const Window kEditWindow{"the bill edit window", true};
+
+// What happened to the stored bill between the recall and the save.
+enum class Meanwhile { Changed, Cancelled, Deleted };
+
+// Who did it: another window on the program's own connection, or another counter on a
+// connection of its own to the same file.
+enum class Who { AnotherWindow, AnotherCounter };
+
+struct Kind {
+    const DocKind* kind;
+    const char* number;  // how the refusal names its number
+};
+
+const Kind kKinds[] = {
+    {&kSaleKind, "SALE NO 5"},
+    {&kPurchaseKind, "PURCHASE NO 5"},
+    {&kSalesReturnKind, "SALE RETURN NO 5"},
+    {&kPurchaseReturnKind, "PURCHASE RETURN NO 5"},
+    {&kStockInKind, "STOCK JOURNAL NO 5"},
+    {&kStockOutKind, "BREAKAGE/EXPIRY NO 5"},
+};
+
+QString refusal(const Kind& k, Meanwhile what)
+{
+    const char* happened = what == Meanwhile::Changed ? "WAS CHANGED BY ANOTHER WINDOW OR COUNTER"
+                           : what == Meanwhile::Cancelled ? "WAS CANCELLED"
+                                                          : "WAS DELETED";
+    return QStringLiteral("%1 %2 SINCE IT WAS RECALLED, NOTHING IS SAVED")
+        .arg(QLatin1String(k.number), QLatin1String(happened));
+}
+
+std::vector<const Window*> windowsOf(const DocKind& kind)
+{
+    if (editMode(kind.id))
+        return {&kEntryWindow, &kEditWindow};
+    return {&kEntryWindow};
+}
+
+// The bill of the kind stored, with the books of both counters on its file.
+struct TwoCounters : test::SettledBooks {
+    explicit TwoCounters(const DocKind& kind) : kind(kind)
+    {
+        stored = saveBill(kind, test::kindBill(kind, kBill, {test::kindLine(kind, 3, 100)}, 100))
+                     .saved &&
+                 other.ok();
+    }
+    db::Books booksOf(Who who) const
+    {
+        return who == Who::AnotherWindow ? test::workingBooks() : other.books();
+    }
+
+    // `what` done to the stored bill by `by`, as the window or counter that does it does it.
+    bool happen(Meanwhile what, Who who, const Window& by)
+    {
+        const db::Books books = booksOf(who);
+        switch (what) {
+            case Meanwhile::Changed: {
+                LoadResult theirs = by.recall(books, kind);
+                theirs.document.party.address[1] = QStringLiteral("NEW STREET");
+                return by.save(books, kind, theirs.document).saved;
+            }
+            case Meanwhile::Cancelled:
+                return DocumentStore(kind, books)
+                    .cancel(kBill, QString::fromLatin1(shell::kSuperAdmin),
+                            shell::mayCancelSaleBills, CancelledPostings::Removed)
+                    .done;
+            case Meanwhile::Deleted:
+                return DocumentStore(kind, books)
+                    .remove(kBill, QString::fromLatin1(shell::kDeleter))
+                    .done;
+        }
+        return false;
+    }
+
+    const DocKind& kind;
+    test::OtherCounter other{db::dataFilePath()};
+    bool stored = false;
+};
+
+}  // namespace
+
+TEST(RecalledSaves, ACopyRecalledBeforeAChangeCancelOrDeleteStoresNothingAndSaysWhatHappened)
+{
+    for (const Kind& k : kKinds) {
+        const DocKind& kind = *k.kind;
+        for (const Window* mine : windowsOf(kind))
+            for (const Window* theirs : windowsOf(kind))
+                for (const Meanwhile what :
+                     {Meanwhile::Changed, Meanwhile::Cancelled, Meanwhile::Deleted})
+                    for (const Who who : {Who::AnotherWindow, Who::AnotherCounter}) {
+                        // A cancel or delete is the same whichever window makes it.
+                        if ((what != Meanwhile::Changed && theirs->edits) ||
+                            (what == Meanwhile::Cancelled && !kind.cancellable))
+                            continue;
+                        SCOPED_TRACE(testing::Message()
+                                     << kind.lineTable << ": " << mine->name << " after "
+                                     << theirs->name << ", " << int(what) << " by " << int(who));
+                        TwoCounters b(kind);
+                        ASSERT_TRUE(b.stored);
+                        LoadResult recalled = mine->recall(test::workingBooks(), kind);
+                        ASSERT_TRUE(recalled.found) << recalled.message.toStdString();
+                        ASSERT_TRUE(b.happen(what, who, *theirs));
+                        const QStringList after = test::everyTableRows(b.file);
+
+                        mine->retype(recalled.document, kind);
+                        const SaveResult r =
+                            mine->save(test::workingBooks(), kind, recalled.document);
+                        EXPECT_FALSE(r.saved);
+                        EXPECT_EQ(r.message.toStdString(), refusal(k, what).toStdString());
+                        EXPECT_EQ(test::everyTableRows(b.file), after)
+                            << "nothing written over, copied or revived";
+
+                        // Recalled again, what now stands is saved with the change.
+                        LoadResult again = mine->recall(test::workingBooks(), kind);
+                        if (what == Meanwhile::Deleted) {
+                            EXPECT_FALSE(again.found && !again.document.lines.empty());
+                            continue;
+                        }
+                        ASSERT_TRUE(again.found);
+                        if (what == Meanwhile::Cancelled) {
+                            EXPECT_EQ(again.document.state, DocState::Cancelled);
+                            continue;
+                        }
+                        EXPECT_EQ(again.document.party.address[1], "NEW STREET");
+                        mine->retype(again.document, kind);
+                        const SaveResult resaved =
+                            mine->save(test::workingBooks(), kind, again.document);
+                        ASSERT_TRUE(resaved.saved) << resaved.message.toStdString();
+                        const LoadResult stored = DocumentStore(kind, test::workingBooks()).load(5);
+                        EXPECT_EQ(stored.document.lines[0].QTY, 7);
+                        EXPECT_EQ(stored.document.party.address[1], "NEW STREET");
+                    }
+    }
+}
+
+TEST(RecalledSaves, ACopyNothingChangedUnderSavesAsItAlwaysDidAndAgainAfterItsOwnSave)
+{
+    for (const Kind& k : kKinds)
+        for (const Window* mine : windowsOf(*k.kind)) {
+            const DocKind& kind = *k.kind;
+            SCOPED_TRACE(testing::Message() << kind.lineTable << ": " << mine->name);
+            TwoCounters b(kind);
+            ASSERT_TRUE(b.stored);
+            // Another counter only reads it meanwhile, and another bill is saved beside it.
+            LoadResult recalled = mine->recall(test::workingBooks(), kind);
+            ASSERT_TRUE(DocumentStore(kind, b.other.books()).load(kBill).found);
+            ASSERT_TRUE(
+                b.saveBill(kind, test::kindBill(kind, 6, {test::kindLine(kind, 1, 10)})).saved);
+            mine->retype(recalled.document, kind);
+            const SaveResult r = mine->save(test::workingBooks(), kind, recalled.document);
+            ASSERT_TRUE(r.saved) << r.message.toStdString();
+            EXPECT_TRUE(r.message.isEmpty());
+            EXPECT_EQ(r.document.header.number, kBill);
+            EXPECT_EQ(DocumentStore(kind, test::workingBooks()).load(kBill).document.lines[0].QTY,
+                      7);
+            // The window holds what its save handed back: saved again, it stores it again.
+            Document mineNow = r.document;
+            mineNow.party.address[2] = QStringLiteral("THIRD LINE");
+            const SaveResult again = mine->save(test::workingBooks(), kind, mineNow);
+            ASSERT_TRUE(again.saved) << again.message.toStdString();
+            EXPECT_EQ(
+                DocumentStore(kind, test::workingBooks()).load(kBill).document.party.address[2],
+                "THIRD LINE");
+        }
+}
+
+TEST(RecalledSaves, ACancelledSaleBillIsNotMadeLiveAgainByTheSaleWindowsCopy)
+{
+    test::SettledBooks b;
+    ASSERT_TRUE(b.saveBill(kSaleKind, test::kindBill(kSaleKind, kBill,
+                                                     {test::kindLine(kSaleKind, 4, 100)}, 170))
+                    .saved);
+    const LoadResult inSaleWindow = DocumentStore(kSaleKind, test::workingBooks()).load(kBill);
+    ASSERT_TRUE(inSaleWindow.found);
+    // Cancelled meanwhile through the cancellation window's own store.
+    test::session().USER_TYPE = QString::fromLatin1(shell::kSuperAdmin);
+    CancellationStore cancellation(test::programContext());
+    const LoadResult inCancellation = cancellation.load(kBill);
+    ASSERT_TRUE(cancellation.save(inCancellation.document, false).saved);
+    const QStringList cancelled = test::everyTableRows(b.file);
+    ASSERT_EQ(b.paid(kSaleKind, kBill), "170.0|0.0");
+
+    const SaveResult r =
+        DocumentStore(kSaleKind, test::programContext()).save(inSaleWindow.document, test::kSaleTime);
+    EXPECT_FALSE(r.saved);
+    EXPECT_EQ(r.message, "SALE NO 5 WAS CANCELLED SINCE IT WAS RECALLED, NOTHING IS SAVED");
+    EXPECT_EQ(test::everyTableRows(b.file), cancelled) << "no CANCEL mark gone, no postings back";
+    EXPECT_EQ(b.balance(QString::fromLatin1(test::kCustomer)), 0);
+}
+
+TEST(RecalledSaves, TheCancellationWindowCancelsNoBillChangedSinceItsRecall)
+{
+    test::SettledBooks b;
+    ASSERT_TRUE(
+        b.saveBill(kSaleKind, test::kindBill(kSaleKind, kBill, {test::kindLine(kSaleKind, 4, 100)}))
+            .saved);
+    test::session().USER_TYPE = QString::fromLatin1(shell::kSuperAdmin);
+    CancellationStore cancellation(test::programContext());
+    const LoadResult inCancellation = cancellation.load(kBill);
+    ASSERT_TRUE(inCancellation.found);
+    LoadResult inSaleWindow = DocumentStore(kSaleKind, test::workingBooks()).load(kBill);
+    inSaleWindow.document.party.address[1] = QStringLiteral("NEW STREET");
+    ASSERT_TRUE(DocumentStore(kSaleKind, test::programContext())
+                    .save(inSaleWindow.document, test::kSaleTime)
+                    .saved);
+    const QStringList changed = test::everyTableRows(b.file);
+
+    const SaveResult r = cancellation.save(inCancellation.document, false);
+    EXPECT_FALSE(r.saved);
+    EXPECT_EQ(r.message,
+              "SALE NO 5 WAS CHANGED BY ANOTHER WINDOW OR COUNTER SINCE IT WAS RECALLED, NOTHING "
+              "IS SAVED");
+    EXPECT_EQ(test::everyTableRows(b.file), changed);
+    // Recalled again, it is cancelled.
+    EXPECT_TRUE(cancellation.save(cancellation.load(kBill).document, false).saved);
+}
