@@ -209,6 +209,9 @@ def shared_state(tree):
         '#include "engine/base/program_values.h"',
         '  #  include "engine/base/program_values.h"',
     ])
+    # Nor in a print's fill or the SMS sender, which take what their callers hand in.
+    tree.plant("src/print/fills/stored_bill_input.cpp", ['#include "engine/base/program_values.h"'])
+    tree.plant("src/exchange/sms/sms_gateway.cpp", ['#include "engine/base/program_values.h"'])
     tree.plant("src/engine/entry/entry_flow.cpp", [
         '#include "engine/base/marks.h"',
         '// #include "engine/base/program_values.h" in a window, never here',

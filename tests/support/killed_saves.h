@@ -5,10 +5,10 @@
 // with the other quantity on every line, and a new bill after each.
 
 #include "engine/entry/totals.h"
-#include "support/test_settings.h"
 #include "support/recalled_documents.h"
 #include "support/sale_books.h"
 #include "support/settled_books.h"
+#include "support/test_settings.h"
 #include "support/working_books.h"
 
 #include <QProcess>

@@ -5,10 +5,10 @@
 
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/totals.h"
-#include "support/test_settings.h"
 #include "support/found.h"
 #include "support/made_masters.h"
 #include "support/settled_books.h"
+#include "support/test_settings.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>

@@ -190,8 +190,8 @@ void BillEditWindow::PRT(bool& REPRINT_FLAG)
     const qint64 number = entry::boxNumber(m_mode.numberBox, m_billNo->text()).number;
     const bool PRINT_ENABLED = shellContext().settings().PRINT_ENABLED;
     const QString error =
-        output ? print::printEditedSlip(ui::currentBooks(), m_mode, number, PRINT_ENABLED, *output)
-               : print::printEditedSlip(ui::currentBooks(), m_mode, number, PRINT_ENABLED);
+        output ? print::printEditedSlip(shellStoredSource(), m_mode, number, PRINT_ENABLED, *output)
+               : print::printEditedSlip(shellStoredSource(), m_mode, number, PRINT_ENABLED);
     if (!error.isEmpty())
         tell(error);
     if (REPRINT_FLAG) {

@@ -96,7 +96,7 @@ void CancellationHost::close()
 entry::EntryPrinted CancellationHost::print(qint64 number, Why)
 {
     // The bill as stored now, not as recalled: a change since then prints, a delete is told.
-    const QString said = print::printStoredReceipt(ui::currentBooks(), entry::kSaleKind, number,
+    const QString said = print::printStoredReceipt(shellStoredSource(), entry::kSaleKind, number,
                                                    m_output ? *m_output : print::programOutput());
     // A receipt printed reads the print hand-shake another window's save may have left up.
     return {.error = said, .readsHandShake = said.isEmpty()};

@@ -176,12 +176,12 @@ entry::EntryPrinted DocumentHost::print(qint64 number, Why why)
     // The bill as stored, never the screen: what was not saved does not print.
     if (m_edit) {
         const QString error =
-            m_output ? print::printEditedBill(ui::currentBooks(), *m_edit, number, *m_output)
-                     : print::printEditedBill(ui::currentBooks(), *m_edit, number);
+            m_output ? print::printEditedBill(shellStoredSource(), *m_edit, number, *m_output)
+                     : print::printEditedBill(shellStoredSource(), *m_edit, number);
         return {error, false};
     }
     const print::SaleBillPrinted printed = print::printStoredBill(
-        ui::currentBooks(), m_kind, number, m_output ? *m_output : print::programOutput(),
+        shellStoredSource(), m_kind, number, m_output ? *m_output : print::programOutput(),
         why == Why::Save ? print::PrintRoute::Save : print::PrintRoute::Reprint);
     return {printed.error, printed.readsHandShake};
 }
@@ -218,7 +218,7 @@ entry::SavedMessage DocumentHost::messageSaved(const entry::Document& saved)
             m_flow->messageAnswered(r.outcome == exchange::SmsResult::Failed);
     };
     m_window->setEnabled(false);
-    exchange::SmsGateway().sendLater(mobile, *text, this, answered, smsNumberForm());
+    shellSmsGateway().sendLater(mobile, *text, this, answered, smsNumberForm());
     return entry::SavedMessage::Waits;
 }
 
@@ -231,7 +231,7 @@ exchange::NumberForm DocumentHost::smsNumberForm() const
 void DocumentHost::sendLater(const QString& mobile, const QString& text)
 {
     // The counter goes on with the next bill; the answer is told when it comes.
-    exchange::SmsGateway().sendLater(
+    shellSmsGateway().sendLater(
         mobile, text, this,
         [](const exchange::SmsResult& r) {
             if (!r.message.isEmpty())

@@ -161,7 +161,7 @@ void OrderWindow::sendSms()
         tell(QString::fromLatin1(exchange::kNoValidMobile));
         return;
     }
-    exchange::SmsGateway().sendLater(
+    shellSmsGateway().sendLater(
         mobile, m_message->text(), this,
         [](const exchange::SmsResult& r) {
             if (!r.message.isEmpty())

@@ -123,7 +123,8 @@ TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
                 priceLine(l, rules);
                 d.lines.push_back(l);
             }
-            const SaveResult r = DocumentStore(kind, test::programContext()).save(d, test::kSaleTime);
+            const SaveResult r =
+                DocumentStore(kind, test::programContext()).save(d, test::kSaleTime);
             ASSERT_TRUE(r.saved) << kind.lineTable << " " << r.message.toStdString() << " seed "
                                  << seed << " step " << step;
             stored[number] = r.document;

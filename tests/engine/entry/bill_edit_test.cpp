@@ -4,11 +4,11 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "engine/vouchers/voucher_store.h"
-#include "support/test_settings.h"
 #include "support/made_masters.h"
 #include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"
 

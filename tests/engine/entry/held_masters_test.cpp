@@ -116,7 +116,8 @@ TEST(HeldMasters, WhatAKindTakesWithoutAMasterStillSaves)
     takeEditCell(edit, 2, EditColumn::Description, QStringLiteral("LOADING CHARGES"));
     takeEditCell(edit, 2, EditColumn::Amount, QStringLiteral("50"));
     takeEditCell(edit, 3, EditColumn::Amount, QStringLiteral("20"));
-    const SaveResult r = saveEditedBill(test::programContext(), kPurchaseEdit, edit, test::kSaleTime);
+    const SaveResult r =
+        saveEditedBill(test::programContext(), kPurchaseEdit, edit, test::kSaleTime);
     ASSERT_TRUE(r.saved) << r.message.toStdString();
     EXPECT_EQ(r.document.lineCount(), 3);
 }

@@ -242,8 +242,8 @@ TEST(RecalledSaves, ACancelledSaleBillIsNotMadeLiveAgainByTheSaleWindowsCopy)
     const QStringList cancelled = test::everyTableRows(b.file);
     ASSERT_EQ(b.paid(kSaleKind, kBill), "170.0|0.0");
 
-    const SaveResult r =
-        DocumentStore(kSaleKind, test::programContext()).save(inSaleWindow.document, test::kSaleTime);
+    const SaveResult r = DocumentStore(kSaleKind, test::programContext())
+                             .save(inSaleWindow.document, test::kSaleTime);
     EXPECT_FALSE(r.saved);
     EXPECT_EQ(r.message, "SALE NO 5 WAS CANCELLED SINCE IT WAS RECALLED, NOTHING IS SAVED");
     EXPECT_EQ(test::everyTableRows(b.file), cancelled) << "no CANCEL mark gone, no postings back";

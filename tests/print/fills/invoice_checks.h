@@ -14,10 +14,11 @@
 #include "print/fills/layout1_bill.h"
 #include "print/fills/page_by_page_bill.h"
 #include "print/fills/sale_bill_print.h"
-#include "support/made_masters.h"
 #include "print/pdf_words.h"
-#include "support/test_settings.h"
+#include "support/made_masters.h"
 #include "support/recording_output.h"
+#include "support/stored_source.h"
+#include "support/test_settings.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -183,7 +184,7 @@ inline std::vector<PdfWord> storedPrintedTwice(const entry::DocKind& kind, qint6
 {
     RecordingOutput out;
     for (int print = 0; print < 2; ++print)
-        EXPECT_EQ(print::printStoredBill(test::workingBooks(), kind, number, out).error, QString());
+        EXPECT_EQ(print::printStoredBill(test::storedSource(), kind, number, out).error, QString());
     if (out.previewed.size() != 2) {
         ADD_FAILURE() << "previews: " << out.previewed.size();
         return {};
