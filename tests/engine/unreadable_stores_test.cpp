@@ -14,6 +14,7 @@
 #include "engine/entry/order_to_bill.h"
 #include "engine/vouchers/voucher_kind.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/test_settings.h"
 #include "support/hidden_table.h"
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
@@ -209,19 +210,19 @@ StoreCase tableBillCase()
             return false;
         restaurant::takeMerge(d, 1, *merge);
         // The table bill posts nothing.
-        return entry::DocumentStore(kTableBillKind, test::workingBooks())
+        return entry::DocumentStore(kTableBillKind, test::programContext())
             .save(d, QTime(20, 0), false)
             .saved;
     };
     c.recall = [] {
-        const auto loaded = entry::DocumentStore(kTableBillKind, test::workingBooks()).load(1);
+        const auto loaded = entry::DocumentStore(kTableBillKind, test::programContext()).load(1);
         return Recalled{!loaded, loaded.error(), nullptr};
     };
     c.recalledForSave = [] {
-        const auto loaded = entry::DocumentStore(kTableBillKind, test::workingBooks()).load(1);
+        const auto loaded = entry::DocumentStore(kTableBillKind, test::programContext()).load(1);
         const entry::Document recalled = loaded && *loaded ? **loaded : entry::Document();
         return std::function<Saved()>([recalled] {
-            const entry::SaveResult r = entry::DocumentStore(kTableBillKind, test::workingBooks())
+            const entry::SaveResult r = entry::DocumentStore(kTableBillKind, test::programContext())
                                             .save(recalled, QTime(20, 0), false);
             return Saved{r.saved, r.message};
         });

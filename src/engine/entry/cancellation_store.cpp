@@ -14,12 +14,12 @@ db::Result<qint64> CancellationStore::nextNumber()
 
 bool CancellationStore::exists(qint64 number)
 {
-    return DocumentStore(kSaleKind, m_books()).exists(number);
+    return DocumentStore(kSaleKind, m_context).exists(number);
 }
 
 db::Result<Recall<Document>> CancellationStore::load(qint64 number)
 {
-    db::Result<std::optional<Document>> stored = DocumentStore(kSaleKind, m_books()).load(number);
+    db::Result<std::optional<Document>> stored = DocumentStore(kSaleKind, m_context).load(number);
     if (!stored)
         return stored.failure();
     const QString notFound = *stored ? QString() : QString::fromLatin1(kCancellationNotFound);
@@ -30,8 +30,8 @@ db::Result<Stored<Document>> CancellationStore::save(const Document& doc, bool)
 {
     // The bill as the window recalled it: one changed since is not cancelled unseen.
     const StoreResult cancelled =
-        DocumentStore(kSaleKind, m_books())
-            .cancelRecalled(doc, session().USER_TYPE, shell::mayCancelSaleBills,
+        DocumentStore(kSaleKind, m_context)
+            .cancelRecalled(doc, m_context.user().USER_TYPE, shell::mayCancelSaleBills,
                             CancelledPostings::Removed);
     if (!cancelled.done)
         return db::Failure{cancelled.message};
@@ -42,7 +42,7 @@ db::Result<Stored<Document>> CancellationStore::save(const Document& doc, bool)
 StoreResult CancellationStore::remove(qint64 number, const QString& userType)
 {
     StoreResult removed =
-        DocumentStore(kSaleKind, m_books()).remove(number, userType, shell::mayCancelSaleBills);
+        DocumentStore(kSaleKind, m_context).remove(number, userType, shell::mayCancelSaleBills);
     if (removed.done)
         removed.message = QString::fromLatin1(kCancellationDeleted);
     return removed;

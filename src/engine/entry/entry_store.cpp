@@ -15,17 +15,17 @@ namespace lekha::entry {
 
 db::Result<qint64> KindEntryStore::nextNumber()
 {
-    return nextNumberOf(DocumentStore(m_kind, m_books()).nextNumber());
+    return nextNumberOf(DocumentStore(m_kind, m_context).nextNumber());
 }
 
 bool KindEntryStore::exists(qint64 number)
 {
-    return DocumentStore(m_kind, m_books()).exists(number);
+    return DocumentStore(m_kind, m_context).exists(number);
 }
 
 db::Result<Recall<Document>> KindEntryStore::load(qint64 number)
 {
-    db::Result<std::optional<Document>> stored = DocumentStore(m_kind, m_books()).load(number);
+    db::Result<std::optional<Document>> stored = DocumentStore(m_kind, m_context).load(number);
     if (!stored)
         return stored.failure();
     if (!*stored)
@@ -42,35 +42,35 @@ db::Result<Stored<Document>> KindEntryStore::save(const Document& doc, bool post
     // A serial taken off a line's list leaves its quantity shown until the next serial recounts
     // it: what is stored is the count.
     Document counted = doc;
-    countSerialLines(counted, m_kind, settings().D_TAX_AFD);
-    return storedOf(DocumentStore(m_kind, m_books()).save(counted, QTime::currentTime(), post));
+    countSerialLines(counted, m_kind, m_context.settings().D_TAX_AFD);
+    return storedOf(DocumentStore(m_kind, m_context).save(counted, QTime::currentTime(), post));
 }
 
 StoreResult KindEntryStore::remove(qint64 number, const QString& userType)
 {
-    return DocumentStore(m_kind, m_books()).remove(number, userType);
+    return DocumentStore(m_kind, m_context).remove(number, userType);
 }
 
 db::Result<qint64> EditEntryStore::nextNumber()
 {
-    return nextEditNumber(m_books(), m_mode);
+    return nextEditNumber(m_context.books(), m_mode);
 }
 
 bool EditEntryStore::exists(qint64 number)
 {
-    return DocumentStore(m_mode.kind, m_books()).exists(number);
+    return DocumentStore(m_mode.kind, m_context).exists(number);
 }
 
 db::Result<Recall<Document>> EditEntryStore::load(qint64 number)
 {
-    return recallForEdit(m_books(), m_mode, number);
+    return recallForEdit(m_context.books(), m_mode, number);
 }
 
 db::Result<Stored<Document>> EditEntryStore::save(const Document& doc, bool)
 {
     Document counted = doc;
-    countSerialLines(counted, m_mode.kind, settings().D_TAX_AFD);
-    return storedOf(saveEditedBill(m_books(), m_mode, counted));
+    countSerialLines(counted, m_mode.kind, m_context.settings().D_TAX_AFD);
+    return storedOf(saveEditedBill(m_context, m_mode, counted));
 }
 
 StoreResult EditEntryStore::remove(qint64, const QString&)
@@ -80,17 +80,17 @@ StoreResult EditEntryStore::remove(qint64, const QString&)
 
 db::Result<qint64> OrderEntryStore::nextNumber()
 {
-    return nextNumberFromOne(OrderStore(m_kind, m_books()).nextNumber());
+    return nextNumberFromOne(OrderStore(m_kind, m_context.books()).nextNumber());
 }
 
 bool OrderEntryStore::exists(qint64 number)
 {
-    return OrderStore(m_kind, m_books()).exists(number);
+    return OrderStore(m_kind, m_context.books()).exists(number);
 }
 
 db::Result<Recall<Order>> OrderEntryStore::load(qint64 number)
 {
-    const db::Result<std::optional<StoredOrder>> read = OrderStore(m_kind, m_books()).load(number);
+    const db::Result<std::optional<StoredOrder>> read = OrderStore(m_kind, m_context.books()).load(number);
     if (!read)
         return read.failure();
     if (!*read)
@@ -112,17 +112,17 @@ db::Result<Recall<Order>> OrderEntryStore::load(qint64 number)
 
 db::Result<Stored<Order>> OrderEntryStore::save(const Order& order, bool)
 {
-    return storedOf(OrderStore(m_kind, m_books()).save(order, session().USER_NAME));
+    return storedOf(OrderStore(m_kind, m_context.books()).save(order, m_context.user().USER_NAME));
 }
 
 StoreResult OrderEntryStore::remove(qint64 number, const QString&)
 {
-    return OrderStore(m_kind, m_books()).remove(number);
+    return OrderStore(m_kind, m_context.books()).remove(number);
 }
 
 StoreResult OrderEntryStore::cancel(qint64 number)
 {
-    return OrderStore(m_kind, m_books()).cancel(number);
+    return OrderStore(m_kind, m_context.books()).cancel(number);
 }
 
 QString OrderEntryStore::notStored(qint64)

@@ -7,6 +7,7 @@
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/totals.h"
 #include "support/found.h"
+#include "support/test_settings.h"
 #include "support/listed_dues.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
@@ -162,7 +163,7 @@ TEST(BillDues, SettlementsInPaiseComeOffTheDuesExactlyAndTheLastPaiseSettleTheBi
         // Recalled and saved again unchanged, the bill keeps its figure and every row.
         const QStringList before = b.rows(*kind);
         const std::optional<entry::Document> loaded =
-            test::found(entry::DocumentStore(*kind, test::workingBooks()).load(1));
+            test::found(entry::DocumentStore(*kind, test::programContext()).load(1));
         ASSERT_TRUE(loaded.has_value());
         ASSERT_EQ(loaded->payments.size(), 1u);
         EXPECT_EQ(money::rupees(loaded->payments[0].amount), 333) << "the own payment";

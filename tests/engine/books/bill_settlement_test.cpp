@@ -4,6 +4,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "engine/vouchers/voucher_totals.h"
 #include "support/found.h"
+#include "support/test_settings.h"
 #include "support/process_books.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
@@ -44,7 +45,7 @@ TEST(BillSettlement, ASettledBillSavedAgainUnchangedKeepsEveryPostingAndItsDues)
         EXPECT_EQ(b.balance(test::partyOf(*kind)), 0);
 
         const std::optional<Document> loaded =
-            test::found(DocumentStore(*kind, test::workingBooks()).load(5));
+            test::found(DocumentStore(*kind, test::programContext()).load(5));
         ASSERT_TRUE(loaded.has_value());
         ASSERT_EQ(loaded->payments.size(), 1u);
         EXPECT_EQ(loaded->payments[0].amount, 400) << "the bill's own payment";
@@ -58,7 +59,7 @@ TEST(BillSettlement, ASettledBillSavedAgainUnchangedKeepsEveryPostingAndItsDues)
         ASSERT_TRUE(b.unsettle(*kind, 3).ok);
         EXPECT_EQ(b.paid(*kind, 5), "400.0|650.0");
         const std::optional<Document> after =
-            test::found(DocumentStore(*kind, test::workingBooks()).load(5));
+            test::found(DocumentStore(*kind, test::programContext()).load(5));
         ASSERT_EQ(after->payments.size(), 1u);
         EXPECT_EQ(after->payments[0].amount, 400);
     }
@@ -75,7 +76,7 @@ TEST(BillSettlement, AReSaveRewritesTheOwnPaymentAndRefusesANetOrPartyTheVoucher
         ASSERT_TRUE(b.settle(*kind, 4, {{5, 200}}).ok);
         EXPECT_EQ(b.paid(*kind, 5), "900.0|150.0");
 
-        Document doc = test::loaded(DocumentStore(*kind, test::workingBooks()).load(5));
+        Document doc = test::loaded(DocumentStore(*kind, test::programContext()).load(5));
         doc.payments[0].amount = 100;
         const SaveResult resaved = b.saveBill(*kind, doc);
         ASSERT_TRUE(resaved.saved);
@@ -204,7 +205,7 @@ TEST(BillSettlement, APaidBoxInPaiseIsWholeRupeesInTheHeaderAndThePostingsAlike)
         EXPECT_EQ(b.balance("CASH"), entry::kindTradeDebited(*kind) ? -400 : 400);
         const QStringList before = b.rows(*kind);
         const std::optional<Document> loaded =
-            test::found(DocumentStore(*kind, test::workingBooks()).load(5));
+            test::found(DocumentStore(*kind, test::programContext()).load(5));
         ASSERT_TRUE(loaded.has_value());
         ASSERT_TRUE(b.saveBill(*kind, *loaded).saved);
         EXPECT_EQ(b.rows(*kind), before);

@@ -11,6 +11,7 @@
 #include "engine/entry/totals.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/found.h"
+#include "support/test_settings.h"
 #include "support/ledger_fixture.h"
 #include "support/process_books.h"
 #include "support/settled_books.h"
@@ -519,7 +520,7 @@ public:
     {
         const Book& book = anyBook();
         const qint64 number =
-            *DocumentStore(*book.kind, test::workingBooks()).nextNumber() + pick(3);
+            *DocumentStore(*book.kind, test::programContext()).nextNumber() + pick(3);
         const qint64 voucher = *vouchers::VoucherStore(book.settledBy, test::workingBooks()).nextNumber();
         const double amount = 1 + pick(200000) / 100.0;
         const vouchers::StoreResult r = b.settle(*book.kind, voucher, {{number, amount}});
@@ -537,7 +538,7 @@ public:
             return;
         const QStringList before = rows(book, bill->number);
         const std::optional<Document> loaded =
-            test::found(DocumentStore(*book.kind, test::workingBooks()).load(bill->number));
+            test::found(DocumentStore(*book.kind, test::programContext()).load(bill->number));
         ASSERT_TRUE(loaded.has_value());
         const SaveResult r = b.saveBill(*book.kind, *loaded);
         EXPECT_TRUE(r.saved) << r.message.toStdString();
@@ -554,7 +555,7 @@ public:
         if (!bill)
             return;
         Document doc =
-            test::loaded(DocumentStore(*book.kind, test::workingBooks()).load(bill->number));
+            test::loaded(DocumentStore(*book.kind, test::programContext()).load(bill->number));
         // A line of Pen: the stock of Quill and the serials of Set have their own steps.
         std::vector<int> pens;
         for (int i = 0; i < doc.lineCount(); ++i)

@@ -5,6 +5,7 @@
 #include "engine/entry/signed_lines.h"
 #include "engine/entry/totals.h"
 #include "support/found.h"
+#include "support/test_settings.h"
 #include "support/older_returns.h"
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
@@ -31,7 +32,7 @@ TEST(Migration, AnOlderFilesSalesReturnLinesGetTheirDiscountBackAndKeepTheirNet)
         entry::Document back = saleBill(number, {saleLine(QStringLiteral("Pen"), 2, 250, 0, 4),
                                                  saleLine(QStringLiteral("Book"), 1, 40, 0)});
         ASSERT_FALSE(entry::recalculate(back, entry::kSalesReturnKind, 0));
-        ASSERT_TRUE(entry::DocumentStore(entry::kSalesReturnKind, test::workingBooks())
+        ASSERT_TRUE(entry::DocumentStore(entry::kSalesReturnKind, test::programContext())
                         .save(back, kSaleTime)
                         .saved);
     }
@@ -78,7 +79,7 @@ TEST(Migration, AnOlderFilesTaxInclusiveReturnLinesReadAtQuantityTimesRateAndKee
                                       saleLine("Ink", 3, 118, 5, 10, "B1", kTaxInclusive)},
                                      kTaxInclusive);
     ASSERT_FALSE(entry::recalculate(today, entry::kSalesReturnKind, 1));
-    ASSERT_TRUE(entry::DocumentStore(entry::kSalesReturnKind, test::workingBooks())
+    ASSERT_TRUE(entry::DocumentStore(entry::kSalesReturnKind, test::programContext())
                     .save(today, kSaleTime)
                     .saved);
 
@@ -119,7 +120,7 @@ TEST(Migration, AnOlderFilesTaxInclusiveReturnLinesReadAtQuantityTimesRateAndKee
         const double net =
             file.scalar("SELECT NET_AMOUNT FROM \"4DSRR\" WHERE BILL_NO = ?", {number}).toDouble();
         entry::Document recalled = test::loaded(
-            entry::DocumentStore(entry::kSalesReturnKind, test::workingBooks()).load(number));
+            entry::DocumentStore(entry::kSalesReturnKind, test::programContext()).load(number));
         // The window prices its lines afresh on showing them, and again when a line's quantity
         // is typed again as it stood.
         ASSERT_FALSE(entry::recalculate(recalled, entry::kSalesReturnKind, afterDiscount));
@@ -131,7 +132,7 @@ TEST(Migration, AnOlderFilesTaxInclusiveReturnLinesReadAtQuantityTimesRateAndKee
         EXPECT_EQ(recalled.totals.NETTOT, net);
         // Saved again as it stands, it writes the rows it was read from.
         const QStringList stored = rows(number) + books(number);
-        ASSERT_TRUE(entry::DocumentStore(entry::kSalesReturnKind, test::workingBooks())
+        ASSERT_TRUE(entry::DocumentStore(entry::kSalesReturnKind, test::programContext())
                         .save(recalled, kSaleTime)
                         .saved);
         EXPECT_EQ(rows(number) + books(number), stored);

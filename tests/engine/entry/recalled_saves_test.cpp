@@ -50,8 +50,9 @@ struct Window {
     }
     SaveResult save(const db::Books& books, const DocKind& kind, const Document& doc) const
     {
-        return edits ? saveEditedBill(books, *editMode(kind.id), doc, test::kSaleTime)
-                     : DocumentStore(kind, books).save(doc, test::kSaleTime);
+        const Context context = test::programContextOn(books);
+        return edits ? saveEditedBill(context, *editMode(kind.id), doc, test::kSaleTime)
+                     : DocumentStore(kind, context).save(doc, test::kSaleTime);
     }
     // What the window's user types over the recalled bill: a new quantity on its first line.
     void retype(Document& doc, const DocKind& kind) const
@@ -248,7 +249,7 @@ TEST(RecalledSaves, ACancelledSaleBillIsNotMadeLiveAgainByTheSaleWindowsCopy)
     ASSERT_TRUE(inSaleWindow.has_value());
     // Cancelled meanwhile through the cancellation window's own store.
     test::session().USER_TYPE = QString::fromLatin1(shell::kSuperAdmin);
-    CancellationStore cancellation(&test::workingBooks);
+    CancellationStore cancellation(test::programContext());
     const db::Result<Recall<Document>> inCancellation = cancellation.load(kBill);
     ASSERT_TRUE(inCancellation && inCancellation->document);
     ASSERT_TRUE(cancellation.save(*inCancellation->document, false).ok());
@@ -256,7 +257,7 @@ TEST(RecalledSaves, ACancelledSaleBillIsNotMadeLiveAgainByTheSaleWindowsCopy)
     ASSERT_EQ(b.paid(kSaleKind, kBill), "170.0|0.0");
 
     const SaveResult r =
-        DocumentStore(kSaleKind, test::workingBooks()).save(*inSaleWindow, test::kSaleTime);
+        DocumentStore(kSaleKind, test::programContext()).save(*inSaleWindow, test::kSaleTime);
     EXPECT_FALSE(r.saved);
     EXPECT_EQ(r.message, "SALE NO 5 WAS CANCELLED SINCE IT WAS RECALLED, NOTHING IS SAVED");
     EXPECT_EQ(test::everyTableRows(b.file), cancelled) << "no CANCEL mark gone, no postings back";
@@ -270,14 +271,14 @@ TEST(RecalledSaves, TheCancellationWindowCancelsNoBillChangedSinceItsRecall)
         b.saveBill(kSaleKind, test::kindBill(kSaleKind, kBill, {test::kindLine(kSaleKind, 4, 100)}))
             .saved);
     test::session().USER_TYPE = QString::fromLatin1(shell::kSuperAdmin);
-    CancellationStore cancellation(&test::workingBooks);
+    CancellationStore cancellation(test::programContext());
     const db::Result<Recall<Document>> inCancellation = cancellation.load(kBill);
     ASSERT_TRUE(inCancellation && inCancellation->document);
     std::optional<Document> inSaleWindow =
         test::found(DocumentStore(kSaleKind, test::workingBooks()).load(kBill));
     inSaleWindow->party.address[1] = QStringLiteral("NEW STREET");
     ASSERT_TRUE(
-        DocumentStore(kSaleKind, test::workingBooks()).save(*inSaleWindow, test::kSaleTime).saved);
+        DocumentStore(kSaleKind, test::programContext()).save(*inSaleWindow, test::kSaleTime).saved);
     const QStringList changed = test::everyTableRows(b.file);
 
     const db::Result<Stored<Document>> r = cancellation.save(*inCancellation->document, false);

@@ -14,6 +14,7 @@
 #include "engine/entry/totals.h"
 #include "engine/registers/lists/voucher_list.h"
 #include "support/found.h"
+#include "support/test_settings.h"
 #include "support/ledger_fixture.h"
 #include "support/process_books.h"
 #include "support/recalled_documents.h"
@@ -233,7 +234,7 @@ TEST(StockOutRecall, AnOlderFilesEntriesTakeTheirRemarkIntoTheirLines)
                                                           "BILL_NO, SL")
                                                .arg(db::yt("ST_RET"))),
               QStringList({"3|CANCEL", "3|CANCEL", "4| ", "4| "}));
-    EXPECT_EQ(test::loaded(DocumentStore(kStockOutKind, test::workingBooks()).load(3)).state,
+    EXPECT_EQ(test::loaded(DocumentStore(kStockOutKind, test::programContext()).load(3)).state,
               DocState::Cancelled);
 }
 

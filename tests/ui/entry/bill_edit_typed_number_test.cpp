@@ -5,6 +5,7 @@
 #include "ui/entry/bill_edit_fixture.h"
 
 #include "support/found.h"
+#include "support/test_settings.h"
 #include "support/working_books.h"
 #include "ui/entry/document_host.h"
 
@@ -78,7 +79,7 @@ TEST_F(BillEditTypedNumber, ADeclinedRecallLeavesTheOtherStoredBillAsItWas)
                 EXPECT_EQ(documentRows(file, mp.mode->kind, other), before)
                     << "the other bill is left as stored";
                 const std::optional<entry::Document> saved = test::found(
-                    entry::DocumentStore(mp.mode->kind, test::workingBooks()).load(own));
+                    entry::DocumentStore(mp.mode->kind, test::programContext()).load(own));
                 EXPECT_EQ(saved->lines.empty() ? 0.0 : saved->lines[0].QTY,
                           QString::fromLatin1(way.quantity).toDouble())
                     << "saved under its own number";

@@ -4,6 +4,7 @@
 // then saves the document as it was paid.
 #include "engine/entry/document_store.h"
 #include "support/found.h"
+#include "support/test_settings.h"
 #include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
@@ -65,7 +66,7 @@ TEST_F(OneBoxPaymentMode, EnterWithNothingHighlightedKeepsARecalledPaymentAndIts
 
         saveFromPayment();
         const std::optional<entry::Document> saved =
-            test::found(entry::DocumentStore(w.kind, test::workingBooks()).load(3));
+            test::found(entry::DocumentStore(w.kind, test::programContext()).load(3));
         ASSERT_TRUE(saved.has_value());
         ASSERT_EQ(saved->payments.size(), 1u);
         EXPECT_EQ(saved->payments.front().NAME, "STATE BANK");

@@ -6,6 +6,7 @@
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "support/found.h"
+#include "support/test_settings.h"
 #include "support/store_rows.h"
 #include "support/working_books.h"
 #include "ui/entry/document_host.h"
@@ -58,7 +59,7 @@ protected:
     QString storedStreet(const entry::DocKind& kind, qint64 number)
     {
         const std::optional<entry::Document> r =
-            test::found(entry::DocumentStore(kind, test::workingBooks()).load(number));
+            test::found(entry::DocumentStore(kind, test::programContext()).load(number));
         return r.has_value() ? r->party.address[1] : QStringLiteral("(none)");
     }
 };

@@ -10,18 +10,18 @@ namespace lekha::restaurant {
 
 db::Result<qint64> KotEntryStore::nextNumber()
 {
-    return entry::nextNumberFromOne(entry::OrderStore(kKotKind, m_books()).nextNumber());
+    return entry::nextNumberFromOne(entry::OrderStore(kKotKind, m_context.books()).nextNumber());
 }
 
 bool KotEntryStore::exists(qint64 number)
 {
-    return entry::OrderStore(kKotKind, m_books()).exists(number);
+    return entry::OrderStore(kKotKind, m_context.books()).exists(number);
 }
 
 db::Result<entry::Recall<entry::Order>> KotEntryStore::load(qint64 number)
 {
     const db::Result<std::optional<entry::StoredOrder>> stored =
-        entry::OrderStore(kKotKind, m_books()).load(number);
+        entry::OrderStore(kKotKind, m_context.books()).load(number);
     m_loadedClosed = stored && *stored && (*stored)->state != entry::OrderState::Open;
     if (!stored)
         return stored.failure();
@@ -37,12 +37,12 @@ db::Result<entry::Recall<entry::Order>> KotEntryStore::load(qint64 number)
 db::Result<entry::Stored<entry::Order>> KotEntryStore::save(const entry::Order& ticket, bool)
 {
     return entry::storedOf(
-        entry::OrderStore(kKotKind, m_books()).save(ticket, session().USER_NAME));
+        entry::OrderStore(kKotKind, m_context.books()).save(ticket, m_context.user().USER_NAME));
 }
 
 entry::StoreResult KotEntryStore::cancel(qint64 number)
 {
-    return entry::OrderStore(kKotKind, m_books()).cancel(number);
+    return entry::OrderStore(kKotKind, m_context.books()).cancel(number);
 }
 
 }  // namespace lekha::restaurant

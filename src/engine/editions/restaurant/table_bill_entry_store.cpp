@@ -12,18 +12,18 @@ namespace lekha::restaurant {
 
 db::Result<qint64> TableBillEntryStore::nextNumber()
 {
-    return entry::nextNumberFromOne(entry::DocumentStore(kTableBillKind, m_books()).nextNumber());
+    return entry::nextNumberFromOne(entry::DocumentStore(kTableBillKind, m_context).nextNumber());
 }
 
 bool TableBillEntryStore::exists(qint64 number)
 {
-    return entry::DocumentStore(kTableBillKind, m_books()).exists(number);
+    return entry::DocumentStore(kTableBillKind, m_context).exists(number);
 }
 
 db::Result<entry::Recall<entry::Document>> TableBillEntryStore::load(qint64 number)
 {
     db::Result<std::optional<entry::Document>> stored =
-        entry::DocumentStore(kTableBillKind, m_books()).load(number);
+        entry::DocumentStore(kTableBillKind, m_context).load(number);
     // A number without a bill says nothing; one that cannot be read says why.
     if (!stored)
         return stored.failure();
@@ -42,7 +42,7 @@ db::Result<entry::Stored<entry::Document>> TableBillEntryStore::save(const entry
     const QTime stored = typed.state == entry::DocState::New
                              ? QTime()
                              : QTime::fromString(typed.header.time, QStringLiteral("hh:mm:ss"));
-    return entry::storedOf(entry::DocumentStore(kTableBillKind, m_books())
+    return entry::storedOf(entry::DocumentStore(kTableBillKind, m_context)
                                .save(typed, stored.isValid() ? stored : QTime::currentTime(),
                                      /*post=*/false));
 }
@@ -50,7 +50,7 @@ db::Result<entry::Stored<entry::Document>> TableBillEntryStore::save(const entry
 entry::StoreResult TableBillEntryStore::remove(qint64 number, const QString& userType)
 {
     // Any user deletes a table bill: it posts nothing and its window asks nobody's type.
-    return entry::DocumentStore(kTableBillKind, m_books()).remove(number, userType, shell::anyUser);
+    return entry::DocumentStore(kTableBillKind, m_context).remove(number, userType, shell::anyUser);
 }
 
 QString TableBillEntryStore::notStored(qint64)
