@@ -6,6 +6,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/entry_store.h"
 #include "support/found.h"
+#include "support/test_settings.h"
 #include "support/working_books.h"
 
 namespace lekha::test {
@@ -22,7 +23,7 @@ inline entry::Document recalledAs(const entry::DocKind& kind, entry::Document do
 // what a stored one's recall says first (kBillCancelled); the failure where the read fails.
 inline QString recallMessage(const entry::DocKind& kind, qint64 number)
 {
-    entry::KindEntryStore store(kind, workingBooks);
+    entry::KindEntryStore store(kind, programContext());
     const db::Result<entry::Recall<entry::Document>> read = store.load(number);
     return read ? read->message : read.error();
 }

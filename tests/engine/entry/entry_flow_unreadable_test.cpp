@@ -83,7 +83,8 @@ Seen readUnreadable(const Hidden& s, const EntryChoices& choices, const DocKind*
     FakeHostOf<Doc> host;
     FakeQuestions questions;
     FakePrinter printer;
-    EntryFlowOf<Doc> flow(choices, ownKind, host, questions, store, printer);
+    EntryFlowOf<Doc> flow(choices, ownKind, host, questions, store, printer,
+                          test::programContext());
     questions.answers.assign(8, false);
     flow.newDocument();
     const auto enter = [&](const char* number) {
@@ -123,7 +124,7 @@ std::vector<Row> rows()
         all.push_back({w.name, QString::fromLatin1(w.kind.texts.unreadableMessage),
                        QString::fromLatin1(w.notFound), [&w](bool over) {
                            StoredDocuments b;
-                           KindEntryStore store(w.kind, test::workingBooks);
+                           KindEntryStore store(w.kind, test::programContext());
                            return readUnreadable<Document>({b.file, w.kind.lineTable, true},
                                                            w.choices, &w.kind, store, over);
                        }});
@@ -131,7 +132,7 @@ std::vector<Row> rows()
         all.push_back({w.name, QString::fromLatin1(w.mode.kind.texts.unreadableMessage),
                        QString::fromLatin1(w.notFound), [&w](bool over) {
                            StoredDocuments b;
-                           EditEntryStore store(w.mode, test::workingBooks);
+                           EditEntryStore store(w.mode, test::programContext());
                            return readUnreadable<Document>({b.file, w.mode.kind.lineTable, true},
                                                            w.choices, nullptr, store, over);
                        }});
@@ -139,14 +140,14 @@ std::vector<Row> rows()
         all.push_back(
             {w.name, QString::fromLatin1(w.stores.unreadableMessage), QString(), [&w](bool over) {
                  StoredDocuments b;
-                 OrderEntryStore store(w.kind, test::workingBooks, w.cancels);
+                 OrderEntryStore store(w.kind, test::programContext(), w.cancels);
                  return readUnreadable<Order>({b.file, w.stores.table, !w.stores.unprefixed},
                                               w.choices, nullptr, store, over);
              }});
     all.push_back({"sale bill cancellation", QString::fromLatin1(kSaleKind.texts.unreadableMessage),
                    QString::fromLatin1(kCancellationNotFound), [](bool over) {
                        StoredDocuments b;
-                       CancellationStore store(test::workingBooks);
+                       CancellationStore store(test::programContext());
                        return readUnreadable<Document>({b.file, kSaleKind.lineTable, true},
                                                        kSaleCancellationChoices, nullptr, store,
                                                        over);
@@ -169,7 +170,7 @@ std::vector<Row> rows()
                        test::addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}});
                        test::storeTicket(1, 5, {test::ticketLine("TEA", 2, 10)});
                        test::storeTicket(2, 5, {test::ticketLine("VADA", 1, 20)});
-                       restaurant::KotEntryStore store(test::workingBooks);
+                       restaurant::KotEntryStore store(test::programContext());
                        return readUnreadable<Order>(
                            {file, restaurant::kKotKind.table, !restaurant::kKotKind.unprefixed},
                            restaurant::kKotChoices, nullptr, store, over);
@@ -183,7 +184,7 @@ std::vector<Row> rows()
              test::storeTableBill(1, 5, QDate(2024, 6, 15));
              test::storeTicket(2, 6, QStringLiteral("VADA"), 1, 20);
              test::storeTableBill(2, 6, QDate(2024, 6, 15));
-             restaurant::TableBillEntryStore store(test::workingBooks);
+             restaurant::TableBillEntryStore store(test::programContext());
              return readUnreadable<Document>({file, restaurant::kTableBillKind.lineTable, false},
                                              restaurant::kTableBillChoices,
                                              &restaurant::kTableBillKind, store, over);
