@@ -282,16 +282,19 @@ private:
         // text on its baseline.
         LaidTexts& store = laidFor(option);
         const int top = textRect.top() + (textRect.height() - store.height) / 2;
-        painter->save();
-        painter->setPen(pen);
-        painter->setFont(option.font);
+        // The pen and the font are left to the next cell, which sets its own: every other drawing
+        // of the view sets what it draws with, and a state saved and restored for each cell cost
+        // more than the change.
+        if (const QPen line(pen); painter->pen() != line)
+            painter->setPen(line);
+        if (painter->font() != option.font)
+            painter->setFont(option.font);
         const QPointF baseline(textRect.left(), top + store.ascent);
         if (const Laid& laid = laidOut(store, text, option); laid.advance <= textRect.width())
             painter->drawStaticText(QPointF(textRect.left(), top), laid.text);
         else
             painter->drawText(baseline, option.fontMetrics.elidedText(text, option.textElideMode,
                                                                       textRect.width()));
-        painter->restore();
     }
 
     // The frame as the style's cell draws it, within the cell, from the option its own drawing
