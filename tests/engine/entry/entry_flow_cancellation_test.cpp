@@ -50,12 +50,12 @@ struct CancellationHost : FakeHost {
 
 // The window as it opens: the number box empty, enabled, with the focus.
 struct Cancellation {
-    Document doc;
     CancellationHost host;
     FakeQuestions questions;
     ReceiptPrinter printer;
     CancellationStore store{test::workingBooks};
-    EntryFlow flow{kSaleCancellationChoices, nullptr, doc, host, questions, store, printer};
+    EntryFlow flow{kSaleCancellationChoices, nullptr, host, questions, store, printer};
+    Document& doc = flow.document();  // the flow's: what the window's boxes edit
 
     Cancellation()
     {

@@ -22,12 +22,12 @@ using Field = EntryField;
 // Tickets 1 and 2 of table 5, stored; the window on the next, 3.
 struct KotFlow {
     test::TestDataFile file;
-    Order doc;
     FakeHostOf<Order> host;
     FakeQuestions questions;
     FakePrinter printer;
     restaurant::KotEntryStore store{test::workingBooks};
-    OrderEntryFlow flow{restaurant::kKotChoices, nullptr, doc, host, questions, store, printer};
+    OrderEntryFlow flow{restaurant::kKotChoices, nullptr, host, questions, store, printer};
+    Order& doc = flow.document();  // the flow's: what the window's boxes edit
 
     KotFlow()
     {
