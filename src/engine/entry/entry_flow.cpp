@@ -19,13 +19,14 @@ using namespace flow_doc;
 template <class Doc>
 EntryFlowOf<Doc>::EntryFlowOf(const EntryChoices& choices, const DocKind* ownKind,
                               EntryHostOf<Doc>& host, Questions& questions,
-                              EntryStoreOf<Doc>& store, EntryPrinter& printer)
+                              EntryStoreOf<Doc>& store, EntryPrinter& printer, Context context)
     : m_choices(choices),
       m_ownKind(ownKind),
       m_host(host),
       m_questions(questions),
       m_store(store),
-      m_printer(printer)
+      m_printer(printer),
+      m_context(std::move(context))
 {
 }
 
@@ -409,9 +410,10 @@ void EntryFlowOf<Doc>::save()
     const Doc shown = underShownNumber();
     // Asked before the one step that stores it all, and only of what can be stored.
     const char* postQuestion = m_choices.questions.post;
-    const bool post = !postQuestion || (settings().D_CH_RM > 0 && dateOf(shown).isValid() &&
-                                        validNumber(numberOf(shown)) && !isCancelled(shown) &&
-                                        m_questions.ask(QString::fromLatin1(postQuestion)));
+    const bool post =
+        !postQuestion || (m_context.settings().D_CH_RM > 0 && dateOf(shown).isValid() &&
+                          validNumber(numberOf(shown)) && !isCancelled(shown) &&
+                          m_questions.ask(QString::fromLatin1(postQuestion)));
     // Refused or failed: nothing stored, the document stays on the screen to be put right.
     const auto saved = m_store.save(shown, post);
     if (!saved.saved) {
@@ -475,7 +477,7 @@ bool EntryFlowOf<Doc>::printStored(qint64 number, EntryPrinter::Why why)
     if (!printed.error.isEmpty())
         m_questions.tell(printed.error);
     // The preview keeps its own copy while the window clears for the next document.
-    if (printed.readsHandShake && takeBillPrintState()) {
+    if (printed.readsHandShake && takeBillPrintState(m_context.marks())) {
         newDocument();
         return true;
     }
@@ -565,7 +567,7 @@ void EntryFlowOf<Doc>::remove()
     if (way.way == Removal::None)
         return;
     m_host.takeScreen();
-    const QString& userType = session().USER_TYPE;
+    const QString& userType = m_context.user().USER_TYPE;
     if (way.way == Removal::AskedByNameWithRight && !(way.right && way.right(userType))) {
         m_questions.tell(QString::fromLatin1(way.refusal));
         return;
@@ -660,8 +662,8 @@ OrderTaken EntryFlowOf<Doc>::takeOrder(const QString& typed) requires std::same_
     // Only a trading kind's own window has an order box.
     if (!m_ownKind)
         return {};
-    const OrderLoad order =
-        loadOrder(m_store.books(), typed, *m_ownKind, m_doc.header.saleType, settings().D_TAX_AFD);
+    const OrderLoad order = loadOrder(m_store.books(), typed, *m_ownKind, m_doc.header.saleType,
+                                      m_context.settings().D_TAX_AFD);
     // A bill is linked to an order only while the order box names one it took.
     m_doc.header.fromOrder = false;
     switch (order.status) {

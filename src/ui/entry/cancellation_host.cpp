@@ -1,4 +1,5 @@
 #include "ui/entry/cancellation_host.h"
+#include "ui/kit/shell_context.h"
 
 #include "engine/entry/doc_kinds.h"
 #include "print/fills/sale_bill_print.h"
@@ -21,8 +22,9 @@ inline constexpr const char* kNothingToReprint = "RECALL A BILL FIRST, THEN REPR
 
 CancellationHost::CancellationHost(QWidget* window)
     : m_window(window),
-      m_store(&ui::currentBooks),
-      m_flow(entry::kSaleCancellationChoices, nullptr, *this, *this, m_store, *this)
+      m_store(ui::shellContext()),
+      m_flow(entry::kSaleCancellationChoices, nullptr, *this, *this, m_store, *this,
+             ui::shellContext())
 {
 }
 
@@ -97,7 +99,7 @@ void CancellationHost::close()
 entry::EntryPrinted CancellationHost::print(qint64 number, Why)
 {
     // The bill as stored now, not as recalled: a change since then prints, a delete is told.
-    const QString said = print::printStoredReceipt(ui::currentBooks(), entry::kSaleKind, number,
+    const QString said = print::printStoredReceipt(shellStoredSource(), entry::kSaleKind, number,
                                                    m_output ? *m_output : print::programOutput());
     // A receipt printed reads the print hand-shake another window's save may have left up.
     return {.error = said, .readsHandShake = said.isEmpty()};

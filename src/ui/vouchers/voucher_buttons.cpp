@@ -1,3 +1,5 @@
+#include "engine/base/program_values.h"
+#include "ui/kit/shell_context.h"
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/base/money.h"
@@ -81,7 +83,7 @@ void VoucherWindow::save()
     if (ask(m_kind.printQuestion)) {
         printVoucher(saved, output(), shownDateForm());
         if (m_kind.printTakesHandShake)
-            entry::takeBillPrintState();
+            entry::takeBillPrintState(ui::shellContext().marks());
     }
     startNew();
     m_date->setFocus(Qt::OtherFocusReason);
@@ -147,7 +149,7 @@ void VoucherWindow::reprint()
                       output());
     // Printed or not, the form goes on with the next voucher, and the entry windows' print
     // hand-shake, raised by this REPRINT, is down again whoever left it up before.
-    entry::takeBillPrintState();
+    entry::takeBillPrintState(ui::shellContext().marks());
     startNew();
     m_date->setFocus(Qt::OtherFocusReason);
 }

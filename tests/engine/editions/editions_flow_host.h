@@ -15,6 +15,7 @@
 #include "support/fee_bills.h"
 #include "support/kitchen_tickets.h"
 #include "support/table_bills.h"
+#include "support/test_settings.h"
 
 #include <functional>
 #include <memory>
@@ -38,7 +39,7 @@ struct EditionFlow : NumberBoxUser<EditionFlow<Doc>> {
     EditionFlow(const EntryChoices& choices, const DocKind* kind,
                 std::unique_ptr<EntryStoreOf<Doc>> on)
         : store(std::move(on)),
-          flow(choices, kind, host, questions, *store, printer),
+          flow(choices, kind, host, questions, *store, printer, test::programContext()),
           doc(flow.document())
     {
         flow.takeDate();
@@ -132,13 +133,13 @@ inline std::unique_ptr<EditionFlow<Order>> kotFlow()
 {
     return std::make_unique<EditionFlow<Order>>(
         restaurant::kKotChoices, nullptr,
-        std::make_unique<restaurant::KotEntryStore>(test::workingBooks));
+        std::make_unique<restaurant::KotEntryStore>(test::programContext()));
 }
 inline std::unique_ptr<EditionFlow<Document>> tableBillFlow()
 {
     return std::make_unique<EditionFlow<Document>>(
         restaurant::kTableBillChoices, &restaurant::kTableBillKind,
-        std::make_unique<restaurant::TableBillEntryStore>(test::workingBooks));
+        std::make_unique<restaurant::TableBillEntryStore>(test::programContext()));
 }
 inline std::unique_ptr<EditionFlow<FeeBill>> feeBillFlow()
 {

@@ -1,4 +1,5 @@
 #include "ui/editions/restaurant/table_bill_host.h"
+#include "ui/kit/shell_context.h"
 
 #include "engine/editions/restaurant/restaurant_choices.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
@@ -17,9 +18,9 @@ const QString kNotSaved = QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL 
 
 TableBillHost::TableBillHost(QWidget* window)
     : RestaurantHostOf(window, EntryField::Party),
-      m_store(&ui::currentBooks),
+      m_store(ui::shellContext()),
       m_flow(restaurant::kTableBillChoices, &restaurant::kTableBillKind, *this, *this, m_store,
-             *this)
+             *this, ui::shellContext())
 {
 }
 

@@ -1,4 +1,5 @@
 #include "ui/editions/school/fee_bill_host.h"
+#include "ui/kit/shell_context.h"
 
 #include "engine/editions/school/fee_bill_choices.h"
 #include "print/fills/sale_bill_print.h"
@@ -16,7 +17,7 @@ using entry::EntryField;
 FeeBillHost::FeeBillHost(QWidget* window)
     : m_window(window),
       m_store(&ui::currentBooks),
-      m_flow(school::kFeeBillChoices, nullptr, *this, *this, m_store, *this)
+      m_flow(school::kFeeBillChoices, nullptr, *this, *this, m_store, *this, ui::shellContext())
 {
 }
 

@@ -8,6 +8,7 @@
 #include "support/kitchen_tickets.h"
 #include "support/table_bills.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,9 @@ struct KotFlow {
     FakeHostOf<Order> host;
     FakeQuestions questions;
     FakePrinter printer;
-    restaurant::KotEntryStore store{test::workingBooks};
-    OrderEntryFlow flow{restaurant::kKotChoices, nullptr, host, questions, store, printer};
+    restaurant::KotEntryStore store{test::programContext()};
+    OrderEntryFlow flow{restaurant::kKotChoices, nullptr, host, questions, store, printer,
+                        test::programContext()};
     Order& doc = flow.document();  // the flow's: what the window's boxes edit
 
     KotFlow()

@@ -10,6 +10,7 @@
 #include "support/code_masters.h"
 #include "support/table_bills.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,9 @@ struct TableBillFlow {
     FakeHost host;
     FakeQuestions questions;
     FakePrinter printer;
-    restaurant::TableBillEntryStore store{test::workingBooks};
-    EntryFlow flow{restaurant::kTableBillChoices, &kTableBillKind, host, questions, store, printer};
+    restaurant::TableBillEntryStore store{test::programContext()};
+    EntryFlow flow{restaurant::kTableBillChoices, &kTableBillKind, host, questions, store, printer,
+                   test::programContext()};
     Document& doc = flow.document();  // the flow's: what the window's boxes edit
 
     TableBillFlow()
@@ -51,7 +53,7 @@ struct TableBillFlow {
     }
     static bool stored(qint64 number)
     {
-        return DocumentStore(kTableBillKind, test::workingBooks()).exists(number);
+        return DocumentStore(kTableBillKind, test::programContext()).exists(number);
     }
 };
 

@@ -3,7 +3,9 @@
 // over unsaved work, Esc, the date box's keys, the save with its print question, REPRINT and
 // DELETE of the bill the box names.
 #include "engine/editions/editions_flow_host.h"
+#include "support/own_context.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +47,13 @@ struct FeeBillWindowFlow {
     FakeQuestions questions;
     FakePrinter printer;
     FeeBillEntryStore store{test::workingBooks};
-    FeeBillEntryFlow flow{school::kFeeBillChoices, nullptr, host, questions, store, printer};
-    FeeBill& doc = flow.document();  // the flow's: what the window's boxes edit
+    FeeBillEntryFlow flow;
+    FeeBill& doc;  // the flow's: what the window's boxes edit
 
-    FeeBillWindowFlow()
+    // `context`: the program's unless the case brings its own.
+    explicit FeeBillWindowFlow(const Context& context = test::programContext())
+        : flow(school::kFeeBillChoices, nullptr, host, questions, store, printer, context),
+          doc(flow.document())
     {
         doc.date = QDate(2024, 6, 15);
         flow.newDocument();
@@ -241,13 +246,13 @@ TEST_F(FeeBillFlowTable, ReprintPrintsTheBillShownWhateverIsTypedOverIt)
 TEST_F(FeeBillFlowTable, DeleteAsksNamingTheBillTheBoxNamesForAUserWithTheRight)
 {
     {
-        test::session().USER_TYPE = QStringLiteral("USER");
-        FeeBillWindowFlow f;
+        test::OwnContext own;
+        own.user.USER_TYPE = QStringLiteral("USER");
+        FeeBillWindowFlow f(own.context());
         f.typedOver(QStringLiteral("1"), QStringLiteral("1"));
         f.flow.remove();
         EXPECT_EQ(f.questions.said, QStringList{QStringLiteral("! ") + kDeleteRefused});
         EXPECT_TRUE(stored(1));
-        test::session().USER_TYPE = QStringLiteral("ADM");
     }
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes);
