@@ -198,6 +198,9 @@ enum class HandOver {
                             // the focus then in the date box
     LoadedOnFocusStays,     // read as the box takes the focus, which stays there
     LoadedOnLeaving,        // its number in the box, read when the box is left
+    // That; and where nothing unsaved is on the screen, the stored document's date and lines
+    // shown at once, the rest of it waiting for the box to be left.
+    LoadedOnLeavingLinesShown,
 };
 
 // How a number typed over unsaved work on the screen is asked about.

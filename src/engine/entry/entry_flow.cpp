@@ -26,24 +26,7 @@ EntryFlowOf<Doc>::EntryFlowOf(const EntryChoices& choices, const DocKind* ownKin
       m_questions(questions),
       m_store(store),
       m_printer(printer),
-      m_context(std::move(context)),
-      m_own(std::in_place),
-      m_doc(*m_own)
-{
-}
-
-template <class Doc>
-EntryFlowOf<Doc>::EntryFlowOf(const EntryChoices& choices, const DocKind* ownKind, Doc& doc,
-                              EntryHostOf<Doc>& host, Questions& questions,
-                              EntryStoreOf<Doc>& store, EntryPrinter& printer, Context context)
-    : m_choices(choices),
-      m_ownKind(ownKind),
-      m_host(host),
-      m_questions(questions),
-      m_store(store),
-      m_printer(printer),
-      m_context(std::move(context)),
-      m_doc(doc)
+      m_context(std::move(context))
 {
 }
 
@@ -67,15 +50,15 @@ BoxNumber EntryFlowOf<Doc>::boxOf(const QString& text) const
 template <class Doc>
 bool EntryFlowOf<Doc>::mayDropChanges(const QString& number)
 {
-    // A window that saves nothing has no work of its own to lose.
-    return m_choices.afterSave == AfterSave::NoSave || !hasUnsavedChanges() ||
+    // A window that saves nothing of its screen has no work of its own to lose.
+    return !savesScreen() || !hasUnsavedChanges() ||
            m_questions.ask(QString::fromLatin1(kDropChanges) + number);
 }
 
 template <class Doc>
 bool EntryFlowOf<Doc>::mayDropLines()
 {
-    return m_choices.afterSave == AfterSave::NoSave || !hasUnsavedChanges() || !hasLines(m_doc) ||
+    return !savesScreen() || !hasUnsavedChanges() || !hasLines(m_doc) ||
            m_questions.ask(QString::fromLatin1(kDiscardLines));
 }
 
@@ -197,6 +180,13 @@ void EntryFlowOf<Doc>::emptyFor(qint64 number, const QString& notFound, const QS
 }
 
 template <class Doc>
+void EntryFlowOf<Doc>::entriesShown()
+{
+    m_host.takeScreen();
+    m_shown = m_doc;
+}
+
+template <class Doc>
 void EntryFlowOf<Doc>::showStored(Doc stored)
 {
     m_doc = std::move(stored);
@@ -263,6 +253,7 @@ bool EntryFlowOf<Doc>::numberKey(EntryKey key)
 template <class Doc>
 void EntryFlowOf<Doc>::reload()
 {
+    m_host.takeScreen();
     readNumber(m_host.text(EntryField::Number), true,
                m_ownKind ? m_ownKind->texts.reloadNotFoundMessage : nullptr);
 }
@@ -273,12 +264,18 @@ void EntryFlowOf<Doc>::open(qint64 number)
     if (m_choices.handOver == HandOver::None)
         return;
     m_handedOver = true;
+    m_host.takeScreen();
     const QString shown = m_host.text(EntryField::Number);
     const bool enabled = m_host.isEnabled(EntryField::Number);
     m_host.setEnabled(EntryField::Number, true);
     m_host.setText(EntryField::Number, QString::number(number));
-    if (m_choices.handOver == HandOver::LoadedOnLeaving) {
+    const bool linesShown = m_choices.handOver == HandOver::LoadedOnLeavingLinesShown;
+    if (m_choices.handOver == HandOver::LoadedOnLeaving || linesShown) {
+        // Work on the screen stays until the box is left, where it is asked about.
+        const bool unsaved = hasUnsavedChanges();
         m_host.focus(EntryField::Number, 0);
+        if (linesShown && !unsaved)
+            showHandedOver(number);
         return;
     }
     const bool stays = m_choices.handOver == HandOver::LoadedOnFocusStays;
@@ -291,6 +288,17 @@ void EntryFlowOf<Doc>::open(qint64 number)
     }
     if (stays)
         m_host.focus(EntryField::Number, 0);
+}
+
+template <class Doc>
+void EntryFlowOf<Doc>::showHandedOver(qint64 number)
+{
+    const auto stored = m_store.load(number);
+    if (!stored.found)
+        return;
+    m_host.showHandedOver(stored.document);
+    // Shown, not typed: nothing of it is work to ask about.
+    entriesShown();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -315,6 +323,7 @@ void EntryFlowOf<Doc>::drawNextNumber()
 template <class Doc>
 void EntryFlowOf<Doc>::opened()
 {
+    m_host.takeScreen();
     drawNextNumber();
     entriesShown();
 }
@@ -322,6 +331,8 @@ void EntryFlowOf<Doc>::opened()
 template <class Doc>
 void EntryFlowOf<Doc>::newDocument()
 {
+    // What the row keeps is what the boxes show.
+    m_host.takeScreen();
     clearKeeping(m_doc, m_choices.clearingKeeps);
     m_storedShown = false;
     m_host.clearForNext(m_choices.clearingKeeps);
@@ -337,12 +348,14 @@ void EntryFlowOf<Doc>::newDocument()
 template <class Doc>
 bool EntryFlowOf<Doc>::mayLeaveYear(const QString& question)
 {
+    m_host.takeScreen();
     return !savesScreen() || !hasUnsavedChanges() || m_questions.ask(question);
 }
 
 template <class Doc>
 void EntryFlowOf<Doc>::followYear(const QDate& date)
 {
+    m_host.takeScreen();
     dateOf(m_doc) = date;
     m_host.setText(EntryField::Date, date.toString(kDateForm));
     // A stored one stays in its own year as stored: saved here it would go into this year's
@@ -383,6 +396,7 @@ void EntryFlowOf<Doc>::save()
 {
     if (m_choices.afterSave == AfterSave::NoSave)
         return;
+    m_host.takeScreen();
     if (m_choices.afterSave == AfterSave::StoredChangedThenNext) {
         changeStored();
         return;
@@ -552,6 +566,7 @@ void EntryFlowOf<Doc>::remove()
     const RemoveChoice& way = m_choices.remove;
     if (way.way == Removal::None)
         return;
+    m_host.takeScreen();
     const QString& userType = m_context.user().USER_TYPE;
     if (way.way == Removal::AskedByNameWithRight && !(way.right && way.right(userType))) {
         m_questions.tell(QString::fromLatin1(way.refusal));
@@ -583,6 +598,15 @@ void EntryFlowOf<Doc>::remove()
     m_storedShown = false;
     entriesShown();
     m_host.afterRemoval();
+}
+
+template <class Doc>
+void EntryFlowOf<Doc>::cancelNamed()
+{
+    const StoreResult cancelled = m_store.cancel(parseNumber(m_host.text(EntryField::Number)));
+    m_questions.tell(cancelled.message);
+    if (cancelled.done)
+        newDocument();
 }
 
 template <class Doc>

@@ -36,6 +36,7 @@ void EntryFlowOf<Doc>::go(EntryField to)
 template <class Doc>
 bool EntryFlowOf<Doc>::key(EntryField box, EntryKey key, int line)
 {
+    m_host.takeScreen();
     switch (box) {
         case EntryField::Number:
             return numberKey(key);
@@ -222,6 +223,7 @@ bool EntryFlowOf<Doc>::dateKey(EntryKey key)
 template <class Doc>
 void EntryFlowOf<Doc>::left(EntryField box)
 {
+    m_host.takeScreen();
     if (box == EntryField::Date) {
         if (!dateStands()) {
             m_host.focusBack(EntryField::Date);
