@@ -100,8 +100,8 @@ TEST_F(FeeBillFlowTable, EnterInTheNumberBoxRecallsTheBillInPlace)
     const Case cases[] = {
         {"2", 2, {}, 1},
         {"99", 0, notFound, 0},  // the screen as it is
-        {"1.5", 0, {}, 0},  // no number a bill carries {"0", 0, {}, 0},         // no number above
-                            // 0: nothing more happens
+        {"1.5", 0, {}, 0},  // no number a bill carries
+        {"0", 0, {}, 0},    // no number above 0: nothing more happens
         {"", 0, {}, 0},
         {"-5", 0, {}, 0},
         {"abc", 0, {}, 0},
