@@ -1,3 +1,7 @@
+// The flow's definitions, for the files that instantiate it over a document type: the entry
+// documents here, the vouchers with theirs.
+#pragma once
+
 #include "engine/entry/entry_flow.h"
 
 #include "engine/base/session.h"
@@ -136,6 +140,17 @@ bool EntryFlowOf<Doc>::openNumber(qint64 number, const char* notFound, bool keep
     if (drops && !mayDropChanges(QString::number(number)))
         return false;
     auto loaded = m_store.load(number);
+    // Stored, but kept off the screen by its store (a voucher cancelled): told, and the next new
+    // document takes the screen, where the store says so.
+    if constexpr (requires { loaded.nextInstead; }) {
+        if (!loaded.found && loaded.nextInstead) {
+            if (!beforeLoad && !mayDropLines())
+                return false;
+            m_questions.tell(loaded.message);
+            newDocument();
+            return false;
+        }
+    }
     if (!loaded.found) {
         // A document read in part is never shown: nothing of it stays to be saved over it.
         const QString text =
@@ -472,6 +487,14 @@ void EntryFlowOf<Doc>::reprint()
 {
     if (m_choices.reprint == ReprintClearing::NoReprint)
         return;
+    if (m_choices.reprint == ReprintClearing::StoredUnchanged) {
+        if (isNew(m_doc) || hasUnsavedChanges()) {
+            m_questions.tell(m_printer.notStored());
+            return;
+        }
+        printStored(numberOf(m_doc), EntryPrinter::Why::Reprint);
+        return;
+    }
     if (m_choices.reprint == ReprintClearing::LastStoredThenNext) {
         if (!validNumber(m_lastStored) || !printStored(m_lastStored, EntryPrinter::Why::Reprint))
             newDocument();
@@ -505,6 +528,7 @@ void EntryFlowOf<Doc>::reprint()
             break;
         case ReprintClearing::NoReprint:
         case ReprintClearing::LastStoredThenNext:
+        case ReprintClearing::StoredUnchanged:
             break;
     }
 }
@@ -549,6 +573,10 @@ void EntryFlowOf<Doc>::remove()
     const RemoveChoice& way = m_choices.remove;
     if (way.way == Removal::None)
         return;
+    if (way.way == Removal::ShownAsked || way.way == Removal::ShownNumberAsked) {
+        removeShown();
+        return;
+    }
     const QString& userType = session().USER_TYPE;
     if (way.way == Removal::AskedByNameWithRight && !(way.right && way.right(userType))) {
         m_questions.tell(QString::fromLatin1(way.refusal));
@@ -580,6 +608,39 @@ void EntryFlowOf<Doc>::remove()
     m_storedShown = false;
     entriesShown();
     m_host.afterRemoval();
+}
+
+template <class Doc>
+void EntryFlowOf<Doc>::removeShown()
+{
+    const RemoveChoice& way = m_choices.remove;
+    const QString& userType = session().USER_TYPE;
+    if (way.right && !way.right(userType)) {
+        m_questions.tell(QString::fromLatin1(way.refusal));
+        return;
+    }
+    // The number box is read whenever it is left: the document shown is the one it named.
+    const qint64 number = numberOf(m_doc);
+    if (way.way == Removal::ShownNumberAsked && !validNumber(number))
+        return;
+    if (m_choices.questions.remove &&
+        !m_questions.ask(QString::fromLatin1(m_choices.questions.remove)))
+        return;
+    const StoreResult removed = m_store.remove(number, userType);
+    m_questions.tell(removed.message);
+    if (removed.done)
+        showEmpty(number);
+}
+
+template <class Doc>
+void EntryFlowOf<Doc>::showEmpty(qint64 number)
+{
+    clearForNumber(m_doc, number);
+    m_storedShown = false;
+    m_host.showDocument(false);
+    // The box names the document on the screen, whatever was typed over it.
+    m_host.setText(EntryField::Number, QString::number(number));
+    entriesShown();
 }
 
 template <class Doc>
@@ -628,37 +689,5 @@ bool EntryFlowOf<Doc>::quit()
     nameShownAgain();
     return false;
 }
-
-template <class Doc>
-OrderTaken EntryFlowOf<Doc>::takeOrder(const QString& typed) requires std::same_as<Doc, Document>
-{
-    // Only a trading kind's own window has an order box.
-    if (!m_ownKind)
-        return {};
-    const OrderLoad order =
-        loadOrder(m_store.books(), typed, *m_ownKind, m_doc.header.saleType, settings().D_TAX_AFD);
-    // A bill is linked to an order only while the order box names one it took.
-    m_doc.header.fromOrder = false;
-    switch (order.status) {
-        case OrderLoad::NoNumber:
-            return {OrderTaken::ToParty};
-        case OrderLoad::Billed:
-        case OrderLoad::Unreadable:
-            m_questions.tell(order.message);
-            return {};
-        case OrderLoad::NotFound:
-            m_questions.tell(order.message);
-            break;
-        case OrderLoad::Loaded:
-            entry::takeOrder(m_doc, order);
-            break;
-    }
-    m_host.showDocument(false);
-    return {OrderTaken::ToItems, order.status == OrderLoad::Loaded ? int(order.lines.size()) : 0};
-}
-
-template class EntryFlowOf<Document>;
-template class EntryFlowOf<Order>;
-template class EntryFlowOf<FeeBill>;
 
 }  // namespace lekha::entry
