@@ -80,20 +80,8 @@ struct VoucherFlow {
         doc.date = kDay;
         flow.opened();
     }
-    bool typed(const QString& text, EntryKey::Kind key)
-    {
-        host.numberEnabled = true;
-        host.number = text;
-        host.focused = Field::Number;
-        return flow.key(Field::Number, {key});
-    }
-    void leftFor(const QString& text, Field to)
-    {
-        host.numberEnabled = true;
-        host.number = text;
-        host.focused = to;
-        flow.left(Field::Number);
-    }
+    bool typed(const QString& text, EntryKey::Kind key) { return host.typedInto(flow, text, key); }
+    void leftFor(const QString& text, Field to) { host.leftFor(flow, text, to); }
     // What the window's boxes hold typed into the voucher: its lines and party, `text` over them.
     void typeAVoucher(const QString& text = QStringLiteral("TYPED"))
     {
