@@ -161,9 +161,9 @@ bool EntryFlowOf<Doc>::openNumber(qint64 number, const char* notFound, bool keep
                 m_questions.tell(text);
             return false;
         }
-        // Work on the screen goes for a number nothing is stored under only after a Yes, where
-        // it was not asked about before the look.
-        if (!beforeLoad && !loaded.unreadable && !mayDropLines())
+        // Work on the screen goes for a number nothing is stored under, or whose document cannot
+        // be read, only after a Yes, where it was not asked about before the look.
+        if (!beforeLoad && !mayDropLines())
             return false;
         emptyFor(number, text);
         return false;

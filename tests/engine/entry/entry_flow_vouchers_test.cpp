@@ -8,6 +8,7 @@
 #include "engine/entry/entry_flow_host.h"
 #include "engine/vouchers/voucher_flow.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/hidden_table.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
@@ -251,6 +252,41 @@ TEST_F(VoucherFlowTable, AFreeNumberTypedOverARecalledChangedVoucherNeverStoresI
                 EXPECT_EQ(storedText(w.kind, 99), "-") << "nothing stored under 99";
                 EXPECT_EQ(storedText(w.kind, 1), emptied ? before : changed)
                     << "voucher 1 as stored, or with its changes saved under its own number";
+            }
+        }
+    }
+}
+
+// A number whose voucher cannot be read, typed over lines typed and not saved: the lines go only
+// after a Yes, and then nothing of the unreadable voucher is shown to be saved over it.
+TEST_F(VoucherFlowTable, AnUnreadableVoucherTypedOverTypedLinesAsksBeforeTheLinesGo)
+{
+    for (const VoucherWindowRow& w : kVoucherWindows) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(w.name) + (yes ? " yes" : " no"));
+            const QString before = storedText(w.kind, 1);
+            VoucherFlow f(w);
+            f.typeAVoucher();
+            f.questions.answers = {yes};
+            {
+                test::HiddenTable hidden(file, vouchers::voucherKind(w.kind).lineTable);
+                f.typed(QStringLiteral("1"), EntryKey::Enter);
+            }
+            ASSERT_FALSE(f.questions.said.isEmpty());
+            EXPECT_EQ(f.questions.said.first(), kDiscard);
+            EXPECT_EQ(f.flow.hasUnsavedChanges(), !yes);
+            EXPECT_EQ(f.doc.lines.empty(), yes);
+            EXPECT_EQ(f.doc.state, VoucherState::New);
+            if (yes) {
+                ASSERT_EQ(f.questions.said.size(), 2);
+                EXPECT_TRUE(f.questions.said[1].startsWith(
+                    QStringLiteral("! ") + vouchers::voucherKind(w.kind).unreadable));
+                EXPECT_EQ(f.doc.number, 1);
+            } else {
+                EXPECT_EQ(f.questions.said.size(), 1) << "nothing more said";
+                f.flow.save();
+                EXPECT_EQ(storedText(w.kind, 1), before)
+                    << "the typed voucher never saved over the one it could not read";
             }
         }
     }
