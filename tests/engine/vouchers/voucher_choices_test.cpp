@@ -51,6 +51,7 @@ TEST(VoucherChoices, TheKindsAgainstAPaymentModeOpenWithTheirNumberBoxShutAndRep
                                    : entry::ReprintClearing::StoredUnchanged);
         EXPECT_EQ(c.dateCheck, voucherKind(id).dateInWorkingYear ? entry::DateCheck::InBooksYear
                                                                  : entry::DateCheck::None);
+        EXPECT_EQ(c.dateLeft == entry::DateLeft::MovesOnAsEnter, voucherLook(id).dateLeftLeadsOn);
         // The journal's DELETE takes only a number above 0.
         EXPECT_EQ(c.remove.way == entry::Removal::ShownNumberAsked,
                   voucherLook(id).changesOnlyANumber);
