@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/base/program_values.h"
 #include "engine/base/session.h"
 #include "engine/config/settings_for_tests.h"
 #include "engine/db/books.h"
+#include "engine/db/context.h"
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/masters/account.h"
@@ -41,6 +43,14 @@ inline db::Books workingBooks()
 {
     const shell::Session& s = session();
     return db::Books(db::connection(), s.YEAR_CODE, s.FDATE1, s.FDATE2);
+}
+
+// The program's context over the working books and the live settings, session and marks.
+inline const Context& programContext()
+{
+    static const Context context(workingBooks, config::settingsForTests(), shell::sessionForTests(),
+                                 shell::programMarks());
+    return context;
 }
 
 // A write the benchmark's data needs: when it fails the run stops and says why, rather than

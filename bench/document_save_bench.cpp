@@ -131,7 +131,7 @@ struct EditedBills {
         bill.footer->DISP = 2;
         bill.footer->frpm = QStringLiteral("+");
         bill.footer->framt = 50;
-        const entry::SaveResult first = entry::saveEditedBill(bench::workingBooks(), mode, bill);
+        const entry::SaveResult first = entry::saveEditedBill(bench::programContext(), mode, bill);
         saved = first.saved;
         bill.state = entry::DocState::Loaded;
         stamp = first.document.recalledStamp;
@@ -150,7 +150,7 @@ struct EditedBills {
         entry::Document& d = otherNext ? other : bill;
         otherNext = !otherNext;
         d.recalledStamp = stamp;
-        const entry::SaveResult r = entry::saveEditedBill(bench::workingBooks(), mode, d);
+        const entry::SaveResult r = entry::saveEditedBill(bench::programContext(), mode, d);
         stamp = r.document.recalledStamp;
         return r.saved;
     }

@@ -2,6 +2,7 @@
 
 #include "bench_support.h"
 
+#include "engine/db/context.h"
 #include "engine/db/database.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/doc_kinds.h"
@@ -87,6 +88,11 @@ entry::Line line(const entry::DocKind& kind, const QString& saleType, int p, dou
 
 struct Maker {
     db::Books books = workingBooks();
+    // The defaults a new data file starts with, and nobody signed in.
+    config::Settings settings;
+    shell::User user;
+    shell::Marks marks;
+    Context context{[this] { return books; }, settings, user, marks};
     QString failure;
     qint64 saved = 0;
 
@@ -158,7 +164,7 @@ struct Maker {
             f.EXP_DT = f.MFG_DT = f.PACKING = QStringLiteral(" ");
             f.MRP = e.mrp;
             f.SALE_PRICE = e.price;
-            const auto refused = dialogs::saveBatchStock(books, e.name, f, 5000000, 1, false);
+            const auto refused = dialogs::saveBatchStock(context, e.name, f, 5000000, 1, false);
             check(!refused, e.name + QStringLiteral(" B1: ") + refused.value_or(QString()));
         }
     }

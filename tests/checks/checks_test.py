@@ -203,6 +203,21 @@ def shared_state(tree):
     ])
     tree.plant("src/engine/base/money.cpp", ["int GG() { return 0; }", "Globals_x c;"],
                refused=False)
+    # The program's hand-out in an engine file, and beside it an include of what a context holds
+    # and the hand-out in a window, which may take it.
+    tree.plant("src/engine/entry/entry_flow.cpp", [
+        '#include "engine/base/program_values.h"',
+        '  #  include "engine/base/program_values.h"',
+    ])
+    # Nor in a print's fill or the SMS sender, which take what their callers hand in.
+    tree.plant("src/print/fills/stored_bill_input.cpp", ['#include "engine/base/program_values.h"'])
+    tree.plant("src/exchange/sms/sms_gateway.cpp", ['#include "engine/base/program_values.h"'])
+    tree.plant("src/engine/entry/entry_flow.cpp", [
+        '#include "engine/base/marks.h"',
+        '// #include "engine/base/program_values.h" in a window, never here',
+    ], refused=False)
+    tree.plant("src/ui/entry/sale_window.cpp", ['#include "engine/base/program_values.h"'],
+               refused=False)
     return expect_refused(tree, "check-shared-state")
 
 

@@ -159,7 +159,7 @@ void storeRows(test::TestDataFile& file)
         sale.party.name = QStringLiteral("RAVI");
         ASSERT_EQ(entry::calculate(sale, entry::kSaleKind), std::nullopt);
         const entry::SaveResult saved =
-            entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(sale, test::kSaleTime);
+            entry::DocumentStore(entry::kSaleKind, test::programContext()).save(sale, test::kSaleTime);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     }
     test::savedPayRow(file, 1, QStringLiteral("2024"), QStringLiteral("June"));

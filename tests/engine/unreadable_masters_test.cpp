@@ -16,6 +16,7 @@
 #include "support/kitchen_tickets.h"
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
+#include "support/own_context.h"
 #include "support/payroll_rows.h"
 #include "support/process_books.h"
 #include "support/students.h"
@@ -91,7 +92,10 @@ TEST(UnreadableMasters, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
              return *s == masters::NameStatus::Taken;
          }},
         {"voucher line account", "ACCOUNT", true,
-         [] { return foundIn(vouchers::DataFileGridSource(test::workingBooks).account("RAVI")); }},
+         [] {
+             const test::OwnContext own;
+             return foundIn(vouchers::DataFileGridSource(own.context()).account("RAVI"));
+         }},
         {"product by code", "SCHEEM", true,
          [] { return foundIn(masters::productByCode(test::workingBooks(), "7")); }},
         {"product by name", "SCHEEM", true,

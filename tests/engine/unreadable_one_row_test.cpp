@@ -19,10 +19,12 @@
 #include "engine/masters/product_import.h"
 #include "engine/reminders/reminder_store.h"
 #include "engine/vouchers/receipt_party.h"
+#include "support/test_settings.h"
 #include "support/code_masters.h"
 #include "support/hidden_table.h"
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
+#include "support/own_context.h"
 #include "support/process_books.h"
 #include "support/qt_print.h"
 #include "support/reminders.h"
@@ -81,7 +83,7 @@ void storeRows(test::TestDataFile& file)
     bill.payments = {{QStringLiteral("CASH"), 500, QStringLiteral("Cash in Hands")}};
     ASSERT_EQ(entry::calculate(bill, entry::kSaleKind), std::nullopt);
     const entry::SaveResult saved =
-        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(bill, test::kSaleTime);
+        entry::DocumentStore(entry::kSaleKind, test::programContext()).save(bill, test::kSaleTime);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     file.exec(
         QStringLiteral("INSERT INTO GP (NAME, a_group, O_GROUP) VALUES ('Hawkers', 'D', "
@@ -192,7 +194,8 @@ TEST(UnreadableOneRow, ASaveBuiltOnALookUpItCannotReadRefusesWithTheReasonAndCha
              QSqlDatabase db = db::connection();
              dialogs::BatchFields f;
              f.BATCH = QStringLiteral("B1");
-             return dialogs::saveBatchStock(test::workingBooks(), "Rice", f, 5, 1, false);
+             const test::OwnContext own;
+             return dialogs::saveBatchStock(own.context(), "Rice", f, 5, 1, false);
          }},
         {"an imported product in the place of one a sale names", "SALES", true,
          []() -> std::optional<QString> {

@@ -21,6 +21,7 @@
 #include "engine/entry/order_store.h"
 #include "engine/entry/totals.h"
 #include "engine/entry/unreached_routines.h"
+#include "support/test_settings.h"
 #include "support/code_masters.h"
 #include "support/hidden_table.h"
 #include "support/kitchen_tickets.h"
@@ -81,7 +82,7 @@ void storeRows(test::TestDataFile& file)
     entry::Document sale = test::saleBill(41, {sold});
     ASSERT_EQ(entry::calculate(sale, entry::kSaleKind), std::nullopt);
     const entry::SaveResult saved =
-        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(sale, test::kSaleTime);
+        entry::DocumentStore(entry::kSaleKind, test::programContext()).save(sale, test::kSaleTime);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     test::storeTicket(3, 5, {test::ticketLine("TEA", 2, 10)});
     test::addCoded(masters::CodeMaster::PaymentType, {{5, "BCOM"}});
@@ -160,11 +161,11 @@ TEST(UnreadableRowLookUps, EachLookUpTellsATableItCannotReadNeverAsNothingFound)
         {"sale bill's next number", "SALES", true,
          [] {
              return drawn(
-                 entry::DocumentStore(entry::kSaleKind, test::workingBooks()).nextNumber());
+                 entry::DocumentStore(entry::kSaleKind, test::programContext()).nextNumber());
          }},
         {"table bill's next number", "kot", false,
          [] {
-             return drawn(entry::DocumentStore(restaurant::kTableBillKind, test::workingBooks())
+             return drawn(entry::DocumentStore(restaurant::kTableBillKind, test::programContext())
                               .nextNumber());
          }},
         {"kitchen ticket's next number", "kot", false,
@@ -282,7 +283,7 @@ TEST(UnreadableRowLookUps, ARecalledBillsOwnQuantityUnreadableGivesNoStockFigure
     sale.header.date = QDate(2026, 11, 1);
     ASSERT_EQ(entry::calculate(sale, entry::kSaleKind), std::nullopt);
     const entry::SaveResult saved =
-        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(sale, test::kSaleTime);
+        entry::DocumentStore(entry::kSaleKind, test::programContext()).save(sale, test::kSaleTime);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     QSqlDatabase db = file.db();
     ASSERT_EQ(test::told(years::recomputeAllBatchStock(test::workingBooks())), QString());

@@ -14,6 +14,7 @@
 #include "engine/entry/order_to_bill.h"
 #include "engine/vouchers/voucher_kind.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/test_settings.h"
 #include "support/hidden_table.h"
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
@@ -215,17 +216,17 @@ StoreCase tableBillCase()
             return false;
         restaurant::takeMerge(d, 1, *merge);
         // The table bill posts nothing.
-        return entry::DocumentStore(kTableBillKind, test::workingBooks())
+        return entry::DocumentStore(kTableBillKind, test::programContext())
             .save(d, QTime(20, 0), false)
             .saved;
     };
     c.recall = [] {
         const entry::LoadResult loaded =
-            entry::DocumentStore(kTableBillKind, test::workingBooks()).load(1);
+            entry::DocumentStore(kTableBillKind, test::programContext()).load(1);
         Recalled r{loaded.unreadable, loaded.message, nullptr};
         if (loaded.found || loaded.document.lineCount() > 0)
             r.saveWhatCame = [loaded] {
-                return entry::DocumentStore(kTableBillKind, test::workingBooks())
+                return entry::DocumentStore(kTableBillKind, test::programContext())
                     .save(loaded.document, QTime(20, 0), false)
                     .saved;
             };
@@ -233,9 +234,9 @@ StoreCase tableBillCase()
     };
     c.recalledForSave = [] {
         const entry::Document recalled =
-            entry::DocumentStore(kTableBillKind, test::workingBooks()).load(1).document;
+            entry::DocumentStore(kTableBillKind, test::programContext()).load(1).document;
         return std::function<Saved()>([recalled] {
-            const entry::SaveResult r = entry::DocumentStore(kTableBillKind, test::workingBooks())
+            const entry::SaveResult r = entry::DocumentStore(kTableBillKind, test::programContext())
                                             .save(recalled, QTime(20, 0), false);
             return Saved{r.saved, r.message};
         });

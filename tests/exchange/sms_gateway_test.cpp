@@ -1,5 +1,6 @@
 #include "exchange/sms/sms_gateway.h"
 
+#include "engine/config/settings.h"
 #include "support/fake_gateway.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,17 @@ TEST(SmsText, IsEncodedLetterByLetterForTheForm)
     };
     for (const auto& [text, encoded] : cases)
         EXPECT_EQ(urlEncode(text), encoded) << text.toStdString();
+}
+
+// The sender id is the one of the settings the caller hands in: two settings, two senders.
+TEST(SmsInstallation, SendsUnderTheSenderOfTheSettingsHandedIn)
+{
+    lekha::config::Settings shop;
+    lekha::config::Settings other;
+    shop.DMSDR = QStringLiteral("SHOPIN");
+    other.DMSDR = QStringLiteral("OTHERS");
+    EXPECT_EQ(installedSmsSettings(shop).sender, "SHOPIN");
+    EXPECT_EQ(installedSmsSettings(other).sender, "OTHERS");
 }
 
 TEST(SmsGatewayRequest, PostsTheFiveKeysInOrderAndSaysSoOnAnAnswer)

@@ -1,3 +1,4 @@
+#include "support/test_settings.h"
 #include "support/account_books.h"
 
 #include "engine/db/database.h"
@@ -59,7 +60,7 @@ void storeBills(const QString& name)
         d.payments = {{name, d.totals.NETTOT, QStringLiteral("Bank Accounts")}};
         ASSERT_EQ(entry::calculate(d, *kind), std::nullopt);
         const entry::SaveResult saved =
-            entry::DocumentStore(*kind, test::workingBooks()).save(d, kSaleTime);
+            entry::DocumentStore(*kind, test::programContext()).save(d, kSaleTime);
         ASSERT_TRUE(saved.saved) << kind->headerTable << ": " << saved.message.toStdString();
     }
 }

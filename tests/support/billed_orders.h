@@ -7,6 +7,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_to_bill.h"
 #include "engine/entry/totals.h"
+#include "support/test_settings.h"
 #include "support/made_masters.h"
 #include "support/working_books.h"
 
@@ -32,7 +33,7 @@ inline void billOrder(qint64 order, qint64 bill, const QDate& date,
     ASSERT_EQ(entry::calculate(d, entry::kSaleKind), std::nullopt);
     holdProductsOf(d);
     const entry::SaveResult saved =
-        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(d, QTime(10, 0));
+        entry::DocumentStore(entry::kSaleKind, test::programContext()).save(d, QTime(10, 0));
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
 }
 

@@ -8,6 +8,7 @@
 #include "support/recalled_documents.h"
 #include "support/sale_books.h"
 #include "support/settled_books.h"
+#include "support/test_settings.h"
 #include "support/working_books.h"
 
 #include <QProcess>
@@ -80,7 +81,7 @@ inline std::array<QStringList, 2> billOneVersions(QSqlDatabase db)
     std::array<QStringList, 2> version;
     // Saved first as a new bill, then recalled and saved again.
     for (int save : {1, 0})
-        if (entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+        if (entry::DocumentStore(entry::kSaleKind, test::programContext())
                 .save(save ? bill(1, kBillOneLines, billOneQuantity(save), entry::DocState::New)
                            : billOne(save),
                       kSaleTime)

@@ -7,6 +7,7 @@
 #include "engine/entry/document.h"
 #include "engine/entry/line_dialogs.h"
 #include "engine/masters/product.h"
+#include "support/own_context.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -156,7 +157,8 @@ inline void addBatch(TestDataFile& file, const QString& item, const QString& bat
     f.EXP_DT = f.MFG_DT = f.PACKING = QStringLiteral(" ");
     f.MRP = QString::number(mrp, 'g', 15);
     f.SALE_PRICE = QStringLiteral("0");
-    const auto failed = dialogs::saveBatchStock(books, item, f, opening, 1, false);
+    const OwnContext own([books] { return books; });
+    const auto failed = dialogs::saveBatchStock(own.context(), item, f, opening, 1, false);
     EXPECT_FALSE(failed) << item.toStdString() << " " << batch.toStdString() << ": "
                          << failed.value_or(QString()).toStdString();
 }

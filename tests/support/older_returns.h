@@ -6,6 +6,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
+#include "support/test_settings.h"
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
@@ -47,7 +48,7 @@ inline void storeOlderTaxInclusiveReturn(TestDataFile& file, qint64 number, bool
                   olderTaxInclusiveLine("Book", 1, 40, 5, 0, taxAfterDiscount)},
                  kTaxInclusive);
     const entry::SaveResult saved =
-        entry::DocumentStore(olderKind, test::workingBooks()).save(older, kSaleTime);
+        entry::DocumentStore(olderKind, test::programContext()).save(older, kSaleTime);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     file.exec("UPDATE \"4DSRR\" SET GROSS = GROSS + D_DISC_TOT WHERE BILL_NO = ?", {number});
 }

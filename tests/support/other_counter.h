@@ -4,7 +4,7 @@
 // session's working year, as a second program on the shop's network opens it. What its stores
 // commit the test's own connection did not write.
 
-#include "engine/base/session.h"
+#include "engine/base/program_values.h"
 #include "engine/db/books.h"
 
 #include <QSqlDatabase>

@@ -8,6 +8,7 @@
 #include "engine/entry/document.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
+#include "support/test_settings.h"
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
 #include "support/process_books.h"
@@ -137,7 +138,7 @@ inline void storeOneSale(TestDataFile& file, qint64 number)
 {
     addSaleMasters(file);
     const entry::SaveResult saved =
-        entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+        entry::DocumentStore(entry::kSaleKind, test::programContext())
             .save(saleBill(number, {saleLine("Pen", 1, 10, 5)}), kSaleTime);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
 }

@@ -8,6 +8,7 @@
 #include "support/found.h"
 #include "support/made_masters.h"
 #include "support/settled_books.h"
+#include "support/test_settings.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ inline entry::Document storeTyped(const entry::DocKind& kind, const TypedHead& h
     const entry::Document typedDoc = typedDocument(kind, head, typed);
     holdProductsOf(typedDoc);
     const entry::SaveResult saved =
-        entry::DocumentStore(kind, test::workingBooks()).save(typedDoc, kSaleTime, post);
+        entry::DocumentStore(kind, test::programContext()).save(typedDoc, kSaleTime, post);
     EXPECT_TRUE(saved.saved) << saved.message.toStdString();
     return saved.document;
 }

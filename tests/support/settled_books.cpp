@@ -1,3 +1,4 @@
+#include "support/test_settings.h"
 #include "support/settled_books.h"
 
 #include "engine/entry/doc_kind.h"
@@ -44,7 +45,7 @@ SettledBooks::SettledBooks(const SaleMasters& made) : SaleBooks(made)
 
 entry::SaveResult SettledBooks::saveBill(const entry::DocKind& kind, const entry::Document& doc)
 {
-    return entry::DocumentStore(kind, test::workingBooks()).save(doc, kSaleTime);
+    return entry::DocumentStore(kind, test::programContext()).save(doc, kSaleTime);
 }
 
 vouchers::StoreResult SettledBooks::receive(qint64 number,

@@ -5,6 +5,7 @@
 
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
+#include "support/test_settings.h"
 #include "support/sale_books.h"
 #include "support/working_books.h"
 
@@ -52,7 +53,7 @@ inline void storeSerialLines(const entry::DocKind& kind, qint64 number, const QS
     d.party.name = party;
     if (address)
         d.party.address = *address;
-    const entry::SaveResult r = entry::DocumentStore(kind, workingBooks()).save(d, kSaleTime);
+    const entry::SaveResult r = entry::DocumentStore(kind, programContext()).save(d, kSaleTime);
     ASSERT_TRUE(r.saved) << r.message.toStdString();
 }
 

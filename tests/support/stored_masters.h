@@ -8,6 +8,7 @@
 #include "engine/masters/account.h"
 #include "engine/masters/product.h"
 #include "support/made_masters.h"
+#include "support/own_context.h"
 #include "support/working_books.h"
 #include "support/written.h"
 
@@ -61,7 +62,8 @@ inline void addStockBatch(const QString& item, const MadeBatch& b)
     f.PACKING = b.packing;
     f.MRP = QString::number(b.mrp, 'g', 15);
     f.SALE_PRICE = QString::number(b.salePrice, 'g', 15);
-    const auto failed = dialogs::saveBatchStock(workingBooks(), item, f, b.stock, 1, false);
+    const OwnContext own;
+    const auto failed = dialogs::saveBatchStock(own.context(), item, f, b.stock, 1, false);
     EXPECT_FALSE(failed) << item.toStdString() << " " << b.batch.toStdString() << ": "
                          << failed.value_or(QString()).toStdString();
 }

@@ -5,6 +5,7 @@
 // details as their window saves them.
 
 #include "engine/base/settings_values.h"
+#include "engine/base/program_values.h"
 #include "engine/config/configuration.h"
 #include "engine/config/extra_settings.h"
 #include "engine/config/settings_for_tests.h"

@@ -1,3 +1,4 @@
+#include "support/test_settings.h"
 #include "support/table_bills.h"
 
 #include "engine/editions/restaurant/restaurant_kinds.h"
@@ -37,7 +38,7 @@ void storeTableBill(qint64 number, qint64 table, const QDate& date)
     ASSERT_TRUE(merge.ok()) << merge.error().toStdString();
     restaurant::takeMerge(bill, table, *merge);
     bill.footer = entry::BillFooter{};
-    const entry::SaveResult saved = entry::DocumentStore(restaurant::kTableBillKind, workingBooks())
+    const entry::SaveResult saved = entry::DocumentStore(restaurant::kTableBillKind, programContext())
                                         .save(bill, QTime(20, 0), false);
     EXPECT_TRUE(saved.saved) << saved.message.toStdString();
 }

@@ -1,6 +1,5 @@
 #include "support/test_settings.h"
 
-#include "engine/entry/bill_print_state.h"
 #include "engine/entry/entry_type_left.h"
 
 namespace lekha::test {
@@ -10,7 +9,7 @@ void resetSettingsAndSession()
     settings() = config::Settings{};
     session() = shell::Session{};
     session().YEAR_CODE = 4;
-    entry::setBillPrintState(false);
+    marks() = shell::Marks{};
     entry::leaveEntryType(QString());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/session.h"
+#include "engine/base/program_values.h"
 #include "engine/db/books.h"
 #include "engine/db/database.h"
 #include "support/process_books.h"

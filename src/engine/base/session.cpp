@@ -16,9 +16,4 @@ void setTransferTarget(qint16 yearCode)
     detail::live->TARGET_YEAR_CODE = yearCode;
 }
 
-bool& pickListOpen()
-{
-    return detail::live->PICK_LIST_OPEN;
-}
-
 }  // namespace lekha::shell

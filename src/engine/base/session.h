@@ -9,12 +9,17 @@
 
 namespace lekha::shell {
 
-// Who is working, in which financial year, for which company. Every window reads it through
-// session(); the login, the start-up and the year's read and choice write it.
-struct Session {
-    // the user
+// Who is signed in: what the engine's machines read of the session, through their context.
+struct User {
     QString USER_NAME;
     QString USER_TYPE;
+};
+
+// Who is working, in which financial year, for which company. Every window reads it through
+// session(); the login, the start-up and the year's read and choice write it. The user comes
+// first, as a context hands it out alone. The engine reads none of it but through its context
+// and the books it is given.
+struct Session : User {
     bool JUST_LOGGED_IN = false;  // the reminder list is still to show after this login
 
     // the working year and its FFYR row
@@ -46,35 +51,17 @@ struct Session {
     QString TAX_NO_LABEL;
 
     qint16 TARGET_YEAR_CODE = 0;  // the balance transfer's target: the year created or chosen last
-
-    // The name boxes' one mark, shared by the windows that read it: Enter in an empty box has
-    // opened its list, so that the next Enter takes an entry. It lives for the program's run:
-    // each window sets and clears it on its own paths, and finds what the last one left.
-    bool PICK_LIST_OPEN = false;
 };
 
 // The balance transfer's target year, set by the year creation and the transfer's year list.
 void setTransferTarget(qint16 yearCode);
 
-// The shared list mark (Session::PICK_LIST_OPEN), for the windows that set and clear it.
-bool& pickListOpen();
-
 namespace detail {
-// The one live value. Read it through session(); write it only through the routines that own
-// each part (start-up, year read, login).
+// The one live value. The windows read it through session() (program_values.h); the routines
+// that own each part (start-up, year read, login) write it.
 extern Session* const live;
 }  // namespace detail
 
 }  // namespace lekha::shell
-
-namespace lekha {
-
-// The working session. Inline: the name of every year table is made from it.
-inline const shell::Session& session()
-{
-    return *shell::detail::live;
-}
-
-}  // namespace lekha
 
 // NOLINTEND(readability-identifier-naming)

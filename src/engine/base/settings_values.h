@@ -10,8 +10,9 @@ namespace lekha::config {
 
 // The data file's configuration as the program runs on it: the settings row RPTSS and the
 // screen row SC by their column names, and the texts and switches the start-up fixes. Every
-// window reads it through settings(); only the configuration's load and saves write it, so a
-// saved configuration reaches the windows already open at their next bill or print.
+// window reads it through settings() and hands it to the engine in its context; only the
+// configuration's load and saves write it, so a saved configuration reaches the windows already
+// open at their next bill or print.
 struct Settings {
     // fixed print texts and switches, set by the start values
     qint16 GST_MODE = 0;
@@ -146,21 +147,11 @@ struct Settings {
 };
 
 namespace detail {
-// The one live value. Read it through settings(); write it only through the routines of the
-// configuration.
+// The one live value. The windows read it through settings() (program_values.h); only the
+// routines of the configuration write it.
 extern Settings* const live;
 }  // namespace detail
 
 }  // namespace lekha::config
-
-namespace lekha {
-
-// The configuration the program runs on. Inline: the statements of every report read it.
-inline const config::Settings& settings()
-{
-    return *config::detail::live;
-}
-
-}  // namespace lekha
 
 // NOLINTEND(readability-identifier-naming)

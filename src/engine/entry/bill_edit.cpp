@@ -157,7 +157,7 @@ EditNumber nextEditNumber(const db::Books& books, const EditMode& mode)
     return {*next, {}};
 }
 
-SaveResult saveEditedBill(const db::Books& books, const EditMode& mode, Document doc,
+SaveResult saveEditedBill(const Context& context, const EditMode& mode, Document doc,
                           const QTime& time)
 {
     if (std::optional<QString> refused = settleEditLines(doc, mode)) {
@@ -167,7 +167,8 @@ SaveResult saveEditedBill(const db::Books& books, const EditMode& mode, Document
     }
     const qint64 number = doc.header.number;
     // A row of an amount or a tax without a description stays a line (describeEditLine).
-    SaveResult result = DocumentStore(mode.kind, books).save(doc, time, true, BlankNames::OneBlank);
+    SaveResult result =
+        DocumentStore(mode.kind, context).save(doc, time, true, BlankNames::OneBlank);
     const QString error = QStringLiteral("ERROR ");
     if (!result.saved && result.message.startsWith(error))
         result.message = error + QStringLiteral("%1 BILL NO %2 IS NOT SAVED: %3")

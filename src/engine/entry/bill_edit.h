@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/db/books.h"
+#include "engine/db/context.h"
 #include "engine/db/database.h"
 #include "engine/entry/box_number.h"
 #include "engine/entry/doc_kinds.h"
@@ -50,10 +51,10 @@ struct EditNumber {
 };
 EditNumber nextEditNumber(const db::Books& books, const EditMode& mode);
 
-// The edited bill saved through its kind's store (DocumentStore::save, one transaction): the
-// lines settled first (settleEditLines), then everything the kind's save writes. A failure of
-// the data file names the bill; the kind's refusals keep their own texts.
-SaveResult saveEditedBill(const db::Books& books, const EditMode& mode, Document doc,
+// The edited bill saved through its kind's store on the context (DocumentStore::save, one
+// transaction): the lines settled first (settleEditLines), then everything the kind's save
+// writes. A failure of the data file names the bill; the kind's refusals keep their own texts.
+SaveResult saveEditedBill(const Context& context, const EditMode& mode, Document doc,
                           const QTime& time = QTime::currentTime());
 
 // A new document of the mode: no lines, an empty footer whose "VAT %" is `vatPercent`.

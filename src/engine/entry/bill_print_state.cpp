@@ -1,13 +1,12 @@
 #include "engine/entry/bill_print_state.h"
 
+#include "engine/base/marks.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document.h"
 
 namespace lekha::entry {
 
 namespace {
-
-bool up = false;
 
 bool namesSundry(const Document& doc, int row)
 {
@@ -16,34 +15,24 @@ bool namesSundry(const Document& doc, int row)
 
 }  // namespace
 
-bool billPrintState()
-{
-    return up;
-}
-
-void setBillPrintState(bool state)
-{
-    up = state;
-}
-
-void leaveBillPrintState(const DocKind& kind, const Document& saved)
+void leaveBillPrintState(shell::Marks& marks, const DocKind& kind, const Document& saved)
 {
     switch (kind.sundries.printState) {
         case SundryPrintState::Untouched:
             return;
         case SundryPrintState::LastRow:
-            up = namesSundry(saved, Document::kMaxSundries - 1);
+            marks.BILL_PRINT_STATE = namesSundry(saved, Document::kMaxSundries - 1);
             return;
         case SundryPrintState::EveryRow:
-            up = saved.sundryCount() == Document::kMaxSundries;
+            marks.BILL_PRINT_STATE = saved.sundryCount() == Document::kMaxSundries;
             return;
     }
 }
 
-bool takeBillPrintState()
+bool takeBillPrintState(shell::Marks& marks)
 {
-    const bool was = up;
-    up = false;
+    const bool was = marks.BILL_PRINT_STATE;
+    marks.BILL_PRINT_STATE = false;
     return was;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace lekha::shell {
+struct Marks;
+}
+
 namespace lekha::entry {
 
 struct DocKind;
@@ -12,14 +16,12 @@ enum class SundryPrintState {
     EveryRow,   // up only when every row of the grid names one
 };
 
-// The hand-shake between the entry windows' saves and their compact prints: one flag for every
-// entry window, down when the program starts. A print that finds it up clears its window for
-// the next document, and puts it down.
-bool billPrintState();
-void setBillPrintState(bool up);
+// The hand-shake between the entry windows' saves and their compact prints
+// (Marks::BILL_PRINT_STATE): one flag for every entry window of a context. A print that finds it
+// up clears its window for the next document, and puts it down.
 // After a save of `saved` went through: the flag as the kind's save leaves it.
-void leaveBillPrintState(const DocKind& kind, const Document& saved);
+void leaveBillPrintState(shell::Marks& marks, const DocKind& kind, const Document& saved);
 // Whether the flag is up; it is down afterwards.
-bool takeBillPrintState();
+bool takeBillPrintState(shell::Marks& marks);
 
 }  // namespace lekha::entry

@@ -14,12 +14,12 @@ NextNumber CancellationStore::nextNumber()
 
 bool CancellationStore::exists(qint64 number)
 {
-    return DocumentStore(kSaleKind, m_books()).exists(number);
+    return DocumentStore(kSaleKind, m_context).exists(number);
 }
 
 LoadResult CancellationStore::load(qint64 number)
 {
-    LoadResult loaded = DocumentStore(kSaleKind, m_books()).load(number);
+    LoadResult loaded = DocumentStore(kSaleKind, m_context).load(number);
     if (loaded.found)
         loaded.message.clear();
     else if (!loaded.unreadable)
@@ -31,8 +31,8 @@ SaveResult CancellationStore::save(const Document& doc, bool)
 {
     // The bill as the window recalled it: one changed since is not cancelled unseen.
     const StoreResult cancelled =
-        DocumentStore(kSaleKind, m_books())
-            .cancelRecalled(doc, session().USER_TYPE, shell::mayCancelSaleBills,
+        DocumentStore(kSaleKind, m_context)
+            .cancelRecalled(doc, m_context.user().USER_TYPE, shell::mayCancelSaleBills,
                             CancelledPostings::Removed);
     SaveResult result;
     result.saved = cancelled.done;
@@ -45,7 +45,7 @@ SaveResult CancellationStore::save(const Document& doc, bool)
 StoreResult CancellationStore::remove(qint64 number, const QString& userType)
 {
     StoreResult removed =
-        DocumentStore(kSaleKind, m_books()).remove(number, userType, shell::mayCancelSaleBills);
+        DocumentStore(kSaleKind, m_context).remove(number, userType, shell::mayCancelSaleBills);
     if (removed.done)
         removed.message = QString::fromLatin1(kCancellationDeleted);
     return removed;

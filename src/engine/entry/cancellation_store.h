@@ -17,10 +17,9 @@ inline constexpr const char* kCancellationDeleted = "OTHER CHARGES IS DELETED SU
 // through. Its clearing leaves 0 in the number box: it starts no bill of its own.
 class CancellationStore : public EntryStore {
 public:
-    using Books = db::Books (*)();
-    explicit CancellationStore(Books books) : m_books(books) {}
+    explicit CancellationStore(Context context) : m_context(std::move(context)) {}
 
-    db::Books books() override { return m_books(); }
+    db::Books books() override { return m_context.books(); }
     NextNumber nextNumber() override;
     bool exists(qint64 number) override;
     // A cancelled bill comes back at nought, unannounced.
@@ -30,7 +29,7 @@ public:
     StoreResult remove(qint64 number, const QString& userType) override;
 
 private:
-    Books m_books;
+    Context m_context;
 };
 
 }  // namespace lekha::entry

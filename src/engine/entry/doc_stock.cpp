@@ -67,9 +67,9 @@ bool failed(const db::Rows& r, QString* error)
 
 }  // namespace
 
-bool savesCheckStock(const DocKind& kind)
+bool savesCheckStock(const DocKind& kind, const config::Settings& settings)
 {
-    return kind.stock.batch.quantity && kind.grid.heldToStock() && settings().d_n_stock_bill < 1;
+    return kind.stock.batch.quantity && kind.grid.heldToStock() && settings.d_n_stock_bill < 1;
 }
 
 void trimLineNames(Document& doc, BlankNames blankNames)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/settings_values.h"
 #include "engine/db/books.h"
 #include "engine/db/result.h"
 #include "engine/entry/doc_kinds.h"
@@ -15,11 +16,11 @@ namespace lekha::entry {
 
 // One stock figure: the batch rows. The save checks the stock where the kind's item grid does
 // (the sale, the purchase return, the stock out), unless the settings allow billing beyond the
-// stock: whatever way the lines came, an order loaded into a bill or stock sold in another
-// window meanwhile, no batch the document takes from goes below 0. The grid asks the same
+// stock (`settings`): whatever way the lines came, an order loaded into a bill or stock sold in
+// another window meanwhile, no batch the document takes from goes below 0. The grid asks the same
 // figure (batchStockOf). The steps run in the save's transaction; the refusal is the grid's
 // text (kQtyOverStock) after the row that goes beyond the stock.
-bool savesCheckStock(const DocKind& kind);
+bool savesCheckStock(const DocKind& kind, const config::Settings& settings);
 
 // What one stock figure allows two sums of the same quantities to part by.
 inline constexpr double kStockAllowance = 1e-6;

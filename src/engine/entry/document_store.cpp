@@ -269,10 +269,21 @@ std::optional<QString> checkedPostings(const DocKind& kind,
     return std::nullopt;
 }
 
+// What a store on bare books saves by: the settings a new data file starts with.
+const config::Settings startSettings;
+
 }  // namespace
 
+DocumentStore::DocumentStore(const DocKind& kind, const Context& context)
+    : m_kind(kind),
+      m_books(context.books()),
+      m_settings(context.settings()),
+      m_marks(context.marks())
+{
+}
+
 DocumentStore::DocumentStore(const DocKind& kind, const db::Books& books)
-    : m_kind(kind), m_books(books)
+    : m_kind(kind), m_books(books), m_settings(startSettings), m_marks(m_ownMarks)
 {
 }
 
@@ -481,7 +492,7 @@ bool DocumentStore::writeRows(const Document& doc, const StoredBefore& before,
             moveSavedBatches(m_books, m_kind, number, *before.movements, created, error)) &&
            insertSundries(m_books, m_kind, doc).ok(error) &&
            // The batches as the save counted them: none it took from below 0.
-           (!savesCheckStock(m_kind) ||
+           (!savesCheckStock(m_kind, m_settings) ||
             batchesInStock(m_books, m_kind, doc, before.stock, refusal, error)) &&
            (!m_kind.infoTable || saveBillInformation(m_books, number, doc.information).ok(error)) &&
            (!m_kind.notes.base ||
@@ -540,7 +551,7 @@ SaveResult DocumentStore::save(const Document& input, const QTime& time, bool po
         result.message = failed(t.error());
         return result;
     }
-    leaveBillPrintState(m_kind, input);  // by the grid as the window gave it
+    leaveBillPrintState(m_marks, m_kind, input);  // by the grid as the window gave it
     result.saved = true;
     result.message = before.notice;
     result.document = std::move(**saved);

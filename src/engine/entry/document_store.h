@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/base/marks.h"
+#include "engine/base/settings_values.h"
 #include "engine/books/ledger.h"
 #include "engine/db/books.h"
+#include "engine/db/context.h"
 #include "engine/db/database.h"
 #include "engine/db/result.h"
 #include "engine/entry/doc_kinds.h"
@@ -75,7 +78,14 @@ enum class CancelledPostings { Zeroed, Removed };
 
 class DocumentStore {
 public:
+    // On the context's books as they stand now; a save reads its settings (the stock check)
+    // and leaves its marks' print hand-shake.
+    DocumentStore(const DocKind& kind, const Context& context);
+    // On `books`, with the settings a new data file starts with and marks of its own: for the
+    // loads, deletes and cancels, which read neither.
     DocumentStore(const DocKind& kind, const db::Books& books);
+    DocumentStore(const DocumentStore&) = delete;
+    DocumentStore& operator=(const DocumentStore&) = delete;
 
     // The highest stored number plus one (1 for the first); 0, no number, past the last one; the
     // failure when the stored numbers cannot be read. A table bill's number also passes the
@@ -172,6 +182,9 @@ private:
 
     const DocKind& m_kind;
     db::Books m_books;
+    shell::Marks m_ownMarks;
+    const config::Settings& m_settings;
+    shell::Marks& m_marks;
 };
 
 }  // namespace lekha::entry

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/db/context.h"
 #include "engine/entry/document.h"
 #include "engine/entry/entry_choices.h"
 #include "engine/entry/entry_store.h"
@@ -132,13 +133,15 @@ template <class Doc>
 class EntryFlowOf {
 public:
     // `ownKind`: where the kind reads a handed-over number, and the number on a reload, its own
-    // way; nullptr: the row's reading alone.
+    // way; nullptr: the row's reading alone. `context`: the settings, the user and the print
+    // hand-shake the flow reads.
     EntryFlowOf(const EntryChoices& choices, const DocKind* ownKind, EntryHostOf<Doc>& host,
-                Questions& questions, EntryStoreOf<Doc>& store, EntryPrinter& printer);
+                Questions& questions, EntryStoreOf<Doc>& store, EntryPrinter& printer,
+                Context context);
     // A window that keeps its document itself lends it: the flow works on `doc`.
     EntryFlowOf(const EntryChoices& choices, const DocKind* ownKind, Doc& doc,
                 EntryHostOf<Doc>& host, Questions& questions, EntryStoreOf<Doc>& store,
-                EntryPrinter& printer);
+                EntryPrinter& printer, Context context);
     EntryFlowOf(const EntryFlowOf&) = delete;
     EntryFlowOf& operator=(const EntryFlowOf&) = delete;
 
@@ -262,6 +265,7 @@ private:
     Questions& m_questions;
     EntryStoreOf<Doc>& m_store;
     EntryPrinter& m_printer;
+    Context m_context;
     std::optional<Doc> m_own;  // empty where the window lends its document
     Doc& m_doc;
     Doc m_shown;

@@ -23,13 +23,14 @@ using namespace flow_doc;
 template <class Doc>
 EntryFlowOf<Doc>::EntryFlowOf(const EntryChoices& choices, const DocKind* ownKind,
                               EntryHostOf<Doc>& host, Questions& questions,
-                              EntryStoreOf<Doc>& store, EntryPrinter& printer)
+                              EntryStoreOf<Doc>& store, EntryPrinter& printer, Context context)
     : m_choices(choices),
       m_ownKind(ownKind),
       m_host(host),
       m_questions(questions),
       m_store(store),
       m_printer(printer),
+      m_context(std::move(context)),
       m_own(std::in_place),
       m_doc(*m_own)
 {
@@ -38,13 +39,14 @@ EntryFlowOf<Doc>::EntryFlowOf(const EntryChoices& choices, const DocKind* ownKin
 template <class Doc>
 EntryFlowOf<Doc>::EntryFlowOf(const EntryChoices& choices, const DocKind* ownKind, Doc& doc,
                               EntryHostOf<Doc>& host, Questions& questions,
-                              EntryStoreOf<Doc>& store, EntryPrinter& printer)
+                              EntryStoreOf<Doc>& store, EntryPrinter& printer, Context context)
     : m_choices(choices),
       m_ownKind(ownKind),
       m_host(host),
       m_questions(questions),
       m_store(store),
       m_printer(printer),
+      m_context(std::move(context)),
       m_doc(doc)
 {
 }
@@ -409,9 +411,10 @@ void EntryFlowOf<Doc>::save()
     const Doc shown = underShownNumber();
     // Asked before the one step that stores it all, and only of what can be stored.
     const char* postQuestion = m_choices.questions.post;
-    const bool post = !postQuestion || (settings().D_CH_RM > 0 && dateOf(shown).isValid() &&
-                                        validNumber(numberOf(shown)) && !isCancelled(shown) &&
-                                        m_questions.ask(QString::fromLatin1(postQuestion)));
+    const bool post =
+        !postQuestion || (m_context.settings().D_CH_RM > 0 && dateOf(shown).isValid() &&
+                          validNumber(numberOf(shown)) && !isCancelled(shown) &&
+                          m_questions.ask(QString::fromLatin1(postQuestion)));
     // Refused or failed: nothing stored, the document stays on the screen to be put right.
     const auto saved = m_store.save(shown, post);
     if (!saved.saved) {
@@ -475,7 +478,7 @@ bool EntryFlowOf<Doc>::printStored(qint64 number, EntryPrinter::Why why)
     if (!printed.error.isEmpty())
         m_questions.tell(printed.error);
     // The preview keeps its own copy while the window clears for the next document.
-    if (printed.readsHandShake && takeBillPrintState()) {
+    if (printed.readsHandShake && takeBillPrintState(m_context.marks())) {
         newDocument();
         return true;
     }
@@ -577,7 +580,7 @@ void EntryFlowOf<Doc>::remove()
         removeShown();
         return;
     }
-    const QString& userType = session().USER_TYPE;
+    const QString& userType = m_context.user().USER_TYPE;
     if (way.way == Removal::AskedByNameWithRight && !(way.right && way.right(userType))) {
         m_questions.tell(QString::fromLatin1(way.refusal));
         return;
@@ -614,7 +617,7 @@ template <class Doc>
 void EntryFlowOf<Doc>::removeShown()
 {
     const RemoveChoice& way = m_choices.remove;
-    const QString& userType = session().USER_TYPE;
+    const QString& userType = m_context.user().USER_TYPE;
     if (way.right && !way.right(userType)) {
         m_questions.tell(QString::fromLatin1(way.refusal));
         return;

@@ -156,7 +156,7 @@ EntryField EntryFlowOf<Doc>::afterDate() const
     for (bool skipped = true; skipped;) {
         skipped = false;
         for (const FixedField& f : m_choices.fixed) {
-            if (f.field == to && fixedName(f.setting)) {
+            if (f.field == to && fixedName(f.setting, m_context.settings())) {
                 to = f.skippedTo;
                 skipped = true;
             }

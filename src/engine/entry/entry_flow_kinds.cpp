@@ -11,8 +11,8 @@ OrderTaken EntryFlowOf<Doc>::takeOrder(const QString& typed) requires std::same_
     // Only a trading kind's own window has an order box.
     if (!m_ownKind)
         return {};
-    const OrderLoad order =
-        loadOrder(m_store.books(), typed, *m_ownKind, m_doc.header.saleType, settings().D_TAX_AFD);
+    const OrderLoad order = loadOrder(m_store.books(), typed, *m_ownKind, m_doc.header.saleType,
+                                      m_context.settings().D_TAX_AFD);
     // A bill is linked to an order only while the order box names one it took.
     m_doc.header.fromOrder = false;
     switch (order.status) {

@@ -15,17 +15,17 @@ namespace lekha::entry {
 
 NextNumber KindEntryStore::nextNumber()
 {
-    return nextNumberOf(DocumentStore(m_kind, m_books()).nextNumber());
+    return nextNumberOf(DocumentStore(m_kind, m_context).nextNumber());
 }
 
 bool KindEntryStore::exists(qint64 number)
 {
-    return DocumentStore(m_kind, m_books()).exists(number);
+    return DocumentStore(m_kind, m_context).exists(number);
 }
 
 LoadResult KindEntryStore::load(qint64 number)
 {
-    return DocumentStore(m_kind, m_books()).load(number);
+    return DocumentStore(m_kind, m_context).load(number);
 }
 
 SaveResult KindEntryStore::save(const Document& doc, bool post)
@@ -33,36 +33,36 @@ SaveResult KindEntryStore::save(const Document& doc, bool post)
     // A serial taken off a line's list leaves its quantity shown until the next serial recounts
     // it: what is stored is the count.
     Document counted = doc;
-    countSerialLines(counted, m_kind, settings().D_TAX_AFD);
-    return DocumentStore(m_kind, m_books()).save(counted, QTime::currentTime(), post);
+    countSerialLines(counted, m_kind, m_context.settings().D_TAX_AFD);
+    return DocumentStore(m_kind, m_context).save(counted, QTime::currentTime(), post);
 }
 
 StoreResult KindEntryStore::remove(qint64 number, const QString& userType)
 {
-    return DocumentStore(m_kind, m_books()).remove(number, userType);
+    return DocumentStore(m_kind, m_context).remove(number, userType);
 }
 
 NextNumber EditEntryStore::nextNumber()
 {
-    const EditNumber next = nextEditNumber(m_books(), m_mode);
+    const EditNumber next = nextEditNumber(m_context.books(), m_mode);
     return {.number = next.number, .message = next.message, .failure = false};
 }
 
 bool EditEntryStore::exists(qint64 number)
 {
-    return DocumentStore(m_mode.kind, m_books()).exists(number);
+    return DocumentStore(m_mode.kind, m_context).exists(number);
 }
 
 LoadResult EditEntryStore::load(qint64 number)
 {
-    return recallForEdit(m_books(), m_mode, number);
+    return recallForEdit(m_context.books(), m_mode, number);
 }
 
 SaveResult EditEntryStore::save(const Document& doc, bool)
 {
     Document counted = doc;
-    countSerialLines(counted, m_mode.kind, settings().D_TAX_AFD);
-    return saveEditedBill(m_books(), m_mode, counted);
+    countSerialLines(counted, m_mode.kind, m_context.settings().D_TAX_AFD);
+    return saveEditedBill(m_context, m_mode, counted);
 }
 
 StoreResult EditEntryStore::remove(qint64, const QString&)
@@ -72,17 +72,17 @@ StoreResult EditEntryStore::remove(qint64, const QString&)
 
 NextNumber OrderEntryStore::nextNumber()
 {
-    return nextNumberFromOne(OrderStore(m_kind, m_books()).nextNumber());
+    return nextNumberFromOne(OrderStore(m_kind, m_context.books()).nextNumber());
 }
 
 bool OrderEntryStore::exists(qint64 number)
 {
-    return OrderStore(m_kind, m_books()).exists(number);
+    return OrderStore(m_kind, m_context.books()).exists(number);
 }
 
 OrderLoadResult OrderEntryStore::load(qint64 number)
 {
-    const StoredOrder stored = OrderStore(m_kind, m_books()).load(number);
+    const StoredOrder stored = OrderStore(m_kind, m_context.books()).load(number);
     OrderLoadResult r{.found = stored.found,
                       .message = stored.unreadable ? stored.message : QString(),
                       .document = stored.order,
@@ -105,17 +105,17 @@ OrderLoadResult OrderEntryStore::load(qint64 number)
 
 OrderSaveResult OrderEntryStore::save(const Order& order, bool)
 {
-    return OrderStore(m_kind, m_books()).save(order, session().USER_NAME);
+    return OrderStore(m_kind, m_context.books()).save(order, m_context.user().USER_NAME);
 }
 
 StoreResult OrderEntryStore::remove(qint64 number, const QString&)
 {
-    return OrderStore(m_kind, m_books()).remove(number);
+    return OrderStore(m_kind, m_context.books()).remove(number);
 }
 
 StoreResult OrderEntryStore::cancel(qint64 number)
 {
-    return OrderStore(m_kind, m_books()).cancel(number);
+    return OrderStore(m_kind, m_context.books()).cancel(number);
 }
 
 QString OrderEntryStore::notStored(qint64)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/db/books.h"
+#include "engine/db/context.h"
 #include "engine/entry/document.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
@@ -78,10 +79,12 @@ using EntryStore = EntryStoreOf<Document>;
 // each call.
 class KindEntryStore : public EntryStore {
 public:
-    using Books = db::Books (*)();
-    KindEntryStore(const DocKind& kind, Books books) : m_kind(kind), m_books(books) {}
+    KindEntryStore(const DocKind& kind, Context context)
+        : m_kind(kind), m_context(std::move(context))
+    {
+    }
 
-    db::Books books() override { return m_books(); }
+    db::Books books() override { return m_context.books(); }
     NextNumber nextNumber() override;
     bool exists(qint64 number) override;
     LoadResult load(qint64 number) override;
@@ -90,17 +93,19 @@ public:
 
 private:
     const DocKind& m_kind;
-    Books m_books;
+    Context m_context;
 };
 
 // A bill edit window's bills: its kind's documents, recalled and rewritten as the edit mode
 // does (bill_edit.h); it deletes none.
 class EditEntryStore : public EntryStore {
 public:
-    using Books = db::Books (*)();
-    EditEntryStore(const EditMode& mode, Books books) : m_mode(mode), m_books(books) {}
+    EditEntryStore(const EditMode& mode, Context context)
+        : m_mode(mode), m_context(std::move(context))
+    {
+    }
 
-    db::Books books() override { return m_books(); }
+    db::Books books() override { return m_context.books(); }
     NextNumber nextNumber() override;
     bool exists(qint64 number) override;
     LoadResult load(qint64 number) override;
@@ -109,21 +114,20 @@ public:
 
 private:
     const EditMode& m_mode;
-    Books m_books;
+    Context m_context;
 };
 
-// An order window's orders or claims (OrderStore), saved under the user of the session. The
+// An order window's orders or claims (OrderStore), saved under the context's user. The
 // order cancel's store (`cancels`) tells on a recall why a billed or cancelled order stays as
 // it is, and asks its question only of one it may cancel.
 class OrderEntryStore : public EntryStoreOf<Order> {
 public:
-    using Books = db::Books (*)();
-    OrderEntryStore(const OrderKind& kind, Books books, bool cancels = false)
-        : m_kind(kind), m_books(books), m_cancels(cancels)
+    OrderEntryStore(const OrderKind& kind, Context context, bool cancels = false)
+        : m_kind(kind), m_context(std::move(context)), m_cancels(cancels)
     {
     }
 
-    db::Books books() override { return m_books(); }
+    db::Books books() override { return m_context.books(); }
     NextNumber nextNumber() override;
     bool exists(qint64 number) override;
     OrderLoadResult load(qint64 number) override;
@@ -134,7 +138,7 @@ public:
 
 private:
     const OrderKind& m_kind;
-    Books m_books;
+    Context m_context;
     bool m_cancels;
 };
 

@@ -61,7 +61,7 @@ ItemCellTaken ItemLines::takeCell(int row, int col, const QString& text)
 std::optional<QString> ItemLines::refusal(const Line& typed, int row)
 {
     return entry::stockRefusal(typed, m_stock.available(m_doc, m_kind, typed, row - 1),
-                               settings().d_n_stock_bill);
+                               m_context.settings().d_n_stock_bill);
 }
 
 std::optional<QString> ItemLines::stockRefusal(int row)
@@ -73,7 +73,7 @@ std::optional<QString> ItemLines::stockRefusal(int row)
         case QuantityStock::None:
             return std::nullopt;
         case QuantityStock::Shown:
-            return shownStockRefusal(*l, m_shownStock, settings().d_n_stock_bill);
+            return shownStockRefusal(*l, m_shownStock, m_context.settings().d_n_stock_bill);
         case QuantityStock::OnEnter:
         case QuantityStock::InEditor:
             break;
@@ -88,7 +88,7 @@ bool ItemLines::takesWholeStock(int row)
         return false;
     const Line shown = asShown(*l);
     return entry::takesWholeStock(shown, m_stock.available(m_doc, m_kind, shown, row - 1),
-                                  settings().d_n_stock_bill);
+                                  m_context.settings().d_n_stock_bill);
 }
 
 bool ItemLines::batchToName(int row)

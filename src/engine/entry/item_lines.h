@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/db/books.h"
+#include "engine/db/context.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
 #include "engine/entry/item_cell.h"
@@ -38,11 +39,12 @@ private:
 
 // The item lines of an entry window's document as its item grid's keys ask about them and type
 // into them: the data half of the grid, worked on the document by the kind's rules and held to
-// the stock; the view half (ItemGridHost) shows them. Rows are the grid's, 1 up.
+// the stock; the view half (ItemGridHost) shows them. Rows are the grid's, 1 up. Whether a
+// line may go beyond the stock is the context's setting (d_n_stock_bill) at each check.
 class ItemLines {
 public:
-    ItemLines(Document& doc, const DocKind& kind, ItemStock& stock)
-        : m_doc(doc), m_kind(kind), m_stock(stock)
+    ItemLines(Document& doc, const DocKind& kind, ItemStock& stock, Context context)
+        : m_doc(doc), m_kind(kind), m_stock(stock), m_context(std::move(context))
     {
     }
 
@@ -73,6 +75,7 @@ private:
     Document& m_doc;
     const DocKind& m_kind;
     ItemStock& m_stock;
+    Context m_context;
     std::optional<double> m_shownStock;
 };
 

@@ -263,9 +263,11 @@ bool shortExpiry(const QString& expiry, const QDate& today, int d_exp_mn)
     return year < limitYear || (year == limitYear && month <= limit.month());
 }
 
-QString batchOpeningProblem(const db::Books& books, const QString& item, double stock)
+namespace {
+
+QString batchOpeningProblem(const db::Books& books, const QString& caption, const QString& item,
+                            double stock)
 {
-    const QString caption = settings().D_OTH_FLD3;
     const QString box = caption.trimmed().isEmpty() ? QStringLiteral("STOCK QTY") : caption;
     // The figure as the box held it; no box holds "nan" or "inf", but a caller may hand them.
     const QString typed = std::isfinite(stock) ? money::plainText(stock) : QString::number(stock);
@@ -278,10 +280,18 @@ QString batchOpeningProblem(const db::Books& books, const QString& item, double 
     return masters::openingStockProblem(box, typed, *opening + stock);
 }
 
-std::optional<QString> saveBatchStock(const db::Books& books, const QString& typedItem,
+}  // namespace
+
+QString batchOpeningProblem(const Context& context, const QString& item, double stock)
+{
+    return batchOpeningProblem(context.books(), context.settings().D_OTH_FLD3, item, stock);
+}
+
+std::optional<QString> saveBatchStock(const Context& context, const QString& typedItem,
                                       const BatchFields& f, double stock, double factor,
                                       bool minusLine)
 {
+    const db::Books books = context.books();
     const QString table = books.table(QStringLiteral("SCHEEMS"));
     // Stored as every other writer stores them, so the lines that name the batch find it.
     const QString item = format::trimBlanks(typedItem);
@@ -291,7 +301,9 @@ std::optional<QString> saveBatchStock(const db::Books& books, const QString& typ
     db::Transaction t(books.db());
     if (!t.ok())
         return t.error();
-    if (const QString problem = batchOpeningProblem(books, item, stock); !problem.isEmpty())
+    if (const QString problem =
+            batchOpeningProblem(books, context.settings().D_OTH_FLD3, item, stock);
+        !problem.isEmpty())
         return problem;
     QString error;
     QSqlQuery q(books.db());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/db/books.h"
+#include "engine/db/context.h"
 #include "engine/db/result.h"
 #include "engine/entry/box_number.h"
 #include "engine/entry/doc_kinds.h"
@@ -104,11 +105,12 @@ bool shortExpiry(const QString& expiry, const QDate& today, int d_exp_mn);
 
 // What the batch opening-stock window's save refuses of the stock typed for a batch of `item`,
 // in the product master's words for its opening stock (masters::openingStockProblem, after
-// "ERROR"), the box named by its caption D_OTH_FLD3: a stock that is no number or too large for
-// the master, alone or added to the product's opening. Empty when it is taken.
-QString batchOpeningProblem(const db::Books& books, const QString& item, double stock);
+// "ERROR"), the box named by the context's caption D_OTH_FLD3: a stock that is no number or too
+// large for the master, alone or added to the product's opening in the context's books. Empty
+// when it is taken.
+QString batchOpeningProblem(const Context& context, const QString& item, double stock);
 
-// The batch opening-stock window's save of a batch into the working year's batch stock, in one
+// The batch opening-stock window's save of a batch into the context's batch stock, in one
 // transaction: the product and batch names trimmed as the masters and the store trim them (a
 // batch of blanks is refused with kInvalidBatch, a stock by batchOpeningProblem); a new batch is
 // inserted with the typed stock as its opening stock (kept in D_OP_STOCK as well) and the product
@@ -118,7 +120,7 @@ QString batchOpeningProblem(const db::Books& books, const QString& item, double 
 // text comes back on failure, and nothing is written.
 inline constexpr const char* kInvalidBatch = "INVALIED BATCH FOUND";
 inline constexpr const char* kStockNotAboveZero = "STOCK MUST BE >0 ";
-std::optional<QString> saveBatchStock(const db::Books& books, const QString& item,
+std::optional<QString> saveBatchStock(const Context& context, const QString& item,
                                       const BatchFields& fields, double stock, double factor,
                                       bool minusLine);
 

@@ -190,12 +190,12 @@ struct OneBoxFrame {
     PaymentColumn paymentColumn;  // stated by each kind, as its window places the block
 };
 
-// The fixed name when the kind has the setting and it is on.
-inline std::optional<QString> fixedName(const FixedSetting& s)
+// The fixed name when the kind has the setting and it is on in `settings`.
+inline std::optional<QString> fixedName(const FixedSetting& s, const config::Settings& settings)
 {
-    if (!s.on || !s.name || settings().*s.on <= 0)
+    if (!s.on || !s.name || settings.*s.on <= 0)
         return std::nullopt;
-    return settings().*s.name;
+    return settings.*s.name;
 }
 
 }  // namespace lekha::entry

@@ -121,7 +121,8 @@ db::Result<std::optional<qint16>> highestYearCode(QSqlDatabase& db)
     return std::optional<qint16>();
 }
 
-void readYearRecord(const QSqlRecord& record, Session& s, PhoneLines phones)
+void readYearRecord(const QSqlRecord& record, const config::Settings& settings, Session& s,
+                    PhoneLines phones)
 {
     const RowReader row(record);
     const bool captioned = phones == PhoneLines::Captioned;
@@ -138,7 +139,7 @@ void readYearRecord(const QSqlRecord& record, Session& s, PhoneLines phones)
     row.text("cadd7", s.CADD7);
     s.PAYEE_LINE = latin(kPayeeLead) + u' ' + format::trimBlanks(s.COMP_N);
     s.TAX_NO_LABEL =
-        settings().GST_MODE > 0 ? QStringLiteral("GSTIN NO.") : QStringLiteral("Company's VAT/TIN");
+        settings.GST_MODE > 0 ? QStringLiteral("GSTIN NO.") : QStringLiteral("Company's VAT/TIN");
     row.text("cadd10", s.CADD10);
     row.text("CADD8", s.CADD8);
     row.text("cadd9", s.CADD9);
@@ -152,7 +153,7 @@ void readYearRecord(const QSqlRecord& record, Session& s, PhoneLines phones)
 
 void readYearRecord(const QSqlRecord& row, PhoneLines phones)
 {
-    readYearRecord(row, *detail::live, phones);
+    readYearRecord(row, *config::detail::live, *detail::live, phones);
 }
 
 db::Result<bool> readYearRow(QSqlDatabase& db, qint16 yearCode, PhoneLines phones)

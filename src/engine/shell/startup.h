@@ -44,9 +44,10 @@ enum class PhoneLines { Captioned, AsStored };
 // The one reader of a year row into the year and company values of `s`, for the start-up, the
 // year selection, the company save and the restore. A null or missing text column gives an
 // empty text; a null or unreadable date leaves its value as it was. The payee line and the
-// tax-id caption are made afresh from what was read.
-void readYearRecord(const QSqlRecord& row, Session& s, PhoneLines phones);
-// The same into the working session.
+// tax-id caption are made afresh from what was read, the caption by `settings`' GST_MODE.
+void readYearRecord(const QSqlRecord& row, const config::Settings& settings, Session& s,
+                    PhoneLines phones);
+// The same into the working session, by the program's settings.
 void readYearRecord(const QSqlRecord& row, PhoneLines phones);
 
 // Reads the year row of `yearCode` into the working session by readYearRecord. Returns false,

@@ -7,18 +7,18 @@ namespace lekha::vouchers {
 
 entry::NextNumber VoucherEntryStore::nextNumber()
 {
-    return entry::nextNumberOf(VoucherStore(m_kind, m_books()).nextNumber());
+    return entry::nextNumberOf(VoucherStore(m_kind, m_context.books()).nextNumber());
 }
 
 bool VoucherEntryStore::exists(qint64 number)
 {
-    const db::Result<LoadResult> read = VoucherStore(m_kind, m_books()).load(number);
+    const db::Result<LoadResult> read = VoucherStore(m_kind, m_context.books()).load(number);
     return read && read->found;
 }
 
 VoucherLoadResult VoucherEntryStore::load(qint64 number)
 {
-    const db::Result<LoadResult> read = VoucherStore(m_kind, m_books()).load(number);
+    const db::Result<LoadResult> read = VoucherStore(m_kind, m_context.books()).load(number);
     if (!read)
         return {.found = false,
                 .message = read.error(),
@@ -50,7 +50,7 @@ VoucherLoadResult VoucherEntryStore::load(qint64 number)
 VoucherEntrySaveResult VoucherEntryStore::save(const Voucher& voucher, bool)
 {
     VoucherEntrySaveResult result{.saved = false, .message = {}, .voucher = voucher};
-    const StoreResult r = VoucherStore(m_kind, m_books()).save(result.voucher);
+    const StoreResult r = VoucherStore(m_kind, m_context.books()).save(result.voucher);
     result.saved = r.ok;
     result.message = r.message;
     return result;
@@ -58,7 +58,7 @@ VoucherEntrySaveResult VoucherEntryStore::save(const Voucher& voucher, bool)
 
 entry::StoreResult VoucherEntryStore::remove(qint64 number, const QString& userType)
 {
-    const StoreResult r = VoucherStore(m_kind, m_books()).remove(number, userType);
+    const StoreResult r = VoucherStore(m_kind, m_context.books()).remove(number, userType);
     return {.done = r.ok, .message = r.message};
 }
 

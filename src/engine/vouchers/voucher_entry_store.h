@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/db/books.h"
+#include "engine/db/context.h"
 #include "engine/entry/entry_store.h"
 #include "engine/vouchers/voucher.h"
 
 #include <QString>
+
+#include <utility>
 
 namespace lekha::vouchers {
 
@@ -44,16 +47,18 @@ namespace lekha::vouchers {
 enum class VoucherRecall { Typed, FromList, FromLedger };
 
 // The vouchers of one kind in the books the window works on (VoucherStore), each change one
-// transaction, on the books current at each call.
+// transaction, on the context's books at each call.
 class VoucherEntryStore : public entry::EntryStoreOf<Voucher> {
 public:
-    using Books = db::Books (*)();
-    VoucherEntryStore(VoucherKindId kind, Books books) : m_kind(kind), m_books(books) {}
+    VoucherEntryStore(VoucherKindId kind, Context context)
+        : m_kind(kind), m_context(std::move(context))
+    {
+    }
 
     // Until set again, the recalls come the way `recall` says.
     void recallBy(VoucherRecall recall) { m_recall = recall; }
 
-    db::Books books() override { return m_books(); }
+    db::Books books() override { return m_context.books(); }
     entry::NextNumber nextNumber() override;
     bool exists(qint64 number) override;
     VoucherLoadResult load(qint64 number) override;
@@ -63,7 +68,7 @@ public:
 
 private:
     VoucherKindId m_kind;
-    Books m_books;
+    Context m_context;
     VoucherRecall m_recall = VoucherRecall::Typed;
 };
 

@@ -104,19 +104,20 @@ QStringList accountsOf(const db::Books& books, const AccountFilter& filter)
 
 QStringList DataFileGridSource::accounts(VoucherKindId kind, const QString& side)
 {
-    return accountsOf(m_books(), accountFilter(kind, side, settings().SD_V_PAY_YN));
+    return accountsOf(m_context.books(),
+                      accountFilter(kind, side, m_context.settings().SD_V_PAY_YN));
 }
 
 QStringList DataFileGridSource::openingAccounts(VoucherKindId kind)
 {
-    return accountsOf(m_books(), openingFilter(kind, settings().SD_V_PAY_YN));
+    return accountsOf(m_context.books(), openingFilter(kind, m_context.settings().SD_V_PAY_YN));
 }
 
 db::Result<std::optional<GridAccount>> DataFileGridSource::account(const QString& name)
 {
     if (name.isEmpty())
         return std::optional<GridAccount>();
-    const auto stored = masters::loadAccount(m_books(), name);
+    const auto stored = masters::loadAccount(m_context.books(), name);
     if (!stored)
         return stored.failure();
     if (!*stored)
@@ -127,15 +128,16 @@ db::Result<std::optional<GridAccount>> DataFileGridSource::account(const QString
 
 QStringList DataFileGridSource::paymentTypes()
 {
-    return names(m_books(), QStringLiteral("SELECT TBL_NAME FROM TBL ORDER BY TBL_NAME"), {});
+    return names(m_context.books(), QStringLiteral("SELECT TBL_NAME FROM TBL ORDER BY TBL_NAME"),
+                 {});
 }
 
 std::optional<QString> DataFileGridSource::paymentType(const QString& name)
 {
     if (name.isEmpty())
         return std::nullopt;
-    const QStringList found =
-        names(m_books(), QStringLiteral("SELECT TBL_NAME FROM TBL WHERE TBL_NAME = ?"), {name});
+    const QStringList found = names(
+        m_context.books(), QStringLiteral("SELECT TBL_NAME FROM TBL WHERE TBL_NAME = ?"), {name});
     if (found.isEmpty())
         return std::nullopt;
     return found.first();
@@ -143,7 +145,7 @@ std::optional<QString> DataFileGridSource::paymentType(const QString& name)
 
 QString DataFileGridSource::billRefusal(const Voucher& voucher, int line)
 {
-    const db::Result<BillLines> bills = billLines(m_books(), voucher);
+    const db::Result<BillLines> bills = billLines(m_context.books(), voucher);
     if (!bills)
         return bills.error();
     // Another line's refusal is that line's to tell.

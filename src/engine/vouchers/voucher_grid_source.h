@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/db/books.h"
+#include "engine/db/context.h"
 #include "engine/db/result.h"
 #include "engine/vouchers/voucher.h"
 
@@ -59,13 +60,13 @@ public:
     virtual QString billRefusal(const Voucher& /*voucher*/, int /*line*/) { return {}; }
 };
 
-// The accounts of the books `books` gives at each call (a window's: the year picked last) and
-// the payment types of TBL, by name; the payment's paid side reads SD_V_PAY_YN at each call. A
-// list that cannot be read is empty (the save reads every name again); an account that cannot be
-// read is the failure.
+// The accounts of the context's books at each call (a window's: the year picked last) and the
+// payment types of TBL, by name; the payment's paid side reads the context's SD_V_PAY_YN at each
+// call. A list that cannot be read is empty (the save reads every name again); an account that
+// cannot be read is the failure.
 class DataFileGridSource : public VoucherGridSource {
 public:
-    explicit DataFileGridSource(std::function<db::Books()> books) : m_books(std::move(books)) {}
+    explicit DataFileGridSource(Context context) : m_context(std::move(context)) {}
     QStringList accounts(VoucherKindId kind, const QString& side) override;
     QStringList openingAccounts(VoucherKindId kind) override;
     db::Result<std::optional<GridAccount>> account(const QString& name) override;
@@ -74,7 +75,7 @@ public:
     QString billRefusal(const Voucher& voucher, int line) override;
 
 private:
-    std::function<db::Books()> m_books;
+    Context m_context;
 };
 
 // The texts of the messages the grid shows.

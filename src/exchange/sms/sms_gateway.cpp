@@ -29,7 +29,7 @@ QString digitsOnly(const QString& mobile)
 
 }  // namespace
 
-SmsSettings installedSmsSettings()
+SmsSettings installedSmsSettings(const config::Settings& settings)
 {
     QSettings& ini = db::installSettings();
     ini.sync();
@@ -37,7 +37,7 @@ SmsSettings installedSmsSettings()
     s.address = ini.value(QStringLiteral("sms/address")).toString();
     s.authKey = ini.value(QStringLiteral("sms/authkey")).toString();
     s.route = ini.value(QStringLiteral("sms/route"), s.route).toString();
-    s.sender = settings().DMSDR;
+    s.sender = settings.DMSDR;
     return s;
 }
 

@@ -10,6 +10,10 @@
 
 class QObject;
 
+namespace lekha::config {
+struct Settings;
+}
+
 namespace lekha::exchange {
 
 // " MESSAGE SEND SUCCESSFULLY" (with its leading blank), shown when the gateway answers.
@@ -27,8 +31,8 @@ struct SmsSettings {
     int timeoutMs = 10000;
 };
 
-// The settings of this installation: lekha.ini and the settings row's DMSDR.
-SmsSettings installedSmsSettings();
+// The settings of this installation: lekha.ini, and the sender id of the settings handed in.
+SmsSettings installedSmsSettings(const config::Settings& settings);
 
 // The message text for the form body: letters and digits unchanged, a blank as "+", every other
 // byte of its UTF-8 form as "%" and two upper-case hex digits ("Hi Sir, 12" -> "Hi+Sir%2C+12").
@@ -67,7 +71,7 @@ bool sendsTo(const QString& mobile, NumberForm form);
 // Nothing about a message is stored or logged.
 class SmsGateway {
 public:
-    explicit SmsGateway(SmsSettings settings = installedSmsSettings());
+    explicit SmsGateway(SmsSettings settings);
 
     // The request body; every value is encoded, so a value cannot add a key of its own.
     QByteArray body(const QString& mobile, const QString& text,

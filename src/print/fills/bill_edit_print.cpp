@@ -227,16 +227,16 @@ QString notPrintedMessage(const StoredBillInput& stored)
 
 }  // namespace
 
-QString printEditedBill(const db::Books& books, const entry::EditMode& mode, qint64 number,
+QString printEditedBill(const StoredSource& source, const entry::EditMode& mode, qint64 number,
                         PrintOutput& output)
 {
-    const StoredBillInput stored = storedBillInput(books, mode.kind, number);
+    const StoredBillInput stored = storedBillInput(source, mode.kind, number);
     if (!stored.input)
         return notPrintedMessage(stored);
     // A bill an entry window saved prints the figures it was stored with (editFooter).
     const PrintInput& input = *stored.input;
     // A point-of-sale counter prints the compact bill; every other the invoice.
-    const bool pos = settings().POS_MODE == QLatin1String("POS");
+    const bool pos = source.settings.POS_MODE == QLatin1String("POS");
     return outputBill(pos ? billEditCompact(input) : billEditInvoice(mode, input), 0, output);
 }
 
@@ -257,15 +257,15 @@ BillPrint slipOnTheInvoice(const entry::EditMode& mode, const PrintInput& input)
     return p;
 }
 
-QString printEditedSlip(const db::Books& books, const entry::EditMode& mode, qint64 number,
+QString printEditedSlip(const StoredSource& source, const entry::EditMode& mode, qint64 number,
                         bool PRINT_ENABLED, PrintOutput& output)
 {
-    const StoredBillInput stored = storedBillInput(books, mode.kind, number);
+    const StoredBillInput stored = storedBillInput(source, mode.kind, number);
     if (!stored.input)
         return notPrintedMessage(stored);
     if (!PRINT_ENABLED)
         return outputBill(slipOnTheInvoice(mode, *stored.input), 0, output);
-    const db::Result<NumberWords> words = NumberWords::load(books);
+    const db::Result<NumberWords> words = NumberWords::load(source.books);
     if (!words)
         return QStringLiteral("ERROR ") + words.error();
     const FeeReceiptPrint slip = billEditSimplePrint(*stored.input, *words);

@@ -56,7 +56,7 @@ BillPrint slipOnTheInvoice(const entry::EditMode& mode, const PrintInput& input)
 // PRINT_ENABLED is on, the mode's invoice while it is off, straight to the printer. Not stored:
 // kBillNotSaved; not readable: the kind's unreadable text over why; a failure: "ERROR " and the
 // reason. Empty when it printed.
-QString printEditedSlip(const db::Books& books, const entry::EditMode& mode, qint64 number,
+QString printEditedSlip(const StoredSource& source, const entry::EditMode& mode, qint64 number,
                         bool PRINT_ENABLED, PrintOutput& output = programOutput());
 
 // The captions of the freight line: "Add Freight" for "+", "Less Freight" for "-" or a blank
@@ -70,7 +70,7 @@ FreightCaptions freightCaptions(const entry::EditFooter& footer);
 // printer, whatever the preview setting, on the compact bill in point-of-sale mode and on the
 // invoice otherwise. Not stored: kBillNotSaved; not readable: the kind's unreadable text over
 // why; a failure: "ERROR " and the reason. Empty when it printed.
-QString printEditedBill(const db::Books& books, const entry::EditMode& mode, qint64 number,
+QString printEditedBill(const StoredSource& source, const entry::EditMode& mode, qint64 number,
                         PrintOutput& output = programOutput());
 
 }  // namespace lekha::print

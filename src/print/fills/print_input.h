@@ -80,6 +80,14 @@ struct BillPrintSettings {
     static BillPrintSettings fromSettings(const config::Settings& settings);
 };
 
+// What a print of a stored document reads it by: the books it is stored in, and the company of
+// the session and the settings it prints with, as the caller holds them (the shell's, a test's).
+struct StoredSource {
+    db::Books books;
+    const shell::Session& session;
+    const config::Settings& settings;
+};
+
 // The texts an entry window shows in its total label and its paid-amount box, for the prints
 // that copy them unchanged (the receipt-style prints).
 struct ShownTexts {

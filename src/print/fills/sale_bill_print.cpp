@@ -128,10 +128,10 @@ SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output, Prin
     return printed;
 }
 
-SaleBillPrinted printStoredBill(const db::Books& books, const entry::DocKind& kind, qint64 number,
-                                PrintOutput& output, PrintRoute route)
+SaleBillPrinted printStoredBill(const StoredSource& source, const entry::DocKind& kind,
+                                qint64 number, PrintOutput& output, PrintRoute route)
 {
-    const StoredBillInput stored = storedBillInput(books, kind, number);
+    const StoredBillInput stored = storedBillInput(source, kind, number);
     if (!stored.input)
         return {true, stored.message};
     if (!hasInvoiceLayouts(kind))
@@ -142,13 +142,13 @@ SaleBillPrinted printStoredBill(const db::Books& books, const entry::DocKind& ki
     return printed;
 }
 
-QString printStoredReceipt(const db::Books& books, const entry::DocKind& kind, qint64 number,
+QString printStoredReceipt(const StoredSource& source, const entry::DocKind& kind, qint64 number,
                            PrintOutput& output)
 {
-    const StoredBillInput stored = storedBillInput(books, kind, number);
+    const StoredBillInput stored = storedBillInput(source, kind, number);
     if (!stored.input)
         return stored.message;
-    const db::Result<NumberWords> words = NumberWords::load(books);
+    const db::Result<NumberWords> words = NumberWords::load(source.books);
     if (!words)
         return QStringLiteral("ERROR ") + words.error();
     FeeReceipt receipt = receiptSlipOf(*stored.input);
@@ -191,9 +191,10 @@ QString previewStoredFeeBill(const db::Books& books, qint64 number, PrintOutput&
     return previewSlip(fillFeeReceipt(feeReceiptOf(*bill), *words), output);
 }
 
-SaleBillPrinted printStoredSalesReturn(const db::Books& books, qint64 number, PrintOutput& output)
+SaleBillPrinted printStoredSalesReturn(const StoredSource& source, qint64 number,
+                                       PrintOutput& output)
 {
-    return printStoredBill(books, entry::kSalesReturnKind, number, output);
+    return printStoredBill(source, entry::kSalesReturnKind, number, output);
 }
 
 }  // namespace lekha::print

@@ -74,8 +74,8 @@ SaleBillPrinted printSaleBill(const PrintInput& input, PrintOutput& output = pro
 // snapshot (storedBillInput) printed by its format; notStoredMessage(kind) when it is not
 // stored, kFormatNotBuilt when its layout cannot be printed; nothing printed and nothing said
 // under a format the kind prints nothing on (BillLayout::Nothing).
-SaleBillPrinted printStoredBill(const db::Books& books, const entry::DocKind& kind, qint64 number,
-                                PrintOutput& output = programOutput(),
+SaleBillPrinted printStoredBill(const StoredSource& source, const entry::DocKind& kind,
+                                qint64 number, PrintOutput& output = programOutput(),
                                 PrintRoute route = PrintRoute::Save);
 
 // The receipt slip (RPTZORP) of the working year's document `number` of a kind, as the sale
@@ -83,7 +83,7 @@ SaleBillPrinted printStoredBill(const db::Books& books, const entry::DocKind& ki
 // receiptSlipOf, totalled by the lines' TOT, always shown in the preview. Returns the message
 // for the user: empty on success, notStoredMessage(kind) when it is not stored, "ERROR " and the
 // reason when the slip cannot be made.
-QString printStoredReceipt(const db::Books& books, const entry::DocKind& kind, qint64 number,
+QString printStoredReceipt(const StoredSource& source, const entry::DocKind& kind, qint64 number,
                            PrintOutput& output = programOutput());
 
 // An entry window's receipt-style print of the document it holds, always in the preview: the
@@ -101,7 +101,7 @@ QString previewStoredFeeBill(const db::Books& books, qint64 number,
                              PrintOutput& output = programOutput());
 
 // The sales return's save print and REPRINT: printStoredBill of the sales-return kind.
-SaleBillPrinted printStoredSalesReturn(const db::Books& books, qint64 number,
+SaleBillPrinted printStoredSalesReturn(const StoredSource& source, qint64 number,
                                        PrintOutput& output = programOutput());
 
 }  // namespace lekha::print

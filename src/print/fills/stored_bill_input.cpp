@@ -27,8 +27,10 @@ db::Result<double> balanceBefore(const db::Books& books, const entry::DocKind& k
 
 }  // namespace
 
-StoredBillInput storedBillInput(const db::Books& books, const entry::DocKind& kind, qint64 number)
+StoredBillInput storedBillInput(const StoredSource& source, const entry::DocKind& kind,
+                                qint64 number)
 {
+    const db::Books& books = source.books;
     const entry::LineTypes types = invoiceStyle(kind).productTypeFromProduct
                                        ? entry::LineTypes::FromProducts
                                        : entry::LineTypes::AsStored;
@@ -40,8 +42,8 @@ StoredBillInput storedBillInput(const db::Books& books, const entry::DocKind& ki
     in.kind = &kind;
     in.doc = std::move(loaded.document);
     in.time = loaded.savedTime;
-    in.company = CompanyLines::fromSession(session(), settings());
-    in.settings = BillPrintSettings::fromSettings(settings());
+    in.company = CompanyLines::fromSession(source.session, source.settings);
+    in.settings = BillPrintSettings::fromSettings(source.settings);
     const db::Result<double> dues = balanceBefore(books, kind, in.doc);
     if (!dues)
         return {std::nullopt,

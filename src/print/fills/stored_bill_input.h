@@ -22,11 +22,12 @@ struct StoredBillInput {
     bool unreadable = false;
 };
 
-// The print snapshot of a stored document of the books' year: the document as the store
+// The print snapshot of a stored document of the source's year: the document as the store
 // loads it (lines, serials, notes, sundries, payments, totals worked out; the product master's
 // types on the lines of a kind whose print asks for them), the time of day its save stored, the
-// company lines and print settings of the session and the live settings, and the party's balance
+// company lines and print settings of the source's session and settings, and the party's balance
 // before this document (0 for a party without an account).
-StoredBillInput storedBillInput(const db::Books& books, const entry::DocKind& kind, qint64 number);
+StoredBillInput storedBillInput(const StoredSource& source, const entry::DocKind& kind,
+                                qint64 number);
 
 }  // namespace lekha::print

@@ -1,4 +1,5 @@
 #include "ui/dialogs/batch_dialog.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"
@@ -11,6 +12,7 @@
 #include "ui/kit/enter_chain.h"
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/shell_context.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
@@ -210,14 +212,14 @@ bool BatchDialog::saveBatch()
             const double stock = dialogs::boxNumber(m_stock->text());
             // The save's own refusal, told where the stock is typed.
             if (const QString problem =
-                    dialogs::batchOpeningProblem(ui::currentBooks(), line->ITEM, stock);
+                    dialogs::batchOpeningProblem(ui::shellContext(), line->ITEM, stock);
                 !problem.isEmpty()) {
                 tell(QStringLiteral("ERROR") + problem);
                 m_stock->setFocus();
                 return false;
             }
             if (const auto failed = dialogs::saveBatchStock(
-                    ui::currentBooks(), line->ITEM, fields(), stock, line->CNVF, line->QTY_SIN)) {
+                    ui::shellContext(), line->ITEM, fields(), stock, line->CNVF, line->QTY_SIN)) {
                 tell(QStringLiteral("ERROR") + *failed);
                 return false;
             }

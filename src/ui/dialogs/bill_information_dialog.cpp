@@ -1,4 +1,5 @@
 #include "ui/dialogs/bill_information_dialog.h"
+#include "engine/base/program_values.h"
 
 #include "engine/config/settings.h"
 #include "ui/dialogs/line_dialog_parts.h"

@@ -1,4 +1,5 @@
 #include "ui/dialogs/date_range_dialog.h"
+#include "engine/base/program_values.h"
 
 #include "engine/config/settings.h"
 #include "engine/dialogs/report_period.h"

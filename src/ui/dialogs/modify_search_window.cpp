@@ -1,4 +1,5 @@
 #include "ui/dialogs/modify_search_window.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/dialogs/name_pick.h"

@@ -1,4 +1,5 @@
 #include "ui/dialogs/open_report_choices.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/typed_date.h"
 #include "engine/config/settings.h"

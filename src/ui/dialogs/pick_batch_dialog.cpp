@@ -1,4 +1,5 @@
 #include "ui/dialogs/pick_batch_dialog.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/money.h"
 #include "engine/books/item_stock.h"

@@ -1,4 +1,5 @@
 #include "ui/dialogs/price_discount_dialog.h"
+#include "engine/base/program_values.h"
 
 #include "engine/config/settings.h"
 #include "engine/entry/doc_kind.h"

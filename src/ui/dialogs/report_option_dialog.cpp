@@ -1,4 +1,5 @@
 #include "ui/dialogs/report_option_dialog.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/typed_date.h"
 #include "engine/config/settings.h"

@@ -1,4 +1,5 @@
 #include "ui/dialogs/stock_report_options_window.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/books/stock_report_options.h"

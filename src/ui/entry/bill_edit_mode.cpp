@@ -32,6 +32,7 @@
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/select_on_entry.h"
+#include "ui/kit/shell_context.h"
 #include "ui/kit/tab_order.h"
 #include "ui/kit/typed_date_overlay.h"
 #include "ui/kit/windows.h"
@@ -187,10 +188,10 @@ void BillEditWindow::PRT(bool& REPRINT_FLAG)
     print::PrintOutput* output = m_host->printOutput();
     // The whole number the box's text begins with; 0 when it begins with none.
     const qint64 number = entry::boxNumber(m_mode.numberBox, m_billNo->text()).number;
-    const bool PRINT_ENABLED = settings().PRINT_ENABLED;
+    const bool PRINT_ENABLED = shellContext().settings().PRINT_ENABLED;
     const QString error =
-        output ? print::printEditedSlip(ui::currentBooks(), m_mode, number, PRINT_ENABLED, *output)
-               : print::printEditedSlip(ui::currentBooks(), m_mode, number, PRINT_ENABLED);
+        output ? print::printEditedSlip(shellStoredSource(), m_mode, number, PRINT_ENABLED, *output)
+               : print::printEditedSlip(shellStoredSource(), m_mode, number, PRINT_ENABLED);
     if (!error.isEmpty())
         tell(error);
     if (REPRINT_FLAG) {
@@ -230,7 +231,7 @@ void BillEditWindow::clearForNewBill(double vatPercent, int gridRow)
     m_doc = entry::newEditDocument(0, date, vatPercent);
     m_payAccount.clear();
     m_payGroup.clear();
-    shell::pickListOpen() = false;
+    shellContext().marks().PICK_LIST_OPEN = false;
     m_code->clear();
     showDocument(gridRow);
     m_billNo->setEnabled(false);
@@ -256,7 +257,7 @@ void BillEditWindow::showDocument(int gridRow)
     m_courses->setText(h.saleType);
     // A recalled party opens the way: Enter in the name box looks it up, even once emptied.
     // What earlier typing highlighted goes, so that Enter reads the bill's own party.
-    shell::pickListOpen() = !m_doc.party.name.isEmpty();
+    shellContext().marks().PICK_LIST_OPEN = !m_doc.party.name.isEmpty();
     m_parties->clearHighlight();
     // Every bill shown afresh opens the payment-mode and class lists on their first Enter again.
     m_payModes->setOpenedByEnter(false);
@@ -371,7 +372,7 @@ void BillEditWindow::codeEnter()
     const bool found = *taken;
     if (found) {
         showParty();
-        shell::pickListOpen() = !m_doc.party.name.isEmpty();
+        shellContext().marks().PICK_LIST_OPEN = !m_doc.party.name.isEmpty();
     }
     // A student not found still leads to the lines; an account not found to the name box.
     if (!found && !student) {
@@ -403,10 +404,10 @@ void BillEditWindow::partyEnter()
     // Enter reads the account again, the highlighted one first, so that a recalled bill takes
     // its party's account as it stands now.
     FocusPaint::paint(m_name, Qt::white);
-    if (m_name->text().isEmpty() && !shell::pickListOpen()) {
+    if (m_name->text().isEmpty() && !shellContext().marks().PICK_LIST_OPEN) {
         m_parties->showList();
         m_parties->highlight(0);
-        shell::pickListOpen() = true;
+        shellContext().marks().PICK_LIST_OPEN = true;
         return;
     }
     if (!takeParty(m_parties->highlightedText(), m_parties->text()))
@@ -522,7 +523,7 @@ void BillEditWindow::takeAccount(const masters::Account& account)
         return;
     }
     m_parties->addItem(account.NAME);
-    shell::pickListOpen() = true;
+    shellContext().marks().PICK_LIST_OPEN = true;
     m_parties->hideList();
     m_doc.party = entry::partyOf(account);
     showParty();

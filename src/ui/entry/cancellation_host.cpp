@@ -1,4 +1,5 @@
 #include "ui/entry/cancellation_host.h"
+#include "ui/kit/shell_context.h"
 
 #include "engine/entry/doc_kinds.h"
 #include "print/fills/sale_bill_print.h"
@@ -25,8 +26,9 @@ CancellationHost::CancellationHost(QWidget* window, Boxes boxes, entry::Document
       m_window(window),
       m_boxes(boxes),
       m_side(std::move(side)),
-      m_store(&ui::currentBooks),
-      m_flow(entry::kSaleCancellationChoices, nullptr, doc, *this, *this, m_store, *this)
+      m_store(ui::shellContext()),
+      m_flow(entry::kSaleCancellationChoices, nullptr, doc, *this, *this, m_store, *this,
+             ui::shellContext())
 {
     // The window saves nothing it shows: a date typed is no work to lose.
     new EntryKeyRoute(window, EntryKeyRoute::doorsOf(m_flow, false),
@@ -94,7 +96,7 @@ void CancellationHost::close()
 entry::EntryPrinted CancellationHost::print(qint64 number, Why)
 {
     // The bill as stored now, not as recalled: a change since then prints, a delete is told.
-    const QString said = print::printStoredReceipt(ui::currentBooks(), entry::kSaleKind, number,
+    const QString said = print::printStoredReceipt(shellStoredSource(), entry::kSaleKind, number,
                                                    m_output ? *m_output : print::programOutput());
     // A receipt printed reads the print hand-shake another window's save may have left up.
     return {.error = said, .readsHandShake = said.isEmpty()};

@@ -22,6 +22,7 @@
 #include "ui/kit/pay_mode_pick.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/shell_context.h"
 #include "ui/kit/text_restore.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_openers.h"
@@ -305,7 +306,7 @@ bool CancellationWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool CancellationWindow::mayChange() const
 {
-    if (!shell::mayCancelSaleBills(session().USER_TYPE)) {
+    if (!shell::mayCancelSaleBills(shellContext().user().USER_TYPE)) {
         tell(QString::fromLatin1(shell::kNotAuthorisedCaps));
         return false;
     }
@@ -404,7 +405,7 @@ void CancellationWindow::clearForNext(std::span<const entry::EntryField>)
     // The date, the addresses and the payment boxes, which the row keeps, are left alone.
     m_pickText.clear();
     m_c.name.clear();
-    shell::pickListOpen() = false;
+    shellContext().marks().PICK_LIST_OPEN = false;
     for (QLabel* label : {&m_c.total, &m_c.discountAmount, &m_c.fineAmount, &m_c.net})
         label->clear();
     m_c.discount.clear();

@@ -1,4 +1,6 @@
 #include "ui/entry/document_host.h"
+#include "engine/base/program_values.h"
+#include "ui/kit/shell_context.h"
 
 #include "engine/base/session.h"
 #include "engine/config/settings.h"
@@ -32,11 +34,11 @@ DocumentHost::DocumentHost(QWidget* window, const entry::DocKind& kind,
     : m_window(window), m_kind(kind), m_choices(choices), m_edit(edit)
 {
     if (m_edit)
-        m_store = std::make_unique<entry::EditEntryStore>(*m_edit, &ui::currentBooks);
+        m_store = std::make_unique<entry::EditEntryStore>(*m_edit, ui::shellContext());
     else
-        m_store = std::make_unique<entry::KindEntryStore>(m_kind, &ui::currentBooks);
+        m_store = std::make_unique<entry::KindEntryStore>(m_kind, ui::shellContext());
     m_flow = std::make_unique<entry::EntryFlow>(m_choices, m_edit ? nullptr : &m_kind, *this, *this,
-                                                *m_store, *this);
+                                                *m_store, *this, ui::shellContext());
 }
 
 void DocumentHost::attach(Controls controls, WindowSide side)
@@ -174,12 +176,12 @@ entry::EntryPrinted DocumentHost::print(qint64 number, Why why)
     // The bill as stored, never the screen: what was not saved does not print.
     if (m_edit) {
         const QString error =
-            m_output ? print::printEditedBill(ui::currentBooks(), *m_edit, number, *m_output)
-                     : print::printEditedBill(ui::currentBooks(), *m_edit, number);
+            m_output ? print::printEditedBill(shellStoredSource(), *m_edit, number, *m_output)
+                     : print::printEditedBill(shellStoredSource(), *m_edit, number);
         return {error, false};
     }
     const print::SaleBillPrinted printed = print::printStoredBill(
-        ui::currentBooks(), m_kind, number, m_output ? *m_output : print::programOutput(),
+        shellStoredSource(), m_kind, number, m_output ? *m_output : print::programOutput(),
         why == Why::Save ? print::PrintRoute::Save : print::PrintRoute::Reprint);
     return {printed.error, printed.readsHandShake};
 }
@@ -192,7 +194,7 @@ QString DocumentHost::notStored() const
 entry::SavedMessage DocumentHost::messageSaved(const entry::Document& saved)
 {
     // Only a window with a message box messages the party.
-    const config::Settings& s = settings();
+    const config::Settings& s = shellContext().settings();
     const auto text =
         entry::billSmsText(saved, session().COMP_N, s.D_AUTO_SMS, s.D_SMS_PROD, m_kind);
     if (!text || !m_controls->message)
@@ -216,7 +218,7 @@ entry::SavedMessage DocumentHost::messageSaved(const entry::Document& saved)
             m_flow->messageAnswered(r.outcome == exchange::SmsResult::Failed);
     };
     m_window->setEnabled(false);
-    exchange::SmsGateway().sendLater(mobile, *text, this, answered, smsNumberForm());
+    shellSmsGateway().sendLater(mobile, *text, this, answered, smsNumberForm());
     return entry::SavedMessage::Waits;
 }
 
@@ -229,7 +231,7 @@ exchange::NumberForm DocumentHost::smsNumberForm() const
 void DocumentHost::sendLater(const QString& mobile, const QString& text)
 {
     // The counter goes on with the next bill; the answer is told when it comes.
-    exchange::SmsGateway().sendLater(
+    shellSmsGateway().sendLater(
         mobile, text, this,
         [](const exchange::SmsResult& r) {
             if (!r.message.isEmpty())

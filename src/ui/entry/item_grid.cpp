@@ -26,6 +26,7 @@
 #include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/shell_context.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
@@ -58,7 +59,7 @@ ItemGrid::ItemGrid(QWidget* window, const ItemArea& area, entry::Document& doc,
       m_doc(doc),
       m_kind(kind),
       m_side(std::move(side)),
-      m_lines(doc, kind, m_stock),
+      m_lines(doc, kind, m_stock, shellContext()),
       m_keys(*this, m_lines),
       m_grid(area.grid),
       m_editor(area.editor),
@@ -105,9 +106,9 @@ ItemGrid::ItemGrid(QWidget* window, const ItemArea& area, entry::Document& doc,
     }
 }
 
-entry::ItemSettings ItemGrid::settings() const
+entry::ItemSettings ItemGrid::keySettings() const
 {
-    const config::Settings& s = lekha::settings();
+    const config::Settings& s = shellContext().settings();
     return {s.D_flex, s.D_batch_w_s, m_barcode->isChecked()};
 }
 
@@ -146,9 +147,9 @@ entry::Line* ItemGrid::lineAt(int row)
 void ItemGrid::showRow(int row)
 {
     const entry::Line* line = lineAt(row);
-    const entry::ItemRowTexts texts =
-        entry::itemRowTexts(line ? *line : entry::Line(), lekha::settings().D_BL_TX_SHOW > 0,
-                            m_kind.grid.minusQuantity == entry::MinusMark::After);
+    const entry::ItemRowTexts texts = entry::itemRowTexts(
+        line ? *line : entry::Line(), shellContext().settings().D_BL_TX_SHOW > 0,
+        m_kind.grid.minusQuantity == entry::MinusMark::After);
     for (int c = 1; c < int(texts.size()) && c < m_grid->cols(); ++c)
         if (m_grid->text(row, c) != texts[size_t(c)])
             m_grid->setText(row, c, texts[size_t(c)]);
@@ -218,7 +219,7 @@ bool ItemGrid::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_grid && event->type() == QEvent::KeyRelease &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Up) {
         if (m_upFromFirst && m_grid->row() == 1)
-            m_keys.key(ItemPlace::Grid, {ItemKey::UpReleased, {}}, settings());
+            m_keys.key(ItemPlace::Grid, {ItemKey::UpReleased, {}}, keySettings());
         m_upFromFirst = false;
         return false;
     }
@@ -245,7 +246,7 @@ bool ItemGrid::eventFilter(QObject* watched, QEvent* event)
     // The grid's own moves stay its own: Down walks down the rows.
     if (!k || k->kind == ItemKey::F5 || (place == ItemPlace::Grid && k->kind == ItemKey::Down))
         return false;
-    if (!m_keys.key(place, *k, settings()))
+    if (!m_keys.key(place, *k, keySettings()))
         return false;
     if (!m_window->isVisible())
         return true;  // the window closed on the key
@@ -335,7 +336,7 @@ db::Result<bool> ItemGrid::takeProduct(int row, ItemPlace from, entry::ProductLo
     // What was keyed into the box is a product's code first (a scanner sends the code and
     // Enter), whether or not the list also found a name beginning with it; where the list shows
     // the codes as well, the entry the code highlighted is the one the clerk sees taken.
-    const bool highlightOnly = entry::showsProductCodes(lekha::settings().PD_CODE_V_YN);
+    const bool highlightOnly = entry::showsProductCodes(shellContext().settings().PD_CODE_V_YN);
     if (!highlightOnly && !format::trimBlanks(typed).isEmpty())
         p = entry::productForCode(ui::currentBooks(), typed);
     if (none() && how == entry::ProductLookup::HighlightedCodeThenName) {
@@ -356,7 +357,7 @@ db::Result<bool> ItemGrid::takeProduct(int row, ItemPlace from, entry::ProductLo
 bool ItemGrid::fill(int row, const entry::ProductForLine& product, entry::ProductFill from)
 {
     const entry::LineFillRules rules =
-        entry::lineFillRules(m_kind, from, lekha::settings().D_Sale_un);
+        entry::lineFillRules(m_kind, from, shellContext().settings().D_Sale_un);
     if (entry::fillLine(m_doc, row, product, rules) < 0)
         return false;
     recalculate();
@@ -385,7 +386,8 @@ void ItemGrid::leaveUnit(int row)
     entry::Line* line = lineAt(row);
     if (!line || line->isEmpty() || Windows::find<PickBatchDialog>())
         return;
-    if (lekha::settings().D_batch_w_s < 1 && !entry::batchToName(ui::currentBooks(), m_kind, *line))
+    if (shellContext().settings().D_batch_w_s < 1 &&
+        !entry::batchToName(ui::currentBooks(), m_kind, *line))
         return;
     // Only a line that takes its stock from the batches in stock is to name one of them: a
     // batch the line brings in, or none in stock to take from, waits for Enter on UNIT.

@@ -111,7 +111,7 @@ protected:
 
 private:
     bool m_listPicked = false;
-    entry::ItemSettings settings() const;
+    entry::ItemSettings keySettings() const;
     entry::Line* lineAt(int row);
     bool fill(int row, const entry::ProductForLine& product, entry::ProductFill from);
     void showRow(int row);

@@ -25,6 +25,7 @@
 #include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/shell_context.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -53,7 +54,8 @@ void OneBoxWindow::wireHeader()
     m_suppliers->setDownLeavesHiddenList(true);
     // The list's arrows are its own: Up on its first name stays there.
     m_suppliers->setUpAtFirst(PickBox::UpAtFirst::StaysInList);
-    connect(m_suppliers, &PickBox::characterTyped, this, [this] { shell::pickListOpen() = false; });
+    connect(m_suppliers, &PickBox::characterTyped, this,
+            [this] { shellContext().marks().PICK_LIST_OPEN = false; });
     connect(m_suppliers, &PickBox::enterInBox, this, &OneBoxWindow::supplierEnter);
     connect(m_suppliers, &PickBox::enterInList, this, [this] {
         m_itemGrid->setListPicked(true);
@@ -112,7 +114,7 @@ bool OneBoxWindow::supplierKey(QKeyEvent* key)
 
 void OneBoxWindow::supplierEnter()
 {
-    switch (partyEnter(m_suppliers, shell::pickListOpen())) {
+    switch (partyEnter(m_suppliers, shellContext().marks().PICK_LIST_OPEN)) {
         case PartyEnter::Stands:
             goItems();  // the supplier in the window stands
             return;
@@ -283,7 +285,7 @@ void OneBoxWindow::codeEnter()
     m_account->setChecked(true);
     m_doc.party = entry::partyOf((*found)->row);
     showSupplier();
-    shell::pickListOpen() = true;
+    shellContext().marks().PICK_LIST_OPEN = true;
     goItems();
 }
 
@@ -305,7 +307,7 @@ void OneBoxWindow::codeEnterManual()
         if (m_doc.party.kind == entry::PartyKind::Account)
             m_account->setChecked(true);
         showSupplier();
-        shell::pickListOpen() = !m_doc.party.name.isEmpty();
+        shellContext().marks().PICK_LIST_OPEN = !m_doc.party.name.isEmpty();
     }
     goItems();
 }
@@ -323,7 +325,7 @@ void OneBoxWindow::takeAccount(const masters::Account& account)
     // The new supplier's own details: nothing of the supplier before stays on the bill.
     m_account->setChecked(true);
     m_suppliers->addItem(account.NAME, /*movedToEnd=*/true);
-    shell::pickListOpen() = true;
+    shellContext().marks().PICK_LIST_OPEN = true;
     m_suppliers->hideList();
     m_doc.party = entry::partyOf(account);
     showSupplier();

@@ -28,6 +28,7 @@
 #include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
 #include "ui/kit/row_colour.h"
+#include "ui/kit/shell_context.h"
 #include "ui/kit/tab_order.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
@@ -340,7 +341,7 @@ void OneBoxWindow::load()
     // of that name. The clearing after a save or a delete empties it.
     // One whose account cannot be read is told and left out, never taken as a name without an
     // account.
-    if (const auto name = entry::fixedName(m_frame.fixedParty)) {
+    if (const auto name = entry::fixedName(m_frame.fixedParty, shellContext().settings())) {
         const auto account = masters::loadAccount(ui::currentBooks(), *name);
         if (!account) {
             tellUnreadable(masters::kAccountUnreadable, account.failure());
@@ -370,7 +371,7 @@ void OneBoxWindow::fillLists()
     // Both lists are those of the window's opening, or of the year picked since: a product or
     // an account deleted or made elsewhere later is listed as it stood.
     m_itemArea.products->list()->setNames(entry::productEntries(
-        ui::currentBooks(), entry::showsProductCodes(settings().PD_CODE_V_YN)));
+        ui::currentBooks(), entry::showsProductCodes(shellContext().settings().PD_CODE_V_YN)));
     shell::NameList parties = entry::customerEntries(ui::currentBooks());
     for (const char* name : m_kind.payment.fixedParties)
         parties.append(QString::fromLatin1(name));
@@ -415,7 +416,7 @@ void OneBoxWindow::clearFields(std::span<const entry::EntryField> keeps)
     for (const entry::EntryField box : {entry::EntryField::Party, codeField()})
         if (std::find(keeps.begin(), keeps.end(), box) == keeps.end())
             clearBox(box);
-    shell::pickListOpen() = false;
+    shellContext().marks().PICK_LIST_OPEN = false;
     m_typeBox->clear();
     if (m_partyBill)
         m_partyBill->clear();
@@ -437,7 +438,7 @@ void OneBoxWindow::clearFields(std::span<const entry::EntryField> keeps)
 
     // A fixed type stands on every document, as on the first, where the kind has such a
     // setting. It is not taken as a pick takes it: the tax headings stay as they are.
-    if (const auto type = entry::fixedName(m_frame.fixedType)) {
+    if (const auto type = entry::fixedName(m_frame.fixedType, shellContext().settings())) {
         m_typeBox->pick()->setText(*type);
         m_doc.header.saleType = *type;
     } else {
@@ -488,7 +489,7 @@ void OneBoxWindow::leaveItems()
 
 void OneBoxWindow::recalculate()
 {
-    if (const auto refused = entry::recalculate(m_doc, m_kind, settings().D_TAX_AFD);
+    if (const auto refused = entry::recalculate(m_doc, m_kind, shellContext().settings().D_TAX_AFD);
         m_refusal.isNew(refused))
         tell(*refused);
     m_sundries->showRows();
@@ -513,7 +514,7 @@ void OneBoxWindow::showDocument(bool stored)
     m_sundries->clear();
     // A recalled supplier stands: Enter in the name box moves on without a look-up, and the
     // sundry names, which share the mark, take at the first Enter.
-    shell::pickListOpen() = stored || !m_doc.party.name.isEmpty();
+    shellContext().marks().PICK_LIST_OPEN = stored || !m_doc.party.name.isEmpty();
     if (stored && m_frame.firstEnterMark != entry::FirstEnterMark::EachBoxOwn)
         m_typeOrPayModeListOpened = false;
     recalculate();

@@ -1,4 +1,5 @@
 #include "ui/entry/order_host.h"
+#include "ui/kit/shell_context.h"
 
 #include "engine/entry/order_kind.h"
 #include "ui/entry_parts/entry_key_route.h"
@@ -23,8 +24,8 @@ const entry::EntryChoices& choicesOf(const entry::OrderKind& kind)
 
 OrderEntryHost::OrderEntryHost(QWidget* window, const entry::OrderKind& kind, bool cancels)
     : m_window(window),
-      m_store(kind, &ui::currentBooks, cancels),
-      m_flow(choicesOf(kind), nullptr, *this, *this, m_store, *this)
+      m_store(kind, ui::shellContext(), cancels),
+      m_flow(choicesOf(kind), nullptr, *this, *this, m_store, *this, ui::shellContext())
 {
 }
 

@@ -27,6 +27,7 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/shell_context.h"
 #include "ui/kit/tab_order.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/window_openers.h"
@@ -298,7 +299,8 @@ void OrderWindow::wire()
     });
     connect(m_customers, &PickBox::otherKeyInList, this,
             [this] { m_staff->setFocus(Qt::OtherFocusReason); });
-    connect(m_customers, &PickBox::characterTyped, this, [this] { shell::pickListOpen() = false; });
+    connect(m_customers, &PickBox::characterTyped, this,
+            [this] { shellContext().marks().PICK_LIST_OPEN = false; });
     connect(m_staffs, &PickBox::enterInBox, this, &OrderWindow::staffEnter);
     connect(m_staffs, &PickBox::enterInList, this, [this] {
         takeStaff(m_staffs->highlightedText());
@@ -331,7 +333,7 @@ void OrderWindow::load()
     m_message->clear();
     fillOpenList();
     m_host->flow().opened();
-    shell::pickListOpen() = false;
+    shellContext().marks().PICK_LIST_OPEN = false;
     m_number->setEnabled(true);
     m_number->setFocus(Qt::OtherFocusReason);
 }
@@ -387,23 +389,23 @@ bool OrderWindow::eventFilter(QObject* watched, QEvent* event)
 void OrderWindow::customerEnter()
 {
     // A name the account master handed back, or one taken before, stands.
-    if (shell::pickListOpen() && !m_customers->text().isEmpty()) {
+    if (shellContext().marks().PICK_LIST_OPEN && !m_customers->text().isEmpty()) {
         if (m_customers->text() == QLatin1String(entry::kWalkInName))
             m_address[0]->setFocus(Qt::OtherFocusReason);
         else
             goItems();
         return;
     }
-    if (m_customers->text().isEmpty() && !shell::pickListOpen()) {
+    if (m_customers->text().isEmpty() && !shellContext().marks().PICK_LIST_OPEN) {
         m_customers->showList();
         m_customers->highlight(0);
-        shell::pickListOpen() = true;
+        shellContext().marks().PICK_LIST_OPEN = true;
         return;
     }
     const auto byEntry = takeCustomer(m_customers->highlightedText(), m_customers->text());
     if (!byEntry)
         return;
-    if (!*byEntry && settings().D_BILL_INFO_SHOW > 0) {
+    if (!*byEntry && shellContext().settings().D_BILL_INFO_SHOW > 0) {
         // Offered as the sale bill offers it; an order keeps none of its values.
         BillInformationDialog::open(m_information, this, [this] { goItems(); });
         return;
@@ -525,7 +527,7 @@ void OrderWindow::takeAccount(const masters::Account& account)
     m_customers->hideList();
     m_staffs->hideList();
     previousDues();
-    shell::pickListOpen() = true;
+    shellContext().marks().PICK_LIST_OPEN = true;
     goItems();
 }
 
@@ -538,14 +540,14 @@ void OrderWindow::staffEnter()
                 return s;
         return std::nullopt;
     };
-    if (!m_staffs->text().isEmpty() && shell::pickListOpen()) {
+    if (!m_staffs->text().isEmpty() && shellContext().marks().PICK_LIST_OPEN) {
         if (const auto name = inStaff(m_staffs->highlightedText()))
             takeStaff(*name);
         goItems();
         return;
     }
     const bool blank = format::trimBlanks(m_staffs->text()).isEmpty();
-    if (!blank || shell::pickListOpen()) {
+    if (!blank || shellContext().marks().PICK_LIST_OPEN) {
         if (const auto name = inStaff(m_staffs->highlightedText())) {
             takeStaff(*name);
             goItems();
@@ -560,7 +562,7 @@ void OrderWindow::staffEnter()
         return;
     }
     m_staffs->highlight(0);
-    shell::pickListOpen() = true;
+    shellContext().marks().PICK_LIST_OPEN = true;
     m_staffs->list()->setFocus(Qt::OtherFocusReason);
 }
 

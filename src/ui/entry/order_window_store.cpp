@@ -1,5 +1,7 @@
 // The order window's saves, recalls, slip, SMS and open-orders list.
+#include "engine/base/program_values.h"
 #include "ui/entry/order_window.h"
+#include "ui/kit/shell_context.h"
 
 #include "engine/base/money.h"
 #include "engine/base/session.h"
@@ -140,7 +142,8 @@ void OrderWindow::showSlip(qint64 number)
         return;
     }
     const print::OrderSlip slip = print::fillOrderSlip(
-        stored.order, m_kind, print::CompanyLines::fromSession(session(), settings()));
+        stored.order, m_kind,
+        print::CompanyLines::fromSession(session(), shellContext().settings()));
     print::PrintOutput& out = m_output ? *m_output : print::programOutput();
     const QString error = out.preview(print::paginate(slip.layout, slip.records), QString());
     if (!error.isEmpty())
@@ -158,7 +161,7 @@ void OrderWindow::sendSms()
         tell(QString::fromLatin1(exchange::kNoValidMobile));
         return;
     }
-    exchange::SmsGateway().sendLater(
+    shellSmsGateway().sendLater(
         mobile, m_message->text(), this,
         [](const exchange::SmsResult& r) {
             if (!r.message.isEmpty())

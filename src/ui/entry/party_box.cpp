@@ -7,6 +7,7 @@
 #include "ui/kit/focus_paint.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
+#include "ui/kit/shell_context.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -76,7 +77,7 @@ db::Result<std::optional<FoundParty>> findParty(const QString& listEntry, const 
 
 void entryWindowClosing()
 {
-    shell::pickListOpen() = false;
+    shellContext().marks().PICK_LIST_OPEN = false;
 }
 
 }  // namespace lekha::ui

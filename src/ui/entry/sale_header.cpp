@@ -31,6 +31,7 @@
 #include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
 #include "ui/kit/select_on_entry.h"
+#include "ui/kit/shell_context.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -58,7 +59,8 @@ void SaleWindow::wireHeader()
 
     // The customer: the list follows names that hold the typed text anywhere.
     configurePartyPick(m_customers);
-    connect(m_customers, &PickBox::characterTyped, this, [this] { shell::pickListOpen() = false; });
+    connect(m_customers, &PickBox::characterTyped, this,
+            [this] { shellContext().marks().PICK_LIST_OPEN = false; });
     connect(m_customers, &PickBox::enterInBox, this, &SaleWindow::customerEnter);
     connect(m_customers, &PickBox::enterInList, this, &SaleWindow::customerFromList);
     connect(m_customers, &PickBox::otherKeyInList, this, [this] { customerListKey(); });
@@ -97,7 +99,7 @@ bool SaleWindow::customerKey(QKeyEvent* key)
 
 void SaleWindow::customerEnter()
 {
-    switch (partyEnter(m_customers, shell::pickListOpen())) {
+    switch (partyEnter(m_customers, shellContext().marks().PICK_LIST_OPEN)) {
         case PartyEnter::Stands:
             afterCustomer();  // the customer in the window stands
             break;
@@ -175,7 +177,8 @@ void SaleWindow::previousBalance()
 
 void SaleWindow::afterCustomer()
 {
-    switch (entry::afterPartyAccount(m_name->text(), settings().D_BILL_INFO_SHOW > 0)) {
+    switch (
+        entry::afterPartyAccount(m_name->text(), shellContext().settings().D_BILL_INFO_SHOW > 0)) {
         case entry::HeaderField::BillInfo:
             BillInformationDialog::open(m_doc.information, this, [this] { goItems(); });
             break;
@@ -249,7 +252,8 @@ void SaleWindow::focusBox(entry::EntryField box, int line)
 
 bool SaleWindow::opensBillInformation()
 {
-    if (entry::afterLastAddress(settings().D_BILL_INFO_SHOW > 0) != entry::HeaderField::BillInfo)
+    if (entry::afterLastAddress(shellContext().settings().D_BILL_INFO_SHOW > 0) !=
+        entry::HeaderField::BillInfo)
         return false;
     BillInformationDialog::open(m_doc.information, this, [this] { goItems(); });
     return true;
@@ -279,7 +283,7 @@ void SaleWindow::takeAccount(const masters::Account& account)
     // The new customer's own details: nothing of the customer before stays on the bill.
     m_account->setChecked(true);
     m_customers->addItem(account.NAME);
-    shell::pickListOpen() = true;
+    shellContext().marks().PICK_LIST_OPEN = true;
     m_customers->hideList();
     m_doc.party = entry::partyOf(account);
     showCustomer();

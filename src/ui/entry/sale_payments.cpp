@@ -14,6 +14,7 @@
 #include "ui/kit/grid_editor.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/shell_context.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,7 +30,7 @@ void SaleWindow::wirePayments()
     m_paymentBox->setReadOnly(true);
     FocusPaint::paint(m_paymentBox, kFocusColour);
     // The account list's first Enter shares its mark with the customer and sundry lists.
-    m_paymentKeys.setOpenedByEnterIn(&shell::pickListOpen());
+    m_paymentKeys.setOpenedByEnterIn(&shellContext().marks().PICK_LIST_OPEN);
     connect(m_payments, &Grid::cellEntered, this,
             [this](int row, int col) { m_paymentKeys.setCell(row, col); });
     connect(m_paymentList, &PickList::currentRowChanged, this,

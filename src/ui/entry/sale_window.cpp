@@ -24,6 +24,7 @@
 #include "ui/kit/on_activation.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/shell_context.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
@@ -184,9 +185,10 @@ void SaleWindow::fillLists()
 {
     m_typeBox->load();
     // Read when the clerk first types an item: the product frame stands hidden until then.
-    m_products->setNamesWhenNeeded([codes = entry::showsProductCodes(settings().PD_CODE_V_YN)] {
-        return entry::productEntries(ui::currentBooks(), codes);
-    });
+    m_products->setNamesWhenNeeded(
+        [codes = entry::showsProductCodes(shellContext().settings().PD_CODE_V_YN)] {
+            return entry::productEntries(ui::currentBooks(), codes);
+        });
     m_paymentKeys.setEntries(entry::paymentEntries(ui::currentBooks()));
     m_paymentList->clear();
     m_paymentList->addItems(m_paymentKeys.entries());
@@ -231,7 +233,7 @@ void SaleWindow::clearFields(std::span<const entry::EntryField> keeps)
     clearEntry(Qt::white);
 
     // The fixed customer and sale type stand on every bill, as on the first.
-    const config::Settings& g = settings();
+    const config::Settings& g = shellContext().settings();
     if (g.d_SALE_FIX > 0) {
         m_doc.party.name = g.d_SALE_N_FIX;
         m_customers->setText(g.d_SALE_N_FIX);
@@ -257,7 +259,7 @@ void SaleWindow::clearForRecall()
 void SaleWindow::clearEntry(const QColor& firstEmptyItem)
 {
     clearBox(entry::EntryField::Party);
-    shell::pickListOpen() = false;
+    shellContext().marks().PICK_LIST_OPEN = false;
     m_typeBox->clear();
     m_paymentKeys.clear();
     m_payModes->clear();
@@ -314,7 +316,7 @@ void SaleWindow::goItems()
 void SaleWindow::leaveItems()
 {
     m_items->setCellColour(m_items->row(), m_items->col(), Qt::white);
-    if (settings().D_BILL_SUNDRY_SALE > 0) {
+    if (shellContext().settings().D_BILL_SUNDRY_SALE > 0) {
         m_sundryPanel->enter();
         return;
     }
@@ -325,7 +327,8 @@ void SaleWindow::leaveItems()
 
 void SaleWindow::recalculate()
 {
-    if (const auto refused = entry::recalculate(m_doc, entry::kSaleKind, settings().D_TAX_AFD);
+    if (const auto refused =
+            entry::recalculate(m_doc, entry::kSaleKind, shellContext().settings().D_TAX_AFD);
         m_refusal.isNew(refused))
         tell(*refused);
     m_sundryPanel->showRows();

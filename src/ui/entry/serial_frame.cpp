@@ -10,6 +10,7 @@
 #include "ui/kit/current_books.h"
 #include "ui/kit/grid.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/shell_context.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -90,7 +91,8 @@ void SerialFrame::count()
     if (!l)
         return;
     l->QTY = double(m_listed.size());
-    entry::priceLine(*l, entry::pricingRules(m_kind, m_doc.header.saleType, settings().D_TAX_AFD));
+    entry::priceLine(*l, entry::pricingRules(m_kind, m_doc.header.saleType,
+                                             shellContext().settings().D_TAX_AFD));
     m_side.lineChanged();
 }
 
@@ -114,7 +116,7 @@ void SerialFrame::enter()
     }
     // A warning only: the serial is taken all the same.
     if (const QString notice = entry::serialNotice(ui::currentBooks(), m_kind, line()->ITEM, serial,
-                                                   settings().D_serial_war);
+                                                   shellContext().settings().D_serial_war);
         !notice.isEmpty())
         tell(notice);
     m_listed << serial;

@@ -1,4 +1,5 @@
 #include "ui/entry/stock_journal_in_window.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/config/settings.h"
@@ -7,6 +8,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/shell_context.h"
 #include "ui/kit/windows.h"
 
 namespace lekha::ui {
@@ -24,9 +26,10 @@ void StockJournalInWindow::PRT(bool thenNewJournal)
     input.kind = &entry::kStockInKind;
     input.books = ui::currentBooks();
     input.doc = document();
-    input.company = print::CompanyLines::fromSession(session(), settings());
+    input.company = print::CompanyLines::fromSession(session(), shellContext().settings());
     input.shown = print::ShownTexts{totalShown(), paidShown()};
-    const QString said = print::previewReceiptStyle(input, settings().PRINT_ENABLED, printOutput());
+    const QString said =
+        print::previewReceiptStyle(input, shellContext().settings().PRINT_ENABLED, printOutput());
     if (!said.isEmpty())
         tell(said);
     if (thenNewJournal)

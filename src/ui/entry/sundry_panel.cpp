@@ -16,6 +16,7 @@
 #include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/shell_context.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -41,7 +42,7 @@ SundryPanel::SundryPanel(QWidget* window, const SundryArea& area, entry::Documen
                                  entry::SundryValueKey::IntoEveryValueBackspaceCuts);
     m_keys.setEscKeptShowsNames(m_side.escKeptShowsNames);
     m_keys.setListEnterTakesAtOnce(m_side.listEnterTakesAtOnce);
-    m_keys.setOpenedByEnterIn(&shell::pickListOpen());
+    m_keys.setOpenedByEnterIn(&shellContext().marks().PICK_LIST_OPEN);
     m_box->setReadOnly(true);
     FocusPaint::paint(m_box, kFocusColour);
     connect(m_grid, &Grid::cellEntered, this,

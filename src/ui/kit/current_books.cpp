@@ -1,4 +1,5 @@
 #include "ui/kit/current_books.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/db/process_connection.h"

@@ -1,4 +1,5 @@
 #include "ui/kit/pay_mode_pick.h"
+#include "engine/base/program_values.h"
 #include "ui/kit/current_books.h"
 
 #include "engine/base/session.h"

@@ -1,4 +1,5 @@
 #include "ui/kit/report_window.h"
+#include "engine/base/program_values.h"
 
 #include "engine/config/settings.h"
 #include "exchange/textprint/grid_report.h"

@@ -1,5 +1,6 @@
 // The account master's buttons: SAVE with its hand-back, DELETE, SHEDULE and the hidden
 // maintenance actions.
+#include "engine/base/program_values.h"
 #include "engine/base/session.h"
 #include "engine/base/typed_number.h"
 #include "engine/masters/account.h"

@@ -1,4 +1,5 @@
 // The account master's type-ahead boxes: account group, Dr/Cr side, district and product group.
+#include "engine/base/program_values.h"
 #include "engine/base/session.h"
 #include "engine/masters/account_lookups.h"
 #include "engine/masters/empty_lists.h"

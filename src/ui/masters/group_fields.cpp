@@ -1,4 +1,5 @@
 #include "ui/masters/group_fields.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "ui/kit/current_books.h"

@@ -1,4 +1,5 @@
 #include "ui/masters/product_list_window.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/db/data_folder.h"

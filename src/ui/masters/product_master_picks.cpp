@@ -1,5 +1,6 @@
 // The product master's type-ahead boxes: main unit, alternate unit, brand and group, their
 // lists, F3 into their masters and the masters' hand-back.
+#include "engine/base/program_values.h"
 #include "engine/base/session.h"
 #include "engine/masters/code_master.h"
 #include "engine/masters/empty_lists.h"

@@ -1,4 +1,5 @@
 #include "ui/reminders/reminder_entry_window.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/base/typed_date.h"
@@ -12,6 +13,7 @@
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
+#include "ui/kit/shell_context.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 
@@ -250,7 +252,7 @@ void ReminderEntryWindow::save()
 
 void sendReminderMessage(QObject* context, const QString& mobile, const QString& text)
 {
-    exchange::SmsGateway().sendLater(
+    shellSmsGateway().sendLater(
         mobile, text, context,
         [](const exchange::SmsResult& r) {
             if (!r.message.isEmpty())

@@ -1,4 +1,5 @@
 #include "ui/reminders/reminder_list_window.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/reminders/reminder_store.h"
@@ -11,6 +12,7 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/on_activation.h"
+#include "ui/kit/shell_context.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windows.h"
 #include "ui/reminders/reminder_entry_window.h"
@@ -195,7 +197,7 @@ void ReminderListWindow::sendAll()
             {m_grid->text(r, Contact).trimmed(), m_grid->text(r, Mobile), readyText(r)});
     m_message->setText(messages.back().text);
     exchange::sendInTurn(
-        exchange::SmsGateway(), messages, this,
+        shellSmsGateway(), messages, this,
         [](const exchange::RunResult& r) {
             if (!r.message.isEmpty())
                 tell(r.message);

@@ -1,4 +1,5 @@
 #include "ui/reports/ledger_options_window.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/base/typed_date.h"

@@ -1,4 +1,5 @@
 #include "ui/reports/ledger_windows.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/books/statements.h"

@@ -1,4 +1,5 @@
 #include "ui/reports/party_box.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/dialogs/name_pick.h"

@@ -1,4 +1,5 @@
 #include "ui/reports/report_exports.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/db/data_folder.h"

@@ -1,4 +1,5 @@
 #include "ui/shell/about_box.h"
+#include "engine/base/program_values.h"
 
 #include "engine/config/settings.h"
 #include "ui/kit/twips.h"

@@ -1,4 +1,5 @@
 #include "ui/shell/login_window.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/shell/passwords.h"

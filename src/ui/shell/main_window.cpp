@@ -1,4 +1,5 @@
 #include "ui/shell/main_window.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/config/settings.h"

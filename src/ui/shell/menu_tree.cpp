@@ -1,4 +1,5 @@
 #include "ui/shell/menu_tree.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/shell/rights.h"

@@ -1,4 +1,5 @@
 #include "ui/sms/party_list_windows.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/format.h"
 #include "engine/base/session.h"
@@ -12,6 +13,7 @@
 #include "ui/kit/grid_export.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/report_window.h"
+#include "ui/kit/shell_context.h"
 #include "ui/kit/twips.h"
 #include "ui/sms/message_panel.h"
 
@@ -81,7 +83,7 @@ void sendToDebtors(ReportWindow& w, const MessagePanel& panel)
         }
         messages.push_back({w.grid()->text(row, 1), w.grid()->text(row, 2), m.text});
     }
-    exchange::sendInTurn(exchange::SmsGateway(), messages, &w, [](const exchange::RunResult& r) {
+    exchange::sendInTurn(shellSmsGateway(), messages, &w, [](const exchange::RunResult& r) {
         if (!r.message.isEmpty())
             tell(r.message);
     });

@@ -6,6 +6,7 @@
 #include "ui/kit/current_books.h"
 #include "ui/kit/frame_place.h"
 #include "ui/kit/messages.h"
+#include "ui/kit/shell_context.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
@@ -53,7 +54,7 @@ void SmsWindow::send()
     // Each entry's number is its last ten characters, whatever they are: a stored leading 0 or
     // country code drops out, and a short number is sent as it stands.
     exchange::sendToAll(
-        exchange::SmsGateway(), chosen, m_panel->message()->text(), this,
+        shellSmsGateway(), chosen, m_panel->message()->text(), this,
         [](const exchange::RunResult& r) {
             if (!r.message.isEmpty())
                 tell(r.message);

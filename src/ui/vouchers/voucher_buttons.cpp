@@ -1,3 +1,5 @@
+#include "engine/base/program_values.h"
+#include "ui/kit/shell_context.h"
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/base/money.h"
@@ -118,7 +120,7 @@ entry::EntryPrinted VoucherWindow::printStored(qint64 number, entry::EntryPrinte
         // Printed or not, the form goes on with the next voucher: the entry windows' print
         // hand-shake is raised by this REPRINT for the flow to take down, whoever left it up
         // before.
-        entry::setBillPrintState(true);
+        ui::shellContext().marks().BILL_PRINT_STATE = true;
         return {.error = {}, .readsHandShake = true};
     }
     // The print reads the voucher stored under the number, never the screen.
@@ -126,7 +128,7 @@ entry::EntryPrinted VoucherWindow::printStored(qint64 number, entry::EntryPrinte
     stored.number = number;
     printVoucher(stored, output(), shownDateForm());
     if (why == entry::EntryPrinter::Why::Save && m_kind.printTakesHandShake)
-        entry::takeBillPrintState();
+        entry::takeBillPrintState(ui::shellContext().marks());
     return {.error = {}, .readsHandShake = false};
 }
 

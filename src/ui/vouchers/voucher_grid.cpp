@@ -1,10 +1,10 @@
 #include "ui/vouchers/voucher_grid.h"
 
-#include "ui/kit/current_books.h"
 #include "ui/kit/grid_editor.h"
 #include "ui/kit/master_openers.h"
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_list.h"
+#include "ui/kit/shell_context.h"
 #include "ui/kit/twips.h"
 
 #include <QKeyEvent>
@@ -26,7 +26,8 @@ VoucherGrid::VoucherGrid(vouchers::Voucher& voucher, VoucherGridHost& host, QWid
            parent),
       m_voucher(voucher),
       m_host(host),
-      m_source(source ? std::move(source) : std::make_unique<vouchers::DataFileGridSource>(&ui::currentBooks)),
+      m_source(source ? std::move(source)
+                      : std::make_unique<vouchers::DataFileGridSource>(ui::shellContext())),
       m_keys(voucher, *m_source),
       m_editor(new QLineEdit(parent)),
       m_list(new PickList(parent))

@@ -1,7 +1,7 @@
 #include "ui/vouchers/voucher_host.h"
 
-#include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
+#include "ui/kit/shell_context.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -18,8 +18,9 @@ const char kNotSavedForReprint[] = "VOUCHER IS NOT SAVED FIRST SAVE THE VOUCHER 
 
 VoucherHost::VoucherHost(QWidget* window, vouchers::VoucherKindId kind)
     : m_window(window),
-      m_store(kind, &ui::currentBooks),
-      m_flow(vouchers::voucherChoices(kind), nullptr, *this, *this, m_store, *this)
+      m_store(kind, ui::shellContext()),
+      m_flow(vouchers::voucherChoices(kind), nullptr, *this, *this, m_store, *this,
+             ui::shellContext())
 {
     m_flow.document().kind = kind;
 }

@@ -1,4 +1,5 @@
 #include "ui/vouchers/voucher_print.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/vouchers/voucher_store.h"

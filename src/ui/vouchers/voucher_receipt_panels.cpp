@@ -1,6 +1,7 @@
 // The receipt's party panel (mobile number, name, addresses, balance, bills with dues) and its
 // payment panel (bank, cheque, bank date, payment mode, amount received, dues); the notes use
 // them too.
+#include "engine/base/program_values.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/row_colour.h"
 #include "ui/vouchers/voucher_window.h"

@@ -1,4 +1,5 @@
 #include "ui/vouchers/voucher_window.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/money.h"
 #include "engine/base/session.h"

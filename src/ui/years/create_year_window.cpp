@@ -1,4 +1,5 @@
 #include "ui/years/create_year_window.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/base/typed_date.h"

@@ -10,6 +10,7 @@
 #include "engine/books/party_list.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/totals.h"
+#include "support/test_settings.h"
 #include "support/ledger_fixture.h"
 #include "support/listed_dues.h"
 #include "support/process_books.h"
@@ -65,7 +66,7 @@ struct OutstandingRun {
             entry::priceLine(l, entry::pricingRules(kind, QStringLiteral("SGST"), 0));
             lines.push_back(l);
         }
-        const qint64 number = *entry::DocumentStore(kind, test::workingBooks()).nextNumber();
+        const qint64 number = *entry::DocumentStore(kind, test::programContext()).nextNumber();
         entry::Document doc = kindBill(kind, number, std::move(lines));
         if (book == 0)
             doc.party.name = QString::fromLatin1(kCustomers[pick(2)]);

@@ -3,6 +3,7 @@
 #include "engine/entry/doc_kind.h"
 
 #include "engine/vouchers/voucher_store.h"
+#include "support/test_settings.h"
 #include "support/ledger_fixture.h"
 #include "support/process_books.h"
 #include "support/saved_bills.h"
@@ -236,7 +237,7 @@ TEST(PaymentDetails, TheSundrySettingDecidesWhetherTheBillsSundriesAreRead)
         bill.header.date = QDate(2024, 5, 1);
         bill.sundries = {saved.sundry};
         ASSERT_EQ(entry::calculate(bill, kind), std::nullopt);
-        ASSERT_TRUE(entry::DocumentStore(kind, test::workingBooks()).save(bill, kSaleTime).saved);
+        ASSERT_TRUE(entry::DocumentStore(kind, test::programContext()).save(bill, kSaleTime).saved);
     }
     // Bill 1 on row 1, bill 2 (the last, of one line) on row 2 with its totals on row 4, the
     // grand total on row 6: DISCOUNT and INV. AMOUNT of each.
@@ -268,7 +269,7 @@ TEST(PaymentDetails, PurchasesKeepTheirOwnCaptionsAndNeverTakeTheDiscountTwice)
                                      pricedLine(kind, QStringLiteral("Pen"), 1, 100, 0, 5)});
     bill.party.name = QStringLiteral("Gupta");
     bill.header.date = QDate(2024, 5, 1);
-    ASSERT_TRUE(entry::DocumentStore(kind, test::workingBooks()).save(bill, kSaleTime).saved);
+    ASSERT_TRUE(entry::DocumentStore(kind, test::programContext()).save(bill, kSaleTime).saved);
     const auto rows = b.details(DetailsMode::Purchase);
     EXPECT_EQ(at(rows, 1, 13), "5.00");
     EXPECT_EQ(at(rows, 4, 13), "0.00");
@@ -323,7 +324,7 @@ TEST(BillOutstanding, CreditsPayTheOpeningAndEarlierBillsFirstThenThePeriodsInOr
     b.sale(4, QDate(2024, 5, 1), "Asha", {500});
     b.sale(5, QDate(2024, 5, 2), "Asha", {50});
     ASSERT_TRUE(
-        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).cancel(5, "SUADM").done);
+        entry::DocumentStore(entry::kSaleKind, test::programContext()).cancel(5, "SUADM").done);
     post(b.file, {"Asha", QDate(2024, 5, 5), "RECEIVE", 1, 0, 450});
     QSqlDatabase db = b.file.db();
     const OwingParties parties = readOwingParties(test::workingBooks(), kYear, QString());

@@ -10,6 +10,7 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/test_settings.h"
 #include "support/ledger_fixture.h"
 #include "support/process_books.h"
 #include "support/settled_books.h"
@@ -518,7 +519,7 @@ public:
     {
         const Book& book = anyBook();
         const qint64 number =
-            *DocumentStore(*book.kind, test::workingBooks()).nextNumber() + pick(3);
+            *DocumentStore(*book.kind, test::programContext()).nextNumber() + pick(3);
         const qint64 voucher = *vouchers::VoucherStore(book.settledBy, test::workingBooks()).nextNumber();
         const double amount = 1 + pick(200000) / 100.0;
         const vouchers::StoreResult r = b.settle(*book.kind, voucher, {{number, amount}});
@@ -536,7 +537,7 @@ public:
             return;
         const QStringList before = rows(book, bill->number);
         const LoadResult loaded =
-            DocumentStore(*book.kind, test::workingBooks()).load(bill->number);
+            DocumentStore(*book.kind, test::programContext()).load(bill->number);
         ASSERT_TRUE(loaded.found);
         const SaveResult r = b.saveBill(*book.kind, loaded.document);
         EXPECT_TRUE(r.saved) << r.message.toStdString();
@@ -552,7 +553,7 @@ public:
         const auto bill = anyBill(book, false);
         if (!bill)
             return;
-        Document doc = DocumentStore(*book.kind, test::workingBooks()).load(bill->number).document;
+        Document doc = DocumentStore(*book.kind, test::programContext()).load(bill->number).document;
         // A line of Pen: the stock of Quill and the serials of Set have their own steps.
         std::vector<int> pens;
         for (int i = 0; i < doc.lineCount(); ++i)

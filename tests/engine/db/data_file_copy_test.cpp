@@ -3,6 +3,7 @@
 #include "engine/db/data_folder.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/shell/users.h"
+#include "support/test_settings.h"
 #include "support/copied_file.h"
 #include "support/long_day.h"
 #include "support/process_books.h"
@@ -66,7 +67,7 @@ TEST(DataFileCopy, TheFileCopiedAloneAfterEachChangeHoldsEverySavedDocument)
         {"the second sale bill cancelled",
          [&] {
              const entry::StoreResult r =
-                 entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+                 entry::DocumentStore(entry::kSaleKind, test::programContext())
                      .cancel(2, shell::kTypeSuadm);
              EXPECT_TRUE(r.done) << r.message.toStdString();
          },
@@ -75,7 +76,7 @@ TEST(DataFileCopy, TheFileCopiedAloneAfterEachChangeHoldsEverySavedDocument)
          [&] {
              stored(entry::kPurchaseKind, 2);
              const entry::StoreResult r =
-                 entry::DocumentStore(entry::kPurchaseKind, test::workingBooks())
+                 entry::DocumentStore(entry::kPurchaseKind, test::programContext())
                      .remove(2, shell::kTypeAdm);
              EXPECT_TRUE(r.done) << r.message.toStdString();
          },

@@ -1,5 +1,6 @@
 #include "engine/db/database.h"
 #include "engine/entry/totals.h"
+#include "support/test_settings.h"
 #include "support/process_books.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
@@ -44,7 +45,7 @@ TEST(Migration, AnOlderFilesBillsOweWhatTheLedgerHoldsForThemToThePaisa)
     entry::calculate(walkIn, entry::kSaleKind);
     ASSERT_TRUE(b.saveBill(entry::kSaleKind, walkIn).saved);
     ASSERT_TRUE(b.saveBill(entry::kSaleKind, billOf(entry::kSaleKind, 4, 200, 0)).saved);
-    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::programContext())
                     .cancel(4, QStringLiteral("SUADM"))
                     .done);
 

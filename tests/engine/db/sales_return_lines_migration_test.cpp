@@ -4,6 +4,7 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/signed_lines.h"
 #include "engine/entry/totals.h"
+#include "support/test_settings.h"
 #include "support/older_returns.h"
 #include "support/sale_books.h"
 #include "support/test_data_file.h"
@@ -30,7 +31,7 @@ TEST(Migration, AnOlderFilesSalesReturnLinesGetTheirDiscountBackAndKeepTheirNet)
         entry::Document back = saleBill(number, {saleLine(QStringLiteral("Pen"), 2, 250, 0, 4),
                                                  saleLine(QStringLiteral("Book"), 1, 40, 0)});
         ASSERT_FALSE(entry::recalculate(back, entry::kSalesReturnKind, 0));
-        ASSERT_TRUE(entry::DocumentStore(entry::kSalesReturnKind, test::workingBooks())
+        ASSERT_TRUE(entry::DocumentStore(entry::kSalesReturnKind, test::programContext())
                         .save(back, kSaleTime)
                         .saved);
     }
@@ -77,7 +78,7 @@ TEST(Migration, AnOlderFilesTaxInclusiveReturnLinesReadAtQuantityTimesRateAndKee
                                       saleLine("Ink", 3, 118, 5, 10, "B1", kTaxInclusive)},
                                      kTaxInclusive);
     ASSERT_FALSE(entry::recalculate(today, entry::kSalesReturnKind, 1));
-    ASSERT_TRUE(entry::DocumentStore(entry::kSalesReturnKind, test::workingBooks())
+    ASSERT_TRUE(entry::DocumentStore(entry::kSalesReturnKind, test::programContext())
                     .save(today, kSaleTime)
                     .saved);
 
@@ -118,7 +119,7 @@ TEST(Migration, AnOlderFilesTaxInclusiveReturnLinesReadAtQuantityTimesRateAndKee
         const double net =
             file.scalar("SELECT NET_AMOUNT FROM \"4DSRR\" WHERE BILL_NO = ?", {number}).toDouble();
         entry::Document recalled =
-            entry::DocumentStore(entry::kSalesReturnKind, test::workingBooks())
+            entry::DocumentStore(entry::kSalesReturnKind, test::programContext())
                 .load(number)
                 .document;
         // The window prices its lines afresh on showing them, and again when a line's quantity
@@ -132,7 +133,7 @@ TEST(Migration, AnOlderFilesTaxInclusiveReturnLinesReadAtQuantityTimesRateAndKee
         EXPECT_EQ(recalled.totals.NETTOT, net);
         // Saved again as it stands, it writes the rows it was read from.
         const QStringList stored = rows(number) + books(number);
-        ASSERT_TRUE(entry::DocumentStore(entry::kSalesReturnKind, test::workingBooks())
+        ASSERT_TRUE(entry::DocumentStore(entry::kSalesReturnKind, test::programContext())
                         .save(recalled, kSaleTime)
                         .saved);
         EXPECT_EQ(rows(number) + books(number), stored);

@@ -1,6 +1,7 @@
 #include "engine/books/bills.h"
 #include "engine/db/database.h"
 #include "engine/entry/totals.h"
+#include "support/test_settings.h"
 #include "support/process_books.h"
 #include "support/settled_books.h"
 #include "support/working_books.h"
@@ -46,7 +47,7 @@ TEST(Migration, AnOlderFilesVoucherLinesPayTheBillsTheyNamedAndNoOthers)
         EXPECT_EQ(settled->size(), 2u);
     }
     // The bill is still held by what paid it.
-    const entry::StoreResult cancel = entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+    const entry::StoreResult cancel = entry::DocumentStore(entry::kSaleKind, test::programContext())
                                           .cancel(1, QStringLiteral("SUADM"));
     EXPECT_FALSE(cancel.done);
     EXPECT_EQ(cancel.message, "BILL IS SETTLED BY RECEIPT NO 1, RECEIPT NO 2");

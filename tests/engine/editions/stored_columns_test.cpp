@@ -9,6 +9,7 @@
 // balances to the paisa (the round off takes the net's whole rupee); the table bill keeps the VAT
 // per cent it charged; a salary month keeps its current basic.
 
+#include "support/test_settings.h"
 #include "support/stored_columns.h"
 #include "engine/editions/payroll/employee_store.h"
 #include "engine/editions/payroll/month_store.h"
@@ -184,7 +185,7 @@ std::vector<WantRow> saveTableBill(TypedBooks&)
     f.TX_PER = 5;
     d.footer = f;
     const entry::SaveResult r =
-        entry::DocumentStore(restaurant::kTableBillKind, test::workingBooks())
+        entry::DocumentStore(restaurant::kTableBillKind, test::programContext())
             .save(d, kSaleTime, false);
     EXPECT_TRUE(r.saved) << r.message.toStdString();
     return {

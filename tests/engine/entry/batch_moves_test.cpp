@@ -43,7 +43,7 @@ void stockB1ToAMillion(const QStringList& items)
         d.lines.push_back(l);
     }
     const SaveResult r =
-        DocumentStore(kPurchaseKind, test::workingBooks()).save(d, test::kSaleTime);
+        DocumentStore(kPurchaseKind, test::programContext()).save(d, test::kSaleTime);
     ASSERT_TRUE(r.saved) << r.message.toStdString();
 }
 
@@ -95,7 +95,7 @@ TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
         auto& stored = saved[&kind];
         const auto it = stored.find(number);
         if (it != stored.end() && random.bounded(5) == 0) {
-            ASSERT_TRUE(DocumentStore(kind, test::workingBooks())
+            ASSERT_TRUE(DocumentStore(kind, test::programContext())
                             .remove(number, QStringLiteral("ADM"))
                             .done);
             stored.erase(it);
@@ -123,7 +123,8 @@ TEST_P(BatchMoves, EveryBatchRowAfterEachStepIsWhatARecountOfItsLinesGives)
                 priceLine(l, rules);
                 d.lines.push_back(l);
             }
-            const SaveResult r = DocumentStore(kind, test::workingBooks()).save(d, test::kSaleTime);
+            const SaveResult r =
+                DocumentStore(kind, test::programContext()).save(d, test::kSaleTime);
             ASSERT_TRUE(r.saved) << kind.lineTable << " " << r.message.toStdString() << " seed "
                                  << seed << " step " << step;
             stored[number] = r.document;

@@ -10,13 +10,14 @@
 #include "engine/entry/totals.h"
 #include "engine/masters/master_opening.h"
 #include "engine/masters/product.h"
+#include "support/test_settings.h"
 #include "support/found.h"
+#include "support/own_context.h"
 #include "support/older_rows.h"
 #include "support/process_books.h"
 #include "support/products.h"
 #include "support/settled_books.h"
 #include "support/store_rows.h"
-#include "support/test_settings.h"
 #include "support/working_books.h"
 #include "support/written.h"
 
@@ -34,11 +35,11 @@ const QString kMarker = QStringLiteral("MARKER");
 
 struct MarkerBooks {
     test::TestDataFile file;
+    test::OwnContext own;  // the batch window's box keeps its caption: STOCK QTY
     MarkerBooks()
     {
         test::addSaleMasters(file);
         test::addPurchaseAccounts(file);
-        test::settings().D_OTH_FLD3 = QStringLiteral("STOCK QTY");
     }
 
     // MARKER in the product master with `opening`, a stock item or not.
@@ -62,7 +63,7 @@ struct MarkerBooks {
         l.BATCH = batch;
         Document d = test::kindBill(kind, number, {l});
         calculate(d, kind);
-        return DocumentStore(kind, test::workingBooks()).save(d, test::kSaleTime);
+        return DocumentStore(kind, test::programContext()).save(d, test::kSaleTime);
     }
 
     double rows(const QString& item = kMarker)
@@ -113,9 +114,9 @@ TEST(BatchOpenings, ABatchTypedWithABlankAfterItIsStoredTrimmedAndItsOpeningIsSo
     MarkerBooks b;
     ASSERT_EQ(b.makeMarker("0").outcome, masters::Outcome::Done);
     QSqlDatabase db = b.file.db();
-    ASSERT_EQ(dialogs::saveBatchStock(test::workingBooks(), kMarker + u' ', batchFields("NB4 "), 6,
-                                      1, false),
-              std::nullopt);
+    ASSERT_EQ(
+        dialogs::saveBatchStock(b.own.context(), kMarker + u' ', batchFields("NB4 "), 6, 1, false),
+        std::nullopt);
     EXPECT_EQ(b.file
                   .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SG_NAME = 'MARKER' AND "
                                          "BATCH = 'NB4'")
@@ -128,9 +129,8 @@ TEST(BatchOpenings, ABatchTypedWithABlankAfterItIsStoredTrimmedAndItsOpeningIsSo
     EXPECT_EQ(b.batch(QStringLiteral("NB4")), 0);
     b.agree(0);
     // A batch of blanks is no batch: the blank batch holds the master's opening.
-    EXPECT_EQ(
-        dialogs::saveBatchStock(test::workingBooks(), kMarker, batchFields("   "), 6, 1, false),
-        QString::fromLatin1(dialogs::kInvalidBatch));
+    EXPECT_EQ(dialogs::saveBatchStock(b.own.context(), kMarker, batchFields("   "), 6, 1, false),
+              QString::fromLatin1(dialogs::kInvalidBatch));
     b.agree(0);
 }
 
@@ -161,10 +161,10 @@ TEST(BatchOpenings, AnOpeningTheMasterWouldNotKeepIsRefusedInItsWordsAndChangesN
     const QStringList before = test::everyTableRows(b.file);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stock);
-        const std::optional<QString> refused = dialogs::saveBatchStock(
-            test::workingBooks(), kMarker, batchFields("N1"), c.stock, 1, false);
+        const std::optional<QString> refused =
+            dialogs::saveBatchStock(b.own.context(), kMarker, batchFields("N1"), c.stock, 1, false);
         ASSERT_TRUE(refused.has_value());
-        EXPECT_EQ(*refused, dialogs::batchOpeningProblem(test::workingBooks(), kMarker, c.stock));
+        EXPECT_EQ(*refused, dialogs::batchOpeningProblem(b.own.context(), kMarker, c.stock));
         // The master's sentence, with the batch window's box and figure in it.
         QString expected = c.master;
         expected.replace(QStringLiteral("OP STOCK (MAIN UNIT)"), QStringLiteral("STOCK QTY"));
@@ -180,7 +180,29 @@ TEST(BatchOpenings, AnOpeningTheMasterWouldNotKeepIsRefusedInItsWordsAndChangesN
                 << told.toStdString() << " | " << expected.toStdString();
         EXPECT_EQ(test::everyTableRows(b.file), before) << "nothing written";
     }
-    EXPECT_EQ(dialogs::batchOpeningProblem(test::workingBooks(), kMarker, 5), QString());
+    EXPECT_EQ(dialogs::batchOpeningProblem(b.own.context(), kMarker, 5), QString());
+}
+
+// The box is named by the caption of the context the window works in, blanks naming it as
+// the window does when no caption is set.
+TEST(BatchOpenings, ARefusalNamesTheBoxByTheCaptionOfItsOwnContext)
+{
+    MarkerBooks b;
+    ASSERT_EQ(b.makeMarker("0").outcome, masters::Outcome::Done);
+    test::OwnContext captioned;
+    captioned.settings.D_OTH_FLD3 = QStringLiteral("QTY IN HAND");
+    test::OwnContext blank;
+    blank.settings.D_OTH_FLD3 = QStringLiteral("   ");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QString own = dialogs::batchOpeningProblem(b.own.context(), kMarker, nan);
+    const QString other = dialogs::batchOpeningProblem(captioned.context(), kMarker, nan);
+    EXPECT_TRUE(own.contains(u"STOCK QTY")) << own.toStdString();
+    EXPECT_TRUE(other.contains(u"QTY IN HAND") && !other.contains(u"STOCK QTY"))
+        << other.toStdString();
+    EXPECT_EQ(dialogs::batchOpeningProblem(blank.context(), kMarker, nan), own);
+    EXPECT_EQ(
+        dialogs::saveBatchStock(captioned.context(), kMarker, batchFields("N1"), nan, 1, false),
+        other);
 }
 
 TEST(BatchOpenings, LinesSavedBeforeTheirProductWasAStockItemCountInItsBatchRowsOnceItIs)

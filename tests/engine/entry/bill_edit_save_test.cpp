@@ -5,6 +5,7 @@
 #include "engine/entry/edit_grid.h"
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
+#include "support/test_settings.h"
 #include "support/ledger_fixture.h"
 #include "support/made_masters.h"
 #include "support/process_books.h"
@@ -111,7 +112,7 @@ TEST(BillEditSave, ThePostingsBalanceWhateverIsPaid)
         const double paid = c.paid < 0 ? d.totals.NETTOT : c.paid;
         if (paid > 0)
             d.payments = {{"CASH", paid, QString()}};
-        const SaveResult saved = saveEditedBill(test::workingBooks(), kPurchaseEdit, d, kTime);
+        const SaveResult saved = saveEditedBill(test::programContext(), kPurchaseEdit, d, kTime);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
         const auto rows = b.postings(books::LedgerKey::Purchase, 5, "PURCHASE");
         EXPECT_TRUE(books::balanced(rows)) << c.paid;
@@ -137,13 +138,14 @@ TEST(BillEditSave, Bill7ReSavedWithALineFewerKeepsOnlyItsNewRowsAndTheChallanRow
     Document entry =
         bill(7, "Gupta Traders", {boughtLine("Rice", 10, 40, 5), boughtLine("Dal", 5, 90, 12)});
     entry.footer.reset();
-    ASSERT_TRUE(DocumentStore(kPurchaseKind, test::workingBooks()).save(entry, kTime).saved);
+    ASSERT_TRUE(DocumentStore(kPurchaseKind, test::programContext()).save(entry, kTime).saved);
     ASSERT_GT(b.count("LEDGER", "ETYPE = 'PURCHASE' AND NAME = 'CGST'"), 0);
 
     LoadResult r = recallForEdit(test::workingBooks(), kPurchaseEdit, 7);
     ASSERT_TRUE(r.found);
     r.document.lines.pop_back();
-    const SaveResult saved = saveEditedBill(test::workingBooks(), kPurchaseEdit, r.document, kTime);
+    const SaveResult saved =
+        saveEditedBill(test::programContext(), kPurchaseEdit, r.document, kTime);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     EXPECT_EQ(b.count("PUR"), 1);
     EXPECT_EQ(b.count("PUR", "ITEM = 'Dal'"), 0);
@@ -162,7 +164,7 @@ TEST(BillEditSave, ASalesReturnReSavedKeepsOneSetOfPostingsUnderItsOwnType)
     QSqlDatabase db = b.file.db();
     Document entry = bill(4, "Ravi Stores", {test::saleLine("Pen", 2, 10, 5)});
     entry.footer.reset();
-    ASSERT_TRUE(DocumentStore(kSalesReturnKind, test::workingBooks()).save(entry, kTime).saved);
+    ASSERT_TRUE(DocumentStore(kSalesReturnKind, test::programContext()).save(entry, kTime).saved);
     ASSERT_TRUE(books::writePostings(test::workingBooks(),
                                      {books::LedgerKey::SaleReturn, 4, "SALES RETURN"},
                                      {{kBillDate, "Ravi Stores", 0, 21}}));
@@ -174,7 +176,7 @@ TEST(BillEditSave, ASalesReturnReSavedKeepsOneSetOfPostingsUnderItsOwnType)
     ASSERT_TRUE(r.found);
     setEditLine(r.document.lines[0], 3, 10, 30, 5, r.document.header.saleType);
     const SaveResult saved =
-        saveEditedBill(test::workingBooks(), kSalesReturnEdit, r.document, kTime);
+        saveEditedBill(test::programContext(), kSalesReturnEdit, r.document, kTime);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     const auto rows = b.postings(books::LedgerKey::SaleReturn, 4, "SALE RET");
     EXPECT_TRUE(books::balanced(rows));
@@ -195,14 +197,14 @@ TEST(BillEditSave, TheRewriteKeepsWhatTheWindowDoesNotShow)
     entry.party.address = {QStringLiteral("4 Mandi Road"), QStringLiteral("Gate 2"),
                            QStringLiteral("Hubballi")};
     entry.footer.reset();
-    ASSERT_TRUE(DocumentStore(kPurchaseKind, test::workingBooks()).save(entry, kTime).saved);
+    ASSERT_TRUE(DocumentStore(kPurchaseKind, test::programContext()).save(entry, kTime).saved);
     EXPECT_EQ(b.stock("Rice", "PUR", "B7"), 10);
 
     LoadResult r = recallForEdit(test::workingBooks(), kPurchaseEdit, 9);
     ASSERT_TRUE(r.found);
     const double typed = filteredNumber(QStringLiteral("1,234.00"));
     setEditLine(r.document.lines[0], 12, 40, typed, 5, r.document.header.saleType);
-    ASSERT_TRUE(saveEditedBill(test::workingBooks(), kPurchaseEdit, r.document, kTime).saved);
+    ASSERT_TRUE(saveEditedBill(test::programContext(), kPurchaseEdit, r.document, kTime).saved);
 
     const LoadResult again = recallForEdit(test::workingBooks(), kPurchaseEdit, 9);
     ASSERT_TRUE(again.found);
@@ -231,7 +233,7 @@ TEST(BillEditSave, SaveRecallSaveLeavesEveryTableAsItWasAndFreightKeepsTheNet)
     d.footer->framt = 75;
     d.footer->noteS = QStringLiteral("CHQ 1182");
     d.payments = {{"CASH", 100, QString()}};
-    ASSERT_TRUE(saveEditedBill(test::workingBooks(), kPurchaseEdit, d, kTime).saved);
+    ASSERT_TRUE(saveEditedBill(test::programContext(), kPurchaseEdit, d, kTime).saved);
     const QString net =
         b.file.scalar(QStringLiteral("SELECT NET_AMOUNT FROM %1").arg(db::yt("DPUR"))).toString();
     const QStringList first = b.purchaseRows();
@@ -239,7 +241,7 @@ TEST(BillEditSave, SaveRecallSaveLeavesEveryTableAsItWasAndFreightKeepsTheNet)
     const LoadResult r = recallForEdit(test::workingBooks(), kPurchaseEdit, 3);
     ASSERT_TRUE(r.found);
     EXPECT_EQ(r.document.footer->framt, 75);
-    ASSERT_TRUE(saveEditedBill(test::workingBooks(), kPurchaseEdit, r.document, kTime).saved);
+    ASSERT_TRUE(saveEditedBill(test::programContext(), kPurchaseEdit, r.document, kTime).saved);
     EXPECT_EQ(b.purchaseRows(), first);
     EXPECT_EQ(net, QString::number(editFooter(r.document).NETAMT));
 }
@@ -248,7 +250,7 @@ TEST(BillEditSave, RefusalsWriteNothing)
 {
     EditBooks b;
     ASSERT_TRUE(b.file.ok());
-    ASSERT_TRUE(saveEditedBill(test::workingBooks(), kPurchaseEdit,
+    ASSERT_TRUE(saveEditedBill(test::programContext(), kPurchaseEdit,
                                bill(6, "Gupta Traders", {boughtLine("Rice", 1, 40, 0)}), kTime)
                     .saved);
     const QStringList before = b.purchaseRows();
@@ -269,7 +271,7 @@ TEST(BillEditSave, RefusalsWriteNothing)
                  {&cancelled, kDateNotCorrect},
                  {&typedName, kPurchaseKind.payment.duesNeedAccount}};
     for (const auto& c : cases) {
-        const SaveResult r = saveEditedBill(test::workingBooks(), kPurchaseEdit, *c.doc, kTime);
+        const SaveResult r = saveEditedBill(test::programContext(), kPurchaseEdit, *c.doc, kTime);
         EXPECT_FALSE(r.saved);
         EXPECT_EQ(r.message, QString::fromLatin1(c.message));
     }
@@ -280,7 +282,7 @@ TEST(BillEditSave, AFailureOfTheLedgerLeavesEveryTableAndNamesTheBill)
 {
     EditBooks b;
     ASSERT_TRUE(b.file.ok());
-    ASSERT_TRUE(saveEditedBill(test::workingBooks(), kPurchaseEdit,
+    ASSERT_TRUE(saveEditedBill(test::programContext(), kPurchaseEdit,
                                bill(7, "Gupta Traders", {boughtLine("Rice", 1, 40, 5)}), kTime)
                     .saved);
     const QStringList before = b.purchaseRows();
@@ -290,7 +292,7 @@ TEST(BillEditSave, AFailureOfTheLedgerLeavesEveryTableAndNamesTheBill)
     LoadResult r = recallForEdit(test::workingBooks(), kPurchaseEdit, 7);
     setEditLine(r.document.lines[0], 9, 40, 360, 5, r.document.header.saleType);
     const SaveResult failed =
-        saveEditedBill(test::workingBooks(), kPurchaseEdit, r.document, kTime);
+        saveEditedBill(test::programContext(), kPurchaseEdit, r.document, kTime);
     EXPECT_FALSE(failed.saved);
     EXPECT_TRUE(failed.message.startsWith("ERROR PURCHASE BILL NO 7 IS NOT SAVED"))
         << failed.message.toStdString();
@@ -309,7 +311,7 @@ TEST(BillEditSave, AProductPickedOverAFilledRowStartsAFreshLineAndTheStockFollow
     Document entry = bill(8, "Gupta Traders", {rice, boughtLine("Dal", 5, 90, 5)});
     entry.footer.reset();
     calculate(entry, kPurchaseKind);
-    ASSERT_TRUE(DocumentStore(kPurchaseKind, test::workingBooks()).save(entry, kTime).saved);
+    ASSERT_TRUE(DocumentStore(kPurchaseKind, test::programContext()).save(entry, kTime).saved);
     ASSERT_EQ(b.stock("Rice", "STOCK", "R1"), 12) << "10 and 2 free";
 
     LoadResult r = recallForEdit(test::workingBooks(), kPurchaseEdit, 8);
@@ -324,7 +326,8 @@ TEST(BillEditSave, AProductPickedOverAFilledRowStartsAFreshLineAndTheStockFollow
     EXPECT_EQ(oil.EXP_DT, "");
     EXPECT_EQ(oil.FREE_QTY, 0);
     EXPECT_EQ(oil.AMOUNT, 600);
-    const SaveResult saved = saveEditedBill(test::workingBooks(), kPurchaseEdit, r.document, kTime);
+    const SaveResult saved =
+        saveEditedBill(test::programContext(), kPurchaseEdit, r.document, kTime);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
 
     // Every batch row of both products against what the stored lines bring in.
@@ -365,7 +368,7 @@ TEST(BillEditSave, TheFooterNetsInWholeRupeesAndTheRoundingGoesToRoundOff)
     ASSERT_TRUE(b.file.ok());
     // 2,960 at 12 per cent: 355.20 of GST, a net of 3,315.
     Document d = bill(4, "Gupta Traders", {boughtLine("Rice", 74, 40, 12)});
-    ASSERT_TRUE(saveEditedBill(test::workingBooks(), kPurchaseEdit, d, kTime).saved);
+    ASSERT_TRUE(saveEditedBill(test::programContext(), kPurchaseEdit, d, kTime).saved);
     const auto rows = b.postings(books::LedgerKey::Purchase, 4, "PURCHASE");
     ASSERT_NE(rowOf(rows, "Purchase Account"), nullptr);
     EXPECT_EQ(rowOf(rows, "Purchase Account")->debit, 2960);
@@ -380,7 +383,7 @@ TEST(BillEditSave, TheFooterNetsInWholeRupeesAndTheRoundingGoesToRoundOff)
     Document rounded =
         bill(6, "Gupta Traders", {boughtLine("Rice", 1, 102, 5), boughtLine("Dal", 1, 154, 12)});
     rounded.footer->DISP = 1;
-    const SaveResult saved = saveEditedBill(test::workingBooks(), kPurchaseEdit, rounded, kTime);
+    const SaveResult saved = saveEditedBill(test::programContext(), kPurchaseEdit, rounded, kTime);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     const auto roundedRows = b.postings(books::LedgerKey::Purchase, 6, "PURCHASE");
     EXPECT_TRUE(books::balanced(roundedRows));
@@ -393,7 +396,7 @@ TEST(BillEditSave, TheFooterNetsInWholeRupeesAndTheRoundingGoesToRoundOff)
     Document entry = bill(5, "Gupta Traders", {boughtLine("Rice", 74, 40, 12)});
     entry.footer.reset();
     calculate(entry, kPurchaseKind);
-    ASSERT_TRUE(DocumentStore(kPurchaseKind, test::workingBooks()).save(entry, kTime).saved);
+    ASSERT_TRUE(DocumentStore(kPurchaseKind, test::programContext()).save(entry, kTime).saved);
     const auto entered = b.postings(books::LedgerKey::Purchase, 5, "PURCHASE");
     ASSERT_EQ(entered.size(), rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -414,7 +417,7 @@ TEST(BillEditSave, AProductTypedIntoAPurchaseReturnRowTakesItsOnlyBatchAndTheSto
     Document bought = bill(8, "Gupta Traders", {oil});
     bought.footer.reset();
     calculate(bought, kPurchaseKind);
-    ASSERT_TRUE(DocumentStore(kPurchaseKind, test::workingBooks()).save(bought, kTime).saved);
+    ASSERT_TRUE(DocumentStore(kPurchaseKind, test::programContext()).save(bought, kTime).saved);
 
     Document back = bill(1, "Gupta Traders", {});
     ASSERT_EQ(takeEditProduct(test::workingBooks(), back, 1, QStringLiteral("OIL"), nullptr,
@@ -423,7 +426,8 @@ TEST(BillEditSave, AProductTypedIntoAPurchaseReturnRowTakesItsOnlyBatchAndTheSto
     takeEditCell(back, 1, EditColumn::Quantity, QStringLiteral("4"));
     EXPECT_EQ(back.lines[0].BATCH, "O1");
     EXPECT_EQ(back.lines[0].AMOUNT, 600) << "the master's rate stays the line's";
-    const SaveResult saved = saveEditedBill(test::workingBooks(), kPurchaseReturnEdit, back, kTime);
+    const SaveResult saved =
+        saveEditedBill(test::programContext(), kPurchaseReturnEdit, back, kTime);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     EXPECT_EQ(b.stock("Oil", "STOCK", "O1"), 2996);
 
@@ -436,7 +440,7 @@ TEST(BillEditSave, AProductTypedIntoAPurchaseReturnRowTakesItsOnlyBatchAndTheSto
     takeEditCell(again, 1, EditColumn::Quantity, QStringLiteral("4"));
     EXPECT_EQ(again.lines[0].BATCH, "");
     const SaveResult refused =
-        saveEditedBill(test::workingBooks(), kPurchaseReturnEdit, again, kTime);
+        saveEditedBill(test::programContext(), kPurchaseReturnEdit, again, kTime);
     EXPECT_FALSE(refused.saved);
     EXPECT_TRUE(refused.message.contains("ROW 1: PICK A BATCH OF OIL"))
         << refused.message.toStdString();

@@ -8,6 +8,7 @@
 #include "support/process_books.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"
 
@@ -356,7 +357,7 @@ TEST(BillEditRecall, AStoredBillComesBackInLineOrderWithItsFooterAndPayment)
         kPurchaseKind,
         {editLine("Rice", 10, 40, 5), editLine("Dal", 5, 90, 5), editLine("Salt", 2, 20, 0)}, f);
     bill.payments = {{"CASH", 2500000, QString()}};
-    ASSERT_TRUE(DocumentStore(kPurchaseKind, test::workingBooks()).save(bill).saved);
+    ASSERT_TRUE(DocumentStore(kPurchaseKind, test::programContext()).save(bill).saved);
     // The stored line numbers need not run 1, 2, 3: the order is what counts.
     for (auto [from, to] : {std::pair{3, 9}, std::pair{2, 5}, std::pair{1, 2}})
         b.file.exec(QStringLiteral("UPDATE %1 SET SL = ? WHERE SL = ?").arg(db::yt("PUR")),
@@ -379,7 +380,7 @@ TEST(BillEditRecall, ABillSavedByTheEntryWindowKeepsItsFiguresAndALongBillIsRefu
     ASSERT_TRUE(b.file.ok());
     Document entry = editBill(kPurchaseKind, {editLine("Rice", 10, 40, 5)});
     entry.footer.reset();
-    ASSERT_TRUE(DocumentStore(kPurchaseKind, test::workingBooks()).save(entry).saved);
+    ASSERT_TRUE(DocumentStore(kPurchaseKind, test::programContext()).save(entry).saved);
     const LoadResult r = recallForEdit(test::workingBooks(), kPurchaseEdit, 3);
     ASSERT_TRUE(r.found);
     EXPECT_FALSE(r.document.footer) << "no footer is made up for it";
@@ -390,7 +391,7 @@ TEST(BillEditRecall, ABillSavedByTheEntryWindowKeepsItsFiguresAndALongBillIsRefu
     longBill.header.number = 8;
     for (int i = 0; i < Document::kMaxLines; ++i)
         longBill.lines.push_back(editLine(QStringLiteral("Rice"), 1, 10, 0));
-    ASSERT_TRUE(DocumentStore(kPurchaseKind, test::workingBooks()).save(longBill).saved);
+    ASSERT_TRUE(DocumentStore(kPurchaseKind, test::programContext()).save(longBill).saved);
     EXPECT_TRUE(recallForEdit(test::workingBooks(), kPurchaseEdit, 8).found)
         << "104 lines fit the grid";
     b.file.exec(
@@ -416,7 +417,7 @@ TEST(BillEditRecall, ASettledBillShowsWhatItStillOwesToThePaisa)
             bill.footer.reset();
         bill.payments = {{"CASH", 400, "Cash in Hands"}};
         calculate(bill, kPurchaseKind);
-        ASSERT_TRUE(DocumentStore(kPurchaseKind, test::workingBooks()).save(bill).saved);
+        ASSERT_TRUE(DocumentStore(kPurchaseKind, test::programContext()).save(bill).saved);
         vouchers::Voucher v = test::makeVoucher(
             vouchers::VoucherKindId::Payment, bill.header.number, kBillDate,
             {test::voucherLine("D", "Gupta Traders", 350.75, withFooter ? "3" : "4"),

@@ -7,6 +7,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
+#include "support/test_settings.h"
 #include "support/ledger_fixture.h"
 #include "support/process_books.h"
 #include "support/sale_books.h"
@@ -101,7 +102,7 @@ TEST(DocKindRows, EachKindsStoreWritesItsTablesPostsUnderItsKeysAndMovesItsBatch
         Document doc = smallDocument(*kind, number);
         ASSERT_FALSE(calculate(doc, *kind)) << what;
         const SaveResult saved =
-            DocumentStore(*kind, test::workingBooks()).save(doc, test::kSaleTime);
+            DocumentStore(*kind, test::programContext()).save(doc, test::kSaleTime);
         ASSERT_TRUE(saved.saved) << what << ": " << saved.message.toStdString();
 
         EXPECT_EQ(b.count(k.lineTable, number), 1) << what;
@@ -169,7 +170,7 @@ TEST(DocKindRows, APurchaseReturnsLineIsStoredInItsTablesColumnsInTheirOrder)
     Document doc = smallDocument(kPurchaseReturnKind, 1);
     ASSERT_FALSE(calculate(doc, kPurchaseReturnKind));
     ASSERT_TRUE(
-        DocumentStore(kPurchaseReturnKind, test::workingBooks()).save(doc, test::kSaleTime).saved);
+        DocumentStore(kPurchaseReturnKind, test::programContext()).save(doc, test::kSaleTime).saved);
     QSqlQuery q(b.file.db());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1 WHERE BILL_NO = 1").arg(db::yt("PRR"))));
     ASSERT_TRUE(q.next());
@@ -241,7 +242,7 @@ TEST(DocKindRows, EachKindStoresTheFormsItsOwnTablesTake)
         ASSERT_FALSE(calculate(doc, *c.kind));
         EXPECT_EQ(doc.sundries[0].sun_amt, c.rateAmount);
         const SaveResult saved =
-            DocumentStore(*c.kind, test::workingBooks()).save(doc, test::kSaleTime);
+            DocumentStore(*c.kind, test::programContext()).save(doc, test::kSaleTime);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
 
         EXPECT_EQ(firstRowValue(b.file, c.lineTable, "BL_REM").toString(), QLatin1String(c.remark));

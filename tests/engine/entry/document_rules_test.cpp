@@ -15,6 +15,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "support/ledger_fixture.h"
+#include "support/own_context.h"
 #include "support/made_masters.h"
 #include "support/process_books.h"
 #include "support/recalled_documents.h"
@@ -54,8 +55,10 @@ struct Books : test::SaleBooks {
 
     SaveResult put(const DocKind& kind, const Document& doc, bool post = true)
     {
-        return DocumentStore(kind, test::workingBooks()).save(doc, test::kSaleTime, post);
+        return DocumentStore(kind, own.context()).save(doc, test::kSaleTime, post);
     }
+
+    test::OwnContext own;  // the saves' settings and print hand-shake
 
     int count(const char* base) { return test::rowCount(file, base); }
 
@@ -200,7 +203,7 @@ TEST(DocumentDues, ASaleBelowZeroIsOwedToTheCustomerAndRefusedWithoutAnAccount)
                                                       : QStringLiteral("A Passer By");
         EXPECT_EQ(b.put(kSaleKind, walkIn).message, QString::fromLatin1(kNetBelowZeroNeedsAccount));
     }
-    EXPECT_FALSE(DocumentStore(kSaleKind, test::workingBooks()).exists(2));
+    EXPECT_FALSE(DocumentStore(kSaleKind, test::programContext()).exists(2));
 }
 
 TEST(DocumentPostingsRoundOff, IsBelowOneRupeeOrTheRowsAreRefused)
@@ -324,7 +327,7 @@ TEST(DocumentSundries, ATypedAmountIsReadBackAsItWasTypedInEveryKind)
             ASSERT_TRUE(saved.saved) << what << ": " << saved.message.toStdString();
             const QStringList rows = b.rows();
 
-            LoadResult back = DocumentStore(*kind, test::workingBooks()).load(number);
+            LoadResult back = DocumentStore(*kind, test::programContext()).load(number);
             ASSERT_TRUE(back.found) << what;
             EXPECT_EQ(back.document.sundries.at(0).sun_amt, amount) << what;
             EXPECT_EQ(back.document.totals.NETTOT, saved.document.totals.NETTOT) << what;
@@ -376,7 +379,7 @@ TEST(DocumentSundries, ASundryBelowAnEmptyRowIsStoredInItsRowAndCountedInEveryKi
                   1120)
             << what;
 
-        const LoadResult back = DocumentStore(*kind, test::workingBooks()).load(number);
+        const LoadResult back = DocumentStore(*kind, test::programContext()).load(number);
         ASSERT_TRUE(back.found) << what;
         QStringList names;
         for (const SundryRow& s : back.document.sundries)
@@ -419,7 +422,7 @@ TEST(DocumentSundries, ATypedAmountIsNettedStoredAndRecalledAsOneFigureInEveryKi
                       QString::fromLatin1(typed))
                 << what;
 
-            const LoadResult back = DocumentStore(*kind, test::workingBooks()).load(number);
+            const LoadResult back = DocumentStore(*kind, test::programContext()).load(number);
             ASSERT_TRUE(back.found) << what;
             ASSERT_FALSE(back.document.sundries.empty()) << what;
             EXPECT_EQ(sundryCells(back.document.sundries[0]).amount, QString::fromLatin1(typed))
@@ -471,7 +474,7 @@ TEST(DocumentSundries, ADocumentOfSundriesAloneIsStoredWithItsHeaderAndRecalledI
         EXPECT_GT(q.value(0).toInt(), 0) << what << ": posted";
         EXPECT_EQ(q.value(1).toDouble(), q.value(2).toDouble()) << what << ": balanced";
 
-        const LoadResult back = DocumentStore(*kind, test::workingBooks()).load(number);
+        const LoadResult back = DocumentStore(*kind, test::programContext()).load(number);
         ASSERT_TRUE(back.found) << what;
         EXPECT_EQ(back.message, QString()) << what;
         const Document& d = back.document;
@@ -490,8 +493,8 @@ TEST(DocumentSundries, ADocumentOfSundriesAloneIsStoredWithItsHeaderAndRecalledI
     }
     // Cancelled, it comes back as a cancelled bill.
     ASSERT_TRUE(
-        DocumentStore(kSaleKind, test::workingBooks()).cancel(1, QStringLiteral("SUADM")).done);
-    const LoadResult cancelled = DocumentStore(kSaleKind, test::workingBooks()).load(1);
+        DocumentStore(kSaleKind, test::programContext()).cancel(1, QStringLiteral("SUADM")).done);
+    const LoadResult cancelled = DocumentStore(kSaleKind, test::programContext()).load(1);
     EXPECT_TRUE(cancelled.found);
     EXPECT_EQ(cancelled.document.state, DocState::Cancelled);
 }
@@ -629,7 +632,7 @@ TEST(BatchStock, TheFullRecountAfterRandomSavesChangesNoBatch)
     Books b;
     ASSERT_TRUE(b.file.ok());
     // Billing below the stock allowed: every random save is taken, whatever the batch holds.
-    test::settings().d_n_stock_bill = 1;
+    b.own.settings.d_n_stock_bill = 1;
     std::mt19937 random(64);
     const QString items[] = {"Pen", "Book", "Ink"};
     const QString batches[] = {"B1", "B2", "B3"};
@@ -674,7 +677,7 @@ TEST(BatchStock, ASaveAgainCountsTheBatchesItsChangesMoveAndLeavesEveryRowAsARec
         ASSERT_TRUE(b.put(*kind, document(1, lines)).saved);
     }
     QSqlDatabase db = b.file.db();
-    Document sale = DocumentStore(kSaleKind, test::workingBooks()).load(1).document;
+    Document sale = DocumentStore(kSaleKind, test::programContext()).load(1).document;
     ASSERT_EQ(sale.lineCount(), 5);
     const QStringList saved = test::tableRows(b.file, {"SCHEEMS"});
     // Each save hands back the bill as it then stands, for the next change.
@@ -744,21 +747,45 @@ TEST(DocumentPrintHandShake, EachKindsSaveLeavesItByItsSundryGrid)
                 ASSERT_FALSE(calculate(doc, *kind)) << what;
                 doc.payments = {cash(money::rupees(doc.totals.NETTOT))};
                 ASSERT_FALSE(calculate(doc, *kind)) << what;
-                setBillPrintState(before);
+                b.own.marks.BILL_PRINT_STATE = before;
                 const SaveResult saved = b.put(*kind, doc);
                 ASSERT_TRUE(saved.saved) << what << ": " << saved.message.toStdString();
                 const Left rule = left[size_t(grid)];
-                EXPECT_EQ(billPrintState(), rule == Left::AsFound ? before : rule == Left::True)
+                EXPECT_EQ(b.own.marks.BILL_PRINT_STATE,
+                          rule == Left::AsFound ? before : rule == Left::True)
                     << what;
                 ++number;
             }
         }
     }
     // A save that is refused leaves it as it was.
-    setBillPrintState(true);
+    b.own.marks.BILL_PRINT_STATE = true;
     Document refused = document(number, {});
     EXPECT_FALSE(b.put(kStockOutKind, refused).saved);
-    EXPECT_TRUE(billPrintState());
-    EXPECT_TRUE(takeBillPrintState());
-    EXPECT_FALSE(billPrintState()) << "taken, it is down";
+    EXPECT_TRUE(b.own.marks.BILL_PRINT_STATE);
+    EXPECT_TRUE(takeBillPrintState(b.own.marks));
+    EXPECT_FALSE(b.own.marks.BILL_PRINT_STATE) << "taken, it is down";
+}
+
+// The hand-shake is the context's: a sale saved in one leaves the other's, and the program's,
+// as they stood, and a print of the other takes nothing.
+TEST(DocumentPrintHandShake, ASaveLeavesItInItsOwnContextOnly)
+{
+    Books b;
+    ASSERT_TRUE(b.file.ok());
+    test::OwnContext other;
+    test::marks().BILL_PRINT_STATE = false;
+    Document doc = document(1, {kindLine(kSaleKind, "Pen", 1, 100)});
+    takeSundry(
+        doc, Document::kMaxSundries,
+        {QStringLiteral("Freight"), QString::fromLatin1(kAdditive), QStringLiteral("Absolute"), 1});
+    ASSERT_FALSE(calculate(doc, kSaleKind));
+    doc.payments = {cash(money::rupees(doc.totals.NETTOT))};
+    ASSERT_FALSE(calculate(doc, kSaleKind));
+    ASSERT_TRUE(b.put(kSaleKind, doc).saved);
+    EXPECT_TRUE(b.own.marks.BILL_PRINT_STATE);
+    EXPECT_FALSE(other.marks.BILL_PRINT_STATE);
+    EXPECT_FALSE(test::marks().BILL_PRINT_STATE) << "the program's";
+    EXPECT_FALSE(takeBillPrintState(other.marks));
+    EXPECT_TRUE(takeBillPrintState(b.own.marks));
 }

@@ -11,6 +11,7 @@
 #include "support/made_masters.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
+#include "support/test_settings.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -111,7 +112,7 @@ TEST(EditRowsReadBack, TheSaveHandsBackWhatARecallReads)
         SCOPED_TRACE(m.mode->windowName);
         Books b;
         ASSERT_TRUE(b.file.ok());
-        const SaveResult saved = saveEditedBill(test::workingBooks(), *m.mode,
+        const SaveResult saved = saveEditedBill(test::programContext(), *m.mode,
                                                 typedIntoRows(*m.mode, m.party), test::kSaleTime);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
         const LoadResult recalled = recallForEdit(test::workingBooks(), *m.mode, kNumber);
@@ -138,7 +139,7 @@ TEST(EditRowsReadBack, TheEntryWindowsReSaveWithANewStreetStoresEveryOtherFigure
         SCOPED_TRACE(m.mode->windowName);
         Books b;
         ASSERT_TRUE(b.file.ok());
-        ASSERT_TRUE(saveEditedBill(test::workingBooks(), *m.mode, typedIntoRows(*m.mode, m.party),
+        ASSERT_TRUE(saveEditedBill(test::programContext(), *m.mode, typedIntoRows(*m.mode, m.party),
                                    test::kSaleTime)
                         .saved);
         const QStringList figures = storedFigures(b.file, kind);
@@ -156,7 +157,7 @@ TEST(EditRowsReadBack, TheEntryWindowsReSaveWithANewStreetStoresEveryOtherFigure
         }
         doc.party.address[1] = QStringLiteral("NEW STREET");
         const SaveResult again =
-            DocumentStore(kind, test::workingBooks()).save(doc, test::kSaleTime);
+            DocumentStore(kind, test::programContext()).save(doc, test::kSaleTime);
         ASSERT_TRUE(again.saved) << again.message.toStdString();
         EXPECT_EQ(storedFigures(b.file, kind), figures);
         EXPECT_EQ(storedTotals(b.file, kind), totals);

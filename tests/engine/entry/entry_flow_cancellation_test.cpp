@@ -3,9 +3,10 @@
 // bill nothing is stored under, Esc, the date box's keys, CANCELLED as its save and DELETE, each
 // of the bill the box names, and REPRINT's clearing.
 #include "engine/base/format.h"
-#include "engine/entry/bill_print_state.h"
 #include "engine/entry/cancellation_store.h"
 #include "engine/entry/entry_flow_host.h"
+#include "support/own_context.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -54,10 +55,13 @@ struct Cancellation {
     CancellationHost host;
     FakeQuestions questions;
     ReceiptPrinter printer;
-    CancellationStore store{test::workingBooks};
-    EntryFlow flow{kSaleCancellationChoices, nullptr, doc, host, questions, store, printer};
+    CancellationStore store;
+    EntryFlow flow;
 
-    Cancellation()
+    // `context`: the program's unless the case brings its own.
+    explicit Cancellation(const Context& context = test::programContext())
+        : store(context),
+          flow(kSaleCancellationChoices, nullptr, doc, host, questions, store, printer, context)
     {
         host.number.clear();
         host.numberEnabled = true;
@@ -82,7 +86,7 @@ struct Cancellation {
 
 QString named(const char* question, qint64 number)
 {
-    const LoadResult bill = DocumentStore(kSaleKind, test::workingBooks()).load(number);
+    const LoadResult bill = DocumentStore(kSaleKind, test::programContext()).load(number);
     return QStringLiteral("? %1\nBILL NO %2  DATE 15/06/2024  PARTY %3  NET %4")
         .arg(QString::fromLatin1(question))
         .arg(number)
@@ -91,7 +95,7 @@ QString named(const char* question, qint64 number)
 
 bool cancelled(qint64 number)
 {
-    return DocumentStore(kSaleKind, test::workingBooks()).load(number).document.state ==
+    return DocumentStore(kSaleKind, test::programContext()).load(number).document.state ==
            DocState::Cancelled;
 }
 
@@ -136,7 +140,7 @@ TEST_F(CancellationFlowTable, EnterInTheNumberBoxRecallsTheBillInPlace)
 
 TEST_F(CancellationFlowTable, ACancelledBillComesBackAtNoughtUnannounced)
 {
-    ASSERT_TRUE(DocumentStore(kSaleKind, test::workingBooks())
+    ASSERT_TRUE(DocumentStore(kSaleKind, test::programContext())
                     .cancel(2, QStringLiteral("SADM"), shell::mayCancelSaleBills,
                             CancelledPostings::Removed)
                     .done);
@@ -277,13 +281,13 @@ TEST_F(CancellationFlowTable, OnlyTheAdministratorTypesDelete)
 {
     for (const char* type : {"ADM", "sadm", ""}) {
         SCOPED_TRACE(type);
-        Cancellation f;
+        test::OwnContext own;
+        own.user.USER_TYPE = QString::fromLatin1(type);
+        Cancellation f(own.context());
         f.typedOver(QStringLiteral("2"), QStringLiteral("2"));
-        test::session().USER_TYPE = QString::fromLatin1(type);
         f.flow.remove();
         EXPECT_EQ(f.questions.said, QStringList{"! YOU ARE NOT AUTHORISED"});
         EXPECT_TRUE(StoredKinds::stored(kSaleKind, 2));
-        test::session().USER_TYPE = QStringLiteral("SADM");
     }
 }
 
@@ -295,10 +299,10 @@ TEST_F(CancellationFlowTable, ReprintPrintsTheBillShownAndClearsOnlyWhenThePrint
         SCOPED_TRACE(up ? "hand-shake up" : "down");
         Cancellation f;
         f.typedOver(QStringLiteral("1"), QStringLiteral("2"));
-        setBillPrintState(up);
+        test::marks().BILL_PRINT_STATE = up;
         f.flow.reprint();
         EXPECT_EQ(f.printer.printed, std::vector<qint64>{1});
-        EXPECT_FALSE(billPrintState());
+        EXPECT_FALSE(test::marks().BILL_PRINT_STATE);
         EXPECT_EQ(f.host.number, up ? "0" : "2");
         EXPECT_EQ(f.doc.lines.empty(), up);
         EXPECT_EQ(f.host.focused, Field::Footer);
@@ -324,7 +328,7 @@ QString billsHeld()
 {
     QString held;
     for (qint64 n : {1, 2}) {
-        const LoadResult bill = DocumentStore(kSaleKind, test::workingBooks()).load(n);
+        const LoadResult bill = DocumentStore(kSaleKind, test::programContext()).load(n);
         held += !bill.found ? u'-' : bill.document.state == DocState::Cancelled ? u'c' : u's';
     }
     return held;

@@ -192,9 +192,10 @@ struct Flow {
     EntryFlow flow;
     Document& doc;  // the flow's: what the window's grids and boxes edit
 
-    explicit Flow(const Window& w, KindEntryStore::Books books = test::workingBooks)
-        : store(std::make_unique<KindEntryStore>(w.kind, books)),
-          flow(w.choices, &w.kind, host, questions, *store, printer),
+    // `context`: the program's unless the case brings its own.
+    explicit Flow(const Window& w, const Context& context = test::programContext())
+        : store(std::make_unique<KindEntryStore>(w.kind, context)),
+          flow(w.choices, &w.kind, host, questions, *store, printer, context),
           doc(flow.document())
     {
         doc.header.date = QDate(2024, 6, 15);
@@ -202,8 +203,8 @@ struct Flow {
     }
     // A bill edit window's, on the edit's recall and rewrite.
     explicit Flow(const EditWindow& w)
-        : store(std::make_unique<EditEntryStore>(w.mode, test::workingBooks)),
-          flow(w.choices, nullptr, host, questions, *store, printer),
+        : store(std::make_unique<EditEntryStore>(w.mode, test::programContext())),
+          flow(w.choices, nullptr, host, questions, *store, printer, test::programContext()),
           doc(flow.document())
     {
         doc.header.date = QDate(2024, 6, 15);
@@ -254,7 +255,7 @@ struct StoredKinds : test::SavedBills {
 
     static bool stored(const DocKind& kind, qint64 number)
     {
-        return DocumentStore(kind, test::workingBooks()).exists(number);
+        return DocumentStore(kind, test::programContext()).exists(number);
     }
 };
 
@@ -289,8 +290,8 @@ struct OrderFlow {
     OrderEntryFlow flow;
 
     explicit OrderFlow(const OrderWindowRow& w)
-        : store(w.kind, test::workingBooks, w.cancels),
-          flow(w.choices, nullptr, doc, host, questions, store, printer)
+        : store(w.kind, test::programContext(), w.cancels),
+          flow(w.choices, nullptr, doc, host, questions, store, printer, test::programContext())
     {
         doc.date = QDate(2024, 6, 15);
         flow.newDocument();

@@ -2,6 +2,7 @@
 // unsaved work never goes without a Yes, a new document shows the store's next free number, the
 // number box names a recalled document's own number, a saved document comes back as it was saved
 // under that number and never as a second copy, and no save asks a question twice.
+#include "support/test_settings.h"
 #include "engine/entry/entry_flow_host.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ void randomRun(const W& w, const DocKind& kind, std::mt19937& random)
         const qsizetype before = f->questions.questions().size();
         const bool unsaved = f->flow.hasUnsavedChanges();
         const Document shown = f->doc;
-        const qint64 next = *DocumentStore(kind, test::workingBooks()).nextNumber();
+        const qint64 next = *DocumentStore(kind, test::programContext()).nextNumber();
         const QString numbers[] = {"1", "2", "3", "99", "0", "x", QString::number(next)};
         SCOPED_TRACE(testing::Message() << "step " << step << " action " << action);
         switch (action) {
@@ -99,7 +100,7 @@ void randomRun(const W& w, const DocKind& kind, std::mt19937& random)
                 QStringList asked = f->questions.questions().mid(before);
                 EXPECT_EQ(asked.removeDuplicates(), 0) << "no question twice in one save";
                 if (!asked.isEmpty() && answers.front() && !refused) {
-                    const LoadResult back = DocumentStore(kind, test::workingBooks()).load(number);
+                    const LoadResult back = DocumentStore(kind, test::programContext()).load(number);
                     ASSERT_TRUE(back.found);
                     ++saves;
                     EXPECT_EQ(linesOf(back.document), linesOf(saving));
@@ -107,7 +108,7 @@ void randomRun(const W& w, const DocKind& kind, std::mt19937& random)
                     EXPECT_EQ(back.document.header.date, saving.header.date);
                     if (saving.state != DocState::New) {
                         EXPECT_EQ(number, saving.header.number) << "under its own number";
-                        EXPECT_EQ(*DocumentStore(kind, test::workingBooks()).nextNumber(), next)
+                        EXPECT_EQ(*DocumentStore(kind, test::programContext()).nextNumber(), next)
                             << "a recalled document never stored a second time";
                     }
                 }
@@ -124,7 +125,7 @@ void randomRun(const W& w, const DocKind& kind, std::mt19937& random)
         if (!f->host.closed && f->doc.state == DocState::New && f->doc.lines.empty() &&
             !f->flow.hasUnsavedChanges() && !f->host.numberEnabled) {
             EXPECT_EQ(f->host.number.toLongLong(),
-                      *DocumentStore(kind, test::workingBooks()).nextNumber())
+                      *DocumentStore(kind, test::programContext()).nextNumber())
                 << "a new document shows the next free number";
         }
     }

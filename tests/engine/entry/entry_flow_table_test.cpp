@@ -4,6 +4,8 @@
 // document, DELETE, Esc in the header; two windows holding one stored bill.
 #include "engine/base/format.h"
 #include "engine/entry/entry_flow_host.h"
+#include "support/test_settings.h"
+#include "support/own_context.h"
 
 #include <gtest/gtest.h>
 
@@ -183,11 +185,12 @@ TEST_F(EntryFlowTable, AHandedOverDocumentComesWithItsNumberAndTheFocusWhereItsW
 
 TEST_F(EntryFlowTable, TheSaveAsksItsQuestionsStoresTheDocumentAndStartsTheNext)
 {
-    test::settings().D_CH_RM = 1;
+    test::OwnContext own;
+    own.settings.D_CH_RM = 1;
     for (const Window& w : kWindows) {
         for (const bool yes : {false, true}) {
             SCOPED_TRACE(std::string(w.name) + (yes ? " yes" : " no"));
-            Flow f(w);
+            Flow f(w, own.context());
             f.doc = test::typedDocument(
                 w.kind,
                 {3, QDate(2024, 6, 16), test::partyOf(w.kind), StoredKinds::saleTypeOf(w.kind)},
@@ -208,7 +211,7 @@ TEST_F(EntryFlowTable, TheSaveAsksItsQuestionsStoresTheDocumentAndStartsTheNext)
             if (w.print)
                 asked << w.print;
             EXPECT_EQ(f.questions.questions(), asked);
-            const LoadResult back = DocumentStore(w.kind, test::workingBooks()).load(3);
+            const LoadResult back = DocumentStore(w.kind, test::programContext()).load(3);
             ASSERT_TRUE(back.found);
             EXPECT_EQ(back.document.lines.size(), 1u);
             EXPECT_EQ(back.document.lines[0].ITEM, "Book");
@@ -222,6 +225,59 @@ TEST_F(EntryFlowTable, TheSaveAsksItsQuestionsStoresTheDocumentAndStartsTheNext)
             EXPECT_FALSE(f.flow.hasUnsavedChanges());
         }
     }
+}
+
+// Two windows of one kind open side by side, each on a context of its own: each save asks the
+// post question by its own context's switch, and each delete goes by its own signed-in user.
+TEST_F(EntryFlowTable, TwoFlowsSideBySideAskAndDeleteByTheirOwnSettingsAndUsers)
+{
+    int asking = 0;
+    for (const Window& w : kWindows) {
+        if (!w.choices.questions.post)
+            continue;
+        SCOPED_TRACE(w.name);
+        ++asking;
+        test::OwnContext asks;
+        asks.settings.D_CH_RM = 1;
+        asks.user.USER_TYPE = QStringLiteral("ADM");
+        test::OwnContext silent;
+        silent.user.USER_TYPE = QStringLiteral("USER");
+        Flow first(w, asks.context());
+        Flow second(w, silent.context());
+        const auto typed = [&w](Flow& f, qint64 number) {
+            f.doc = test::typedDocument(w.kind,
+                                        {number, QDate(2024, 6, 16), test::partyOf(w.kind),
+                                         StoredKinds::saleTypeOf(w.kind)},
+                                        {{"Book", 2, 50}});
+            f.host.focused = Field::Footer;
+            f.questions.answers = {true, true, true};
+        };
+        typed(first, 3);
+        typed(second, 4);
+        first.flow.save();
+        second.flow.save();
+        QStringList post{"SAVE INVOICE", "POST CHALLAN IN LEDGER"};
+        QStringList plain{"SAVE INVOICE"};
+        if (w.print) {
+            post << w.print;
+            plain << w.print;
+        }
+        EXPECT_EQ(first.questions.questions(), post);
+        EXPECT_EQ(second.questions.questions(), plain) << "its own switch is off";
+        EXPECT_TRUE(stored(w.kind, 3));
+        EXPECT_TRUE(stored(w.kind, 4));
+
+        SCOPED_TRACE("a delete by each one's user");
+        for (Flow* f : {&second, &first}) {
+            ASSERT_TRUE(f->typed(QStringLiteral("2"), EntryKey::Enter));
+            f->questions.said.clear();
+            f->questions.answers = {true};
+            f->flow.remove();
+        }
+        EXPECT_EQ(second.questions.said, says({"! You are not Autorised"}));
+        EXPECT_FALSE(stored(w.kind, 2)) << "the first one's user has the right";
+    }
+    EXPECT_GT(asking, 0) << "a window that asks the post question";
 }
 
 TEST_F(EntryFlowTable, DeleteAsksByNameAndOnlyAUserWithTheRightDeletes)
@@ -247,14 +303,14 @@ TEST_F(EntryFlowTable, DeleteAsksByNameAndOnlyAUserWithTheRightDeletes)
         }
         {
             SCOPED_TRACE("a user without the right");
-            test::session().USER_TYPE = QStringLiteral("USER");
-            Flow f(w);
+            test::OwnContext own;
+            own.user.USER_TYPE = QStringLiteral("USER");
+            Flow f(w, own.context());
             ASSERT_TRUE(f.typed(QStringLiteral("1"), EntryKey::Enter));
             f.questions.said.clear();
             f.flow.remove();
             EXPECT_EQ(f.questions.said, says({"! You are not Autorised"}));
             EXPECT_TRUE(stored(w.kind, 1));
-            test::session().USER_TYPE = QStringLiteral("ADM");
         }
     }
 }
@@ -376,14 +432,14 @@ TEST_F(EntryFlowTable, TheHeaderKeysMoveAsEachWindowLeadsAndLeaveTheRestToTheBox
 // session opened with; Enter and leaving the box both refuse another.
 TEST_F(EntryFlowTable, TheDateBoxRefusesADateOutsideTheBooksYear)
 {
-    const KindEntryStore::Books books = [] {
+    const test::OwnContext own([] {
         const db::Books working = test::workingBooks();
         return working.inYear(working.yearCode(), QDate(2024, 4, 1), QDate(2025, 3, 31));
-    };
+    });
     const QString refusal = QStringLiteral("! YOUR DATE MUST BE >01-04-2024 AND  < 31-03-2025");
     for (const Window& w : kWindows) {
         SCOPED_TRACE(w.name);
-        Flow f(w, books);
+        Flow f(w, own.context());
         f.host.date = QStringLiteral("15/06/2023");
         f.host.focused = Field::Date;
         EXPECT_TRUE(f.flow.key(Field::Date, {EntryKey::Enter}));
@@ -592,11 +648,11 @@ TEST_F(EntryFlowTable, AFreeNumberTypedOverARecalledChangedBillNeverStoresItAgai
                 f->questions.answers = {true, false};
                 f->flow.save();
                 EXPECT_FALSE(stored(r.kind, 50)) << "nothing stored under the number typed";
-                const LoadResult back = DocumentStore(r.kind, test::workingBooks()).load(1);
+                const LoadResult back = DocumentStore(r.kind, test::programContext()).load(1);
                 ASSERT_TRUE(back.found);
                 ASSERT_EQ(back.document.lines.size(), 1u);
                 EXPECT_EQ(back.document.lines[0].ITEM, "Book") << "the change saved under 1";
-                EXPECT_EQ(*DocumentStore(r.kind, test::workingBooks()).nextNumber(), 3)
+                EXPECT_EQ(*DocumentStore(r.kind, test::programContext()).nextNumber(), 3)
                     << "no second copy under any other number";
             }
         }

@@ -73,8 +73,9 @@ struct VoucherFlow {
     Voucher& doc;  // the flow's: what the window's grid and boxes edit
 
     explicit VoucherFlow(const VoucherWindowRow& w)
-        : store(w.kind, test::workingBooks),
-          flow(vouchers::voucherChoices(w.kind), nullptr, host, questions, store, printer),
+        : store(w.kind, test::programContext()),
+          flow(vouchers::voucherChoices(w.kind), nullptr, host, questions, store, printer,
+               test::programContext()),
           doc(flow.document())
     {
         doc.kind = w.kind;

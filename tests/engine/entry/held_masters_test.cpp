@@ -12,6 +12,7 @@
 #include "support/older_rows.h"
 #include "support/settled_books.h"
 #include "support/store_rows.h"
+#include "support/test_settings.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +29,8 @@ const DocKind* const kKinds[] = {&kSaleKind,           &kPurchaseKind, &kSalesRe
 SaveResult saveFrom(bool editWindow, const DocKind& kind, const Document& doc)
 {
     return editWindow
-               ? saveEditedBill(test::workingBooks(), *editMode(kind.id), doc, test::kSaleTime)
-               : DocumentStore(kind, test::workingBooks()).save(doc, test::kSaleTime);
+               ? saveEditedBill(test::programContext(), *editMode(kind.id), doc, test::kSaleTime)
+               : DocumentStore(kind, test::programContext()).save(doc, test::kSaleTime);
 }
 
 std::vector<bool> windowsOf(const DocKind& kind)
@@ -101,7 +102,7 @@ TEST(HeldMasters, WhatAKindTakesWithoutAMasterStillSaves)
         sale.party.name =
             kind == PartyKind::Others ? QStringLiteral("Mohan") : QStringLiteral("CASH");
         const SaveResult r =
-            DocumentStore(kSaleKind, test::workingBooks()).save(sale, test::kSaleTime);
+            DocumentStore(kSaleKind, test::programContext()).save(sale, test::kSaleTime);
         EXPECT_TRUE(r.saved) << r.message.toStdString();
     }
     // A bill edit row described in words, and one of an amount alone, beside a product's row.
@@ -115,7 +116,8 @@ TEST(HeldMasters, WhatAKindTakesWithoutAMasterStillSaves)
     takeEditCell(edit, 2, EditColumn::Description, QStringLiteral("LOADING CHARGES"));
     takeEditCell(edit, 2, EditColumn::Amount, QStringLiteral("50"));
     takeEditCell(edit, 3, EditColumn::Amount, QStringLiteral("20"));
-    const SaveResult r = saveEditedBill(test::workingBooks(), kPurchaseEdit, edit, test::kSaleTime);
+    const SaveResult r =
+        saveEditedBill(test::programContext(), kPurchaseEdit, edit, test::kSaleTime);
     ASSERT_TRUE(r.saved) << r.message.toStdString();
     EXPECT_EQ(r.document.lineCount(), 3);
 }
@@ -128,7 +130,7 @@ TEST(HeldMasters, AProductAnOlderMasterKeepsWithBlanksAfterItsNameIsHeld)
     test::addBatch(b.file, QStringLiteral("Glue"), QStringLiteral("B1"), 100);
     test::olderProductName(b.file, QStringLiteral("Glue"), QStringLiteral("  "));
     const SaveResult r =
-        DocumentStore(kSaleKind, test::workingBooks())
+        DocumentStore(kSaleKind, test::programContext())
             .save(billWith(kSaleKind, QStringLiteral("Glue"), QStringLiteral("GLU")),
                   test::kSaleTime);
     EXPECT_TRUE(r.saved) << r.message.toStdString();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/entry/item_keys.h"
+#include "support/own_context.h"
 
 #include <QStringList>
 
@@ -16,11 +17,12 @@ namespace lekha::entry::item_keys_test {
 // for.
 class FakeHost : public ItemGridHost, public ItemStock {
 public:
-    explicit FakeHost(const DocKind& kind = kSaleKind) : lines(doc, kind, *this)
+    explicit FakeHost(const DocKind& kind = kSaleKind) : lines(doc, kind, *this, own.context())
     {
         doc.lines.resize(104);
     }
 
+    test::OwnContext own;
     Document doc;
     ItemLines lines;
     QStringList entries{"Apple", "Abacus", "Bread"};

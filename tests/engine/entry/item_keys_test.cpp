@@ -661,7 +661,7 @@ TEST(PurchaseGridKeys, TheBarcodesFirstKeyIsTheWholeBufferAndTheEditorStartsWith
     keys.setEditorText(QStringLiteral("12"));  // left over from an editor the mouse left open
     keys.key(ItemPlace::Grid, ItemKey::character('5'), kBarcode);
     EXPECT_EQ(keys.editorText(), "5");
-    ItemLines saleLines(host.doc, kSaleKind, host);
+    ItemLines saleLines(host.doc, kSaleKind, host, host.own.context());
     ItemKeys sale(host, saleLines);
     sale.setCell(2, 4);
     sale.setEditorText(QStringLiteral("12"));

@@ -2,6 +2,7 @@
 // the data file changed: a window opened on an unchanged file gets the names its opening would
 // read, whatever changed the file.
 #include "engine/db/database.h"
+#include "engine/base/program_values.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/masters/account.h"
 #include "engine/masters/account_entry.h"

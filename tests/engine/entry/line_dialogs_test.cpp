@@ -2,6 +2,7 @@
 #include "engine/entry/doc_kinds.h"
 
 #include "engine/entry/trading_kinds.h"
+#include "support/own_context.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
@@ -233,7 +234,8 @@ TEST(LineDialogs, ANewBatchIsStoredWithItsOpeningStockAndAnOldOneIsCountedAgain)
     QSqlDatabase db = file.db();
     const BatchFields fresh{QStringLiteral("B9"), QStringLiteral("03/27"), QStringLiteral("01/26"),
                             QStringLiteral("45"), QStringLiteral("40"),    QStringLiteral("10")};
-    ASSERT_FALSE(saveBatchStock(test::workingBooks(), QStringLiteral("SOAP"), fresh, 25, 1, false));
+    ASSERT_FALSE(
+        saveBatchStock(test::OwnContext().context(), QStringLiteral("SOAP"), fresh, 25, 1, false));
     auto row = [&file] {
         return file
             .scalar(
@@ -246,8 +248,8 @@ TEST(LineDialogs, ANewBatchIsStoredWithItsOpeningStockAndAnOldOneIsCountedAgain)
     file.exec("INSERT INTO \"4PUR\" (ITEM, D_batch, QTY, DIT_SL) VALUES ('SOAP', 'B9', 30, 5)");
     BatchFields changed = fresh;
     changed.SALE_PRICE = QStringLiteral("42");
-    ASSERT_FALSE(
-        saveBatchStock(test::workingBooks(), QStringLiteral("SOAP"), changed, 99, 1, false));
+    ASSERT_FALSE(saveBatchStock(test::OwnContext().context(), QStringLiteral("SOAP"), changed, 99,
+                                1, false));
     EXPECT_EQ(row(), u"25.0|60.0|42.0|45.0|30.0|25.0|03/27")
         << "the typed stock changes nothing of an existing batch";
     EXPECT_EQ(file.scalar("SELECT COUNT(*) FROM \"4SCHEEMS\"").toInt(), 1);

@@ -12,7 +12,9 @@
 #include "engine/entry/totals.h"
 #include "engine/masters/master_opening.h"
 #include "engine/masters/product.h"
+#include "support/test_settings.h"
 #include "support/older_rows.h"
+#include "support/own_context.h"
 #include "support/process_books.h"
 #include "support/products.h"
 #include "support/settled_books.h"
@@ -60,7 +62,7 @@ struct SoapBooks {
 
     SaveResult save(const DocKind& kind, qint64 number, std::vector<Line> lines)
     {
-        return DocumentStore(kind, test::workingBooks())
+        return DocumentStore(kind, test::programContext())
             .save(bill(kind, number, std::move(lines)), test::kSaleTime);
     }
 
@@ -103,14 +105,14 @@ TEST(OneStockFigure, TheGridAndTheSaveTakeAndRefuseTheSameLinesWithTheSameWords)
                 doc.lines[0], availableStock(test::workingBooks(), doc, *kind, doc.lines[0], 0), 0);
             const QStringList before = test::everyTableRows(b.file);
             const SaveResult saved =
-                DocumentStore(*kind, test::workingBooks()).save(doc, test::kSaleTime);
+                DocumentStore(*kind, test::programContext()).save(doc, test::kSaleTime);
             EXPECT_EQ(!grid.has_value(), c.taken);
             EXPECT_EQ(saved.saved, c.taken) << saved.message.toStdString();
             if (c.taken) {
                 EXPECT_EQ(b.rows(), c.opening + c.bought - c.sold);
                 EXPECT_EQ(books::stockOnDate(test::workingBooks(), kSoap, test::kSaleDate),
                           b.rows());
-                ASSERT_TRUE(DocumentStore(*kind, test::workingBooks()).remove(1, QStringLiteral("ADM")).done);
+                ASSERT_TRUE(DocumentStore(*kind, test::programContext()).remove(1, QStringLiteral("ADM")).done);
             } else {
                 EXPECT_EQ(*grid, QString::fromLatin1(kQtyOverStock));
                 EXPECT_EQ(saved.message, QStringLiteral("ROW 1: ") + *grid);
@@ -191,7 +193,8 @@ TEST(OneStockFigure, ABatchOpenedInTheBatchWindowCountsInTheStatementAndTheRecou
     dialogs::BatchFields n1;
     n1.BATCH = QStringLiteral("N1");
     n1.MRP = n1.SALE_PRICE = QStringLiteral("12");
-    ASSERT_EQ(dialogs::saveBatchStock(test::workingBooks(), kSoap, n1, 7, 1, false), std::nullopt);
+    ASSERT_EQ(dialogs::saveBatchStock(test::OwnContext().context(), kSoap, n1, 7, 1, false),
+              std::nullopt);
     const auto agree = [&](double stock) {
         EXPECT_EQ(b.rows(), stock);
         EXPECT_EQ(books::stockOnDate(test::workingBooks(), kSoap, test::kSaleDate), stock);
@@ -207,7 +210,8 @@ TEST(OneStockFigure, ABatchOpenedInTheBatchWindowCountsInTheStatementAndTheRecou
               masters::Outcome::Done);
     agree(30 + 50);
     // The same batch typed again is no new opening.
-    ASSERT_EQ(dialogs::saveBatchStock(test::workingBooks(), kSoap, n1, 7, 1, false), std::nullopt);
+    ASSERT_EQ(dialogs::saveBatchStock(test::OwnContext().context(), kSoap, n1, 7, 1, false),
+              std::nullopt);
     agree(30 + 50);
 }
 
@@ -232,12 +236,12 @@ TEST(OneStockFigure, TheGridTakesTheLastTenthsOfABatchAsTheSaveTakesThem)
                 doc.lines[size_t(last)],
                 availableStock(test::workingBooks(), doc, *kind, doc.lines[size_t(last)], last), 0);
             const SaveResult saved =
-                DocumentStore(*kind, test::workingBooks()).save(doc, test::kSaleTime);
+                DocumentStore(*kind, test::programContext()).save(doc, test::kSaleTime);
             EXPECT_EQ(!grid.has_value(), c.taken) << c.lines.size() << " lines";
             EXPECT_EQ(saved.saved, c.taken) << saved.message.toStdString();
             if (c.taken) {
                 EXPECT_NEAR(b.rows(), 0, kStockAllowance);
-                ASSERT_TRUE(DocumentStore(*kind, test::workingBooks())
+                ASSERT_TRUE(DocumentStore(*kind, test::programContext())
                                 .remove(1, QStringLiteral("ADM"))
                                 .done);
             } else {
@@ -277,12 +281,12 @@ TEST(OneStockFigure, ALineWhoseProductHasItsStockInNamedBatchesOnlyIsToNameOneFi
         // What the grid asks a batch for is what the save refuses by name.
         if (c.kind->stock.createsBatchRows)
             continue;
-        const SaveResult saved = DocumentStore(*c.kind, test::workingBooks())
+        const SaveResult saved = DocumentStore(*c.kind, test::programContext())
                                      .save(b.bill(*c.kind, 1, {l}), test::kSaleTime);
         EXPECT_EQ(saved.saved, !c.toName) << saved.message.toStdString();
         if (saved.saved) {
             ASSERT_TRUE(
-                DocumentStore(*c.kind, test::workingBooks()).remove(1, QStringLiteral("ADM")).done);
+                DocumentStore(*c.kind, test::programContext()).remove(1, QStringLiteral("ADM")).done);
         }
     }
     // A blank batch beside the named one (an opening typed in the master): no batch to name.

@@ -7,6 +7,7 @@
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/masters/account.h"
+#include "support/test_settings.h"
 #include "support/process_books.h"
 #include "support/saved_bills.h"
 #include "support/working_books.h"
@@ -46,12 +47,12 @@ TEST(PartyAddressLines, EachKindKeepsThemWhereItsWindowsPutThemAndReadsThemBackA
         SCOPED_TRACE(entry::kindLineTable(k.kind));
         entry::Document d = storeTyped(k.kind, {1, kSaleDate, partyOf(k.kind)}, {{"Pen", 2, 10}});
         d.party.address = kTyped;
-        ASSERT_TRUE(entry::DocumentStore(k.kind, test::workingBooks()).save(d, kSaleTime).saved);
+        ASSERT_TRUE(entry::DocumentStore(k.kind, test::programContext()).save(d, kSaleTime).saved);
         const QString where = QStringLiteral("SELECT DFNAME, DAD1, DAD3 FROM %1 WHERE BILL_NO = 1")
                                   .arg(db::yt(QString::fromLatin1(entry::kindLineTable(k.kind))));
         EXPECT_EQ(queryRows(b.file.db(), where),
                   QStringList{QStringLiteral("%1|%2|Mysuru").arg(k.dfname, k.dad1)});
-        EXPECT_EQ(entry::DocumentStore(k.kind, test::workingBooks()).load(1).document.party.address,
+        EXPECT_EQ(entry::DocumentStore(k.kind, test::programContext()).load(1).document.party.address,
                   kTyped);
         if (const entry::EditMode* mode = entry::editMode(entry::kindId(k.kind))) {
             const entry::LoadResult edit = entry::recallForEdit(test::workingBooks(), *mode, 1);
@@ -73,7 +74,7 @@ TEST(PartyAddressLines, EachKindKeepsThemWhereItsWindowsPutThemAndReadsThemBackA
         ASSERT_EQ(test::told(masters::saveAccount(test::workingBooks(), party, party.NAME)),
                   QString());
         const entry::Document stored =
-            entry::DocumentStore(k.kind, test::workingBooks()).load(1).document;
+            entry::DocumentStore(k.kind, test::programContext()).load(1).document;
         EXPECT_EQ(stored.party.address[0], party.add1);
         EXPECT_EQ(stored.party.address[1], party.add2);
     }
@@ -89,7 +90,7 @@ TEST(PartyAddressLines, AnOlderFilesPurchaseLinesReadBackAsTheyWereTyped)
     for (const entry::DocKind* kind : {&entry::kPurchaseKind, &entry::kPurchaseReturnKind}) {
         entry::Document d = storeTyped(*kind, {1, kSaleDate, partyOf(*kind)}, {{"Pen", 2, 10}});
         d.party.address = kTyped;
-        ASSERT_TRUE(entry::DocumentStore(*kind, test::workingBooks()).save(d, kSaleTime).saved);
+        ASSERT_TRUE(entry::DocumentStore(*kind, test::programContext()).save(d, kSaleTime).saved);
         // as the older build stored it
         b.file.exec(QStringLiteral("UPDATE %1 SET DFNAME = DAD1, DAD1 = DFNAME")
                         .arg(db::yt(QString::fromLatin1(entry::kindLineTable(*kind)))));
@@ -98,7 +99,7 @@ TEST(PartyAddressLines, AnOlderFilesPurchaseLinesReadBackAsTheyWereTyped)
     db::close();
     ASSERT_EQ(test::told(db::open(b.file.path())), QString());
     for (const entry::DocKind* kind : {&entry::kPurchaseKind, &entry::kPurchaseReturnKind})
-        EXPECT_EQ(entry::DocumentStore(*kind, test::workingBooks()).load(1).document.party.address,
+        EXPECT_EQ(entry::DocumentStore(*kind, test::programContext()).load(1).document.party.address,
                   kTyped)
             << entry::kindLineTable(*kind);
 }

@@ -7,6 +7,7 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
+#include "support/test_settings.h"
 #include "support/changed_masters.h"
 #include "support/made_masters.h"
 #include "support/process_books.h"
@@ -503,7 +504,7 @@ TEST(PurchaseStore, SerialsComeInWithTheBillAndMovedOnesStayOnIt)
     EXPECT_EQ(held.message, "SERIAL IS MOVED BY SALE BILL NO 31 : TV-2");
     EXPECT_EQ(b.snapshot(), before);
     EXPECT_EQ(b.count("SCHEEM_SL", "SL_NO = 'TV-2' AND P_BILL_NO = 9"), 1) << "moved: it stays";
-    ASSERT_TRUE(DocumentStore(kSaleKind, test::workingBooks()).remove(31, "ADM").done);
+    ASSERT_TRUE(DocumentStore(kSaleKind, test::programContext()).remove(31, "ADM").done);
     ASSERT_TRUE(b.store.remove(9, "ADM").done);
     EXPECT_EQ(b.count("SCHEEM_SL"), 0);
 }

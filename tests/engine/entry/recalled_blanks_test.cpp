@@ -1,6 +1,7 @@
 // An empty M R P or SERIAL NO cell, and an empty third cell of a sundry row, are stored as one
 // blank; the recall puts that blank back into the line and the row, in every kind that reads
 // the column back.
+#include "support/test_settings.h"
 #include "support/typed_documents.h"
 #include "support/working_books.h"
 
@@ -34,7 +35,7 @@ TEST(RecalledBlanks, AStoredSingleBlankComesBackAsTheBlank)
         const entry::SaveResult saved = b.saveBill(c.kind, typed);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
 
-        const entry::LoadResult loaded = entry::DocumentStore(c.kind, test::workingBooks()).load(1);
+        const entry::LoadResult loaded = entry::DocumentStore(c.kind, test::programContext()).load(1);
         ASSERT_TRUE(loaded.found) << loaded.message.toStdString();
         const entry::Document& d = loaded.document;
         ASSERT_EQ(d.lines.size(), 2u);

@@ -41,8 +41,9 @@ struct Window {
     }
     SaveResult save(const db::Books& books, const DocKind& kind, const Document& doc) const
     {
-        return edits ? saveEditedBill(books, *editMode(kind.id), doc, test::kSaleTime)
-                     : DocumentStore(kind, books).save(doc, test::kSaleTime);
+        const Context context = test::programContextOn(books);
+        return edits ? saveEditedBill(context, *editMode(kind.id), doc, test::kSaleTime)
+                     : DocumentStore(kind, context).save(doc, test::kSaleTime);
     }
     // What the window's user types over the recalled bill: a new quantity on its first line.
     void retype(Document& doc, const DocKind& kind) const
@@ -235,14 +236,14 @@ TEST(RecalledSaves, ACancelledSaleBillIsNotMadeLiveAgainByTheSaleWindowsCopy)
     ASSERT_TRUE(inSaleWindow.found);
     // Cancelled meanwhile through the cancellation window's own store.
     test::session().USER_TYPE = QString::fromLatin1(shell::kSuperAdmin);
-    CancellationStore cancellation(&test::workingBooks);
+    CancellationStore cancellation(test::programContext());
     const LoadResult inCancellation = cancellation.load(kBill);
     ASSERT_TRUE(cancellation.save(inCancellation.document, false).saved);
     const QStringList cancelled = test::everyTableRows(b.file);
     ASSERT_EQ(b.paid(kSaleKind, kBill), "170.0|0.0");
 
-    const SaveResult r =
-        DocumentStore(kSaleKind, test::workingBooks()).save(inSaleWindow.document, test::kSaleTime);
+    const SaveResult r = DocumentStore(kSaleKind, test::programContext())
+                             .save(inSaleWindow.document, test::kSaleTime);
     EXPECT_FALSE(r.saved);
     EXPECT_EQ(r.message, "SALE NO 5 WAS CANCELLED SINCE IT WAS RECALLED, NOTHING IS SAVED");
     EXPECT_EQ(test::everyTableRows(b.file), cancelled) << "no CANCEL mark gone, no postings back";
@@ -256,12 +257,12 @@ TEST(RecalledSaves, TheCancellationWindowCancelsNoBillChangedSinceItsRecall)
         b.saveBill(kSaleKind, test::kindBill(kSaleKind, kBill, {test::kindLine(kSaleKind, 4, 100)}))
             .saved);
     test::session().USER_TYPE = QString::fromLatin1(shell::kSuperAdmin);
-    CancellationStore cancellation(&test::workingBooks);
+    CancellationStore cancellation(test::programContext());
     const LoadResult inCancellation = cancellation.load(kBill);
     ASSERT_TRUE(inCancellation.found);
     LoadResult inSaleWindow = DocumentStore(kSaleKind, test::workingBooks()).load(kBill);
     inSaleWindow.document.party.address[1] = QStringLiteral("NEW STREET");
-    ASSERT_TRUE(DocumentStore(kSaleKind, test::workingBooks())
+    ASSERT_TRUE(DocumentStore(kSaleKind, test::programContext())
                     .save(inSaleWindow.document, test::kSaleTime)
                     .saved);
     const QStringList changed = test::everyTableRows(b.file);

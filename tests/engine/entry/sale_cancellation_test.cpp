@@ -12,6 +12,7 @@
 #include "engine/entry/signed_lines.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/rights.h"
+#include "support/test_settings.h"
 #include "support/ledger_fixture.h"
 #include "support/process_books.h"
 #include "support/sale_books.h"
@@ -47,7 +48,7 @@ struct BilledOrders : test::SaleBooks {
         breakage.header.orderNumber = QStringLiteral("13");
         breakage.header.fromOrder = true;
         const SaveResult out =
-            DocumentStore(kStockOutKind, test::workingBooks()).save(breakage, test::kSaleTime);
+            DocumentStore(kStockOutKind, test::programContext()).save(breakage, test::kSaleTime);
         saved = saved && out.saved;
     }
     int blr(int order)
@@ -124,7 +125,7 @@ TEST(SaleCancellation, CancelTakesTheBillOutOfEveryLedgerAndKeepsItsRows)
     // A breakage entry of the same number to the same party: its postings are its own.
     Document entry = saleBill(5, {saleLine("Pen", 1, 10, 0)}, QStringLiteral("BREAKAGE"));
     ASSERT_TRUE(
-        DocumentStore(kStockOutKind, test::workingBooks()).save(entry, test::kSaleTime).saved);
+        DocumentStore(kStockOutKind, test::programContext()).save(entry, test::kSaleTime).saved);
     auto count = [&](const char* base, const char* where) {
         return b.file
             .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")

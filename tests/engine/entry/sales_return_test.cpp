@@ -701,7 +701,7 @@ TEST(SalesReturnSerials, TakeBackEveryUnitThatIsNotInStock)
         Document d = saleBill(number, {lineOf(item, kind, serials)});
         if (kind.serials.move == SerialMove::Recorded || kind.id == DocKindId::PurchaseReturn)
             d.party.name = QStringLiteral("Gupta Traders");
-        const SaveResult r = DocumentStore(kind, test::workingBooks()).save(d, kReturnTime);
+        const SaveResult r = DocumentStore(kind, test::programContext()).save(d, kReturnTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     };
     store(kPurchaseKind, 1, "Pen", {"P1", "P2", "P3"});

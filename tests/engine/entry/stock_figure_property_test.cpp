@@ -13,7 +13,9 @@
 #include "engine/entry/order_to_bill.h"
 #include "engine/entry/totals.h"
 #include "engine/masters/product.h"
+#include "support/test_settings.h"
 #include "support/found.h"
+#include "support/own_context.h"
 #include "support/process_books.h"
 #include "support/products.h"
 #include "support/settled_books.h"
@@ -129,8 +131,8 @@ struct StockDay {
         f.MRP = f.SALE_PRICE = QStringLiteral("12");
         QSqlDatabase db = b.file.db();
         const auto failed =
-            dialogs::saveBatchStock(test::workingBooks(), kItems[pick(int(kItems.size()))], f,
-                                    0.1 * (1 + pick(50)), 1, false);
+            dialogs::saveBatchStock(test::OwnContext().context(), kItems[pick(int(kItems.size()))],
+                                    f, 0.1 * (1 + pick(50)), 1, false);
         EXPECT_EQ(failed, std::nullopt);
         ++openings;
         return {true, {}, {}};
@@ -145,7 +147,7 @@ struct StockDay {
         auto& mine = stored[&kind];
         const auto it = mine.find(number);
         if (it != mine.end() && pick(6) == 0) {
-            EXPECT_TRUE(DocumentStore(kind, test::workingBooks())
+            EXPECT_TRUE(DocumentStore(kind, test::programContext())
                             .remove(number, QStringLiteral("ADM"))
                             .done);
             mine.erase(it);
@@ -180,14 +182,14 @@ struct StockDay {
                 takeEditCell(edit, row, EditColumn::Quantity, QStringLiteral("0.3"));
             }
             ++editRows;
-            r = saveEditedBill(test::workingBooks(), kPurchaseReturnEdit, edit, test::kSaleTime);
+            r = saveEditedBill(test::programContext(), kPurchaseReturnEdit, edit, test::kSaleTime);
         } else {
             calculate(d, kind);
-            r = DocumentStore(kind, test::workingBooks()).save(d, test::kSaleTime);
+            r = DocumentStore(kind, test::programContext()).save(d, test::kSaleTime);
         }
         if (r.saved) {
             ++saved;
-            mine[number] = DocumentStore(kind, test::workingBooks()).load(number).document;
+            mine[number] = DocumentStore(kind, test::programContext()).load(number).document;
         } else {
             ++refused;
         }

@@ -13,6 +13,7 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "engine/registers/lists/voucher_list.h"
+#include "support/test_settings.h"
 #include "support/ledger_fixture.h"
 #include "support/process_books.h"
 #include "support/sale_books.h"
@@ -231,7 +232,7 @@ TEST(StockOutRecall, AnOlderFilesEntriesTakeTheirRemarkIntoTheirLines)
                                                           "BILL_NO, SL")
                                                .arg(db::yt("ST_RET"))),
               QStringList({"3|CANCEL", "3|CANCEL", "4| ", "4| "}));
-    EXPECT_EQ(DocumentStore(kStockOutKind, test::workingBooks()).load(3).document.state,
+    EXPECT_EQ(DocumentStore(kStockOutKind, test::programContext()).load(3).document.state,
               DocState::Cancelled);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
+#include "support/own_context.h"
 #include "support/process_books.h"
 #include "support/recalled_documents.h"
 #include "support/settled_books.h"
@@ -30,11 +31,14 @@ struct GuardBooks {
         test::addPurchaseAccounts(file);
     }
 
-    SaveResult save(const DocKind& kind, Document doc)
+    SaveResult save(const DocKind& kind, Document doc, const Context& in)
     {
         calculate(doc, kind);
-        return DocumentStore(kind, test::workingBooks()).save(doc, test::kSaleTime);
+        return DocumentStore(kind, in).save(doc, test::kSaleTime);
     }
+    SaveResult save(const DocKind& kind, Document doc) { return save(kind, doc, own.context()); }
+
+    test::OwnContext own;
 
     double stock(const QString& batch = QStringLiteral("B1"))
     {
@@ -190,7 +194,7 @@ TEST(StoreGuards, ASaveAgainGivesBackItsOwnQuantitiesAndTakesNoMoreThanTheStock)
         ASSERT_TRUE(b.file.ok());
         ASSERT_TRUE(b.save(*kind, test::kindBill(*kind, 1, {test::kindLine(*kind, 60, 10)})).saved);
         EXPECT_DOUBLE_EQ(b.stock(), 40);
-        LoadResult loaded = DocumentStore(*kind, test::workingBooks()).load(1);
+        LoadResult loaded = DocumentStore(*kind, test::programContext()).load(1);
         ASSERT_TRUE(loaded.found);
         Document doc = loaded.document;
         // Its own 60 come back to it: 100 in two lines fit, 101 do not.
@@ -235,13 +239,13 @@ TEST(StoreGuards, TheBatchIsWhatALineTakesFromAndOneBelowZeroAlreadyMayOnlyRise)
     EXPECT_DOUBLE_EQ(b.stock(QStringLiteral("B2")), 0);
 
     // The setting lets a bill take the batch below 0; a save that takes no more keeps it there.
-    test::settings().d_n_stock_bill = 1;
+    b.own.settings.d_n_stock_bill = 1;
     const Line pens = test::saleLine(QStringLiteral("Pen"), 120, 10, 5);
     const SaveResult allowed = b.save(kSaleKind, test::saleBill(2, {pens}));
     EXPECT_TRUE(allowed.saved) << allowed.message.toStdString();
     EXPECT_DOUBLE_EQ(b.stock(), -20);
-    test::settings().d_n_stock_bill = 0;
-    Document again = DocumentStore(kSaleKind, test::workingBooks()).load(2).document;
+    b.own.settings.d_n_stock_bill = 0;
+    Document again = DocumentStore(kSaleKind, test::programContext()).load(2).document;
     const SaveResult unchanged = b.save(kSaleKind, again);
     EXPECT_TRUE(unchanged.saved) << unchanged.message.toStdString();
     again.lines[0] = test::saleLine(QStringLiteral("Pen"), 121, 10, 5);
@@ -249,6 +253,29 @@ TEST(StoreGuards, TheBatchIsWhatALineTakesFromAndOneBelowZeroAlreadyMayOnlyRise)
     EXPECT_FALSE(more.saved);
     EXPECT_EQ(more.message, QStringLiteral("ROW 1: ") + QString::fromLatin1(kQtyOverStock));
     EXPECT_DOUBLE_EQ(b.stock(), -20);
+}
+
+// Two counters' stores side by side on one data file, one shop billing beyond the stock and
+// one not: each save follows the setting of its own context, whatever the other's and the
+// program's say.
+TEST(StoreGuards, TwoStoresHoldTheStockByTheSettingsOfTheirOwnContexts)
+{
+    GuardBooks b;
+    ASSERT_TRUE(b.file.ok());
+    test::OwnContext beyond;
+    beyond.settings.d_n_stock_bill = 1;
+    test::settings().d_n_stock_bill = 1;  // the program's: neither store reads it
+    const Line pens = test::saleLine(QStringLiteral("Pen"), 120, 10, 5);
+    const SaveResult held = b.save(kSaleKind, test::saleBill(1, {pens}));
+    EXPECT_FALSE(held.saved);
+    EXPECT_EQ(held.message, kRow1OverStock);
+    const SaveResult taken = b.save(kSaleKind, test::saleBill(1, {pens}), beyond.context());
+    EXPECT_TRUE(taken.saved) << taken.message.toStdString();
+    EXPECT_DOUBLE_EQ(b.stock(), -20);
+    const Line more = test::saleLine(QStringLiteral("Pen"), 1, 10, 5);
+    EXPECT_EQ(b.save(kSaleKind, test::saleBill(2, {more})).message, kRow1OverStock);
+    EXPECT_TRUE(b.save(kSaleKind, test::saleBill(2, {more}), beyond.context()).saved);
+    EXPECT_DOUBLE_EQ(b.stock(), -21);
 }
 
 TEST(StoreGuards, ABatchSoldToItsLastTenthIsSavedAndLeftAtNothing)

@@ -5,6 +5,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
+#include "support/test_settings.h"
 #include "support/hidden_table.h"
 #include "support/settled_books.h"
 #include "support/store_rows.h"
@@ -81,7 +82,7 @@ std::vector<Part> savedParts(const KindTables& k)
 struct Books : test::SettledBooks {
     explicit Books(const KindTables& k) : kind(*k.kind), store(kind, test::workingBooks())
     {
-        if (k.outward && !DocumentStore(kPurchaseKind, test::workingBooks())
+        if (k.outward && !DocumentStore(kPurchaseKind, test::programContext())
                               .save(documentOf(kPurchaseKind, 90), test::kSaleTime)
                               .saved)
             return;

@@ -8,6 +8,7 @@
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/totals.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/test_settings.h"
 #include "support/ledger_fixture.h"
 #include "support/process_books.h"
 #include "support/settled_books.h"
@@ -172,7 +173,7 @@ TEST(BillLines, ANumberNoBillCarriesIsKeptAsTypedAndPaysNoBillSavedLaterUnderIt)
     ASSERT_TRUE(b.unsettle(entry::kPurchaseKind, 1).ok);
     EXPECT_EQ(b.paid(entry::kPurchaseKind, 999), "0.0|2000.0");
     const entry::StoreResult cancelled =
-        entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+        entry::DocumentStore(entry::kSaleKind, test::programContext())
             .cancel(99, QStringLiteral("SUADM"));
     EXPECT_TRUE(cancelled.done) << cancelled.message.toStdString();
 }

@@ -7,9 +7,9 @@
 #include "support/deleted_masters.h"
 #include "support/found.h"
 #include "support/ledger_fixture.h"
+#include "support/own_context.h"
 #include "support/process_books.h"
 #include "support/test_data_file.h"
-#include "support/test_settings.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,8 @@ protected:
         test::storeAccount(masters::accountFromEntry(masters::preparedForSave(noGroup)));
     }
     test::TestDataFile file;
-    DataFileGridSource source{test::workingBooks};
+    test::OwnContext own;
+    DataFileGridSource source{own.context()};
 };
 
 TEST_F(VoucherGridSourceTest, EachKindListsTheAccountsOfItsSideByName)
@@ -61,7 +62,7 @@ TEST_F(VoucherGridSourceTest, EachKindListsTheAccountsOfItsSideByName)
         {VoucherKindId::Contra, "D", "", {"Cash", "SBI", "Canara", "Ram's Cash"}},
     };
     for (const Case& c : cases) {
-        test::settings().SD_V_PAY_YN = QString::fromLatin1(c.setting);
+        own.settings.SD_V_PAY_YN = QString::fromLatin1(c.setting);
         EXPECT_EQ(source.accounts(c.kind, QString::fromLatin1(c.side)), c.want)
             << int(c.kind) << c.side << c.setting;
     }
@@ -86,9 +87,29 @@ TEST_F(VoucherGridSourceTest, TheListOfAWindowJustOpenedFollowsItsKindAndTheSett
         {VoucherKindId::Contra, "Y", every},
     };
     for (const Case& c : cases) {
-        test::settings().SD_V_PAY_YN = QString::fromLatin1(c.setting);
+        own.settings.SD_V_PAY_YN = QString::fromLatin1(c.setting);
         EXPECT_EQ(source.openingAccounts(c.kind), c.want) << int(c.kind) << c.setting;
     }
+}
+
+// Two windows of two contexts: each payment's paid side follows its own setting, read at each
+// list, and the program's setting moves neither.
+TEST_F(VoucherGridSourceTest, TwoSourcesListByTheSettingOfTheirOwnContexts)
+{
+    test::OwnContext other;
+    DataFileGridSource otherSource{other.context()};
+    own.settings.SD_V_PAY_YN = QStringLiteral("A");
+    other.settings.SD_V_PAY_YN = QStringLiteral("N");
+    const QStringList every = {"Mohan", "Ravi", "Rent"};
+    const QStringList noDebtors = {"Mohan", "Rent"};
+    EXPECT_EQ(source.accounts(VoucherKindId::Payment, QStringLiteral("D")), every);
+    EXPECT_EQ(otherSource.accounts(VoucherKindId::Payment, QStringLiteral("D")), noDebtors);
+
+    own.settings.SD_V_PAY_YN = QStringLiteral("N");  // a saved configuration, in this context only
+    EXPECT_EQ(source.accounts(VoucherKindId::Payment, QStringLiteral("D")), noDebtors);
+    other.settings.SD_V_PAY_YN = QStringLiteral("Y");
+    EXPECT_EQ(otherSource.accounts(VoucherKindId::Payment, QStringLiteral("D")), QStringList());
+    EXPECT_EQ(source.accounts(VoucherKindId::Payment, QStringLiteral("D")), noDebtors);
 }
 
 TEST_F(VoucherGridSourceTest, AnAccountIsFoundByItsNameWithItsGroupAndGstin)

@@ -12,6 +12,7 @@
 #include "print/pdf_words.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
+#include "support/stored_source.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 
@@ -55,7 +56,7 @@ protected:
         l.ITEM = QStringLiteral("Basmati");
         entry::setEditLine(l, 3, 150, 450, tax, d.header.saleType);
         d.lines = {l};
-        ASSERT_TRUE(entry::saveEditedBill(test::workingBooks(), entry::kPurchaseEdit, d).saved);
+        ASSERT_TRUE(entry::saveEditedBill(test::programContext(), entry::kPurchaseEdit, d).saved);
     }
 };
 
@@ -198,13 +199,13 @@ TEST_F(BillEditPrint, ALayoutWithoutAFooterLabelPrintsNothing)
 TEST_F(BillEditPrint, ReprintReadsTheStoredBillAndPrintsItStraightAway)
 {
     test::RecordingOutput out;
-    EXPECT_EQ(printEditedBill(test::workingBooks(), entry::kPurchaseEdit, 12, out),
+    EXPECT_EQ(printEditedBill(test::storedSource(), entry::kPurchaseEdit, 12, out),
               QString::fromLatin1(kBillNotSaved));
     EXPECT_TRUE(out.printed.empty());
 
     storeBasmati(12, 5);
     test::settings().D_RPT_PV = 1;  // the preview setting does not stop the edit windows' print
-    EXPECT_EQ(printEditedBill(test::workingBooks(), entry::kPurchaseEdit, 12, out), QString());
+    EXPECT_EQ(printEditedBill(test::storedSource(), entry::kPurchaseEdit, 12, out), QString());
     ASSERT_EQ(out.printed.size(), 1u);
     EXPECT_TRUE(out.previewed.empty());
     const auto words = test::printedWords(out.printed[0]);
@@ -289,7 +290,7 @@ TEST_F(BillEditPrint, APointOfSaleCounterPrintsTheCompactBill)
     storeBasmati(4, 0);
     test::settings().POS_MODE = QStringLiteral("POS");
     test::RecordingOutput out;
-    EXPECT_EQ(printEditedBill(test::workingBooks(), entry::kPurchaseEdit, 4, out), QString());
+    EXPECT_EQ(printEditedBill(test::storedSource(), entry::kPurchaseEdit, 4, out), QString());
     ASSERT_EQ(out.printed.size(), 1u);
     EXPECT_TRUE(test::printsWord(test::printedWords(out.printed[0]), QStringLiteral("BILL")));
     test::settings().POS_MODE.clear();

@@ -11,6 +11,8 @@
 #include "support/process_books.h"
 #include "support/recording_output.h"
 #include "support/settled_books.h"
+#include "support/stored_source.h"
+#include "support/test_settings.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +34,8 @@ QStringList everyRow(test::TestDataFile& file)
     for (const QString& table :
          test::queryRows(file.db(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = "
                                                    "'table' ORDER BY name")))
-        rows += test::queryRows(file.db(),
-                                QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table),
-                                {}, table);
+        rows += test::queryRows(
+            file.db(), QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table), {}, table);
     rows.sort();
     return rows;
 }
@@ -112,7 +113,8 @@ struct Case {
 const Case kCases[] = {
     {"a zero line in the middle",
      [](ResaveBooks& b) {
-         return b.bill({b.line("Pen", 10, 40, 5), b.line("Book", 5, 0, 0), b.line("Ink", 5, 90, 5)});
+         return b.bill(
+             {b.line("Pen", 10, 40, 5), b.line("Book", 5, 0, 0), b.line("Ink", 5, 90, 5)});
      }},
     {"a deducting percentage sundry",
      [](ResaveBooks& b) {
@@ -178,15 +180,16 @@ TEST(BillEditResave, AnEntrySavedBillSavedUnchangedKeepsEveryRowAndPrintsItsStor
             ASSERT_TRUE(r.found);
             EXPECT_EQ(editFooter(r.document).LBLNETAMT, net) << "the window shows the stored net";
             const SaveResult again =
-                saveEditedBill(test::workingBooks(), *mode, r.document, test::kSaleTime);
+                saveEditedBill(test::programContext(), *mode, r.document, test::kSaleTime);
             ASSERT_TRUE(again.saved) << again.message.toStdString();
             const QStringList after = everyRow(b.file);
             EXPECT_TRUE(after == before) << difference(before, after);
 
             test::RecordingOutput out;
-            ASSERT_EQ(print::printEditedBill(test::workingBooks(), *mode, kNumber, out), QString());
+            ASSERT_EQ(print::printEditedBill(test::storedSource(), *mode, kNumber, out), QString());
             ASSERT_EQ(out.printed.size(), 1u);
-            EXPECT_TRUE(test::printsWord(test::printedWords(out.printed[0]), net)) << net.toStdString();
+            EXPECT_TRUE(test::printsWord(test::printedWords(out.printed[0]), net))
+                << net.toStdString();
         }
     }
 }

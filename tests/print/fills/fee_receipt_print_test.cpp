@@ -8,6 +8,7 @@
 #include "support/fee_bills.h"
 #include "support/recording_output.h"
 #include "support/sale_books.h"
+#include "support/stored_source.h"
 #include "support/test_data_file.h"
 #include "support/two_years.h"
 #include "support/working_books.h"
@@ -182,7 +183,7 @@ TEST(SaleReceiptSlip, AStoredBillPrintsItsTotalAndPaymentAsTheSaleWindowShowsThe
         const entry::SaveResult saved = books.save(doc);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
         const StoredBillInput stored =
-            storedBillInput(test::workingBooks(), entry::kSaleKind, number);
+            storedBillInput(test::storedSource(), entry::kSaleKind, number);
         ASSERT_TRUE(stored.input);
         const db::Result<NumberWords> words = NumberWords::load(lekha::test::workingBooks());
         ASSERT_TRUE(words);

@@ -14,6 +14,7 @@
 #include "print/fills/stored_bill_input.h"
 #include "printed_labels.h"
 #include "support/sale_books.h"
+#include "support/stored_source.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ protected:
             doc.payments = {{QStringLiteral("CASH"), r.bill.paid, QStringLiteral("Cash in Hands")}};
         const entry::SaveResult saved = test::storeAs(*r.kind, doc);
         EXPECT_TRUE(saved.saved) << r.what << " " << saved.message.toStdString();
-        StoredBillInput read = storedBillInput(test::workingBooks(), *r.kind, number);
+        StoredBillInput read = storedBillInput(test::storedSource(), *r.kind, number);
         EXPECT_TRUE(read.input) << r.what;
         PrintInput in = read.input.value_or(PrintInput{});
         in.pictureFolder = books.file.folder();

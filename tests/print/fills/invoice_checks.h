@@ -14,9 +14,11 @@
 #include "print/fills/layout1_bill.h"
 #include "print/fills/page_by_page_bill.h"
 #include "print/fills/sale_bill_print.h"
-#include "support/made_masters.h"
 #include "print/pdf_words.h"
+#include "support/made_masters.h"
 #include "support/recording_output.h"
+#include "support/stored_source.h"
+#include "support/test_settings.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -173,7 +175,7 @@ inline entry::SaveResult storeAs(const entry::DocKind& kind, entry::Document& do
         entry::priceLine(l, entry::pricingRules(kind, doc.header.saleType, 0));
     entry::calculate(doc, kind);
     test::holdProductsOf(doc);
-    return entry::DocumentStore(kind, test::workingBooks()).save(doc, time);
+    return entry::DocumentStore(kind, test::programContext()).save(doc, time);
 }
 
 // A stored document of `kind` printed twice as the save's print and REPRINT print it (into the
@@ -182,7 +184,7 @@ inline std::vector<PdfWord> storedPrintedTwice(const entry::DocKind& kind, qint6
 {
     RecordingOutput out;
     for (int print = 0; print < 2; ++print)
-        EXPECT_EQ(print::printStoredBill(test::workingBooks(), kind, number, out).error, QString());
+        EXPECT_EQ(print::printStoredBill(test::storedSource(), kind, number, out).error, QString());
     if (out.previewed.size() != 2) {
         ADD_FAILURE() << "previews: " << out.previewed.size();
         return {};

@@ -4,6 +4,7 @@
 #include "engine/entry/doc_kinds.h"
 #include "kind_print_forms.h"
 #include "print/fills/compact_bill.h"
+#include "support/stored_source.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ TEST_F(KindPrintForms, TheLineSetsCellsTakeEachKindsForm)
         }
         for (const qint64 number : {1, 2}) {
             SCOPED_TRACE(number == 1 ? "RETAIL" : "SGST");
-            const StoredBillInput stored = storedBillInput(test::workingBooks(), *c.kind, number);
+            const StoredBillInput stored = storedBillInput(test::storedSource(), *c.kind, number);
             ASSERT_TRUE(stored.input) << stored.message.toStdString();
             const PrintLines p = PRINTDATA(*stored.input);
             ASSERT_GE(p.rows.rowCount(), 1);
@@ -114,7 +115,7 @@ TEST_F(KindPrintForms, ReprintOfANumberNeverStoredSaysSoInEachKindsWords)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(entry::kindWindowName(*c.kind));
-        const StoredBillInput stored = storedBillInput(test::workingBooks(), *c.kind, 99);
+        const StoredBillInput stored = storedBillInput(test::storedSource(), *c.kind, 99);
         EXPECT_FALSE(stored.input);
         EXPECT_EQ(stored.message, QString::fromLatin1(c.message));
     }
@@ -149,16 +150,18 @@ TEST_F(KindPrintForms, TheCompactAndCounterBillsPrintTheNetInEachKindsForm)
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
         const std::optional<BillPrint> p = printedOn(*c.kind, number, c.format, PrintRoute::Save);
         ASSERT_TRUE(p);
-        ASSERT_EQ(layoutName(p), c.format == 5 ? QStringLiteral("RPTSALES")
-                                               : QStringLiteral("RPTSALES_CU_GST"));
+        ASSERT_EQ(layoutName(p),
+                  c.format == 5 ? QStringLiteral("RPTSALES") : QStringLiteral("RPTSALES_CU_GST"));
         const char* net = c.format == 5 ? "LBL_NET_AMT" : "lblnet";
-        EXPECT_EQ(captionOf(*p, net), c.inPaise ? QStringLiteral("10.82") : QStringLiteral("11.00"));
+        EXPECT_EQ(captionOf(*p, net),
+                  c.inPaise ? QStringLiteral("10.82") : QStringLiteral("11.00"));
         const QString firstFootLine = captionOf(*p, "LBLSUND1");
         if (c.inPaise) {
             EXPECT_EQ(firstFootLine, QStringLiteral("(none)"));
             EXPECT_EQ(p->layout.control(QString::fromLatin1(net))->top, c.format == 5 ? 900 : 925);
         } else {
-            EXPECT_TRUE(firstFootLine.startsWith(QStringLiteral("Round off"))) << firstFootLine.toStdString();
+            EXPECT_TRUE(firstFootLine.startsWith(QStringLiteral("Round off")))
+                << firstFootLine.toStdString();
         }
     }
 }
@@ -264,7 +267,7 @@ TEST_F(KindPrintForms, LayoutDPutsTheAmountInWordsByEachKindsRule)
         ASSERT_TRUE(p);
         ASSERT_EQ(layoutName(p), QString::fromLatin1(c.layout));
         EXPECT_EQ(wordsTop(*p), c.onePage);
-        const StoredBillInput stored = storedBillInput(test::workingBooks(), *c.kind, 1);
+        const StoredBillInput stored = storedBillInput(test::storedSource(), *c.kind, 1);
         ASSERT_TRUE(stored.input);
         const BillPrint pages = PRT_SGST_PG_D(*stored.input);
         ASSERT_EQ(pages.layout.layout().name, QStringLiteral("RPTZORMW_DIS_D"));

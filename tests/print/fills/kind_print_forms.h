@@ -9,6 +9,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "support/settled_books.h"
+#include "support/stored_source.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 
@@ -54,7 +55,7 @@ protected:
     // The ITEM texts of the stored document's print line set.
     static QStringList printedItems(const entry::DocKind& kind, qint64 number)
     {
-        const StoredBillInput stored = storedBillInput(test::workingBooks(), kind, number);
+        const StoredBillInput stored = storedBillInput(test::storedSource(), kind, number);
         if (!stored.input) {
             ADD_FAILURE() << stored.message.toStdString();
             return {};
@@ -76,7 +77,7 @@ protected:
         test::settings().D_ST_AD_SALE = layoutG ? 0 : 1;
         test::settings().dbDl = dbDl;
         test::settings().DHECA = 0;
-        const StoredBillInput stored = storedBillInput(test::workingBooks(), kind, number);
+        const StoredBillInput stored = storedBillInput(test::storedSource(), kind, number);
         if (!stored.input) {
             ADD_FAILURE() << stored.message.toStdString();
             return std::nullopt;

@@ -4,6 +4,7 @@
 #include "kind_print_forms.h"
 #include "engine/entry/doc_kinds.h"
 #include "support/ledger_fixture.h"
+#include "support/stored_source.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -154,7 +155,7 @@ TEST_F(KindPrintForms, TheFootLinesAddThePartysPreviousBalanceExceptOnThePurchas
         doc.party.name = QString::fromLatin1(c.party);
         const entry::SaveResult saved = test::storeAs(*c.kind, doc);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
-        const StoredBillInput stored = storedBillInput(test::workingBooks(), *c.kind, 1);
+        const StoredBillInput stored = storedBillInput(test::storedSource(), *c.kind, 1);
         ASSERT_TRUE(stored.input) << stored.message.toStdString();
         QStringList foot;
         for (const FootLine& f : footLines(*stored.input))
@@ -238,8 +239,8 @@ TEST_F(KindPrintForms, ThePageByPagePrintsWriteTheirBillHeadFieldsByEachKindsRul
         SCOPED_TRACE(entry::kindWindowName(*c.kind));
         store(*c.kind, 1, 3, {}, QStringLiteral("IGST"), 10);
         store(*c.kind, 2, 3, {}, QStringLiteral("SGST"), 10);
-        const StoredBillInput igst = storedBillInput(test::workingBooks(), *c.kind, 1);
-        const StoredBillInput sgst = storedBillInput(test::workingBooks(), *c.kind, 2);
+        const StoredBillInput igst = storedBillInput(test::storedSource(), *c.kind, 1);
+        const StoredBillInput sgst = storedBillInput(test::storedSource(), *c.kind, 2);
         ASSERT_TRUE(igst.input && sgst.input);
         const BillPrint igstG =
             PRT_IGST_PG_G(*igst.input, invoiceFrame(*igst.input, InvoiceStyle::kG));
@@ -299,8 +300,8 @@ TEST_F(KindPrintForms, ThePageByPageGPrintsShowThePartyByEachKindsRule)
             doc.party.PARTY_GSTIN = QStringLiteral("29ABCDE1234F1Z5");
             ASSERT_TRUE(test::storeAs(*c.kind, doc).saved);
         }
-        const StoredBillInput igst = storedBillInput(test::workingBooks(), *c.kind, 1);
-        const StoredBillInput sgst = storedBillInput(test::workingBooks(), *c.kind, 2);
+        const StoredBillInput igst = storedBillInput(test::storedSource(), *c.kind, 1);
+        const StoredBillInput sgst = storedBillInput(test::storedSource(), *c.kind, 2);
         ASSERT_TRUE(igst.input && sgst.input);
         const QString name = test::partyOf(*c.kind);
         const QStringList own = partyLines(openBillPrint(QStringLiteral("RPTIGST_G")));

@@ -9,6 +9,7 @@
 #include "print/fills/bill_edit_print.h"
 #include "printed_labels.h"
 #include "support/recording_output.h"
+#include "support/stored_source.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -166,7 +167,7 @@ TEST_F(KindPrintTexts, TheRetailInvoiceCarriesTheCompanysGstinWhereTheBankLineSt
     };
     const auto editWindow = [](const entry::EditMode& mode) {
         return Print([&mode](qint64 number) -> std::optional<BillPrint> {
-            const StoredBillInput stored = storedBillInput(test::workingBooks(), mode.kind, number);
+            const StoredBillInput stored = storedBillInput(test::storedSource(), mode.kind, number);
             if (!stored.input)
                 return std::nullopt;
             return billEditInvoice(mode, *stored.input);
@@ -283,7 +284,7 @@ TEST_F(KindPrintTexts, AFormatWithoutAPrintOfTheKindPrintsNothingAndSaysNothing)
                     continue;
                 test::RecordingOutput out;
                 const SaleBillPrinted done =
-                    printStoredBill(test::workingBooks(), *c.kind, 1, out, route);
+                    printStoredBill(test::storedSource(), *c.kind, 1, out, route);
                 EXPECT_EQ(done.error, QString()) << (save ? "save" : "REPRINT");
                 const bool prints = save ? c.saved[f] : c.reprinted[f];
                 EXPECT_EQ(out.printed.size() + out.previewed.size(), prints ? 1u : 0u)

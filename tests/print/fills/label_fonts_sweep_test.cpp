@@ -7,6 +7,7 @@
 #include "kind_print_forms.h"
 #include "label_font_tables.h"
 #include "print/fills/page_by_page_bill.h"
+#include "support/stored_source.h"
 #include "support/working_books.h"
 
 #include <span>
@@ -92,7 +93,7 @@ protected:
         std::optional<BillPrint> p =
             printedOn(*r.kind, number, r.format, r.route, perPage, r.layoutG);
         if (r.via != Via::Window) {
-            const StoredBillInput stored = storedBillInput(test::workingBooks(), *r.kind, number);
+            const StoredBillInput stored = storedBillInput(test::storedSource(), *r.kind, number);
             ASSERT_TRUE(stored.input) << stored.message.toStdString();
             p = r.via == Via::PagesIgstD ? PRT_IGST_PG_D(*stored.input)
                                          : PRT_SGST_PG_D(*stored.input);

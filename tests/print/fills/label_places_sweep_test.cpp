@@ -12,6 +12,7 @@
 #include "label_places_pages.h"
 #include "label_places_small.h"
 #include "print/fills/page_by_page_bill.h"
+#include "support/stored_source.h"
 #include "support/working_books.h"
 
 #include <span>
@@ -101,7 +102,7 @@ protected:
                 printedOn(*r.kind, number, r.format, route, r.pages ? 3 : 20, r.layoutG);
             if (r.via != Via::Window) {
                 const StoredBillInput stored =
-                    storedBillInput(test::workingBooks(), *r.kind, number);
+                    storedBillInput(test::storedSource(), *r.kind, number);
                 ASSERT_TRUE(stored.input) << stored.message.toStdString();
                 p = r.via == Via::PagesIgstD ? PRT_IGST_PG_D(*stored.input)
                                              : PRT_SGST_PG_D(*stored.input);

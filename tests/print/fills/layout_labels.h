@@ -13,6 +13,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "support/sale_books.h"
+#include "support/stored_source.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -388,7 +389,7 @@ protected:
         doc.payments = {{QStringLiteral("CASH"), 10, QStringLiteral("Cash in Hands")}};
         const entry::SaveResult saved = test::storeAs(*c.kind, doc);
         EXPECT_TRUE(saved.saved) << c.what << " " << saved.message.toStdString();
-        StoredBillInput read = storedBillInput(test::workingBooks(), *c.kind, number);
+        StoredBillInput read = storedBillInput(test::storedSource(), *c.kind, number);
         EXPECT_TRUE(read.input) << c.what;
         PrintInput in = read.input.value_or(PrintInput{});
         in.company = fullCompany();

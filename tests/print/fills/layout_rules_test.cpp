@@ -8,6 +8,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "support/settled_books.h"
+#include "support/stored_source.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 
@@ -101,7 +102,7 @@ protected:
         test::settings().RPT_NO = route.format;
         test::settings().D_ST_AD_SALE = route.D_ST_AD_SALE;
         test::settings().dbDl = route.pages ? 2 : 20;
-        const StoredBillInput stored = storedBillInput(test::workingBooks(), kind, number);
+        const StoredBillInput stored = storedBillInput(test::storedSource(), kind, number);
         if (!stored.input) {
             ADD_FAILURE() << stored.message.toStdString();
             return std::nullopt;

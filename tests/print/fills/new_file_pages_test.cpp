@@ -8,6 +8,7 @@
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
 #include "support/saved_bills.h"
+#include "support/stored_source.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 
@@ -79,8 +80,7 @@ TEST_F(NewFilePages, EveryLayoutFamilyOfEveryKindBreaksItsPagesWhereThePaperEnds
     qint64 number = 1;
     for (const entry::DocKind* kind : kinds) {
         for (const auto& f : families) {
-            const QString saleType =
-                f.igst ? QStringLiteral("IGST") : test::saleTypeOf(*kind);
+            const QString saleType = f.igst ? QStringLiteral("IGST") : test::saleTypeOf(*kind);
             for (const int lines : {2, 40}) {
                 SCOPED_TRACE(testing::Message()
                              << entry::kindLineTable(*kind) << ", format " << f.format
@@ -90,7 +90,7 @@ TEST_F(NewFilePages, EveryLayoutFamilyOfEveryKindBreaksItsPagesWhereThePaperEnds
                 test::settings().D_ST_AD_SALE = f.layout1;
                 store(*kind, number, lines, saleType);
                 const StoredBillInput stored =
-                    storedBillInput(test::workingBooks(), *kind, number++);
+                    storedBillInput(test::storedSource(), *kind, number++);
                 ASSERT_TRUE(stored.input) << stored.message.toStdString();
                 const std::optional<BillPrint> p = saleBillPrint(*stored.input);
                 if (!p)

@@ -14,6 +14,7 @@
 #include "print/pdf_words.h"
 #include "support/made_masters.h"
 #include "support/sale_books.h"
+#include "support/stored_source.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ protected:
         doc.payments = {{QStringLiteral("CASH"), 10, QStringLiteral("Cash in Hands")}};
         const entry::SaveResult saved = test::storeAs(kind, doc);
         EXPECT_TRUE(saved.saved) << saved.message.toStdString();
-        StoredBillInput read = storedBillInput(test::workingBooks(), kind, number);
+        StoredBillInput read = storedBillInput(test::storedSource(), kind, number);
         EXPECT_TRUE(read.input) << read.message.toStdString();
         PrintInput in = read.input.value_or(PrintInput{});
         in.company.comp_N = QStringLiteral("GANESH TRADERS");

@@ -6,6 +6,7 @@
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
 #include "support/saved_bills.h"
+#include "support/stored_source.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 
@@ -125,7 +126,7 @@ TEST_F(PurchasePages, TheCarriedBreakPrintsItsTotalAndContinuedInTheAmountColumn
             g.dbDl = 20;
             g.DTCU = pageLength;
             const StoredBillInput stored =
-                storedBillInput(test::workingBooks(), entry::kPurchaseKind, f.bill);
+                storedBillInput(test::storedSource(), entry::kPurchaseKind, f.bill);
             ASSERT_TRUE(stored.input) << stored.message.toStdString();
             const std::optional<BillPrint> p = saleBillPrint(*stored.input);
             ASSERT_TRUE(p && p->ok());

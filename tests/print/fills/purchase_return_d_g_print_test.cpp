@@ -13,6 +13,7 @@
 #include "purchase_return_books.h"
 #include "sale_bill_input.h"
 #include "support/recording_output.h"
+#include "support/stored_source.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 
@@ -416,7 +417,7 @@ TEST(StoredPurchaseReturnDG, EachLayoutPrintsTheStoredReturnAndTheSameTwice)
         test::RecordingOutput out;
         for (int print = 0; print < 2; ++print) {
             const SaleBillPrinted done = printStoredBill(
-                test::workingBooks(), entry::kPurchaseReturnKind, c.number, out, kRoute);
+                test::storedSource(), entry::kPurchaseReturnKind, c.number, out, kRoute);
             EXPECT_TRUE(done.handled) << c.layout;
             EXPECT_EQ(done.error, QString()) << c.layout << " " << done.error.toStdString();
         }

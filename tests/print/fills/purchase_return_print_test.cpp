@@ -19,6 +19,7 @@
 #include "sale_bill_input.h"
 #include "support/recording_output.h"
 #include "support/sale_books.h"
+#include "support/stored_source.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 
@@ -500,7 +501,7 @@ TEST(StoredPurchaseReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotS
     test::settings().D_prv_bal_show = 1;
 
     const StoredBillInput stored =
-        storedBillInput(test::workingBooks(), entry::kPurchaseReturnKind, 12);
+        storedBillInput(test::storedSource(), entry::kPurchaseReturnKind, 12);
     ASSERT_TRUE(stored.input) << stored.message.toStdString();
     EXPECT_EQ(stored.input->kind, &entry::kPurchaseReturnKind);
     EXPECT_EQ(stored.input->previousDues, 1000) << "what the shop owed the supplier";
@@ -525,7 +526,7 @@ TEST(StoredPurchaseReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotS
         test::settings().RPT_NO = c.format;
         test::settings().D_ST_AD_SALE = c.D_ST_AD_SALE;
         const SaleBillPrinted done =
-            printStoredBill(test::workingBooks(), entry::kPurchaseReturnKind, 12, out, c.route);
+            printStoredBill(test::storedSource(), entry::kPurchaseReturnKind, 12, out, c.route);
         EXPECT_TRUE(done.handled) << c.format;
         EXPECT_EQ(done.error, QString()) << c.format << " " << done.error.toStdString();
         ASSERT_FALSE(out.previewed.empty()) << c.format;
@@ -542,7 +543,7 @@ TEST(StoredPurchaseReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotS
     for (const qint16 format : {3, 6}) {
         test::settings().RPT_NO = format;
         const SaleBillPrinted done =
-            printStoredBill(test::workingBooks(), entry::kPurchaseReturnKind, 12, out);
+            printStoredBill(test::storedSource(), entry::kPurchaseReturnKind, 12, out);
         EXPECT_TRUE(done.handled) << format;
         EXPECT_EQ(done.error, QString()) << format;
     }
@@ -550,9 +551,9 @@ TEST(StoredPurchaseReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotS
 
     // The same return printed twice reads the same.
     test::settings().RPT_NO = 5;
-    ASSERT_EQ(printStoredBill(test::workingBooks(), entry::kPurchaseReturnKind, 12, out).error,
+    ASSERT_EQ(printStoredBill(test::storedSource(), entry::kPurchaseReturnKind, 12, out).error,
               QString());
-    ASSERT_EQ(printStoredBill(test::workingBooks(), entry::kPurchaseReturnKind, 12, out).error,
+    ASSERT_EQ(printStoredBill(test::storedSource(), entry::kPurchaseReturnKind, 12, out).error,
               QString());
     const auto first = test::printedWords(out.previewed[out.previewed.size() - 2]);
     const auto second = test::printedWords(out.previewed.back());
@@ -561,7 +562,7 @@ TEST(StoredPurchaseReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotS
     const size_t before = out.previewed.size();
     for (qint64 number : {13, 0}) {
         const SaleBillPrinted done =
-            printStoredBill(test::workingBooks(), entry::kPurchaseReturnKind, number, out);
+            printStoredBill(test::storedSource(), entry::kPurchaseReturnKind, number, out);
         EXPECT_EQ(done.error, QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"));
     }
     EXPECT_EQ(out.previewed.size(), before);

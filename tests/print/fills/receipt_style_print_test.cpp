@@ -5,6 +5,7 @@
 #include "print/fills/fee_receipt_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "support/sale_books.h"
+#include "support/stored_source.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ protected:
             doc.payments = {{QStringLiteral("CASH"), paid, QStringLiteral("Cash in Hands")}};
         const entry::SaveResult saved = test::storeAs(*k.kind, doc);
         EXPECT_TRUE(saved.saved) << k.what << " " << saved.message.toStdString();
-        const StoredBillInput read = storedBillInput(test::workingBooks(), *k.kind, number);
+        const StoredBillInput read = storedBillInput(test::storedSource(), *k.kind, number);
         EXPECT_TRUE(read.input) << k.what;
         return read.input.value_or(PrintInput{});
     }

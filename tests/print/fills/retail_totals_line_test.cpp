@@ -9,6 +9,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "support/settled_books.h"
+#include "support/stored_source.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 
@@ -44,7 +45,7 @@ protected:
         doc.header.saleType = type;
         entry::calculate(doc, kind);
         const entry::SaveResult saved =
-            entry::DocumentStore(kind, test::workingBooks()).save(doc, test::kSaleTime);
+            entry::DocumentStore(kind, test::programContext()).save(doc, test::kSaleTime);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     }
 
@@ -53,7 +54,7 @@ protected:
     {
         test::settings().RPT_NO = format;
         test::settings().D_ST_AD_SALE = D_ST_AD_SALE;
-        const StoredBillInput stored = storedBillInput(test::workingBooks(), kind, number);
+        const StoredBillInput stored = storedBillInput(test::storedSource(), kind, number);
         if (!stored.input) {
             ADD_FAILURE() << stored.message.toStdString();
             return std::nullopt;

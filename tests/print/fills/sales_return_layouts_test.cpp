@@ -14,6 +14,7 @@
 #include "sale_bill_input.h"
 #include "support/recording_output.h"
 #include "support/sale_books.h"
+#include "support/stored_source.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 
@@ -438,7 +439,7 @@ TEST(StoredSalesReturn, LayoutsGAndDPrintTheStoredReturnTheSameEachTime)
     test::settings().D_prv_bal_show = 1;
     test::settings().dbDl = 20;
     const StoredBillInput stored =
-        storedBillInput(test::workingBooks(), entry::kSalesReturnKind, 14);
+        storedBillInput(test::storedSource(), entry::kSalesReturnKind, 14);
     ASSERT_TRUE(stored.input);
     EXPECT_DOUBLE_EQ(stored.input->previousDues, 100);
 
@@ -487,7 +488,7 @@ TEST(StoredSalesReturn, ThePaymentLineReadsAsThePaymentBoxShowsIt)
             test::settings().RPT_NO = l.format;
             test::settings().D_ST_AD_SALE = l.D_ST_AD_SALE;
             const StoredBillInput stored =
-                storedBillInput(test::workingBooks(), entry::kSalesReturnKind, number);
+                storedBillInput(test::storedSource(), entry::kSalesReturnKind, number);
             ASSERT_TRUE(stored.input);
             const std::optional<BillPrint> print =
                 saleBillPrint(*stored.input, PrintRoute::Reprint);
@@ -537,7 +538,7 @@ TEST(StoredSalesReturn, LayoutDGrossIsQuantityTimesRateLessTheDiscountToTheSubTo
             type);
         const entry::SaveResult saved = test::storeAs(*c.kind, doc);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
-        const StoredBillInput stored = storedBillInput(test::workingBooks(), *c.kind, number);
+        const StoredBillInput stored = storedBillInput(test::storedSource(), *c.kind, number);
         ASSERT_TRUE(stored.input);
         const std::optional<BillPrint> print = saleBillPrint(*stored.input, PrintRoute::Reprint);
         ASSERT_TRUE(print && print->ok());

@@ -15,6 +15,7 @@
 #include "sale_bill_input.h"
 #include "support/recording_output.h"
 #include "support/sale_books.h"
+#include "support/stored_source.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 
@@ -167,7 +168,7 @@ TEST(StoredSalesReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotSave
     test::settings().D_ST_AD_SALE = 0;
 
     const StoredBillInput stored =
-        storedBillInput(test::workingBooks(), entry::kSalesReturnKind, 12);
+        storedBillInput(test::storedSource(), entry::kSalesReturnKind, 12);
     ASSERT_TRUE(stored.input) << stored.message.toStdString();
     EXPECT_EQ(stored.input->kind, &entry::kSalesReturnKind);
     EXPECT_EQ(stored.input->time, QStringLiteral("16:05:00"));
@@ -183,7 +184,7 @@ TEST(StoredSalesReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotSave
     test::RecordingOutput out;
     for (const auto& c : cases) {
         test::settings().RPT_NO = c.format;
-        const SaleBillPrinted done = printStoredSalesReturn(test::workingBooks(), 12, out);
+        const SaleBillPrinted done = printStoredSalesReturn(test::storedSource(), 12, out);
         EXPECT_TRUE(done.handled) << c.format;
         EXPECT_EQ(done.error, QString()) << c.format << " " << done.error.toStdString();
         ASSERT_FALSE(out.previewed.empty()) << c.format;
@@ -196,7 +197,7 @@ TEST(StoredSalesReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotSave
     // party's name, never the "GOODS RETURN" slip.
     for (const qint16 format : {5, 3, 6}) {
         test::settings().RPT_NO = format;
-        const SaleBillPrinted done = printStoredBill(test::workingBooks(), entry::kSalesReturnKind,
+        const SaleBillPrinted done = printStoredBill(test::storedSource(), entry::kSalesReturnKind,
                                                      12, out, PrintRoute::Reprint);
         EXPECT_EQ(done.error, QString()) << format;
         const auto words = test::printedWords(out.previewed.back());
@@ -207,15 +208,15 @@ TEST(StoredSalesReturn, ReprintPrintsTheStoredReturnByItsFormatOrSaysItIsNotSave
 
     // The same return printed twice reads the same.
     test::settings().RPT_NO = 5;
-    ASSERT_EQ(printStoredSalesReturn(test::workingBooks(), 12, out).error, QString());
-    ASSERT_EQ(printStoredSalesReturn(test::workingBooks(), 12, out).error, QString());
+    ASSERT_EQ(printStoredSalesReturn(test::storedSource(), 12, out).error, QString());
+    ASSERT_EQ(printStoredSalesReturn(test::storedSource(), 12, out).error, QString());
     const auto first = test::printedWords(out.previewed[out.previewed.size() - 2]);
     const auto second = test::printedWords(out.previewed.back());
     ASSERT_NO_FATAL_FAILURE(test::expectSameWords(first, second));
 
     const size_t before = out.previewed.size();
     for (qint64 number : {13, 0}) {
-        const SaleBillPrinted done = printStoredSalesReturn(test::workingBooks(), number, out);
+        const SaleBillPrinted done = printStoredSalesReturn(test::storedSource(), number, out);
         EXPECT_EQ(done.error, QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"));
     }
     EXPECT_EQ(out.previewed.size(), before);

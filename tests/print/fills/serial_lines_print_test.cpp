@@ -3,6 +3,7 @@
 #include "print/fills/stored_bill_input.h"
 
 #include "engine/entry/totals.h"
+#include "support/stored_source.h"
 #include "support/test_settings.h"
 
 #include "support/sale_books.h"
@@ -32,7 +33,7 @@ TEST(SerialLinesPrint, TwoLinesOfOneProductInTwoBatchesEachPrintTheirOwnSerials)
     ASSERT_TRUE(books.save(bill).saved);
     test::settings().D_SL_HD = QStringLiteral("SL NO:");
 
-    const StoredBillInput stored = storedBillInput(test::workingBooks(), entry::kSaleKind, 1);
+    const StoredBillInput stored = storedBillInput(test::storedSource(), entry::kSaleKind, 1);
     ASSERT_TRUE(stored.input) << stored.message.toStdString();
     const PrintLines lines = PRINTDATA(*stored.input);
     QStringList items;

@@ -21,6 +21,7 @@
 #include "stock_in_input.h"
 #include "support/recording_output.h"
 #include "support/store_rows.h"
+#include "support/stored_source.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 
@@ -441,7 +442,7 @@ TEST(StoredStockIn, ReprintPrintsTheStoredJournalByItsFormatOrSaysWhyNot)
         test::settings().RPT_NO = c.format;
         test::settings().D_ST_AD_SALE = c.D_ST_AD_SALE;
         const SaleBillPrinted done =
-            printStoredBill(test::workingBooks(), entry::kStockInKind, 7, out);
+            printStoredBill(test::storedSource(), entry::kStockInKind, 7, out);
         EXPECT_EQ(done.error, QString()) << c.format << " " << done.error.toStdString();
         ASSERT_FALSE(out.previewed.empty()) << c.format;
         const auto words = test::printedWords(out.previewed.back());
@@ -451,12 +452,12 @@ TEST(StoredStockIn, ReprintPrintsTheStoredJournalByItsFormatOrSaysWhyNot)
     for (qint16 format : {3, 5, 6}) {
         test::settings().RPT_NO = format;
         EXPECT_EQ(
-            printStoredBill(test::workingBooks(), entry::kStockInKind, 7, out, PrintRoute::Reprint)
+            printStoredBill(test::storedSource(), entry::kStockInKind, 7, out, PrintRoute::Reprint)
                 .error,
             QString());
     }
     for (qint64 number : {8, 0}) {
-        EXPECT_EQ(printStoredBill(test::workingBooks(), entry::kStockInKind, number, out).error,
+        EXPECT_EQ(printStoredBill(test::storedSource(), entry::kStockInKind, number, out).error,
                   QString::fromLatin1(kBillNotSaved));
     }
     EXPECT_EQ(out.previewed.size(), before);
@@ -465,7 +466,7 @@ TEST(StoredStockIn, ReprintPrintsTheStoredJournalByItsFormatOrSaysWhyNot)
     doc.header.number = 9;
     ASSERT_TRUE(test::storeAs(entry::kStockInKind, doc, QTime(10, 0, 0)).saved);
     test::settings().D_prv_bal_show = 1;
-    const StoredBillInput later = storedBillInput(test::workingBooks(), entry::kStockInKind, 9);
+    const StoredBillInput later = storedBillInput(test::storedSource(), entry::kStockInKind, 9);
     ASSERT_TRUE(later.input);
     EXPECT_DOUBLE_EQ(later.input->previousDues, money::rupees(doc.totals.NETTOT));
     const std::vector<FootLine> foot = footLines(*later.input);

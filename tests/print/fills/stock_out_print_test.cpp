@@ -23,6 +23,7 @@
 #include "support/page_texts.h"
 #include "support/recording_output.h"
 #include "support/sale_books.h"
+#include "support/stored_source.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 
@@ -451,9 +452,9 @@ TEST(StoredStockOut, ReprintPrintsTheStoredEntryWithItsPreviousDuesOrSaysItIsNot
     test::settings().D_ST_AD_SALE = 1;
     test::settings().dbDl = 20;
 
-    EXPECT_EQ(storedBillInput(test::workingBooks(), entry::kStockOutKind, 2).input->previousDues,
+    EXPECT_EQ(storedBillInput(test::storedSource(), entry::kStockOutKind, 2).input->previousDues,
               112);
-    EXPECT_EQ(storedBillInput(test::workingBooks(), entry::kStockOutKind, 4).input->previousDues,
+    EXPECT_EQ(storedBillInput(test::storedSource(), entry::kStockOutKind, 4).input->previousDues,
               0);
 
     const struct {
@@ -476,7 +477,7 @@ TEST(StoredStockOut, ReprintPrintsTheStoredEntryWithItsPreviousDuesOrSaysItIsNot
     test::RecordingOutput out;
     for (qint64 number : {9, 0}) {
         const SaleBillPrinted done =
-            printStoredBill(test::workingBooks(), entry::kStockOutKind, number, out);
+            printStoredBill(test::storedSource(), entry::kStockOutKind, number, out);
         EXPECT_EQ(done.error, QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"));
     }
     EXPECT_TRUE(out.previewed.empty() && out.printed.empty());
@@ -524,7 +525,7 @@ protected:
         test::settings().RPT_NO = format;
         test::RecordingOutput out;
         const SaleBillPrinted done =
-            printStoredBill(test::workingBooks(), entry::kStockOutKind, number, out);
+            printStoredBill(test::storedSource(), entry::kStockOutKind, number, out);
         EXPECT_EQ(done.error, QString()) << number;
         if (out.previewed.size() != 1) {
             ADD_FAILURE() << "previews: " << out.previewed.size();
@@ -598,7 +599,7 @@ TEST_F(StoredStockOutPrint, LayoutDPlacesTheWordsAndSummaryRowsByDesignerSundrie
                                  .arg(c.discount);
         save(++number, c.type, 10, 100, 18, c.discount ? 25 : 0, c.sundry);
         const StoredBillInput read =
-            storedBillInput(test::workingBooks(), entry::kStockOutKind, number);
+            storedBillInput(test::storedSource(), entry::kStockOutKind, number);
         ASSERT_TRUE(read.input) << what.toStdString();
         ASSERT_GT(read.input->doc.totals.TOT_TX, 0) << what.toStdString();
         const BillPrint p = PRT_D(*read.input);

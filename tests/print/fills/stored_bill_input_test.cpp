@@ -8,6 +8,7 @@
 #include "print/fills/foot_lines.h"
 #include "print/fills/print_lines.h"
 #include "print/fills/sale_bill_print.h"
+#include "support/stored_source.h"
 #include "support/test_settings.h"
 
 #include "support/qt_print.h"
@@ -41,7 +42,7 @@ void storeAs(const entry::DocKind& kind, entry::Document doc)
         entry::priceLine(l, entry::pricingRules(kind, doc.header.saleType, 0));
     ASSERT_FALSE(entry::calculate(doc, kind));
     const entry::SaveResult saved =
-        entry::DocumentStore(kind, test::workingBooks()).save(doc, test::kSaleTime);
+        entry::DocumentStore(kind, test::programContext()).save(doc, test::kSaleTime);
     ASSERT_TRUE(saved.saved) << entry::kindWindowName(kind) << ": " << saved.message.toStdString();
 }
 
@@ -85,7 +86,7 @@ TEST(StoredBillInput, AStoredBillComesWithItsSerialsTimeDuesAndTheShop)
     test::settings().D_SL_HD = QStringLiteral("SL NO:");
     test::settings().DLIPID = 30;
 
-    const StoredBillInput stored = storedBillInput(test::workingBooks(), entry::kSaleKind, 2);
+    const StoredBillInput stored = storedBillInput(test::storedSource(), entry::kSaleKind, 2);
     ASSERT_TRUE(stored.input) << stored.message.toStdString();
     const PrintInput& in = *stored.input;
     EXPECT_EQ(in.kind, &entry::kSaleKind);
@@ -103,6 +104,33 @@ TEST(StoredBillInput, AStoredBillComesWithItsSerialsTimeDuesAndTheShop)
     EXPECT_EQ(items, QStringList({QStringLiteral("Pen"), QStringLiteral("SL NO:  PN-01, PN-02"),
                                   QStringLiteral("Ink"), QStringLiteral("THANK YOU")}));
     EXPECT_EQ(lines.KP, 3);
+}
+
+// The company lines and print settings are the source's: two sources over one bill print two
+// shops' heads and formats, neither of them the program's.
+TEST(StoredBillInput, TheShopAndFormatAreTheOnesOfTheSourceHandedIn)
+{
+    test::SaleBooks books;
+    ASSERT_TRUE(books.file.ok());
+    ASSERT_TRUE(books.save(priced(test::saleBill(1, {test::saleLine("Book", 2, 50, 0)}))).saved);
+    shell::Session ganesh;
+    ganesh.COMP_N = QStringLiteral("SHREE GANESH TRADERS");
+    config::Settings sixth;
+    sixth.RPT_NO = 6;
+    shell::Session laxmi;
+    laxmi.COMP_N = QStringLiteral("LAXMI STORES");
+    config::Settings fifth;
+    fifth.RPT_NO = 5;
+
+    const StoredBillInput first =
+        storedBillInput({test::workingBooks(), ganesh, sixth}, entry::kSaleKind, 1);
+    const StoredBillInput second =
+        storedBillInput({test::workingBooks(), laxmi, fifth}, entry::kSaleKind, 1);
+    ASSERT_TRUE(first.input && second.input);
+    EXPECT_EQ(first.input->company.comp_N, QStringLiteral("SHREE GANESH TRADERS"));
+    EXPECT_EQ(first.input->settings.RPT_NO, 6);
+    EXPECT_EQ(second.input->company.comp_N, QStringLiteral("LAXMI STORES"));
+    EXPECT_EQ(second.input->settings.RPT_NO, 5);
 }
 
 // A bill printed again from another year's books is that year's bill, with that year's dues
@@ -124,7 +152,8 @@ TEST(StoredBillInput, ABillIsPrintedFromTheBooksOfTheYearAskedFor)
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     }
 
-    const StoredBillInput thisYear = storedBillInput(y.current, entry::kSaleKind, 2);
+    const StoredBillInput thisYear =
+        storedBillInput(test::storedSource(y.current), entry::kSaleKind, 2);
     ASSERT_TRUE(thisYear.input) << thisYear.message.toStdString();
     ASSERT_EQ(thisYear.input->doc.lineCount(), 1);
     EXPECT_EQ(thisYear.input->doc.lines[0].ITEM, QStringLiteral("Pen"));
@@ -133,11 +162,12 @@ TEST(StoredBillInput, ABillIsPrintedFromTheBooksOfTheYearAskedFor)
     ASSERT_TRUE(thisYear.input->books);
     EXPECT_EQ(thisYear.input->books->yearCode(), 5);
 
-    const StoredBillInput lastYear = storedBillInput(y.last, entry::kSaleKind, 1);
+    const StoredBillInput lastYear =
+        storedBillInput(test::storedSource(y.last), entry::kSaleKind, 1);
     ASSERT_TRUE(lastYear.input) << lastYear.message.toStdString();
     EXPECT_EQ(lastYear.input->doc.lines[0].ITEM, QStringLiteral("Ink"));
     EXPECT_DOUBLE_EQ(lastYear.input->previousDues, 0);
-    EXPECT_EQ(storedBillInput(y.last, entry::kSaleKind, 2).message,
+    EXPECT_EQ(storedBillInput(test::storedSource(y.last), entry::kSaleKind, 2).message,
               QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"))
         << "last year has no bill 2";
 }
@@ -148,7 +178,7 @@ TEST(StoredBillInput, ANumberWithoutABillIsRefusedWithTheReprintMessage)
     ASSERT_TRUE(books.file.ok());
     for (qint64 number : {7, 0, -1}) {
         const StoredBillInput stored =
-            storedBillInput(test::workingBooks(), entry::kSaleKind, number);
+            storedBillInput(test::storedSource(), entry::kSaleKind, number);
         EXPECT_FALSE(stored.input);
         EXPECT_EQ(stored.message,
                   QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL THEN REPRINT"));
@@ -163,17 +193,17 @@ TEST(StoredBillInput, ReprintPrintsTheStoredBillOrSaysItIsNotSaved)
     test::settings().RPT_NO = 5;
     test::settings().D_RPT_PV = 1;
     test::RecordingOutput out;
-    SaleBillPrinted done = printStoredBill(test::workingBooks(), entry::kSaleKind, 1, out);
+    SaleBillPrinted done = printStoredBill(test::storedSource(), entry::kSaleKind, 1, out);
     EXPECT_TRUE(done.handled);
     EXPECT_EQ(done.error, QString());
     EXPECT_EQ(out.previewed.size(), 1u);
 
-    done = printStoredBill(test::workingBooks(), entry::kSaleKind, 2, out);
+    done = printStoredBill(test::storedSource(), entry::kSaleKind, 2, out);
     EXPECT_EQ(done.error, QString::fromLatin1(kBillNotSaved));
     EXPECT_EQ(out.previewed.size(), 1u);
 
     test::settings().RPT_NO = 8;
-    done = printStoredBill(test::workingBooks(), entry::kSaleKind, 1, out);
+    done = printStoredBill(test::storedSource(), entry::kSaleKind, 1, out);
     EXPECT_TRUE(done.handled);
     EXPECT_EQ(done.error, QString());
     EXPECT_EQ(out.previewed.size(), 2u);
@@ -182,7 +212,7 @@ TEST(StoredBillInput, ReprintPrintsTheStoredBillOrSaysItIsNotSaved)
     test::settings().RPT_NO = 4;
     test::settings().D_ST_AD_SALE = 0;
     test::settings().dbDl = 0;
-    done = printStoredBill(test::workingBooks(), entry::kSaleKind, 1, out);
+    done = printStoredBill(test::storedSource(), entry::kSaleKind, 1, out);
     EXPECT_TRUE(done.handled);
     EXPECT_EQ(done.error, QString());
     EXPECT_EQ(out.previewed.size(), 3u);
@@ -199,7 +229,7 @@ TEST(StoredBillInput, AReprintOnTheRetailInvoiceCarriesTheBillsTaxLineAndThePart
     test::settings().D_prv_bal_show = 1;
     test::settings().D_RPT_PV = 1;
 
-    const StoredBillInput stored = storedBillInput(test::workingBooks(), entry::kSaleKind, 2);
+    const StoredBillInput stored = storedBillInput(test::storedSource(), entry::kSaleKind, 2);
     ASSERT_TRUE(stored.input);
     const std::optional<BillPrint> p = saleBillPrint(*stored.input);
     ASSERT_TRUE(p && p->ok());
@@ -217,7 +247,7 @@ TEST(StoredBillInput, AReprintOnTheRetailInvoiceCarriesTheBillsTaxLineAndThePart
                                  QStringLiteral("Previous Dues=100.00"),
                                  QStringLiteral("Grand Total=212.00")}));
     test::RecordingOutput out;
-    EXPECT_EQ(printStoredBill(test::workingBooks(), entry::kSaleKind, 2, out).error, QString());
+    EXPECT_EQ(printStoredBill(test::storedSource(), entry::kSaleKind, 2, out).error, QString());
     EXPECT_EQ(out.previewed.size(), 1u);
 }
 
@@ -233,7 +263,7 @@ TEST(StoredBillInput, ASundryBelowAnEmptyRowPrintsAndCountsInTheNetInEveryKind)
         entry::Document doc = test::saleBill(1, {test::saleLine("Book", 10, 100, 0)});
         doc.sundries = {absolute("PACKING", 100), {}, absolute("FREIGHT", 20)};
         storeAs(*kind, doc);
-        const StoredBillInput stored = storedBillInput(test::workingBooks(), *kind, 1);
+        const StoredBillInput stored = storedBillInput(test::storedSource(), *kind, 1);
         ASSERT_TRUE(stored.input) << entry::kindWindowName(*kind);
         EXPECT_EQ(footOf(*stored.input), QStringList({"Add PACKING=100.00", "Add FREIGHT=20.00",
                                                       "Round off (-)=.00", "NET AMOUNT=1,120.00"}))
@@ -257,7 +287,7 @@ TEST(StoredBillInput, ADocumentOfSundriesAloneIsReprintedInEveryKind)
         entry::Document doc = test::saleBill(2, {});
         doc.sundries = {absolute("FREIGHT INWARD", 250)};
         storeAs(*kind, doc);
-        const StoredBillInput stored = storedBillInput(test::workingBooks(), *kind, 2);
+        const StoredBillInput stored = storedBillInput(test::storedSource(), *kind, 2);
         ASSERT_TRUE(stored.input) << entry::kindWindowName(*kind) << ": "
                                   << stored.message.toStdString();
         EXPECT_EQ(stored.input->doc.party.name, QStringLiteral("Ravi Stores"));
@@ -265,7 +295,7 @@ TEST(StoredBillInput, ADocumentOfSundriesAloneIsReprintedInEveryKind)
                                                       "Round off (-)=.00", "NET AMOUNT=250.00"}))
             << entry::kindWindowName(*kind);
         const SaleBillPrinted done =
-            printStoredBill(test::workingBooks(), *kind, 2, out, PrintRoute::Reprint);
+            printStoredBill(test::storedSource(), *kind, 2, out, PrintRoute::Reprint);
         EXPECT_EQ(done.error, QString()) << entry::kindWindowName(*kind);
         EXPECT_EQ(out.previewed.size(), ++previewed) << entry::kindWindowName(*kind);
     }
@@ -286,7 +316,7 @@ TEST(StoredBillPreviousDues, AreTheBalanceBeforeTheBillWhateverCameLater)
     bill(1, 500, test::kSaleDate);
     auto previous = [](qint64 number) {
         const StoredBillInput stored =
-            storedBillInput(test::workingBooks(), entry::kSaleKind, number);
+            storedBillInput(test::storedSource(), entry::kSaleKind, number);
         EXPECT_TRUE(stored.input) << number;
         return stored.input ? stored.input->previousDues : -1;
     };

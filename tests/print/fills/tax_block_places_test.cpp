@@ -9,6 +9,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "support/sale_books.h"
+#include "support/stored_source.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ protected:
         doc.payments = {{QStringLiteral("CASH"), 10, QStringLiteral("Cash in Hands")}};
         const entry::SaveResult saved = test::storeAs(kind, doc);
         EXPECT_TRUE(saved.saved) << saved.message.toStdString();
-        StoredBillInput read = storedBillInput(test::workingBooks(), kind, number);
+        StoredBillInput read = storedBillInput(test::storedSource(), kind, number);
         EXPECT_TRUE(read.input) << read.message.toStdString();
         PrintInput in = read.input.value_or(PrintInput{});
         in.pictureFolder = books.file.folder();

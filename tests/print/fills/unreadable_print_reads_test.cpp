@@ -8,6 +8,7 @@
 #include "support/hidden_table.h"
 #include "support/recording_output.h"
 #include "support/sale_books.h"
+#include "support/stored_source.h"
 #include "support/test_settings.h"
 
 #include "invoice_checks.h"
@@ -76,29 +77,29 @@ TEST(UnreadablePrintReads, ABillWhoseReadFailsIsToldAndNothingOfItPrints)
     const UnreadablePrint cases[] = {
         {"the sale bill's amount in words", "num", false, storeSale,
          [](test::RecordingOutput& out) {
-             return printStoredBill(test::workingBooks(), entry::kSaleKind, 1, out).error;
+             return printStoredBill(test::storedSource(), entry::kSaleKind, 1, out).error;
          },
          "ERROR ", "The words of the numbers could not be read", "Ninety"},
         {"the cancelled sale bill's receipt slip", "num", false, storeSale,
          [](test::RecordingOutput& out) {
-             return printStoredReceipt(test::workingBooks(), entry::kSaleKind, 1, out);
+             return printStoredReceipt(test::storedSource(), entry::kSaleKind, 1, out);
          },
          "ERROR ", "The words of the numbers could not be read", "Ninety"},
         {"a sales return of a service, reprinted", "SCHEEM", true, storeServiceReturn,
          [](test::RecordingOutput& out) {
-             return printStoredBill(test::workingBooks(), entry::kSalesReturnKind, 1, out,
+             return printStoredBill(test::storedSource(), entry::kSalesReturnKind, 1, out,
                                     PrintRoute::Reprint)
                  .error;
          },
          "THE BILL COULD NOT BE READ\n", "The product master could not be read", "Carriage"},
         {"a sales return of a service, from its edit window", "SCHEEM", true, storeServiceReturn,
          [](test::RecordingOutput& out) {
-             return printEditedBill(test::workingBooks(), entry::kSalesReturnEdit, 1, out);
+             return printEditedBill(test::storedSource(), entry::kSalesReturnEdit, 1, out);
          },
          "THE BILL COULD NOT BE READ\n", "The product master could not be read", "Carriage"},
         {"the sale bill's lines and their time", "SALES", true, storeSale,
          [](test::RecordingOutput& out) {
-             return printStoredBill(test::workingBooks(), entry::kSaleKind, 1, out).error;
+             return printStoredBill(test::storedSource(), entry::kSaleKind, 1, out).error;
          },
          "THE BILL COULD NOT BE READ\n", "The item lines could not be read", "Pen"},
     };

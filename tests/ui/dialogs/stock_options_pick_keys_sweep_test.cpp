@@ -4,6 +4,7 @@
 // the list shows and highlights, what the box holds and where the cursor is after the key. Esc asks
 // "DO WANT TO QUIT " everywhere.
 #include "engine/base/session.h"
+#include "engine/base/program_values.h"
 #include "engine/db/database.h"
 #include "support/code_masters.h"
 #include "support/pick_drive.h"

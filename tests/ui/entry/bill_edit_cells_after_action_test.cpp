@@ -7,6 +7,7 @@
 // Where the window writes another text than its own description does, the row is named in a
 // list of known differences (cell_table.h) with the text the window writes today, so the table
 // stays green and tells a mender which rows to turn on.
+#include "support/test_settings.h"
 #include "ui/entry/bill_edit_fixture.h"
 #include "ui/entry/cell_table.h"
 
@@ -306,7 +307,7 @@ TEST_F(BillEditCellsAfterAction, AHandedOverBillShowsItsStoredCellsAndTheSaveCle
                                            nullptr, &em.kind));
         entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QStringLiteral("2"), em);
         entry::takeEditCell(d, 1, entry::EditColumn::Serial, QStringLiteral("S1"), em);
-        const entry::SaveResult r = entry::saveEditedBill(test::workingBooks(), em, d);
+        const entry::SaveResult r = entry::saveEditedBill(test::programContext(), em, d);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
         masterOpeningsInBatchRows();
         handOver(em, 5);

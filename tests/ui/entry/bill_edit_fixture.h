@@ -141,7 +141,7 @@ protected:
                                          &mode.kind),
                   true);
         entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QStringLiteral("2"), mode);
-        const entry::SaveResult r = entry::saveEditedBill(test::workingBooks(), mode, d);
+        const entry::SaveResult r = entry::saveEditedBill(test::programContext(), mode, d);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
     // A stored purchase of GUPTA TRADERS, `qty` BOLT at 40 and 5 % tax, through the mode's save.
@@ -154,7 +154,7 @@ protected:
         if (paid > 0)
             d.payments = {{"CASH", paid, "Cash in Hands"}};
         const entry::SaveResult r =
-            entry::saveEditedBill(test::workingBooks(), entry::kPurchaseEdit, d);
+            entry::saveEditedBill(test::programContext(), entry::kPurchaseEdit, d);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
 };

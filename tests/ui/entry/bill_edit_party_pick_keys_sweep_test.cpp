@@ -2,6 +2,7 @@
 // purchase return bill edit windows: what the list shows and highlights, what the box holds and
 // where the cursor is after the key. Esc in the box closes the window without a question.
 #include "engine/base/session.h"
+#include "engine/base/program_values.h"
 #include "support/next_entry.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"

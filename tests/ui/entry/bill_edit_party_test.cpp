@@ -2,6 +2,7 @@
 // Enter always reads the account again, so a recalled bill takes the account's address as it
 // stands now and an emptied box takes the highlighted account.
 #include "ui/entry/bill_edit_fixture.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/masters/account.h"

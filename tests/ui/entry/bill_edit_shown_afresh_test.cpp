@@ -1,6 +1,7 @@
 // The bill edit windows once a bill is shown afresh, after a save or a recall: the payment-mode
 // list opens again on the first Enter, and "Barcode" leads to the lines where the recall took
 // the bill's party as picked; where the product list opens under the cell, and the freight sign.
+#include "support/test_settings.h"
 #include "support/working_books.h"
 #include "ui/entry/bill_edit_fixture.h"
 
@@ -172,7 +173,7 @@ TEST_F(BillEditShownAfresh, ARecallLeavesTheCursorOnTheLastLinesSerialCell)
                                                nullptr, &mp.mode->kind));
             entry::takeEditCell(d, row, entry::EditColumn::Quantity, QStringLiteral("1"), *mp.mode);
         }
-        const entry::SaveResult saved = entry::saveEditedBill(test::workingBooks(), *mp.mode, d);
+        const entry::SaveResult saved = entry::saveEditedBill(test::programContext(), *mp.mode, d);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
         handOver(*mp.mode, 5);
         window = edit;

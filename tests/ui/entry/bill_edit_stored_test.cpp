@@ -5,6 +5,7 @@
 #include "ui/entry/bill_edit_fixture.h"
 
 #include "engine/entry/totals.h"
+#include "support/test_settings.h"
 #include "support/code_masters.h"
 #include "support/deleted_masters.h"
 #include "support/process_books.h"
@@ -565,7 +566,7 @@ TEST_F(BillEditStored, TheClearingColoursOnlyTheFirstEmptyRowsFirstCell)
                     entry::takeEditCell(d, row, entry::EditColumn::Serial,
                                         QStringLiteral("S%1").arg(row), mode);
                 }
-                const entry::SaveResult r = entry::saveEditedBill(test::workingBooks(), mode, d);
+                const entry::SaveResult r = entry::saveEditedBill(test::programContext(), mode, d);
                 ASSERT_TRUE(r.saved) << r.message.toStdString();
                 handOver(mode, number);
             } else {
@@ -680,7 +681,7 @@ TEST_F(BillEditStored, AHeaderWithoutItsLinesIsToldNotFoundAndShowsItsHeaderBoxe
         d.footer->noteS = QStringLiteral("CH1");
         d.footer->DBANK = QStringLiteral("SBI");
         d.payments = {{"CASH", 50, "Cash in Hands"}};
-        const entry::SaveResult r = entry::saveEditedBill(test::workingBooks(), m.mode, d);
+        const entry::SaveResult r = entry::saveEditedBill(test::programContext(), m.mode, d);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
         file.exec(QStringLiteral("DELETE FROM %1 WHERE BILL_NO = 5")
                       .arg(db::yt(QString::fromLatin1(m.mode.kind.lineTable))));

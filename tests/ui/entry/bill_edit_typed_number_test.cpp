@@ -4,6 +4,7 @@
 // nor a second time under a new one. Esc closes these windows at once.
 #include "ui/entry/bill_edit_fixture.h"
 
+#include "support/test_settings.h"
 #include "support/working_books.h"
 #include "ui/entry/document_host.h"
 
@@ -77,7 +78,7 @@ TEST_F(BillEditTypedNumber, ADeclinedRecallLeavesTheOtherStoredBillAsItWas)
                 EXPECT_EQ(documentRows(file, mp.mode->kind, other), before)
                     << "the other bill is left as stored";
                 const entry::LoadResult saved =
-                    entry::DocumentStore(mp.mode->kind, test::workingBooks()).load(own);
+                    entry::DocumentStore(mp.mode->kind, test::programContext()).load(own);
                 EXPECT_EQ(saved.document.lines.empty() ? 0.0 : saved.document.lines[0].QTY,
                           QString::fromLatin1(way.quantity).toDouble())
                     << "saved under its own number";

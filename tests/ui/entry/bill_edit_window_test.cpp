@@ -2,6 +2,7 @@
 // register, the six-column grid, the footer and payment, the save, REPRINT and Esc.
 #include "ui/entry/bill_edit_fixture.h"
 
+#include "support/test_settings.h"
 #include "support/deleted_masters.h"
 #include "support/master_waits.h"
 #include "support/sale_books.h"
@@ -1006,7 +1007,7 @@ TEST_F(BillEditEntry, ANumberNothingIsStoredUnderEmptiesTheWindowUnderThatNumber
         d.party.address[0] = QStringLiteral("MAIN ROAD");
         ASSERT_EQ(entry::takeEditProduct(test::workingBooks(), d, 1, QStringLiteral("B1")), true);
         entry::takeEditCell(d, 1, entry::EditColumn::Quantity, QStringLiteral("2"));
-        const entry::SaveResult r = entry::saveEditedBill(test::workingBooks(), m.mode, d);
+        const entry::SaveResult r = entry::saveEditedBill(test::programContext(), m.mode, d);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
         // What the window shows of a bill: as a new one shows it, once emptied.
         const auto shownBill = [this] {

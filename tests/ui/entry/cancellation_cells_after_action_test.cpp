@@ -1,6 +1,7 @@
 // Every cell of the bill cancellation window's lines (DESCRIPTION, QTY., RATE, AMOUNT and the
 // tax column) after each recall and after the bill is cancelled: a bill of three lines, one of
 // one line recalled over it, the three-line bill recalled again and cancelled.
+#include "support/test_settings.h"
 #include "ui/entry/cancellation_fixture.h"
 #include "ui/entry/cell_table.h"
 
@@ -22,7 +23,7 @@ TEST_F(CancellationEntry, EachCellOfTheBillsLinesAfterEachRecallAndTheCancel)
     six.header.date = QDate(2025, 3, 5);
     six.payments = {{"CASH", 150, "Cash in Hands"}};
     const entry::SaveResult saved =
-        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(six);
+        entry::DocumentStore(entry::kSaleKind, test::programContext()).save(six);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     struct Action {
         const char* action;

@@ -32,7 +32,7 @@ protected:
         bill.header.date = QDate(2025, 3, 5);
         bill.payments = {{"CASH", 150, "Cash in Hands"}};
         const entry::SaveResult saved =
-            entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(bill);
+            entry::DocumentStore(entry::kSaleKind, test::programContext()).save(bill);
         EXPECT_TRUE(saved.saved) << saved.message.toStdString();
     }
     void openWindow()

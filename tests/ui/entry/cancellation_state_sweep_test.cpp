@@ -28,7 +28,7 @@ protected:
                          saleLine("Ink", 1, 49.5, 0)});
         bill.header.date = QDate(2025, 3, 5);
         bill.payments = {{"CASH", 150, "Cash in Hands"}};
-        EXPECT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(bill).saved);
+        EXPECT_TRUE(entry::DocumentStore(entry::kSaleKind, test::programContext()).save(bill).saved);
     }
     // A control's text (nullptr: not asked), whether it takes keys and whether it is on screen.
     struct Row {

@@ -4,7 +4,6 @@
 #include "ui/entry/cancellation_fixture.h"
 
 #include "engine/base/session.h"
-#include "engine/entry/bill_print_state.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "engine/shell/rights.h"
@@ -151,7 +150,7 @@ TEST_F(CancellationEntry, ANumberTypedAfterTheRecallIsShownAndNamedBeforeAnythin
 {
     entry::Document other = saleBill(6, {saleLine("Pen", 2, 100, 0)});
     other.header.date = QDate(2025, 3, 6);
-    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(other).saved);
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::programContext()).save(other).saved);
     openWindow();
     recall("5");
     for (QPushButton* b : {&controls().remove, &controls().cancel}) {
@@ -200,7 +199,7 @@ TEST_F(CancellationEntry, ASecondCancelRunsAgainAndChangesNothingMore)
     press(controls().cancel);
     EXPECT_EQ(shown().last(), "OTHER CHARGES IS CANCELLED SUCCESSFULY");
     const entry::StoreResult again =
-        entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+        entry::DocumentStore(entry::kSaleKind, test::programContext())
             .cancel(5, QStringLiteral("SADM"), shell::mayCancelSaleBills,
                     entry::CancelledPostings::Removed);
     EXPECT_TRUE(again.done);
@@ -242,14 +241,14 @@ TEST_F(CancellationEntry, ReprintAfterAnotherWindowLeftThePrintFlagUpClearsTheWi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flagUp ? "flag up" : "flag down");
         if (c.flagUp)
-            entry::setBillPrintState(true);
+            test::marks().BILL_PRINT_STATE = true;
         recall("5");
         printer.previewed.clear();
         press(controls().reprint);
         EXPECT_EQ(printer.previewed.size(), 1u);
         EXPECT_EQ(controls().name.text(), c.nameAfter);
         EXPECT_EQ(controls().number.text(), c.numberAfter);
-        EXPECT_FALSE(entry::billPrintState());
+        EXPECT_FALSE(test::marks().BILL_PRINT_STATE);
     }
 }
 
@@ -260,11 +259,11 @@ TEST_F(CancellationEntry, ReprintPrintsTheBillAsStoredNowThroughTheOnePrint)
     recall("5");
     // Changed by the sale window after the recall: the slip shows the stored bill.
     entry::Document changed =
-        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).load(5).document;
+        entry::DocumentStore(entry::kSaleKind, test::programContext()).load(5).document;
     changed.lines[0].ITEM = QStringLiteral("Marker");
     changed.payments = {{"CASH", 400, "Cash in Hands"}};
     test::holdProductsOf(changed);
-    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(changed).saved);
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::programContext()).save(changed).saved);
     press(controls().reprint);
     EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
     ASSERT_EQ(printer.previewed.size(), 1u) << "the slip always opens in the preview";
@@ -275,7 +274,7 @@ TEST_F(CancellationEntry, ReprintPrintsTheBillAsStoredNowThroughTheOnePrint)
     EXPECT_EQ(findWord(words, "Pen"), nullptr);
 
     // Deleted meanwhile: nothing prints, and the user is told.
-    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::programContext())
                     .remove(5, QStringLiteral("SADM"), shell::mayCancelSaleBills)
                     .done);
     messages->clear();
@@ -291,7 +290,7 @@ TEST_F(CancellationEntry, ReprintPrintsTheBillShownWhateverIsTypedOverIt)
     entry::Document other = saleBill(6, {saleLine("Marker", 2, 100, 0)});
     other.header.date = QDate(2025, 3, 6);
     test::holdProductsOf(other);
-    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(other).saved);
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::programContext()).save(other).saved);
     openWindow();
     static_cast<CancellationWindow*>(window)->setPrintOutput(&printer);
     recall("5");

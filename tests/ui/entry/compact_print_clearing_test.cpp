@@ -2,9 +2,9 @@
 // the next document while the print hand-shake is up (another window's save left it so), and
 // puts it down; every other print leaves the window as it was.
 
-#include "engine/entry/bill_print_state.h"
 #include "engine/entry/bill_rows.h"
 #include "engine/entry/doc_kinds.h"
+#include "support/test_settings.h"
 #include "ui/entry/sale_window.h"
 #include "ui/entry/stock_out_fixture.h"
 
@@ -42,7 +42,7 @@ protected:
                           {QStringLiteral("Freight"), QString::fromLatin1(entry::kAdditive),
                            QStringLiteral("Absolute"), 10});
         storeDocument(entry::kSaleKind, d);
-        ASSERT_TRUE(entry::billPrintState());
+        ASSERT_TRUE(test::marks().BILL_PRINT_STATE);
     }
     qint64 nextNumber(const entry::DocKind& kind)
     {
@@ -99,19 +99,19 @@ TEST_F(CompactPrintClearing, AReprintClearsTheWindowForTheNextEntryOnlyAfterACom
             EXPECT_EQ(ctl().number->text(), QString::number(next));
             EXPECT_EQ(cell(1, 1), "");
             EXPECT_EQ(focusName(), "txtdt");
-            EXPECT_FALSE(entry::billPrintState()) << "put down";
+            EXPECT_FALSE(test::marks().BILL_PRINT_STATE) << "put down";
             ui::Windows::closeAll();
             // Down now, the next reprint leaves the entry on the screen.
             c.recall(number);
             click(ctl().reprint);
             EXPECT_EQ(outputs(), before + 2);
         } else {
-            EXPECT_TRUE(entry::billPrintState()) << "left up";
+            EXPECT_TRUE(test::marks().BILL_PRINT_STATE) << "left up";
         }
         EXPECT_EQ(ctl().number->text(), QString::number(number));
         EXPECT_EQ(cell(1, 1), "Rice") << "the entry stays";
         ui::Windows::closeAll();
-        entry::setBillPrintState(false);
+        test::marks().BILL_PRINT_STATE = false;
         messages->clear();
         ++number;
     }

@@ -9,6 +9,7 @@
 #include "engine/vouchers/voucher_totals.h"
 #include "print/fills/stored_bill_input.h"
 #include "support/products.h"
+#include "support/stored_source.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 #include "ui/entry/bill_edit_mode.h"
@@ -361,7 +362,7 @@ TEST_F(NewFileBills, ARecalledBillShowsThePreviousBalanceItsReprintPrints)
     storeDocument(entry::kSaleKind, sale(1, "RAVI STORES", 2));
     storeDocument(entry::kSaleKind, sale(2, "RAVI STORES", 3));
     storeDocument(entry::kSaleKind, sale(3, "RAVI STORES", 4));
-    const auto printed = print::storedBillInput(test::workingBooks(), entry::kSaleKind, 2);
+    const auto printed = print::storedBillInput(test::storedSource(), entry::kSaleKind, 2);
     ASSERT_TRUE(printed.input.has_value());
     ASSERT_EQ(printed.input->previousDues, 100);
 

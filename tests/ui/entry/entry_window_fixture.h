@@ -428,7 +428,7 @@ protected:
         test::holdProductsOf(d);
         masterOpeningsInBatchRows();
         const entry::SaveResult r =
-            entry::DocumentStore(kind, test::workingBooks()).save(d, QTime(10, 0));
+            entry::DocumentStore(kind, test::programContext()).save(d, QTime(10, 0));
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
     // Document `number` of `kind` to `party` dated today, a line of one of each of `items` at

@@ -3,6 +3,7 @@
 // picks nothing, keeps the mode and the payment, and moves on to the payment box, whose Enter
 // then saves the document as it was paid.
 #include "engine/entry/document_store.h"
+#include "support/test_settings.h"
 #include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
 #include "ui/entry/entry_windows.h"
@@ -63,7 +64,7 @@ TEST_F(OneBoxPaymentMode, EnterWithNothingHighlightedKeepsARecalledPaymentAndIts
         EXPECT_TRUE(shown().isEmpty());
 
         saveFromPayment();
-        const entry::LoadResult saved = entry::DocumentStore(w.kind, test::workingBooks()).load(3);
+        const entry::LoadResult saved = entry::DocumentStore(w.kind, test::programContext()).load(3);
         ASSERT_TRUE(saved.found);
         ASSERT_EQ(saved.document.payments.size(), 1u);
         EXPECT_EQ(saved.document.payments.front().NAME, "STATE BANK");

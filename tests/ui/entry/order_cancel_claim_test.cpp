@@ -1,10 +1,10 @@
 // The order cancel and warranty claim windows beside the order window: the cancel of a billed
 // order, the customer list's Enter on a name found nowhere, the save of an emptied document,
 // the open list's total colour and the print hand-shake.
-#include "engine/entry/bill_print_state.h"
 #include "engine/entry/entry_lists.h"
 #include "support/deleted_masters.h"
 #include "support/process_books.h"
+#include "support/test_settings.h"
 #include "ui/entry/order_window_fixture.h"
 
 namespace lekha::test {
@@ -267,7 +267,7 @@ TEST_F(ClaimWindowTest, ASlipPrintedWithTheHandShakeUpClearsTheWindowAndPutsItDo
         test::storeOrder(c.kind, {4, kOrderDay, QStringLiteral("RAMESH")}, {{"CROWN"}, {"BRIDGE"}});
         open(OrderWindow::Mode::Entry, c.kind);
         output.previewed.clear();
-        entry::setBillPrintState(true);
+        test::marks().BILL_PRINT_STATE = true;
         controls().number.setFocus();
         retype("4");
         messages->answer(true);
@@ -278,8 +278,8 @@ TEST_F(ClaimWindowTest, ASlipPrintedWithTheHandShakeUpClearsTheWindowAndPutsItDo
         EXPECT_EQ(controls().name.text(), QString());
         EXPECT_EQ(controls().number.text(), QString::fromLatin1(c.next));
         EXPECT_EQ(focus(), &controls().date);
-        EXPECT_FALSE(entry::billPrintState());
-        entry::setBillPrintState(false);
+        EXPECT_FALSE(test::marks().BILL_PRINT_STATE);
+        test::marks().BILL_PRINT_STATE = false;
         messages->clear();
         ui::Windows::closeAll();
     }

@@ -4,6 +4,7 @@
 // every other key is the list's (arrows, a letter to the next entry it begins, a click that only
 // highlights). Nothing asks on Esc.
 #include "engine/base/session.h"
+#include "engine/base/program_values.h"
 #include "support/next_entry.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"

@@ -4,6 +4,7 @@
 // the names that hold the typed text, the staff list those that begin with it; neither box asks
 // anything on Esc.
 #include "engine/base/session.h"
+#include "engine/base/program_values.h"
 #include "support/next_entry.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"

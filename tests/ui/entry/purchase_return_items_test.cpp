@@ -281,7 +281,7 @@ TEST_F(PurchaseReturnItems, ARateOrAnAmountTypedOverADiscountedLineStandsAsTyped
         EXPECT_EQ(file.scalar("SELECT AMOUNT FROM \"4PRR\" WHERE BILL_NO = 1").toDouble(),
                   c.storedAmount);
         const entry::StoreResult removed =
-            entry::DocumentStore(entry::kPurchaseReturnKind, test::workingBooks())
+            entry::DocumentStore(entry::kPurchaseReturnKind, test::programContext())
                 .remove(1, shell::kTypeAdm);
         ASSERT_TRUE(removed.done) << removed.message.toStdString();
         ui::Windows::closeAll();

@@ -43,7 +43,7 @@ protected:
     {
         Document purchase = saleBill(number, {saleLine(item, qty, 8, 5, 0, batch)});
         purchase.party.name = QStringLiteral("Gupta Traders");
-        const entry::SaveResult r = entry::DocumentStore(entry::kPurchaseKind, test::workingBooks())
+        const entry::SaveResult r = entry::DocumentStore(entry::kPurchaseKind, test::programContext())
                                         .save(purchase, kSaleTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }

@@ -295,7 +295,7 @@ TEST_F(SaleItems, TakingAProductShowsItsEarlierSalesToTheCustomerOrElseToAnyone)
         d.header.date = date;
         d.party.name = QString::fromLatin1(to);
         const entry::SaveResult r =
-            entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(d, kSaleTime);
+            entry::DocumentStore(entry::kSaleKind, test::programContext()).save(d, kSaleTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     };
     // Bill 7 is the customer's earliest: the highest numbers come first, whatever their dates.

@@ -17,6 +17,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "print/pdf_words.h"
+#include "support/test_settings.h"
 #include "support/fake_gateway.h"
 #include "support/process_books.h"
 #include "support/products.h"
@@ -154,7 +155,7 @@ TEST_F(SaleOrders, AnOrderLineOfAProductWithTwoBatchesOpensTheBatchPickAndTheSav
     b2.sale_price = 12;
     Document purchase = saleBill(1, {saleLine("Pen", 30, 8, 0, 0, "B1"), b2});
     purchase.party.name = QStringLiteral("Gupta Traders");
-    ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind, test::workingBooks())
+    ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind, test::programContext())
                     .save(purchase, kSaleTime)
                     .saved);
     olderOrder(12, 1, "Pen", 5, 10);
@@ -199,7 +200,7 @@ TEST_F(SaleOrders, AnOrderLineLeftWithoutItsBatchIsToldByTheWindowInTheStoresWor
     Document purchase =
         saleBill(1, {saleLine("Pen", 30, 8, 0, 0, "B1"), saleLine("Pen", 20, 9, 0, 0, "B2")});
     purchase.party.name = QStringLiteral("Gupta Traders");
-    ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind, test::workingBooks())
+    ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind, test::programContext())
                     .save(purchase, kSaleTime)
                     .saved);
     penOrder(5, 10);

@@ -4,6 +4,7 @@
 // by the number each text begins with.
 #include "ui/entry/bill_edit_fixture.h"
 
+#include "support/test_settings.h"
 #include "support/deleted_masters.h"
 
 #include <QLabel>
@@ -30,7 +31,7 @@ protected:
                             entry::kSalesReturnEdit);
         d.footer->DBANK = bank;
         const entry::SaveResult r =
-            entry::saveEditedBill(test::workingBooks(), entry::kSalesReturnEdit, d);
+            entry::saveEditedBill(test::programContext(), entry::kSalesReturnEdit, d);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
     // The payment list: its blank first entry and Cash.

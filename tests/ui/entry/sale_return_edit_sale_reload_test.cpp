@@ -5,6 +5,7 @@
 
 #include "engine/entry/totals.h"
 
+#include "support/test_settings.h"
 #include "support/hidden_table.h"
 #include "support/working_books.h"
 #include "ui/kit/focus_paint.h"
@@ -53,7 +54,7 @@ protected:
                                                QString::fromLatin1(code), nullptr, &mode.kind));
             entry::takeEditCell(d, row, entry::EditColumn::Quantity, QStringLiteral("1"), mode);
         }
-        const entry::SaveResult r = entry::saveEditedBill(test::workingBooks(), mode, d);
+        const entry::SaveResult r = entry::saveEditedBill(test::programContext(), mode, d);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
     QStringList stored()

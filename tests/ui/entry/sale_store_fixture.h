@@ -37,7 +37,7 @@ protected:
     {
         test::holdProductsOf(bill);
         const entry::SaveResult r =
-            entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(bill, kSaleTime);
+            entry::DocumentStore(entry::kSaleKind, test::programContext()).save(bill, kSaleTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
     // Bill `number`: 2 Pen at 10 and 1 Book at 50, paid 20 in cash.

@@ -79,7 +79,7 @@ TEST_F(SaleStore, AHundredLineBillOfAProductWithAnOpeningStockInTheMasterIsSaved
     entry::Line bought = saleLine(QStringLiteral("SOAP BAR"), 40, 8, 5, 0, QString());
     Document purchase = saleBill(1, {bought});
     purchase.party.name = QStringLiteral("Gupta Traders");
-    ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind, test::workingBooks())
+    ASSERT_TRUE(entry::DocumentStore(entry::kPurchaseKind, test::programContext())
                     .save(purchase, kSaleTime)
                     .saved);
     test::settings().d_n_stock_bill = 0;
@@ -146,7 +146,7 @@ TEST_F(SaleStore, RefusedBillsStayOnScreen)
     EXPECT_EQ(cell(1, 1), "Pen");
 
     ASSERT_TRUE(
-        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).cancel(1, "SUADM").done);
+        entry::DocumentStore(entry::kSaleKind, test::programContext()).cancel(1, "SUADM").done);
     ui::Windows::closeAll();
     recall(1);
     EXPECT_TRUE(shown().contains("THIS BILL IS CANCELLED"));

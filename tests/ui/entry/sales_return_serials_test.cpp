@@ -116,7 +116,7 @@ TEST(SalesReturnSerialFrame, TakesEveryUnitNotInStockAndWarnsOfAnUnseenOneAsTheS
         if (kind->serials.move == entry::SerialMove::Recorded)
             d.party.name = QStringLiteral("Gupta Traders");
         const entry::SaveResult r =
-            entry::DocumentStore(*kind, test::workingBooks()).save(d, test::kSaleTime);
+            entry::DocumentStore(*kind, test::programContext()).save(d, test::kSaleTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
     ui::ScriptedMessagesScope messages;

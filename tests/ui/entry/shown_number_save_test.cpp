@@ -5,6 +5,7 @@
 // every entry window.
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
+#include "support/test_settings.h"
 #include "support/store_rows.h"
 #include "support/working_books.h"
 #include "ui/entry/document_host.h"
@@ -56,7 +57,7 @@ protected:
     }
     QString storedStreet(const entry::DocKind& kind, qint64 number)
     {
-        const entry::LoadResult r = entry::DocumentStore(kind, test::workingBooks()).load(number);
+        const entry::LoadResult r = entry::DocumentStore(kind, test::programContext()).load(number);
         return r.found ? r.document.party.address[1] : QStringLiteral("(none)");
     }
 };

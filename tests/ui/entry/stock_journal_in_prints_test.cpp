@@ -7,6 +7,7 @@
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
 #include "support/page_texts.h"
+#include "support/stored_source.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
@@ -84,7 +85,7 @@ protected:
     static int top(qint64 number, const char* name)
     {
         const print::StoredBillInput in =
-            print::storedBillInput(test::workingBooks(), entry::kStockInKind, number);
+            print::storedBillInput(test::storedSource(), entry::kStockInKind, number);
         EXPECT_TRUE(in.input);
         const std::optional<print::BillPrint> p =
             in.input ? print::saleBillPrint(*in.input) : std::nullopt;

@@ -7,6 +7,7 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/order_store.h"
 #include "print/pdf_words.h"
+#include "support/test_settings.h"
 #include "support/master_waits.h"
 #include "support/process_books.h"
 #include "support/working_books.h"
@@ -281,7 +282,7 @@ TEST_F(StockOutItems, ALineIsWorthThePriceLessItsDiscountWhateverTheTypeAndTheDi
                                    {c.rate, c.amount, net.constData()}),
                       QStringList());
             const entry::LoadResult stored =
-                entry::DocumentStore(entry::kStockOutKind, test::workingBooks()).load(saved);
+                entry::DocumentStore(entry::kStockOutKind, test::programContext()).load(saved);
             ASSERT_TRUE(stored.found) << stored.message.toStdString();
             const entry::Line& s = stored.document.lines[0];
             EXPECT_EQ(s.BFD_RATE, 200);

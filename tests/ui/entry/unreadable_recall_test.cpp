@@ -3,6 +3,7 @@
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
+#include "support/test_settings.h"
 #include "support/hidden_table.h"
 #include "support/settled_books.h"
 #include "support/store_rows.h"
@@ -40,7 +41,7 @@ protected:
         d.sundries = {freight(20)};
         masterOpeningsInBatchRows();
         const entry::SaveResult r =
-            entry::DocumentStore(kind, test::workingBooks()).save(d, kSaleTime);
+            entry::DocumentStore(kind, test::programContext()).save(d, kSaleTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
     // The window opened from the menu, then Up from the date box to the number, typed, Enter.
@@ -75,7 +76,7 @@ TEST_F(UnreadableRecall, EachWindowTellsABillItCannotReadWholeAndShowsNothingOfI
 
     for (const Recall& r : recalls) {
         SCOPED_TRACE(r.window);
-        if (!entry::DocumentStore(r.kind, test::workingBooks()).exists(1))
+        if (!entry::DocumentStore(r.kind, test::programContext()).exists(1))
             storeBill(r.kind);
         const QStringList before = everyTableRows(file);
         messages->clear();

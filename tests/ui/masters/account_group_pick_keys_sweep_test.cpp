@@ -1,6 +1,7 @@
 // Each key of the account master's group box TXTGROUP and its list List1: what the list shows
 // and highlights, what the box holds and where the cursor is after the key.
 #include "engine/base/session.h"
+#include "engine/base/program_values.h"
 #include "support/next_entry.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"

@@ -4,6 +4,7 @@
 // where the cursor is after the key. The boxes know no arrow keys and take Esc as a character;
 // a list is reached by a click.
 #include "engine/base/session.h"
+#include "engine/base/program_values.h"
 #include "engine/db/database.h"
 #include "support/code_masters.h"
 #include "support/pick_drive.h"

@@ -3,6 +3,7 @@
 // too): what the list shows and highlights, what the box holds and where the cursor is after
 // the key. A unit other than the main one goes on to its factor TXTCNVF.
 #include "engine/base/session.h"
+#include "engine/base/program_values.h"
 #include "support/code_masters.h"
 #include "support/next_entry.h"
 #include "support/pick_drive.h"

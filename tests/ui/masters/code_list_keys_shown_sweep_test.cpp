@@ -2,6 +2,7 @@
 // district and product-group boxes, the product group master's under-group box (shown by FIND)
 // and the district master's state box, each left blank, with a name typed, and from its list.
 #include "engine/base/session.h"
+#include "engine/base/program_values.h"
 #include "support/code_masters.h"
 #include "support/master_windows.h"
 #include "ui/entry/shown_sweep.h"

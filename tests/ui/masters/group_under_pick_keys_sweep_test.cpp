@@ -2,6 +2,7 @@
 // with its group list List2 and the district master's state box TXT_STATE with ST_LIST: what the
 // list shows and highlights, what the box holds and where the cursor is after the key.
 #include "engine/base/session.h"
+#include "engine/base/program_values.h"
 #include "support/master_windows.h"
 #include "support/next_entry.h"
 #include "support/pick_drive.h"

@@ -2,6 +2,7 @@
 // brand and group boxes leaves on screen: each box left blank, with a name typed, and from
 // inside its list.
 #include "engine/base/session.h"
+#include "engine/base/program_values.h"
 #include "support/code_masters.h"
 #include "ui/entry/shown_sweep.h"
 #include "ui/masters/account_master_window.h"

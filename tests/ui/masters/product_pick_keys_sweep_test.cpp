@@ -1,6 +1,7 @@
 // Each key of the product master's unit, brand and group boxes and their lists: what the list
 // shows and highlights, what the box holds and where the cursor is after the key.
 #include "engine/base/session.h"
+#include "engine/base/program_values.h"
 #include "support/code_masters.h"
 #include "support/pick_drive.h"
 #include "support/pick_keys.h"

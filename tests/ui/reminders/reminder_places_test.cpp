@@ -6,6 +6,7 @@
 // are reached by their names.
 
 #include "support/ledger_fixture.h"
+#include "engine/base/program_values.h"
 #include "ui/kit/grid.h"
 #include "ui/reminders/reminder_entry_window.h"
 #include "ui/reminders/reminder_list_window.h"

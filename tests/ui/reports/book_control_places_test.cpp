@@ -5,6 +5,7 @@
 // those names.
 
 #include "support/ledger_fixture.h"
+#include "engine/base/program_values.h"
 #include "ui/reports/ledger_windows.h"
 #include "ui/reports/lists/list_windows.h"
 #include "ui/reports/registers/register_windows.h"

@@ -5,6 +5,7 @@
 // reached through the report window's own accessors and checked to be the controls of those names.
 
 #include "support/ledger_fixture.h"
+#include "engine/base/program_values.h"
 #include "ui/reports/final_account_windows.h"
 #include "ui/reports/report_places_fixture.h"
 

@@ -5,6 +5,7 @@
 // builds. Labels, buttons and the grid are reached through the report window's own accessors.
 
 #include "support/ledger_fixture.h"
+#include "engine/base/program_values.h"
 #include "support/made_masters.h"
 #include "ui/reports/lists/list_windows.h"
 #include "ui/reports/registers/payment_windows.h"

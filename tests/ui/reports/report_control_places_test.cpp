@@ -6,6 +6,7 @@
 // accessors; the dialogs' date boxes through theirs, their labels and buttons by name.
 
 #include "support/ledger_fixture.h"
+#include "engine/base/program_values.h"
 #include "ui/dialogs/date_range_dialog.h"
 #include "ui/dialogs/single_date_dialog.h"
 #include "ui/kit/date_box.h"

@@ -19,6 +19,7 @@
 #include "engine/shell/rights.h"
 #include "engine/shell/users.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/test_settings.h"
 #include "support/code_masters.h"
 #include "support/found.h"
 #include "support/products.h"
@@ -114,7 +115,7 @@ void saveFewDocuments(test::TestDataFile& file)
         for (entry::Line& l : d.lines)
             entry::priceLine(l, entry::pricingRules(kind, d.header.saleType, 0));
         const entry::SaveResult r =
-            entry::DocumentStore(kind, test::workingBooks()).save(d, QTime(10, 0));
+            entry::DocumentStore(kind, test::programContext()).save(d, QTime(10, 0));
         ASSERT_TRUE(r.saved) << entry::kindWindowName(kind) << ": " << r.message.toStdString();
     };
     store(entry::kSaleKind, QStringLiteral("Ravi Stores"), "Pen", 2, 10);
@@ -154,7 +155,7 @@ void saveFewDocuments(test::TestDataFile& file)
     ASSERT_TRUE(merge.ok()) << merge.error().toStdString();
     restaurant::takeMerge(bill, 5, *merge);
     const entry::SaveResult billed =
-        entry::DocumentStore(restaurant::kTableBillKind, test::workingBooks())
+        entry::DocumentStore(restaurant::kTableBillKind, test::programContext())
             .save(bill, QTime(20, 0), false);
     ASSERT_TRUE(billed.saved) << billed.message.toStdString();
 

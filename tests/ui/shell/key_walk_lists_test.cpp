@@ -4,6 +4,7 @@
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
+#include "support/test_settings.h"
 #include "support/ledger_fixture.h"
 #include "support/open_period.h"
 #include "support/sale_books.h"
@@ -113,7 +114,7 @@ TEST_F(ListKeyWalk, TheTransactionListOpensABillByEnter)
     for (entry::Line& l : d.lines)
         entry::priceLine(l, entry::pricingRules(entry::kSaleKind, d.header.saleType, 0));
     const entry::SaveResult r =
-        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(d, QTime(10, 0));
+        entry::DocumentStore(entry::kSaleKind, test::programContext()).save(d, QTime(10, 0));
     ASSERT_TRUE(r.saved) << r.message.toStdString();
     test::settings().D_FNY_DT = 1;
     const auto list =

@@ -4,6 +4,7 @@
 #include "engine/db/data_folder.h"
 #include "engine/db/database.h"
 #include "engine/shell/users.h"
+#include "support/test_settings.h"
 #include "support/cheap_passwords.h"
 #include "support/copied_file.h"
 #include "support/process_books.h"
@@ -162,7 +163,7 @@ TEST(OneRun, ASecondStartIsToldAndEndsAndTheRunningLoginComesToTheFront)
 
             // The running one goes on, and its saves are in the data file alone.
             entry::Document bill = test::saleBill(1, {test::saleLine("Pen", 1, 10, 5)});
-            ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+            ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::programContext())
                             .save(bill, test::kSaleTime)
                             .saved);
             billsAfter = billsInTheFileAlone();

@@ -79,7 +79,7 @@ void saveBill(qint64 number)
     entry::Document bill = test::saleBill(number, {test::saleLine("Pen", 1, 10, 5)});
     bill.header.date = test::session().FDATE1;  // the working year's, as the start-up read it
     const entry::SaveResult saved =
-        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(bill, test::kSaleTime);
+        entry::DocumentStore(entry::kSaleKind, test::programContext()).save(bill, test::kSaleTime);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
 }
 

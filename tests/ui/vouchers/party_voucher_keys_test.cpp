@@ -5,7 +5,6 @@
 #include "ui/vouchers/voucher_window.h"
 
 #include "engine/db/database.h"
-#include "engine/entry/bill_print_state.h"
 #include "engine/shell/users.h"
 #include "engine/vouchers/voucher_store.h"
 #include "support/changed_masters.h"
@@ -175,19 +174,19 @@ TEST_F(PartyVoucherKeys, ThePrintAfterASavePutsDownTheHandShakeAnotherWindowLeft
         recallFirst();
         ASSERT_EQ(controls().name->text(), "Ravi Stores");
 
-        entry::setBillPrintState(true);
+        test::marks().BILL_PRINT_STATE = true;
         controls().payment->setFocus();
         messages->answer(true);  // save
         messages->answer(true);  // print
         enter();
         EXPECT_EQ(shown(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
         EXPECT_EQ(output.printed.size(), c.printed);
-        EXPECT_FALSE(entry::billPrintState());
+        EXPECT_FALSE(test::marks().BILL_PRINT_STATE);
         EXPECT_EQ(controls().number.text(), "2");
         EXPECT_EQ(controls().name->text(), "");
         EXPECT_EQ(focusName(), "txtdt");
         closeWindow(w);
-        entry::setBillPrintState(false);
+        test::marks().BILL_PRINT_STATE = false;
     }
 }
 

@@ -8,7 +8,6 @@
 
 #include "engine/db/database.h"
 #include "engine/editions/school/student_store.h"
-#include "engine/entry/bill_print_state.h"
 #include "engine/vouchers/voucher_store.h"
 #include "engine/vouchers/voucher_totals.h"
 #include "exchange/textprint/text_file.h"
@@ -483,16 +482,16 @@ TEST_F(VoucherWindowTest, AVoucherPrintLeavesTheHandShakeAnotherWindowLeftUpAsIt
         ASSERT_EQ(number(), "4");
         ASSERT_EQ(w->voucher().lines.size(), 2u);
 
-        entry::setBillPrintState(true);
+        test::marks().BILL_PRINT_STATE = true;
         click(c.route == Route::Save ? "Command1" : "Command9");  // Yes to every question
-        EXPECT_EQ(entry::billPrintState(), c.flagAfter);
+        EXPECT_EQ(test::marks().BILL_PRINT_STATE, c.flagAfter);
         const db::Result<qint64> next =
             vouchers::VoucherStore(c.kind, test::workingBooks()).nextNumber();
         ASSERT_TRUE(next) << next.error().toStdString();
         EXPECT_EQ(number(), c.nextVoucher ? QString::number(*next) : QStringLiteral("4"));
         EXPECT_EQ(w->voucher().lines.empty(), c.nextVoucher);
         EXPECT_EQ(focusName() == "txtdt", c.nextVoucher) << focusName().toStdString();
-        entry::setBillPrintState(false);
+        test::marks().BILL_PRINT_STATE = false;
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

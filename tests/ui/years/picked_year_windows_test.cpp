@@ -6,6 +6,7 @@
 // the new year's next document, No keeps the year and the work. A restore moves them all to the
 // year the restored file opens in, asking the same first.
 #include "engine/editions/restaurant/restaurant_kinds.h"
+#include "engine/base/program_values.h"
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
@@ -15,6 +16,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "engine/years/working_year.h"
 #include "engine/years/year_creation.h"
+#include "support/test_settings.h"
 #include "support/code_masters.h"
 #include "support/combo_pick.h"
 #include "support/fee_bills.h"
@@ -516,7 +518,7 @@ protected:
     static std::optional<entry::Document> storedBill(qint64 number)
     {
         const entry::LoadResult r =
-            entry::DocumentStore(restaurant::kTableBillKind, workingBooks()).load(number);
+            entry::DocumentStore(restaurant::kTableBillKind, programContext()).load(number);
         if (!r.found)
             return std::nullopt;
         return r.document;

@@ -10,17 +10,17 @@ namespace lekha::restaurant {
 
 entry::NextNumber KotEntryStore::nextNumber()
 {
-    return entry::nextNumberFromOne(entry::OrderStore(kKotKind, m_books()).nextNumber());
+    return entry::nextNumberFromOne(entry::OrderStore(kKotKind, m_context.books()).nextNumber());
 }
 
 bool KotEntryStore::exists(qint64 number)
 {
-    return entry::OrderStore(kKotKind, m_books()).exists(number);
+    return entry::OrderStore(kKotKind, m_context.books()).exists(number);
 }
 
 entry::OrderLoadResult KotEntryStore::load(qint64 number)
 {
-    const entry::StoredOrder stored = entry::OrderStore(kKotKind, m_books()).load(number);
+    const entry::StoredOrder stored = entry::OrderStore(kKotKind, m_context.books()).load(number);
     m_loadedClosed = stored.found && stored.state != entry::OrderState::Open;
     return {.found = stored.found,
             .message = stored.unreadable ? stored.message
@@ -33,12 +33,12 @@ entry::OrderLoadResult KotEntryStore::load(qint64 number)
 
 entry::OrderSaveResult KotEntryStore::save(const entry::Order& ticket, bool)
 {
-    return entry::OrderStore(kKotKind, m_books()).save(ticket, session().USER_NAME);
+    return entry::OrderStore(kKotKind, m_context.books()).save(ticket, m_context.user().USER_NAME);
 }
 
 entry::StoreResult KotEntryStore::cancel(qint64 number)
 {
-    return entry::OrderStore(kKotKind, m_books()).cancel(number);
+    return entry::OrderStore(kKotKind, m_context.books()).cancel(number);
 }
 
 }  // namespace lekha::restaurant

@@ -9,10 +9,9 @@ namespace lekha::restaurant {
 // its reason to tell, and is shown without being typed into.
 class KotEntryStore : public entry::EntryStoreOf<entry::Order> {
 public:
-    using Books = db::Books (*)();
-    explicit KotEntryStore(Books books) : m_books(books) {}
+    explicit KotEntryStore(Context context) : m_context(std::move(context)) {}
 
-    db::Books books() override { return m_books(); }
+    db::Books books() override { return m_context.books(); }
     entry::NextNumber nextNumber() override;
     bool exists(qint64 number) override;
     entry::OrderLoadResult load(qint64 number) override;
@@ -25,7 +24,7 @@ public:
     bool loadedClosed() const { return m_loadedClosed; }
 
 private:
-    Books m_books;
+    Context m_context;
     bool m_loadedClosed = false;
 };
 

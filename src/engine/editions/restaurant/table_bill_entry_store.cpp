@@ -12,17 +12,17 @@ namespace lekha::restaurant {
 
 entry::NextNumber TableBillEntryStore::nextNumber()
 {
-    return entry::nextNumberFromOne(entry::DocumentStore(kTableBillKind, m_books()).nextNumber());
+    return entry::nextNumberFromOne(entry::DocumentStore(kTableBillKind, m_context).nextNumber());
 }
 
 bool TableBillEntryStore::exists(qint64 number)
 {
-    return entry::DocumentStore(kTableBillKind, m_books()).exists(number);
+    return entry::DocumentStore(kTableBillKind, m_context).exists(number);
 }
 
 entry::LoadResult TableBillEntryStore::load(qint64 number)
 {
-    entry::LoadResult r = entry::DocumentStore(kTableBillKind, m_books()).load(number);
+    entry::LoadResult r = entry::DocumentStore(kTableBillKind, m_context).load(number);
     // A number without a bill says nothing; one that cannot be read says why.
     if (!r.found && !r.unreadable)
         r.message.clear();
@@ -37,14 +37,14 @@ entry::SaveResult TableBillEntryStore::save(const entry::Document& bill, bool)
     const QTime stored = typed.state == entry::DocState::New
                              ? QTime()
                              : QTime::fromString(typed.header.time, QStringLiteral("hh:mm:ss"));
-    return entry::DocumentStore(kTableBillKind, m_books())
+    return entry::DocumentStore(kTableBillKind, m_context)
         .save(typed, stored.isValid() ? stored : QTime::currentTime(), /*post=*/false);
 }
 
 entry::StoreResult TableBillEntryStore::remove(qint64 number, const QString& userType)
 {
     // Any user deletes a table bill: it posts nothing and its window asks nobody's type.
-    return entry::DocumentStore(kTableBillKind, m_books()).remove(number, userType, shell::anyUser);
+    return entry::DocumentStore(kTableBillKind, m_context).remove(number, userType, shell::anyUser);
 }
 
 QString TableBillEntryStore::notStored(qint64)

@@ -9,10 +9,9 @@ namespace lekha::restaurant {
 // read in silence, a bill saved again at the time it was billed, deleted by any user.
 class TableBillEntryStore : public entry::EntryStore {
 public:
-    using Books = db::Books (*)();
-    explicit TableBillEntryStore(Books books) : m_books(books) {}
+    explicit TableBillEntryStore(Context context) : m_context(std::move(context)) {}
 
-    db::Books books() override { return m_books(); }
+    db::Books books() override { return m_context.books(); }
     entry::NextNumber nextNumber() override;
     bool exists(qint64 number) override;
     entry::LoadResult load(qint64 number) override;
@@ -21,7 +20,7 @@ public:
     QString notStored(qint64 number) override;
 
 private:
-    Books m_books;
+    Context m_context;
 };
 
 }  // namespace lekha::restaurant

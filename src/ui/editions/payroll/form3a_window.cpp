@@ -1,4 +1,5 @@
 #include "ui/editions/payroll/form3a_window.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/money.h"
 #include "engine/config/settings.h"

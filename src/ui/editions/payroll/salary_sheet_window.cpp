@@ -1,4 +1,5 @@
 #include "ui/editions/payroll/salary_sheet_window.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/typed_number.h"
 #include "engine/config/settings.h"

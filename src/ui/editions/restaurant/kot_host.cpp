@@ -1,4 +1,5 @@
 #include "ui/editions/restaurant/kot_host.h"
+#include "ui/kit/shell_context.h"
 
 #include "engine/editions/restaurant/restaurant_choices.h"
 #include "ui/kit/current_books.h"
@@ -12,8 +13,9 @@ using entry::EntryField;
 KotHost::KotHost(QWidget* window, Boxes boxes, entry::Order& ticket, WindowSide side)
     : RestaurantHostOf(window, boxes, EntryField::Table),
       m_side(std::move(side)),
-      m_store(&ui::currentBooks),
-      m_flow(restaurant::kKotChoices, nullptr, ticket, *this, *this, m_store, *this)
+      m_store(ui::shellContext()),
+      m_flow(restaurant::kKotChoices, nullptr, ticket, *this, *this, m_store, *this,
+             ui::shellContext())
 {
 }
 

@@ -1,4 +1,5 @@
 #include "ui/editions/restaurant/kot_window.h"
+#include "engine/base/program_values.h"
 
 #include "ui/editions/restaurant/kot_host.h"
 

@@ -1,4 +1,5 @@
 #include "ui/editions/restaurant/table_bill_host.h"
+#include "ui/kit/shell_context.h"
 
 #include "engine/editions/restaurant/restaurant_choices.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
@@ -18,9 +19,9 @@ const QString kNotSaved = QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL 
 TableBillHost::TableBillHost(QWidget* window, Boxes boxes, entry::Document& bill, WindowSide side)
     : RestaurantHostOf(window, boxes, EntryField::Party),
       m_side(std::move(side)),
-      m_store(&ui::currentBooks),
+      m_store(ui::shellContext()),
       m_flow(restaurant::kTableBillChoices, &restaurant::kTableBillKind, bill, *this, *this,
-             m_store, *this)
+             m_store, *this, ui::shellContext())
 {
 }
 

@@ -1,4 +1,5 @@
 #include "ui/editions/restaurant/table_bill_window.h"
+#include "engine/base/program_values.h"
 
 #include "ui/editions/restaurant/table_bill_host.h"
 

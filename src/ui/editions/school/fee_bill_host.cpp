@@ -1,4 +1,5 @@
 #include "ui/editions/school/fee_bill_host.h"
+#include "ui/kit/shell_context.h"
 
 #include "engine/editions/school/fee_bill_choices.h"
 #include "print/fills/sale_bill_print.h"
@@ -19,7 +20,8 @@ FeeBillHost::FeeBillHost(QWidget* window, Boxes boxes, entry::FeeBill& doc, Wind
       m_boxes(boxes),
       m_side(std::move(side)),
       m_store(&ui::currentBooks),
-      m_flow(school::kFeeBillChoices, nullptr, doc, *this, *this, m_store, *this)
+      m_flow(school::kFeeBillChoices, nullptr, doc, *this, *this, m_store, *this,
+             ui::shellContext())
 {
     std::vector<EntryKeyRoute::Box> routed{{&m_boxes.number, EntryField::Number, 0, true},
                                            {&m_boxes.date, EntryField::Date, 0, true}};

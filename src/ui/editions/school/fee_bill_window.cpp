@@ -1,4 +1,5 @@
 #include "ui/editions/school/fee_bill_window.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/format.h"
 #include "engine/base/money.h"

@@ -1,4 +1,5 @@
 #include "ui/editions/school/fee_register_window.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/editions/school/fee_register.h"

@@ -1,4 +1,5 @@
 #include "ui/editions/school/student_window.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/base/typed_date.h"

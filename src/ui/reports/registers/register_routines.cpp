@@ -1,4 +1,5 @@
 #include "ui/reports/registers/register_routines.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/session.h"
 #include "engine/books/period.h"

@@ -1,4 +1,5 @@
 #include "ui/reports/stock/stock_windows.h"
+#include "engine/base/program_values.h"
 
 #include "engine/base/format.h"
 #include "engine/base/session.h"

@@ -4,6 +4,7 @@
 #include "engine/editions/restaurant/kot_entry_store.h"
 #include "engine/editions/restaurant/restaurant_choices.h"
 #include "engine/entry/entry_flow_host.h"
+#include "support/test_settings.h"
 #include "support/code_masters.h"
 #include "support/kitchen_tickets.h"
 #include "support/table_bills.h"
@@ -26,8 +27,9 @@ struct KotFlow {
     FakeHostOf<Order> host;
     FakeQuestions questions;
     FakePrinter printer;
-    restaurant::KotEntryStore store{test::workingBooks};
-    OrderEntryFlow flow{restaurant::kKotChoices, nullptr, doc, host, questions, store, printer};
+    restaurant::KotEntryStore store{test::programContext()};
+    OrderEntryFlow flow{restaurant::kKotChoices, nullptr, doc, host, questions, store, printer,
+                        test::programContext()};
 
     KotFlow()
     {

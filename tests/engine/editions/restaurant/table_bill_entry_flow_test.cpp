@@ -7,6 +7,7 @@
 #include "engine/editions/restaurant/table_bill_entry_store.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/entry_flow_host.h"
+#include "support/test_settings.h"
 #include "support/code_masters.h"
 #include "support/table_bills.h"
 #include "support/test_data_file.h"
@@ -29,9 +30,10 @@ struct TableBillFlow {
     FakeHost host;
     FakeQuestions questions;
     FakePrinter printer;
-    restaurant::TableBillEntryStore store{test::workingBooks};
+    restaurant::TableBillEntryStore store{test::programContext()};
     EntryFlow flow{
-        restaurant::kTableBillChoices, &kTableBillKind, doc, host, questions, store, printer};
+        restaurant::kTableBillChoices, &kTableBillKind, doc, host, questions, store, printer,
+        test::programContext()};
 
     TableBillFlow()
     {
@@ -52,7 +54,7 @@ struct TableBillFlow {
     }
     static bool stored(qint64 number)
     {
-        return DocumentStore(kTableBillKind, test::workingBooks()).exists(number);
+        return DocumentStore(kTableBillKind, test::programContext()).exists(number);
     }
 };
 

@@ -6,7 +6,9 @@
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/entry_flow_host.h"
 #include "engine/entry/fee_bill_entry_store.h"
+#include "support/test_settings.h"
 #include "support/fee_bills.h"
+#include "support/own_context.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -58,9 +60,11 @@ struct FeeBillWindowFlow {
     FakeQuestions questions;
     FakePrinter printer;
     FeeBillEntryStore store{test::workingBooks};
-    FeeBillEntryFlow flow{school::kFeeBillChoices, nullptr, doc, host, questions, store, printer};
+    FeeBillEntryFlow flow;
 
-    FeeBillWindowFlow()
+    // `context`: the program's unless the case brings its own.
+    explicit FeeBillWindowFlow(const Context& context = test::programContext())
+        : flow(school::kFeeBillChoices, nullptr, doc, host, questions, store, printer, context)
     {
         doc.date = QDate(2024, 6, 15);
         flow.newDocument();
@@ -253,13 +257,13 @@ TEST_F(FeeBillFlowTable, ReprintPrintsTheBillShownWhateverIsTypedOverIt)
 TEST_F(FeeBillFlowTable, DeleteAsksNamingTheBillTheBoxNamesForAUserWithTheRight)
 {
     {
-        test::session().USER_TYPE = QStringLiteral("USER");
-        FeeBillWindowFlow f;
+        test::OwnContext own;
+        own.user.USER_TYPE = QStringLiteral("USER");
+        FeeBillWindowFlow f(own.context());
         f.typedOver(QStringLiteral("1"), QStringLiteral("1"));
         f.flow.remove();
         EXPECT_EQ(f.questions.said, QStringList{QStringLiteral("! ") + kDeleteRefused});
         EXPECT_TRUE(stored(1));
-        test::session().USER_TYPE = QStringLiteral("ADM");
     }
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes);

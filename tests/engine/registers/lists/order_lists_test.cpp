@@ -1,6 +1,7 @@
 #include "engine/registers/lists/order_lists.h"
 
 #include "engine/db/database.h"
+#include "support/test_settings.h"
 #include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/stored_orders.h"
@@ -112,7 +113,7 @@ TEST(OrderList, HeadRowsCarryTheBillingMarkAndBilledLinesTheirBill)
     bill.header.orderNumber = QStringLiteral("18");
     bill.header.fromOrder = true;
     const entry::SaveResult saved =
-        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(bill, kSaleTime);
+        entry::DocumentStore(entry::kSaleKind, test::programContext()).save(bill, kSaleTime);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     const OrderSheet s = books.list("FRMODLIST");
     EXPECT_EQ(cell(s, 1, 1), "15-06-2024");

@@ -9,6 +9,7 @@
 #include "engine/entry/order_store.h"
 #include "engine/entry/order_to_bill.h"
 #include "print/fills/label_places_small.h"
+#include "support/test_settings.h"
 #include "support/code_masters.h"
 #include "support/combo_pick.h"
 #include "support/deleted_masters.h"
@@ -358,7 +359,7 @@ TEST_F(KotWindowTest, ACancelledTicketRecalledIsCorrectedAndABilledOneStaysAsBil
             ASSERT_TRUE(merge.ok()) << merge.error().toStdString();
             restaurant::takeMerge(bill, 5, *merge);
             bill.footer = entry::BillFooter{};
-            ASSERT_TRUE(entry::DocumentStore(restaurant::kTableBillKind, test::workingBooks())
+            ASSERT_TRUE(entry::DocumentStore(restaurant::kTableBillKind, test::programContext())
                             .save(bill, QTime(20, 0), false)
                             .saved);
         }

@@ -2,6 +2,7 @@
 // key shows or hides it; the waiter's pick shows it and nothing but the window's load hides it),
 // and which of the table bill's party list is after each key of its header.
 #include "engine/base/session.h"
+#include "engine/base/program_values.h"
 #include "support/code_masters.h"
 #include "support/combo_pick.h"
 #include "support/ledger_fixture.h"

@@ -1,6 +1,7 @@
 // A table bill handed to the window by its number from another window: its date and lines at
 // once, the whole bill once the number box is left.
 #include "engine/base/session.h"
+#include "engine/base/program_values.h"
 #include "engine/entry/entry_flow.h"
 #include "support/cheap_passwords.h"
 #include "support/ledger_fixture.h"

@@ -2,6 +2,7 @@
 // highlights, what the box holds and where the cursor is after the key. Nothing asks: Esc in
 // the box is a character no name begins with.
 #include "engine/base/session.h"
+#include "engine/base/program_values.h"
 #include "engine/db/database.h"
 #include "support/ledger_fixture.h"
 #include "support/next_entry.h"

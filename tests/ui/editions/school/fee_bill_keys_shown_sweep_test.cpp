@@ -2,6 +2,7 @@
 // fee list and the editor over a fee name cell, the from-date box, the months editor and the
 // payment-mode list, each box left by every key.
 #include "engine/base/session.h"
+#include "engine/base/program_values.h"
 #include "engine/editions/school/course_fees.h"
 #include "engine/editions/school/student_store.h"
 #include "support/recording_output.h"

@@ -50,7 +50,7 @@ struct StoredLists {
     void sale(const entry::Document& bill)
     {
         const entry::SaveResult r =
-            entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(bill, kSaleTime);
+            entry::DocumentStore(entry::kSaleKind, test::programContext()).save(bill, kSaleTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
     }
     void order(qint64 number, const char* party, const char* item,

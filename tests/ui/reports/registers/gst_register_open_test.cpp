@@ -64,7 +64,7 @@ TEST(GstRegisterOpening, EnterOpensTheRowsBillInTheWindowOfItsKind)
             const entry::SaveResult r = b.saveBill(*c.kind, d);
             ASSERT_TRUE(r.saved) << r.message.toStdString();
         }
-    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::workingBooks())
+    ASSERT_TRUE(entry::DocumentStore(entry::kSaleKind, test::programContext())
                     .cancel(5, QStringLiteral("SUADM"))
                     .done);
 

@@ -151,7 +151,7 @@ TEST_F(PaymentWindows, TheDetailsReadTheSundriesOnlyWhenTheSettingSaysSo)
     bill.sundries = {cashDiscount(20)};
     ASSERT_EQ(entry::calculate(bill, entry::kSaleKind), std::nullopt);
     ASSERT_TRUE(
-        entry::DocumentStore(entry::kSaleKind, test::workingBooks()).save(bill, kSaleTime).saved);
+        entry::DocumentStore(entry::kSaleKind, test::programContext()).save(bill, kSaleTime).saved);
     const struct {
         qint16 setting;
         const char* discount;

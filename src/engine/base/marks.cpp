@@ -1,0 +1,11 @@
+#include "engine/base/program_values.h"
+
+namespace lekha::shell {
+
+Marks& programMarks()
+{
+    static Marks marks;
+    return marks;
+}
+
+}  // namespace lekha::shell
