@@ -74,7 +74,8 @@ struct OrderTaken {
 enum class SavedMessage { GoesOn, Waits };
 
 // The window as the flow sees it. The boxes are named by what they hold; every call is
-// synchronous. `Doc`: the document its screen holds (a trading document, an order).
+// synchronous. `Doc`: the document its screen holds (a trading document, an order, a fee bill,
+// a voucher).
 template <class Doc>
 class EntryHostOf {
 public:
@@ -180,6 +181,9 @@ public:
     // CANCEL, in a window whose store cancels the stored document the number box names: what the
     // store says told; once cancelled, the next document.
     void cancelNamed();
+    // The screen emptied under `number`, the document stored nowhere: what the window's own
+    // change of the stored document (a cancel) leaves.
+    void showEmpty(qint64 number);
     // Esc: an open list hidden, then the quit question; true when the window closed. A No
     // leaves the number box naming the document shown.
     bool quit();
@@ -245,6 +249,8 @@ private:
     void changeStored();
     // A print of the stored `number`; true when its hand-shake cleared the window.
     bool printStored(qint64 number, EntryPrinter::Why why);
+    // DELETE of the document shown (Removal::ShownAsked, ShownNumberAsked).
+    void removeShown();
 
     // The window closed without a question.
     void closeNow();

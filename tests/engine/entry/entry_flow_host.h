@@ -127,6 +127,23 @@ struct FakeHostOf : EntryHostOf<Doc>, FakeBoxes {
     void openMaster(EntryField) override {}
     bool opensBillInformation() override { return false; }
     SavedMessage messageSaved(const Doc&) override { return SavedMessage::GoesOn; }
+
+    // The number box enabled, `text` in it, the focus there, and the key to `flow`.
+    bool typedInto(EntryFlowOf<Doc>& flow, const QString& text, EntryKey::Kind key)
+    {
+        numberEnabled = true;
+        number = text;
+        focused = EntryField::Number;
+        return flow.key(EntryField::Number, {key});
+    }
+    // `text` in the box, then the box left by Tab or a click for `to`.
+    void leftFor(EntryFlowOf<Doc>& flow, const QString& text, EntryField to)
+    {
+        numberEnabled = true;
+        number = text;
+        focused = to;
+        flow.left(EntryField::Number);
+    }
 };
 using FakeHost = FakeHostOf<Document>;
 

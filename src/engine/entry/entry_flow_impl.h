@@ -1,3 +1,7 @@
+// The flow's definitions, for the files that instantiate it over a document type: the entry
+// documents here, the vouchers with theirs.
+#pragma once
+
 #include "engine/entry/entry_flow.h"
 
 #include "engine/base/session.h"
@@ -121,6 +125,17 @@ bool EntryFlowOf<Doc>::openNumber(qint64 number, const char* notFound, bool keep
     if (drops && !mayDropChanges(QString::number(number)))
         return false;
     auto loaded = m_store.load(number);
+    // Stored, but kept off the screen by its store (a voucher cancelled): told, and the next new
+    // document takes the screen, where the store says so.
+    if constexpr (requires { loaded.nextInstead; }) {
+        if (!loaded.found && loaded.nextInstead) {
+            if (!beforeLoad && !mayDropLines())
+                return false;
+            m_questions.tell(loaded.message);
+            newDocument();
+            return false;
+        }
+    }
     if (!loaded.found) {
         // A document read in part is never shown: nothing of it stays to be saved over it.
         const QString text =
@@ -131,9 +146,9 @@ bool EntryFlowOf<Doc>::openNumber(qint64 number, const char* notFound, bool keep
                 m_questions.tell(text);
             return false;
         }
-        // Work on the screen goes for a number nothing is stored under only after a Yes, where
-        // it was not asked about before the look.
-        if (!beforeLoad && !loaded.unreadable && !mayDropLines())
+        // Work on the screen goes for a number nothing is stored under, or whose document cannot
+        // be read, only after a Yes, where it was not asked about before the look.
+        if (!beforeLoad && !mayDropLines())
             return false;
         emptyFor(number, text);
         return false;
@@ -489,6 +504,14 @@ void EntryFlowOf<Doc>::reprint()
 {
     if (m_choices.reprint == ReprintClearing::NoReprint)
         return;
+    if (m_choices.reprint == ReprintClearing::StoredUnchanged) {
+        if (isNew(m_doc) || hasUnsavedChanges()) {
+            m_questions.tell(m_printer.notStored());
+            return;
+        }
+        printStored(numberOf(m_doc), EntryPrinter::Why::Reprint);
+        return;
+    }
     if (m_choices.reprint == ReprintClearing::LastStoredThenNext) {
         if (!validNumber(m_lastStored) || !printStored(m_lastStored, EntryPrinter::Why::Reprint))
             newDocument();
@@ -522,6 +545,7 @@ void EntryFlowOf<Doc>::reprint()
             break;
         case ReprintClearing::NoReprint:
         case ReprintClearing::LastStoredThenNext:
+        case ReprintClearing::StoredUnchanged:
             break;
     }
 }
@@ -567,6 +591,10 @@ void EntryFlowOf<Doc>::remove()
     if (way.way == Removal::None)
         return;
     m_host.takeScreen();
+    if (way.way == Removal::ShownAsked || way.way == Removal::ShownNumberAsked) {
+        removeShown();
+        return;
+    }
     const QString& userType = m_context.user().USER_TYPE;
     if (way.way == Removal::AskedByNameWithRight && !(way.right && way.right(userType))) {
         m_questions.tell(QString::fromLatin1(way.refusal));
@@ -607,6 +635,39 @@ void EntryFlowOf<Doc>::cancelNamed()
     m_questions.tell(cancelled.message);
     if (cancelled.done)
         newDocument();
+}
+
+template <class Doc>
+void EntryFlowOf<Doc>::removeShown()
+{
+    const RemoveChoice& way = m_choices.remove;
+    const QString& userType = m_context.user().USER_TYPE;
+    if (way.right && !way.right(userType)) {
+        m_questions.tell(QString::fromLatin1(way.refusal));
+        return;
+    }
+    // The number box is read whenever it is left: the document shown is the one it named.
+    const qint64 number = numberOf(m_doc);
+    if (way.way == Removal::ShownNumberAsked && !validNumber(number))
+        return;
+    if (m_choices.questions.remove &&
+        !m_questions.ask(QString::fromLatin1(m_choices.questions.remove)))
+        return;
+    const StoreResult removed = m_store.remove(number, userType);
+    m_questions.tell(removed.message);
+    if (removed.done)
+        showEmpty(number);
+}
+
+template <class Doc>
+void EntryFlowOf<Doc>::showEmpty(qint64 number)
+{
+    clearForNumber(m_doc, number);
+    m_storedShown = false;
+    m_host.showDocument(false);
+    // The box names the document on the screen, whatever was typed over it.
+    m_host.setText(EntryField::Number, QString::number(number));
+    entriesShown();
 }
 
 template <class Doc>
@@ -655,37 +716,5 @@ bool EntryFlowOf<Doc>::quit()
     nameShownAgain();
     return false;
 }
-
-template <class Doc>
-OrderTaken EntryFlowOf<Doc>::takeOrder(const QString& typed) requires std::same_as<Doc, Document>
-{
-    // Only a trading kind's own window has an order box.
-    if (!m_ownKind)
-        return {};
-    const OrderLoad order = loadOrder(m_store.books(), typed, *m_ownKind, m_doc.header.saleType,
-                                      m_context.settings().D_TAX_AFD);
-    // A bill is linked to an order only while the order box names one it took.
-    m_doc.header.fromOrder = false;
-    switch (order.status) {
-        case OrderLoad::NoNumber:
-            return {OrderTaken::ToParty};
-        case OrderLoad::Billed:
-        case OrderLoad::Unreadable:
-            m_questions.tell(order.message);
-            return {};
-        case OrderLoad::NotFound:
-            m_questions.tell(order.message);
-            break;
-        case OrderLoad::Loaded:
-            entry::takeOrder(m_doc, order);
-            break;
-    }
-    m_host.showDocument(false);
-    return {OrderTaken::ToItems, order.status == OrderLoad::Loaded ? int(order.lines.size()) : 0};
-}
-
-template class EntryFlowOf<Document>;
-template class EntryFlowOf<Order>;
-template class EntryFlowOf<FeeBill>;
 
 }  // namespace lekha::entry

@@ -1,5 +1,7 @@
 // The flow's header keys: the moves between the boxes, the date box's check and its leaving,
-// the number box left.
+// the number box left. For the files that instantiate the flow, as entry_flow_impl.h.
+#pragma once
+
 #include "engine/entry/entry_flow.h"
 
 #include "engine/entry/entry_flow_doc.h"
@@ -252,9 +254,5 @@ void EntryFlowOf<Doc>::left(EntryField box)
         return;
     readNumber(typed, true);
 }
-
-template class EntryFlowOf<Document>;
-template class EntryFlowOf<Order>;
-template class EntryFlowOf<FeeBill>;
 
 }  // namespace lekha::entry
