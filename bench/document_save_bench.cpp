@@ -40,6 +40,12 @@ struct ShopYear : bench::FreshYear {
             q.addBindValue(QStringLiteral("Product %1").arg(i));
             q.exec();
         }
+        // The products are the master's: a save refuses a line of a product it does not hold.
+        q.prepare(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES (?)").arg(db::yt("SCHEEM")));
+        for (int i = 0; i < kLines; ++i) {
+            q.addBindValue(QStringLiteral("Product %1").arg(i));
+            q.exec();
+        }
         // The bills' party carries their dues: it is an account of the year.
         q.prepare(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, ADC, OP_BAL, OP_BAL_CR) "
                                  "VALUES ('Ravi Stores', 'Sundry Debtors', 'D', 0, 0)")

@@ -33,14 +33,21 @@ void makeYear(int postings, double earlier = 1)
                        "SALE_RET_FREE, D_QTY_OUT, STOCK) "
                        "VALUES (?, 'B1', 1e7, 1e7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1e7)",
                        -1, &batch, nullptr);
+    // The items are the product master's too: a save refuses a line of a product it does not
+    // hold.
+    sqlite3_stmt* product = nullptr;
+    sqlite3_prepare_v2(h, "INSERT INTO \"4SCHEEM\" (SG_NAME) VALUES (?)", -1, &product, nullptr);
     for (const char* prefix : {"Busy ", "Fresh "})
         for (int i = 0; i < kItems; ++i) {
             const std::string name = prefix + std::to_string(i);
-            sqlite3_bind_text(batch, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(batch);
-            sqlite3_reset(batch);
+            for (sqlite3_stmt* row : {batch, product}) {
+                sqlite3_bind_text(row, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(row);
+                sqlite3_reset(row);
+            }
         }
     sqlite3_finalize(batch);
+    sqlite3_finalize(product);
     // The busy items' earlier bills: ten lines each, about one line for each posting.
     sqlite3_stmt* line = nullptr;
     sqlite3_prepare_v2(h,

@@ -8,10 +8,10 @@ namespace lekha::db {
 
 namespace {
 
-void addNumber(QCryptographicHash& hash, quint64 bits)
+void addNumber(std::string& bytes, quint64 bits)
 {
     const quint64 little = qToLittleEndian(bits);
-    hash.addData(QByteArrayView(reinterpret_cast<const char*>(&little), sizeof little));
+    bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
 }
 
 }  // namespace
@@ -24,29 +24,29 @@ Result<qint64> RowsDigest::add(QSqlDatabase& db, const QString& sql, const QVari
         ++rows;
         // Each row and each value begins with a mark of its own, so that no values of one row
         // read as those of two.
-        m_hash.addData("R");
+        m_bytes.push_back('R');
         for (int c = 0, n = r.columnCount(); c < n; ++c) {
             const Rows::Stored type = r.stored(c);
-            m_hash.addData(QByteArrayView("NIRTB").sliced(qsizetype(type), 1));
+            m_bytes.push_back("NIRTB"[int(type)]);
             switch (type) {
                 case Rows::Stored::Null:
                     break;
                 case Rows::Stored::Integer:
-                    addNumber(m_hash, quint64(r.integer(c)));
+                    addNumber(m_bytes, quint64(r.integer(c)));
                     break;
                 case Rows::Stored::Real: {
                     const double real = r.real(c);
                     quint64 bits = 0;
                     static_assert(sizeof bits == sizeof real);
                     std::memcpy(&bits, &real, sizeof bits);
-                    addNumber(m_hash, bits);
+                    addNumber(m_bytes, bits);
                     break;
                 }
                 case Rows::Stored::Text:
                 case Rows::Stored::Blob: {
                     const QByteArrayView bytes = r.utf8(c);
-                    addNumber(m_hash, quint64(bytes.size()));
-                    m_hash.addData(bytes);
+                    addNumber(m_bytes, quint64(bytes.size()));
+                    m_bytes.append(bytes.data(), size_t(bytes.size()));
                     break;
                 }
             }

@@ -14,6 +14,9 @@ enum class NumberBoxReading {
     Leading,       // the number the text begins with: "12AB" recalls 12
     LeadingWhole,  // a text that begins with a number is looked up, and only a whole number can
                    // be found: "12AB" finds nothing
+    // A whole number above 0 is looked up; any other text ("abc", "0", "12.5", nothing) is a
+    // number nothing is stored under, the emptied window's number 0.
+    WholeOrEmptied,
 };
 
 // What the kind's number box asks for with `text`. A number above 0 that no document can carry

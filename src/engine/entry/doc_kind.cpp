@@ -63,6 +63,12 @@ bool storesLineColumn(const DocKind& kind, const char* column)
 
 BoxNumber boxNumber(NumberBoxReading reading, const QString& text)
 {
+    if (reading == NumberBoxReading::WholeOrEmptied) {
+        bool whole = false;
+        const qint64 n = format::trimBlanks(text).toLongLong(&whole);
+        return whole && n > 0 ? BoxNumber{BoxNumber::Document, n}
+                              : BoxNumber{BoxNumber::NotFound, 0};
+    }
     const LeadingDecimal d = leadingDecimal(text);
     const bool wholeText = d.end > 0 && format::trimBlanks(text.mid(d.end)).isEmpty();
     if (!d.above0() || (reading == NumberBoxReading::Whole && !wholeText))

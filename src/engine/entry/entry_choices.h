@@ -173,6 +173,10 @@ enum class ReprintClearing {
     // The document last saved or recalled in the window printed, where there is one, whatever
     // the number box names; then the next document, the focus in the date box.
     LastStoredThenNext,
+    // The document shown printed, as stored, only where it is stored and unchanged on the
+    // screen (else the printer's notStored is told); a print that reads the hand-shake clears
+    // the window for the next document.
+    StoredUnchanged,
 };
 
 // DELETE.
@@ -183,11 +187,17 @@ enum class Removal {
     // Asked by name; the window goes on showing it once deleted. A box that names no number
     // is no delete: nothing is asked.
     AskedByNameStillShown,
+    // The document shown, whatever the number box was given since: the right first (`right`
+    // nullptr: every user's), then the row's question as it stands (nullptr: none); the store
+    // tells what it did or why not, and the screen is emptied under the deleted number.
+    ShownAsked,
+    // That, but a document shown under no number above 0 is no delete: nothing is asked.
+    ShownNumberAsked,
 };
 using UserRight = bool (*)(const QString& userType);
 struct RemoveChoice {
     Removal way;
-    UserRight right;      // nullptr unless AskedByNameWithRight
+    UserRight right;      // nullptr unless AskedByNameWithRight, ShownAsked or ShownNumberAsked
     const char* refusal;  // told to a user without the right
 };
 
@@ -198,6 +208,9 @@ enum class HandOver {
                             // the focus then in the date box
     LoadedOnFocusStays,     // read as the box takes the focus, which stays there
     LoadedOnLeaving,        // its number in the box, read when the box is left
+    // That; and where nothing unsaved is on the screen, the stored document's date and lines
+    // shown at once, the rest of it waiting for the box to be left.
+    LoadedOnLeavingLinesShown,
 };
 
 // How a number typed over unsaved work on the screen is asked about.

@@ -74,7 +74,8 @@ struct [[nodiscard]] OrderTaken {
 enum class SavedMessage { GoesOn, Waits };
 
 // The window as the flow sees it. The boxes are named by what they hold; every call is
-// synchronous. `Doc`: the document its screen holds (a trading document, an order).
+// synchronous. `Doc`: the document its screen holds (a trading document, an order, a fee bill,
+// a voucher).
 template <class Doc>
 class EntryHostOf {
 public:
@@ -94,9 +95,16 @@ public:
     virtual bool isShown() const = 0;
     virtual int addressLines() const = 0;
 
+    // What the window's boxes hold taken into the document, where they do not edit it in place:
+    // before the flow reads or compares it, and once it is drawn (what the boxes read back is
+    // what the flow compares later changes with). The number stays the flow's.
+    virtual void takeScreen() {}
     // Every box and grid drawn again from the document: a stored one, or one emptied under a
     // number.
     virtual void showDocument(bool stored) = 0;
+    // A stored document handed over shown in part before the number box reads it, where the
+    // row says so (HandOver::LoadedOnLeavingLinesShown).
+    virtual void showHandedOver(const Doc&) {}
     // The stored document on the screen was deleted and stays shown, stored nowhere now.
     virtual void afterRemoval() {}
     // The window's boxes emptied for the next document, but for those `keeps` names; the
@@ -124,10 +132,10 @@ using EntryHost = EntryHostOf<Document>;
 // not found, a hand-over), a new document, the save with its questions, the print hand-shake,
 // REPRINT, DELETE and the quit question. The flow holds the document on the screen and its
 // snapshot (the document as stored or as last drawn): "unsaved" is the one comparison of the
-// two. The window's grids and boxes edit the document in place, and the window draws what it is
-// told and keeps its own boxes' look-ups; the stored side is its EntryStore. One flow serves
-// every document type: the trading documents (EntryFlow), the orders and claims
-// (OrderEntryFlow) and the fee bills.
+// two. The window's grids and boxes edit the document in place or hand it what they hold
+// (EntryHostOf::takeScreen), and the window draws what it is told and keeps its own boxes'
+// look-ups; the stored side is its EntryStore. One flow serves every document type: the trading
+// documents (EntryFlow), the orders and claims (OrderEntryFlow) and the fee bills.
 template <class Doc>
 class EntryFlowOf {
 public:
@@ -137,10 +145,6 @@ public:
     EntryFlowOf(const EntryChoices& choices, const DocKind* ownKind, EntryHostOf<Doc>& host,
                 Questions& questions, EntryStoreOf<Doc>& store, EntryPrinter& printer,
                 Context context);
-    // A window that keeps its document itself lends it: the flow works on `doc`.
-    EntryFlowOf(const EntryChoices& choices, const DocKind* ownKind, Doc& doc,
-                EntryHostOf<Doc>& host, Questions& questions, EntryStoreOf<Doc>& store,
-                EntryPrinter& printer, Context context);
     EntryFlowOf(const EntryFlowOf&) = delete;
     EntryFlowOf& operator=(const EntryFlowOf&) = delete;
 
@@ -174,6 +178,12 @@ public:
     void messageAnswered(bool failed);
     void reprint();
     void remove();
+    // CANCEL, in a window whose store cancels the stored document the number box names: what the
+    // store says told; once cancelled, the next document.
+    void cancelNamed();
+    // The screen emptied under `number`, the document stored nowhere: what the window's own
+    // change of the stored document (a cancel) leaves.
+    void showEmpty(qint64 number);
     // Esc: an open list hidden, then the quit question; true when the window closed. A No
     // leaves the number box naming the document shown.
     bool quit();
@@ -201,8 +211,6 @@ public:
     // the year's next number.
     void followYear(const QDate& date);
 
-    // What the window shows now is what it was given.
-    void entriesShown() { m_shown = m_doc; }
     bool hasUnsavedChanges() const { return !m_doc.sameEntries(m_shown); }
     // A stored document the window read itself shown as a recall shows it: drawn, the snapshot,
     // stored on the screen.
@@ -223,6 +231,10 @@ private:
     // `asksOnRecall`: the row's recall question follows a stored document shown.
     bool openNumber(qint64 number, const char* notFound, bool keepFocus, bool asksOnRecall = true);
     void emptyFor(qint64 number, const QString& notFound, const QString& boxText = {});
+    // A document handed over by `number`, its date and lines shown before the box reads it.
+    void showHandedOver(qint64 number);
+    // What the window shows now, as its boxes read it back, is the snapshot.
+    void entriesShown();
     // The recall question, where the row asks one of a stored document just shown.
     void askOnRecall(qint64 number);
     bool mayDropChanges(const QString& number);
@@ -237,6 +249,8 @@ private:
     void changeStored();
     // A print of the stored `number`; true when its hand-shake cleared the window.
     bool printStored(qint64 number, EntryPrinter::Why why);
+    // DELETE of the document shown (Removal::ShownAsked, ShownNumberAsked).
+    void removeShown();
 
     // The window closed without a question.
     void closeNow();
@@ -260,8 +274,7 @@ private:
     EntryStoreOf<Doc>& m_store;
     EntryPrinter& m_printer;
     Context m_context;
-    std::optional<Doc> m_own;  // empty where the window lends its document
-    Doc& m_doc;
+    Doc m_doc;
     Doc m_shown;
     // The document last saved or recalled in the window, for a REPRINT that prints it.
     qint64 m_lastStored = 0;

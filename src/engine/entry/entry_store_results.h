@@ -17,6 +17,8 @@ struct [[nodiscard]] Recall {
     QString message;
     // The window's recall question follows it onto the screen.
     bool asksOnRecall = true;
+    // Of none: stored, but kept off the screen for the next new document; `message` says why.
+    bool nextInstead = false;
 };
 
 // What a save gives its window's flow, within the db::Result whose failure is the refusal or the

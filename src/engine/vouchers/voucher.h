@@ -51,6 +51,8 @@ struct VoucherLine {
     qint64 billNumber() const;
     // Nothing typed in any cell.
     bool isBlank() const;
+
+    bool operator==(const VoucherLine&) const = default;
 };
 
 // The receipt's header: who paid, how, and what was received. The notes keep their party the
@@ -75,6 +77,8 @@ struct ReceiptHeader {
     double taxAmount = 0;
     // The amount received in whole rupees as confirmed in the window; none: the net amount.
     std::optional<double> received;
+
+    bool operator==(const ReceiptHeader&) const = default;
 };
 
 enum class VoucherState { New, Loaded, Cancelled };
@@ -94,6 +98,11 @@ struct Voucher {
     bool addLine(const VoucherLine& line);
     // Removes line `index` (0-based); the lines below move up whole, every cell with its line.
     void removeLine(int index);
+    // The same lines and header typed: nothing of one is unsaved against the other.
+    bool sameEntries(const Voucher& other) const
+    {
+        return lines == other.lines && receipt == other.receipt;
+    }
 };
 
 // The lines as they are stored and posted: where the kind carries them, an empty reference or

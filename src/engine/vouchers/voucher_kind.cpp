@@ -1,3 +1,4 @@
+#include "engine/vouchers/voucher_flow.h"
 #include "engine/vouchers/voucher_kind_rows.h"
 
 namespace lekha::vouchers {
@@ -23,6 +24,11 @@ const VoucherGridLayout& voucherGridLayout(VoucherKindId id)
 const VoucherLook& voucherLook(VoucherKindId id)
 {
     return voucherRows(id).look;
+}
+
+const entry::EntryChoices& voucherChoices(VoucherKindId id)
+{
+    return voucherRows(id).choices;
 }
 
 }  // namespace lekha::vouchers

@@ -145,11 +145,49 @@ VoucherLook look()
     };
 }
 
+entry::EntryChoices choices()
+{
+    return {
+        .windowName = "FRMCNAD",
+        .header = kLinesHeader,
+        .fixed = {},
+        .dateLeft = entry::DateLeft::StaysWhereMoved,
+        .dateUp = entry::DateUp::Nothing,
+        .dateCheck = entry::DateCheck::InBooksYear,
+        .dateEsc = entry::DateEsc::AsksToQuit,
+        .numberBoxAtOpening = entry::NewNumberBox::EnabledFocusInNumber,
+        .numberBoxForNext = entry::NewNumberBox::EnabledFocusInDate,
+        .numberEnter = entry::NumberBoxEnter::OnToDate,
+        .numberLeft = entry::NumberBoxLeft::RecallsEvenShown,
+        .reading = entry::NumberBoxReading::WholeOrEmptied,
+        .notFound = {.text = nullptr, .leaves = entry::NotFoundLeaves::EmptiedUnderTyped},
+        .numberEsc = entry::NumberBoxEsc::AsksToQuit,
+        .handOver = entry::HandOver::LoadedOnFocusStays,
+        .clearingKeeps = kDateKept,
+        .questions = {.save = nullptr,
+                      .remove = "DELETE CONTRA VOUCHER",
+                      .print = "PRINT CONTRA VOUCHER",
+                      .post = nullptr,
+                      .handedOverNotFound = nullptr,
+                      .smsAnsweredBeforePrint = false,
+                      .smsNumberAsItStands = false},
+        .recallQuestion = nullptr,
+        .afterSave = entry::AfterSave::NextDocument,
+        .savePrint = entry::SavePrint::Asked,
+        .printGoesTo = entry::PrintGoesTo::Preview,
+        .reprint = entry::ReprintClearing::StoredUnchanged,
+        .remove = {.way = entry::Removal::ShownAsked,
+                   .right = shell::isSuperAdmin,
+                   .refusal = shell::kNotAuthorisedCaps},
+        .dropAsked = entry::DropAsked::FoundOverLines,
+    };
+}
+
 }  // namespace
 
 VoucherRows contraRows()
 {
-    return {.kind = kind(), .grid = grid(), .look = look()};
+    return {.kind = kind(), .grid = grid(), .look = look(), .choices = choices()};
 }
 
 }  // namespace lekha::vouchers

@@ -144,11 +144,49 @@ VoucherLook look()
     };
 }
 
+entry::EntryChoices choices()
+{
+    return {
+        .windowName = "FRMJVNAD",
+        .header = kLinesHeader,
+        .fixed = {},
+        .dateLeft = entry::DateLeft::StaysWhereMoved,
+        .dateUp = entry::DateUp::Nothing,
+        .dateCheck = entry::DateCheck::InBooksYear,
+        .dateEsc = entry::DateEsc::AsksToQuit,
+        .numberBoxAtOpening = entry::NewNumberBox::EnabledFocusInNumber,
+        .numberBoxForNext = entry::NewNumberBox::EnabledFocusInDate,
+        .numberEnter = entry::NumberBoxEnter::OnToDate,
+        .numberLeft = entry::NumberBoxLeft::RecallsEvenShown,
+        .reading = entry::NumberBoxReading::WholeOrEmptied,
+        .notFound = {.text = nullptr, .leaves = entry::NotFoundLeaves::EmptiedUnderTyped},
+        .numberEsc = entry::NumberBoxEsc::AsksToQuit,
+        .handOver = entry::HandOver::LoadedOnFocusStays,
+        .clearingKeeps = kDateKept,
+        .questions = {.save = nullptr,
+                      .remove = "DELETE JOURNAL VOUCHER",
+                      .print = "PRINT JOURNAL VOUCHER ",
+                      .post = nullptr,
+                      .handedOverNotFound = nullptr,
+                      .smsAnsweredBeforePrint = false,
+                      .smsNumberAsItStands = false},
+        .recallQuestion = nullptr,
+        .afterSave = entry::AfterSave::NextDocument,
+        .savePrint = entry::SavePrint::Asked,
+        .printGoesTo = entry::PrintGoesTo::Preview,
+        .reprint = entry::ReprintClearing::StoredUnchanged,
+        .remove = {.way = entry::Removal::ShownNumberAsked,
+                   .right = shell::isSuperAdmin,
+                   .refusal = shell::kNotAuthorisedCaps},
+        .dropAsked = entry::DropAsked::FoundOverLines,
+    };
+}
+
 }  // namespace
 
 VoucherRows journalRows()
 {
-    return {.kind = kind(), .grid = grid(), .look = look()};
+    return {.kind = kind(), .grid = grid(), .look = look(), .choices = choices()};
 }
 
 }  // namespace lekha::vouchers

@@ -144,11 +144,52 @@ VoucherLook look()
     };
 }
 
+entry::EntryChoices choices()
+{
+    return {
+        .windowName = "FRMPAY",
+        .header = kLinesHeader,
+        .fixed = {},
+        .dateLeft = entry::DateLeft::StaysWhereMoved,
+        .dateUp = entry::DateUp::Nothing,
+        .dateCheck = entry::DateCheck::InBooksYear,
+        .dateEsc = entry::DateEsc::AsksToQuit,
+        .numberBoxAtOpening = entry::NewNumberBox::EnabledFocusInNumber,
+        .numberBoxForNext = entry::NewNumberBox::EnabledFocusInDate,
+        .numberEnter = entry::NumberBoxEnter::OnToDate,
+        .numberLeft = entry::NumberBoxLeft::RecallsEvenShown,
+        .reading = entry::NumberBoxReading::WholeOrEmptied,
+        .notFound = {.text = nullptr, .leaves = entry::NotFoundLeaves::EmptiedUnderTyped},
+        .numberEsc = entry::NumberBoxEsc::AsksToQuit,
+        .handOver = entry::HandOver::LoadedOnFocusStays,
+        .clearingKeeps = kDateKept,
+        .questions = {.save = nullptr,
+                      .remove = "DELETE PAYMENT VOUCHER",
+                      .print = "PRINT PAYMENT VOUCHER",
+                      .post = nullptr,
+                      .handedOverNotFound = nullptr,
+                      .smsAnsweredBeforePrint = false,
+                      .smsNumberAsItStands = false},
+        .recallQuestion = nullptr,
+        .afterSave = entry::AfterSave::NextDocument,
+        .savePrint = entry::SavePrint::Asked,
+        .printGoesTo = entry::PrintGoesTo::Preview,
+        .reprint = entry::ReprintClearing::StoredUnchanged,
+        .remove = {.way = entry::Removal::ShownAsked,
+                   .right =
+                       [](const QString& userType) {
+                           return shell::isType(userType, shell::kAccountDeleter);
+                       },
+                   .refusal = shell::kNotAuthorisedCaps},
+        .dropAsked = entry::DropAsked::FoundOverLines,
+    };
+}
+
 }  // namespace
 
 VoucherRows paymentRows()
 {
-    return {.kind = kind(), .grid = grid(), .look = look()};
+    return {.kind = kind(), .grid = grid(), .look = look(), .choices = choices()};
 }
 
 }  // namespace lekha::vouchers

@@ -142,11 +142,47 @@ VoucherLook look()
     };
 }
 
+entry::EntryChoices choices()
+{
+    return {
+        .windowName = "FRMNKOTR",
+        .header = kMobileHeader,
+        .fixed = {},
+        .dateLeft = entry::DateLeft::MovesOnAsEnter,
+        .dateUp = entry::DateUp::Moves,
+        .dateCheck = entry::DateCheck::None,
+        .dateEsc = entry::DateEsc::AsksToQuit,
+        .numberBoxAtOpening = entry::NewNumberBox::DisabledFocusInDate,
+        .numberBoxForNext = entry::NewNumberBox::DisabledFocusInDate,
+        .numberEnter = entry::NumberBoxEnter::OnToDate,
+        .numberLeft = entry::NumberBoxLeft::RecallsEvenShown,
+        .reading = entry::NumberBoxReading::WholeOrEmptied,
+        .notFound = {.text = nullptr, .leaves = entry::NotFoundLeaves::EmptiedUnderTyped},
+        .numberEsc = entry::NumberBoxEsc::AsksToQuit,
+        .handOver = entry::HandOver::LoadedOnFocusStays,
+        .clearingKeeps = kDateKept,
+        .questions = {.save = "SAVE VOUCHER",
+                      .remove = nullptr,
+                      .print = "PRINT VOUCHER",
+                      .post = nullptr,
+                      .handedOverNotFound = nullptr,
+                      .smsAnsweredBeforePrint = false,
+                      .smsNumberAsItStands = false},
+        .recallQuestion = nullptr,
+        .afterSave = entry::AfterSave::NextDocument,
+        .savePrint = entry::SavePrint::Asked,
+        .printGoesTo = entry::PrintGoesTo::Preview,
+        .reprint = entry::ReprintClearing::NoReprint,
+        .remove = {.way = entry::Removal::None, .right = nullptr, .refusal = nullptr},
+        .dropAsked = entry::DropAsked::FoundOverLines,
+    };
+}
+
 }  // namespace
 
 VoucherRows receiptRows()
 {
-    return {.kind = kind(), .grid = grid(), .look = look()};
+    return {.kind = kind(), .grid = grid(), .look = look(), .choices = choices()};
 }
 
 }  // namespace lekha::vouchers

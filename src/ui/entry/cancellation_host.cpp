@@ -20,59 +20,62 @@ inline constexpr const char* kNothingToReprint = "RECALL A BILL FIRST, THEN REPR
 
 }  // namespace
 
-CancellationHost::CancellationHost(QWidget* window, Boxes boxes, entry::Document& doc,
-                                   WindowSide side)
-    : QObject(window),
-      m_window(window),
-      m_boxes(boxes),
-      m_side(std::move(side)),
+CancellationHost::CancellationHost(QWidget* window)
+    : m_window(window),
       m_store(ui::shellContext()),
-      m_flow(entry::kSaleCancellationChoices, nullptr, doc, *this, *this, m_store, *this,
+      m_flow(entry::kSaleCancellationChoices, nullptr, *this, *this, m_store, *this,
              ui::shellContext())
 {
-    // The window saves nothing it shows: a date typed is no work to lose.
-    new EntryKeyRoute(window, EntryKeyRoute::doorsOf(m_flow, false),
-                      {{&m_boxes.number, EntryField::Number, 0, true},
-                       {&m_boxes.date, EntryField::Date, 0, true}},
-                      EntryKeyRoute::NumberLeft::AsTheFocusGoes,
-                      {.after = [this] { m_flow.entriesShown(); }});
+}
+
+void CancellationHost::attach(Boxes boxes, WindowSide side)
+{
+    // A child of the window from here: it goes after the boxes made before it, which the
+    // window's closing may still reach.
+    setParent(m_window);
+    m_boxes.emplace(boxes);
+    m_side = std::move(side);
+    new EntryKeyRoute(m_window, EntryKeyRoute::doorsOf(m_flow, false),
+                      {{&m_boxes->number, EntryField::Number, 0, true},
+                       {&m_boxes->date, EntryField::Date, 0, true}},
+                      EntryKeyRoute::NumberLeft::AsTheFocusGoes);
 }
 
 QString CancellationHost::text(EntryField box) const
 {
     if (box == EntryField::Number)
-        return m_boxes.number.text();
+        return m_boxes->number.text();
     if (box == EntryField::Date)
-        return m_boxes.date.dateText();
+        return m_boxes->date.dateText();
     return {};
 }
 
 void CancellationHost::setText(EntryField box, const QString& text)
 {
     if (box == EntryField::Number) {
-        m_boxes.number.setText(text);
+        m_boxes->number.setText(text);
     } else if (box == EntryField::Date) {
-        m_boxes.date.clearDate();
-        m_boxes.date.setDateText(text);
+        m_boxes->date.clearDate();
+        m_boxes->date.setDateText(text);
     }
 }
 
 bool CancellationHost::isEnabled(EntryField box) const
 {
-    return box != EntryField::Number || m_boxes.number.isEnabled();
+    return box != EntryField::Number || m_boxes->number.isEnabled();
 }
 
 void CancellationHost::setEnabled(EntryField box, bool enabled)
 {
     if (box == EntryField::Number)
-        m_boxes.number.setEnabled(enabled);
+        m_boxes->number.setEnabled(enabled);
 }
 
 void CancellationHost::focus(EntryField box, int)
 {
-    QWidget* to = box == EntryField::Number  ? static_cast<QWidget*>(&m_boxes.number)
-                  : box == EntryField::Date  ? static_cast<QWidget*>(&m_boxes.date)
-                  : box == EntryField::Party ? static_cast<QWidget*>(&m_boxes.name)
+    QWidget* to = box == EntryField::Number  ? static_cast<QWidget*>(&m_boxes->number)
+                  : box == EntryField::Date  ? static_cast<QWidget*>(&m_boxes->date)
+                  : box == EntryField::Party ? static_cast<QWidget*>(&m_boxes->name)
                                              : nullptr;
     if (to && to->isEnabled())
         to->setFocus(Qt::OtherFocusReason);

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <span>
 
 class QLineEdit;
@@ -44,7 +45,10 @@ public:
         std::function<void(std::span<const entry::EntryField> keeps)> clearForNext;
     };
 
-    CancellationHost(QWidget* window, Boxes boxes, entry::Document& doc, WindowSide side);
+    // The flow and the bill on the screen it holds, made with the window before its boxes.
+    explicit CancellationHost(QWidget* window);
+    // The window's boxes and its side, once built: from then on their keys reach the flow.
+    void attach(Boxes boxes, WindowSide side);
 
     entry::EntryFlow& flow() { return m_flow; }
     // Where the receipt goes; the program's preview unless a test says otherwise.
@@ -81,7 +85,7 @@ private:
     QString notStored() const override;
 
     QWidget* m_window;
-    Boxes m_boxes;
+    std::optional<Boxes> m_boxes;  // from attach on
     WindowSide m_side;
     print::PrintOutput* m_output = nullptr;
     entry::CancellationStore m_store;

@@ -84,7 +84,11 @@ QString plain(double amount)
 
 }  // namespace
 
-CancellationWindow::CancellationWindow(QWidget* parent) : QWidget(parent), m_c(layOut())
+CancellationWindow::CancellationWindow(QWidget* parent)
+    : QWidget(parent),
+      m_host(new CancellationHost(this)),
+      m_doc(m_host->flow().document()),
+      m_c(layOut())
 {
     setObjectName(QStringLiteral("FRMNKOTOE"));
     setWindowTitle(QStringLiteral("OTHER CHARGES  CANCELLATION"));
@@ -113,11 +117,10 @@ CancellationWindow::CancellationWindow(QWidget* parent) : QWidget(parent), m_c(l
     for (QWidget* w : findChildren<QWidget*>())
         if (w != &m_c.payModes)
             w->installEventFilter(this);
-    m_host = new CancellationHost(
-        this, {.number = m_c.number, .date = m_c.date, .name = m_c.name}, m_doc,
-        {.showDocument = [this](bool stored) { showDocument(stored); },
-         .clearForNext =
-             [this](std::span<const entry::EntryField> keeps) { clearForNext(keeps); }});
+    m_host->attach({.number = m_c.number, .date = m_c.date, .name = m_c.name},
+                   {.showDocument = [this](bool stored) { showDocument(stored); },
+                    .clearForNext =
+                        [this](std::span<const entry::EntryField> keeps) { clearForNext(keeps); }});
     wireButtons();
     setTabOrder(&m_c.number, &m_c.remove);
     setTabOrder(&m_c.remove, &m_c.reprint);

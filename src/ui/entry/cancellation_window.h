@@ -89,11 +89,12 @@ private:
     // CANCELLED and DELETE: only for the two administrator types, and only of a number.
     bool mayChange() const;
 
+    // The flow with the bill recalled last, as stored, made first.
+    CancellationHost* m_host;
+    const entry::Document& m_doc;
     QString m_pickText;  // the payment mode's typing, which the name shows
     Controls m_c;
     double m_vatPercent = 0;  // the settings' VAT per cent, read at the load
-    entry::Document m_doc;    // the bill recalled last, as stored
-    CancellationHost* m_host = nullptr;
 };
 
 }  // namespace lekha::ui

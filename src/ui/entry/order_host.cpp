@@ -39,8 +39,7 @@ void OrderEntryHost::attach(Boxes boxes, WindowSide side)
     m_keys = new EntryKeyRoute(
         m_window, EntryKeyRoute::doorsOf(m_flow, true),
         {{&m_boxes->number, EntryField::Number}, {&m_boxes->date, EntryField::Date}},
-        EntryKeyRoute::NumberLeft::OnceTheMoveIsOver,
-        {.before = [this](EntryField, const entry::EntryKey*) { m_side.takeScreen(); }});
+        EntryKeyRoute::NumberLeft::OnceTheMoveIsOver);
 }
 
 QString OrderEntryHost::text(EntryField box) const

@@ -48,7 +48,7 @@ public:
         std::function<void(qint64 number)> showSlip;
         // The order on the screen was deleted and stays shown: the open list read again.
         std::function<void()> afterRemoval;
-        // The header boxes into the order, before the flow reads or compares it.
+        // The header boxes into the order (entry::EntryHostOf::takeScreen).
         std::function<void()> takeScreen;
     };
 
@@ -71,6 +71,7 @@ private:
     void focusBack(entry::EntryField box) override;
     bool isShown() const override;
     int addressLines() const override { return 3; }
+    void takeScreen() override { m_side.takeScreen(); }
     void showDocument(bool stored) override { m_side.showDocument(stored); }
     void clearForNext(std::span<const entry::EntryField>) override { m_side.clear(true); }
     void clearForRecall() override { m_side.clear(false); }

@@ -58,7 +58,6 @@ entry::Order OrderWindow::typedOrder() const
 
 void OrderWindow::save()
 {
-    m_order = typedOrder();
     m_host->flow().save();
 }
 
@@ -90,11 +89,9 @@ void OrderWindow::clearBoxes(bool forNext)
 
 bool OrderWindow::mayLeaveYear()
 {
-    // The cancel window stores no line, so nothing typed there is lost. The header boxes are
-    // the order's, for the question over work not saved.
+    // The cancel window stores no line, so nothing typed there is lost.
     if (m_mode == Mode::Cancel)
         return true;
-    m_order = typedOrder();  // its header boxes, for the question
     return m_host->flow().mayLeaveYear(leaveQuestion(*this));
 }
 

@@ -207,6 +207,12 @@ struct LaidTexts {
     QFont font;
     int dpi = 0;
     qreal ratio = 0;
+    // The font's line as the style places it: its ascent, and its height rounded up.
+    qreal ascent = 0;
+    int height = 0;
+    // The current cell's frame within a cell of the size, text and look of the key, as the style
+    // places it: one cell a paint, the same cell at every opening of a report.
+    QHash<QString, QRect> frames;
 };
 
 LaidTexts* laidStore = nullptr;
@@ -274,19 +280,21 @@ private:
         }
         // Placed as the style places a line: its rounded-up height centred in whole pixels, the
         // text on its baseline.
-        const QFontMetricsF metrics(option.font);
-        const int height = int(std::ceil(metrics.ascent() + metrics.descent()));
-        const int top = textRect.top() + (textRect.height() - height) / 2;
-        painter->save();
-        painter->setPen(pen);
-        painter->setFont(option.font);
-        const QPointF baseline(textRect.left(), top + metrics.ascent());
-        if (const Laid& laid = laidOut(text, option); laid.advance <= textRect.width())
+        LaidTexts& store = laidFor(option);
+        const int top = textRect.top() + (textRect.height() - store.height) / 2;
+        // The pen and the font are left to the next cell, which sets its own: every other drawing
+        // of the view sets what it draws with, and a state saved and restored for each cell cost
+        // more than the change.
+        if (const QPen line(pen); painter->pen() != line)
+            painter->setPen(line);
+        if (painter->font() != option.font)
+            painter->setFont(option.font);
+        const QPointF baseline(textRect.left(), top + store.ascent);
+        if (const Laid& laid = laidOut(store, text, option); laid.advance <= textRect.width())
             painter->drawStaticText(QPointF(textRect.left(), top), laid.text);
         else
             painter->drawText(baseline, option.fontMetrics.elidedText(text, option.textElideMode,
                                                                       textRect.width()));
-        painter->restore();
     }
 
     // The frame as the style's cell draws it, within the cell, from the option its own drawing
@@ -298,7 +306,7 @@ private:
         initStyleOption(&item, index);
         QStyleOptionFocusRect frame;
         frame.QStyleOption::operator=(item);
-        frame.rect = style.subElementRect(QStyle::SE_ItemViewItemFocusRect, &item, item.widget);
+        frame.rect = frameRect(item, style);
         frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
         frame.backgroundColor = item.palette.color(
             item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
@@ -318,7 +326,8 @@ private:
                            [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x100; });
     }
 
-    static const Laid& laidOut(const QString& text, const QStyleOptionViewItem& option)
+    // The store for the option's font on its widget's screen.
+    static LaidTexts& laidFor(const QStyleOptionViewItem& option)
     {
         LaidTexts& laid = laidTexts();
         // The same font on a screen of another density measures and lays out otherwise.
@@ -327,10 +336,41 @@ private:
         const qreal ratio = w ? w->devicePixelRatioF() : 0;
         if (laid.font != option.font || laid.dpi != dpi || laid.ratio != ratio) {
             laid.texts.clear();
+            laid.frames.clear();
             laid.font = option.font;
             laid.dpi = dpi;
             laid.ratio = ratio;
+            const QFontMetricsF metrics(option.font);
+            laid.ascent = metrics.ascent();
+            laid.height = int(std::ceil(metrics.ascent() + metrics.descent()));
         }
+        return laid;
+    }
+
+    // The style's place of the current cell's frame, worked out once for each cell size, text
+    // and look.
+    static QRect frameRect(const QStyleOptionViewItem& item, const QStyle& style)
+    {
+        LaidTexts& laid = laidFor(item);
+        const QString key =
+            QString::asprintf("%d %d %d %d %d %d %d %d %p ", item.rect.width(), item.rect.height(),
+                              int(item.displayAlignment), int(item.features), int(item.direction),
+                              int(item.textElideMode), item.decorationSize.width(),
+                              item.decorationSize.height(), static_cast<const void*>(&style)) +
+            item.text;
+        if (const auto it = laid.frames.constFind(key); it != laid.frames.cend())
+            return it->translated(item.rect.topLeft());
+        const QRect frame =
+            style.subElementRect(QStyle::SE_ItemViewItemFocusRect, &item, item.widget);
+        if (laid.frames.size() >= 1000)
+            laid.frames.clear();
+        laid.frames.insert(key, frame.translated(-item.rect.topLeft()));
+        return frame;
+    }
+
+    static const Laid& laidOut(LaidTexts& laid, const QString& text,
+                               const QStyleOptionViewItem& option)
+    {
         if (const Laid* found = laid.texts.object(text))
             return *found;
         auto* made =

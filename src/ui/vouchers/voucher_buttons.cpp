@@ -12,6 +12,7 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/named_button.h"
 #include "ui/kit/twips.h"
+#include "ui/vouchers/voucher_host.h"
 #include "ui/vouchers/voucher_print.h"
 
 #include <QLineEdit>
@@ -21,12 +22,6 @@
 // The voucher window's buttons and the commands they run: save, cancel, delete, reprint.
 
 namespace lekha::ui {
-
-namespace {
-
-const char kNotSavedForReprint[] = "VOUCHER IS NOT SAVED FIRST SAVE THE VOUCHER THEN REPRINT";
-
-}  // namespace
 
 void VoucherWindow::buildButtons()
 {
@@ -64,29 +59,11 @@ void VoucherWindow::buildButtons()
 
 void VoucherWindow::save()
 {
+    // What the boxes hold goes into the voucher the flow stores.
     takeDate();
     if (m_parties)
         collectReceipt();
-    if (!m_kind.saveQuestion.isEmpty() && !ask(m_kind.saveQuestion)) {
-        m_date->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    const vouchers::StoreResult result = store().save(m_voucher);
-    if (!result.ok) {
-        tell(result.message);
-        return;
-    }
-    if (!result.message.isEmpty())
-        tell(result.message);
-    m_savedAt = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-    const vouchers::Voucher saved = m_voucher;
-    if (ask(m_kind.printQuestion)) {
-        printVoucher(saved, output(), shownDateForm());
-        if (m_kind.printTakesHandShake)
-            entry::takeBillPrintState(ui::shellContext().marks());
-    }
-    startNew();
-    m_date->setFocus(Qt::OtherFocusReason);
+    m_host->flow().save();
 }
 
 bool VoucherWindow::mayChange(const char* requiredType, const QString& question)
@@ -112,46 +89,47 @@ void VoucherWindow::cancelVoucher()
     if (!result.ok)
         return;
     if (m_look.cancelLeavesZero)
-        clearVoucher(0);
+        m_host->flow().showEmpty(0);
     else
-        startNew();
+        m_host->flow().newDocument();
 }
 
 void VoucherWindow::deleteVoucher()
 {
-    if (!mayChange(m_kind.deleteType, m_kind.deleteQuestion))
-        return;
-    const vouchers::StoreResult result = store().remove(m_voucher.number, session().USER_TYPE);
-    tell(result.message);
-    if (result.ok)
-        clearVoucher(m_voucher.number);
+    m_host->flow().remove();
 }
 
 void VoucherWindow::reprint()
 {
-    if (m_dirty || m_voucher.state == vouchers::VoucherState::New) {
-        tell(QString::fromLatin1(kNotSavedForReprint));
-        return;
+    m_host->flow().reprint();
+}
+
+entry::EntryPrinted VoucherWindow::printStored(qint64 number, entry::EntryPrinter::Why why)
+{
+    if (why == entry::EntryPrinter::Why::Reprint && m_olderForm) {
+        // The older form spells its total as the net amount it leaves without discount or VAT.
+        const double total = vouchers::voucherTotals(m_voucher).debit();
+        printOlderVoucher({.number = m_number->text(),
+                           .date = m_date->text(),
+                           .table = m_headerBoxes.empty() ? QString() : m_headerBoxes[0]->text(),
+                           .time = m_savedAt,
+                           .name = QString(),
+                           .total = total,
+                           .netAmount = money::rupees(total)},
+                          output());
+        // Printed or not, the form goes on with the next voucher: the entry windows' print
+        // hand-shake is raised by this REPRINT for the flow to take down, whoever left it up
+        // before.
+        ui::shellContext().marks().BILL_PRINT_STATE = true;
+        return {.error = {}, .readsHandShake = true};
     }
-    if (!m_olderForm) {
-        printVoucher(m_voucher, output(), shownDateForm());
-        return;
-    }
-    // The older form spells its total as the net amount it leaves without discount or VAT.
-    const double total = vouchers::voucherTotals(m_voucher).debit();
-    printOlderVoucher({.number = m_number->text(),
-                       .date = m_date->text(),
-                       .table = m_headerBoxes.empty() ? QString() : m_headerBoxes[0]->text(),
-                       .time = m_savedAt,
-                       .name = QString(),
-                       .total = total,
-                       .netAmount = money::rupees(total)},
-                      output());
-    // Printed or not, the form goes on with the next voucher, and the entry windows' print
-    // hand-shake, raised by this REPRINT, is down again whoever left it up before.
-    entry::takeBillPrintState(ui::shellContext().marks());
-    startNew();
-    m_date->setFocus(Qt::OtherFocusReason);
+    // The print reads the voucher stored under the number, never the screen.
+    vouchers::Voucher stored = m_voucher;
+    stored.number = number;
+    printVoucher(stored, output(), shownDateForm());
+    if (why == entry::EntryPrinter::Why::Save && m_kind.printTakesHandShake)
+        entry::takeBillPrintState(ui::shellContext().marks());
+    return {.error = {}, .readsHandShake = false};
 }
 
 }  // namespace lekha::ui

@@ -516,7 +516,6 @@ void VoucherWindow::confirmPayment()
     }
     const double received = money::rupees(entry::filteredNumber(m_payment->text()));
     m_voucher.receipt.received = received;
-    m_dirty = true;
     if (const auto text = format::groupedAmountText(received, format::GroupedForm::Payment))
         m_payment->setText(*text);
     showWorkedDues();

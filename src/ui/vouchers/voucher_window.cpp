@@ -28,6 +28,7 @@
 #include "ui/kit/window_colour.h"
 #include "ui/kit/windows.h"
 #include "ui/kit/year_follower.h"
+#include "ui/vouchers/voucher_host.h"
 #include "ui/vouchers/voucher_print.h"
 
 #include <QFocusEvent>
@@ -46,7 +47,6 @@ using vouchers::VoucherKindId;
 
 namespace {
 
-const char kDiscardLines[] = "DISCARD THE UNSAVED LINES";
 const QColor kNumberColour(192, 192, 255);
 
 QString dateBoxText(const QDate& date)
@@ -62,15 +62,19 @@ bool isEnter(const QKeyEvent* key)
 }  // namespace
 
 VoucherWindow::VoucherWindow(VoucherKindId kind, QWidget* parent)
-    : QWidget(parent), m_kind(vouchers::voucherKind(kind)), m_look(vouchers::voucherLook(kind))
+    : QWidget(parent),
+      m_kind(vouchers::voucherKind(kind)),
+      m_look(vouchers::voucherLook(kind)),
+      m_host(new VoucherHost(this, kind)),
+      m_voucher(m_host->flow().document())
 {
     const vouchers::VoucherLook& look = m_look;
-    m_voucher.kind = kind;
     setObjectName(QString::fromLatin1(look.name));
     setWindowTitle(QString::fromLatin1(look.caption));
     paintWindowColour(this, colourOf(look.colour));
     sizeFrame(this, pxSize(look.widthTwips, 9000));
     build();
+    attachFlow();
     load();
     onActivation(this, [this] { activated(); });
 }
@@ -191,13 +195,34 @@ VoucherWindow::Controls VoucherWindow::controls() const
             .netTotal = m_headerLabels.empty() ? nullptr : m_headerLabels[3]};
 }
 
+void VoucherWindow::attachFlow()
+{
+    m_host->attach(
+        {.number = *m_number, .date = *m_date},
+        {.showDocument = [this](bool stored) { stored ? showVoucher() : drawEmpty(false); },
+         .clearForNext = [this] { drawEmpty(true); },
+         .focus =
+             [this](entry::EntryField box) {
+                 if (box == entry::EntryField::Items)
+                     goGrid();
+             },
+         .hideLists = [this] { hideOpenList(); },
+         .print = [this](qint64 number,
+                         entry::EntryPrinter::Why why) { return printStored(number, why); },
+         .saved =
+             [this](const vouchers::Voucher&) {
+                 m_savedAt = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+             }});
+}
+
 // A window opens on the next free number; a stored voucher is handed over afterwards, by
 // arrive().
 void VoucherWindow::load()
 {
     m_date->setDateText(dateBoxText(QDate::currentDate()));
     m_dateChecked = false;
-    startNew();
+    drawEmpty(true);
+    m_host->flow().opened();
     // Only the first note of an opening starts with it: every clearing empties the box. The save
     // refuses it as an account.
     if (m_payModes)
@@ -222,43 +247,22 @@ void VoucherWindow::activated()
 
 bool VoucherWindow::hasUnsavedLines() const
 {
-    return m_dirty && !m_voucher.lines.empty();
-}
-
-bool VoucherWindow::discardAsked()
-{
-    return !hasUnsavedLines() || ask(QString::fromLatin1(kDiscardLines));
+    return m_host->flow().hasUnsavedChanges() && !m_voucher.lines.empty();
 }
 
 void VoucherWindow::arrive(qint64 number, VoucherHandOver by)
 {
-    if (!discardAsked())
-        return;
     // The voucher handed over stands with the focus in its number box, as the box's own focus
     // brings a handed-over voucher in; a receipt not shown keeps its number box shut.
-    if (recall(number, by) || !m_kind.againstPayMode)
-        m_number->setFocus(Qt::OtherFocusReason);
-}
-
-void VoucherWindow::startNew()
-{
-    const db::Result<qint64> next = store().nextNumber();
-    // Numbers that cannot be read propose none: a voucher of number 0 is refused at the save.
-    clearVoucher(valueOrTold(next, entry::kNumbersUnreadable, qint64(0)));
-    if (!next)
-        m_number->clear();
-    if (m_kind.againstPayMode)
-        m_number->setEnabled(false);
-    // The last voucher's total is not shown beside the next one's number.
-    if (m_parties)
-        m_lineTotal->clear();
-    if (m_look.newVoucherHidesBills)
-        m_dues->hide();
+    m_host->store().recallBy(by == VoucherHandOver::List ? vouchers::VoucherRecall::FromList
+                                                         : vouchers::VoucherRecall::FromLedger);
+    m_host->flow().open(number);
+    m_host->store().recallBy(vouchers::VoucherRecall::Typed);
 }
 
 bool VoucherWindow::mayLeaveYear()
 {
-    return !hasUnsavedLines() || ask(leaveQuestion(*this));
+    return m_host->flow().mayLeaveYear(leaveQuestion(*this));
 }
 
 void VoucherWindow::followYear()
@@ -266,23 +270,15 @@ void VoucherWindow::followYear()
     if (m_parties)
         readReceiptLists();
     const db::Books year = currentBooks();
-    m_voucher.date = entry::dateInYear(QDate::currentDate(), year.from(), year.to());
-    m_date->setDateText(dateBoxText(m_voucher.date));
     m_dateChecked = false;
     // A stored voucher stays in its year as stored, and lines typed go (their question was
     // answered): the year's next new voucher.
-    startNew();
+    m_host->flow().followYear(entry::dateInYear(QDate::currentDate(), year.from(), year.to()));
 }
 
-void VoucherWindow::clearVoucher(qint64 number)
+void VoucherWindow::drawEmpty(bool forNext)
 {
-    vouchers::Voucher fresh;
-    fresh.kind = m_kind.id;
-    fresh.number = number;
-    fresh.date = m_voucher.date;
-    m_voucher = fresh;
-    m_dirty = false;
-    m_number->setText(QString::number(number));
+    m_number->setText(QString::number(m_voucher.number));
     m_grid->restart();
     // The receipt's party bills stay until the next party is taken.
     if (m_parties)
@@ -293,6 +289,16 @@ void VoucherWindow::clearVoucher(qint64 number)
     // A window opened afresh shows "DR" and "CR" until its first total.
     if (m_totalsShown)
         showTotals();
+    if (forNext) {
+        // The last voucher's total is not shown beside the next one's number.
+        if (m_parties)
+            m_lineTotal->clear();
+        if (m_look.newVoucherHidesBills)
+            m_dues->hide();
+    } else if (m_look.unpaid == vouchers::UnpaidAmount::Zero && m_voucher.number > 0) {
+        // A note's recall ends with its totals worked out, an empty note's too: "0" paid.
+        showReceiptNet();
+    }
 }
 
 void VoucherWindow::showVoucher()
@@ -313,48 +319,6 @@ void VoucherWindow::showVoucher()
         showReceipt();  // the amount received as stored, over the line total
 }
 
-bool VoucherWindow::recall(qint64 number, std::optional<VoucherHandOver> handOver)
-{
-    if (number <= 0) {
-        // Nothing to load: the lines go, the box keeps what was typed in it.
-        const QString typed = m_number->text();
-        clearVoucher(0);
-        m_number->setText(typed);
-        return false;
-    }
-    const db::Result<vouchers::LoadResult> loaded = store().load(number);
-    if (!loaded) {
-        // Nothing of a voucher read in part stays to be saved over it.
-        tell(loaded.error());
-        clearVoucher(number);
-        return false;
-    }
-    if (!loaded->found) {
-        clearVoucher(number);
-        // A note's recall ends with its totals worked out, an empty note's too: "0" paid.
-        if (m_look.unpaid == vouchers::UnpaidAmount::Zero)
-            showReceiptNet();
-        return false;
-    }
-    if (!loaded->notice.isEmpty()) {
-        tell(loaded->notice);
-        // A cancelled receipt, and any cancelled voucher handed over, is not shown: a list's
-        // number stays in the box, to be loaded on leaving it.
-        if (handOver == VoucherHandOver::List && !m_kind.againstPayMode) {
-            clearVoucher(number);
-            return false;
-        }
-        if (handOver || m_kind.againstPayMode) {
-            startNew();
-            return false;
-        }
-    }
-    m_voucher = loaded->voucher;
-    m_dirty = false;
-    showVoucher();
-    return true;
-}
-
 bool VoucherWindow::numberKey(QKeyEvent* key)
 {
     if (key->key() == Qt::Key_Escape) {
@@ -364,8 +328,9 @@ bool VoucherWindow::numberKey(QKeyEvent* key)
     if (!isEnter(key))
         return false;
     m_leavingNumber = true;
-    numberLeft();
-    m_date->setFocus(Qt::OtherFocusReason);
+    FocusPaint::paint(m_number, Qt::white);
+    // Read, then on to the date box.
+    m_host->flow().key(entry::EntryField::Number, {entry::EntryKey::Enter});
     m_leavingNumber = false;
     return true;
 }
@@ -373,14 +338,9 @@ bool VoucherWindow::numberKey(QKeyEvent* key)
 void VoucherWindow::numberLeft()
 {
     FocusPaint::paint(m_number, Qt::white);
-    const qint64 number = vouchers::voucherNumber(m_number->text()).value_or(0);
     // The number is read again whatever the window shows, its own voucher too: retyping it
     // brings back the stored voucher once the changes are given up.
-    if (!discardAsked()) {
-        m_number->setText(QString::number(m_voucher.number));
-        return;
-    }
-    recall(number, std::nullopt);
+    m_host->flow().left(entry::EntryField::Number);
 }
 
 bool VoucherWindow::dateKey(QKeyEvent* key)
@@ -516,24 +476,15 @@ void VoucherWindow::hideOpenList()
     }
 }
 
-bool VoucherWindow::quitAnswered()
-{
-    hideOpenList();
-    return ask(QStringLiteral("DO WANT TO QUIT "));
-}
-
 bool VoucherWindow::quit()
 {
-    if (!quitAnswered())
-        return false;
-    close();
-    return true;
+    return m_host->flow().quit();
 }
 
 void VoucherWindow::closeEvent(QCloseEvent* event)
 {
     // Closed by the window manager, the window asks as Esc does; No keeps it and its lines.
-    if (event->spontaneous() && !quitAnswered()) {
+    if (event->spontaneous() && !m_host->flow().mayClose()) {
         event->ignore();
         return;
     }
@@ -610,7 +561,6 @@ void VoucherWindow::fillDues(const std::vector<books::DueBill>& bills)
 
 void VoucherWindow::voucherChanged()
 {
-    m_dirty = true;
     showTotals();
     if (m_look.emptied != vouchers::EmptiedTotals::Blank && m_voucher.lines.empty()) {
         m_lineTotal->setText(m_look.emptied == vouchers::EmptiedTotals::Zero

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/entry/entry_flow.h"
 #include "engine/vouchers/voucher.h"
 #include "engine/vouchers/voucher_look.h"
 #include "engine/vouchers/voucher_store.h"
@@ -23,6 +24,7 @@ namespace lekha::ui {
 class DateBox;
 class Grid;
 class PickBox;
+class VoucherHost;
 
 // Who hands a stored voucher over. A list hands its number over as the number to open: a
 // cancelled voucher is told and its number stays in the box, to be loaded on leaving it. A
@@ -34,9 +36,11 @@ enum class VoucherHandOver { List, Ledger, ItemsAndBankLedger };
 // The window of one voucher kind (payment FRMPAY, receipt FRMNKOTR, journal FRMJVNAD, contra
 // FRMCNAD, debit note FRMNKOT_DR, credit note FRMNKOT_CR): the number and date, the voucher
 // grid, the totals and the buttons; the receipt and the notes add the party and payment
-// panels, and the notes show them in places of their own. The window owns its voucher. A hand-over
-// from a list or a ledger is taken once, when it arrives; after a save or a cancel the next number
-// comes from the store.
+// panels, and the notes show them in places of their own. The voucher on the screen is its
+// flow's (vouchers::VoucherEntryFlow), which the number box, the save, DELETE, REPRINT, the quit
+// question and the year picked run through; the grid edits it in place. A hand-over from a list
+// or a ledger is taken once, when it arrives; after a save or a cancel the next number comes from
+// the store.
 class VoucherWindow : public QWidget,
                       public VoucherGridHost,
                       public AccountTaker,
@@ -145,13 +149,14 @@ private:
     // voucher_window.cpp: frame, number and date, recall, buttons
     void build();
     void buildButtons();
+    // The flow's side of the window: its drawing, its clearing and its prints.
+    void attachFlow();
     void load();
     void activated();
-    void startNew();
-    void clearVoucher(qint64 number);
+    // The voucher emptied under its number drawn; `forNext`: the next new voucher.
+    void drawEmpty(bool forNext);
     void showVoucher();
-    // By the number typed (no hand-over) or handed over.
-    bool recall(qint64 number, std::optional<VoucherHandOver> handOver);
+    entry::EntryPrinted printStored(qint64 number, entry::EntryPrinter::Why why);
     bool numberKey(QKeyEvent* key);
     void numberLeft();
     bool dateKey(QKeyEvent* key);
@@ -160,9 +165,7 @@ private:
     void takeDate();
     // The form the date box holds its date in, for the text voucher.
     const char* shownDateForm() const;
-    bool discardAsked();
-    // Esc's question, the open list hidden first; true on Yes.
-    bool quitAnswered();
+    // Esc's question, the open list hidden first; true when the window closed.
     bool quit();
     void hideOpenList();
     void showTotals();
@@ -215,9 +218,9 @@ private:
 
     const vouchers::VoucherKind& m_kind;
     const vouchers::VoucherLook& m_look;
-    vouchers::Voucher m_voucher;
-    bool m_dirty = false;
-    bool m_totalsShown = false;  // the total labels hold a total, not their captions
+    VoucherHost* m_host;           // a child of the window once attached
+    vouchers::Voucher& m_voucher;  // the flow's
+    bool m_totalsShown = false;    // the total labels hold a total, not their captions
     bool m_olderForm = false;
     print::PrintOutput* m_output = nullptr;
     print::PrintOutput& output() const { return m_output ? *m_output : print::programOutput(); }

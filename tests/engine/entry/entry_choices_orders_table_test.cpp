@@ -235,7 +235,8 @@ const EntryChoices kWantTableBill{
     .reading = NumberBoxReading::Whole,
     .notFound = {nullptr, NotFoundLeaves::NewKeptStoredEmptied},
     .numberEsc = NumberBoxEsc::Closes,
-    .handOver = HandOver::LoadedOnLeaving,
+    // A bill handed over shows its date and lines at once where nothing unsaved is on the screen.
+    .handOver = HandOver::LoadedOnLeavingLinesShown,
     .clearingKeeps = kDateOnly,
     .questions = {nullptr, "ARE YOU SURE TO DELETE INVOICE", "PRINT INVOICE", nullptr, nullptr,
                   false, false},

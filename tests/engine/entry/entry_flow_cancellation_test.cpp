@@ -52,17 +52,18 @@ struct CancellationHost : FakeHost {
 
 // The window as it opens: the number box empty, enabled, with the focus.
 struct Cancellation {
-    Document doc;
     CancellationHost host;
     FakeQuestions questions;
     ReceiptPrinter printer;
     CancellationStore store;
     EntryFlow flow;
+    Document& doc;  // the flow's: what the window's boxes edit
 
     // `context`: the program's unless the case brings its own.
     explicit Cancellation(const Context& context = test::programContext())
         : store(context),
-          flow(kSaleCancellationChoices, nullptr, doc, host, questions, store, printer, context)
+          flow(kSaleCancellationChoices, nullptr, host, questions, store, printer, context),
+          doc(flow.document())
     {
         host.number.clear();
         host.numberEnabled = true;

@@ -18,7 +18,9 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace lekha::entry::flow_test {
@@ -61,8 +63,8 @@ struct FakePrinter : EntryPrinter {
     QString notStored() const override { return QStringLiteral("NOT STORED"); }
 };
 
-template <class Doc>
-struct FakeHostOf : EntryHostOf<Doc> {
+// A window's boxes as the flow writes them, whatever its document.
+struct FakeBoxes {
     QString number;
     QString date = QStringLiteral("15/06/2024");
     bool numberEnabled = false;
@@ -73,6 +75,13 @@ struct FakeHostOf : EntryHostOf<Doc> {
     int listsHidden = 0;
     int drawn = 0;
     QList<EntryField> lookedUp;
+    // What the window's boxes hold that its document does not yet: taken in at takeScreen.
+    std::function<void()> screen;
+};
+
+template <class Doc>
+struct FakeHostOf : EntryHostOf<Doc>, FakeBoxes {
+    std::optional<Doc> handedOver;  // what a hand-over showed before the box read it
 
     QString text(EntryField box) const override
     {
@@ -104,7 +113,13 @@ struct FakeHostOf : EntryHostOf<Doc> {
     void focusBack(EntryField box) override { focus(box, 0); }
     bool isShown() const override { return shown; }
     int addressLines() const override { return 3; }
+    void takeScreen() override
+    {
+        if (screen)
+            screen();
+    }
     void showDocument(bool) override { ++drawn; }
+    void showHandedOver(const Doc& stored) override { handedOver = stored; }
     void clearForNext(std::span<const EntryField>) override {}
     void clearForRecall() override {}
     void hideOpenList() override { ++listsHidden; }
@@ -113,8 +128,69 @@ struct FakeHostOf : EntryHostOf<Doc> {
     void openMaster(EntryField) override {}
     bool opensBillInformation() override { return false; }
     SavedMessage messageSaved(const Doc&) override { return SavedMessage::GoesOn; }
+
+    // The number box enabled, `text` in it, the focus there, and the key to `flow`.
+    bool typedInto(EntryFlowOf<Doc>& flow, const QString& text, EntryKey::Kind key)
+    {
+        numberEnabled = true;
+        number = text;
+        focused = EntryField::Number;
+        return flow.key(EntryField::Number, {key});
+    }
+    // `text` in the box, then the box left by Tab or a click for `to`.
+    void leftFor(EntryFlowOf<Doc>& flow, const QString& text, EntryField to)
+    {
+        numberEnabled = true;
+        number = text;
+        focused = to;
+        flow.left(EntryField::Number);
+    }
 };
 using FakeHost = FakeHostOf<Document>;
+
+// How the number box is left once a number is typed in it.
+enum class LeftBy { Enter, Tab, Click, Esc };
+
+// The number box as a window's user works it, on a fixture that holds `host` and `flow`.
+template <class Self>
+struct NumberBoxUser {
+    // The number box enabled, `text` in it, and the key.
+    bool typed(const QString& text, EntryKey::Kind key)
+    {
+        Self& self = static_cast<Self&>(*this);
+        self.host.numberEnabled = true;
+        self.host.number = text;
+        self.host.focused = EntryField::Number;
+        return self.flow.key(EntryField::Number, {key});
+    }
+    // `text` in the box, then the box left by Tab or a click for `to`.
+    void leftFor(const QString& text, EntryField to)
+    {
+        Self& self = static_cast<Self&>(*this);
+        self.host.numberEnabled = true;
+        self.host.number = text;
+        self.host.focused = to;
+        self.flow.left(EntryField::Number);
+    }
+    // `text` in the box, then the box left `way`: Tab on to the party, a click on the items.
+    void typedThenLeft(const QString& text, LeftBy way)
+    {
+        switch (way) {
+            case LeftBy::Enter:
+                typed(text, EntryKey::Enter);
+                break;
+            case LeftBy::Tab:
+                leftFor(text, EntryField::Party);
+                break;
+            case LeftBy::Click:
+                leftFor(text, EntryField::Items);
+                break;
+            case LeftBy::Esc:
+                typed(text, EntryKey::Escape);
+                break;
+        }
+    }
+};
 
 // One trading window's row, and what its window says and does.
 struct Window {
@@ -168,7 +244,7 @@ inline const EditWindow kEditWindows[] = {
 };
 
 // A window's flow on its store over the working year, its fakes beside it.
-struct Flow {
+struct Flow : NumberBoxUser<Flow> {
     FakeHost host;
     FakeQuestions questions;
     FakePrinter printer;
@@ -193,23 +269,6 @@ struct Flow {
     {
         doc.header.date = QDate(2024, 6, 15);
         flow.newDocument();
-    }
-
-    // The number box enabled, `typed` in it, and the key.
-    bool typed(const QString& text, EntryKey::Kind key)
-    {
-        host.numberEnabled = true;
-        host.number = text;
-        host.focused = EntryField::Number;
-        return flow.key(EntryField::Number, {key});
-    }
-    // `text` in the box, then the box left by Tab or a click for `to`.
-    void leftFor(const QString& text, EntryField to)
-    {
-        host.numberEnabled = true;
-        host.number = text;
-        host.focused = to;
-        flow.left(EntryField::Number);
     }
     // A line typed on the screen and not saved, `qty` of it.
     void typeALine(const DocKind& kind, double qty = 1)
@@ -265,34 +324,21 @@ inline const OrderWindowRow kOrderWindows[] = {
 };
 
 // A window's flow on its store over the working year, its fakes beside it.
-struct OrderFlow {
-    Order doc;
+struct OrderFlow : NumberBoxUser<OrderFlow> {
     FakeHostOf<Order> host;
     FakeQuestions questions;
     FakePrinter printer;
     OrderEntryStore store;
     OrderEntryFlow flow;
+    Order& doc;  // the flow's: what the window's boxes and grid edit
 
     explicit OrderFlow(const OrderWindowRow& w)
         : store(w.kind, test::programContext(), w.cancels),
-          flow(w.choices, nullptr, doc, host, questions, store, printer, test::programContext())
+          flow(w.choices, nullptr, host, questions, store, printer, test::programContext()),
+          doc(flow.document())
     {
         doc.date = QDate(2024, 6, 15);
         flow.newDocument();
-    }
-    bool typed(const QString& text, EntryKey::Kind key)
-    {
-        host.numberEnabled = true;
-        host.number = text;
-        host.focused = EntryField::Number;
-        return flow.key(EntryField::Number, {key});
-    }
-    void leftFor(const QString& text, EntryField to)
-    {
-        host.numberEnabled = true;
-        host.number = text;
-        host.focused = to;
-        flow.left(EntryField::Number);
     }
     // A line typed on the screen and not saved; `rate` 0 leaves it unpriced.
     void typeALine(double rate = 50)

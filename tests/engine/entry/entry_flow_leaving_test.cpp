@@ -1,8 +1,9 @@
-// Every trading, bill edit and order window's flow as its document is made to leave the screen
-// from outside: another year picked or another data file restored, and the window's close box.
-// Unsaved work, typed or recalled, is asked about by the question the window names; Yes gives it
-// up for the next new document, No keeps everything as it is. The close box asks as Esc in the
-// number box does.
+// Every trading, bill edit, order, kitchen ticket, table bill and fee bill window's flow as its
+// document is made to leave the screen from outside: another year picked or another data file
+// restored, and the window's close box. Unsaved work, typed or recalled, is asked about by the
+// question the window names; Yes gives it up for the next new document, No keeps everything as
+// it is. The close box asks as Esc in the number box does.
+#include "engine/editions/editions_flow_host.h"
 #include "engine/entry/entry_flow_host.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ namespace {
 
 using Field = EntryField;
 
-struct EntryFlowLeaving : testing::Test, StoredKinds, StoredOrders {};
+struct EntryFlowLeaving : testing::Test, StoredKinds, StoredOrders, StoredEditions {};
 
 // What the window holds when it is made to leave it.
 enum class Held { NewUntouched, NewTyped, StoredUnchanged, StoredChanged };
@@ -53,19 +54,12 @@ struct Driven {
     std::function<bool()> isNew;
     std::function<int()> lines;
     FakeQuestions* questions;
-    FakeHostOf<Document>* docHost = nullptr;
-    FakeHostOf<Order>* orderHost = nullptr;
+    FakeBoxes* host;
 
-    QString number() const { return docHost ? docHost->number : orderHost->number; }
-    QString date() const { return docHost ? docHost->date : orderHost->date; }
-    bool closed() const { return docHost ? docHost->closed : orderHost->closed; }
-    void setNumber(const QString& n) const
-    {
-        if (docHost)
-            docHost->number = n;
-        else
-            orderHost->number = n;
-    }
+    QString number() const { return host->number; }
+    QString date() const { return host->date; }
+    bool closed() const { return host->closed; }
+    void setNumber(const QString& n) const { host->number = n; }
 };
 
 Driven drive(Flow& f, const DocKind& kind)
@@ -96,7 +90,21 @@ Driven drive(OrderFlow& f)
             [&f] { return !f.doc.recalled; },
             [&f] { return f.doc.lineCount(); },
             &f.questions,
-            nullptr,
+            &f.host};
+}
+
+template <class Doc>
+Driven drive(EditionFlow<Doc>& f)
+{
+    return {[&f](const QString& q) { return f.flow.mayLeaveYear(q); },
+            [&f](const QDate& d) { f.flow.followYear(d); },
+            [&f] { return f.flow.mayClose(); },
+            [&f] { f.typed(QStringLiteral("1"), EntryKey::Enter); },
+            [&f] { typeALine(f.doc, 35); },
+            [&f] { return f.flow.hasUnsavedChanges(); },
+            [&f] { return isNewOne(f.doc); },
+            [&f] { return linesOf(f.doc); },
+            &f.questions,
             &f.host};
 }
 
@@ -106,7 +114,20 @@ struct Row {
     bool saves;       // it stores what its screen holds
     bool asksToQuit;  // Esc in its number box asks "DO WANT TO QUIT "
     std::function<void(const std::function<void(Driven&)>&)> run;
+    const char* next = "3";  // the next number of the year
 };
+
+template <class Open>
+Row editionRow(const char* name, Open open, const char* next)
+{
+    return {name, true, false,
+            [open](const auto& body) {
+                auto f = open();
+                Driven d = drive(*f);
+                body(d);
+            },
+            next};
+}
 
 std::vector<Row> everyWindow()
 {
@@ -129,6 +150,9 @@ std::vector<Row> everyWindow()
                            Driven d = drive(f);
                            body(d);
                        }});
+    all.push_back(editionRow("kitchen ticket", kotFlow, "5"));
+    all.push_back(editionRow("table bill", tableBillFlow, "3"));
+    all.push_back(editionRow("fee bill", feeBillFlow, "3"));
     return all;
 }
 
@@ -172,7 +196,7 @@ TEST_F(EntryFlowLeaving, AYearPickedOrAFileRestoredAsksOverUnsavedWorkAndYesStar
                     }
                     d.followYear(QDate(2024, 7, 1));
                     EXPECT_EQ(d.date(), "01/07/2024");
-                    EXPECT_EQ(d.number(), "3") << "the next number";
+                    EXPECT_EQ(d.number(), r.next) << "the next number";
                     if (!r.saves && h != Held::StoredUnchanged && h != Held::StoredChanged)
                         return;  // a window that saves nothing keeps a new one's grid
                     EXPECT_TRUE(d.isNew()) << "a new document of the year";

@@ -589,7 +589,6 @@ TEST_F(EntryFlowTable, TheBillEditWindowsSaveAsksThenPrintsAndStartsTheNext)
 // new bill under the typed number. A recalled bill is never stored a second time.
 TEST_F(EntryFlowTable, AFreeNumberTypedOverARecalledChangedBillNeverStoresItAgain)
 {
-    enum class Way { Enter, Tab, Click, Esc };
     struct Row {
         const char* name;
         const DocKind& kind;
@@ -604,7 +603,7 @@ TEST_F(EntryFlowTable, AFreeNumberTypedOverARecalledChangedBillNeverStoresItAgai
     const QString free = QStringLiteral("50");
     double qty = 1;  // each change another, the bill saved by the last one included
     for (const Row& r : rows) {
-        for (const Way way : {Way::Enter, Way::Tab, Way::Click, Way::Esc}) {
+        for (const LeftBy way : {LeftBy::Enter, LeftBy::Tab, LeftBy::Click, LeftBy::Esc}) {
             for (const bool yes : {false, true}) {
                 SCOPED_TRACE(testing::Message()
                              << r.name << " way " << int(way) << " " << (yes ? "yes" : "no"));
@@ -614,28 +613,16 @@ TEST_F(EntryFlowTable, AFreeNumberTypedOverARecalledChangedBillNeverStoresItAgai
                 f->typeALine(r.kind, ++qty);
                 f->questions.said.clear();
                 f->questions.answers = {yes};
-                switch (way) {
-                    case Way::Enter:
-                        f->typed(free, EntryKey::Enter);
-                        break;
-                    case Way::Tab:
-                        f->leftFor(free, Field::Party);
-                        break;
-                    case Way::Click:
-                        f->leftFor(free, Field::Items);
-                        break;
-                    case Way::Esc:
-                        f->typed(free, EntryKey::Escape);
-                        break;
-                }
-                if (way == Way::Esc && (r.escCloses || yes)) {
+                f->typedThenLeft(free, way);
+                if (way == LeftBy::Esc && (r.escCloses || yes)) {
                     EXPECT_TRUE(f->host.closed);
                     continue;
                 }
-                EXPECT_EQ(f->questions.questions(),
-                          QStringList{way == Way::Esc ? QStringLiteral("DO WANT TO QUIT ")
-                                                      : QString::fromLatin1(kDropChanges) + free});
-                const bool dropped = yes && way != Way::Esc;
+                EXPECT_EQ(
+                    f->questions.questions(),
+                    QStringList{way == LeftBy::Esc ? QStringLiteral("DO WANT TO QUIT ")
+                                                   : QString::fromLatin1(kDropChanges) + free});
+                const bool dropped = yes && way != LeftBy::Esc;
                 if (dropped) {
                     EXPECT_EQ(f->host.number, free);
                     EXPECT_EQ(f->doc.header.number, 50);

@@ -23,36 +23,9 @@ namespace {
 const QDate kDay(2024, 6, 15);
 constexpr qint64 kNumber = 3;
 
-// A voucher of the kind its store saves, against the party or between accounts of the file.
 Voucher voucherOf(VoucherKindId kind)
 {
-    Voucher v = test::makeVoucher(kind, kNumber, kDay, {});
-    switch (kind) {
-        case VoucherKindId::Payment:
-            v.lines = {voucherLine("D", "Rent", 500, "", "RENT"), voucherLine("C", "CASH", 500)};
-            break;
-        case VoucherKindId::Journal:
-            v.lines = {voucherLine("D", "Rent", 500, "", "RENT"), voucherLine("C", "SBI", 500)};
-            break;
-        case VoucherKindId::Contra:
-            v.lines = {voucherLine("D", "SBI", 500, "", "DEPOSIT"), voucherLine("C", "CASH", 500)};
-            break;
-        case VoucherKindId::Receipt:
-        case VoucherKindId::DebitNote:
-        case VoucherKindId::CreditNote:
-            v.lines = {receiptLine(QStringLiteral("CASH"), 500)};
-            // A note's line is raised against a bill.
-            if (voucherKind(kind).linesNeedBill)
-                v.lines[0].reference = QStringLiteral("1");
-            v.receipt.party = kind == VoucherKindId::DebitNote ? QStringLiteral("MEHTA & CO")
-                                                               : QStringLiteral("RAVI TRADERS");
-            v.receipt.address1 = QStringLiteral("MAIN ROAD");
-            v.receipt.payMode = kind == VoucherKindId::Receipt ? QStringLiteral("CASH")
-                                                               : QStringLiteral("Discount Allowed");
-            v.receipt.received = 500;
-            break;
-    }
-    return v;
+    return test::storableVoucher(kind, kNumber, kDay);
 }
 
 const struct {
@@ -74,21 +47,13 @@ struct Books {
     {
         test::session().FDATE1 = QDate(2024, 4, 1);
         test::session().FDATE2 = QDate(2025, 3, 31);
-        test::addAccounts(file, {{"Rent", "Expence(Indirect)"},
-                                 {"SBI", "Bank Accounts"},
-                                 {"Discount Allowed", "Expence(Indirect)"},
-                                 {"MEHTA & CO", "Sundry Creditors"},
-                                 {"RAVI TRADERS", "Sundry Debtors"}});
+        test::addStorableAccounts(file);
     }
 };
 
-// What a window's user types over the voucher: a narration or an address of its own.
 void retype(Voucher& v, const QString& text)
 {
-    if (voucherKind(v.kind).againstPayMode)
-        v.receipt.address1 = text;
-    else
-        v.lines[0].narration = text;
+    test::retypeVoucher(v, text);
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ protected:
         const QStringList before = entries(list("List1"));
         ASSERT_GE(before.size(), 4) << before.join(u',').toStdString();
         messages->clear();
+        // Watched from before the key: a key that shuts the window deletes it.
+        const QPointer<QWidget> shut(order);
         pressPickKey(r.key, {"cr", "cro", "cr", "cr"}, list("List1"));
         if (r.then)
             keys(QString::fromLatin1(r.then));
@@ -49,8 +51,8 @@ protected:
         QCoreApplication::processEvents();
         QByteArray texts[2];
         const Seen seen = resolvedAfterNames(r.seen, before, texts);
-        expectSeen(QPointer<QWidget>(order), "Text2", "List1", seen, before, shown());
-        if (r.described) {
+        expectSeen(shut, "Text2", "List1", seen, before, shown());
+        if (r.described && !shut.isNull() && shut->isVisible()) {
             EXPECT_EQ(cell(1, 1), QString::fromLatin1(r.described)) << "the item cell";
         }
         ui::Windows::closeAll();

@@ -40,13 +40,15 @@ protected:
         const QStringList before = entries(list(listName));
         ASSERT_GE(before.size(), 3) << before.join(u',').toStdString();
         messages->clear();
+        // Watched from before the key: a key that shuts the window deletes it.
+        const QPointer<QWidget> shut(order);
         if (r.taken)
             t.taken = r.taken;
         pressPickKey(r.key, t, list(listName));
         QCoreApplication::processEvents();
         QByteArray texts[2];
         const Seen seen = resolvedAfterNames(r.seen, before, texts);
-        expectSeen(QPointer<QWidget>(order), boxName, listName, seen, before, shown());
+        expectSeen(shut, boxName, listName, seen, before, shown());
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

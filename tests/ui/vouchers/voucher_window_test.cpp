@@ -1407,7 +1407,8 @@ TEST_F(VoucherWindowTest, ANumberBoxLeftWithoutANumberAboveZeroKeepsItsTextAndLo
          {VoucherKindId::Payment, VoucherKindId::Journal, VoucherKindId::Contra}) {
         store(kind, 7, QDate(2019, 2, 5));
         auto* w = open(kind);
-        for (const char* typed : {"abc", "-3", "0", ""}) {
+        // The other texts that name no number (0, -3) are the flow's table's.
+        for (const char* typed : {"abc", ""}) {
             SCOPED_TRACE(std::to_string(int(kind)) + " [" + typed + "]");
             typeNumber(QStringLiteral("7"));
             ASSERT_NE(grid()->text(1, 2), "");

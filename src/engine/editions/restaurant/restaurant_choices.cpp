@@ -65,7 +65,8 @@ const entry::EntryChoices kKotChoices{
 // The save asks nothing first. DELETE names the stored bill in its question, needs no right and
 // leaves the bill on the screen. The date box takes Enter and Esc alone. A number without a bill
 // typed over a recalled one starts a bill of its own: the recalled lines, whose tickets it
-// billed, are never saved again as another bill.
+// billed, are never saved again as another bill. A bill another window hands over shows its
+// date and lines at once over nothing unsaved.
 const entry::EntryChoices kTableBillChoices{
     .windowName = "fmsale",
     .header = kTableBillHeader,
@@ -81,7 +82,7 @@ const entry::EntryChoices kTableBillChoices{
     .reading = entry::NumberBoxReading::Whole,
     .notFound = {.text = nullptr, .leaves = entry::NotFoundLeaves::NewKeptStoredEmptied},
     .numberEsc = entry::NumberBoxEsc::Closes,
-    .handOver = entry::HandOver::LoadedOnLeaving,
+    .handOver = entry::HandOver::LoadedOnLeavingLinesShown,
     .clearingKeeps = kKept,
     .questions = {.save = nullptr,
                   .remove = "ARE YOU SURE TO DELETE INVOICE",

@@ -10,13 +10,17 @@ namespace lekha::ui {
 
 using entry::EntryField;
 
-KotHost::KotHost(QWidget* window, Boxes boxes, entry::Order& ticket, WindowSide side)
-    : RestaurantHostOf(window, boxes, EntryField::Table),
-      m_side(std::move(side)),
+KotHost::KotHost(QWidget* window)
+    : RestaurantHostOf(window, EntryField::Table),
       m_store(ui::shellContext()),
-      m_flow(restaurant::kKotChoices, nullptr, ticket, *this, *this, m_store, *this,
-             ui::shellContext())
+      m_flow(restaurant::kKotChoices, nullptr, *this, *this, m_store, *this, ui::shellContext())
 {
+}
+
+void KotHost::attach(Boxes boxes, WindowSide side)
+{
+    m_side = std::move(side);
+    attachBoxes(boxes, m_flow);
 }
 
 void KotHost::beforeRead(EntryField box)
@@ -24,7 +28,7 @@ void KotHost::beforeRead(EntryField box)
     // The number box read for a recall.
     if (box != EntryField::Number)
         return;
-    const qint64 number = entry::parseNumber(m_boxes.number.text());
+    const qint64 number = entry::parseNumber(m_boxes->number.text());
     if (entry::validNumber(number))
         m_side.recalling(number);
 }

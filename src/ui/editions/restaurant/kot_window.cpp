@@ -11,7 +11,6 @@
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/header_flow.h"
-#include "engine/entry/order_store.h"
 #include "engine/entry/product_line.h"
 #include "engine/masters/product.h"
 #include "print/engine/paginator.h"
@@ -75,7 +74,8 @@ QComboBox* combo(QWidget* parent, const char* name, int left, int top, int width
 
 }  // namespace
 
-KotWindow::KotWindow(QWidget* parent) : QWidget(parent)
+KotWindow::KotWindow(QWidget* parent)
+    : QWidget(parent), m_host(new KotHost(this)), m_ticket(m_host->flow().document())
 {
     setObjectName(QString::fromLatin1(kKotKind.windowName));
     setWindowTitle(QString::fromLatin1(kKotKind.caption));
@@ -168,17 +168,16 @@ void KotWindow::build()
                            *named["Command3"], *named["Command4"], *named["Command5"]});
     for (QWidget* w : std::initializer_list<QWidget*>{m_table, m_waiter})
         w->installEventFilter(this);
-    m_host = new KotHost(this, {*m_number, *m_date, *m_table}, m_ticket,
-                         {[this](bool stored) { showTicket(stored); }, [this] { clearForNext(); },
-                          [this](qint64 number) { recalling(number); },
-                          [this](const entry::Order& saved) { printTicket(saved); }});
+    m_host->attach({*m_number, *m_date, *m_table},
+                   {[this] { takeHeader(); }, [this](bool stored) { showTicket(stored); },
+                    [this] { clearForNext(); }, [this](qint64 number) { recalling(number); },
+                    [this](const entry::Order& saved) { printTicket(saved); }});
     FocusPaint::install({m_number, m_date}, FocusPaint::OnLeave);
 }
 
 void KotWindow::load()
 {
-    m_ticket.date = QDate::currentDate();
-    m_date->setText(restaurant::boxDateText(m_ticket.date));
+    m_date->setText(restaurant::boxDateText(QDate::currentDate()));
     readLists();
     m_host->flow().opened();
     m_linesHeld = false;
@@ -202,11 +201,7 @@ void KotWindow::readLists()
 
 bool KotWindow::mayLeaveYear()
 {
-    // A recalled ticket is compared with its boxes as its recall drew them.
-    takeHeader();
-    const bool unsaved = m_ticket.recalled ? !typedTicket().sameEntries(m_recalledAs)
-                                           : m_host->flow().hasUnsavedChanges();
-    return !unsaved || ask(leaveQuestion(*this));
+    return m_host->flow().mayLeaveYear(leaveQuestion(*this));
 }
 
 void KotWindow::followYear()
@@ -278,7 +273,6 @@ void KotWindow::save()
     }
     // A new ticket without a priced line stores nothing but marks its table; its print finds
     // nothing to print.
-    m_ticket = o;
     m_host->flow().save();
 }
 
@@ -319,11 +313,7 @@ void KotWindow::refresh()
 
 void KotWindow::cancel()
 {
-    const qint64 number = entry::parseNumber(m_number->text());
-    const entry::StoreResult r = entry::OrderStore(kKotKind, ui::currentBooks()).cancel(number);
-    tell(r.message);
-    if (r.done)
-        m_host->flow().newDocument();
+    m_host->flow().cancelNamed();
 }
 
 void KotWindow::takeHeader()
@@ -336,7 +326,6 @@ void KotWindow::takeHeader()
 
 void KotWindow::recalling(qint64 number)
 {
-    takeHeader();
     if (m_ticket.recalled && m_ticket.number == number)
         return;
     // A number without a ticket leaves the lines as they are, and no line is added to them
@@ -349,7 +338,6 @@ void KotWindow::showTicket(bool stored)
     m_date->setText(restaurant::boxDateText(m_ticket.date));
     m_table->setCurrentText(stored ? QString::number(m_ticket.table) : QString());
     m_waiter->setCurrentText(m_ticket.staff);
-    m_recalledAs = typedTicket();
     m_lines->reset();
     m_lineToAdd = 1;
     m_linesHeld = stored;

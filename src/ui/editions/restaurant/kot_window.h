@@ -24,7 +24,8 @@ class OrderGrid;
 
 // KOT ENTRY SYSTEM (FRMKOT): the kitchen order tickets of the restaurant, for a table and a
 // waiter, saved with the table marked, printed on request, cancelled, corrected and recalled by
-// their number. It owns its ticket; the lines are the order grid's, worked by the order keys.
+// their number. Its flow holds its ticket; the lines are the order grid's, worked by the order
+// keys.
 class KotWindow : public QWidget, public YearFollower {
     Q_OBJECT
 public:
@@ -69,7 +70,7 @@ protected:
 private:
     void build();
     void load();
-    // What the header boxes hold into the ticket, for the questions over unsaved work.
+    // What the header boxes hold into the ticket, before its flow reads or compares it.
     void takeHeader();
     // The number box read for a recall of `number`; the ticket drawn, stored or emptied.
     void recalling(qint64 number);
@@ -87,9 +88,9 @@ private:
     void printTicket(const entry::Order& ticket);
     void clearForNext();
 
-    entry::Order m_ticket;
-    // The recalled ticket as its boxes and lines showed it: what differs is not saved.
-    entry::Order m_recalledAs;
+    // The flow with the ticket on the screen, made first: the boxes and the grid edit it.
+    KotHost* m_host;
+    entry::Order& m_ticket;
     print::PrintOutput* m_output = nullptr;
     // The line whose amount adds the next one at a move of the cursor, and moves the item
     // picker down; no line is added while the lines are held (after a print or a recall) until
@@ -106,7 +107,6 @@ private:
     QComboBox* m_waiter;
     QComboBox* m_items;
     OrderGrid* m_lines;
-    KotHost* m_host = nullptr;
     std::unique_ptr<Controls> m_c;
 };
 

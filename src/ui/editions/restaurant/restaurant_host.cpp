@@ -20,14 +20,18 @@ const QString kFlowDate = QStringLiteral("dd/MM/yyyy");
 }  // namespace
 
 template <class Doc>
-RestaurantHostOf<Doc>::RestaurantHostOf(QWidget* window, Boxes boxes, EntryField next)
-    : QObject(window), m_window(window), m_boxes(boxes), m_next(next)
+RestaurantHostOf<Doc>::RestaurantHostOf(QWidget* window, EntryField next)
+    : m_window(window), m_next(next)
 {
-    EntryKeyRoute::Flow doors{[this](EntryField box, entry::EntryKey key, int line) {
-                                  return entryFlow().key(box, key, line);
-                              },
-                              [this](EntryField box) { entryFlow().left(box); },
-                              [this] { return entryFlow().mayClose(); }};
+}
+
+template <class Doc>
+void RestaurantHostOf<Doc>::attachBoxes(Boxes boxes, entry::EntryFlowOf<Doc>& flow)
+{
+    // A child of the window from here: it goes after the boxes and grid made before it, which
+    // the window's closing may still reach.
+    setParent(m_window);
+    m_boxes.emplace(boxes);
     EntryKeyRoute::Side around;
     around.before = [this](EntryField box, const entry::EntryKey* key) {
         if (!key || key->kind == entry::EntryKey::Enter)
@@ -35,11 +39,11 @@ RestaurantHostOf<Doc>::RestaurantHostOf(QWidget* window, Boxes boxes, EntryField
     };
     around.dateLeft = [this] {
         // The date box's text read as a date is written back in the box's own form.
-        if (const auto d = restaurant::boxDate(m_boxes.date.text()))
-            m_boxes.date.setText(restaurant::boxDateText(*d));
+        if (const auto d = restaurant::boxDate(m_boxes->date.text()))
+            m_boxes->date.setText(restaurant::boxDateText(*d));
     };
-    new EntryKeyRoute(window, std::move(doors),
-                      {{&m_boxes.number, EntryField::Number}, {&m_boxes.date, EntryField::Date}},
+    new EntryKeyRoute(m_window, EntryKeyRoute::doorsOf(flow, false),
+                      {{&m_boxes->number, EntryField::Number}, {&m_boxes->date, EntryField::Date}},
                       EntryKeyRoute::NumberLeft::AsTheFocusGoes, std::move(around));
 }
 
@@ -47,10 +51,10 @@ template <class Doc>
 QString RestaurantHostOf<Doc>::text(EntryField box) const
 {
     if (box == EntryField::Number)
-        return m_boxes.number.text();
+        return m_boxes->number.text();
     if (box == EntryField::Date) {
-        const auto d = restaurant::boxDate(m_boxes.date.text());
-        return d ? d->toString(kFlowDate) : m_boxes.date.text();
+        const auto d = restaurant::boxDate(m_boxes->date.text());
+        return d ? d->toString(kFlowDate) : m_boxes->date.text();
     }
     return {};
 }
@@ -59,30 +63,30 @@ template <class Doc>
 void RestaurantHostOf<Doc>::setText(EntryField box, const QString& text)
 {
     if (box == EntryField::Number)
-        m_boxes.number.setText(text);
+        m_boxes->number.setText(text);
     else if (box == EntryField::Date)
-        m_boxes.date.setText(restaurant::boxDateText(QDate::fromString(text, kFlowDate)));
+        m_boxes->date.setText(restaurant::boxDateText(QDate::fromString(text, kFlowDate)));
 }
 
 template <class Doc>
 bool RestaurantHostOf<Doc>::isEnabled(EntryField box) const
 {
-    return box != EntryField::Number || m_boxes.number.isEnabled();
+    return box != EntryField::Number || m_boxes->number.isEnabled();
 }
 
 template <class Doc>
 void RestaurantHostOf<Doc>::setEnabled(EntryField box, bool enabled)
 {
     if (box == EntryField::Number)
-        m_boxes.number.setEnabled(enabled);
+        m_boxes->number.setEnabled(enabled);
 }
 
 template <class Doc>
 void RestaurantHostOf<Doc>::focus(EntryField box, int)
 {
-    QWidget* to = box == EntryField::Number ? static_cast<QWidget*>(&m_boxes.number)
-                  : box == EntryField::Date ? static_cast<QWidget*>(&m_boxes.date)
-                  : box == m_next           ? &m_boxes.next
+    QWidget* to = box == EntryField::Number ? static_cast<QWidget*>(&m_boxes->number)
+                  : box == EntryField::Date ? static_cast<QWidget*>(&m_boxes->date)
+                  : box == m_next           ? &m_boxes->next
                                             : nullptr;
     if (to && to->isEnabled())
         to->setFocus(Qt::OtherFocusReason);

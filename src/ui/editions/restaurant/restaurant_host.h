@@ -31,9 +31,10 @@ public:
 
 protected:
     // `next`: the flow's name for the box the date box leads to.
-    RestaurantHostOf(QWidget* window, Boxes boxes, entry::EntryField next);
+    RestaurantHostOf(QWidget* window, entry::EntryField next);
+    // The window's boxes, once built: from then on their keys reach `flow`.
+    void attachBoxes(Boxes boxes, entry::EntryFlowOf<Doc>& flow);
 
-    virtual entry::EntryFlowOf<Doc>& entryFlow() = 0;
     // Before the flow reads `box`: Enter in it, or the user's own move out of it.
     virtual void beforeRead(entry::EntryField box) { (void)box; }
 
@@ -55,7 +56,7 @@ protected:
     entry::SavedMessage messageSaved(const Doc& saved) override;
 
     QWidget* m_window;
-    Boxes m_boxes;
+    std::optional<Boxes> m_boxes;  // from attachBoxes on
     std::optional<Doc> m_saved;  // the document just saved, for its print
 
 private:

@@ -16,44 +16,18 @@ const QString kNotSaved = QStringLiteral("BILL IS NOT SAVED FIRST SAVE THE BILL 
 
 }  // namespace
 
-TableBillHost::TableBillHost(QWidget* window, Boxes boxes, entry::Document& bill, WindowSide side)
-    : RestaurantHostOf(window, boxes, EntryField::Party),
-      m_side(std::move(side)),
+TableBillHost::TableBillHost(QWidget* window)
+    : RestaurantHostOf(window, EntryField::Party),
       m_store(ui::shellContext()),
-      m_flow(restaurant::kTableBillChoices, &restaurant::kTableBillKind, bill, *this, *this,
-             m_store, *this, ui::shellContext())
+      m_flow(restaurant::kTableBillChoices, &restaurant::kTableBillKind, *this, *this, m_store,
+             *this, ui::shellContext())
 {
 }
 
-void TableBillHost::handOver(qint64 number)
+void TableBillHost::attach(Boxes boxes, WindowSide side)
 {
-    m_side.gather();
-    // Work on the screen stays until the box is left, where the flow asks about it.
-    const bool unsaved = m_flow.hasUnsavedChanges();
-    m_flow.open(number);
-    if (unsaved)
-        return;
-    const db::Result<entry::Recall<entry::Document>> stored = m_store.load(number);
-    if (!stored || !stored->document)
-        return;
-    m_side.showDateAndLines(*stored->document);
-    // Shown, not typed: nothing of it is work to ask about.
-    m_side.gather();
-    m_flow.entriesShown();
-}
-
-void TableBillHost::showDocument(bool stored)
-{
-    m_side.showDocument(stored);
-    // The bill as the window reads it back is the one shown: the flow compares what follows
-    // with it.
-    m_side.gather();
-}
-
-void TableBillHost::clearForNext(std::span<const EntryField>)
-{
-    m_side.clearForNext();
-    m_side.gather();
+    m_side = std::move(side);
+    attachBoxes(boxes, m_flow);
 }
 
 entry::EntryPrinted TableBillHost::print(qint64 number, Why why)

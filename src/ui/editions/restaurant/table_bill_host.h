@@ -33,18 +33,18 @@ public:
         std::function<QString(const entry::Document& bill, bool asStored)> print;
     };
 
-    TableBillHost(QWidget* window, Boxes boxes, entry::Document& bill, WindowSide side);
+    // The flow and the bill on the screen it holds, made with the window before its boxes.
+    explicit TableBillHost(QWidget* window);
+    // The window's boxes and its side, once built: from then on their keys reach the flow.
+    void attach(Boxes boxes, WindowSide side);
 
     entry::EntryFlow& flow() { return m_flow; }
-    // Another window hands a bill over by its number.
-    void handOver(qint64 number);
 
 private:
-    entry::EntryFlow& entryFlow() override { return m_flow; }
-    // What the window holds taken into the bill before the flow reads it.
-    void beforeRead(entry::EntryField) override { m_side.gather(); }
-    void showDocument(bool stored) override;
-    void clearForNext(std::span<const entry::EntryField>) override;
+    void takeScreen() override { m_side.gather(); }
+    void showDocument(bool stored) override { m_side.showDocument(stored); }
+    void showHandedOver(const entry::Document& stored) override { m_side.showDateAndLines(stored); }
+    void clearForNext(std::span<const entry::EntryField>) override { m_side.clearForNext(); }
     entry::EntryPrinted print(qint64 number, Why why) override;
     QString notStored() const override;
 

@@ -109,7 +109,8 @@ QPushButton* yellowButton(QWidget* parent, const char* name, const char* text, i
 
 }  // namespace
 
-TableBillWindow::TableBillWindow(QWidget* parent) : QWidget(parent)
+TableBillWindow::TableBillWindow(QWidget* parent)
+    : QWidget(parent), m_host(new TableBillHost(this)), m_bill(m_host->flow().document())
 {
     setObjectName(QString::fromLatin1(kTableBillKind.texts.windowName));
     setWindowTitle(QString::fromLatin1(kTableBillLines.caption));
@@ -130,7 +131,7 @@ TableBillWindow* TableBillWindow::open(qint64 number)
 {
     TableBillWindow* w = open();
     if (w)
-        w->m_host->handOver(number);
+        w->m_host->flow().open(number);
     return w;
 }
 
@@ -230,8 +231,8 @@ void TableBillWindow::build()
                            *tableCaption, m_grid->grid(), m_grid->list(), m_grid->editor(),
                            *m_total, *m_discount, *m_discountAmount, *m_vat, *m_vatAmount, *m_net,
                            *m_netBox, *reprintButton, *exitButton, *deleteButton});
-    m_host = new TableBillHost(
-        this, {*m_number, *m_date, *m_party}, m_bill,
+    m_host->attach(
+        {*m_number, *m_date, *m_party},
         {.showDocument = [this](bool stored) { showDocument(stored); },
          .clearForNext = [this] { clearForNext(); },
          .gather = [this] { m_bill = typedBill(); },
@@ -246,7 +247,6 @@ void TableBillWindow::load()
     readLists();
     m_parties->setText(QString());
     m_vat->setText(money::plainText(m_vatPercent));
-    m_bill = typedBill();
     m_host->flow().opened();
     m_number->setFocus(Qt::OtherFocusReason);
 }
@@ -261,7 +261,6 @@ void TableBillWindow::readLists()
 
 bool TableBillWindow::mayLeaveYear()
 {
-    m_bill = typedBill();
     return m_host->flow().mayLeaveYear(leaveQuestion(*this));
 }
 
@@ -348,7 +347,6 @@ void TableBillWindow::SUNCAL()
 
 void TableBillWindow::save()
 {
-    m_bill = typedBill();
     m_host->flow().save();
 }
 
@@ -379,7 +377,6 @@ void TableBillWindow::reprint()
 
 void TableBillWindow::remove()
 {
-    m_bill = typedBill();
     m_host->flow().remove();
 }
 

@@ -25,10 +25,10 @@ class PickBox;
 class PickList;
 class TableBillHost;
 
-// SALE ENTRY SYSTEM (fmsale): the restaurant's table bill. It owns one bill: its number, date,
-// party, the lines of its grid (typed, or merged from the table's open kitchen tickets), one
-// discount and one VAT per cent, saved without postings; recalled by its number for a reprint,
-// a save with other per cents, or a delete.
+// SALE ENTRY SYSTEM (fmsale): the restaurant's table bill. Its flow holds one bill: its number,
+// date, party, the lines of its grid (typed, or merged from the table's open kitchen tickets),
+// one discount and one VAT per cent, saved without postings; recalled by its number for a
+// reprint, a save with other per cents, or a delete.
 class TableBillWindow : public QWidget, public YearFollower {
     Q_OBJECT
 public:
@@ -97,8 +97,10 @@ private:
     // `asStored`: under the per cents the bill was charged at, else those the boxes hold.
     QString printBill(const entry::Document& doc, bool asStored);
 
-    entry::Document m_bill;  // the bill, the flow's document: its header, party, tickets, state
-    entry::Order m_lines;    // the grid's lines, taken into the bill before the flow reads it
+    // The flow with the bill on the screen, made first: its header, party, tickets, state.
+    TableBillHost* m_host;
+    entry::Document& m_bill;
+    entry::Order m_lines;  // the grid's lines, taken into the bill before the flow reads it
     print::PrintOutput* m_output = nullptr;
 
     QLineEdit* m_number;
@@ -116,7 +118,6 @@ private:
     QLineEdit* m_totalBox;  // TXTTOT, never shown
     QLineEdit* m_netBox;    // txtnet
     OrderGrid* m_grid;
-    TableBillHost* m_host = nullptr;
     std::unique_ptr<Controls> m_c;
 };
 

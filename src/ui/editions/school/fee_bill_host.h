@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -41,7 +42,7 @@ public:
         std::vector<QLineEdit*> footer;
     };
     struct WindowSide {
-        // The window's boxes into the bill, before the flow reads or compares it.
+        // The window's boxes into the bill (entry::EntryHostOf::takeScreen).
         std::function<void()> takeScreen;
         // The bill drawn into the boxes and the grid: a stored one, or one under a number.
         std::function<void(bool stored)> showDocument;
@@ -49,15 +50,12 @@ public:
         std::function<void(std::span<const entry::EntryField> keeps)> clearForNext;
     };
 
-    FeeBillHost(QWidget* window, Boxes boxes, entry::FeeBill& doc, WindowSide side);
+    // The flow and the bill on the screen it holds, made with the window before its boxes.
+    explicit FeeBillHost(QWidget* window);
+    // The window's boxes and its side, once built: from then on their keys reach the flow.
+    void attach(Boxes boxes, WindowSide side);
 
     entry::FeeBillEntryFlow& flow() { return m_flow; }
-    // The flow with the bill as the screen holds it now.
-    entry::FeeBillEntryFlow& flowOnScreen()
-    {
-        m_side.takeScreen();
-        return m_flow;
-    }
     // Where the receipt goes; the program's preview unless a test says otherwise.
     void setPrintOutput(print::PrintOutput* output) { m_output = output; }
 
@@ -71,6 +69,7 @@ private:
     void focusBack(entry::EntryField box) override;
     bool isShown() const override;
     int addressLines() const override { return 0; }
+    void takeScreen() override { m_side.takeScreen(); }
     void showDocument(bool stored) override { m_side.showDocument(stored); }
     void clearForNext(std::span<const entry::EntryField> keeps) override
     {
@@ -92,7 +91,7 @@ private:
     QString notStored() const override;
 
     QWidget* m_window;
-    Boxes m_boxes;
+    std::optional<Boxes> m_boxes;  // from attach on
     WindowSide m_side;
     print::PrintOutput* m_output = nullptr;
     entry::FeeBillEntryStore m_store;

@@ -68,7 +68,8 @@ QString figure(double amount)
 
 }  // namespace
 
-FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
+FeeBillWindow::FeeBillWindow(QWidget* parent)
+    : QWidget(parent), m_host(new FeeBillHost(this)), m_doc(m_host->flow().document())
 {
     setObjectName(QStringLiteral("FRMFEEBILL"));
     setWindowTitle(QString::fromLatin1(kCaption));
@@ -198,20 +199,18 @@ FeeBillWindow::FeeBillWindow(QWidget* parent) : QWidget(parent)
     for (QLineEdit* box : {m_c.discount, m_c.fine, m_c.payment})
         connect(box, &QLineEdit::textChanged, this, [this] { showFigures(); });
 
-    m_host = new FeeBillHost(
-        this,
+    m_host->attach(
         {.number = *m_c.number,
          .date = *m_c.date,
          .student = *m_c.code,
          .footer = {m_c.cheque, m_c.payModeBox, m_c.payment, m_c.dues, m_c.bank, m_c.bankDate}},
-        m_doc,
-        {.takeScreen = [this] { takeScreen(); },
+        {.takeScreen = [this] { m_doc = bill(); },
          .showDocument = [this](bool stored) { showDocument(stored); },
          .clearForNext =
              [this](std::span<const entry::EntryField> keeps) { clearForNext(keeps); }});
     // The first bill is dated today; the next ones keep the date the last one had.
     m_c.date->setDateText(years::shortDateText(QDate::currentDate()));
-    m_host->flowOnScreen().newDocument();
+    m_host->flow().newDocument();
     m_c.number->setFocus();
     placeOnActivation(this, {.at = QPoint(1, 1), .size = QSize(15000, 13000)});
 }
@@ -269,12 +268,11 @@ void FeeBillWindow::clearForNext(std::span<const entry::EntryField> keeps)
     offerFees(QString(), QString());
     showLines();
     showCharges();
-    takeScreen();
 }
 
 bool FeeBillWindow::mayLeaveYear()
 {
-    return m_host->flowOnScreen().mayLeaveYear(leaveQuestion(*this));
+    return m_host->flow().mayLeaveYear(leaveQuestion(*this));
 }
 
 void FeeBillWindow::followYear()
@@ -282,8 +280,7 @@ void FeeBillWindow::followYear()
     m_c.payMode->setItems(entry::paymentEntries(ui::currentBooks()));
     // A recalled bill stays in its year as stored; one typed goes, its question answered.
     const db::Books books = ui::currentBooks();
-    m_host->flowOnScreen().followYear(
-        entry::dateInYear(QDate::currentDate(), books.from(), books.to()));
+    m_host->flow().followYear(entry::dateInYear(QDate::currentDate(), books.from(), books.to()));
     offerFees(m_c.course->text(), m_oldNew);
 }
 
@@ -317,8 +314,6 @@ void FeeBillWindow::showDocument(bool)
     showLines();
     countFigures();
     showCharges();
-    // The bill as its boxes show it is the one the flow compares later changes with.
-    takeScreen();
 }
 
 bool FeeBillWindow::studentEntered()
@@ -466,17 +461,17 @@ void FeeBillWindow::save()
     for (QLineEdit* box : {m_c.discount, m_c.fine, m_c.payment})
         if (!figureTaken(box))
             return;
-    m_host->flowOnScreen().save();
+    m_host->flow().save();
 }
 
 void FeeBillWindow::deleteBill()
 {
-    m_host->flowOnScreen().remove();
+    m_host->flow().remove();
 }
 
 void FeeBillWindow::reprint()
 {
-    m_host->flowOnScreen().reprint();
+    m_host->flow().reprint();
 }
 
 }  // namespace lekha::ui

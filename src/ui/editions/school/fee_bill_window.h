@@ -89,8 +89,6 @@ protected:
 private:
     // The boxes as a bill, under the number and in the state of the bill the flow holds.
     entry::FeeBill bill() const;
-    // The flow's bill as the screen holds it now.
-    void takeScreen() { m_doc = bill(); }
     // The flow's bill drawn into the boxes and the grid.
     void showDocument(bool stored);
     void clearForNext(std::span<const entry::EntryField> keeps);
@@ -119,6 +117,9 @@ private:
     QString figureProblem(QLineEdit* box) const;
     bool figureTaken(QLineEdit* box);
 
+    // The flow with the bill on the screen, made first.
+    FeeBillHost* m_host;
+    entry::FeeBill& m_doc;
     Controls m_c;
     school::ChargeGridKeys m_keys;
 
@@ -129,8 +130,6 @@ private:
     QString m_oldNew;  // and the student's new or old mark, which picks the course's heads
     bool m_productAsked = false;  // F3 was pressed in the grid
     QString m_productSaved;       // and this product saved since
-    entry::FeeBill m_doc;         // the bill on the screen, as the flow last took it
-    FeeBillHost* m_host = nullptr;
 };
 
 }  // namespace lekha::ui

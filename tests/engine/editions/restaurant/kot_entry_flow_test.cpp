@@ -4,12 +4,12 @@
 #include "engine/editions/restaurant/kot_entry_store.h"
 #include "engine/editions/restaurant/restaurant_choices.h"
 #include "engine/entry/entry_flow_host.h"
-#include "support/test_settings.h"
 #include "support/code_masters.h"
 #include "support/found.h"
 #include "support/kitchen_tickets.h"
 #include "support/table_bills.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +24,13 @@ using Field = EntryField;
 // Tickets 1 and 2 of table 5, stored; the window on the next, 3.
 struct KotFlow {
     test::TestDataFile file;
-    Order doc;
     FakeHostOf<Order> host;
     FakeQuestions questions;
     FakePrinter printer;
     restaurant::KotEntryStore store{test::programContext()};
-    OrderEntryFlow flow{restaurant::kKotChoices, nullptr, doc, host, questions, store, printer,
+    OrderEntryFlow flow{restaurant::kKotChoices, nullptr, host, questions, store, printer,
                         test::programContext()};
+    Order& doc = flow.document();  // the flow's: what the window's boxes edit
 
     KotFlow()
     {

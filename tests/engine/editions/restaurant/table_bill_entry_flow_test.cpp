@@ -1,16 +1,16 @@
 // The table bill window's flow by its row, on a data file whose bills were saved through the
-// table bill's store: the number box read by Enter; Esc, Enter and Up in the header boxes;
-// DELETE with its named question; REPRINT; the save and the next bill.
+// table bill's store: the number box read by Enter; a bill handed over; Esc, Enter and Up in the
+// header boxes; DELETE with its named question; REPRINT; the save and the next bill.
 #include "engine/editions/restaurant/restaurant_choices.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/editions/restaurant/table_bill_entry_store.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/entry_flow_host.h"
-#include "support/test_settings.h"
 #include "support/code_masters.h"
 #include "support/table_bills.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +26,13 @@ using Field = EntryField;
 // Bills 1 (table 5) and 2 (table 6), stored; the window on the next, 3.
 struct TableBillFlow {
     test::TestDataFile file;
-    Document doc;
     FakeHost host;
     FakeQuestions questions;
     FakePrinter printer;
     restaurant::TableBillEntryStore store{test::programContext()};
-    EntryFlow flow{
-        restaurant::kTableBillChoices, &kTableBillKind, doc, host, questions, store, printer,
-        test::programContext()};
+    EntryFlow flow{restaurant::kTableBillChoices, &kTableBillKind, host, questions, store, printer,
+                   test::programContext()};
+    Document& doc = flow.document();  // the flow's: what the window's boxes edit
 
     TableBillFlow()
     {
@@ -102,6 +101,35 @@ TEST(TableBillFlowTable, EscInTheNumberAndDateBoxesClosesAtOnceAndUpInTheDateIsN
         EXPECT_EQ(f.host.closed, c.closes);
         EXPECT_EQ(f.host.focused, c.focus);
         EXPECT_TRUE(f.questions.said.isEmpty()) << "nothing is asked";
+    }
+}
+
+// A bill another window hands over shows its date and lines at once where nothing unsaved is on
+// the screen; over typed work nothing is shown, the work waiting for the box to be left, where it
+// is asked about.
+TEST(TableBillFlowTable, AHandedOverBillShowsItsLinesAtOnceOverNothingUnsaved)
+{
+    for (const bool typedFirst : {false, true}) {
+        SCOPED_TRACE(typedFirst ? "typed first" : "nothing typed");
+        TableBillFlow f;
+        if (typedFirst) {
+            // Typed in the grid, which the window takes into the bill as the flow reads it.
+            f.host.screen = [&f] {
+                f.doc.lines.resize(1);
+                f.doc.lines[0].ITEM = QStringLiteral("TEA");
+                f.doc.lines[0].AMOUNT = 10;
+            };
+        }
+        f.flow.open(1);
+        EXPECT_EQ(f.host.number, "1");
+        EXPECT_EQ(f.host.focused, Field::Number);
+        EXPECT_TRUE(f.questions.said.isEmpty()) << f.questions.said.join(u'|').toStdString();
+        EXPECT_EQ(f.flow.hasUnsavedChanges(), typedFirst);
+        ASSERT_EQ(f.host.handedOver.has_value(), !typedFirst);
+        if (!typedFirst) {
+            EXPECT_EQ(f.host.handedOver->header.number, 1);
+            EXPECT_EQ(f.doc.header.number, 3) << "the box reads it when left";
+        }
     }
 }
 
@@ -201,7 +229,6 @@ TEST(TableBillFlowTable, ANumberWithoutABillTypedOverARecalledOneStartsAnEmptyBi
             f.doc.lines.resize(1);
             f.doc.lines[0].ITEM = QStringLiteral("TEA");
             f.doc.lines[0].AMOUNT = 10;
-            f.flow.entriesShown();
         }
         f.typed(QString::fromLatin1(c.typed), EntryKey::Enter);
         EXPECT_EQ(f.doc.header.number, c.number);

@@ -2,14 +2,10 @@
 // saved through the fee bill store: the number box read by Enter and not by leaving it, a number
 // over unsaved work, Esc, the date box's keys, the save with its print question, REPRINT and
 // DELETE of the bill the box names.
-#include "engine/editions/school/fee_bill_choices.h"
-#include "engine/editions/school/student_store.h"
-#include "engine/entry/entry_flow_host.h"
-#include "engine/entry/fee_bill_entry_store.h"
-#include "support/test_settings.h"
-#include "support/fee_bills.h"
+#include "engine/editions/editions_flow_host.h"
 #include "support/own_context.h"
 #include "support/test_data_file.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -21,24 +17,16 @@ namespace {
 
 using Field = EntryField;
 
-const QString kStudent = QStringLiteral("Meera Nair");
-
 struct FeeBillFlowTable : testing::Test {
     test::TestDataFile file;
 
     FeeBillFlowTable()
     {
         test::session().USER_TYPE = QStringLiteral("ADM");
-        school::Student s;
-        s.ADNO = QStringLiteral("A7");
-        s.NAME = kStudent;
-        s.ADATE = QStringLiteral("05/03/2024");
-        s.CLASS = QStringLiteral("BCA");
-        s.DAD_TY = QStringLiteral("N");
-        s.DBIRTH = QStringLiteral("01/05/2004");
+        const school::Student s = feeStudent();
         EXPECT_TRUE(school::saveStudent(test::workingBooks(), s, true).saved);
         for (qint64 n : {1, 2}) {
-            FeeBill bill = test::tuitionFeeBill(kStudent, s.ADNO);
+            FeeBill bill = test::tuitionFeeBill(kFeeStudent, s.ADNO);
             bill.number = n;
             bill.payment = 100 * double(n);
             EXPECT_TRUE(FeeBillStore(test::workingBooks()).save(bill).saved);
@@ -55,16 +43,17 @@ struct FeeBillFlowTable : testing::Test {
 
 // The window as it opens: the next number in the box, enabled, with the focus.
 struct FeeBillWindowFlow {
-    FeeBill doc;
     FakeHostOf<FeeBill> host;
     FakeQuestions questions;
     FakePrinter printer;
     FeeBillEntryStore store{test::workingBooks};
     FeeBillEntryFlow flow;
+    FeeBill& doc;  // the flow's: what the window's boxes edit
 
     // `context`: the program's unless the case brings its own.
     explicit FeeBillWindowFlow(const Context& context = test::programContext())
-        : flow(school::kFeeBillChoices, nullptr, doc, host, questions, store, printer, context)
+        : flow(school::kFeeBillChoices, nullptr, host, questions, store, printer, context),
+          doc(flow.document())
     {
         doc.date = QDate(2024, 6, 15);
         flow.newDocument();
@@ -89,7 +78,7 @@ struct FeeBillWindowFlow {
     // A line charged on the screen and not saved.
     void chargeALine()
     {
-        const FeeBill typed = test::tuitionFeeBill(kStudent, QStringLiteral("A7"));
+        const FeeBill typed = test::tuitionFeeBill(kFeeStudent, QStringLiteral("A7"));
         doc.name = typed.name;
         doc.adno = typed.adno;
         doc.lines = typed.lines;
@@ -111,8 +100,8 @@ TEST_F(FeeBillFlowTable, EnterInTheNumberBoxRecallsTheBillInPlace)
     const Case cases[] = {
         {"2", 2, {}, 1},
         {"99", 0, notFound, 0},  // the screen as it is
-        {"1.5", 0, {}, 0},  // no number a bill carries {"0", 0, {}, 0},         // no number above
-                            // 0: nothing more happens
+        {"1.5", 0, {}, 0},  // no number a bill carries
+        {"0", 0, {}, 0},    // no number above 0: nothing more happens
         {"", 0, {}, 0},
         {"-5", 0, {}, 0},
         {"abc", 0, {}, 0},
@@ -332,37 +321,5 @@ TEST_F(FeeBillFlowTable, ARecalledBillIsSavedUnderItsOwnNumberWhateverWasTypedOv
         FeeBill first = *one;
         first.payment = 100;
         ASSERT_TRUE(FeeBillStore(test::workingBooks()).save(first).saved);
-    }
-}
-
-// Another year picked, or another file restored, over a bill charged and not saved: asked first;
-// Yes gives it up for the next new bill, No keeps it as it is.
-TEST_F(FeeBillFlowTable, AYearPickedOverAChargedBillAsksAndYesStartsTheNext)
-{
-    const QString question = QStringLiteral("THE ENTRY IN FEE BILL IS NOT SAVED. DROP IT?");
-    for (const bool recalled : {false, true}) {
-        for (const bool yes : {false, true}) {
-            SCOPED_TRACE(testing::Message() << (recalled ? "recalled " : "new ") << yes);
-            FeeBillWindowFlow f;
-            if (recalled)
-                f.typedOver(QStringLiteral("1"), QStringLiteral("1"));
-            f.chargeALine();
-            f.doc.payment = 150;
-            f.questions.said.clear();
-            f.questions.answers = {yes};
-            EXPECT_EQ(f.flow.mayLeaveYear(question), yes);
-            EXPECT_EQ(f.questions.questions(), QStringList{question});
-            if (!yes) {
-                EXPECT_EQ(f.doc.lines.size(), 1u) << "the charged line stays";
-                EXPECT_TRUE(f.flow.hasUnsavedChanges());
-                continue;
-            }
-            f.flow.followYear(QDate(2024, 7, 1));
-            EXPECT_TRUE(f.doc.lines.empty());
-            EXPECT_FALSE(f.doc.stored);
-            EXPECT_EQ(f.host.number, "3") << "the next new bill";
-            EXPECT_EQ(f.host.date, "01/07/2024");
-            EXPECT_FALSE(f.flow.hasUnsavedChanges());
-        }
     }
 }

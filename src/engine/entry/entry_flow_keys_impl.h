@@ -1,5 +1,7 @@
 // The flow's header keys: the moves between the boxes, the date box's check and its leaving,
-// the number box left.
+// the number box left. For the files that instantiate the flow, as entry_flow_impl.h.
+#pragma once
+
 #include "engine/entry/entry_flow.h"
 
 #include "engine/entry/entry_flow_doc.h"
@@ -36,6 +38,7 @@ void EntryFlowOf<Doc>::go(EntryField to)
 template <class Doc>
 bool EntryFlowOf<Doc>::key(EntryField box, EntryKey key, int line)
 {
+    m_host.takeScreen();
     switch (box) {
         case EntryField::Number:
             return numberKey(key);
@@ -222,6 +225,7 @@ bool EntryFlowOf<Doc>::dateKey(EntryKey key)
 template <class Doc>
 void EntryFlowOf<Doc>::left(EntryField box)
 {
+    m_host.takeScreen();
     if (box == EntryField::Date) {
         if (!dateStands()) {
             m_host.focusBack(EntryField::Date);
@@ -250,9 +254,5 @@ void EntryFlowOf<Doc>::left(EntryField box)
         return;
     readNumber(typed, true);
 }
-
-template class EntryFlowOf<Document>;
-template class EntryFlowOf<Order>;
-template class EntryFlowOf<FeeBill>;
 
 }  // namespace lekha::entry

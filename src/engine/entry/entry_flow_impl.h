@@ -1,3 +1,7 @@
+// The flow's definitions, for the files that instantiate it over a document type: the entry
+// documents here, the vouchers with theirs.
+#pragma once
+
 #include "engine/entry/entry_flow.h"
 
 #include "engine/base/session.h"
@@ -26,24 +30,7 @@ EntryFlowOf<Doc>::EntryFlowOf(const EntryChoices& choices, const DocKind* ownKin
       m_questions(questions),
       m_store(store),
       m_printer(printer),
-      m_context(std::move(context)),
-      m_own(std::in_place),
-      m_doc(*m_own)
-{
-}
-
-template <class Doc>
-EntryFlowOf<Doc>::EntryFlowOf(const EntryChoices& choices, const DocKind* ownKind, Doc& doc,
-                              EntryHostOf<Doc>& host, Questions& questions,
-                              EntryStoreOf<Doc>& store, EntryPrinter& printer, Context context)
-    : m_choices(choices),
-      m_ownKind(ownKind),
-      m_host(host),
-      m_questions(questions),
-      m_store(store),
-      m_printer(printer),
-      m_context(std::move(context)),
-      m_doc(doc)
+      m_context(std::move(context))
 {
 }
 
@@ -67,15 +54,15 @@ BoxNumber EntryFlowOf<Doc>::boxOf(const QString& text) const
 template <class Doc>
 bool EntryFlowOf<Doc>::mayDropChanges(const QString& number)
 {
-    // A window that saves nothing has no work of its own to lose.
-    return m_choices.afterSave == AfterSave::NoSave || !hasUnsavedChanges() ||
+    // A window that saves nothing of its screen has no work of its own to lose.
+    return !savesScreen() || !hasUnsavedChanges() ||
            m_questions.ask(QString::fromLatin1(kDropChanges) + number);
 }
 
 template <class Doc>
 bool EntryFlowOf<Doc>::mayDropLines()
 {
-    return m_choices.afterSave == AfterSave::NoSave || !hasUnsavedChanges() || !hasLines(m_doc) ||
+    return !savesScreen() || !hasUnsavedChanges() || !hasLines(m_doc) ||
            m_questions.ask(QString::fromLatin1(kDiscardLines));
 }
 
@@ -139,6 +126,15 @@ bool EntryFlowOf<Doc>::openNumber(qint64 number, const char* notFound, bool keep
         return false;
     db::Result<Recall<Doc>> loaded = m_store.load(number);
     const bool unreadable = !loaded;
+    // Stored, but kept off the screen by its store (a voucher cancelled): told, and the next new
+    // document takes the screen, where the store says so.
+    if (!unreadable && !loaded->document && loaded->nextInstead) {
+        if (!beforeLoad && !mayDropLines())
+            return false;
+        m_questions.tell(loaded->message);
+        newDocument();
+        return false;
+    }
     if (unreadable || !loaded->document) {
         // A document read in part is never shown: nothing of it stays to be saved over it.
         const QString text = unreadable ? loaded.error()
@@ -150,9 +146,9 @@ bool EntryFlowOf<Doc>::openNumber(qint64 number, const char* notFound, bool keep
                 m_questions.tell(text);
             return false;
         }
-        // Work on the screen goes for a number nothing is stored under only after a Yes, where
-        // it was not asked about before the look.
-        if (!beforeLoad && !unreadable && !mayDropLines())
+        // Work on the screen goes for a number nothing is stored under, or whose document cannot
+        // be read, only after a Yes, where it was not asked about before the look.
+        if (!beforeLoad && !mayDropLines())
             return false;
         emptyFor(number, text);
         return false;
@@ -196,6 +192,13 @@ void EntryFlowOf<Doc>::emptyFor(qint64 number, const QString& notFound, const QS
     if (!boxText.isNull())
         m_host.setText(EntryField::Number, boxText);
     entriesShown();
+}
+
+template <class Doc>
+void EntryFlowOf<Doc>::entriesShown()
+{
+    m_host.takeScreen();
+    m_shown = m_doc;
 }
 
 template <class Doc>
@@ -265,6 +268,7 @@ bool EntryFlowOf<Doc>::numberKey(EntryKey key)
 template <class Doc>
 void EntryFlowOf<Doc>::reload()
 {
+    m_host.takeScreen();
     readNumber(m_host.text(EntryField::Number), true,
                m_ownKind ? m_ownKind->texts.reloadNotFoundMessage : nullptr);
 }
@@ -275,12 +279,18 @@ void EntryFlowOf<Doc>::open(qint64 number)
     if (m_choices.handOver == HandOver::None)
         return;
     m_handedOver = true;
+    m_host.takeScreen();
     const QString shown = m_host.text(EntryField::Number);
     const bool enabled = m_host.isEnabled(EntryField::Number);
     m_host.setEnabled(EntryField::Number, true);
     m_host.setText(EntryField::Number, QString::number(number));
-    if (m_choices.handOver == HandOver::LoadedOnLeaving) {
+    const bool linesShown = m_choices.handOver == HandOver::LoadedOnLeavingLinesShown;
+    if (m_choices.handOver == HandOver::LoadedOnLeaving || linesShown) {
+        // Work on the screen stays until the box is left, where it is asked about.
+        const bool unsaved = hasUnsavedChanges();
         m_host.focus(EntryField::Number, 0);
+        if (linesShown && !unsaved)
+            showHandedOver(number);
         return;
     }
     const bool stays = m_choices.handOver == HandOver::LoadedOnFocusStays;
@@ -293,6 +303,17 @@ void EntryFlowOf<Doc>::open(qint64 number)
     }
     if (stays)
         m_host.focus(EntryField::Number, 0);
+}
+
+template <class Doc>
+void EntryFlowOf<Doc>::showHandedOver(qint64 number)
+{
+    const db::Result<Recall<Doc>> stored = m_store.load(number);
+    if (!stored || !stored->document)
+        return;
+    m_host.showHandedOver(*stored->document);
+    // Shown, not typed: nothing of it is work to ask about.
+    entriesShown();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -313,6 +334,7 @@ void EntryFlowOf<Doc>::drawNextNumber()
 template <class Doc>
 void EntryFlowOf<Doc>::opened()
 {
+    m_host.takeScreen();
     drawNextNumber();
     entriesShown();
 }
@@ -320,6 +342,8 @@ void EntryFlowOf<Doc>::opened()
 template <class Doc>
 void EntryFlowOf<Doc>::newDocument()
 {
+    // What the row keeps is what the boxes show.
+    m_host.takeScreen();
     clearKeeping(m_doc, m_choices.clearingKeeps);
     m_storedShown = false;
     m_host.clearForNext(m_choices.clearingKeeps);
@@ -335,12 +359,14 @@ void EntryFlowOf<Doc>::newDocument()
 template <class Doc>
 bool EntryFlowOf<Doc>::mayLeaveYear(const QString& question)
 {
+    m_host.takeScreen();
     return !savesScreen() || !hasUnsavedChanges() || m_questions.ask(question);
 }
 
 template <class Doc>
 void EntryFlowOf<Doc>::followYear(const QDate& date)
 {
+    m_host.takeScreen();
     dateOf(m_doc) = date;
     m_host.setText(EntryField::Date, date.toString(kDateForm));
     // A stored one stays in its own year as stored: saved here it would go into this year's
@@ -381,6 +407,7 @@ void EntryFlowOf<Doc>::save()
 {
     if (m_choices.afterSave == AfterSave::NoSave)
         return;
+    m_host.takeScreen();
     if (m_choices.afterSave == AfterSave::StoredChangedThenNext) {
         changeStored();
         return;
@@ -473,6 +500,14 @@ void EntryFlowOf<Doc>::reprint()
 {
     if (m_choices.reprint == ReprintClearing::NoReprint)
         return;
+    if (m_choices.reprint == ReprintClearing::StoredUnchanged) {
+        if (isNew(m_doc) || hasUnsavedChanges()) {
+            m_questions.tell(m_printer.notStored());
+            return;
+        }
+        printStored(numberOf(m_doc), EntryPrinter::Why::Reprint);
+        return;
+    }
     if (m_choices.reprint == ReprintClearing::LastStoredThenNext) {
         if (!validNumber(m_lastStored) || !printStored(m_lastStored, EntryPrinter::Why::Reprint))
             newDocument();
@@ -506,6 +541,7 @@ void EntryFlowOf<Doc>::reprint()
             break;
         case ReprintClearing::NoReprint:
         case ReprintClearing::LastStoredThenNext:
+        case ReprintClearing::StoredUnchanged:
             break;
     }
 }
@@ -551,6 +587,11 @@ void EntryFlowOf<Doc>::remove()
     const RemoveChoice& way = m_choices.remove;
     if (way.way == Removal::None)
         return;
+    m_host.takeScreen();
+    if (way.way == Removal::ShownAsked || way.way == Removal::ShownNumberAsked) {
+        removeShown();
+        return;
+    }
     const QString& userType = m_context.user().USER_TYPE;
     if (way.way == Removal::AskedByNameWithRight && !(way.right && way.right(userType))) {
         m_questions.tell(QString::fromLatin1(way.refusal));
@@ -582,6 +623,48 @@ void EntryFlowOf<Doc>::remove()
     m_storedShown = false;
     entriesShown();
     m_host.afterRemoval();
+}
+
+template <class Doc>
+void EntryFlowOf<Doc>::cancelNamed()
+{
+    const StoreResult cancelled = m_store.cancel(parseNumber(m_host.text(EntryField::Number)));
+    m_questions.tell(cancelled.message);
+    if (cancelled.done)
+        newDocument();
+}
+
+template <class Doc>
+void EntryFlowOf<Doc>::removeShown()
+{
+    const RemoveChoice& way = m_choices.remove;
+    const QString& userType = m_context.user().USER_TYPE;
+    if (way.right && !way.right(userType)) {
+        m_questions.tell(QString::fromLatin1(way.refusal));
+        return;
+    }
+    // The number box is read whenever it is left: the document shown is the one it named.
+    const qint64 number = numberOf(m_doc);
+    if (way.way == Removal::ShownNumberAsked && !validNumber(number))
+        return;
+    if (m_choices.questions.remove &&
+        !m_questions.ask(QString::fromLatin1(m_choices.questions.remove)))
+        return;
+    const StoreResult removed = m_store.remove(number, userType);
+    m_questions.tell(removed.message);
+    if (removed.done)
+        showEmpty(number);
+}
+
+template <class Doc>
+void EntryFlowOf<Doc>::showEmpty(qint64 number)
+{
+    clearForNumber(m_doc, number);
+    m_storedShown = false;
+    m_host.showDocument(false);
+    // The box names the document on the screen, whatever was typed over it.
+    m_host.setText(EntryField::Number, QString::number(number));
+    entriesShown();
 }
 
 template <class Doc>
@@ -630,37 +713,5 @@ bool EntryFlowOf<Doc>::quit()
     nameShownAgain();
     return false;
 }
-
-template <class Doc>
-OrderTaken EntryFlowOf<Doc>::takeOrder(const QString& typed) requires std::same_as<Doc, Document>
-{
-    // Only a trading kind's own window has an order box.
-    if (!m_ownKind)
-        return {};
-    const OrderLoad order = loadOrder(m_store.books(), typed, *m_ownKind, m_doc.header.saleType,
-                                      m_context.settings().D_TAX_AFD);
-    // A bill is linked to an order only while the order box names one it took.
-    m_doc.header.fromOrder = false;
-    switch (order.status) {
-        case OrderLoad::NoNumber:
-            return {OrderTaken::ToParty};
-        case OrderLoad::Billed:
-        case OrderLoad::Unreadable:
-            m_questions.tell(order.message);
-            return {};
-        case OrderLoad::NotFound:
-            m_questions.tell(order.message);
-            break;
-        case OrderLoad::Loaded:
-            entry::takeOrder(m_doc, order);
-            break;
-    }
-    m_host.showDocument(false);
-    return {OrderTaken::ToItems, order.status == OrderLoad::Loaded ? int(order.lines.size()) : 0};
-}
-
-template class EntryFlowOf<Document>;
-template class EntryFlowOf<Order>;
-template class EntryFlowOf<FeeBill>;
 
 }  // namespace lekha::entry
