@@ -7,7 +7,7 @@ namespace lekha::vouchers {
 
 db::Result<qint64> VoucherEntryStore::nextNumber()
 {
-    return VoucherStore(m_kind, m_context.books()).nextNumber();
+    return entry::nextNumberOf(VoucherStore(m_kind, m_context.books()).nextNumber());
 }
 
 bool VoucherEntryStore::exists(qint64 number)
