@@ -115,8 +115,12 @@ void SaleStoreLoad104Lines(benchmark::State& state)
     StoredBill bill;
     entry::DocumentStore store(entry::kSaleKind, bench::workingBooks());
     for (auto _ : state) {
-        const entry::LoadResult r = store.load(kBill);
-        benchmark::DoNotOptimize(r.document.totals.NETTOT);
+        const db::Result<std::optional<entry::Document>> r = store.load(kBill);
+        if (!r || !*r) {
+            state.SkipWithError("the bill could not be read");
+            break;
+        }
+        benchmark::DoNotOptimize((*r)->totals.NETTOT);
     }
 }
 

@@ -171,18 +171,12 @@ StoreCase orderCase(const char* what, const entry::OrderKind& kind, Part table)
             .saved;
     };
     c.recall = [&kind] {
-        const entry::StoredOrder s = entry::OrderStore(kind, test::workingBooks()).load(1);
-        Recalled r{s.unreadable, s.message, nullptr};
-        if (s.found || !s.order.lines.empty())
-            r.saveWhatCame = [&kind, s] {
-                return entry::OrderStore(kind, test::workingBooks())
-                    .save(s.order, QString(), QTime(10, 30))
-                    .saved;
-            };
-        return r;
+        const auto loaded = entry::OrderStore(kind, test::workingBooks()).load(1);
+        return Recalled{!loaded, loaded.error(), nullptr};
     };
     c.recalledForSave = [&kind] {
-        const entry::Order recalled = entry::OrderStore(kind, test::workingBooks()).load(1).order;
+        const auto loaded = entry::OrderStore(kind, test::workingBooks()).load(1);
+        const entry::Order recalled = loaded && *loaded ? (*loaded)->order : entry::Order();
         return std::function<Saved()>([&kind, recalled] {
             const entry::OrderSaveResult r = entry::OrderStore(kind, test::workingBooks())
                                                  .save(recalled, QString(), QTime(10, 30));
@@ -221,20 +215,12 @@ StoreCase tableBillCase()
             .saved;
     };
     c.recall = [] {
-        const entry::LoadResult loaded =
-            entry::DocumentStore(kTableBillKind, test::programContext()).load(1);
-        Recalled r{loaded.unreadable, loaded.message, nullptr};
-        if (loaded.found || loaded.document.lineCount() > 0)
-            r.saveWhatCame = [loaded] {
-                return entry::DocumentStore(kTableBillKind, test::programContext())
-                    .save(loaded.document, QTime(20, 0), false)
-                    .saved;
-            };
-        return r;
+        const auto loaded = entry::DocumentStore(kTableBillKind, test::programContext()).load(1);
+        return Recalled{!loaded, loaded.error(), nullptr};
     };
     c.recalledForSave = [] {
-        const entry::Document recalled =
-            entry::DocumentStore(kTableBillKind, test::programContext()).load(1).document;
+        const auto loaded = entry::DocumentStore(kTableBillKind, test::programContext()).load(1);
+        const entry::Document recalled = loaded && *loaded ? **loaded : entry::Document();
         return std::function<Saved()>([recalled] {
             const entry::SaveResult r = entry::DocumentStore(kTableBillKind, test::programContext())
                                             .save(recalled, QTime(20, 0), false);

@@ -21,6 +21,22 @@ std::optional<T> found(const db::Result<std::optional<T>>& read)
     return *read;
 }
 
+// The stored value a read found, for a test that means it to be there: nothing found, or a read
+// that failed, is a failure of the test, and gives an empty value.
+template <class T>
+T loaded(const db::Result<std::optional<T>>& read)
+{
+    if (!read) {
+        ADD_FAILURE() << "the read failed: " << read.error().toStdString();
+        return T{};
+    }
+    if (!*read) {
+        ADD_FAILURE() << "nothing is stored";
+        return T{};
+    }
+    return **read;
+}
+
 // What a read gave, for a test that means it to work: a failed read is a failure of the test,
 // and gives an empty value.
 template <class T>

@@ -4,7 +4,9 @@
 // afresh: loaded, with the stamp of the rows stored now, so that its save replaces them.
 
 #include "engine/entry/document_store.h"
+#include "engine/entry/entry_store.h"
 #include "support/found.h"
+#include "support/test_settings.h"
 #include "support/working_books.h"
 
 namespace lekha::test {
@@ -15,6 +17,15 @@ inline entry::Document recalledAs(const entry::DocKind& kind, entry::Document do
     doc.state = entry::DocState::Loaded;
     doc.recalledStamp = readValue(entry::DocumentStore(kind, books).stamp(doc.header.number));
     return doc;
+}
+
+// What a window's number box tells as it reads `number` of the kind: the kind's not-found text, or
+// what a stored one's recall says first (kBillCancelled); the failure where the read fails.
+inline QString recallMessage(const entry::DocKind& kind, qint64 number)
+{
+    entry::KindEntryStore store(kind, programContext());
+    const db::Result<entry::Recall<entry::Document>> read = store.load(number);
+    return read ? read->message : read.error();
 }
 
 }  // namespace lekha::test

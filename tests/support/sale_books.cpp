@@ -1,5 +1,6 @@
 #include "support/sale_books.h"
 
+#include "support/found.h"
 #include "support/stocked_serials.h"
 
 namespace lekha::test {
@@ -13,12 +14,12 @@ void SaleBooks::serial(const QString& item, const QString& number, qint64 soldOn
     buySerials(item, {number}, *bought);
     if (soldOn <= 0)
         return;
-    const entry::LoadResult sold = store.load(soldOn);
-    if (!sold.found) {
+    const std::optional<entry::Document> sold = test::found(store.load(soldOn));
+    if (!sold) {
         sellSerials(item, {number}, soldOn);
         return;
     }
-    entry::Document bill = sold.document;
+    entry::Document bill = *sold;
     bill.lines.push_back(serialLine({item, {number}}));
     const entry::SaveResult r = save(bill);
     ASSERT_TRUE(r.saved) << r.message.toStdString();

@@ -64,74 +64,67 @@ db::Result<std::optional<Document>> headerWithoutItsLines(const db::Books& books
 
 }  // namespace
 
-LoadResult recallForEdit(const db::Books& books, const EditMode& mode, qint64 number)
+db::Result<Recall<Document>> recallForEdit(const db::Books& books, const EditMode& mode,
+                                           qint64 number)
 {
-    LoadResult result;
-    result.message = QString::fromLatin1(mode.notFoundMessage);
+    const QString notFound = QString::fromLatin1(mode.notFoundMessage);
     if (!validNumber(number))
-        return result;
-    const db::Result<qint64> count = storedLineCount(books, mode.kind, number);
-    if (!count) {
-        result.unreadable = true;
-        result.message =
+        return Recall<Document>{.document = std::nullopt, .message = notFound};
+    const auto unreadable = [&](const char* part, const db::Failure& why) {
+        return db::Failure{
             db::unreadableMessage(QString::fromLatin1(mode.kind.texts.unreadableMessage),
-                                  db::failureOf(QStringLiteral("The item lines"), count.failure()));
-        return result;
-    }
-    if (*count > Document::kMaxLines) {
-        result.message = QString::fromLatin1(kTooManyLinesToOpen);
-        return result;
-    }
+                                  db::failureOf(QString::fromLatin1(part), why))};
+    };
+    const db::Result<qint64> count = storedLineCount(books, mode.kind, number);
+    if (!count)
+        return unreadable("The item lines", count.failure());
+    if (*count > Document::kMaxLines)
+        return Recall<Document>{.document = std::nullopt,
+                                .message = QString::fromLatin1(kTooManyLinesToOpen)};
     DocumentStore store(mode.kind, books);
-    result = store.load(number);
-    if (!result.found && !result.unreadable) {
-        result.document = Document();
-        result.message = QString::fromLatin1(mode.notFoundMessage);
-        // Stamped before it is read, as a load stamps it: its save writes over nothing unseen.
-        const db::Result<RecallStamp> stamp = store.stamp(number);
-        db::Result<std::optional<Document>> header =
-            stamp ? headerWithoutItsLines(books, mode.kind, number) : stamp.failure();
-        if (header && *header)
-            (*header)->recalledStamp = *stamp;
-        if (!header) {
-            result.unreadable = true;
-            result.message = db::unreadableMessage(
-                QString::fromLatin1(mode.kind.texts.unreadableMessage),
-                db::failureOf(QStringLiteral("The header"), header.failure()));
-        } else if (*header) {
-            // Shown after the not-found text, which stays the message.
-            result.found = true;
-            result.document = std::move(**header);
-        }
-        return result;
-    }
+    db::Result<std::optional<Document>> stored = store.load(number);
+    if (!stored)
+        return stored.failure();
     // A bill an entry window saved keeps the figures it was stored with: it gets no footer
     // until a footer box is given one (takeEditFooter).
-    return result;
+    if (*stored) {
+        const bool cancelled = (*stored)->state == DocState::Cancelled;
+        return Recall<Document>{
+            .document = std::move(*stored),
+            .message = cancelled ? QString::fromLatin1(kBillCancelled) : QString()};
+    }
+    // Stamped before it is read, as a load stamps it: its save writes over nothing unseen.
+    const db::Result<RecallStamp> stamp = store.stamp(number);
+    db::Result<std::optional<Document>> header =
+        stamp ? headerWithoutItsLines(books, mode.kind, number) : stamp.failure();
+    if (!header)
+        return unreadable("The header", header.failure());
+    if (*header)
+        (*header)->recalledStamp = *stamp;
+    // A header shows after the not-found text, which stays the message.
+    return Recall<Document>{.document = std::move(*header), .message = notFound};
 }
 
-LoadResult reloadSaleBill(const db::Books& books, const EditMode& mode, const Document& shown,
-                          const BoxNumber& box)
+db::Result<Recall<Document>> reloadSaleBill(const db::Books& books, const EditMode& mode,
+                                            const Document& shown, const BoxNumber& box)
 {
-    LoadResult result;
-    result.message = QString::fromLatin1(mode.saleReloadNotFound);
+    Recall<Document> none{.document = std::nullopt,
+                          .message = QString::fromLatin1(mode.saleReloadNotFound)};
     if (box.ask != BoxNumber::Document)
-        return result;
-    const LoadResult sale = DocumentStore(kSaleKind, books).load(box.number);
-    if (sale.unreadable)
-        return sale;
-    if (!sale.found)
-        return result;
+        return none;
+    const db::Result<std::optional<Document>> sale =
+        DocumentStore(kSaleKind, books).load(box.number);
+    if (!sale)
+        return sale.failure();
+    if (!*sale)
+        return none;
+    const Document& bill = **sale;
     // A cancelled sale took nothing from the stock: there is nothing of it to take back.
-    if (sale.document.state == DocState::Cancelled) {
-        result.message = sale.message;
-        return result;
+    if (bill.state == DocState::Cancelled) {
+        none.message = QString::fromLatin1(kBillCancelled);
+        return none;
     }
-    const Document& bill = sale.document;
-    result.found = true;
-    result.message.clear();
-    Document& doc = result.document;
-    doc = shown;
+    Document doc = shown;
     doc.header.date = bill.header.date;
     doc.header.saleType = bill.header.saleType;
     doc.party = bill.party;
@@ -144,17 +137,18 @@ LoadResult reloadSaleBill(const db::Books& books, const EditMode& mode, const Do
         takeEditPayment(doc, bill.payments.front().NAME, bill.payments.front().AC_GROUP,
                         money::rupees(paid));
     calculate(doc, mode.kind);
-    return result;
+    return Recall<Document>{.document = std::move(doc), .message = {}};
 }
 
-EditNumber nextEditNumber(const db::Books& books, const EditMode& mode)
+db::Result<qint64> nextEditNumber(const db::Books& books, const EditMode& mode)
 {
     const db::Result<qint64> next = DocumentStore(mode.kind, books).nextNumber();
     if (!next)
-        return {0, db::unreadableMessage(QString::fromLatin1(kNumberUnreadable), next.failure())};
+        return db::Failure{
+            db::unreadableMessage(QString::fromLatin1(kNumberUnreadable), next.failure())};
     if (!validNumber(*next))
-        return {0, QString::fromLatin1(kNumberUnreadable)};
-    return {*next, {}};
+        return db::Failure{QString::fromLatin1(kNumberUnreadable)};
+    return next;
 }
 
 SaveResult saveEditedBill(const Context& context, const EditMode& mode, Document doc,

@@ -8,6 +8,7 @@
 #include "engine/entry/document.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/edit_mode.h"
+#include "engine/entry/entry_store_results.h"
 #include "engine/entry/number_text.h"
 
 #include <QString>
@@ -31,8 +32,10 @@ inline constexpr const char* kNumberUnreadable =
 // bill saved by an entry window has no footer and shows the figures it was stored with. Not found:
 // nothing loaded, the mode's text; a header row without its lines: found, with the mode's text,
 // the header's boxes over no lines and no party; a cancelled bill: kBillCancelled; more than
-// Document::kMaxLines lines: kTooManyLinesToOpen, nothing loaded.
-LoadResult recallForEdit(const db::Books& books, const EditMode& mode, qint64 number);
+// Document::kMaxLines lines: kTooManyLinesToOpen, nothing loaded. A part that cannot be read
+// fails the whole recall, the kind's unreadable text over why.
+db::Result<Recall<Document>> recallForEdit(const db::Books& books, const EditMode& mode,
+                                           qint64 number);
 
 // The sale bill of the number box read whole through the sale's store, into the bill an edit
 // window shows: `shown` with the sale's date, class, party and lines, and its payment as one
@@ -40,16 +43,12 @@ LoadResult recallForEdit(const db::Books& books, const EditMode& mode, qint64 nu
 // state, what vouchers settled on it, and the footer's boxes, which a sale bill has no columns
 // for. No sale of that number (a box number no bill can carry among them), or a cancelled one:
 // nothing read, the mode's saleReloadNotFound or kBillCancelled; unreadable: the store's message.
-LoadResult reloadSaleBill(const db::Books& books, const EditMode& mode, const Document& shown,
-                          const BoxNumber& box);
+db::Result<Recall<Document>> reloadSaleBill(const db::Books& books, const EditMode& mode,
+                                            const Document& shown, const BoxNumber& box);
 
-// The number of a new bill: the kind's next free number; 0 and kNumberUnreadable when the
-// numbers cannot be read.
-struct EditNumber {
-    qint64 number = 0;
-    QString message;
-};
-EditNumber nextEditNumber(const db::Books& books, const EditMode& mode);
+// The number of a new bill: the kind's next free number; the failure kNumberUnreadable (over why)
+// when the numbers cannot be read or none is left.
+db::Result<qint64> nextEditNumber(const db::Books& books, const EditMode& mode);
 
 // The edited bill saved through its kind's store on the context (DocumentStore::save, one
 // transaction): the lines settled first (settleEditLines), then everything the kind's save

@@ -7,9 +7,9 @@
 
 namespace lekha::entry {
 
-NextNumber CancellationStore::nextNumber()
+db::Result<qint64> CancellationStore::nextNumber()
 {
-    return {.number = 0, .message = {}, .failure = false};
+    return qint64(0);
 }
 
 bool CancellationStore::exists(qint64 number)
@@ -17,29 +17,26 @@ bool CancellationStore::exists(qint64 number)
     return DocumentStore(kSaleKind, m_context).exists(number);
 }
 
-LoadResult CancellationStore::load(qint64 number)
+db::Result<Recall<Document>> CancellationStore::load(qint64 number)
 {
-    LoadResult loaded = DocumentStore(kSaleKind, m_context).load(number);
-    if (loaded.found)
-        loaded.message.clear();
-    else if (!loaded.unreadable)
-        loaded.message = QString::fromLatin1(kCancellationNotFound);
-    return loaded;
+    db::Result<std::optional<Document>> stored = DocumentStore(kSaleKind, m_context).load(number);
+    if (!stored)
+        return stored.failure();
+    const QString notFound = *stored ? QString() : QString::fromLatin1(kCancellationNotFound);
+    return Recall<Document>{.document = std::move(*stored), .message = notFound};
 }
 
-SaveResult CancellationStore::save(const Document& doc, bool)
+db::Result<Stored<Document>> CancellationStore::save(const Document& doc, bool)
 {
     // The bill as the window recalled it: one changed since is not cancelled unseen.
     const StoreResult cancelled =
         DocumentStore(kSaleKind, m_context)
             .cancelRecalled(doc, m_context.user().USER_TYPE, shell::mayCancelSaleBills,
                             CancelledPostings::Removed);
-    SaveResult result;
-    result.saved = cancelled.done;
-    result.message =
-        cancelled.done ? QString::fromLatin1(kCancellationCancelled) : cancelled.message;
-    result.document = doc;
-    return result;
+    if (!cancelled.done)
+        return db::Failure{cancelled.message};
+    return Stored<Document>{.document = doc,
+                            .message = QString::fromLatin1(kCancellationCancelled)};
 }
 
 StoreResult CancellationStore::remove(qint64 number, const QString& userType)

@@ -20,12 +20,12 @@ public:
     explicit CancellationStore(Context context) : m_context(std::move(context)) {}
 
     db::Books books() override { return m_context.books(); }
-    NextNumber nextNumber() override;
+    db::Result<qint64> nextNumber() override;
     bool exists(qint64 number) override;
     // A cancelled bill comes back at nought, unannounced.
-    LoadResult load(qint64 number) override;
+    db::Result<Recall<Document>> load(qint64 number) override;
     // `doc`: the stored bill, by its number; the session's user type decides who may.
-    SaveResult save(const Document& doc, bool post) override;
+    db::Result<Stored<Document>> save(const Document& doc, bool post) override;
     StoreResult remove(qint64 number, const QString& userType) override;
 
 private:

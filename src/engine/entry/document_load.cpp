@@ -142,37 +142,22 @@ db::Result<std::optional<QString>> DocumentStore::changedSince(qint64 number,
                                             sinceRecall(recalledStamp, *now, cancelled)));
 }
 
-LoadResult DocumentStore::load(qint64 number, LineTypes types)
+db::Result<std::optional<Document>> DocumentStore::load(qint64 number, LineTypes types,
+                                                        QString* savedTime)
 {
-    LoadResult result;
-    result.message = QString::fromLatin1(m_kind.texts.notFoundMessage);
     if (m_kind.lineColumns.empty() || !validNumber(number))
-        return result;
-    QString savedTime;
-    db::Result<std::optional<Document>> stored = recalled(number, &savedTime);
-    if (!stored) {
-        result.unreadable = true;
-        result.message = db::unreadableMessage(QString::fromLatin1(m_kind.texts.unreadableMessage),
-                                               stored.failure());
-        return result;
-    }
-    if (!*stored)
-        return result;
-    Document& doc = **stored;
-    if (types == LineTypes::FromProducts && !storesProductType(m_kind))
-        if (const db::Result<void> typed = typesFromProducts(m_books, doc); !typed) {
-            result.unreadable = true;
-            result.message = db::unreadableMessage(
-                QString::fromLatin1(m_kind.texts.unreadableMessage),
-                db::failureOf(QStringLiteral("The product master"), typed.failure()));
-            return result;
-        }
-    result.found = true;
-    result.savedTime = savedTime;
-    result.document = std::move(doc);
-    const bool cancelled = result.document.state == DocState::Cancelled;
-    result.message = cancelled ? QString::fromLatin1(kBillCancelled) : QString();
-    return result;
+        return std::optional<Document>();
+    const auto unreadable = [&](const db::Failure& why) {
+        return db::Failure{
+            db::unreadableMessage(QString::fromLatin1(m_kind.texts.unreadableMessage), why)};
+    };
+    db::Result<std::optional<Document>> stored = recalled(number, savedTime);
+    if (!stored)
+        return unreadable(stored.failure());
+    if (*stored && types == LineTypes::FromProducts && !storesProductType(m_kind))
+        if (const db::Result<void> typed = typesFromProducts(m_books, **stored); !typed)
+            return unreadable(db::failureOf(QStringLiteral("The product master"), typed.failure()));
+    return stored;
 }
 
 db::Result<std::optional<Document>> DocumentStore::readDocument(qint64 number)

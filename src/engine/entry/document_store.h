@@ -49,18 +49,6 @@ struct [[nodiscard]] StoreResult {
     QString message;  // the success text, or why nothing changed
 };
 
-// A stored document read whole, or nothing of it: a part that cannot be read leaves out the
-// whole document (`unreadable`), so that no save writes the part away.
-struct LoadResult {
-    bool found = false;
-    // The kind's not-found text, kBillCancelled for a cancelled bill, or when `unreadable` the
-    // kind's unreadable text over the part that failed and why.
-    QString message;
-    Document document;  // state Loaded or Cancelled, totals worked out; empty when not found
-    bool unreadable = false;
-    QString savedTime;  // the TIME its last save stored on its lines, as stored
-};
-
 // What a load gives each line as its product type: what the line table stores, or, on a kind
 // whose line table stores none, the product master's type (typesFromProducts), as its prints
 // tell a service line from a stock item.
@@ -119,9 +107,13 @@ public:
     SaveResult save(const Document& doc, const QTime& time = QTime::currentTime(), bool post = true,
                     BlankNames blankNames = BlankNames::EndTheLines);
 
-    // The stored document, totals worked out as calculate() does; unreadable when any of its
-    // parts, or the product types asked for, cannot be read.
-    LoadResult load(qint64 number, LineTypes types = LineTypes::AsStored);
+    // The stored document, totals worked out as calculate() does (state Loaded or Cancelled);
+    // none when nothing is stored under the number. Read whole or not at all: when any of its
+    // parts, or the product types asked for, cannot be read, the failure is the kind's unreadable
+    // text over the part and why, so that no save writes the part away. `savedTime`: the TIME
+    // its last save stored on its lines, as stored.
+    db::Result<std::optional<Document>> load(qint64 number, LineTypes types = LineTypes::AsStored,
+                                             QString* savedTime = nullptr);
 
     // Deletes the document or keeps it with zero quantities and amounts and the cancel remark
     // (the sale only; a cancelled bill may be cancelled again, to no further effect; its

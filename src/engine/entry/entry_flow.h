@@ -44,7 +44,7 @@ public:
 };
 
 // What a print of a stored document left.
-struct EntryPrinted {
+struct [[nodiscard]] EntryPrinted {
     QString error;  // what to tell; empty when it printed
     // A print that clears its window for the next document while the print hand-shake is up.
     bool readsHandShake = false;
@@ -63,7 +63,7 @@ public:
 
 // Enter in a new bill's order box: where the focus goes next, and the order's lines on the
 // screen from row 1 (none when nothing was taken).
-struct OrderTaken {
+struct [[nodiscard]] OrderTaken {
     enum Next { ToParty, Stays, ToItems };
     Next next = Stays;
     int lines = 0;

@@ -186,31 +186,4 @@ inline void clearForNumber(FeeBill& b, qint64 number)
     b.date = date;
 }
 
-inline const Document& savedOf(const SaveResult& r)
-{
-    return r.document;
-}
-inline const Order& savedOf(const OrderSaveResult& r)
-{
-    return r.order;
-}
-
-inline const FeeBill& savedOf(const FeeEntrySaveResult& r)
-{
-    return r.bill;
-}
-
-inline bool asksOnRecall(const FeeLoadResult&)
-{
-    return true;  // as its row says
-}
-inline bool asksOnRecall(const LoadResult&)
-{
-    return true;  // as its row says
-}
-inline bool asksOnRecall(const OrderLoadResult& r)
-{
-    return r.asksOnRecall;
-}
-
 }  // namespace lekha::entry::flow_doc

@@ -124,24 +124,24 @@ bool EntryFlowOf<Doc>::openNumber(qint64 number, const char* notFound, bool keep
     const bool drops = beforeLoad && (!keptOverNotFound() || m_store.exists(number));
     if (drops && !mayDropChanges(QString::number(number)))
         return false;
-    auto loaded = m_store.load(number);
+    db::Result<Recall<Doc>> loaded = m_store.load(number);
+    const bool unreadable = !loaded;
     // Stored, but kept off the screen by its store (a voucher cancelled): told, and the next new
     // document takes the screen, where the store says so.
-    if constexpr (requires { loaded.nextInstead; }) {
-        if (!loaded.found && loaded.nextInstead) {
-            if (!beforeLoad && !mayDropLines())
-                return false;
-            m_questions.tell(loaded.message);
-            newDocument();
+    if (!unreadable && !loaded->document && loaded->nextInstead) {
+        if (!beforeLoad && !mayDropLines())
             return false;
-        }
+        m_questions.tell(loaded->message);
+        newDocument();
+        return false;
     }
-    if (!loaded.found) {
+    if (unreadable || !loaded->document) {
         // A document read in part is never shown: nothing of it stays to be saved over it.
-        const QString text =
-            notFound && !loaded.unreadable ? QString::fromLatin1(notFound) : loaded.message;
+        const QString text = unreadable ? loaded.error()
+                             : notFound ? QString::fromLatin1(notFound)
+                                        : loaded->message;
         // Nor does a stored document stay under a number whose read failed, to be saved there.
-        if (keptOverNotFound() && !(loaded.unreadable && !isNew(m_doc))) {
+        if (keptOverNotFound() && !(unreadable && !isNew(m_doc))) {
             if (!text.isEmpty())
                 m_questions.tell(text);
             return false;
@@ -155,13 +155,13 @@ bool EntryFlowOf<Doc>::openNumber(qint64 number, const char* notFound, bool keep
     }
     if (!beforeLoad && !mayDropLines())
         return false;
-    if (!loaded.message.isEmpty())
-        m_questions.tell(loaded.message);  // cancelled: shown, and the save refuses it
+    if (!loaded->message.isEmpty())
+        m_questions.tell(loaded->message);  // cancelled: shown, and the save refuses it
     m_host.clearForRecall();
-    showStored(std::move(loaded.document));
+    showStored(std::move(*loaded->document));
     if (!keepFocus)
         m_host.focus(EntryField::Date, 0);
-    if (asksOnRecall && flow_doc::asksOnRecall(loaded))
+    if (asksOnRecall && loaded->asksOnRecall)
         askOnRecall(number);
     return true;
 }
@@ -308,10 +308,10 @@ void EntryFlowOf<Doc>::open(qint64 number)
 template <class Doc>
 void EntryFlowOf<Doc>::showHandedOver(qint64 number)
 {
-    const auto stored = m_store.load(number);
-    if (!stored.found)
+    const db::Result<Recall<Doc>> stored = m_store.load(number);
+    if (!stored || !stored->document)
         return;
-    m_host.showHandedOver(stored.document);
+    m_host.showHandedOver(*stored->document);
     // Shown, not typed: nothing of it is work to ask about.
     entriesShown();
 }
@@ -322,15 +322,11 @@ void EntryFlowOf<Doc>::showHandedOver(qint64 number)
 template <class Doc>
 void EntryFlowOf<Doc>::drawNextNumber()
 {
-    const NextNumber next = m_store.nextNumber();
-    if (!next.message.isEmpty()) {
-        if (next.failure)
-            m_questions.tellFailure(next.message);
-        else
-            m_questions.tell(next.message);
-    }
-    numberOf(m_doc) = next.number;
-    m_host.setText(EntryField::Number, next.failure ? QString() : QString::number(next.number));
+    const db::Result<qint64> next = m_store.nextNumber();
+    if (!next)
+        m_questions.tellFailure(next.error());
+    numberOf(m_doc) = next.value_or(0);
+    m_host.setText(EntryField::Number, next ? QString::number(*next) : QString());
     m_host.setEnabled(EntryField::Number,
                       m_choices.numberBoxForNext != NewNumberBox::DisabledFocusInDate);
 }
@@ -430,18 +426,18 @@ void EntryFlowOf<Doc>::save()
                           validNumber(numberOf(shown)) && !isCancelled(shown) &&
                           m_questions.ask(QString::fromLatin1(postQuestion)));
     // Refused or failed: nothing stored, the document stays on the screen to be put right.
-    const auto saved = m_store.save(shown, post);
-    if (!saved.saved) {
-        m_questions.tell(saved.message);
+    const db::Result<Stored<Doc>> saved = m_store.save(shown, post);
+    if (!saved) {
+        m_questions.tell(saved.error());
         return;
     }
-    if (!saved.message.isEmpty())
-        m_questions.tell(saved.message);
-    if (m_host.messageSaved(savedOf(saved)) == SavedMessage::Waits) {
-        m_waiting = savedOf(saved);
+    if (!saved->message.isEmpty())
+        m_questions.tell(saved->message);
+    if (m_host.messageSaved(saved->document) == SavedMessage::Waits) {
+        m_waiting = saved->document;
         return;
     }
-    finishSave(savedOf(saved));
+    finishSave(saved->document);
 }
 
 template <class Doc>
@@ -553,9 +549,10 @@ void EntryFlowOf<Doc>::reprint()
 template <class Doc>
 std::optional<Doc> EntryFlowOf<Doc>::storedOnScreen(qint64 number)
 {
-    const auto stored = m_store.load(number);
-    if (!stored.found) {
-        const QString said = stored.message.isEmpty() ? m_store.notStored(number) : stored.message;
+    const db::Result<Recall<Doc>> stored = m_store.load(number);
+    if (!stored || !stored->document) {
+        const QString message = stored ? stored->message : stored.error();
+        const QString said = message.isEmpty() ? m_store.notStored(number) : message;
         if (!said.isEmpty())
             m_questions.tell(said);
         return std::nullopt;
@@ -564,7 +561,7 @@ std::optional<Doc> EntryFlowOf<Doc>::storedOnScreen(qint64 number)
     // Shown to be named, not recalled: its recall question is not asked.
     if (!onScreen && !openNumber(number, nullptr, false, false))
         return std::nullopt;
-    return stored.document;
+    return stored->document;
 }
 
 template <class Doc>
@@ -578,10 +575,10 @@ void EntryFlowOf<Doc>::changeStored()
     const std::optional<Doc> stored = storedOnScreen(number);
     if (!stored || !m_questions.ask(questionNaming(m_choices.questions.save, *stored)))
         return;
-    const auto changed = m_store.save(*stored, false);
-    m_questions.tell(changed.message);
-    if (changed.saved)
-        finishSave(savedOf(changed));
+    const db::Result<Stored<Doc>> changed = m_store.save(*stored, false);
+    m_questions.tell(changed ? changed->message : changed.error());
+    if (changed)
+        finishSave(changed->document);
 }
 
 template <class Doc>

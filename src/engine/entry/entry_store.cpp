@@ -13,7 +13,7 @@
 
 namespace lekha::entry {
 
-NextNumber KindEntryStore::nextNumber()
+db::Result<qint64> KindEntryStore::nextNumber()
 {
     return nextNumberOf(DocumentStore(m_kind, m_context).nextNumber());
 }
@@ -23,18 +23,27 @@ bool KindEntryStore::exists(qint64 number)
     return DocumentStore(m_kind, m_context).exists(number);
 }
 
-LoadResult KindEntryStore::load(qint64 number)
+db::Result<Recall<Document>> KindEntryStore::load(qint64 number)
 {
-    return DocumentStore(m_kind, m_context).load(number);
+    db::Result<std::optional<Document>> stored = DocumentStore(m_kind, m_context).load(number);
+    if (!stored)
+        return stored.failure();
+    if (!*stored)
+        return Recall<Document>{.document = std::nullopt,
+                                .message = QString::fromLatin1(m_kind.texts.notFoundMessage)};
+    // Cancelled: shown, and its save refuses it.
+    const bool cancelled = (*stored)->state == DocState::Cancelled;
+    return Recall<Document>{.document = std::move(*stored),
+                            .message = cancelled ? QString::fromLatin1(kBillCancelled) : QString()};
 }
 
-SaveResult KindEntryStore::save(const Document& doc, bool post)
+db::Result<Stored<Document>> KindEntryStore::save(const Document& doc, bool post)
 {
     // A serial taken off a line's list leaves its quantity shown until the next serial recounts
     // it: what is stored is the count.
     Document counted = doc;
     countSerialLines(counted, m_kind, m_context.settings().D_TAX_AFD);
-    return DocumentStore(m_kind, m_context).save(counted, QTime::currentTime(), post);
+    return storedOf(DocumentStore(m_kind, m_context).save(counted, QTime::currentTime(), post));
 }
 
 StoreResult KindEntryStore::remove(qint64 number, const QString& userType)
@@ -42,10 +51,9 @@ StoreResult KindEntryStore::remove(qint64 number, const QString& userType)
     return DocumentStore(m_kind, m_context).remove(number, userType);
 }
 
-NextNumber EditEntryStore::nextNumber()
+db::Result<qint64> EditEntryStore::nextNumber()
 {
-    const EditNumber next = nextEditNumber(m_context.books(), m_mode);
-    return {.number = next.number, .message = next.message, .failure = false};
+    return nextEditNumber(m_context.books(), m_mode);
 }
 
 bool EditEntryStore::exists(qint64 number)
@@ -53,16 +61,16 @@ bool EditEntryStore::exists(qint64 number)
     return DocumentStore(m_mode.kind, m_context).exists(number);
 }
 
-LoadResult EditEntryStore::load(qint64 number)
+db::Result<Recall<Document>> EditEntryStore::load(qint64 number)
 {
     return recallForEdit(m_context.books(), m_mode, number);
 }
 
-SaveResult EditEntryStore::save(const Document& doc, bool)
+db::Result<Stored<Document>> EditEntryStore::save(const Document& doc, bool)
 {
     Document counted = doc;
     countSerialLines(counted, m_mode.kind, m_context.settings().D_TAX_AFD);
-    return saveEditedBill(m_context, m_mode, counted);
+    return storedOf(saveEditedBill(m_context, m_mode, counted));
 }
 
 StoreResult EditEntryStore::remove(qint64, const QString&)
@@ -70,7 +78,7 @@ StoreResult EditEntryStore::remove(qint64, const QString&)
     return {};
 }
 
-NextNumber OrderEntryStore::nextNumber()
+db::Result<qint64> OrderEntryStore::nextNumber()
 {
     return nextNumberFromOne(OrderStore(m_kind, m_context.books()).nextNumber());
 }
@@ -80,16 +88,15 @@ bool OrderEntryStore::exists(qint64 number)
     return OrderStore(m_kind, m_context.books()).exists(number);
 }
 
-OrderLoadResult OrderEntryStore::load(qint64 number)
+db::Result<Recall<Order>> OrderEntryStore::load(qint64 number)
 {
-    const StoredOrder stored = OrderStore(m_kind, m_context.books()).load(number);
-    OrderLoadResult r{.found = stored.found,
-                      .message = stored.unreadable ? stored.message : QString(),
-                      .document = stored.order,
-                      .unreadable = stored.unreadable,
-                      .asksOnRecall = false};
-    if (!stored.found)
-        return r;
+    const db::Result<std::optional<StoredOrder>> read = OrderStore(m_kind, m_context.books()).load(number);
+    if (!read)
+        return read.failure();
+    if (!*read)
+        return Recall<Order>{.document = std::nullopt, .message = {}, .asksOnRecall = false};
+    const StoredOrder& stored = **read;
+    Recall<Order> r{.document = stored.order, .message = {}, .asksOnRecall = false};
     // The first line's mark says where the order stands; none asks nothing.
     if (!stored.firstMark || *stored.firstMark < 0)
         return r;
@@ -103,9 +110,9 @@ OrderLoadResult OrderEntryStore::load(qint64 number)
     return r;
 }
 
-OrderSaveResult OrderEntryStore::save(const Order& order, bool)
+db::Result<Stored<Order>> OrderEntryStore::save(const Order& order, bool)
 {
-    return OrderStore(m_kind, m_context.books()).save(order, m_context.user().USER_NAME);
+    return storedOf(OrderStore(m_kind, m_context.books()).save(order, m_context.user().USER_NAME));
 }
 
 StoreResult OrderEntryStore::remove(qint64 number, const QString&)

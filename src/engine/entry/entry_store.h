@@ -4,6 +4,7 @@
 #include "engine/db/context.h"
 #include "engine/entry/document.h"
 #include "engine/entry/document_store.h"
+#include "engine/entry/entry_store_results.h"
 #include "engine/entry/order_store.h"
 
 #include <QString>
@@ -15,56 +16,39 @@ struct DocKind;
 struct EditMode;
 struct OrderKind;
 
-// The next number of a new document; `message` says why none could be read (`failure`: told as
-// a failed read).
-struct NextNumber {
-    qint64 number = 0;
-    QString message;
-    bool failure = false;
-};
-
-// A stored order or claim read back for its window's flow.
-struct OrderLoadResult {
-    bool found = false;
-    // Why nothing was read; on a found one, what its recall tells (why the cancel window
-    // leaves it as it stands).
-    QString message;
-    Order document;
-    bool unreadable = false;
-    // Its recall question is asked: its first line carries a mark, and nothing refused it.
-    bool asksOnRecall = false;
-};
-
-// What a store's load and save give, by the document type.
-template <class Doc>
-struct StoreResults;
-template <>
-struct StoreResults<Document> {
-    using Loaded = LoadResult;
-    using Saved = SaveResult;
-};
-template <>
-struct StoreResults<Order> {
-    using Loaded = OrderLoadResult;
-    using Saved = OrderSaveResult;
-};
+// A store's save as its window's flow reads it: stored, with the document and what to tell, or
+// refused and why.
+inline db::Result<Stored<Document>> storedOf(SaveResult saved)
+{
+    if (!saved.saved)
+        return db::Failure{std::move(saved.message)};
+    return Stored<Document>{.document = std::move(saved.document),
+                            .message = std::move(saved.message)};
+}
+inline db::Result<Stored<Order>> storedOf(OrderSaveResult saved)
+{
+    if (!saved.saved)
+        return db::Failure{std::move(saved.message)};
+    return Stored<Order>{.document = std::move(saved.order), .message = std::move(saved.message)};
+}
 
 // The stored documents an entry window works with, each change one transaction.
 template <class Doc>
 class EntryStoreOf {
 public:
-    using Loaded = typename StoreResults<Doc>::Loaded;
-    using Saved = typename StoreResults<Doc>::Saved;
-
     virtual ~EntryStoreOf() = default;
     // The books worked on now: their year's dates bound the date box.
     virtual db::Books books() = 0;
-    virtual NextNumber nextNumber() = 0;
+    // The number a new document takes (0: none, past the last one); the failure, told as a
+    // failed read, when none can be read.
+    virtual db::Result<qint64> nextNumber() = 0;
     // A read that fails says no.
     virtual bool exists(qint64 number) = 0;
-    virtual Loaded load(qint64 number) = 0;
+    // The stored document, or none; a document that cannot be read is the failure, never none.
+    virtual db::Result<Recall<Doc>> load(qint64 number) = 0;
     // `post`: the document goes into the books (a challan the user chose not to post does not).
-    virtual Saved save(const Doc& doc, bool post) = 0;
+    // The failure is the refusal or the failure that stored nothing.
+    virtual db::Result<Stored<Doc>> save(const Doc& doc, bool post) = 0;
     virtual StoreResult remove(qint64 number, const QString& userType) = 0;
     // The stored document cancelled, where a window's recall question offers that; a store
     // that cancels nothing changes nothing.
@@ -85,10 +69,10 @@ public:
     }
 
     db::Books books() override { return m_context.books(); }
-    NextNumber nextNumber() override;
+    db::Result<qint64> nextNumber() override;
     bool exists(qint64 number) override;
-    LoadResult load(qint64 number) override;
-    SaveResult save(const Document& doc, bool post) override;
+    db::Result<Recall<Document>> load(qint64 number) override;
+    db::Result<Stored<Document>> save(const Document& doc, bool post) override;
     StoreResult remove(qint64 number, const QString& userType) override;
 
 private:
@@ -106,10 +90,10 @@ public:
     }
 
     db::Books books() override { return m_context.books(); }
-    NextNumber nextNumber() override;
+    db::Result<qint64> nextNumber() override;
     bool exists(qint64 number) override;
-    LoadResult load(qint64 number) override;
-    SaveResult save(const Document& doc, bool post) override;
+    db::Result<Recall<Document>> load(qint64 number) override;
+    db::Result<Stored<Document>> save(const Document& doc, bool post) override;
     StoreResult remove(qint64 number, const QString& userType) override;
 
 private:
@@ -128,10 +112,10 @@ public:
     }
 
     db::Books books() override { return m_context.books(); }
-    NextNumber nextNumber() override;
+    db::Result<qint64> nextNumber() override;
     bool exists(qint64 number) override;
-    OrderLoadResult load(qint64 number) override;
-    OrderSaveResult save(const Order& order, bool post) override;
+    db::Result<Recall<Order>> load(qint64 number) override;
+    db::Result<Stored<Order>> save(const Order& order, bool post) override;
     StoreResult remove(qint64 number, const QString& userType) override;
     StoreResult cancel(qint64 number) override;
     QString notStored(qint64) override;

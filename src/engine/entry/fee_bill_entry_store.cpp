@@ -5,39 +5,38 @@
 
 namespace lekha::entry {
 
-NextNumber FeeBillEntryStore::nextNumber()
+db::Result<qint64> FeeBillEntryStore::nextNumber()
 {
     return nextNumberOf(FeeBillStore(m_books()).nextNumber());
 }
 
 bool FeeBillEntryStore::exists(qint64 number)
 {
-    return load(number).found;
-}
-
-FeeLoadResult FeeBillEntryStore::load(qint64 number)
-{
     const db::Result<std::optional<FeeBill>> read = FeeBillStore(m_books()).load(number);
-    if (!read)
-        return {.found = false, .message = read.error(), .document = {}, .unreadable = true};
-    if (!*read)
-        return {.found = false,
-                .message = QString::fromLatin1(kFeeBillNotFound),
-                .document = {},
-                .unreadable = false};
-    return {.found = true, .message = {}, .document = **read, .unreadable = false};
+    return read && *read;
 }
 
-FeeEntrySaveResult FeeBillEntryStore::save(const FeeBill& bill, bool)
+db::Result<Recall<FeeBill>> FeeBillEntryStore::load(qint64 number)
+{
+    db::Result<std::optional<FeeBill>> read = FeeBillStore(m_books()).load(number);
+    if (!read)
+        return read.failure();
+    if (!*read)
+        return Recall<FeeBill>{.document = std::nullopt,
+                               .message = QString::fromLatin1(kFeeBillNotFound)};
+    return Recall<FeeBill>{.document = std::move(*read), .message = {}};
+}
+
+db::Result<Stored<FeeBill>> FeeBillEntryStore::save(const FeeBill& bill, bool)
 {
     const FeeSaveResult r = FeeBillStore(m_books()).save(bill);
-    FeeEntrySaveResult result{.saved = r.saved, .message = r.message, .bill = bill};
-    if (r.saved) {
-        result.bill.number = r.number;
-        result.bill.stored = true;
-        result.bill.recalledStamp = r.stamp;
-    }
-    return result;
+    if (!r.saved)
+        return db::Failure{r.message};
+    Stored<FeeBill> stored{.document = bill, .message = r.message};
+    stored.document.number = r.number;
+    stored.document.stored = true;
+    stored.document.recalledStamp = r.stamp;
+    return stored;
 }
 
 StoreResult FeeBillEntryStore::remove(qint64 number, const QString& userType)

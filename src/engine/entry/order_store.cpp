@@ -261,28 +261,27 @@ db::Result<RecallStamp> OrderStore::stamp(qint64 number)
                    1);
 }
 
-StoredOrder OrderStore::load(qint64 number)
+db::Result<std::optional<StoredOrder>> OrderStore::load(qint64 number)
 {
     // Stamped before it is read: a change between the two reads refuses its save.
     const db::Result<RecallStamp> stamped = stamp(number);
-    db::Result<StoredOrder> stored = read(number);
+    db::Result<std::optional<StoredOrder>> stored = read(number);
     if (stored && stamped) {
-        stored->order.recalledStamp = *stamped;
-        return std::move(*stored);
+        if (*stored)
+            (*stored)->order.recalledStamp = *stamped;
+        return stored;
     }
-    StoredOrder s;
-    s.unreadable = true;
-    s.message = db::unreadableMessage(
+    return db::Failure{db::unreadableMessage(
         QString::fromLatin1(m_kind.unreadableMessage),
-        stored ? stamped.failure() : db::failureOf(QStringLiteral("The lines"), stored.failure()));
-    return s;
+        stored ? stamped.failure() : db::failureOf(QStringLiteral("The lines"), stored.failure()))};
 }
 
-db::Result<StoredOrder> OrderStore::read(qint64 number)
+db::Result<std::optional<StoredOrder>> OrderStore::read(qint64 number)
 {
     StoredOrder s;
+    bool found = false;
     if (!validNumber(number))
-        return s;
+        return std::optional<StoredOrder>();
     db::Rows q(m_books.db(),
                QStringLiteral("SELECT * FROM %1 WHERE KOT_NO = ? ORDER BY %2")
                    .arg(orderTable(m_books, m_kind), orderColumn(m_kind, "SL", "SL_no")),
@@ -298,8 +297,8 @@ db::Result<StoredOrder> OrderStore::read(qint64 number)
         };
         auto text = [&](const char* c) { return shownText(at(c)); };
         const QVariant mark = at("BLR");
-        if (!s.found) {
-            s.found = true;
+        if (!found) {
+            found = true;
             o.number = number;
             o.date = at(dateColumn.constData()).toDate();
             o.table = at("TBL_NO").toLongLong();
@@ -325,9 +324,11 @@ db::Result<StoredOrder> OrderStore::read(qint64 number)
     }
     if (!q.ok())
         return q.failure();
-    o.recalled = s.found;
+    if (!found)
+        return std::optional<StoredOrder>();
+    o.recalled = true;
     s.state = billed ? OrderState::Billed : cancelled ? OrderState::Cancelled : OrderState::Open;
-    return s;
+    return std::optional(std::move(s));
 }
 
 OrderSaveResult OrderStore::save(const Order& input, const QString& user, const QTime& time)
@@ -415,15 +416,16 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
         notice = QString::fromLatin1(m_kind.savedAsMessage) + QString::number(o.number);
     }
     // A billed order saved again would be billed twice; a cancelled one would reopen.
-    const db::Result<StoredOrder> before = o.recalled ? read(o.number) : StoredOrder{};
+    const db::Result<std::optional<StoredOrder>> before =
+        o.recalled ? read(o.number) : std::optional<StoredOrder>();
     if (!before) {
         result.message =
             failed(db::failureOf(QStringLiteral("The stored order"), before.failure()).error);
         return result;
     }
-    const StoredOrder& stored = *before;
-    if (stored.found && stored.state != OrderState::Open) {
-        result.message = stored.closedMessage();
+    const std::optional<StoredOrder>& stored = *before;
+    if (stored && stored->state != OrderState::Open) {
+        result.message = stored->closedMessage();
         return result;
     }
     // Nor is one written over rows another window or counter changed or deleted since its
@@ -464,8 +466,8 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
     // The ticket's table, and the one a corrected ticket moved away from.
     if (ok && m_kind.marksTable) {
         ok = markRestaurantTable(m_books, table, o.table).ok(&error);
-        if (ok && stored.found && stored.order.table != o.table)
-            ok = markRestaurantTable(m_books, table, stored.order.table).ok(&error);
+        if (ok && stored && stored->order.table != o.table)
+            ok = markRestaurantTable(m_books, table, stored->order.table).ok(&error);
     }
     const db::Result<RecallStamp> saved =
         ok ? stamp(o.number) : db::Result<RecallStamp>(RecallStamp());
@@ -511,17 +513,17 @@ StoreResult OrderStore::change(qint64 number, const char* statement, const char*
     }
     // Only an open order changes: a billed one belongs to its bill (unless its cancel keeps the
     // bill's number and date beside it), a cancelled one stays so.
-    const db::Result<StoredOrder> before = read(number);
+    const db::Result<std::optional<StoredOrder>> before = read(number);
     if (!before) {
         r.message =
             failed(db::failureOf(QStringLiteral("The stored order"), before.failure()).error);
         return r;
     }
-    const StoredOrder& stored = *before;
-    if (!stored.found) {
+    if (!*before) {
         r.message = QString::fromLatin1(kOrderNotFound);
         return r;
     }
+    const StoredOrder& stored = **before;
     if (const std::optional<QString> refused = stored.refusal(billedToo)) {
         r.message = *refused;
         return r;

@@ -28,11 +28,6 @@ db::Result<void> markRestaurantTable(const db::Books& books, const QString& tick
 // A stored order read back, with where it stands. Its state comes from all its lines: billed
 // when any line is billed, else cancelled when any is cancelled, else open.
 struct StoredOrder {
-    bool found = false;
-    // A stored order read whole, or nothing of it: when its rows cannot be read, `message` is
-    // the kind's unreadable text over why.
-    bool unreadable = false;
-    QString message;
     Order order;
     OrderState state = OrderState::Open;
     qint64 billNo = 0;  // the bill that took a billed order
@@ -64,7 +59,9 @@ public:
     // Whether an order is stored under the number; a read that fails says no. The store's own
     // changes ask `stored`, which tells the failure.
     bool exists(qint64 number);
-    StoredOrder load(qint64 number);
+    // The stored order; none when nothing is stored under the number. Read whole or not at all:
+    // when its rows cannot be read, the failure is the kind's unreadable text over why.
+    db::Result<std::optional<StoredOrder>> load(qint64 number);
 
     // Replaces the rows under the order's number by its lines, numbered from 1, every row open.
     // A new order never replaces a stored one: when its number was taken meanwhile it takes
@@ -87,7 +84,7 @@ public:
 
 private:
     db::Result<bool> stored(qint64 number);
-    db::Result<StoredOrder> read(qint64 number);
+    db::Result<std::optional<StoredOrder>> read(qint64 number);
     // The restaurant table marked as having tickets waiting, in its own transaction.
     db::Result<void> markTable(qint64 table);
     // One change of an open order's rows in its own transaction: `statement` on the kind's

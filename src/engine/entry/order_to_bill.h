@@ -20,7 +20,7 @@ QString orderBilledMessage(const QString& billNo, const char* words = kOrderBill
 // A customer order (the year's KOT rows of one number) read for a new bill: its open lines
 // (BLR below 1) with the lines of one item, names compared without case, merged into one line
 // whose quantity is their sum and whose other values are the first line's.
-struct OrderLoad {
+struct [[nodiscard]] OrderLoad {
     enum Status {
         NoNumber,  // nothing typed, or a number not above 0: go on to the customer
         NotFound,  // kOrderNotFound

@@ -42,7 +42,7 @@ ImportProduct importProduct(const ImportCells& cells);
 // Whether a row ends the import: its name is empty once its leading blanks go.
 bool endsImport(const ImportCells& cells);
 
-struct ImportReport {
+struct [[nodiscard]] ImportReport {
     bool ok = false;  // the accepted rows were written
     int updated = 0;
     int added = 0;

@@ -20,7 +20,7 @@ enum class AdminSignIn {
     NotAuthorised,  // "YOU ARE NOT AUTHORISED": any other type, whatever the password
     Unreadable,     // the users table could not be read; `error` says why
 };
-struct AdminSignInResult {
+struct [[nodiscard]] AdminSignInResult {
     AdminSignIn outcome = AdminSignIn::Unreadable;
     QString error;
 };

@@ -5,7 +5,7 @@
 
 namespace lekha::vouchers {
 
-entry::NextNumber VoucherEntryStore::nextNumber()
+db::Result<qint64> VoucherEntryStore::nextNumber()
 {
     return entry::nextNumberOf(VoucherStore(m_kind, m_context.books()).nextNumber());
 }
@@ -16,44 +16,33 @@ bool VoucherEntryStore::exists(qint64 number)
     return read && read->found;
 }
 
-VoucherLoadResult VoucherEntryStore::load(qint64 number)
+db::Result<entry::Recall<Voucher>> VoucherEntryStore::load(qint64 number)
 {
     const db::Result<LoadResult> read = VoucherStore(m_kind, m_context.books()).load(number);
     if (!read)
-        return {.found = false,
-                .message = read.error(),
-                .document = {},
-                .unreadable = true,
-                .nextInstead = false};
+        return read.failure();
     if (!read->found)
-        return {.found = false,
-                .message = {},
-                .document = {},
-                .unreadable = false,
-                .nextInstead = false};
+        return entry::Recall<Voucher>{
+            .document = std::nullopt, .message = {}, .asksOnRecall = true, .nextInstead = false};
     if (read->notice.isEmpty() ||
         (m_recall == VoucherRecall::Typed && !voucherKind(m_kind).againstPayMode))
-        return {.found = true,
-                .message = read->notice,
-                .document = read->voucher,
-                .unreadable = false,
-                .nextInstead = false};
+        return entry::Recall<Voucher>{.document = read->voucher,
+                                      .message = read->notice,
+                                      .asksOnRecall = true,
+                                      .nextInstead = false};
     // A cancelled voucher not shown.
     const bool next = m_recall == VoucherRecall::FromLedger || voucherKind(m_kind).againstPayMode;
-    return {.found = false,
-            .message = read->notice,
-            .document = {},
-            .unreadable = false,
-            .nextInstead = next};
+    return entry::Recall<Voucher>{
+        .document = std::nullopt, .message = read->notice, .asksOnRecall = true, .nextInstead = next};
 }
 
-VoucherEntrySaveResult VoucherEntryStore::save(const Voucher& voucher, bool)
+db::Result<entry::Stored<Voucher>> VoucherEntryStore::save(const Voucher& voucher, bool)
 {
-    VoucherEntrySaveResult result{.saved = false, .message = {}, .voucher = voucher};
-    const StoreResult r = VoucherStore(m_kind, m_context.books()).save(result.voucher);
-    result.saved = r.ok;
-    result.message = r.message;
-    return result;
+    Voucher saved = voucher;
+    const StoreResult r = VoucherStore(m_kind, m_context.books()).save(saved);
+    if (!r.ok)
+        return db::Failure{r.message};
+    return entry::Stored<Voucher>{.document = saved, .message = r.message};
 }
 
 entry::StoreResult VoucherEntryStore::remove(qint64 number, const QString& userType)

@@ -11,35 +11,6 @@
 
 namespace lekha::vouchers {
 
-// A stored voucher read back for its window's flow; one that cannot be read is none of it.
-struct VoucherLoadResult {
-    bool found = false;
-    // Why nothing was read; on a found one, its recall's notice ("12 JOURNAL VOUCHER Is
-    // Cancelled").
-    QString message;
-    Voucher document;
-    bool unreadable = false;
-    // Stored, and kept off the screen for the next new voucher: `message` says why.
-    bool nextInstead = false;
-};
-
-// A voucher's save: the voucher as stored, under the number it took.
-struct VoucherEntrySaveResult {
-    bool saved = false;
-    QString message;
-    Voucher voucher;
-};
-
-}  // namespace lekha::vouchers
-
-template <>
-struct lekha::entry::StoreResults<lekha::vouchers::Voucher> {
-    using Loaded = vouchers::VoucherLoadResult;
-    using Saved = vouchers::VoucherEntrySaveResult;
-};
-
-namespace lekha::vouchers {
-
 // How the voucher asked for reached the window: typed into its number box, or handed over by a
 // voucher list or a ledger. A cancelled voucher is shown where it was typed, but for the kinds
 // against a payment mode, whose window gives way to its next new voucher; a list's leaves an
@@ -59,11 +30,11 @@ public:
     void recallBy(VoucherRecall recall) { m_recall = recall; }
 
     db::Books books() override { return m_context.books(); }
-    entry::NextNumber nextNumber() override;
+    db::Result<qint64> nextNumber() override;
     bool exists(qint64 number) override;
-    VoucherLoadResult load(qint64 number) override;
+    db::Result<entry::Recall<Voucher>> load(qint64 number) override;
     // A voucher posts whenever it is saved.
-    VoucherEntrySaveResult save(const Voucher& voucher, bool post) override;
+    db::Result<entry::Stored<Voucher>> save(const Voucher& voucher, bool post) override;
     entry::StoreResult remove(qint64 number, const QString& userType) override;
 
 private:

@@ -67,18 +67,10 @@ inline void clearForNumber(Voucher& v, qint64 number)
     fresh.date = v.date;
     v = std::move(fresh);
 }
-inline const Voucher& savedOf(const vouchers::VoucherEntrySaveResult& r)
-{
-    return r.voucher;
-}
 // A voucher's questions name no voucher: they stand as the row has them.
 inline QString questionNaming(const char* question, const Voucher&)
 {
     return QString::fromLatin1(question);
-}
-inline bool asksOnRecall(const vouchers::VoucherLoadResult&)
-{
-    return true;  // as its row says
 }
 
 }  // namespace lekha::entry::flow_doc

@@ -29,7 +29,7 @@ struct [[nodiscard]] StoreResult {
 
 // A stored voucher brought back; `notice` is set for a cancelled one ("12 JOURNAL VOUCHER Is
 // Cancelled").
-struct LoadResult {
+struct [[nodiscard]] LoadResult {
     bool found = false;
     Voucher voucher;
     QString notice;

@@ -34,14 +34,17 @@ StoredBillInput storedBillInput(const StoredSource& source, const entry::DocKind
     const entry::LineTypes types = invoiceStyle(kind).productTypeFromProduct
                                        ? entry::LineTypes::FromProducts
                                        : entry::LineTypes::AsStored;
-    entry::LoadResult loaded = entry::DocumentStore(kind, books).load(number, types);
-    if (!loaded.found)
-        return {std::nullopt, loaded.unreadable ? loaded.message : notStoredMessage(kind),
-                loaded.unreadable};
+    QString savedTime;
+    db::Result<std::optional<entry::Document>> loaded =
+        entry::DocumentStore(kind, books).load(number, types, &savedTime);
+    if (!loaded)
+        return {std::nullopt, loaded.error(), true};
+    if (!*loaded)
+        return {std::nullopt, notStoredMessage(kind), false};
     PrintInput in;
     in.kind = &kind;
-    in.doc = std::move(loaded.document);
-    in.time = loaded.savedTime;
+    in.doc = std::move(**loaded);
+    in.time = savedTime;
     in.company = CompanyLines::fromSession(source.session, source.settings);
     in.settings = BillPrintSettings::fromSettings(source.settings);
     const db::Result<double> dues = balanceBefore(books, kind, in.doc);

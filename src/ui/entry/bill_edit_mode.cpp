@@ -209,16 +209,19 @@ void BillEditWindow::reloadSaleBill(bool& ACTIVE_SALE)
         entry::boxNumber(entry::NumberBoxReading::Leading, m_billNo->text());
     if (box.ask == entry::BoxNumber::Nothing)
         return;
-    const entry::LoadResult sale = entry::reloadSaleBill(ui::currentBooks(), m_mode, m_doc, box);
-    if (sale.found) {
+    const db::Result<entry::Recall<entry::Document>> sale =
+        entry::reloadSaleBill(ui::currentBooks(), m_mode, m_doc, box);
+    if (!sale) {
+        tell(sale.error());
+    } else if (sale->document) {
         // The sale's lines, never beside the rows of the bill shown before: they go together.
-        m_doc = sale.document;
+        m_doc = *sale->document;
         showDocument();
         // The cursor rests where the loading left it: on the last line's tax cell.
         if (const int lines = static_cast<int>(m_doc.lines.size()); lines > 0)
             m_grid->moveTo(lines, false, int(entry::EditColumn::Tax));
     } else {
-        tell(sale.message);
+        tell(sale->message);
     }
     ACTIVE_SALE = false;
 }

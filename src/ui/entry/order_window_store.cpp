@@ -132,14 +132,16 @@ void OrderWindow::showOrder(bool stored)
 void OrderWindow::showSlip(qint64 number)
 {
     // The slip shows the order as stored, never what the boxes hold meanwhile.
-    const entry::StoredOrder stored = entry::OrderStore(m_kind, ui::currentBooks()).load(number);
-    if (!stored.found) {
-        if (stored.unreadable)
-            tell(stored.message);
+    const db::Result<std::optional<entry::StoredOrder>> stored =
+        entry::OrderStore(m_kind, ui::currentBooks()).load(number);
+    if (!stored) {
+        tell(stored.error());
         return;
     }
+    if (!*stored)
+        return;
     const print::OrderSlip slip = print::fillOrderSlip(
-        stored.order, m_kind,
+        (*stored)->order, m_kind,
         print::CompanyLines::fromSession(session(), shellContext().settings()));
     print::PrintOutput& out = m_output ? *m_output : print::programOutput();
     const QString error = out.preview(print::paginate(slip.layout, slip.records), QString());

@@ -6,6 +6,7 @@
 #include "engine/books/bills.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/totals.h"
+#include "support/found.h"
 #include "support/test_settings.h"
 #include "support/listed_dues.h"
 #include "support/settled_books.h"
@@ -161,11 +162,12 @@ TEST(BillDues, SettlementsInPaiseComeOffTheDuesExactlyAndTheLastPaiseSettleTheBi
         EXPECT_EQ(b.paid(*kind, 1), paid);
         // Recalled and saved again unchanged, the bill keeps its figure and every row.
         const QStringList before = b.rows(*kind);
-        const entry::LoadResult loaded = entry::DocumentStore(*kind, test::programContext()).load(1);
-        ASSERT_TRUE(loaded.found);
-        ASSERT_EQ(loaded.document.payments.size(), 1u);
-        EXPECT_EQ(money::rupees(loaded.document.payments[0].amount), 333) << "the own payment";
-        ASSERT_TRUE(b.saveBill(*kind, loaded.document).saved);
+        const std::optional<entry::Document> loaded =
+            test::found(entry::DocumentStore(*kind, test::programContext()).load(1));
+        ASSERT_TRUE(loaded.has_value());
+        ASSERT_EQ(loaded->payments.size(), 1u);
+        EXPECT_EQ(money::rupees(loaded->payments[0].amount), 333) << "the own payment";
+        ASSERT_TRUE(b.saveBill(*kind, *loaded).saved);
         EXPECT_EQ(b.rows(*kind), before);
         EXPECT_EQ(b.paid(*kind, 1), paid);
     }

@@ -3,6 +3,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/vouchers/voucher_store.h"
 #include "engine/vouchers/voucher_totals.h"
+#include "support/found.h"
 #include "support/test_settings.h"
 #include "support/process_books.h"
 #include "support/settled_books.h"
@@ -43,11 +44,12 @@ TEST(BillSettlement, ASettledBillSavedAgainUnchangedKeepsEveryPostingAndItsDues)
         EXPECT_EQ(b.balance("CASH"), cash);
         EXPECT_EQ(b.balance(test::partyOf(*kind)), 0);
 
-        const LoadResult loaded = DocumentStore(*kind, test::programContext()).load(5);
-        ASSERT_TRUE(loaded.found);
-        ASSERT_EQ(loaded.document.payments.size(), 1u);
-        EXPECT_EQ(loaded.document.payments[0].amount, 400) << "the bill's own payment";
-        const SaveResult again = b.saveBill(*kind, loaded.document);
+        const std::optional<Document> loaded =
+            test::found(DocumentStore(*kind, test::programContext()).load(5));
+        ASSERT_TRUE(loaded.has_value());
+        ASSERT_EQ(loaded->payments.size(), 1u);
+        EXPECT_EQ(loaded->payments[0].amount, 400) << "the bill's own payment";
+        const SaveResult again = b.saveBill(*kind, *loaded);
         ASSERT_TRUE(again.saved) << again.message.toStdString();
         EXPECT_EQ(b.rows(*kind), before);
         EXPECT_EQ(b.balance("CASH"), cash);
@@ -56,9 +58,10 @@ TEST(BillSettlement, ASettledBillSavedAgainUnchangedKeepsEveryPostingAndItsDues)
         // Taken back, the voucher leaves the bill's own dues.
         ASSERT_TRUE(b.unsettle(*kind, 3).ok);
         EXPECT_EQ(b.paid(*kind, 5), "400.0|650.0");
-        const LoadResult after = DocumentStore(*kind, test::programContext()).load(5);
-        ASSERT_EQ(after.document.payments.size(), 1u);
-        EXPECT_EQ(after.document.payments[0].amount, 400);
+        const std::optional<Document> after =
+            test::found(DocumentStore(*kind, test::programContext()).load(5));
+        ASSERT_EQ(after->payments.size(), 1u);
+        EXPECT_EQ(after->payments[0].amount, 400);
     }
 }
 
@@ -73,7 +76,7 @@ TEST(BillSettlement, AReSaveRewritesTheOwnPaymentAndRefusesANetOrPartyTheVoucher
         ASSERT_TRUE(b.settle(*kind, 4, {{5, 200}}).ok);
         EXPECT_EQ(b.paid(*kind, 5), "900.0|150.0");
 
-        Document doc = DocumentStore(*kind, test::programContext()).load(5).document;
+        Document doc = test::loaded(DocumentStore(*kind, test::programContext()).load(5));
         doc.payments[0].amount = 100;
         const SaveResult resaved = b.saveBill(*kind, doc);
         ASSERT_TRUE(resaved.saved);
@@ -201,9 +204,10 @@ TEST(BillSettlement, APaidBoxInPaiseIsWholeRupeesInTheHeaderAndThePostingsAlike)
         EXPECT_EQ(b.paid(*kind, 5), "400.0|650.0");
         EXPECT_EQ(b.balance("CASH"), entry::kindTradeDebited(*kind) ? -400 : 400);
         const QStringList before = b.rows(*kind);
-        const LoadResult loaded = DocumentStore(*kind, test::programContext()).load(5);
-        ASSERT_TRUE(loaded.found);
-        ASSERT_TRUE(b.saveBill(*kind, loaded.document).saved);
+        const std::optional<Document> loaded =
+            test::found(DocumentStore(*kind, test::programContext()).load(5));
+        ASSERT_TRUE(loaded.has_value());
+        ASSERT_TRUE(b.saveBill(*kind, *loaded).saved);
         EXPECT_EQ(b.rows(*kind), before);
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/books/party_list.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/totals.h"
+#include "support/found.h"
 #include "support/test_settings.h"
 #include "support/ledger_fixture.h"
 #include "support/listed_dues.h"
@@ -175,7 +176,7 @@ struct OutstandingRun {
         const entry::DocKind& kind = kindOf(book);
         entry::DocumentStore store(kind, test::workingBooks());
         for (qint64 n = *store.nextNumber() - 1; n > 0; --n) {
-            if (settled.count({book, n}) || !store.load(n).found)
+            if (settled.count({book, n}) || !test::found(store.load(n)))
                 continue;
             const entry::StoreResult r = cancelledOne ? store.remove(n, QStringLiteral("ADM"))
                                                       : store.cancel(n, QStringLiteral("SUADM"));

@@ -10,6 +10,7 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/found.h"
 #include "support/test_settings.h"
 #include "support/ledger_fixture.h"
 #include "support/process_books.h"
@@ -536,10 +537,10 @@ public:
         if (!bill)
             return;
         const QStringList before = rows(book, bill->number);
-        const LoadResult loaded =
-            DocumentStore(*book.kind, test::programContext()).load(bill->number);
-        ASSERT_TRUE(loaded.found);
-        const SaveResult r = b.saveBill(*book.kind, loaded.document);
+        const std::optional<Document> loaded =
+            test::found(DocumentStore(*book.kind, test::programContext()).load(bill->number));
+        ASSERT_TRUE(loaded.has_value());
+        const SaveResult r = b.saveBill(*book.kind, *loaded);
         EXPECT_TRUE(r.saved) << r.message.toStdString();
         EXPECT_EQ(rows(book, bill->number), before);
         settledResaves += bill->settled > 0;
@@ -553,7 +554,8 @@ public:
         const auto bill = anyBill(book, false);
         if (!bill)
             return;
-        Document doc = DocumentStore(*book.kind, test::programContext()).load(bill->number).document;
+        Document doc =
+            test::loaded(DocumentStore(*book.kind, test::programContext()).load(bill->number));
         // A line of Pen: the stock of Quill and the serials of Set have their own steps.
         std::vector<int> pens;
         for (int i = 0; i < doc.lineCount(); ++i)

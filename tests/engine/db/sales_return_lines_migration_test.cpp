@@ -4,6 +4,7 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/signed_lines.h"
 #include "engine/entry/totals.h"
+#include "support/found.h"
 #include "support/test_settings.h"
 #include "support/older_returns.h"
 #include "support/sale_books.h"
@@ -118,10 +119,8 @@ TEST(Migration, AnOlderFilesTaxInclusiveReturnLinesReadAtQuantityTimesRateAndKee
 
         const double net =
             file.scalar("SELECT NET_AMOUNT FROM \"4DSRR\" WHERE BILL_NO = ?", {number}).toDouble();
-        entry::Document recalled =
-            entry::DocumentStore(entry::kSalesReturnKind, test::programContext())
-                .load(number)
-                .document;
+        entry::Document recalled = test::loaded(
+            entry::DocumentStore(entry::kSalesReturnKind, test::programContext()).load(number));
         // The window prices its lines afresh on showing them, and again when a line's quantity
         // is typed again as it stood.
         ASSERT_FALSE(entry::recalculate(recalled, entry::kSalesReturnKind, afterDiscount));

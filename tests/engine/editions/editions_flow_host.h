@@ -108,18 +108,17 @@ inline void typeALine(FeeBill& b, double amount)
 // The first line's amount as stored under `number`; nothing when nothing is.
 inline std::optional<double> storedAmount(const Order&, qint64 number)
 {
-    const StoredOrder o = OrderStore(restaurant::kKotKind, test::workingBooks()).load(number);
-    if (!o.found || o.order.lines.empty())
+    const auto o = OrderStore(restaurant::kKotKind, test::workingBooks()).load(number);
+    if (!o || !*o || (*o)->order.lines.empty())
         return std::nullopt;
-    return o.order.lines[0].AMOUNT;
+    return (*o)->order.lines[0].AMOUNT;
 }
 inline std::optional<double> storedAmount(const Document&, qint64 number)
 {
-    const LoadResult d =
-        DocumentStore(restaurant::kTableBillKind, test::workingBooks()).load(number);
-    if (!d.found || d.document.lines.empty())
+    const auto d = DocumentStore(restaurant::kTableBillKind, test::workingBooks()).load(number);
+    if (!d || !*d || (*d)->lines.empty())
         return std::nullopt;
-    return d.document.lines[0].AMOUNT;
+    return (*d)->lines[0].AMOUNT;
 }
 inline std::optional<double> storedAmount(const FeeBill&, qint64 number)
 {

@@ -141,11 +141,11 @@ TEST(BillEditSave, Bill7ReSavedWithALineFewerKeepsOnlyItsNewRowsAndTheChallanRow
     ASSERT_TRUE(DocumentStore(kPurchaseKind, test::programContext()).save(entry, kTime).saved);
     ASSERT_GT(b.count("LEDGER", "ETYPE = 'PURCHASE' AND NAME = 'CGST'"), 0);
 
-    LoadResult r = recallForEdit(test::workingBooks(), kPurchaseEdit, 7);
-    ASSERT_TRUE(r.found);
-    r.document.lines.pop_back();
+    db::Result<Recall<Document>> r = recallForEdit(test::workingBooks(), kPurchaseEdit, 7);
+    ASSERT_TRUE(r && r->document);
+    r->document->lines.pop_back();
     const SaveResult saved =
-        saveEditedBill(test::programContext(), kPurchaseEdit, r.document, kTime);
+        saveEditedBill(test::programContext(), kPurchaseEdit, *r->document, kTime);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     EXPECT_EQ(b.count("PUR"), 1);
     EXPECT_EQ(b.count("PUR", "ITEM = 'Dal'"), 0);
@@ -172,11 +172,11 @@ TEST(BillEditSave, ASalesReturnReSavedKeepsOneSetOfPostingsUnderItsOwnType)
                                      {books::LedgerKey::Purchase, 4, "PURCHASE"},
                                      {{kBillDate, "Gupta Traders", 0, 50}}));
 
-    LoadResult r = recallForEdit(test::workingBooks(), kSalesReturnEdit, 4);
-    ASSERT_TRUE(r.found);
-    setEditLine(r.document.lines[0], 3, 10, 30, 5, r.document.header.saleType);
+    db::Result<Recall<Document>> r = recallForEdit(test::workingBooks(), kSalesReturnEdit, 4);
+    ASSERT_TRUE(r && r->document);
+    setEditLine(r->document->lines[0], 3, 10, 30, 5, r->document->header.saleType);
     const SaveResult saved =
-        saveEditedBill(test::programContext(), kSalesReturnEdit, r.document, kTime);
+        saveEditedBill(test::programContext(), kSalesReturnEdit, *r->document, kTime);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
     const auto rows = b.postings(books::LedgerKey::SaleReturn, 4, "SALE RET");
     EXPECT_TRUE(books::balanced(rows));
@@ -200,24 +200,25 @@ TEST(BillEditSave, TheRewriteKeepsWhatTheWindowDoesNotShow)
     ASSERT_TRUE(DocumentStore(kPurchaseKind, test::programContext()).save(entry, kTime).saved);
     EXPECT_EQ(b.stock("Rice", "PUR", "B7"), 10);
 
-    LoadResult r = recallForEdit(test::workingBooks(), kPurchaseEdit, 9);
-    ASSERT_TRUE(r.found);
+    db::Result<Recall<Document>> r = recallForEdit(test::workingBooks(), kPurchaseEdit, 9);
+    ASSERT_TRUE(r && r->document);
     const double typed = filteredNumber(QStringLiteral("1,234.00"));
-    setEditLine(r.document.lines[0], 12, 40, typed, 5, r.document.header.saleType);
-    ASSERT_TRUE(saveEditedBill(test::programContext(), kPurchaseEdit, r.document, kTime).saved);
+    setEditLine(r->document->lines[0], 12, 40, typed, 5, r->document->header.saleType);
+    ASSERT_TRUE(saveEditedBill(test::programContext(), kPurchaseEdit, *r->document, kTime).saved);
 
-    const LoadResult again = recallForEdit(test::workingBooks(), kPurchaseEdit, 9);
-    ASSERT_TRUE(again.found);
-    const Line& l = again.document.lines.at(0);
+    const db::Result<Recall<Document>> again =
+        recallForEdit(test::workingBooks(), kPurchaseEdit, 9);
+    ASSERT_TRUE(again && again->document);
+    const Line& l = again->document->lines.at(0);
     EXPECT_EQ(l.AMOUNT, 1234);
     EXPECT_EQ(l.HSN_CODE, "1006");
     EXPECT_EQ(l.IST_UNIT, "KG");
     EXPECT_EQ(l.BATCH, "B7");
     EXPECT_EQ(l.EXP_DT, "12/26");
     EXPECT_EQ(l.FREE_QTY, 2);
-    EXPECT_EQ(again.document.party, r.document.party);
-    EXPECT_EQ(again.document.party.name, "D'Souza & Sons");
-    EXPECT_EQ(again.document.party.address[1], "Gate 2");
+    EXPECT_EQ(again->document->party, r->document->party);
+    EXPECT_EQ(again->document->party.name, "D'Souza & Sons");
+    EXPECT_EQ(again->document->party.address[1], "Gate 2");
     EXPECT_EQ(b.stock("Rice", "PUR", "B7"), 12) << "the batch follows the new quantity";
 }
 
@@ -238,12 +239,12 @@ TEST(BillEditSave, SaveRecallSaveLeavesEveryTableAsItWasAndFreightKeepsTheNet)
         b.file.scalar(QStringLiteral("SELECT NET_AMOUNT FROM %1").arg(db::yt("DPUR"))).toString();
     const QStringList first = b.purchaseRows();
 
-    const LoadResult r = recallForEdit(test::workingBooks(), kPurchaseEdit, 3);
-    ASSERT_TRUE(r.found);
-    EXPECT_EQ(r.document.footer->framt, 75);
-    ASSERT_TRUE(saveEditedBill(test::programContext(), kPurchaseEdit, r.document, kTime).saved);
+    const db::Result<Recall<Document>> r = recallForEdit(test::workingBooks(), kPurchaseEdit, 3);
+    ASSERT_TRUE(r && r->document);
+    EXPECT_EQ(r->document->footer->framt, 75);
+    ASSERT_TRUE(saveEditedBill(test::programContext(), kPurchaseEdit, *r->document, kTime).saved);
     EXPECT_EQ(b.purchaseRows(), first);
-    EXPECT_EQ(net, QString::number(editFooter(r.document).NETAMT));
+    EXPECT_EQ(net, QString::number(editFooter(*r->document).NETAMT));
 }
 
 TEST(BillEditSave, RefusalsWriteNothing)
@@ -289,10 +290,10 @@ TEST(BillEditSave, AFailureOfTheLedgerLeavesEveryTableAndNamesTheBill)
     b.file.exec(QStringLiteral("CREATE TRIGGER fail_ledger BEFORE INSERT ON %1 WHEN NEW.NAME = "
                                "'Gupta Traders' BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                     .arg(db::yt("LEDGER")));
-    LoadResult r = recallForEdit(test::workingBooks(), kPurchaseEdit, 7);
-    setEditLine(r.document.lines[0], 9, 40, 360, 5, r.document.header.saleType);
+    db::Result<Recall<Document>> r = recallForEdit(test::workingBooks(), kPurchaseEdit, 7);
+    setEditLine(r->document->lines[0], 9, 40, 360, 5, r->document->header.saleType);
     const SaveResult failed =
-        saveEditedBill(test::programContext(), kPurchaseEdit, r.document, kTime);
+        saveEditedBill(test::programContext(), kPurchaseEdit, *r->document, kTime);
     EXPECT_FALSE(failed.saved);
     EXPECT_TRUE(failed.message.startsWith("ERROR PURCHASE BILL NO 7 IS NOT SAVED"))
         << failed.message.toStdString();
@@ -314,11 +315,11 @@ TEST(BillEditSave, AProductPickedOverAFilledRowStartsAFreshLineAndTheStockFollow
     ASSERT_TRUE(DocumentStore(kPurchaseKind, test::programContext()).save(entry, kTime).saved);
     ASSERT_EQ(b.stock("Rice", "STOCK", "R1"), 12) << "10 and 2 free";
 
-    LoadResult r = recallForEdit(test::workingBooks(), kPurchaseEdit, 8);
-    ASSERT_TRUE(r.found);
-    ASSERT_EQ(takeEditProduct(test::workingBooks(), r.document, 1, QStringLiteral("OIL")), true);
-    takeEditCell(r.document, 1, EditColumn::Quantity, QStringLiteral("4"));
-    const Line& oil = r.document.lines[0];
+    db::Result<Recall<Document>> r = recallForEdit(test::workingBooks(), kPurchaseEdit, 8);
+    ASSERT_TRUE(r && r->document);
+    ASSERT_EQ(takeEditProduct(test::workingBooks(), *r->document, 1, QStringLiteral("OIL")), true);
+    takeEditCell(*r->document, 1, EditColumn::Quantity, QStringLiteral("4"));
+    const Line& oil = r->document->lines[0];
     EXPECT_EQ(oil.ITEM, "Oil");
     EXPECT_EQ(oil.HSN_CODE, "1508");
     EXPECT_EQ(oil.IST_UNIT, "LTR");
@@ -327,7 +328,7 @@ TEST(BillEditSave, AProductPickedOverAFilledRowStartsAFreshLineAndTheStockFollow
     EXPECT_EQ(oil.FREE_QTY, 0);
     EXPECT_EQ(oil.AMOUNT, 600);
     const SaveResult saved =
-        saveEditedBill(test::programContext(), kPurchaseEdit, r.document, kTime);
+        saveEditedBill(test::programContext(), kPurchaseEdit, *r->document, kTime);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
 
     // Every batch row of both products against what the stored lines bring in.

@@ -332,10 +332,10 @@ TEST(BillEditRecall, EachModeSaysItsOwnNotFoundText)
     EditBooks b;
     ASSERT_TRUE(b.file.ok());
     for (const EditMode* mode : {&kPurchaseEdit, &kSalesReturnEdit, &kPurchaseReturnEdit}) {
-        const LoadResult r = recallForEdit(test::workingBooks(), *mode, 41);
-        EXPECT_FALSE(r.found);
-        EXPECT_EQ(r.message, QString::fromLatin1(mode->notFoundMessage));
-        EXPECT_TRUE(r.document.lines.empty());
+        const db::Result<Recall<Document>> r = recallForEdit(test::workingBooks(), *mode, 41);
+        ASSERT_TRUE(r) << r.error().toStdString();
+        EXPECT_FALSE(r->document);
+        EXPECT_EQ(r->message, QString::fromLatin1(mode->notFoundMessage));
     }
     EXPECT_EQ(QString::fromLatin1(kSalesReturnEdit.notFoundMessage),
               "SALE RETURN BILL_NO NOT FOUND ");
@@ -363,15 +363,15 @@ TEST(BillEditRecall, AStoredBillComesBackInLineOrderWithItsFooterAndPayment)
         b.file.exec(QStringLiteral("UPDATE %1 SET SL = ? WHERE SL = ?").arg(db::yt("PUR")),
                     {to, from});
 
-    const LoadResult r = recallForEdit(test::workingBooks(), kPurchaseEdit, 3);
-    ASSERT_TRUE(r.found) << r.message.toStdString();
-    ASSERT_EQ(r.document.lines.size(), 3u);
-    EXPECT_EQ(r.document.lines[0].ITEM, "Rice");
-    EXPECT_EQ(r.document.lines[2].ITEM, "Salt");
-    ASSERT_TRUE(r.document.footer);
-    EXPECT_EQ(*r.document.footer, f);
-    EXPECT_EQ(groupedText(r.document.payments.at(0).amount), "25,00,000");
-    EXPECT_EQ(r.document.totals.NETTOT, bill.totals.NETTOT) << "freight recalled with the bill";
+    const db::Result<Recall<Document>> r = recallForEdit(test::workingBooks(), kPurchaseEdit, 3);
+    ASSERT_TRUE(r && r->document) << r.error().toStdString();
+    ASSERT_EQ(r->document->lines.size(), 3u);
+    EXPECT_EQ(r->document->lines[0].ITEM, "Rice");
+    EXPECT_EQ(r->document->lines[2].ITEM, "Salt");
+    ASSERT_TRUE(r->document->footer);
+    EXPECT_EQ(*r->document->footer, f);
+    EXPECT_EQ(groupedText(r->document->payments.at(0).amount), "25,00,000");
+    EXPECT_EQ(r->document->totals.NETTOT, bill.totals.NETTOT) << "freight recalled with the bill";
 }
 
 TEST(BillEditRecall, ABillSavedByTheEntryWindowKeepsItsFiguresAndALongBillIsRefused)
@@ -381,28 +381,29 @@ TEST(BillEditRecall, ABillSavedByTheEntryWindowKeepsItsFiguresAndALongBillIsRefu
     Document entry = editBill(kPurchaseKind, {editLine("Rice", 10, 40, 5)});
     entry.footer.reset();
     ASSERT_TRUE(DocumentStore(kPurchaseKind, test::programContext()).save(entry).saved);
-    const LoadResult r = recallForEdit(test::workingBooks(), kPurchaseEdit, 3);
-    ASSERT_TRUE(r.found);
-    EXPECT_FALSE(r.document.footer) << "no footer is made up for it";
-    EXPECT_EQ(r.document.totals.NETTOT, 420);
-    EXPECT_EQ(editFooter(r.document).NETAMT, 420);
+    const db::Result<Recall<Document>> r = recallForEdit(test::workingBooks(), kPurchaseEdit, 3);
+    ASSERT_TRUE(r && r->document);
+    EXPECT_FALSE(r->document->footer) << "no footer is made up for it";
+    EXPECT_EQ(r->document->totals.NETTOT, 420);
+    EXPECT_EQ(editFooter(*r->document).NETAMT, 420);
 
     Document longBill = editBill(kPurchaseKind, {});
     longBill.header.number = 8;
     for (int i = 0; i < Document::kMaxLines; ++i)
         longBill.lines.push_back(editLine(QStringLiteral("Rice"), 1, 10, 0));
     ASSERT_TRUE(DocumentStore(kPurchaseKind, test::programContext()).save(longBill).saved);
-    EXPECT_TRUE(recallForEdit(test::workingBooks(), kPurchaseEdit, 8).found)
+    EXPECT_TRUE(recallForEdit(test::workingBooks(), kPurchaseEdit, 8)->document.has_value())
         << "104 lines fit the grid";
     b.file.exec(
         QStringLiteral("INSERT INTO %1 (BILL_NO, SL, ITEM, AMOUNT) VALUES (8, 105, 'Extra', 5)")
             .arg(db::yt("PUR")));
-    const LoadResult refused = recallForEdit(test::workingBooks(), kPurchaseEdit, 8);
-    EXPECT_FALSE(refused.found);
+    const db::Result<Recall<Document>> refused =
+        recallForEdit(test::workingBooks(), kPurchaseEdit, 8);
+    ASSERT_TRUE(refused) << refused.error().toStdString();
+    EXPECT_FALSE(refused->document);
     // Its own text, not the save's refusal of too many lines, which once had the same name and
     // so took its place in some builds.
-    EXPECT_EQ(refused.message, "THIS BILL HAS MORE THAN 104 LINES, IT CANNOT BE OPENED HERE");
-    EXPECT_TRUE(refused.document.lines.empty());
+    EXPECT_EQ(refused->message, "THIS BILL HAS MORE THAN 104 LINES, IT CANNOT BE OPENED HERE");
 }
 
 TEST(BillEditRecall, ASettledBillShowsWhatItStillOwesToThePaisa)
@@ -423,9 +424,10 @@ TEST(BillEditRecall, ASettledBillShowsWhatItStillOwesToThePaisa)
             {test::voucherLine("D", "Gupta Traders", 350.75, withFooter ? "3" : "4"),
              test::voucherLine("C", "CASH", 350.75)});
         ASSERT_TRUE(vouchers::VoucherStore(v.kind, test::workingBooks()).save(v).ok);
-        const LoadResult r = recallForEdit(test::workingBooks(), kPurchaseEdit, bill.header.number);
-        ASSERT_TRUE(r.found);
-        EXPECT_EQ(editFooter(r.document).TXTDUES, "249.25");
+        const db::Result<Recall<Document>> r =
+            recallForEdit(test::workingBooks(), kPurchaseEdit, bill.header.number);
+        ASSERT_TRUE(r && r->document);
+        EXPECT_EQ(editFooter(*r->document).TXTDUES, "249.25");
         EXPECT_EQ(
             b.file
                 .scalar(QStringLiteral("SELECT DUES FROM %1 WHERE BILL_NO = ?").arg(db::yt("DPUR")),
@@ -440,15 +442,13 @@ TEST(BillEditNumbering, TheNextFreeOneAndNeverOneOnAFailedRead)
 {
     EditBooks b;
     ASSERT_TRUE(b.file.ok());
-    const EditNumber first = nextEditNumber(test::workingBooks(), kSalesReturnEdit);
-    EXPECT_EQ(first.number, 1) << "an empty table";
-    EXPECT_TRUE(first.message.isEmpty());
+    EXPECT_TRUE(nextEditNumber(test::workingBooks(), kSalesReturnEdit) == 1) << "an empty table";
     b.file.exec(QStringLiteral("DROP TABLE %1").arg(db::yt("SRR")));
-    const EditNumber failed = nextEditNumber(test::workingBooks(), kSalesReturnEdit);
-    EXPECT_EQ(failed.number, 0);
-    EXPECT_TRUE(failed.message.startsWith(QString::fromLatin1(kNumberUnreadable) + u'\n'))
-        << "the heading over why: " << failed.message.toStdString();
-    EXPECT_GT(failed.message.size(), qsizetype(qstrlen(kNumberUnreadable)) + 1);
+    const db::Result<qint64> failed = nextEditNumber(test::workingBooks(), kSalesReturnEdit);
+    EXPECT_FALSE(failed.ok());
+    EXPECT_TRUE(failed.error().startsWith(QString::fromLatin1(kNumberUnreadable) + u'\n'))
+        << "the heading over why: " << failed.error().toStdString();
+    EXPECT_GT(failed.error().size(), qsizetype(qstrlen(kNumberUnreadable)) + 1);
 }
 
 TEST(BillEditFooter, AnEnteredBillGetsAFooterOnlyWhenABoxHoldsAFigureOfItsOwn)

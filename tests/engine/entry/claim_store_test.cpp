@@ -126,7 +126,7 @@ TEST(ClaimSave, AFailedSaveLeavesTheStoredClaimAsItWasAndAnEmptiedOneLeavesNoRow
         c.save(claim(2, {claimLine("CROWN", "1", 10, "W1"), claimLine("CAP", "1", 5, "W2")}))
             .saved);
     const QStringList before = tableRows(c.file, {"KOT_WR"});
-    Order recalled = c.store.load(2).order;
+    Order recalled = test::loaded(c.store.load(2)).order;
     ASSERT_TRUE(recalled.recalled);
     Order emptied = recalled;
     emptied.lines = {OrderLine(), OrderLine()};

@@ -7,6 +7,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
+#include "support/found.h"
 #include "support/test_settings.h"
 #include "support/ledger_fixture.h"
 #include "support/process_books.h"
@@ -152,12 +153,12 @@ TEST(DocKindRows, EveryKindsDeleteLeavesTheNotesForTheNextDocumentOfItsNumber)
         ASSERT_TRUE(store.save(doc, test::kSaleTime).saved);
         ASSERT_TRUE(store.remove(5, QStringLiteral("ADM")).done);
         EXPECT_EQ(b.count(k.notesTable, 5), 1);
-        EXPECT_FALSE(store.load(5).found);
+        EXPECT_TRUE(store.load(5) == std::nullopt);
 
         doc.notes.lines[0] = QStringLiteral("dented tins");
         ASSERT_TRUE(store.save(doc, test::kSaleTime).saved);
         EXPECT_EQ(b.count(k.notesTable, 5), 1);
-        EXPECT_EQ(store.load(5).document.notes.lines[0], QStringLiteral("dented tins"));
+        EXPECT_EQ(test::loaded(store.load(5)).notes.lines[0], QStringLiteral("dented tins"));
     }
 }
 

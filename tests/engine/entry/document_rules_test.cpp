@@ -14,6 +14,7 @@
 #include "engine/entry/item_line.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
+#include "support/found.h"
 #include "support/ledger_fixture.h"
 #include "support/own_context.h"
 #include "support/made_masters.h"
@@ -327,11 +328,12 @@ TEST(DocumentSundries, ATypedAmountIsReadBackAsItWasTypedInEveryKind)
             ASSERT_TRUE(saved.saved) << what << ": " << saved.message.toStdString();
             const QStringList rows = b.rows();
 
-            LoadResult back = DocumentStore(*kind, test::programContext()).load(number);
-            ASSERT_TRUE(back.found) << what;
-            EXPECT_EQ(back.document.sundries.at(0).sun_amt, amount) << what;
-            EXPECT_EQ(back.document.totals.NETTOT, saved.document.totals.NETTOT) << what;
-            ASSERT_TRUE(b.put(*kind, back.document).saved) << what;
+            std::optional<Document> back =
+                test::found(DocumentStore(*kind, test::programContext()).load(number));
+            ASSERT_TRUE(back.has_value()) << what;
+            EXPECT_EQ(back->sundries.at(0).sun_amt, amount) << what;
+            EXPECT_EQ(back->totals.NETTOT, saved.document.totals.NETTOT) << what;
+            ASSERT_TRUE(b.put(*kind, *back).saved) << what;
             EXPECT_EQ(b.rows(), rows) << what << ": saved unchanged";
             ++number;
         }
@@ -379,15 +381,16 @@ TEST(DocumentSundries, ASundryBelowAnEmptyRowIsStoredInItsRowAndCountedInEveryKi
                   1120)
             << what;
 
-        const LoadResult back = DocumentStore(*kind, test::programContext()).load(number);
-        ASSERT_TRUE(back.found) << what;
+        const std::optional<Document> back =
+            test::found(DocumentStore(*kind, test::programContext()).load(number));
+        ASSERT_TRUE(back.has_value()) << what;
         QStringList names;
-        for (const SundryRow& s : back.document.sundries)
+        for (const SundryRow& s : back->sundries)
             names << s.sun_name;
         EXPECT_EQ(names, QStringList({"PACKING", "", "FREIGHT"})) << what;
-        EXPECT_EQ(back.document.totals.NETTOT, 1120) << what;
+        EXPECT_EQ(back->totals.NETTOT, 1120) << what;
         const QStringList rows = b.rows();
-        ASSERT_TRUE(b.put(*kind, back.document).saved) << what;
+        ASSERT_TRUE(b.put(*kind, *back).saved) << what;
         EXPECT_EQ(storedSundries(), QStringList({"1 PACKING", "3 FREIGHT"})) << what;
         EXPECT_EQ(b.rows(), rows) << what << ": saved unchanged";
         ++number;
@@ -422,15 +425,15 @@ TEST(DocumentSundries, ATypedAmountIsNettedStoredAndRecalledAsOneFigureInEveryKi
                       QString::fromLatin1(typed))
                 << what;
 
-            const LoadResult back = DocumentStore(*kind, test::programContext()).load(number);
-            ASSERT_TRUE(back.found) << what;
-            ASSERT_FALSE(back.document.sundries.empty()) << what;
-            EXPECT_EQ(sundryCells(back.document.sundries[0]).amount, QString::fromLatin1(typed))
-                << what;
-            EXPECT_EQ(back.document.totals.NETTOT, doc.totals.NETTOT)
+            const std::optional<Document> back =
+                test::found(DocumentStore(*kind, test::programContext()).load(number));
+            ASSERT_TRUE(back.has_value()) << what;
+            ASSERT_FALSE(back->sundries.empty()) << what;
+            EXPECT_EQ(sundryCells(back->sundries[0]).amount, QString::fromLatin1(typed)) << what;
+            EXPECT_EQ(back->totals.NETTOT, doc.totals.NETTOT)
                 << what << ": the net it was saved with";
             const QStringList rows = b.rows();
-            ASSERT_TRUE(b.put(*kind, back.document).saved) << what;
+            ASSERT_TRUE(b.put(*kind, *back).saved) << what;
             EXPECT_EQ(b.rows(), rows) << what << ": saved unchanged";
             ++number;
         }
@@ -474,10 +477,11 @@ TEST(DocumentSundries, ADocumentOfSundriesAloneIsStoredWithItsHeaderAndRecalledI
         EXPECT_GT(q.value(0).toInt(), 0) << what << ": posted";
         EXPECT_EQ(q.value(1).toDouble(), q.value(2).toDouble()) << what << ": balanced";
 
-        const LoadResult back = DocumentStore(*kind, test::programContext()).load(number);
-        ASSERT_TRUE(back.found) << what;
-        EXPECT_EQ(back.message, QString()) << what;
-        const Document& d = back.document;
+        const db::Result<std::optional<Document>> back =
+            DocumentStore(*kind, test::programContext()).load(number);
+        ASSERT_TRUE(back && *back) << what;
+        EXPECT_EQ(test::recallMessage(*kind, number), QString()) << what;
+        const Document& d = **back;
         EXPECT_EQ(d.state, DocState::Loaded) << what;
         EXPECT_EQ(d.party.name, doc.party.name) << what;
         EXPECT_EQ(d.party.PARTY_GSTIN, doc.party.PARTY_GSTIN) << what;
@@ -494,9 +498,10 @@ TEST(DocumentSundries, ADocumentOfSundriesAloneIsStoredWithItsHeaderAndRecalledI
     // Cancelled, it comes back as a cancelled bill.
     ASSERT_TRUE(
         DocumentStore(kSaleKind, test::programContext()).cancel(1, QStringLiteral("SUADM")).done);
-    const LoadResult cancelled = DocumentStore(kSaleKind, test::programContext()).load(1);
-    EXPECT_TRUE(cancelled.found);
-    EXPECT_EQ(cancelled.document.state, DocState::Cancelled);
+    const std::optional<Document> cancelled =
+        test::found(DocumentStore(kSaleKind, test::programContext()).load(1));
+    EXPECT_TRUE(cancelled.has_value());
+    EXPECT_EQ(cancelled->state, DocState::Cancelled);
 }
 
 // --- what the store refuses -----------------------------------------------------------------
@@ -677,7 +682,7 @@ TEST(BatchStock, ASaveAgainCountsTheBatchesItsChangesMoveAndLeavesEveryRowAsARec
         ASSERT_TRUE(b.put(*kind, document(1, lines)).saved);
     }
     QSqlDatabase db = b.file.db();
-    Document sale = DocumentStore(kSaleKind, test::programContext()).load(1).document;
+    Document sale = test::loaded(DocumentStore(kSaleKind, test::programContext()).load(1));
     ASSERT_EQ(sale.lineCount(), 5);
     const QStringList saved = test::tableRows(b.file, {"SCHEEMS"});
     // Each save hands back the bill as it then stands, for the next change.

@@ -3,6 +3,7 @@
 #include "engine/books/ledger.h"
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/totals.h"
+#include "support/found.h"
 #include "support/process_books.h"
 #include "support/recalled_documents.h"
 #include "support/sale_books.h"
@@ -160,7 +161,7 @@ TEST(SaleBillSave, AFailureInTheLedgerLeavesEveryTableAndTheStockAsTheyWere)
     b.file.exec(QStringLiteral("CREATE TRIGGER fail_ledger BEFORE INSERT ON %1 WHEN NEW.NAME = "
                                "'SGST' BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                     .arg(db::yt("LEDGER")));
-    Document changed = b.store.load(1).document;
+    Document changed = test::loaded(b.store.load(1));
     changed.lines.push_back(saleLine("Book", 5, 40, 12));
     changed.lines[0].QTY = 7;
     changed.lines[0].serials.clear();
@@ -203,7 +204,7 @@ TEST(SaleBillSave, AResaveRecountsTheBatchesOfTheOldAndTheNewLines)
     SaleBooks b;
     ASSERT_TRUE(b.file.ok());
     ASSERT_TRUE(b.save(saleBill(1, {saleLine("Pen", 2, 10, 5)})).saved);
-    Document bill = b.store.load(1).document;
+    Document bill = test::loaded(b.store.load(1));
     bill.lines = {saleLine("Ink", 3, 10, 5)};
     ASSERT_TRUE(b.save(bill).saved);
     EXPECT_EQ(b.stock("Pen"), 100) << "the removed line gives its stock back";
@@ -236,18 +237,18 @@ TEST(SaleBillSave, SaveRecallSaveLeavesEveryRowAsItWas)
     ASSERT_TRUE(b.save(bill).saved);
     const QStringList first = b.snapshot();
 
-    const LoadResult loaded = b.store.load(4);
-    ASSERT_TRUE(loaded.found);
-    EXPECT_EQ(loaded.document.state, DocState::Loaded);
-    EXPECT_TRUE(loaded.document.lines[2].QTY_SIN);
-    EXPECT_EQ(loaded.document.lines[0].ICODE, "PEN");
-    EXPECT_EQ(loaded.document.lines[0].serials, (QStringList{"SN1", "SN2"}));
-    EXPECT_EQ(loaded.document.payments.size(), 1u);
-    EXPECT_EQ(loaded.document.notes, bill.notes);
-    EXPECT_EQ(loaded.document.information, bill.information);
-    EXPECT_EQ(loaded.document.header.orderNumber, "12");
-    EXPECT_FALSE(loaded.document.header.fromOrder);
-    const SaveResult again = b.save(loaded.document);
+    const std::optional<Document> loaded = test::found(b.store.load(4));
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->state, DocState::Loaded);
+    EXPECT_TRUE(loaded->lines[2].QTY_SIN);
+    EXPECT_EQ(loaded->lines[0].ICODE, "PEN");
+    EXPECT_EQ(loaded->lines[0].serials, (QStringList{"SN1", "SN2"}));
+    EXPECT_EQ(loaded->payments.size(), 1u);
+    EXPECT_EQ(loaded->notes, bill.notes);
+    EXPECT_EQ(loaded->information, bill.information);
+    EXPECT_EQ(loaded->header.orderNumber, "12");
+    EXPECT_FALSE(loaded->header.fromOrder);
+    const SaveResult again = b.save(*loaded);
     ASSERT_TRUE(again.saved) << again.message.toStdString();
     EXPECT_EQ(again.document.header.number, 4);
     EXPECT_EQ(b.snapshot(), first);
@@ -267,8 +268,8 @@ TEST(SaleBillSave, ANumberTakenMeanwhileGivesTheNextNumber)
     ASSERT_TRUE(saved.saved);
     EXPECT_EQ(saved.document.header.number, 2);
     EXPECT_EQ(saved.message, QString(kSavedAsNumber) + "2");
-    EXPECT_EQ(b.store.load(1).document.lines[0].ITEM, "Book") << "bill 1 is not overwritten";
-    EXPECT_EQ(b.store.load(2).document.lines[0].ITEM, "Pen");
+    EXPECT_EQ(test::loaded(b.store.load(1)).lines[0].ITEM, "Book") << "bill 1 is not overwritten";
+    EXPECT_EQ(test::loaded(b.store.load(2)).lines[0].ITEM, "Pen");
     EXPECT_EQ(b.store.nextNumber(), 3);
 }
 
@@ -308,16 +309,16 @@ TEST(SaleBillRecall, ACancelledBillComesBackCancelledAndCannotBeSaved)
 {
     SaleBooks b;
     ASSERT_TRUE(b.file.ok());
-    EXPECT_EQ(b.store.load(9).message, kBillNotFound);
-    EXPECT_FALSE(b.store.load(9).found);
+    EXPECT_TRUE(b.store.load(9) == std::nullopt);
+    EXPECT_EQ(test::recallMessage(kSaleKind, 9), kBillNotFound);
     ASSERT_TRUE(b.save(saleBill(1, {saleLine("Pen", 4, 10, 5)})).saved);
     ASSERT_TRUE(b.store.cancel(1, "SUADM").done);
-    const LoadResult r = b.store.load(1);
-    ASSERT_TRUE(r.found);
-    EXPECT_EQ(r.message, kBillCancelled);
-    EXPECT_EQ(r.document.state, DocState::Cancelled);
-    EXPECT_EQ(r.document.lines[0].QTY, 0);
-    EXPECT_EQ(b.save(r.document).message, kDateNotCorrect);
+    const db::Result<std::optional<Document>> r = b.store.load(1);
+    ASSERT_TRUE(r && *r);
+    EXPECT_EQ(test::recallMessage(kSaleKind, 1), kBillCancelled);
+    EXPECT_EQ((*r)->state, DocState::Cancelled);
+    EXPECT_EQ((*r)->lines[0].QTY, 0);
+    EXPECT_EQ(b.save(**r).message, kDateNotCorrect);
 }
 
 // ORDER_CLOSE_FLAG of the order window (an update of the order's BLR that it prepares and

@@ -8,6 +8,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/edit_grid.h"
 #include "engine/entry/totals.h"
+#include "support/found.h"
 #include "support/made_masters.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
@@ -115,20 +116,21 @@ TEST(EditRowsReadBack, TheSaveHandsBackWhatARecallReads)
         const SaveResult saved = saveEditedBill(test::programContext(), *m.mode,
                                                 typedIntoRows(*m.mode, m.party), test::kSaleTime);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
-        const LoadResult recalled = recallForEdit(test::workingBooks(), *m.mode, kNumber);
-        ASSERT_TRUE(recalled.found);
+        const db::Result<Recall<Document>> recalled =
+            recallForEdit(test::workingBooks(), *m.mode, kNumber);
+        ASSERT_TRUE(recalled && recalled->document);
         const Document& back = saved.document;
-        EXPECT_TRUE(back.sameEntries(recalled.document));
-        ASSERT_EQ(back.lines.size(), recalled.document.lines.size());
+        EXPECT_TRUE(back.sameEntries(*recalled->document));
+        ASSERT_EQ(back.lines.size(), recalled->document->lines.size());
         for (size_t i = 0; i < back.lines.size(); ++i) {
             const Line& a = back.lines[i];
-            const Line& r = recalled.document.lines[i];
+            const Line& r = recalled->document->lines[i];
             EXPECT_EQ(a.BFD_RATE, r.BFD_RATE) << "line " << i;
             EXPECT_EQ(a.PR_A_F_S, 83) << "line " << i;
             EXPECT_TRUE(a == r) << "line " << i;
         }
-        EXPECT_EQ(back.totals, recalled.document.totals);
-        EXPECT_EQ(back.payment, recalled.document.payment);
+        EXPECT_EQ(back.totals, recalled->document->totals);
+        EXPECT_EQ(back.payment, recalled->document->payment);
     }
 }
 
@@ -147,9 +149,10 @@ TEST(EditRowsReadBack, TheEntryWindowsReSaveWithANewStreetStoresEveryOtherFigure
         ASSERT_EQ(figures.size(), 2);
 
         // Recalled in the entry window, whose showing works its lines out again.
-        LoadResult recalled = DocumentStore(kind, test::workingBooks()).load(kNumber);
-        ASSERT_TRUE(recalled.found);
-        Document& doc = recalled.document;
+        std::optional<Document> recalled =
+            test::found(DocumentStore(kind, test::workingBooks()).load(kNumber));
+        ASSERT_TRUE(recalled.has_value());
+        Document& doc = *recalled;
         EXPECT_EQ(recalculate(doc, kind, 0), std::nullopt);
         for (const Line& l : doc.lines) {
             EXPECT_EQ(l.PR_A_F_S, 83);
@@ -161,7 +164,8 @@ TEST(EditRowsReadBack, TheEntryWindowsReSaveWithANewStreetStoresEveryOtherFigure
         ASSERT_TRUE(again.saved) << again.message.toStdString();
         EXPECT_EQ(storedFigures(b.file, kind), figures);
         EXPECT_EQ(storedTotals(b.file, kind), totals);
-        EXPECT_EQ(DocumentStore(kind, test::workingBooks()).load(kNumber).document.party.address[1],
-                  "NEW STREET");
+        EXPECT_EQ(
+            test::loaded(DocumentStore(kind, test::workingBooks()).load(kNumber)).party.address[1],
+            "NEW STREET");
     }
 }

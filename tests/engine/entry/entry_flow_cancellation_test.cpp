@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <random>
+#include "support/found.h"
 
 using namespace lekha;
 using namespace lekha::entry;
@@ -29,8 +30,8 @@ struct CancellationFlowTable : testing::Test, StoredKinds {
 struct ReceiptPrinter : FakePrinter {
     EntryPrinted print(qint64 number, Why why) override
     {
-        FakePrinter::print(number, why);
-        return {.error = {}, .readsHandShake = true};
+        const EntryPrinted printed = FakePrinter::print(number, why);
+        return {.error = printed.error, .readsHandShake = true};
     }
 };
 
@@ -87,17 +88,19 @@ struct Cancellation {
 
 QString named(const char* question, qint64 number)
 {
-    const LoadResult bill = DocumentStore(kSaleKind, test::programContext()).load(number);
+    const std::optional<Document> bill =
+        test::found(DocumentStore(kSaleKind, test::programContext()).load(number));
     return QStringLiteral("? %1\nBILL NO %2  DATE 15/06/2024  PARTY %3  NET %4")
         .arg(QString::fromLatin1(question))
         .arg(number)
-        .arg(test::partyOf(kSaleKind), format::amountText(bill.document.totals.NETTOT));
+        .arg(test::partyOf(kSaleKind), format::amountText(bill->totals.NETTOT));
 }
 
 bool cancelled(qint64 number)
 {
-    return DocumentStore(kSaleKind, test::programContext()).load(number).document.state ==
-           DocState::Cancelled;
+    const std::optional<Document> bill =
+        test::found(DocumentStore(kSaleKind, test::programContext()).load(number));
+    return bill && bill->state == DocState::Cancelled;
 }
 
 }  // namespace
@@ -329,8 +332,9 @@ QString billsHeld()
 {
     QString held;
     for (qint64 n : {1, 2}) {
-        const LoadResult bill = DocumentStore(kSaleKind, test::programContext()).load(n);
-        held += !bill.found ? u'-' : bill.document.state == DocState::Cancelled ? u'c' : u's';
+        const std::optional<Document> bill =
+            test::found(DocumentStore(kSaleKind, test::programContext()).load(n));
+        held += !bill ? u'-' : bill->state == DocState::Cancelled ? u'c' : u's';
     }
     return held;
 }

@@ -9,6 +9,7 @@
 #include "engine/entry/entry_lists.h"
 #include "engine/entry/order_kind.h"
 #include "engine/masters/account.h"
+#include "support/found.h"
 #include "support/qt_printers.h"
 #include "support/saved_bills.h"
 #include "support/stored_orders.h"
@@ -358,9 +359,9 @@ struct StoredOrders {
                                  {{"Pen", double(n), 100}});
     }
 
-    static StoredOrder stored(const OrderKind& kind, qint64 number)
+    static std::optional<StoredOrder> stored(const OrderKind& kind, qint64 number)
     {
-        return OrderStore(kind, test::workingBooks()).load(number);
+        return test::found(OrderStore(kind, test::workingBooks()).load(number));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "engine/entry/entry_flow_host.h"
 
 #include <gtest/gtest.h>
+#include "support/found.h"
 
 using namespace lekha;
 using namespace lekha::entry;
@@ -83,11 +84,11 @@ TEST_F(EntryFlowOrderTable, ARecallsYesPrintsTheOrderOrCancelsIt)
         f.questions.answers = {true};
         f.typed(QStringLiteral("1"), EntryKey::Enter);
         EXPECT_EQ(f.questions.said, asked(w.recall));
-        const StoredOrder after = stored(w.stores, 1);
+        const std::optional<StoredOrder> after = stored(w.stores, 1);
         if (w.cancels) {
             EXPECT_TRUE(f.printer.printed.empty());
-            EXPECT_EQ(after.state, OrderState::Cancelled);
-            EXPECT_EQ(after.order.lines[0].QTY, 0);
+            EXPECT_EQ(after->state, OrderState::Cancelled);
+            EXPECT_EQ(after->order.lines[0].QTY, 0);
             EXPECT_EQ(f.doc.lines[0].QTY, 1) << "the grid keeps what the recall showed";
             // Read back: its lines at 0, told it is cancelled, nothing asked.
             f.questions.said.clear();
@@ -97,7 +98,7 @@ TEST_F(EntryFlowOrderTable, ARecallsYesPrintsTheOrderOrCancelsIt)
             EXPECT_EQ(f.doc.lines[0].QTY, 0);
         } else {
             EXPECT_EQ(f.printer.printed, std::vector<qint64>{1});
-            EXPECT_EQ(after.state, OrderState::Open);
+            EXPECT_EQ(after->state, OrderState::Open);
             EXPECT_EQ(f.doc.number, 1) << "the recalled order stays on the screen";
             EXPECT_TRUE(f.doc.recalled);
         }
@@ -163,13 +164,13 @@ TEST_F(EntryFlowOrderTable, TheSaveAsksNothingFirstThenAsksToPrintAndStartsTheNe
                 f.flow.save();
                 if (!w.print) {
                     EXPECT_EQ(f.questions.said, QStringList()) << "the window saves nothing";
-                    EXPECT_FALSE(stored(w.stores, number).found);
+                    EXPECT_FALSE(stored(w.stores, number).has_value());
                     EXPECT_EQ(f.doc.lines.size(), 1u);
                     continue;
                 }
-                const StoredOrder saved = stored(w.stores, number);
-                ASSERT_TRUE(saved.found);
-                EXPECT_EQ(saved.order.lines.size(), 1u);
+                const std::optional<StoredOrder> saved = stored(w.stores, number);
+                ASSERT_TRUE(saved.has_value());
+                EXPECT_EQ(saved->order.lines.size(), 1u);
                 // Only an order with an amount is offered for print.
                 EXPECT_EQ(f.questions.said, rate > 0 ? asked(w.print) : QStringList());
                 EXPECT_EQ(f.printer.printed,
@@ -205,14 +206,14 @@ TEST_F(EntryFlowOrderTable, DeleteShowsAndNamesTheStoredOrderAndKeepsItShownStor
             f.flow.remove();
             if (w.cancels) {
                 EXPECT_EQ(f.questions.said, QStringList()) << "the window deletes nothing";
-                EXPECT_TRUE(stored(w.stores, 2).found);
+                EXPECT_TRUE(stored(w.stores, 2).has_value());
                 EXPECT_EQ(f.doc.number, 1);
                 continue;
             }
             EXPECT_EQ(f.questions.questions(), question);
             EXPECT_EQ(f.doc.number, 2) << "the order is on the screen before the question";
             EXPECT_TRUE(f.printer.printed.empty()) << "no recall question, no slip";
-            EXPECT_EQ(stored(w.stores, 2).found, !yes);
+            EXPECT_EQ(stored(w.stores, 2).has_value(), !yes);
             EXPECT_FALSE(f.flow.hasUnsavedChanges());
             if (!yes) {
                 EXPECT_TRUE(f.doc.recalled);
@@ -224,9 +225,9 @@ TEST_F(EntryFlowOrderTable, DeleteShowsAndNamesTheStoredOrderAndKeepsItShownStor
             EXPECT_EQ(f.doc.lines[0].ITEM, "Pen") << "the window keeps it as it stood";
             f.questions.answers = {false};
             f.flow.save();
-            const StoredOrder back = stored(w.stores, 2);
-            ASSERT_TRUE(back.found) << "saved afresh under its number";
-            EXPECT_EQ(back.order.lines.size(), 1u);
+            const std::optional<StoredOrder> back = stored(w.stores, 2);
+            ASSERT_TRUE(back.has_value()) << "saved afresh under its number";
+            EXPECT_EQ(back->order.lines.size(), 1u);
         }
     }
 }
@@ -248,7 +249,7 @@ TEST_F(EntryFlowOrderTable, DeleteAsksOverTypedLinesAndTellsANumberNothingIsStor
         EXPECT_FALSE(f.doc.recalled) << "No keeps the typed lines";
         ASSERT_EQ(f.doc.lines.size(), 1u);
         EXPECT_EQ(f.doc.lines[0].ITEM, "Crown");
-        EXPECT_TRUE(stored(w.stores, 2).found);
+        EXPECT_TRUE(stored(w.stores, 2).has_value());
         for (const char* nothing : {"9", "0", "", "ab"}) {
             f.questions.said.clear();
             f.host.number = QString::fromLatin1(nothing);
@@ -298,7 +299,7 @@ TEST_F(EntryFlowOrderTable, ReprintPrintsTheLastSavedOrRecalledOrderThenStartsTh
             f.questions.answers = {false};
             f.flow.save();
             const qint64 saved = next.toLongLong();
-            ASSERT_TRUE(stored(w.stores, saved).found);
+            ASSERT_TRUE(stored(w.stores, saved).has_value());
             f.flow.reprint();
             EXPECT_EQ(f.printer.printed, (std::vector<qint64>{1, saved})) << "the order just saved";
         }
@@ -453,11 +454,12 @@ TEST_F(EntryFlowOrderTable, AFreeNumberTypedOverARecalledChangedOrderNeverStores
                 EXPECT_TRUE(f.flow.hasUnsavedChanges()) << "the change stays";
                 f.questions.answers = {false};
                 f.flow.save();
-                EXPECT_FALSE(stored(w.stores, 50).found) << "nothing stored under the number typed";
-                const StoredOrder back = stored(w.stores, 1);
-                ASSERT_TRUE(back.found);
-                ASSERT_EQ(back.order.lines.size(), 1u);
-                EXPECT_EQ(back.order.lines[0].ITEM, "Crown") << "the change saved under 1";
+                EXPECT_FALSE(stored(w.stores, 50).has_value())
+                    << "nothing stored under the number typed";
+                const std::optional<StoredOrder> back = stored(w.stores, 1);
+                ASSERT_TRUE(back.has_value());
+                ASSERT_EQ(back->order.lines.size(), 1u);
+                EXPECT_EQ(back->order.lines[0].ITEM, "Crown") << "the change saved under 1";
                 EXPECT_EQ(*OrderStore(w.stores, test::workingBooks()).nextNumber(), 3)
                     << "no second copy under any other number";
             }

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <random>
+#include "support/found.h"
 
 using namespace lekha;
 using namespace lekha::entry;
@@ -100,12 +101,13 @@ void randomRun(const W& w, const DocKind& kind, std::mt19937& random)
                 QStringList asked = f->questions.questions().mid(before);
                 EXPECT_EQ(asked.removeDuplicates(), 0) << "no question twice in one save";
                 if (!asked.isEmpty() && answers.front() && !refused) {
-                    const LoadResult back = DocumentStore(kind, test::programContext()).load(number);
-                    ASSERT_TRUE(back.found);
+                    const std::optional<Document> back =
+                        test::found(DocumentStore(kind, test::programContext()).load(number));
+                    ASSERT_TRUE(back.has_value());
                     ++saves;
-                    EXPECT_EQ(linesOf(back.document), linesOf(saving));
-                    EXPECT_EQ(back.document.party.name, saving.party.name);
-                    EXPECT_EQ(back.document.header.date, saving.header.date);
+                    EXPECT_EQ(linesOf(*back), linesOf(saving));
+                    EXPECT_EQ(back->party.name, saving.party.name);
+                    EXPECT_EQ(back->header.date, saving.header.date);
                     if (saving.state != DocState::New) {
                         EXPECT_EQ(number, saving.header.number) << "under its own number";
                         EXPECT_EQ(*DocumentStore(kind, test::programContext()).nextNumber(), next)
@@ -206,13 +208,13 @@ void randomOrderRun(const OrderWindowRow& w, std::mt19937& random)
                     break;
                 }
                 if (!refused) {
-                    const StoredOrder back =
-                        OrderStore(w.stores, test::workingBooks()).load(number);
-                    ASSERT_TRUE(back.found);
+                    const std::optional<StoredOrder> back =
+                        test::found(OrderStore(w.stores, test::workingBooks()).load(number));
+                    ASSERT_TRUE(back.has_value());
                     ++saved;
-                    EXPECT_EQ(linesOf(back.order), linesOf(saving));
-                    EXPECT_EQ(back.order.party.name, saving.party.name);
-                    EXPECT_EQ(back.order.date, saving.date);
+                    EXPECT_EQ(linesOf(back->order), linesOf(saving));
+                    EXPECT_EQ(back->order.party.name, saving.party.name);
+                    EXPECT_EQ(back->order.date, saving.date);
                     if (saving.recalled) {
                         EXPECT_EQ(number, saving.number) << "under its own number";
                         EXPECT_EQ(*OrderStore(w.stores, test::workingBooks()).nextNumber(), next)

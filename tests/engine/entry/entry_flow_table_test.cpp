@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "support/found.h"
 
 using namespace lekha;
 using namespace lekha::entry;
@@ -211,10 +212,11 @@ TEST_F(EntryFlowTable, TheSaveAsksItsQuestionsStoresTheDocumentAndStartsTheNext)
             if (w.print)
                 asked << w.print;
             EXPECT_EQ(f.questions.questions(), asked);
-            const LoadResult back = DocumentStore(w.kind, test::programContext()).load(3);
-            ASSERT_TRUE(back.found);
-            EXPECT_EQ(back.document.lines.size(), 1u);
-            EXPECT_EQ(back.document.lines[0].ITEM, "Book");
+            const std::optional<Document> back =
+                test::found(DocumentStore(w.kind, test::programContext()).load(3));
+            ASSERT_TRUE(back.has_value());
+            EXPECT_EQ(back->lines.size(), 1u);
+            EXPECT_EQ(back->lines[0].ITEM, "Book");
             EXPECT_EQ(f.printer.printed, w.print ? std::vector<qint64>{3} : std::vector<qint64>{});
             SCOPED_TRACE("the next document");
             EXPECT_EQ(f.host.number, "4");
@@ -635,10 +637,11 @@ TEST_F(EntryFlowTable, AFreeNumberTypedOverARecalledChangedBillNeverStoresItAgai
                 f->questions.answers = {true, false};
                 f->flow.save();
                 EXPECT_FALSE(stored(r.kind, 50)) << "nothing stored under the number typed";
-                const LoadResult back = DocumentStore(r.kind, test::programContext()).load(1);
-                ASSERT_TRUE(back.found);
-                ASSERT_EQ(back.document.lines.size(), 1u);
-                EXPECT_EQ(back.document.lines[0].ITEM, "Book") << "the change saved under 1";
+                const std::optional<Document> back =
+                    test::found(DocumentStore(r.kind, test::programContext()).load(1));
+                ASSERT_TRUE(back.has_value());
+                ASSERT_EQ(back->lines.size(), 1u);
+                EXPECT_EQ(back->lines[0].ITEM, "Book") << "the change saved under 1";
                 EXPECT_EQ(*DocumentStore(r.kind, test::programContext()).nextNumber(), 3)
                     << "no second copy under any other number";
             }
@@ -683,10 +686,11 @@ TEST_F(EntryFlowTable, TwoWindowsHoldingOneStoredBillEachKeepTheirOwnCopy)
         EXPECT_FALSE(second->flow.hasUnsavedChanges()) << "the other window's typing";
         first->questions.answers = {true, false};
         first->flow.save();
-        const LoadResult back = DocumentStore(p.kind, test::workingBooks()).load(1);
-        ASSERT_TRUE(back.found);
-        ASSERT_EQ(back.document.lines.size(), 1u);
-        EXPECT_EQ(back.document.lines[0].QTY, qty) << "the first window's change stored";
+        const std::optional<Document> back =
+            test::found(DocumentStore(p.kind, test::workingBooks()).load(1));
+        ASSERT_TRUE(back.has_value());
+        ASSERT_EQ(back->lines.size(), 1u);
+        EXPECT_EQ(back->lines[0].QTY, qty) << "the first window's change stored";
         EXPECT_FALSE(second->flow.hasUnsavedChanges());
         ASSERT_EQ(second->doc.lines.size(), 1u);
         EXPECT_EQ(second->doc.lines[0].QTY, recalled)

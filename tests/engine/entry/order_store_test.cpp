@@ -148,7 +148,7 @@ TEST(OrderSave, AnOrderEmptiedOfItsLinesLeavesNoRowsAndANewOneNeverTakesAnothers
     const auto none = o.save(order(2, {}));
     EXPECT_TRUE(none.saved);
     EXPECT_EQ(rowCount(o.file, "KOT", QStringLiteral("KOT_NO = 2")), 1);
-    Order recalled = o.store.load(1).order;
+    Order recalled = test::loaded(o.store.load(1)).order;
     recalled.lines.clear();
     const auto emptied = o.save(recalled);
     EXPECT_TRUE(emptied.saved);
@@ -168,7 +168,7 @@ TEST(OrderSave, ANewOrderUnderATakenNumberTakesTheNextOneAndSaysSo)
     EXPECT_EQ(column(o.file, "ITEM", 1, 1), "CROWN") << "the first order is not replaced";
 
     // A recalled order is saved over its own rows, renumbered from 1.
-    Order recalled = o.store.load(2).order;
+    Order recalled = test::loaded(o.store.load(2)).order;
     recalled.lines.insert(recalled.lines.begin(), line("CAP", 1, 5));
     ASSERT_TRUE(o.save(recalled).saved);
     EXPECT_EQ(column(o.file, "ITEM", 2, 1), "CAP");
@@ -181,8 +181,8 @@ TEST(OrderSave, ABilledOrCancelledOrderIsNeverSavedAgain)
     ASSERT_TRUE(o.file.ok());
     ASSERT_TRUE(o.save(order(1, {line("CROWN", 1, 10), line("CAP", 1, 10)})).saved);
     ASSERT_TRUE(o.save(order(2, {line("CROWN", 1, 10), line("CAP", 1, 10)})).saved);
-    const Order one = o.store.load(1).order;
-    const Order two = o.store.load(2).order;
+    const Order one = test::loaded(o.store.load(1)).order;
+    const Order two = test::loaded(o.store.load(2)).order;
     // Only the second line says so: the state is the order's, from all its lines.
     o.file.exec(QStringLiteral("UPDATE %1 SET BLR = 1, BILL_NO = 57 WHERE KOT_NO = 1 AND SL = 2")
                     .arg(db::yt("KOT")));
@@ -205,7 +205,7 @@ TEST(OrderSave, AFailureLeavesTheStoredOrderUnchanged)
     o.file.exec(QStringLiteral("CREATE TRIGGER fail_kot BEFORE INSERT ON %1 WHEN NEW.SL = 2 "
                                "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                     .arg(db::yt("KOT")));
-    Order changed = o.store.load(1).order;
+    Order changed = test::loaded(o.store.load(1)).order;
     changed.lines[0].QTY = 9;
     const auto failed = o.save(changed);
     EXPECT_FALSE(failed.saved);
@@ -227,11 +227,11 @@ TEST(OrderSave, ANumberIsAboveZeroAndMayPassTwoThousandMillionForOrdersAndClaims
             const auto r = store.save(order(refused, {line("CROWN", 1, 10)}), "admin", QTime());
             EXPECT_FALSE(r.saved);
             EXPECT_EQ(r.message, QString::fromLatin1(entry::kNumberNotValid)) << refused;
-            EXPECT_FALSE(store.load(refused).found);
+            EXPECT_TRUE(store.load(refused) == std::nullopt);
         }
         EXPECT_EQ(rowCount(file, kind->table), 0);
         ASSERT_TRUE(store.save(order(big, {line("CROWN", 1, 10)}), "admin", QTime()).saved);
-        EXPECT_EQ(store.load(big).order.number, big);
+        EXPECT_EQ(test::loaded(store.load(big)).order.number, big);
         EXPECT_EQ(store.nextNumber(), big + 1);
     }
 }
@@ -245,15 +245,15 @@ TEST(OrderRecall, LinesComeBackInSerialOrderWhateverOrderTheyWereStored)
                                    "VALUES (7, '2024-06-15', ?, ?, 1, 0, 'Ravi')")
                         .arg(db::yt("KOT")),
                     {sl, QStringLiteral("L%1").arg(sl)});
-    const entry::StoredOrder s = o.store.load(7);
-    ASSERT_TRUE(s.found);
-    ASSERT_EQ(s.order.lines.size(), 3u);
+    const std::optional<entry::StoredOrder> s = test::found(o.store.load(7));
+    ASSERT_TRUE(s.has_value());
+    ASSERT_EQ(s->order.lines.size(), 3u);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(s.order.lines[size_t(i)].ITEM, QStringLiteral("L%1").arg(i + 1));
-    EXPECT_EQ(s.order.party.name, "Ravi");
-    EXPECT_EQ(s.firstMark, 0);
-    EXPECT_TRUE(s.order.recalled);
-    EXPECT_FALSE(o.store.load(8).found);
+        EXPECT_EQ(s->order.lines[size_t(i)].ITEM, QStringLiteral("L%1").arg(i + 1));
+    EXPECT_EQ(s->order.party.name, "Ravi");
+    EXPECT_EQ(s->firstMark, 0);
+    EXPECT_TRUE(s->order.recalled);
+    EXPECT_TRUE(o.store.load(8) == std::nullopt);
 }
 
 TEST(OrderDelete, AnOpenOrderIsRemovedByItsNumber)

@@ -7,6 +7,7 @@
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/masters/account.h"
+#include "support/found.h"
 #include "support/test_settings.h"
 #include "support/process_books.h"
 #include "support/saved_bills.h"
@@ -52,12 +53,14 @@ TEST(PartyAddressLines, EachKindKeepsThemWhereItsWindowsPutThemAndReadsThemBackA
                                   .arg(db::yt(QString::fromLatin1(entry::kindLineTable(k.kind))));
         EXPECT_EQ(queryRows(b.file.db(), where),
                   QStringList{QStringLiteral("%1|%2|Mysuru").arg(k.dfname, k.dad1)});
-        EXPECT_EQ(entry::DocumentStore(k.kind, test::programContext()).load(1).document.party.address,
-                  kTyped);
+        EXPECT_EQ(
+            test::loaded(entry::DocumentStore(k.kind, test::programContext()).load(1)).party.address,
+            kTyped);
         if (const entry::EditMode* mode = entry::editMode(entry::kindId(k.kind))) {
-            const entry::LoadResult edit = entry::recallForEdit(test::workingBooks(), *mode, 1);
-            ASSERT_TRUE(edit.found);
-            EXPECT_EQ(edit.document.party.address, kTyped) << "the bill edit window's recall";
+            const db::Result<entry::Recall<entry::Document>> edit =
+                entry::recallForEdit(test::workingBooks(), *mode, 1);
+            ASSERT_TRUE(edit && edit->document);
+            EXPECT_EQ(edit->document->party.address, kTyped) << "the bill edit window's recall";
         }
     }
 
@@ -74,7 +77,7 @@ TEST(PartyAddressLines, EachKindKeepsThemWhereItsWindowsPutThemAndReadsThemBackA
         ASSERT_EQ(test::told(masters::saveAccount(test::workingBooks(), party, party.NAME)),
                   QString());
         const entry::Document stored =
-            entry::DocumentStore(k.kind, test::programContext()).load(1).document;
+            test::loaded(entry::DocumentStore(k.kind, test::programContext()).load(1));
         EXPECT_EQ(stored.party.address[0], party.add1);
         EXPECT_EQ(stored.party.address[1], party.add2);
     }
@@ -99,7 +102,8 @@ TEST(PartyAddressLines, AnOlderFilesPurchaseLinesReadBackAsTheyWereTyped)
     db::close();
     ASSERT_EQ(test::told(db::open(b.file.path())), QString());
     for (const entry::DocKind* kind : {&entry::kPurchaseKind, &entry::kPurchaseReturnKind})
-        EXPECT_EQ(entry::DocumentStore(*kind, test::programContext()).load(1).document.party.address,
-                  kTyped)
+        EXPECT_EQ(
+            test::loaded(entry::DocumentStore(*kind, test::programContext()).load(1)).party.address,
+            kTyped)
             << entry::kindLineTable(*kind);
 }

@@ -386,7 +386,7 @@ TEST(PurchaseReturnStore, BatchesOfOldAndNewLinesAreRecountedAndNoneIsMade)
     EXPECT_EQ(b.stock("Rice").toDouble(), 15);
     EXPECT_EQ(b.count("SCHEEMS", "SG_NAME = 'Oats'"), 0) << "no batch row is made";
 
-    Document moved = b.returns.load(1).document;
+    Document moved = test::loaded(b.returns.load(1));
     moved.lines[0].BATCH = QStringLiteral("R2");
     ASSERT_TRUE(b.save(moved).saved);
     EXPECT_EQ(b.stock("Rice").toDouble(), 20) << "the batch left recounts";
@@ -485,7 +485,7 @@ TEST(PurchaseReturnStore, AFailureInTheLedgerInsertChangesNothing)
     b.file.exec(QStringLiteral("CREATE TRIGGER fail_ledger BEFORE INSERT ON %1 WHEN NEW.NAME = "
                                "'CGST' BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                     .arg(db::yt("LEDGER")));
-    Document changed = b.returns.load(5).document;
+    Document changed = test::loaded(b.returns.load(5));
     changed.lines[0].QTY = 9;
     changed.lines.push_back(rice(1, 12));
     changed.notes.lines[1] = QStringLiteral("changed");
@@ -526,9 +526,9 @@ TEST(PurchaseReturnRecall, SaveRecallSaveLeavesEveryRowAsItWas)
               QString::fromLatin1(kPurchaseReturnKind.serials.heldMessage) + "8 : RS1")
         << "a serial sent back on another return";
 
-    const LoadResult loaded = b.returns.load(8);
-    ASSERT_TRUE(loaded.found);
-    const Document& d = loaded.document;
+    const std::optional<Document> loaded = test::found(b.returns.load(8));
+    ASSERT_TRUE(loaded.has_value());
+    const Document& d = *loaded;
     EXPECT_EQ(d.state, DocState::Loaded);
     EXPECT_EQ(d.party.address[0], "4 Mandi Road") << "the first line as typed";
     EXPECT_EQ(d.party.PARTY_TEL, "0836-2345");
@@ -553,16 +553,14 @@ TEST(PurchaseReturnRecall, SaveRecallSaveLeavesEveryRowAsItWas)
         if (b.returns.exists(20))
             dated = test::recalledAs(kPurchaseReturnKind, dated);
         ASSERT_TRUE(b.save(dated).saved);
-        EXPECT_EQ(b.returns.load(20).document.header.date.toString("dd/MM/yyyy"),
+        EXPECT_EQ(test::loaded(b.returns.load(20)).header.date.toString("dd/MM/yyyy"),
                   date.toString("dd/MM/yyyy"));
     }
 
     b.file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("DNOTE_PRR")));
-    EXPECT_TRUE(b.returns.load(8).document.notes.isEmpty()) << "no notes row: empty notes";
-    const LoadResult missing = b.returns.load(99);
-    EXPECT_FALSE(missing.found);
-    EXPECT_EQ(missing.message, "PURCHASE RETURN BILL_NO NOT FOUND  ");
-    EXPECT_TRUE(missing.document.lines.empty());
+    EXPECT_TRUE(test::loaded(b.returns.load(8)).notes.isEmpty()) << "no notes row: empty notes";
+    EXPECT_TRUE(b.returns.load(99) == std::nullopt) << "read, and nothing stored";
+    EXPECT_EQ(test::recallMessage(kPurchaseReturnKind, 99), "PURCHASE RETURN BILL_NO NOT FOUND  ");
 }
 
 TEST(PurchaseReturnStore, RefusesWithAClearTextAndWritesNothing)
@@ -574,8 +572,8 @@ TEST(PurchaseReturnStore, RefusesWithAClearTextAndWritesNothing)
     b.file.exec(
         QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL' WHERE BILL_NO = 4").arg(db::yt("PRR")));
     const QStringList before = b.rows();
-    const LoadResult cancelled = b.returns.load(4);
-    EXPECT_EQ(cancelled.message, "THIS BILL IS CANCELLED");
+    const db::Result<std::optional<Document>> cancelled = b.returns.load(4);
+    EXPECT_EQ(test::recallMessage(kPurchaseReturnKind, 4), "THIS BILL IS CANCELLED");
 
     Document badDate = purchaseReturn(5, {rice(3, 40)});
     badDate.header.date = QDate::fromString(QStringLiteral("31/02/2024"), "dd/MM/yyyy");
@@ -588,10 +586,8 @@ TEST(PurchaseReturnStore, RefusesWithAClearTextAndWritesNothing)
     others.party.name = QStringLiteral("A Passer-by");
     others.party.kind = PartyKind::Others;
     const std::pair<const Document*, QString> cases[] = {
-        {&cancelled.document, "DATE FIELD IS NOT CORRECT"},
-        {&badDate, "DATE FIELD IS NOT CORRECT"},
-        {&noAccount, kPaymentNeedsAccount},
-        {&walkIn, "DUES NEED A SUPPLIER ACCOUNT"},
+        {&**cancelled, "DATE FIELD IS NOT CORRECT"}, {&badDate, "DATE FIELD IS NOT CORRECT"},
+        {&noAccount, kPaymentNeedsAccount},          {&walkIn, "DUES NEED A SUPPLIER ACCOUNT"},
         {&others, "DUES NEED A SUPPLIER ACCOUNT"},
     };
     for (const auto& [doc, message] : cases) {
@@ -650,7 +646,7 @@ TEST(PurchaseReturnDelete, LeavesTheNotesForTheNextReturnOfItsNumberToReplace)
     ASSERT_TRUE(b.save(five).saved);
     ASSERT_TRUE(b.returns.remove(5, "ADM").done);
     EXPECT_EQ(b.count("DNOTE_PRR", "BILL_NO = 5 AND DNT1 = 'note'"), 1);
-    EXPECT_FALSE(b.returns.load(5).found) << "nothing to recall";
+    EXPECT_TRUE(b.returns.load(5) == std::nullopt) << "nothing to recall";
 
     const struct {
         const char* note;
@@ -664,7 +660,7 @@ TEST(PurchaseReturnDelete, LeavesTheNotesForTheNextReturnOfItsNumberToReplace)
         again.notes.lines[0] = QString::fromLatin1(c.note);
         ASSERT_TRUE(b.save(again).saved);
         EXPECT_EQ(b.count("DNOTE_PRR", "BILL_NO = 5"), 1);
-        EXPECT_EQ(b.returns.load(5).document.notes.lines[0], c.stored);
+        EXPECT_EQ(test::loaded(b.returns.load(5)).notes.lines[0], c.stored);
     }
 }
 

@@ -9,8 +9,10 @@
 #include "engine/entry/totals.h"
 #include "support/test_settings.h"
 #include "support/changed_masters.h"
+#include "support/found.h"
 #include "support/made_masters.h"
 #include "support/process_books.h"
+#include "support/recalled_documents.h"
 #include "support/stocked_serials.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
@@ -128,7 +130,7 @@ TEST(PurchaseStore, ASecondSaveOfBill7LeavesOnlyItsRowsAndTheChallanRowSurvivesS
     ASSERT_TRUE(b.save(bill).saved);
     EXPECT_EQ(b.batch("Dal", "D1", "STOCK").toDouble(), 5);
 
-    Document second = b.store.load(7).document;
+    Document second = test::loaded(b.store.load(7));
     ASSERT_EQ(second.lines.size(), 2u);
     second.lines.pop_back();
     second.sundries.clear();
@@ -325,7 +327,7 @@ TEST(PurchaseStore, AFailureInTheLedgerLeavesEveryTableBatchAndSerialAsTheyWere)
     b.file.exec(QStringLiteral("CREATE TRIGGER fail_ledger BEFORE INSERT ON %1 WHEN NEW.NAME = "
                                "'SGST' BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                     .arg(db::yt("LEDGER")));
-    Document changed = b.store.load(5).document;
+    Document changed = test::loaded(b.store.load(5));
     changed.lines[0].serials = {"TV-002"};
     changed.lines.push_back(purchaseLine("Jam", 4, 60, 12, "J1"));
     changed.lines[1].QTY = 9;
@@ -358,21 +360,21 @@ TEST(PurchaseStore, SaveRecallSaveLeavesEveryRowAsItWas)
     ASSERT_TRUE(b.save(bill).saved);
     const QStringList first = b.snapshot();
 
-    const LoadResult loaded = b.store.load(8);
-    ASSERT_TRUE(loaded.found);
-    EXPECT_EQ(loaded.document.state, DocState::Loaded);
-    EXPECT_EQ(loaded.document.party.PARTY_FAX, "0836-9999");
-    EXPECT_EQ(loaded.document.party.PARTY_EMAIL, "gupta@example.in");
-    EXPECT_EQ(loaded.document.header.partyBill, "GT-118");
-    EXPECT_EQ(loaded.document.lines[0].serials, (QStringList{"TV-001", "TV-002"}));
-    EXPECT_EQ(loaded.document.lines[0].ICODE, "") << "the line keeps no product code";
-    EXPECT_TRUE(loaded.document.lines[2].QTY_SIN);
-    ASSERT_EQ(loaded.document.payments.size(), 1u);
-    EXPECT_EQ(loaded.document.payments[0].NAME, "CASH");
-    EXPECT_EQ(loaded.document.payments[0].amount, 5000);
-    EXPECT_EQ(loaded.document.notes, bill.notes);
-    EXPECT_EQ(loaded.document.sundries, bill.sundries);
-    const SaveResult again = b.save(loaded.document);
+    const std::optional<Document> loaded = test::found(b.store.load(8));
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->state, DocState::Loaded);
+    EXPECT_EQ(loaded->party.PARTY_FAX, "0836-9999");
+    EXPECT_EQ(loaded->party.PARTY_EMAIL, "gupta@example.in");
+    EXPECT_EQ(loaded->header.partyBill, "GT-118");
+    EXPECT_EQ(loaded->lines[0].serials, (QStringList{"TV-001", "TV-002"}));
+    EXPECT_EQ(loaded->lines[0].ICODE, "") << "the line keeps no product code";
+    EXPECT_TRUE(loaded->lines[2].QTY_SIN);
+    ASSERT_EQ(loaded->payments.size(), 1u);
+    EXPECT_EQ(loaded->payments[0].NAME, "CASH");
+    EXPECT_EQ(loaded->payments[0].amount, 5000);
+    EXPECT_EQ(loaded->notes, bill.notes);
+    EXPECT_EQ(loaded->sundries, bill.sundries);
+    const SaveResult again = b.save(*loaded);
     ASSERT_TRUE(again.saved) << again.message.toStdString();
     EXPECT_EQ(b.snapshot(), first);
 
@@ -381,11 +383,11 @@ TEST(PurchaseStore, SaveRecallSaveLeavesEveryRowAsItWas)
     b.file.exec(QStringLiteral("UPDATE %1 SET D_SCH_DEALS = NULL, D_SHADE = NULL WHERE SL = 1")
                     .arg(db::yt("PUR")));
     b.file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("DNOTE_PUR")));
-    const LoadResult older = b.store.load(8);
-    EXPECT_EQ(older.document.lines[0].DEALS, 0);
-    EXPECT_EQ(older.document.lines[0].shade, " ");
-    EXPECT_TRUE(older.document.notes.isEmpty()) << "no notes row: empty notes";
-    ASSERT_TRUE(b.save(older.document).saved);
+    const std::optional<Document> older = test::found(b.store.load(8));
+    EXPECT_EQ(older->lines[0].DEALS, 0);
+    EXPECT_EQ(older->lines[0].shade, " ");
+    EXPECT_TRUE(older->notes.isEmpty()) << "no notes row: empty notes";
+    ASSERT_TRUE(b.save(*older).saved);
     EXPECT_EQ(b.file
                   .scalar(QStringLiteral("SELECT D_SHADE || '|' || D_SCH_DEALS FROM %1 WHERE "
                                          "SL = 1")
@@ -404,10 +406,10 @@ TEST(PurchaseStore, RefusesWithItsTextAndWritesNothing)
         QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL' WHERE BILL_NO = 4").arg(db::yt("PUR")));
     const QStringList before = b.snapshot();
 
-    const LoadResult cancelled = b.store.load(4);
-    EXPECT_EQ(cancelled.message, "THIS BILL IS CANCELLED");
-    EXPECT_EQ(cancelled.document.state, DocState::Cancelled);
-    EXPECT_EQ(b.save(cancelled.document).message, "DATE FIELD IS NOT CORRECT");
+    const db::Result<std::optional<Document>> cancelled = b.store.load(4);
+    EXPECT_EQ(test::recallMessage(kPurchaseKind, 4), "THIS BILL IS CANCELLED");
+    EXPECT_EQ((*cancelled)->state, DocState::Cancelled);
+    EXPECT_EQ(b.save(**cancelled).message, "DATE FIELD IS NOT CORRECT");
 
     Document badDate = purchaseBill(6, {purchaseLine("Rice", 3, 40, 5)});
     badDate.header.date = QDate::fromString(QStringLiteral("31/13/2026"), "dd/MM/yyyy");
@@ -428,10 +430,8 @@ TEST(PurchaseStore, RefusesWithItsTextAndWritesNothing)
     const StoreResult never = b.store.remove(99, "ADM");
     EXPECT_FALSE(never.done);
     EXPECT_EQ(never.message, "PURCHASE BILL_NO NOT FOUND  ");
-    const LoadResult missing = b.store.load(99);
-    EXPECT_FALSE(missing.found);
-    EXPECT_EQ(missing.message, "PURCHASE BILL_NO NOT FOUND  ");
-    EXPECT_TRUE(missing.document.lines.empty());
+    EXPECT_TRUE(b.store.load(99) == std::nullopt) << "read, and nothing stored";
+    EXPECT_EQ(test::recallMessage(kPurchaseKind, 99), "PURCHASE BILL_NO NOT FOUND  ");
     EXPECT_EQ(b.snapshot(), before);
 }
 
@@ -463,12 +463,12 @@ TEST(PurchaseStore, SerialsComeInWithTheBillAndMovedOnesStayOnIt)
     test::sellSerials(QStringLiteral("TV"), {"TV-2"}, 31, QStringLiteral("Ravi Stores"), kBillDate,
                       QStringLiteral("T1"));
 
-    Document bill = b.store.load(9).document;
+    Document bill = test::loaded(b.store.load(9));
     EXPECT_EQ(bill.lines[0].serials, (QStringList{"TV-1", "TV-2", "TV-3"}));
     bill.lines[0].serials = {"TV-1", "TV-4"};
     const SaveResult resaved = b.save(bill);
     ASSERT_TRUE(resaved.saved) << resaved.message.toStdString();
-    EXPECT_EQ(b.store.load(9).document.lines[0].serials, (QStringList{"TV-1", "TV-2", "TV-4"}))
+    EXPECT_EQ(test::loaded(b.store.load(9)).lines[0].serials, (QStringList{"TV-1", "TV-2", "TV-4"}))
         << "the sold TV-2 is still on the bill's line";
     QSqlQuery q(b.file.db());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT SL_NO FROM %1 WHERE P_BILL_NO = 9 ORDER BY SL_NO")
@@ -522,7 +522,7 @@ TEST(PurchaseStore, TheSerialBoxRefusesASerialOfTheProductTheBillHasOrAnotherDoc
     moreTv.serials = {"TV-5"};
     ASSERT_TRUE(b.save(purchaseBill(10, {radio, moreTv})).saved);
 
-    Document bill = b.store.load(9).document;  // TV-1 and TV-2 back on its line
+    Document bill = test::loaded(b.store.load(9));  // TV-1 and TV-2 back on its line
     bill.lines.push_back(purchaseLine("Fan", 1, 1500, 18, "F1"));
     bill.lines[1].serials = {"FAN-1"};
     bill.lines.push_back(purchaseLine("TV", 1, 20000, 18, "T2"));
@@ -576,11 +576,12 @@ TEST(PurchaseStore, TwoProductsWithOneSerialNumberAreTwoUnitsFromSaveToDelete)
         ASSERT_TRUE(place) << u.product;
         EXPECT_TRUE(place->inStock) << u.product;
         EXPECT_EQ(place->number, u.bill) << u.product;
-        EXPECT_EQ(b.store.load(u.bill).document.lines[0].serials, QStringList{"R-1"}) << u.product;
+        EXPECT_EQ(test::loaded(b.store.load(u.bill)).lines[0].serials, QStringList{"R-1"})
+            << u.product;
     }
     // Saved again unchanged, then deleted: the radio's unit stays as it was.
     const QStringList before = b.snapshot();
-    ASSERT_TRUE(b.save(b.store.load(4).document).saved);
+    ASSERT_TRUE(b.save(test::loaded(b.store.load(4))).saved);
     EXPECT_EQ(b.snapshot(), before);
     ASSERT_TRUE(b.store.remove(4, "ADM").done);
     EXPECT_EQ(b.count("SCHEEM_SL", "SL_NO = 'R-1'"), 1);
@@ -630,9 +631,9 @@ TEST(PurchaseStore, ATypedLineAmountIsStoredRecalledAndStandsUntilItsQuantityOrR
                   .toDouble(),
               500);
 
-    LoadResult loaded = b.store.load(9);
-    ASSERT_TRUE(loaded.found);
-    Document& doc = loaded.document;
+    std::optional<Document> loaded = test::found(b.store.load(9));
+    ASSERT_TRUE(loaded.has_value());
+    Document& doc = *loaded;
     ASSERT_FALSE(recalculate(doc, kPurchaseKind, 0));
     EXPECT_EQ(doc.lines[0].AMOUNT, 500) << "stands as stored";
     EXPECT_EQ(doc.lines[1].AMOUNT, 100) << "a line at its own price is priced as ever";

@@ -35,9 +35,10 @@ TEST(RecalledBlanks, AStoredSingleBlankComesBackAsTheBlank)
         const entry::SaveResult saved = b.saveBill(c.kind, typed);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
 
-        const entry::LoadResult loaded = entry::DocumentStore(c.kind, test::programContext()).load(1);
-        ASSERT_TRUE(loaded.found) << loaded.message.toStdString();
-        const entry::Document& d = loaded.document;
+        const db::Result<std::optional<entry::Document>> loaded =
+            entry::DocumentStore(c.kind, test::programContext()).load(1);
+        ASSERT_TRUE(loaded && *loaded) << loaded.error().toStdString();
+        const entry::Document& d = **loaded;
         ASSERT_EQ(d.lines.size(), 2u);
         EXPECT_EQ(d.lines[0].tooth_no, "M1");
         EXPECT_EQ(d.lines[0].shade, "S1");

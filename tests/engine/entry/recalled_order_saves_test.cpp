@@ -4,6 +4,7 @@
 
 #include "engine/db/data_folder.h"
 #include "engine/entry/order_store.h"
+#include "support/found.h"
 #include "support/other_counter.h"
 #include "support/store_rows.h"
 #include "support/stored_orders.h"
@@ -53,12 +54,14 @@ TEST(RecalledOrderSaves, ACopyRecalledBeforeAChangeCancelOrDeleteStoresNothingAn
                 ASSERT_TRUE(other.ok());
                 const db::Books theirs =
                     who == Who::AnotherWindow ? test::workingBooks() : other.books();
-                StoredOrder mine = OrderStore(*k.kind, test::workingBooks()).load(kNumber);
-                ASSERT_TRUE(mine.found);
+                std::optional<StoredOrder> mine =
+                    test::found(OrderStore(*k.kind, test::workingBooks()).load(kNumber));
+                ASSERT_TRUE(mine.has_value());
 
                 switch (what) {
                     case Meanwhile::Changed: {
-                        Order changed = OrderStore(*k.kind, theirs).load(kNumber).order;
+                        Order changed =
+                            test::loaded(OrderStore(*k.kind, theirs).load(kNumber)).order;
                         changed.party.address[1] = QStringLiteral("NEW STREET");
                         ASSERT_TRUE(saveOrder(*k.kind, theirs, changed).saved);
                         break;
@@ -72,8 +75,8 @@ TEST(RecalledOrderSaves, ACopyRecalledBeforeAChangeCancelOrDeleteStoresNothingAn
                 }
                 const QStringList after = test::everyTableRows(file);
 
-                mine.order.lines[0].QTY = 7;
-                const OrderSaveResult r = saveOrder(*k.kind, test::workingBooks(), mine.order);
+                mine->order.lines[0].QTY = 7;
+                const OrderSaveResult r = saveOrder(*k.kind, test::workingBooks(), mine->order);
                 EXPECT_FALSE(r.saved);
                 // A cancelled one is refused as the order window has always refused it.
                 const QString expected =
@@ -98,14 +101,15 @@ TEST(RecalledOrderSaves, ACopyNothingChangedUnderSavesAsItAlwaysDidAndAgainAfter
         test::session().FDATE1 = QDate(2024, 4, 1);
         test::session().FDATE2 = QDate(2025, 3, 31);
         test::storeOrder(*k.kind, {kNumber, kDay, QStringLiteral("Ravi")}, {{"CROWN", 2, 100}});
-        Order mine = OrderStore(*k.kind, test::workingBooks()).load(kNumber).order;
+        Order mine = test::loaded(OrderStore(*k.kind, test::workingBooks()).load(kNumber)).order;
         mine.lines[0].QTY = 7;
         const OrderSaveResult r = saveOrder(*k.kind, test::workingBooks(), mine);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
         Order again = r.order;
         again.party.address[2] = QStringLiteral("THIRD LINE");
         ASSERT_TRUE(saveOrder(*k.kind, test::workingBooks(), again).saved);
-        const Order stored = OrderStore(*k.kind, test::workingBooks()).load(kNumber).order;
+        const Order stored =
+            test::loaded(OrderStore(*k.kind, test::workingBooks()).load(kNumber)).order;
         EXPECT_EQ(stored.lines[0].QTY, 7);
         EXPECT_EQ(stored.party.address[2], "THIRD LINE");
     }

@@ -11,6 +11,7 @@
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/rights.h"
+#include "support/found.h"
 #include "support/other_counter.h"
 #include "support/settled_books.h"
 #include "support/store_rows.h"
@@ -34,10 +35,18 @@ struct Window {
     const char* name;
     bool edits;  // the bill edit window of the kind
 
-    LoadResult recall(const db::Books& books, const DocKind& kind) const
+    // None where nothing is stored; a read that fails fails the test.
+    std::optional<Document> recall(const db::Books& books, const DocKind& kind) const
     {
-        return edits ? recallForEdit(books, *editMode(kind.id), kBill)
-                     : DocumentStore(kind, books).load(kBill);
+        if (!edits)
+            return test::found(DocumentStore(kind, books).load(kBill));
+        const db::Result<Recall<Document>> recalled =
+            recallForEdit(books, *editMode(kind.id), kBill);
+        if (!recalled) {
+            ADD_FAILURE() << recalled.error().toStdString();
+            return std::nullopt;
+        }
+        return recalled->document;
     }
     SaveResult save(const db::Books& books, const DocKind& kind, const Document& doc) const
     {
@@ -117,9 +126,11 @@ struct TwoCounters : test::SettledBooks {
         const db::Books books = booksOf(who);
         switch (what) {
             case Meanwhile::Changed: {
-                LoadResult theirs = by.recall(books, kind);
-                theirs.document.party.address[1] = QStringLiteral("NEW STREET");
-                return by.save(books, kind, theirs.document).saved;
+                std::optional<Document> theirs = by.recall(books, kind);
+                if (!theirs)
+                    return false;
+                theirs->party.address[1] = QStringLiteral("NEW STREET");
+                return by.save(books, kind, *theirs).saved;
             }
             case Meanwhile::Cancelled:
                 return DocumentStore(kind, books)
@@ -159,38 +170,37 @@ TEST(RecalledSaves, ACopyRecalledBeforeAChangeCancelOrDeleteStoresNothingAndSays
                                      << theirs->name << ", " << int(what) << " by " << int(who));
                         TwoCounters b(kind);
                         ASSERT_TRUE(b.stored);
-                        LoadResult recalled = mine->recall(test::workingBooks(), kind);
-                        ASSERT_TRUE(recalled.found) << recalled.message.toStdString();
+                        std::optional<Document> recalled = mine->recall(test::workingBooks(), kind);
+                        ASSERT_TRUE(recalled.has_value());
                         ASSERT_TRUE(b.happen(what, who, *theirs));
                         const QStringList after = test::everyTableRows(b.file);
 
-                        mine->retype(recalled.document, kind);
-                        const SaveResult r =
-                            mine->save(test::workingBooks(), kind, recalled.document);
+                        mine->retype(*recalled, kind);
+                        const SaveResult r = mine->save(test::workingBooks(), kind, *recalled);
                         EXPECT_FALSE(r.saved);
                         EXPECT_EQ(r.message.toStdString(), refusal(k, what).toStdString());
                         EXPECT_EQ(test::everyTableRows(b.file), after)
                             << "nothing written over, copied or revived";
 
                         // Recalled again, what now stands is saved with the change.
-                        LoadResult again = mine->recall(test::workingBooks(), kind);
+                        std::optional<Document> again = mine->recall(test::workingBooks(), kind);
                         if (what == Meanwhile::Deleted) {
-                            EXPECT_FALSE(again.found && !again.document.lines.empty());
+                            EXPECT_FALSE(again.has_value() && !again->lines.empty());
                             continue;
                         }
-                        ASSERT_TRUE(again.found);
+                        ASSERT_TRUE(again.has_value());
                         if (what == Meanwhile::Cancelled) {
-                            EXPECT_EQ(again.document.state, DocState::Cancelled);
+                            EXPECT_EQ(again->state, DocState::Cancelled);
                             continue;
                         }
-                        EXPECT_EQ(again.document.party.address[1], "NEW STREET");
-                        mine->retype(again.document, kind);
-                        const SaveResult resaved =
-                            mine->save(test::workingBooks(), kind, again.document);
+                        EXPECT_EQ(again->party.address[1], "NEW STREET");
+                        mine->retype(*again, kind);
+                        const SaveResult resaved = mine->save(test::workingBooks(), kind, *again);
                         ASSERT_TRUE(resaved.saved) << resaved.message.toStdString();
-                        const LoadResult stored = DocumentStore(kind, test::workingBooks()).load(5);
-                        EXPECT_EQ(stored.document.lines[0].QTY, 7);
-                        EXPECT_EQ(stored.document.party.address[1], "NEW STREET");
+                        const std::optional<Document> stored =
+                            test::found(DocumentStore(kind, test::workingBooks()).load(5));
+                        EXPECT_EQ(stored->lines[0].QTY, 7);
+                        EXPECT_EQ(stored->party.address[1], "NEW STREET");
                     }
     }
 }
@@ -204,25 +214,27 @@ TEST(RecalledSaves, ACopyNothingChangedUnderSavesAsItAlwaysDidAndAgainAfterItsOw
             TwoCounters b(kind);
             ASSERT_TRUE(b.stored);
             // Another counter only reads it meanwhile, and another bill is saved beside it.
-            LoadResult recalled = mine->recall(test::workingBooks(), kind);
-            ASSERT_TRUE(DocumentStore(kind, b.other.books()).load(kBill).found);
+            std::optional<Document> recalled = mine->recall(test::workingBooks(), kind);
+            ASSERT_TRUE(recalled.has_value());
+            ASSERT_TRUE(test::found(DocumentStore(kind, b.other.books()).load(kBill)).has_value());
             ASSERT_TRUE(
                 b.saveBill(kind, test::kindBill(kind, 6, {test::kindLine(kind, 1, 10)})).saved);
-            mine->retype(recalled.document, kind);
-            const SaveResult r = mine->save(test::workingBooks(), kind, recalled.document);
+            mine->retype(*recalled, kind);
+            const SaveResult r = mine->save(test::workingBooks(), kind, *recalled);
             ASSERT_TRUE(r.saved) << r.message.toStdString();
             EXPECT_TRUE(r.message.isEmpty());
             EXPECT_EQ(r.document.header.number, kBill);
-            EXPECT_EQ(DocumentStore(kind, test::workingBooks()).load(kBill).document.lines[0].QTY,
-                      7);
+            EXPECT_EQ(
+                test::loaded(DocumentStore(kind, test::workingBooks()).load(kBill)).lines[0].QTY,
+                7);
             // The window holds what its save handed back: saved again, it stores it again.
             Document mineNow = r.document;
             mineNow.party.address[2] = QStringLiteral("THIRD LINE");
             const SaveResult again = mine->save(test::workingBooks(), kind, mineNow);
             ASSERT_TRUE(again.saved) << again.message.toStdString();
-            EXPECT_EQ(
-                DocumentStore(kind, test::workingBooks()).load(kBill).document.party.address[2],
-                "THIRD LINE");
+            EXPECT_EQ(test::loaded(DocumentStore(kind, test::workingBooks()).load(kBill))
+                          .party.address[2],
+                      "THIRD LINE");
         }
 }
 
@@ -232,18 +244,20 @@ TEST(RecalledSaves, ACancelledSaleBillIsNotMadeLiveAgainByTheSaleWindowsCopy)
     ASSERT_TRUE(b.saveBill(kSaleKind, test::kindBill(kSaleKind, kBill,
                                                      {test::kindLine(kSaleKind, 4, 100)}, 170))
                     .saved);
-    const LoadResult inSaleWindow = DocumentStore(kSaleKind, test::workingBooks()).load(kBill);
-    ASSERT_TRUE(inSaleWindow.found);
+    const std::optional<Document> inSaleWindow =
+        test::found(DocumentStore(kSaleKind, test::workingBooks()).load(kBill));
+    ASSERT_TRUE(inSaleWindow.has_value());
     // Cancelled meanwhile through the cancellation window's own store.
     test::session().USER_TYPE = QString::fromLatin1(shell::kSuperAdmin);
     CancellationStore cancellation(test::programContext());
-    const LoadResult inCancellation = cancellation.load(kBill);
-    ASSERT_TRUE(cancellation.save(inCancellation.document, false).saved);
+    const db::Result<Recall<Document>> inCancellation = cancellation.load(kBill);
+    ASSERT_TRUE(inCancellation && inCancellation->document);
+    ASSERT_TRUE(cancellation.save(*inCancellation->document, false).ok());
     const QStringList cancelled = test::everyTableRows(b.file);
     ASSERT_EQ(b.paid(kSaleKind, kBill), "170.0|0.0");
 
-    const SaveResult r = DocumentStore(kSaleKind, test::programContext())
-                             .save(inSaleWindow.document, test::kSaleTime);
+    const SaveResult r =
+        DocumentStore(kSaleKind, test::programContext()).save(*inSaleWindow, test::kSaleTime);
     EXPECT_FALSE(r.saved);
     EXPECT_EQ(r.message, "SALE NO 5 WAS CANCELLED SINCE IT WAS RECALLED, NOTHING IS SAVED");
     EXPECT_EQ(test::everyTableRows(b.file), cancelled) << "no CANCEL mark gone, no postings back";
@@ -258,21 +272,23 @@ TEST(RecalledSaves, TheCancellationWindowCancelsNoBillChangedSinceItsRecall)
             .saved);
     test::session().USER_TYPE = QString::fromLatin1(shell::kSuperAdmin);
     CancellationStore cancellation(test::programContext());
-    const LoadResult inCancellation = cancellation.load(kBill);
-    ASSERT_TRUE(inCancellation.found);
-    LoadResult inSaleWindow = DocumentStore(kSaleKind, test::workingBooks()).load(kBill);
-    inSaleWindow.document.party.address[1] = QStringLiteral("NEW STREET");
-    ASSERT_TRUE(DocumentStore(kSaleKind, test::programContext())
-                    .save(inSaleWindow.document, test::kSaleTime)
-                    .saved);
+    const db::Result<Recall<Document>> inCancellation = cancellation.load(kBill);
+    ASSERT_TRUE(inCancellation && inCancellation->document);
+    std::optional<Document> inSaleWindow =
+        test::found(DocumentStore(kSaleKind, test::workingBooks()).load(kBill));
+    inSaleWindow->party.address[1] = QStringLiteral("NEW STREET");
+    ASSERT_TRUE(
+        DocumentStore(kSaleKind, test::programContext()).save(*inSaleWindow, test::kSaleTime).saved);
     const QStringList changed = test::everyTableRows(b.file);
 
-    const SaveResult r = cancellation.save(inCancellation.document, false);
-    EXPECT_FALSE(r.saved);
-    EXPECT_EQ(r.message,
+    const db::Result<Stored<Document>> r = cancellation.save(*inCancellation->document, false);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.error(),
               "SALE NO 5 WAS CHANGED BY ANOTHER WINDOW OR COUNTER SINCE IT WAS RECALLED, NOTHING "
               "IS SAVED");
     EXPECT_EQ(test::everyTableRows(b.file), changed);
     // Recalled again, it is cancelled.
-    EXPECT_TRUE(cancellation.save(cancellation.load(kBill).document, false).saved);
+    const db::Result<Recall<Document>> again = cancellation.load(kBill);
+    ASSERT_TRUE(again && again->document);
+    EXPECT_TRUE(cancellation.save(*again->document, false).ok());
 }

@@ -12,6 +12,7 @@
 #include "engine/entry/signed_lines.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/rights.h"
+#include "support/found.h"
 #include "support/test_settings.h"
 #include "support/ledger_fixture.h"
 #include "support/process_books.h"
@@ -205,7 +206,7 @@ TEST(SaleCancellation, CancelKeepsWhatItDoesNotZeroAndNoReaderCountsIt)
     ASSERT_TRUE(b.saved);
     test::addAccount(b.file, QStringLiteral("CASH"), 0, 0, QStringLiteral("Cash in Hands"),
                      QStringLiteral("D"));
-    Document bill = b.store.load(5).document;
+    Document bill = test::loaded(b.store.load(5));
     bill.lines[0].SDISP = 10;
     priceLine(bill.lines[0], pricingRules(kSaleKind, QStringLiteral("SGST"), 0));
     bill.payments = {{QStringLiteral("CASH"), 30, QStringLiteral("Cash in Hands")}};
@@ -301,7 +302,7 @@ TEST(SaleCancellation, TheSaleWindowsCancelKeepsThePostingsAtNothingAndNoBookCou
     const StoreResult again = b.store.cancel(5, "SUADM");
     EXPECT_TRUE(again.done);
     EXPECT_EQ(b.snapshot(), cancelled) << "a second cancel changes nothing more";
-    EXPECT_EQ(b.store.load(5).document.state, DocState::Cancelled);
+    EXPECT_EQ(test::loaded(b.store.load(5)).state, DocState::Cancelled);
 
     ASSERT_TRUE(b.store.remove(5, "ADM").done);
     EXPECT_EQ(b.postingRows(5), 0) << "a delete takes the cancelled postings too";

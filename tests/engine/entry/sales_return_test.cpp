@@ -71,7 +71,7 @@ struct ReturnBooks : test::SaleBooks {
         DocumentStore sales(kSaleKind, test::workingBooks());
         Document sale = saleBill(4, {});
         if (sales.exists(4)) {
-            sale = sales.load(4).document;
+            sale = test::loaded(sales.load(4));
             sale.state = DocState::Loaded;
         }
         sale.lines.push_back(l);
@@ -276,7 +276,7 @@ TEST(SalesReturnStore, ReSavingWithOneLineFewerLeavesOnlyTheNewRows)
     EXPECT_EQ(b.stock("Book"), 102);
     EXPECT_EQ(b.stock("Pen", "SALE_RET"), 5);
 
-    Document second = b.returns.load(7).document;
+    Document second = test::loaded(b.returns.load(7));
     ASSERT_EQ(second.lines.size(), 2u);
     second.lines.pop_back();
     second.sundries.clear();
@@ -424,7 +424,7 @@ TEST(SalesReturnStore, AFailureInTheLedgerInsertChangesNothing)
     b.file.exec(QStringLiteral("CREATE TRIGGER fail_ledger BEFORE INSERT ON %1 WHEN NEW.NAME = "
                                "'SGST' BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                     .arg(db::yt("LEDGER")));
-    Document changed = b.returns.load(5).document;
+    Document changed = test::loaded(b.returns.load(5));
     changed.lines[0].serials.clear();
     changed.lines[1].QTY = 9;
     changed.lines.push_back(saleLine("Ink", 4, 60, 12));
@@ -466,9 +466,9 @@ TEST(SalesReturnStore, SaveRecallSaveLeavesEveryRowAsItWas)
                   .toString(),
               "|M R P 20|SN1 SN2|1");
 
-    const LoadResult loaded = b.returns.load(8);
-    ASSERT_TRUE(loaded.found);
-    const Document& d = loaded.document;
+    const std::optional<Document> loaded = test::found(b.returns.load(8));
+    ASSERT_TRUE(loaded.has_value());
+    const Document& d = *loaded;
     EXPECT_EQ(d.state, DocState::Loaded);
     EXPECT_EQ(d.header.date, kReturnDate);
     EXPECT_EQ(d.party.PARTY_FAX, "0821-9999");
@@ -489,20 +489,20 @@ TEST(SalesReturnStore, SaveRecallSaveLeavesEveryRowAsItWas)
     b.file.exec(QStringLiteral("UPDATE %1 SET D_SCH_DEALS = NULL, D_SCH_QTY = NULL WHERE SL = 1")
                     .arg(db::yt("SRR")));
     b.file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("DNOTE_SRR")));
-    const LoadResult older = b.returns.load(8);
-    EXPECT_EQ(older.document.lines[0].DEALS, 0);
-    EXPECT_EQ(older.document.lines[0].DQTY, 0);
-    EXPECT_TRUE(older.document.notes.isEmpty()) << "no notes row: empty notes";
+    const std::optional<Document> older = test::found(b.returns.load(8));
+    EXPECT_EQ(older->lines[0].DEALS, 0);
+    EXPECT_EQ(older->lines[0].DQTY, 0);
+    EXPECT_TRUE(older->notes.isEmpty()) << "no notes row: empty notes";
 
     b.file.exec(
         QStringLiteral("UPDATE %1 SET bl_rem = 'CANCEL' WHERE BILL_NO = 8").arg(db::yt("SRR")));
-    const LoadResult cancelled = b.returns.load(8);
-    EXPECT_EQ(cancelled.message, "THIS BILL IS CANCELLED");
-    EXPECT_EQ(b.saveReturn(cancelled.document).message, "DATE FIELD IS NOT CORRECT");
+    const db::Result<std::optional<Document>> cancelled = b.returns.load(8);
+    EXPECT_EQ(test::recallMessage(kSalesReturnKind, 8), "THIS BILL IS CANCELLED");
+    EXPECT_EQ(b.saveReturn(**cancelled).message, "DATE FIELD IS NOT CORRECT");
     ASSERT_TRUE(b.saveReturn(salesReturn(9, {saleLine("Ink", 1, 5, 0)})).saved);
-    const LoadResult other = b.returns.load(9);
-    EXPECT_EQ(other.document.state, DocState::Loaded) << "a return found afresh is not cancelled";
-    EXPECT_TRUE(other.message.isEmpty());
+    const db::Result<std::optional<Document>> other = b.returns.load(9);
+    EXPECT_EQ((*other)->state, DocState::Loaded) << "a return found afresh is not cancelled";
+    EXPECT_TRUE(test::recallMessage(kSalesReturnKind, 9).isEmpty());
 }
 
 // The return's type is stored as its box held it: no type is the empty text, in the line rows
@@ -528,7 +528,7 @@ TEST(SalesReturnStore, TheTypeIsStoredAsTypedAndNoTypeAsEmptyText)
         };
         EXPECT_EQ(stored("DCLASS", "SRR"), type);
         EXPECT_EQ(stored("D_SALES_TY", "DSRR"), type);
-        EXPECT_EQ(b.returns.load(c.number).document.header.saleType, type);
+        EXPECT_EQ(test::loaded(b.returns.load(c.number)).header.saleType, type);
     }
 }
 
@@ -567,10 +567,8 @@ TEST(SalesReturnStore, RefusesWithAClearTextAndWritesNothing)
     EXPECT_EQ(b.returnRows(), before);
     EXPECT_TRUE(b.saveReturn(paidWalkIn).saved) << "paid back in full, a walk-in owes nothing";
 
-    const LoadResult missing = b.returns.load(99);
-    EXPECT_FALSE(missing.found);
-    EXPECT_EQ(missing.message, "SALE RETURN BILL_NO NOT FOUND  ");
-    EXPECT_TRUE(missing.document.lines.empty());
+    EXPECT_TRUE(b.returns.load(99) == std::nullopt) << "read, and nothing stored";
+    EXPECT_EQ(test::recallMessage(kSalesReturnKind, 99), "SALE RETURN BILL_NO NOT FOUND  ");
 }
 
 TEST(SalesReturnNumbering, IsTheHighestPlusOneAndANumberTakenMeanwhileMovesOn)
@@ -747,7 +745,7 @@ TEST(SalesReturnSerials, TakeBackEveryUnitThatIsNotInStock)
             EXPECT_TRUE(place->inStock);
             EXPECT_EQ(place->kindColumn, "SR_BILL_NO");
             EXPECT_EQ(place->number, c.number);
-            EXPECT_EQ(b.returns.load(c.number).document.lines[0].serials, QStringList{serial});
+            EXPECT_EQ(test::loaded(b.returns.load(c.number)).lines[0].serials, QStringList{serial});
         }
     }
     test::settings().D_serial_war = 0;

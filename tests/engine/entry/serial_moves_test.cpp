@@ -7,6 +7,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
+#include "support/found.h"
 #include "support/process_books.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
@@ -167,10 +168,10 @@ TEST(SerialMoves, ASerialIsBoughtSoldReturnedSoldAgainAndSentBackAsTheRuleSays)
             done = r.done;
             message = r.message;
         } else if (s.step == Step::SaveAgain) {
-            LoadResult loaded = store.load(s.number);
-            ASSERT_TRUE(loaded.found) << "step " << at;
-            loaded.document.lines = {penLine(s.kind, {serial})};
-            const SaveResult r = store.save(loaded.document, kTime);
+            std::optional<Document> loaded = test::found(store.load(s.number));
+            ASSERT_TRUE(loaded.has_value()) << "step " << at;
+            loaded->lines = {penLine(s.kind, {serial})};
+            const SaveResult r = store.save(*loaded, kTime);
             done = r.saved;
             message = r.message;
         } else {
@@ -203,17 +204,17 @@ TEST(SerialMoves, ASerialIsBoughtSoldReturnedSoldAgainAndSentBackAsTheRuleSays)
                     {kSalesReturnKind, 2, {"SN1"}},    {kPurchaseReturnKind, 1, {"SN1"}},
                     {kPurchaseKind, 2, {"SN1", "SN3"}}};
     for (const auto& m : movedSn1) {
-        const LoadResult loaded = b.store(m.kind).load(m.number);
-        ASSERT_TRUE(loaded.found) << m.kind.texts.windowName << " " << m.number;
-        EXPECT_EQ(loaded.document.lines[0].serials, m.serials)
+        const std::optional<Document> loaded = test::found(b.store(m.kind).load(m.number));
+        ASSERT_TRUE(loaded.has_value()) << m.kind.texts.windowName << " " << m.number;
+        EXPECT_EQ(loaded->lines[0].serials, m.serials)
             << m.kind.texts.windowName << " " << m.number;
     }
 
     // A re-save of the first sale keeps its place in the history; deleting the second purchase
     // takes back only its own movement.
-    LoadResult first = b.sale.load(1);
-    ASSERT_TRUE(first.found);
-    EXPECT_TRUE(b.sale.save(first.document, kTime).saved);
+    std::optional<Document> first = test::found(b.sale.load(1));
+    ASSERT_TRUE(first.has_value());
+    EXPECT_TRUE(b.sale.save(*first, kTime).saved);
     EXPECT_TRUE(inStock(db, "SN1"));
     ASSERT_TRUE(b.purchase.remove(2, "ADM").done);
     const auto place = serialNow(test::workingBooks(), QStringLiteral("Pen"), "SN1", nullptr);
@@ -236,16 +237,16 @@ TEST(SerialMoves, TwoLinesOfOneProductInTwoBatchesKeepTheirOwnSerials)
     ASSERT_TRUE(b.sale.save(bill, kTime).saved);
 
     for (DocumentStore* store : {&b.purchase, &b.sale}) {
-        LoadResult loaded = store->load(1);
-        ASSERT_TRUE(loaded.found);
-        ASSERT_EQ(loaded.document.lineCount(), 2);
-        EXPECT_EQ(loaded.document.lines[0].serials, QStringList({"A1", "A2"}));
-        EXPECT_EQ(loaded.document.lines[1].serials, QStringList{"B1"});
+        std::optional<Document> loaded = test::found(store->load(1));
+        ASSERT_TRUE(loaded.has_value());
+        ASSERT_EQ(loaded->lineCount(), 2);
+        EXPECT_EQ(loaded->lines[0].serials, QStringList({"A1", "A2"}));
+        EXPECT_EQ(loaded->lines[1].serials, QStringList{"B1"});
         // Saved again as recalled, the split stays.
-        ASSERT_TRUE(store->save(loaded.document, kTime).saved);
-        const LoadResult again = store->load(1);
-        EXPECT_EQ(again.document.lines[0].serials, QStringList({"A1", "A2"}));
-        EXPECT_EQ(again.document.lines[1].serials, QStringList{"B1"});
+        ASSERT_TRUE(store->save(*loaded, kTime).saved);
+        const std::optional<Document> again = test::found(store->load(1));
+        EXPECT_EQ(again->lines[0].serials, QStringList({"A1", "A2"}));
+        EXPECT_EQ(again->lines[1].serials, QStringList{"B1"});
     }
     EXPECT_DOUBLE_EQ(b.stock("A"), 0);
     EXPECT_DOUBLE_EQ(b.stock("B"), 0);
@@ -292,10 +293,9 @@ TEST(SerialMoves, AFileOfTheOldLayoutKeepsEverySerialOnItsDocument)
         {kPurchaseReturnKind, 3, 0, {"C1"}},
     };
     for (const auto& d : documents) {
-        const LoadResult loaded = b.store(d.kind).load(d.number);
-        ASSERT_TRUE(loaded.found) << d.kind.texts.windowName;
-        EXPECT_EQ(loaded.document.lines[size_t(d.line)].serials, d.serials)
-            << d.kind.texts.windowName;
+        const std::optional<Document> loaded = test::found(b.store(d.kind).load(d.number));
+        ASSERT_TRUE(loaded.has_value()) << d.kind.texts.windowName;
+        EXPECT_EQ(loaded->lines[size_t(d.line)].serials, d.serials) << d.kind.texts.windowName;
     }
     const std::pair<const char*, bool> states[] = {
         {"A1", false}, {"A2", true}, {"B1", true}, {"C1", false}};
@@ -355,13 +355,13 @@ TEST(SerialMoves, ARecalledBillSavedWithANewSerialBeforeItsOwnKeepsBoth)
         b.purchase.save(document(kPurchaseKind, 1, {penLine(kPurchaseKind, {"SN1", "SN2"})}), kTime)
             .saved);
     ASSERT_TRUE(b.sale.save(document(kSaleKind, 1, {penLine(kSaleKind, {"SN1"})}), kTime).saved);
-    LoadResult loaded = b.sale.load(1);
-    ASSERT_TRUE(loaded.found);
+    std::optional<Document> loaded = test::found(b.sale.load(1));
+    ASSERT_TRUE(loaded.has_value());
     // The sale's own SN1 is the latest movement of all; the new SN2 comes before it.
-    loaded.document.lines[0] = penLine(kSaleKind, {"SN2", "SN1"});
-    const SaveResult r = b.sale.save(loaded.document, kTime);
+    loaded->lines[0] = penLine(kSaleKind, {"SN2", "SN1"});
+    const SaveResult r = b.sale.save(*loaded, kTime);
     ASSERT_TRUE(r.saved) << r.message.toStdString();
-    EXPECT_EQ(b.sale.load(1).document.lines[0].serials, QStringList({"SN1", "SN2"}));
+    EXPECT_EQ(test::loaded(b.sale.load(1)).lines[0].serials, QStringList({"SN1", "SN2"}));
     QSqlDatabase db = b.file.db();
     EXPECT_FALSE(inStock(db, "SN1"));
     EXPECT_FALSE(inStock(db, "SN2"));
@@ -381,7 +381,7 @@ TEST(SerialMoves, AnUnchangedSaveOfASaleWhoseSerialCameBackKeepsTheSaleOnTheSeri
             .save(document(kSalesReturnKind, 1, {penLine(kSalesReturnKind, {"SN1"})}), kTime)
             .saved);
     const QStringList before = test::tableRows(b.file, {"SCHEEM_SL", "SL_MOVE"});
-    const SaveResult again = b.sale.save(b.sale.load(7).document, kTime);
+    const SaveResult again = b.sale.save(test::loaded(b.sale.load(7)), kTime);
     ASSERT_TRUE(again.saved) << again.message.toStdString();
     EXPECT_EQ(test::tableRows(b.file, {"SCHEEM_SL", "SL_MOVE"}), before);
     EXPECT_EQ(b.file
@@ -406,12 +406,12 @@ TEST(SerialMoves, ADocumentThatBroughtASerialInKeepsItWhenSavedAgainWithoutItAft
         ASSERT_TRUE(store.save(document(*kind, 1, {penLine(*kind, {"SN1", "SN2"})}), kTime).saved);
         ASSERT_TRUE(
             b.sale.save(document(kSaleKind, 1, {penLine(kSaleKind, {"SN1"})}), kTime).saved);
-        LoadResult loaded = store.load(1);
-        ASSERT_TRUE(loaded.found);
-        loaded.document.lines[0].serials = {"SN2", "SN3"};
-        const SaveResult r = store.save(loaded.document, kTime);
+        std::optional<Document> loaded = test::found(store.load(1));
+        ASSERT_TRUE(loaded.has_value());
+        loaded->lines[0].serials = {"SN2", "SN3"};
+        const SaveResult r = store.save(*loaded, kTime);
         EXPECT_TRUE(r.saved) << kind->texts.windowName << " " << r.message.toStdString();
-        EXPECT_EQ(store.load(1).document.lines[0].serials, QStringList({"SN1", "SN2", "SN3"}))
+        EXPECT_EQ(test::loaded(store.load(1)).lines[0].serials, QStringList({"SN1", "SN2", "SN3"}))
             << kind->texts.windowName;
         QSqlDatabase db = b.file.db();
         EXPECT_FALSE(inStock(db, "SN1")) << "the sale still has it";
@@ -446,10 +446,10 @@ TEST(SerialMoves, ASerialTakenOffAResavedDocumentKeepsItsDate)
         DocumentStore& store = b.store(c.kind);
         ASSERT_TRUE(
             store.save(document(c.kind, 4, {penLine(c.kind, {kept, released})}), kTime).saved);
-        LoadResult loaded = store.load(4);
-        ASSERT_TRUE(loaded.found);
-        loaded.document.lines[0].serials = {kept};
-        const SaveResult r = store.save(loaded.document, kTime);
+        std::optional<Document> loaded = test::found(store.load(4));
+        ASSERT_TRUE(loaded.has_value());
+        loaded->lines[0].serials = {kept};
+        const SaveResult r = store.save(*loaded, kTime);
         ASSERT_TRUE(r.saved) << r.message.toStdString();
         const QString number = QString::fromLatin1(c.kind.serials.column);
         const QString date = QString::fromLatin1(c.kind.serials.dateColumn);
@@ -559,7 +559,7 @@ TEST(SerialMoves, ASaveStoresAsManyUnitsAsTheLineHasSerials)
         countSerialLines(bill, *kind, 0);
         const SaveResult saved = b.store(*kind).save(bill, kTime);
         ASSERT_TRUE(saved.saved) << saved.message.toStdString();
-        const Line stored = b.store(*kind).load(1).document.lines[0];
+        const Line stored = test::loaded(b.store(*kind).load(1)).lines[0];
         EXPECT_DOUBLE_EQ(stored.QTY, 2);
         EXPECT_EQ(stored.serials, QStringList({"S1", "S2"}));
         EXPECT_DOUBLE_EQ(stored.AMOUNT, penLine(*kind, {"S1", "S2"}).AMOUNT);

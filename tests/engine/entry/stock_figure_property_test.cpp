@@ -189,7 +189,7 @@ struct StockDay {
         }
         if (r.saved) {
             ++saved;
-            mine[number] = DocumentStore(kind, test::programContext()).load(number).document;
+            mine[number] = test::loaded(DocumentStore(kind, test::programContext()).load(number));
         } else {
             ++refused;
         }

@@ -15,6 +15,7 @@
 #include "support/found.h"
 #include "support/made_masters.h"
 #include "support/process_books.h"
+#include "support/recalled_documents.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
@@ -265,7 +266,7 @@ TEST(StockInStore, JournalQuantitiesAreTheBatchsOpeningStockOnTopOfTheTypedOne)
 
     // A typed opening stock stays under the journals'; a re-save and a delete recount.
     b.file.exec(QStringLiteral("UPDATE %1 SET D_OP_STOCK = 20").arg(db::yt("SCHEEMS")));
-    Document second = b.store.load(2).document;
+    Document second = test::loaded(b.store.load(2));
     second.lines[0].BATCH = QStringLiteral("N2");
     ASSERT_TRUE(b.save(second).saved);
     EXPECT_EQ(b.batch("Rice", "N1", "OP_BAL").toDouble(), 32) << "20 typed + 12";
@@ -357,11 +358,11 @@ TEST(StockInPostings, AJournalKeepsOneSetAndLeavesThePurchaseOfItsNumberAlone)
     const Document doc = journal(5, {journalLine("Rice", 10, 100, 0)});
     ASSERT_TRUE(b.save(doc).saved);
     const int once = b.count("LEDGER", "ETYPE = 'CHALLAN'");
-    ASSERT_TRUE(b.save(b.store.load(5).document).saved);
+    ASSERT_TRUE(b.save(test::loaded(b.store.load(5))).saved);
     EXPECT_EQ(b.count("LEDGER", "ETYPE = 'CHALLAN'"), once);
-    ASSERT_TRUE(b.save(b.store.load(5).document, false).saved);
+    ASSERT_TRUE(b.save(test::loaded(b.store.load(5)), false).saved);
     EXPECT_EQ(b.count("LEDGER", "ETYPE = 'CHALLAN'"), 0) << "not posted: the earlier set goes";
-    ASSERT_TRUE(b.save(b.store.load(5).document).saved);
+    ASSERT_TRUE(b.save(test::loaded(b.store.load(5))).saved);
     EXPECT_EQ(b.count("LEDGER", "ETYPE = 'CHALLAN'"), once);
 
     ASSERT_TRUE(b.store.remove(5, "ADM").done);
@@ -382,9 +383,9 @@ TEST(StockInStore, RefusesWithItsTextAndWritesNothing)
     b.file.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(db::yt("ST_PUR")));
     const QStringList before = b.snapshot();
 
-    const LoadResult cancelled = b.store.load(4);
-    EXPECT_EQ(cancelled.message, "THIS BILL IS CANCELLED");
-    EXPECT_EQ(b.save(cancelled.document).message, "DATE FIELD IS NOT CORRECT");
+    const db::Result<std::optional<Document>> cancelled = b.store.load(4);
+    EXPECT_EQ(test::recallMessage(kStockInKind, 4), "THIS BILL IS CANCELLED");
+    EXPECT_EQ(b.save(**cancelled).message, "DATE FIELD IS NOT CORRECT");
 
     Document badDate = journal(6, {journalLine("Rice", 3, 40, 5)});
     badDate.header.date = QDate();
@@ -405,10 +406,8 @@ TEST(StockInStore, RefusesWithItsTextAndWritesNothing)
     const StoreResult never = b.store.remove(99, "ADM");
     EXPECT_FALSE(never.done);
     EXPECT_EQ(never.message, "STOCK JOURNAL ENTRY NOT FOUND  ");
-    const LoadResult missing = b.store.load(99);
-    EXPECT_FALSE(missing.found);
-    EXPECT_EQ(missing.message, "STOCK JOURNAL ENTRY NOT FOUND  ");
-    EXPECT_TRUE(missing.document.lines.empty());
+    EXPECT_TRUE(b.store.load(99) == std::nullopt) << "read, and nothing stored";
+    EXPECT_EQ(test::recallMessage(kStockInKind, 99), "STOCK JOURNAL ENTRY NOT FOUND  ");
     EXPECT_EQ(b.snapshot(), before);
 }
 
@@ -425,7 +424,7 @@ TEST(StockInStore, AFailureInTheLedgerInsertChangesNothing)
     b.file.exec(QStringLiteral("CREATE TRIGGER fail_ledger BEFORE INSERT ON %1 WHEN NEW.NAME = "
                                "'Gupta Traders' BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                     .arg(db::yt("LEDGER")));
-    Document changed = b.store.load(5).document;
+    Document changed = test::loaded(b.store.load(5));
     changed.lines[0].serials = {"TV-002"};
     changed.lines[1].QTY = 9;
     changed.lines.push_back(journalLine("Jam", 4, 60, 12, "J9"));
@@ -453,24 +452,24 @@ TEST(StockInStore, SaveRecallSaveLeavesEveryRowAsItWas)
     ASSERT_TRUE(b.save(doc).saved);
     const QStringList first = b.snapshot();
 
-    const LoadResult loaded = b.store.load(8);
-    ASSERT_TRUE(loaded.found);
-    EXPECT_EQ(loaded.document.header.date, kJournalDate);
-    EXPECT_EQ(loaded.document.header.partyBill, "CH-7");
-    EXPECT_EQ(loaded.document.lines[0].shade, "SL-4");
-    ASSERT_EQ(loaded.document.payments.size(), 1u);
-    EXPECT_EQ(loaded.document.payments[0].amount, 500);
-    EXPECT_EQ(loaded.document.notes, doc.notes);
-    EXPECT_EQ(loaded.document.sundries, test::recalledSundries(doc.sundries));
-    ASSERT_TRUE(b.save(loaded.document).saved);
+    const std::optional<Document> loaded = test::found(b.store.load(8));
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->header.date, kJournalDate);
+    EXPECT_EQ(loaded->header.partyBill, "CH-7");
+    EXPECT_EQ(loaded->lines[0].shade, "SL-4");
+    ASSERT_EQ(loaded->payments.size(), 1u);
+    EXPECT_EQ(loaded->payments[0].amount, 500);
+    EXPECT_EQ(loaded->notes, doc.notes);
+    EXPECT_EQ(loaded->sundries, test::recalledSundries(doc.sundries));
+    ASSERT_TRUE(b.save(*loaded).saved);
     EXPECT_EQ(b.snapshot(), first);
 
     b.file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("DNOTE_ST_PUR")));
     b.file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("ST_DPUR")));
-    const LoadResult older = b.store.load(8);
-    ASSERT_TRUE(older.found);
-    EXPECT_TRUE(older.document.notes.isEmpty()) << "no notes row: empty notes";
-    EXPECT_EQ(older.document.payment.PAY_TOT_VL, 0) << "no header: nothing paid";
+    const std::optional<Document> older = test::found(b.store.load(8));
+    ASSERT_TRUE(older.has_value());
+    EXPECT_TRUE(older->notes.isEmpty()) << "no notes row: empty notes";
+    EXPECT_EQ(older->payment.PAY_TOT_VL, 0) << "no header: nothing paid";
 }
 
 TEST(StockInRecall, BringsTheDateAndThePaymentBackForTheirBoxes)
@@ -495,10 +494,10 @@ TEST(StockInRecall, BringsTheDateAndThePaymentBackForTheirBoxes)
         if (c.paid > 0)
             doc.payments = {{"CASH", c.paid, QString()}};
         ASSERT_TRUE(b.save(doc).saved) << c.dateText;
-        const LoadResult loaded = b.store.load(3);
-        ASSERT_TRUE(loaded.found) << c.dateText;
-        EXPECT_EQ(loaded.document.header.date.toString(QStringLiteral("dd/MM/yyyy")), c.dateText);
-        const double payment = money::rupees(loaded.document.payment.PAY_TOT_VL);
+        const std::optional<Document> loaded = test::found(b.store.load(3));
+        ASSERT_TRUE(loaded.has_value()) << c.dateText;
+        EXPECT_EQ(loaded->header.date.toString(QStringLiteral("dd/MM/yyyy")), c.dateText);
+        const double payment = money::rupees(loaded->payment.PAY_TOT_VL);
         EXPECT_EQ(payment > 0 ? format::groupedAmountText(payment, format::GroupedForm::Payment)
                                     .value_or(QString())
                               : QStringLiteral("0"),

@@ -13,9 +13,11 @@
 #include "engine/entry/number_text.h"
 #include "engine/entry/totals.h"
 #include "engine/registers/lists/voucher_list.h"
+#include "support/found.h"
 #include "support/test_settings.h"
 #include "support/ledger_fixture.h"
 #include "support/process_books.h"
+#include "support/recalled_documents.h"
 #include "support/sale_books.h"
 #include "support/store_rows.h"
 #include "support/stored_orders.h"
@@ -139,7 +141,7 @@ TEST(StockOutStore, RowsFollowTheDocumentAndTheBatchesGoOutByQuantityAndFree)
     EXPECT_EQ(b.count("ST_RET", "BILL_NO = 4"), 3);
 
     // A changed entry recounts the batches of its old and new lines; a delete gives them back.
-    Document changed = b.out.load(3).document;
+    Document changed = test::loaded(b.out.load(3));
     changed.lines[0].BATCH = QStringLiteral("B2");
     b.batch("Pen", "B2", 10);
     ASSERT_TRUE(b.put(changed).saved);
@@ -197,20 +199,20 @@ TEST(StockOutRecall, AnEntrySavedWithTheRemarkCancelComesBackCancelled)
     Document doc = outEntry(3, {saleLine("Pen", 1, 10, 5)});
     doc.header.partyBill = QStringLiteral("CANCEL");
     ASSERT_TRUE(b.put(doc).saved);
-    const LoadResult loaded = b.out.load(3);
-    ASSERT_TRUE(loaded.found);
-    EXPECT_EQ(loaded.document.state, DocState::Cancelled);
-    EXPECT_EQ(loaded.message, kBillCancelled);
-    EXPECT_EQ(loaded.document.header.partyBill, "CANCEL");
+    const db::Result<std::optional<Document>> loaded = b.out.load(3);
+    ASSERT_TRUE(loaded && *loaded);
+    EXPECT_EQ((*loaded)->state, DocState::Cancelled);
+    EXPECT_EQ(test::recallMessage(kStockOutKind, 3), kBillCancelled);
+    EXPECT_EQ((*loaded)->header.partyBill, "CANCEL");
     const QStringList before = b.rows();
-    EXPECT_FALSE(b.put(loaded.document).saved);
+    EXPECT_FALSE(b.put(**loaded).saved);
     EXPECT_EQ(b.rows(), before);
 
     // Any other remark, "cancel" in small letters among them, leaves the entry open.
     doc.header.number = 4;
     doc.header.partyBill = QStringLiteral("cancel");
     ASSERT_TRUE(b.put(doc).saved);
-    EXPECT_EQ(b.out.load(4).document.state, DocState::Loaded);
+    EXPECT_EQ(test::loaded(b.out.load(4)).state, DocState::Loaded);
 }
 
 TEST(StockOutRecall, AnOlderFilesEntriesTakeTheirRemarkIntoTheirLines)
@@ -232,7 +234,7 @@ TEST(StockOutRecall, AnOlderFilesEntriesTakeTheirRemarkIntoTheirLines)
                                                           "BILL_NO, SL")
                                                .arg(db::yt("ST_RET"))),
               QStringList({"3|CANCEL", "3|CANCEL", "4| ", "4| "}));
-    EXPECT_EQ(DocumentStore(kStockOutKind, test::programContext()).load(3).document.state,
+    EXPECT_EQ(test::loaded(DocumentStore(kStockOutKind, test::programContext()).load(3)).state,
               DocState::Cancelled);
 }
 
@@ -245,9 +247,9 @@ TEST(StockOutStore, RefusesWithItsTextAndWritesNothing)
     b.file.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(db::yt("ST_RET")));
     const QStringList before = b.rows();
 
-    const LoadResult cancelled = b.out.load(4);
-    EXPECT_EQ(cancelled.message, "THIS BILL IS CANCELLED");
-    EXPECT_EQ(b.put(cancelled.document).message, "DATE FIELD IS NOT CORRECT");
+    const db::Result<std::optional<Document>> cancelled = b.out.load(4);
+    EXPECT_EQ(test::recallMessage(kStockOutKind, 4), "THIS BILL IS CANCELLED");
+    EXPECT_EQ(b.put(**cancelled).message, "DATE FIELD IS NOT CORRECT");
     Document badDate = outEntry(6, {saleLine("Pen", 3, 10, 5)});
     badDate.header.date = QDate();
     EXPECT_EQ(b.put(badDate).message, "DATE FIELD IS NOT CORRECT");
@@ -262,10 +264,8 @@ TEST(StockOutStore, RefusesWithItsTextAndWritesNothing)
     const StoreResult never = b.out.remove(99, "ADM");
     EXPECT_FALSE(never.done);
     EXPECT_EQ(never.message, "STOCK JOURNAL ENTRY NOT FOUND  ");
-    const LoadResult missing = b.out.load(99);
-    EXPECT_FALSE(missing.found);
-    EXPECT_EQ(missing.message, "STOCK JOURNAL ENTRY NOT FOUND  ");
-    EXPECT_TRUE(missing.document.lines.empty());
+    EXPECT_TRUE(b.out.load(99) == std::nullopt) << "read, and nothing stored";
+    EXPECT_EQ(test::recallMessage(kStockOutKind, 99), "STOCK JOURNAL ENTRY NOT FOUND  ");
     EXPECT_EQ(b.rows(), before);
 }
 
@@ -341,7 +341,7 @@ TEST(StockOutStore, AFailureInTheLedgerInsertChangesNothing)
     b.file.exec(QStringLiteral("CREATE TRIGGER fail_ledger BEFORE INSERT ON %1 WHEN NEW.NAME = "
                                "'Ravi Stores' BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                     .arg(db::yt("LEDGER")));
-    Document changed = b.out.load(5).document;
+    Document changed = test::loaded(b.out.load(5));
     changed.lines[0].serials = {"SN2"};
     changed.lines[1].QTY = 9;
     changed.lines.push_back(saleLine("Book", 4, 60, 12));
@@ -377,17 +377,17 @@ TEST(StockOutStore, SaveRecallSaveLeavesEveryRowAsItWas)
     EXPECT_EQ(b.file.scalar(QStringLiteral("SELECT BLR FROM %1").arg(db::yt("KOT"))).toInt(), 1);
     const QStringList first = b.rows();
 
-    const LoadResult loaded = b.out.load(8);
-    ASSERT_TRUE(loaded.found);
-    EXPECT_EQ(loaded.document.header.date, test::kSaleDate);
-    EXPECT_EQ(loaded.document.header.partyBill, "broken in transit");
-    EXPECT_EQ(loaded.document.lines[0].shade, "SL-4");
-    EXPECT_TRUE(loaded.document.lines[0].P_SL_NO);
-    EXPECT_EQ(loaded.document.lines[0].serials, QStringList{"SN1"});
-    EXPECT_EQ(loaded.document.header.orderNumber, "12");
-    EXPECT_EQ(loaded.document.notes, doc.notes);
-    EXPECT_EQ(loaded.document.sundries, test::recalledSundries(doc.sundries));
-    ASSERT_TRUE(b.put(loaded.document).saved);
+    const std::optional<Document> loaded = test::found(b.out.load(8));
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->header.date, test::kSaleDate);
+    EXPECT_EQ(loaded->header.partyBill, "broken in transit");
+    EXPECT_EQ(loaded->lines[0].shade, "SL-4");
+    EXPECT_TRUE(loaded->lines[0].P_SL_NO);
+    EXPECT_EQ(loaded->lines[0].serials, QStringList{"SN1"});
+    EXPECT_EQ(loaded->header.orderNumber, "12");
+    EXPECT_EQ(loaded->notes, doc.notes);
+    EXPECT_EQ(loaded->sundries, test::recalledSundries(doc.sundries));
+    ASSERT_TRUE(b.put(*loaded).saved);
     EXPECT_EQ(b.rows(), first);
 
     ASSERT_TRUE(b.out.remove(8, "ADM").done);
@@ -592,10 +592,10 @@ TEST(StockOutRecall, BringsTheDateAndThePaymentBackForTheirBoxes)
         doc.header.date = c.date;
         doc.payments = {{"CASH", c.paid, "Cash in Hands"}};
         ASSERT_TRUE(b.put(doc).saved) << c.dateText;
-        const LoadResult loaded = b.out.load(3);
-        ASSERT_TRUE(loaded.found) << c.dateText;
-        EXPECT_EQ(loaded.document.header.date.toString(QStringLiteral("dd/MM/yyyy")), c.dateText);
-        const double payment = money::rupees(loaded.document.payment.PAY_TOT_VL);
+        const std::optional<Document> loaded = test::found(b.out.load(3));
+        ASSERT_TRUE(loaded.has_value()) << c.dateText;
+        EXPECT_EQ(loaded->header.date.toString(QStringLiteral("dd/MM/yyyy")), c.dateText);
+        const double payment = money::rupees(loaded->payment.PAY_TOT_VL);
         EXPECT_EQ(format::groupedAmountText(payment, format::GroupedForm::Payment).value_or(""),
                   c.paymentText)
             << c.dateText;
@@ -606,9 +606,9 @@ TEST(StockOutRecall, BringsTheDateAndThePaymentBackForTheirBoxes)
     ASSERT_TRUE(b.file.ok());
     ASSERT_TRUE(b.put(outEntry(9, {saleLine("Pen", 1, 10, 0)})).saved);
     b.file.exec(QStringLiteral("DELETE FROM %1").arg(db::yt("DNOTE_ST_RET")));
-    const LoadResult older = b.out.load(9);
-    ASSERT_TRUE(older.found);
-    EXPECT_TRUE(older.document.notes.isEmpty());
+    const std::optional<Document> older = test::found(b.out.load(9));
+    ASSERT_TRUE(older.has_value());
+    EXPECT_TRUE(older->notes.isEmpty());
 }
 
 TEST(StockOutNumberText, TheFiltersKeepDigitsAndPointsUpToTheFirstBlank)

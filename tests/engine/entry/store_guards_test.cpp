@@ -7,6 +7,7 @@
 #include "engine/entry/document_store.h"
 #include "engine/entry/item_line.h"
 #include "engine/entry/totals.h"
+#include "support/found.h"
 #include "support/own_context.h"
 #include "support/process_books.h"
 #include "support/recalled_documents.h"
@@ -194,9 +195,10 @@ TEST(StoreGuards, ASaveAgainGivesBackItsOwnQuantitiesAndTakesNoMoreThanTheStock)
         ASSERT_TRUE(b.file.ok());
         ASSERT_TRUE(b.save(*kind, test::kindBill(*kind, 1, {test::kindLine(*kind, 60, 10)})).saved);
         EXPECT_DOUBLE_EQ(b.stock(), 40);
-        LoadResult loaded = DocumentStore(*kind, test::programContext()).load(1);
-        ASSERT_TRUE(loaded.found);
-        Document doc = loaded.document;
+        std::optional<Document> loaded =
+            test::found(DocumentStore(*kind, test::programContext()).load(1));
+        ASSERT_TRUE(loaded.has_value());
+        Document doc = *loaded;
         // Its own 60 come back to it: 100 in two lines fit, 101 do not.
         doc.lines = {test::kindLine(*kind, 50, 10), test::kindLine(*kind, 51, 10)};
         const QStringList before = test::everyTableRows(b.file);
@@ -245,7 +247,7 @@ TEST(StoreGuards, TheBatchIsWhatALineTakesFromAndOneBelowZeroAlreadyMayOnlyRise)
     EXPECT_TRUE(allowed.saved) << allowed.message.toStdString();
     EXPECT_DOUBLE_EQ(b.stock(), -20);
     b.own.settings.d_n_stock_bill = 0;
-    Document again = DocumentStore(kSaleKind, test::programContext()).load(2).document;
+    Document again = test::loaded(DocumentStore(kSaleKind, test::workingBooks()).load(2));
     const SaveResult unchanged = b.save(kSaleKind, again);
     EXPECT_TRUE(unchanged.saved) << unchanged.message.toStdString();
     again.lines[0] = test::saleLine(QStringLiteral("Pen"), 121, 10, 5);

@@ -66,10 +66,10 @@ TEST(TwoYearsOpenAtOnce, EachYearsBillAndVoucherAreStoredAndReadInTheirOwnYearOn
     for (const auto& [books, item, rent] :
          {std::tuple{y.last, "Pen", 2000.0}, std::tuple{y.current, "Book", 2500.0}}) {
         entry::DocumentStore sales(entry::kSaleKind, books);
-        const entry::LoadResult bill = sales.load(1);
-        ASSERT_TRUE(bill.found) << bill.message.toStdString();
-        ASSERT_EQ(bill.document.lineCount(), 1);
-        EXPECT_EQ(bill.document.lines[0].ITEM, item);
+        const db::Result<std::optional<entry::Document>> bill = sales.load(1);
+        ASSERT_TRUE(bill && *bill) << bill.error().toStdString();
+        ASSERT_EQ((*bill)->lineCount(), 1);
+        EXPECT_EQ((*bill)->lines[0].ITEM, item);
         EXPECT_EQ(test::readValue(sales.nextNumber()), 2);
         vouchers::VoucherStore journals(vouchers::VoucherKindId::Journal, books);
         const db::Result<vouchers::LoadResult> voucher = journals.load(1);

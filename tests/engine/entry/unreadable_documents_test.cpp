@@ -5,6 +5,7 @@
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/pricing.h"
+#include "support/found.h"
 #include "support/test_settings.h"
 #include "support/hidden_table.h"
 #include "support/settled_books.h"
@@ -116,30 +117,25 @@ TEST(UnreadableDocuments, APartThatCannotBeReadIsToldAndNothingOfTheDocumentIsKe
     for (const KindTables& k : kKinds) {
         Books b(k);
         ASSERT_TRUE(b.stored) << k.lines;
-        ASSERT_TRUE(b.store.load(1).found) << k.lines;
+        ASSERT_TRUE(test::found(b.store.load(1)).has_value()) << k.lines;
         for (const Part& part : recalledParts(k)) {
             const std::string what = std::string(k.lines) + ", " + part.table;
             const QStringList before = test::everyTableRows(b.file);
-            LoadResult loaded;
-            {
+            const db::Result<std::optional<Document>> loaded = [&] {
                 test::HiddenTable hidden(b.file, part.table);
-                loaded = b.store.load(1);
-            }
-            EXPECT_TRUE(loaded.unreadable) << what;
-            EXPECT_FALSE(loaded.found) << what;
+                return b.store.load(1);
+            }();
+            // A failure, never "nothing stored": no document comes back to be saved over it.
+            EXPECT_FALSE(loaded.ok()) << what;
             const QString told = QString::fromLatin1(k.kind->texts.unreadableMessage) + u'\n' +
                                  QString::fromLatin1(part.words) +
                                  QStringLiteral(" could not be read: ");
-            EXPECT_TRUE(loaded.message.startsWith(told)) << what << ": " << loaded.message.toStdString();
-            EXPECT_FALSE(loaded.message.contains(QStringLiteral("SELECT"))) << what;
-            EXPECT_EQ(loaded.document.lineCount(), 0) << what;
-            EXPECT_EQ(loaded.document.sundryRows(), 0) << what;
-            EXPECT_TRUE(loaded.document.notes.isEmpty()) << what;
-            // What came back, saved unchanged, writes nothing over the stored document.
-            EXPECT_FALSE(b.store.save(loaded.document, test::kSaleTime).saved) << what;
+            EXPECT_TRUE(loaded.error().startsWith(told))
+                << what << ": " << loaded.error().toStdString();
+            EXPECT_FALSE(loaded.error().contains(QStringLiteral("SELECT"))) << what;
             EXPECT_EQ(test::everyTableRows(b.file), before) << what;
         }
-        EXPECT_TRUE(b.store.load(1).found) << k.lines << ": read whole again";
+        EXPECT_TRUE(test::found(b.store.load(1)).has_value()) << k.lines << ": read whole again";
     }
 }
 
@@ -148,11 +144,11 @@ TEST(UnreadableDocuments, ASaveWhoseOwnReadFailsStopsWithEveryRowAsItWas)
     for (const KindTables& k : kKinds) {
         Books b(k);
         ASSERT_TRUE(b.stored) << k.lines;
-        const LoadResult stored = b.store.load(1);
-        ASSERT_TRUE(stored.found) << k.lines << ": " << stored.message.toStdString();
-        Document again = stored.document;
+        const db::Result<std::optional<Document>> stored = b.store.load(1);
+        ASSERT_TRUE(stored && *stored) << k.lines << ": " << stored.error().toStdString();
+        Document again = **stored;
         again.notes.lines[1] = QStringLiteral("and call first");
-        Document anew = stored.document;
+        Document anew = **stored;
         anew.state = DocState::New;
         std::vector<std::pair<Part, const Document*>> cases;
         for (const Part& part : savedParts(k))

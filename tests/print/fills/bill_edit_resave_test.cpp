@@ -176,11 +176,11 @@ TEST(BillEditResave, AnEntrySavedBillSavedUnchangedKeepsEveryRowAndPrintsItsStor
             const QStringList before = everyRow(b.file);
             const QString net = b.storedNet();
 
-            LoadResult r = recallForEdit(test::workingBooks(), *mode, kNumber);
-            ASSERT_TRUE(r.found);
-            EXPECT_EQ(editFooter(r.document).LBLNETAMT, net) << "the window shows the stored net";
+            db::Result<Recall<Document>> r = recallForEdit(test::workingBooks(), *mode, kNumber);
+            ASSERT_TRUE(r && r->document);
+            EXPECT_EQ(editFooter(*r->document).LBLNETAMT, net) << "the window shows the stored net";
             const SaveResult again =
-                saveEditedBill(test::programContext(), *mode, r.document, test::kSaleTime);
+                saveEditedBill(test::programContext(), *mode, *r->document, test::kSaleTime);
             ASSERT_TRUE(again.saved) << again.message.toStdString();
             const QStringList after = everyRow(b.file);
             EXPECT_TRUE(after == before) << difference(before, after);
@@ -204,15 +204,16 @@ TEST(BillEditResave, TheFooterReckonsItsVatOnTheBaseOfTheGstRows)
     d.sundries = {deducting(10)};
     calculate(d, kPurchaseKind);
     ASSERT_TRUE(b.saveBill(kPurchaseKind, d).saved);
-    const LoadResult r = recallForEdit(test::workingBooks(), kPurchaseEdit, kNumber);
-    ASSERT_TRUE(r.found);
-    EXPECT_FALSE(r.document.footer.has_value()) << "an entry window's bill gets no footer";
-    EditFooter shown = editFooter(r.document);
+    const db::Result<Recall<Document>> r =
+        recallForEdit(test::workingBooks(), kPurchaseEdit, kNumber);
+    ASSERT_TRUE(r && r->document);
+    EXPECT_FALSE(r->document->footer.has_value()) << "an entry window's bill gets no footer";
+    EditFooter shown = editFooter(*r->document);
     EXPECT_EQ(shown.TAX_LINE_LABEL, "Vat on on Rs.900 @18 % Rs.162");
     EXPECT_EQ(shown.NETAMT, 1062);
 
     // Given a footer, the same bill nets the same in whole rupees.
-    Document footed = r.document;
+    Document footed = *r->document;
     footed.footer = BillFooter{};
     calculate(footed, kPurchaseKind);
     shown = editFooter(footed);

@@ -17,6 +17,7 @@
 
 #include "engine/entry/fee_bill_store.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/found.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -70,11 +71,11 @@ protected:
     // document read back from its store and filled into its layout.
     static PageDocument printedSlip(const entry::OrderKind& kind, qint64 number)
     {
-        const entry::StoredOrder stored =
-            entry::OrderStore(kind, test::workingBooks()).load(number);
-        EXPECT_TRUE(stored.found) << stored.message.toStdString();
+        const std::optional<entry::StoredOrder> stored =
+            test::found(entry::OrderStore(kind, test::workingBooks()).load(number));
+        EXPECT_TRUE(stored.has_value());
         const OrderSlip slip = fillOrderSlip(
-            stored.order, kind, CompanyLines::fromSession(test::session(), test::settings()));
+            stored->order, kind, CompanyLines::fromSession(test::session(), test::settings()));
         return paginate(slip.layout, slip.records);
     }
     static PageDocument printedFeeBill(qint64 number)

@@ -135,11 +135,12 @@ TEST_F(BillEditStored, PickingAPaymentAccountOnARecalledCreditBillProposesTheNet
         messages->answer(true);   // the save's question
         messages->answer(false);  // PRINT INVOICE
         enter();
-        const entry::LoadResult stored = entry::recallForEdit(test::workingBooks(), *mp.mode, 5);
-        ASSERT_TRUE(stored.found) << stored.message.toStdString();
-        ASSERT_EQ(stored.document.payments.size(), 1u);
-        EXPECT_EQ(stored.document.payments[0].NAME, "CASH");
-        EXPECT_EQ(stored.document.payments[0].amount, 84);
+        const db::Result<entry::Recall<entry::Document>> stored =
+            entry::recallForEdit(test::workingBooks(), *mp.mode, 5);
+        ASSERT_TRUE(stored && stored->document) << stored.error().toStdString();
+        ASSERT_EQ(stored->document->payments.size(), 1u);
+        EXPECT_EQ(stored->document->payments[0].NAME, "CASH");
+        EXPECT_EQ(stored->document->payments[0].amount, 84);
         EXPECT_EQ(edit->document().header.number, 6) << "saved, the next bill drawn";
         edit->close();
     }

@@ -4,6 +4,7 @@
 // nor a second time under a new one. Esc closes these windows at once.
 #include "ui/entry/bill_edit_fixture.h"
 
+#include "support/found.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 #include "ui/entry/document_host.h"
@@ -77,9 +78,9 @@ TEST_F(BillEditTypedNumber, ADeclinedRecallLeavesTheOtherStoredBillAsItWas)
 
                 EXPECT_EQ(documentRows(file, mp.mode->kind, other), before)
                     << "the other bill is left as stored";
-                const entry::LoadResult saved =
-                    entry::DocumentStore(mp.mode->kind, test::programContext()).load(own);
-                EXPECT_EQ(saved.document.lines.empty() ? 0.0 : saved.document.lines[0].QTY,
+                const std::optional<entry::Document> saved = test::found(
+                    entry::DocumentStore(mp.mode->kind, test::programContext()).load(own));
+                EXPECT_EQ(saved->lines.empty() ? 0.0 : saved->lines[0].QTY,
                           QString::fromLatin1(way.quantity).toDouble())
                     << "saved under its own number";
                 EXPECT_EQ(rowCount(file, entry::kindHeaderTable(mp.mode->kind)),

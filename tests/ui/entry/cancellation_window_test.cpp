@@ -9,6 +9,7 @@
 #include "engine/shell/rights.h"
 #include "print/engine/preview_window.h"
 #include "print/pdf_words.h"
+#include "support/found.h"
 #include "support/made_masters.h"
 #include "support/process_books.h"
 #include "support/sale_books.h"
@@ -259,7 +260,7 @@ TEST_F(CancellationEntry, ReprintPrintsTheBillAsStoredNowThroughTheOnePrint)
     recall("5");
     // Changed by the sale window after the recall: the slip shows the stored bill.
     entry::Document changed =
-        entry::DocumentStore(entry::kSaleKind, test::programContext()).load(5).document;
+        test::loaded(entry::DocumentStore(entry::kSaleKind, test::programContext()).load(5));
     changed.lines[0].ITEM = QStringLiteral("Marker");
     changed.payments = {{"CASH", 400, "Cash in Hands"}};
     test::holdProductsOf(changed);

@@ -3,6 +3,7 @@
 // picks nothing, keeps the mode and the payment, and moves on to the payment box, whose Enter
 // then saves the document as it was paid.
 #include "engine/entry/document_store.h"
+#include "support/found.h"
 #include "support/test_settings.h"
 #include "support/working_books.h"
 #include "ui/entry/entry_window_fixture.h"
@@ -64,11 +65,12 @@ TEST_F(OneBoxPaymentMode, EnterWithNothingHighlightedKeepsARecalledPaymentAndIts
         EXPECT_TRUE(shown().isEmpty());
 
         saveFromPayment();
-        const entry::LoadResult saved = entry::DocumentStore(w.kind, test::programContext()).load(3);
-        ASSERT_TRUE(saved.found);
-        ASSERT_EQ(saved.document.payments.size(), 1u);
-        EXPECT_EQ(saved.document.payments.front().NAME, "STATE BANK");
-        EXPECT_EQ(saved.document.payments.front().amount, 400);
+        const std::optional<entry::Document> saved =
+            test::found(entry::DocumentStore(w.kind, test::programContext()).load(3));
+        ASSERT_TRUE(saved.has_value());
+        ASSERT_EQ(saved->payments.size(), 1u);
+        EXPECT_EQ(saved->payments.front().NAME, "STATE BANK");
+        EXPECT_EQ(saved->payments.front().amount, 400);
         ui::Windows::closeAll();
     }
 }

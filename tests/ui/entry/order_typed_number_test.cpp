@@ -3,6 +3,7 @@
 // question), whichever way the box is left (Enter, Tab, a click): the box names the order on the
 // screen again, and the save stores it under its own number, never over the other stored order
 // nor a second time under a new one. Esc closes these windows at once.
+#include "support/found.h"
 #include "support/working_books.h"
 #include "ui/entry/order_window_fixture.h"
 
@@ -43,7 +44,8 @@ TEST_F(OrderTypedNumber, ADeclinedRecallLeavesTheOtherStoredOrderAsItWas)
         for (const auto& way : ways) {
             for (const qint64 typed : {6, 50}) {
                 const int lines =
-                    entry::OrderStore(*kind, test::workingBooks()).load(5).order.lineCount();
+                    test::loaded(entry::OrderStore(*kind, test::workingBooks()).load(5))
+                        .order.lineCount();
                 open(OrderWindow::Mode::Entry, *kind);
                 SCOPED_TRACE(order->objectName().toStdString() + ", left by " + way.name + " for " +
                              std::to_string(typed));
@@ -82,9 +84,9 @@ TEST_F(OrderTypedNumber, ADeclinedRecallLeavesTheOtherStoredOrderAsItWas)
                 key(Qt::Key_F5);
 
                 EXPECT_EQ(orderRows(*kind, typed), other) << "the other order is left as stored";
-                const entry::StoredOrder saved =
-                    entry::OrderStore(*kind, test::workingBooks()).load(5);
-                EXPECT_EQ(saved.order.lineCount(), lines + 1) << "saved under its own number";
+                const std::optional<entry::StoredOrder> saved =
+                    test::found(entry::OrderStore(*kind, test::workingBooks()).load(5));
+                EXPECT_EQ(saved->order.lineCount(), lines + 1) << "saved under its own number";
                 EXPECT_EQ(storedOrders(*kind), orders) << "stored once";
                 ui::Windows::closeAll();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,6 +1,7 @@
 // The order window driven by keys: the customer, the staff, the lines, the save with its slip,
 // the recall, the open-orders list, the SMS and the cancel mode.
 #include "support/deleted_masters.h"
+#include "support/found.h"
 #include "support/process_books.h"
 #include "support/working_books.h"
 #include "ui/entry/order_window_fixture.h"
@@ -1040,12 +1041,12 @@ TEST_F(ClaimWindowTest, APickedProductsAmountIsItsPriceUnrounded)
         if (&w.kind == &entry::kClaimKind) {
             messages->answer(false);  // no receipt
             key(Qt::Key_F5);
-            const entry::StoredOrder stored =
-                entry::OrderStore(entry::kClaimKind, test::workingBooks()).load(1);
-            ASSERT_TRUE(stored.found) << shown().join(u'|').toStdString();
-            ASSERT_EQ(stored.order.lines.size(), 6u);
+            const std::optional<entry::StoredOrder> stored =
+                test::found(entry::OrderStore(entry::kClaimKind, test::workingBooks()).load(1));
+            ASSERT_TRUE(stored.has_value()) << shown().join(u'|').toStdString();
+            ASSERT_EQ(stored->order.lines.size(), 6u);
             for (size_t i = 0; i < 6; ++i)
-                EXPECT_DOUBLE_EQ(stored.order.lines[i].AMOUNT, products[i / 2].price) << i;
+                EXPECT_DOUBLE_EQ(stored->order.lines[i].AMOUNT, products[i / 2].price) << i;
         }
         ui::Windows::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -5,6 +5,7 @@
 // every entry window.
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document_store.h"
+#include "support/found.h"
 #include "support/test_settings.h"
 #include "support/store_rows.h"
 #include "support/working_books.h"
@@ -57,8 +58,9 @@ protected:
     }
     QString storedStreet(const entry::DocKind& kind, qint64 number)
     {
-        const entry::LoadResult r = entry::DocumentStore(kind, test::programContext()).load(number);
-        return r.found ? r.document.party.address[1] : QStringLiteral("(none)");
+        const std::optional<entry::Document> r =
+            test::found(entry::DocumentStore(kind, test::programContext()).load(number));
+        return r.has_value() ? r->party.address[1] : QStringLiteral("(none)");
     }
 };
 

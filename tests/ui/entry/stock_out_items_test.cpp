@@ -281,16 +281,16 @@ TEST_F(StockOutItems, ALineIsWorthThePriceLessItsDiscountWhateverTheTypeAndTheDi
             EXPECT_EQ(missingWords(printedWords(printer.previewed.back()),
                                    {c.rate, c.amount, net.constData()}),
                       QStringList());
-            const entry::LoadResult stored =
+            const db::Result<std::optional<entry::Document>> stored =
                 entry::DocumentStore(entry::kStockOutKind, test::programContext()).load(saved);
-            ASSERT_TRUE(stored.found) << stored.message.toStdString();
-            const entry::Line& s = stored.document.lines[0];
+            ASSERT_TRUE(stored && *stored) << stored.error().toStdString();
+            const entry::Line& s = (*stored)->lines[0];
             EXPECT_EQ(s.BFD_RATE, 200);
             EXPECT_EQ(s.SDISP, c.discount);
             EXPECT_DOUBLE_EQ(s.PR_A_F_S, number(c.rate));
             EXPECT_DOUBLE_EQ(s.AMOUNT, number(c.amount));
             EXPECT_DOUBLE_EQ(s.DIS_AMT, 2 * 200 * c.discount / 100);
-            EXPECT_DOUBLE_EQ(stored.document.totals.NETTOT, c.net);
+            EXPECT_DOUBLE_EQ((*stored)->totals.NETTOT, c.net);
             EXPECT_DOUBLE_EQ(
                 file.scalar("SELECT NET_AMOUNT FROM \"4ST_DRET\" WHERE BILL_NO = ?", {saved})
                     .toDouble(),

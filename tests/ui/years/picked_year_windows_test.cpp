@@ -222,10 +222,11 @@ protected:
     static std::optional<entry::Document> stored(const entry::DocKind& kind, qint16 code,
                                                  qint64 number)
     {
-        const entry::LoadResult r = entry::DocumentStore(kind, yearBooks(code)).load(number);
-        if (!r.found)
+        const std::optional<entry::Document> r =
+            test::found(entry::DocumentStore(kind, yearBooks(code)).load(number));
+        if (!r)
             return std::nullopt;
-        return r.document;
+        return *r;
     }
 };
 
@@ -509,19 +510,19 @@ protected:
     }
     static std::optional<entry::Order> storedTicket(qint64 number)
     {
-        const entry::StoredOrder r =
-            entry::OrderStore(restaurant::kKotKind, workingBooks()).load(number);
-        if (!r.found)
+        const std::optional<entry::StoredOrder> r =
+            test::found(entry::OrderStore(restaurant::kKotKind, workingBooks()).load(number));
+        if (!r)
             return std::nullopt;
-        return r.order;
+        return r->order;
     }
     static std::optional<entry::Document> storedBill(qint64 number)
     {
-        const entry::LoadResult r =
-            entry::DocumentStore(restaurant::kTableBillKind, programContext()).load(number);
-        if (!r.found)
+        const std::optional<entry::Document> r = test::found(
+            entry::DocumentStore(restaurant::kTableBillKind, workingBooks()).load(number));
+        if (!r)
             return std::nullopt;
-        return r.document;
+        return *r;
     }
     QStringList counterRows()
     {

@@ -25,7 +25,7 @@ struct MonthKey {
 qint64 codeOf(const QString& codeText);
 
 // The rows of a month read whole, or none of them and why.
-struct MonthRows {
+struct [[nodiscard]] MonthRows {
     std::vector<SalaryRow> rows;
     SalaryTotals totals{};  // from the stored columns of the rows read
     QString error;  // empty on success

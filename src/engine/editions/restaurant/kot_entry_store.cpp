@@ -8,7 +8,7 @@
 
 namespace lekha::restaurant {
 
-entry::NextNumber KotEntryStore::nextNumber()
+db::Result<qint64> KotEntryStore::nextNumber()
 {
     return entry::nextNumberFromOne(entry::OrderStore(kKotKind, m_context.books()).nextNumber());
 }
@@ -18,22 +18,26 @@ bool KotEntryStore::exists(qint64 number)
     return entry::OrderStore(kKotKind, m_context.books()).exists(number);
 }
 
-entry::OrderLoadResult KotEntryStore::load(qint64 number)
+db::Result<entry::Recall<entry::Order>> KotEntryStore::load(qint64 number)
 {
-    const entry::StoredOrder stored = entry::OrderStore(kKotKind, m_context.books()).load(number);
-    m_loadedClosed = stored.found && stored.state != entry::OrderState::Open;
-    return {.found = stored.found,
-            .message = stored.unreadable ? stored.message
-                       : m_loadedClosed  ? stored.closedMessage()
-                                         : QString(),
-            .document = stored.order,
-            .unreadable = stored.unreadable,
-            .asksOnRecall = false};
+    const db::Result<std::optional<entry::StoredOrder>> stored =
+        entry::OrderStore(kKotKind, m_context.books()).load(number);
+    m_loadedClosed = stored && *stored && (*stored)->state != entry::OrderState::Open;
+    if (!stored)
+        return stored.failure();
+    if (!*stored)
+        return entry::Recall<entry::Order>{
+            .document = std::nullopt, .message = {}, .asksOnRecall = false};
+    return entry::Recall<entry::Order>{
+        .document = (*stored)->order,
+        .message = m_loadedClosed ? (*stored)->closedMessage() : QString(),
+        .asksOnRecall = false};
 }
 
-entry::OrderSaveResult KotEntryStore::save(const entry::Order& ticket, bool)
+db::Result<entry::Stored<entry::Order>> KotEntryStore::save(const entry::Order& ticket, bool)
 {
-    return entry::OrderStore(kKotKind, m_context.books()).save(ticket, m_context.user().USER_NAME);
+    return entry::storedOf(
+        entry::OrderStore(kKotKind, m_context.books()).save(ticket, m_context.user().USER_NAME));
 }
 
 entry::StoreResult KotEntryStore::cancel(qint64 number)

@@ -12,10 +12,10 @@ public:
     explicit KotEntryStore(Context context) : m_context(std::move(context)) {}
 
     db::Books books() override { return m_context.books(); }
-    entry::NextNumber nextNumber() override;
+    db::Result<qint64> nextNumber() override;
     bool exists(qint64 number) override;
-    entry::OrderLoadResult load(qint64 number) override;
-    entry::OrderSaveResult save(const entry::Order& ticket, bool post) override;
+    db::Result<entry::Recall<entry::Order>> load(qint64 number) override;
+    db::Result<entry::Stored<entry::Order>> save(const entry::Order& ticket, bool post) override;
     // The ticket window deletes nothing: CANCEL zeroes a ticket's lines.
     entry::StoreResult remove(qint64, const QString&) override { return {}; }
     entry::StoreResult cancel(qint64 number) override;

@@ -10,7 +10,7 @@
 
 namespace lekha::restaurant {
 
-entry::NextNumber TableBillEntryStore::nextNumber()
+db::Result<qint64> TableBillEntryStore::nextNumber()
 {
     return entry::nextNumberFromOne(entry::DocumentStore(kTableBillKind, m_context).nextNumber());
 }
@@ -20,16 +20,21 @@ bool TableBillEntryStore::exists(qint64 number)
     return entry::DocumentStore(kTableBillKind, m_context).exists(number);
 }
 
-entry::LoadResult TableBillEntryStore::load(qint64 number)
+db::Result<entry::Recall<entry::Document>> TableBillEntryStore::load(qint64 number)
 {
-    entry::LoadResult r = entry::DocumentStore(kTableBillKind, m_context).load(number);
+    db::Result<std::optional<entry::Document>> stored =
+        entry::DocumentStore(kTableBillKind, m_context).load(number);
     // A number without a bill says nothing; one that cannot be read says why.
-    if (!r.found && !r.unreadable)
-        r.message.clear();
-    return r;
+    if (!stored)
+        return stored.failure();
+    const bool cancelled = *stored && (*stored)->state == entry::DocState::Cancelled;
+    return entry::Recall<entry::Document>{
+        .document = std::move(*stored),
+        .message = cancelled ? QString::fromLatin1(entry::kBillCancelled) : QString()};
 }
 
-entry::SaveResult TableBillEntryStore::save(const entry::Document& bill, bool)
+db::Result<entry::Stored<entry::Document>> TableBillEntryStore::save(const entry::Document& bill,
+                                                                     bool)
 {
     entry::Document typed = bill;
     typed.linesEnd = kTableBillKind.linesEnd;
@@ -37,8 +42,9 @@ entry::SaveResult TableBillEntryStore::save(const entry::Document& bill, bool)
     const QTime stored = typed.state == entry::DocState::New
                              ? QTime()
                              : QTime::fromString(typed.header.time, QStringLiteral("hh:mm:ss"));
-    return entry::DocumentStore(kTableBillKind, m_context)
-        .save(typed, stored.isValid() ? stored : QTime::currentTime(), /*post=*/false);
+    return entry::storedOf(entry::DocumentStore(kTableBillKind, m_context)
+                               .save(typed, stored.isValid() ? stored : QTime::currentTime(),
+                                     /*post=*/false));
 }
 
 entry::StoreResult TableBillEntryStore::remove(qint64 number, const QString& userType)

@@ -12,10 +12,11 @@ public:
     explicit TableBillEntryStore(Context context) : m_context(std::move(context)) {}
 
     db::Books books() override { return m_context.books(); }
-    entry::NextNumber nextNumber() override;
+    db::Result<qint64> nextNumber() override;
     bool exists(qint64 number) override;
-    entry::LoadResult load(qint64 number) override;
-    entry::SaveResult save(const entry::Document& bill, bool post) override;
+    db::Result<entry::Recall<entry::Document>> load(qint64 number) override;
+    db::Result<entry::Stored<entry::Document>> save(const entry::Document& bill,
+                                                    bool post) override;
     entry::StoreResult remove(qint64 number, const QString& userType) override;
     QString notStored(qint64 number) override;
 

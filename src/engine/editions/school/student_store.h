@@ -90,7 +90,7 @@ struct StudentWarning {
     QString text;
     const char* box = "";
 };
-struct StudentCheck {
+struct [[nodiscard]] StudentCheck {
     std::vector<StudentWarning> warnings;
     bool ready = true;  // false when a warning refuses the save
 };
@@ -138,7 +138,7 @@ inline constexpr char kStudentsUnreadable[] = "THE STUDENTS COULD NOT BE READ";
 
 // Removes the student's rows and its account in one transaction, unless its name has postings.
 // Returns the text to show (kStudentDeleted on success).
-struct StudentDelete {
+struct [[nodiscard]] StudentDelete {
     bool deleted = false;
     QString message;
 };

@@ -35,10 +35,10 @@ entry::EntryPrinted TableBillHost::print(qint64 number, Why why)
     if (why == Why::Save && m_saved && m_saved->header.number == number)
         return {.error = m_side.print(*m_saved, false), .readsHandShake = false};
     // The stored bill, never what the window holds meanwhile.
-    const entry::LoadResult stored = m_store.load(number);
-    if (!stored.found)
-        return {.error = stored.unreadable ? stored.message : kNotSaved, .readsHandShake = false};
-    return {.error = m_side.print(stored.document, true), .readsHandShake = false};
+    const db::Result<entry::Recall<entry::Document>> stored = m_store.load(number);
+    if (!stored || !stored->document)
+        return {.error = stored ? kNotSaved : stored.error(), .readsHandShake = false};
+    return {.error = m_side.print(*stored->document, true), .readsHandShake = false};
 }
 
 QString TableBillHost::notStored() const

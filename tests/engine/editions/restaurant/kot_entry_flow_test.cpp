@@ -5,6 +5,7 @@
 #include "engine/editions/restaurant/restaurant_choices.h"
 #include "engine/entry/entry_flow_host.h"
 #include "support/code_masters.h"
+#include "support/found.h"
 #include "support/kitchen_tickets.h"
 #include "support/table_bills.h"
 #include "support/test_data_file.h"
@@ -159,9 +160,10 @@ TEST(KotFlowTable, TheSaveAsksOnlyToPrintThenDrawsTheNextTicketKeepingTheDate)
         f.flow.save();
         EXPECT_EQ(f.questions.questions(), QStringList{"PRINT INVOICE"});
         EXPECT_EQ(f.printer.printed, print ? std::vector<qint64>{3} : std::vector<qint64>{});
-        const StoredOrder stored = OrderStore(restaurant::kKotKind, test::workingBooks()).load(3);
-        ASSERT_TRUE(stored.found);
-        EXPECT_EQ(stored.order.lines[0].ITEM, "COFFEE");
+        const std::optional<StoredOrder> stored =
+            test::found(OrderStore(restaurant::kKotKind, test::workingBooks()).load(3));
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->order.lines[0].ITEM, "COFFEE");
         EXPECT_EQ(f.host.number, "4");
         EXPECT_EQ(f.host.focused, Field::Date);
         EXPECT_EQ(f.doc.date, QDate(2024, 6, 15));

@@ -10,6 +10,7 @@
 #include "engine/shell/rights.h"
 #include "support/code_masters.h"
 #include "support/deleted_masters.h"
+#include "support/found.h"
 #include "support/made_masters.h"
 #include "support/process_books.h"
 #include "support/store_rows.h"
@@ -219,14 +220,14 @@ TEST(KotSave, ARecalledTicketSavedTwiceKeepsItsRowsOnce)
 {
     Restaurant r;
     ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10)})).saved);
-    entry::StoredOrder stored = r.tickets.load(1);
-    ASSERT_TRUE(stored.found);
-    EXPECT_EQ(stored.order.table, 5);
-    EXPECT_EQ(stored.order.time, "19:05:00");
-    EXPECT_EQ(stored.order.lines[0].ICODE, "7");
-    EXPECT_EQ(stored.order.lines[0].RATE, 10);
-    ASSERT_TRUE(r.save(stored.order).saved);
-    ASSERT_TRUE(r.save(stored.order).saved);
+    std::optional<entry::StoredOrder> stored = test::found(r.tickets.load(1));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->order.table, 5);
+    EXPECT_EQ(stored->order.time, "19:05:00");
+    EXPECT_EQ(stored->order.lines[0].ICODE, "7");
+    EXPECT_EQ(stored->order.lines[0].RATE, 10);
+    ASSERT_TRUE(r.save(stored->order).saved);
+    ASSERT_TRUE(r.save(stored->order).saved);
     EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|2|10|20|0|0|0"});
     // A new ticket under a number taken meanwhile takes the next one.
     const auto again = r.save(ticket(1, 2, {ticketLine("VADA", 1, 20)}));
@@ -367,15 +368,15 @@ TEST(TableBill, SavingBillsExactlyTheMergedTicketsAndRecallsTheSameBill)
         << "the merged rows are billed; the cancelled ticket and the later one stay open";
     EXPECT_EQ(r.mark(5), 1) << "ticket 4 still waits";
 
-    const auto loaded = r.bills.load(1);
-    ASSERT_TRUE(loaded.found);
-    EXPECT_EQ(loaded.document.header.tableNo, "5");
-    EXPECT_EQ(loaded.document.header.time, "20:00:00");
-    EXPECT_EQ(loaded.document.header.tickets, (std::vector<qint64>{1, 3}));
-    EXPECT_EQ(loaded.document.footer->DISP, 10);
-    EXPECT_EQ(loaded.document.totals.NETTOT, 47);
+    const std::optional<entry::Document> loaded = test::found(r.bills.load(1));
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->header.tableNo, "5");
+    EXPECT_EQ(loaded->header.time, "20:00:00");
+    EXPECT_EQ(loaded->header.tickets, (std::vector<qint64>{1, 3}));
+    EXPECT_EQ(loaded->footer->DISP, 10);
+    EXPECT_EQ(loaded->totals.NETTOT, 47);
     const QStringList before = r.rows();
-    ASSERT_TRUE(r.bills.save(loaded.document, QTime(20, 0), false).saved);
+    ASSERT_TRUE(r.bills.save(*loaded, QTime(20, 0), false).saved);
     EXPECT_EQ(r.rows(), before) << "save, recall and save again store the same bill";
     r.expectNoYearRows();
 }
@@ -429,8 +430,8 @@ TEST(TableBill, DeleteNeedsTheRightAndLeavesTheBillsTicketsBilled)
     EXPECT_FALSE(refused.done);
     EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|2|10|20|5|1|1"});
     // Nor is it saved again: it would be billed twice.
-    entry::StoredOrder billed = r.tickets.load(1);
-    EXPECT_FALSE(r.save(billed.order).saved);
+    std::optional<entry::StoredOrder> billed = test::found(r.tickets.load(1));
+    EXPECT_FALSE(r.save(billed->order).saved);
     r.expectNoYearRows();
 }
 
@@ -475,23 +476,23 @@ TEST(TableBillTickets, ABillChargesExactlyTheRowsItMarks)
         {"nothing", [](Restaurant&, entry::Document&) {}, nullptr},
         {"a row added",
          [](Restaurant& r, entry::Document&) {
-             entry::StoredOrder t = r.tickets.load(1);
-             t.order.lines.push_back(ticketLine("DOSA", 1, 40));
-             ASSERT_TRUE(r.save(t.order).saved);
+             std::optional<entry::StoredOrder> t = test::found(r.tickets.load(1));
+             t->order.lines.push_back(ticketLine("DOSA", 1, 40));
+             ASSERT_TRUE(r.save(t->order).saved);
          },
          restaurant::kTicketsChanged},
         {"a row changed",
          [](Restaurant& r, entry::Document&) {
-             entry::StoredOrder t = r.tickets.load(1);
-             t.order.lines[0] = ticketLine("TEA", 3, 10, 5);
-             ASSERT_TRUE(r.save(t.order).saved);
+             std::optional<entry::StoredOrder> t = test::found(r.tickets.load(1));
+             t->order.lines[0] = ticketLine("TEA", 3, 10, 5);
+             ASSERT_TRUE(r.save(t->order).saved);
          },
          restaurant::kTicketsChanged},
         {"a ticket moved to another table",
          [](Restaurant& r, entry::Document&) {
-             entry::StoredOrder t = r.tickets.load(2);
-             t.order.table = 2;
-             ASSERT_TRUE(r.save(t.order).saved);
+             std::optional<entry::StoredOrder> t = test::found(r.tickets.load(2));
+             t->order.table = 2;
+             ASSERT_TRUE(r.save(t->order).saved);
          },
          restaurant::kTicketsChanged},
         {"a ticket cancelled",
@@ -516,7 +517,7 @@ TEST(TableBillTickets, ABillChargesExactlyTheRowsItMarks)
         {"a number typed over a recalled bill",
          [](Restaurant& r, entry::Document& d) {
              ASSERT_TRUE(r.bills.save(d, QTime(20, 0), false).saved);
-             d = r.bills.load(1).document;
+             d = test::loaded(r.bills.load(1));
              d.header.number = 9;
              d.state = entry::DocState::New;
          },
@@ -607,9 +608,9 @@ TEST(TableBillTickets, ABillWithoutATableStoresItsTableEmptyAndTakesNoTicket)
             << table;
     EXPECT_EQ(r.kot(), tickets) << "no ticket marked";
     EXPECT_EQ(r.mark(5), 1) << "table 5's ticket still waits";
-    const auto loaded = r.bills.load(1);
-    ASSERT_TRUE(loaded.found);
-    EXPECT_EQ(loaded.document.header.tableNo, QString());
+    const std::optional<entry::Document> loaded = test::found(r.bills.load(1));
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->header.tableNo, QString());
 }
 
 TEST(TableBillTickets, ARecalledBillSavedAgainKeepsItsRowsAndIsNotStoredBackAfterItsDelete)
@@ -617,7 +618,7 @@ TEST(TableBillTickets, ARecalledBillSavedAgainKeepsItsRowsAndIsNotStoredBackAfte
     Restaurant r;
     ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10, 5)})).saved);
     ASSERT_TRUE(r.bills.save(r.merged(1, 5), QTime(20, 0), false).saved);
-    entry::Document recalled = r.bills.load(1).document;
+    entry::Document recalled = test::loaded(r.bills.load(1));
     ASSERT_EQ(recalled.header.ticketRows.size(), 1u);
     EXPECT_EQ(recalled.header.ticketRows[0].KOT_NO, 1);
     EXPECT_EQ(recalled.header.ticketRows[0].TBL_NO, 5);
@@ -635,7 +636,7 @@ TEST(TableBillTickets, ARecalledBillSavedAgainKeepsItsRowsAndIsNotStoredBackAfte
     EXPECT_FALSE(again.saved);
     EXPECT_EQ(again.message, "BILL NO 1 WAS DELETED SINCE IT WAS RECALLED, NOTHING IS SAVED");
     EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|2|10|20|5|1|1"});
-    EXPECT_FALSE(r.bills.load(1).found);
+    EXPECT_TRUE(r.bills.load(1) == std::nullopt);
 }
 
 // The tickets of a deleted table bill keep its number: no new bill draws that number or is
@@ -656,11 +657,11 @@ TEST(TableBillTickets, ANewBillNeverTakesTheNumberADeletedBillsTicketsCarry)
     EXPECT_EQ(saved.document.header.number, 2);
     EXPECT_EQ(saved.message, QString::fromLatin1(entry::kSavedAsNumber) + "2");
     EXPECT_EQ(r.kot(), (QStringList{"1|5|1|TEA|2|10|20|5|1|1", "2|2|1|TEA|1|10|10|5|1|2"}));
-    const entry::Document recalled = r.bills.load(2).document;
+    const entry::Document recalled = test::loaded(r.bills.load(2));
     ASSERT_EQ(recalled.header.ticketRows.size(), 1u) << "its own ticket alone";
     EXPECT_EQ(recalled.header.ticketRows[0].KOT_NO, 2);
     EXPECT_EQ(recalled.header.tickets, std::vector<qint64>{2});
-    EXPECT_FALSE(r.bills.load(1).found);
+    EXPECT_TRUE(r.bills.load(1) == std::nullopt);
 
     entry::Document typed = typedTeaBill(3, 1);
     ASSERT_TRUE(r.bills.save(typed, QTime(20, 10), false).saved);
@@ -677,18 +678,18 @@ TEST(TableBillVat, ABillKeepsTheVatPerCentItWasChargedAt)
     EXPECT_EQ(queryRows(r.file.db(),
                         QStringLiteral("SELECT GROSS, SV_AMT, NET_AMOUNT, TX_PER FROM DSALE")),
               QStringList{"30|4|34|12"});
-    const auto loaded = r.bills.load(1);
-    EXPECT_EQ(loaded.document.footer->TX_PER, 12);
-    EXPECT_EQ(loaded.document.totals.TOT_TX, 4);
-    EXPECT_EQ(loaded.document.totals.NETTOT, 34);
+    const std::optional<entry::Document> loaded = test::found(r.bills.load(1));
+    EXPECT_EQ(loaded->footer->TX_PER, 12);
+    EXPECT_EQ(loaded->totals.TOT_TX, 4);
+    EXPECT_EQ(loaded->totals.NETTOT, 34);
 
     // A bill stored before the per cent was kept: the per cent that gives its stored VAT on its
     // taxed lines, so it shows, prints and saves again at the same figures.
     r.file.exec(QStringLiteral("UPDATE DSALE SET TX_PER = NULL"));
-    const auto older = r.bills.load(1);
-    EXPECT_NEAR(older.document.footer->TX_PER, 40.0 / 3, 1e-9);
-    EXPECT_EQ(older.document.totals.TOT_TX, 4);
-    EXPECT_EQ(older.document.totals.NETTOT, 34);
+    const std::optional<entry::Document> older = test::found(r.bills.load(1));
+    EXPECT_NEAR(older->footer->TX_PER, 40.0 / 3, 1e-9);
+    EXPECT_EQ(older->totals.TOT_TX, 4);
+    EXPECT_EQ(older->totals.NETTOT, 34);
 }
 
 // A bill saved without its per cents keeps them empty: recalled and saved again unchanged, it
@@ -703,9 +704,9 @@ TEST(TableBillVat, ABillSavedWithoutItsPerCentsIsSavedAgainUnchanged)
     const QString perCents = QStringLiteral("SELECT discp IS NULL, TX_PER IS NULL FROM DSALE");
     ASSERT_EQ(queryRows(r.file.db(), perCents), QStringList{"1|1"});
     const QStringList before = r.rows();
-    const auto loaded = r.bills.load(1);
-    ASSERT_TRUE(loaded.found);
-    ASSERT_TRUE(r.bills.save(loaded.document, QTime(20, 0), false).saved);
+    const std::optional<entry::Document> loaded = test::found(r.bills.load(1));
+    ASSERT_TRUE(loaded.has_value());
+    ASSERT_TRUE(r.bills.save(*loaded, QTime(20, 0), false).saved);
     EXPECT_EQ(queryRows(r.file.db(), perCents), QStringList{"1|1"});
     EXPECT_EQ(r.rows(), before);
 }
@@ -735,15 +736,15 @@ TEST(KotCancel, ACancelledTicketLoadsOpenAtNoughtAndIsCorrectedOrCancelledAgain)
     Restaurant r;
     ASSERT_TRUE(r.save(ticket(1, 5, {ticketLine("TEA", 2, 10)})).saved);
     ASSERT_TRUE(r.tickets.cancel(1).done);
-    entry::StoredOrder cancelled = r.tickets.load(1);
-    EXPECT_EQ(cancelled.state, entry::OrderState::Open);
-    EXPECT_EQ(cancelled.closedMessage(), QString());
-    ASSERT_EQ(cancelled.order.lines.size(), 1u);
-    EXPECT_EQ(cancelled.order.lines[0].QTY, 0);
-    EXPECT_EQ(cancelled.order.lines[0].AMOUNT, 0);
+    std::optional<entry::StoredOrder> cancelled = test::found(r.tickets.load(1));
+    EXPECT_EQ(cancelled->state, entry::OrderState::Open);
+    EXPECT_EQ(cancelled->closedMessage(), QString());
+    ASSERT_EQ(cancelled->order.lines.size(), 1u);
+    EXPECT_EQ(cancelled->order.lines[0].QTY, 0);
+    EXPECT_EQ(cancelled->order.lines[0].AMOUNT, 0);
 
-    cancelled.order.lines[0] = ticketLine("TEA", 3, 10);
-    const auto corrected = r.save(cancelled.order);
+    cancelled->order.lines[0] = ticketLine("TEA", 3, 10);
+    const auto corrected = r.save(cancelled->order);
     ASSERT_TRUE(corrected.saved) << corrected.message.toStdString();
     EXPECT_EQ(r.kot(), QStringList{"1|5|1|TEA|3|10|30|0|0|0"}) << "its rows replaced";
     EXPECT_EQ(r.mark(5), 1) << "the table waits for its bill again";

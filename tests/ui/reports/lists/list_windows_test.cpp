@@ -8,6 +8,7 @@
 #include "engine/vouchers/voucher_store.h"
 #include "support/exports.h"
 #include "support/fake_window.h"
+#include "support/found.h"
 #include "support/ledger_fixture.h"
 #include "support/listed_windows.h"
 #include "support/register_hub.h"
@@ -364,7 +365,7 @@ TEST(VoucherListWindow, BlocksOfDocumentsWithASeparatorAndTheHubsFilters)
     // Changed in its window and saved: the next activation lists it as saved.
     lists.account("Asha");
     entry::DocumentStore purchases(entry::kPurchaseKind, test::workingBooks());
-    entry::Document bill = purchases.load(3).document;
+    entry::Document bill = test::loaded(purchases.load(3));
     bill.party.name = QStringLiteral("Asha");
     const entry::SaveResult saved = purchases.save(bill);
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();
