@@ -3,8 +3,6 @@
 // tells the store's own words, stores nothing, and keeps what was typed on the screen.
 #include "engine/db/data_folder.h"
 #include "engine/editions/restaurant/restaurant_kinds.h"
-#include "engine/editions/school/course_fees.h"
-#include "engine/editions/school/student_store.h"
 #include "engine/entry/bill_edit.h"
 #include "engine/entry/doc_kind.h"
 #include "engine/entry/document_store.h"
@@ -22,11 +20,11 @@
 #include "support/settled_books.h"
 #include "support/store_rows.h"
 #include "support/stored_orders.h"
+#include "support/students.h"
 #include "support/table_bills.h"
 #include "support/test_settings.h"
 #include "support/vouchers.h"
 #include "support/working_books.h"
-#include "support/written.h"
 #include "ui/editions/restaurant/table_bill_window.h"
 #include "ui/editions/school/fee_bill_window.h"
 #include "ui/entry/bill_edit_mode.h"
@@ -318,27 +316,16 @@ TEST_F(RefusedSaves, EachOwnKindsWindowTellsItsRefusalStoresNothingAndStaysTyped
     test::addAccount(file, QStringLiteral("Rent"), 0, 0, QStringLiteral("Expence(Indirect)"));
     test::addAccount(file, QStringLiteral("State Bank"), 0, 0, QStringLiteral("Bank Accounts"));
     addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}});
-    ASSERT_EQ(told(school::saveCourseFees(workingBooks(), QStringLiteral("BCA"),
-                                          {{"TUITION", "M", "1000", "Y", ""}})),
-              QString());
-    school::Student student;
-    student.ADNO = QStringLiteral("A12");
-    student.NAME = QStringLiteral("Asha Rao");
-    student.ADATE = QStringLiteral("05/03/2024");
-    student.CLASS = QStringLiteral("BCA");
-    student.DAD_TY = QStringLiteral("N");
-    student.Dhouners = QStringLiteral("MATHS");
-    student.Dhounper = QStringLiteral("60");
-    student.DBIRTH = QStringLiteral("01/05/2004");
-    const auto admitted = school::saveStudent(workingBooks(), student, true);
-    ASSERT_TRUE(admitted.saved) << admitted.message.toStdString();
+    addCourseFees(QStringLiteral("BCA"), {{"TUITION", "M", "1000", "Y", ""}});
+    addStudent(QStringLiteral("A12"), QStringLiteral("Asha Rao"), QStringLiteral("BCA"));
 
-    const auto renameAccount = [](const char* name) {
-        return [name](bool away) {
-            const QString held = QString::fromLatin1(name);
+    const auto renaming = [](const char* name) {
+        return [held = QString::fromLatin1(name)](bool away) {
             const QString renamed = held + QStringLiteral(" Old");
-            changeAccount(away ? held : renamed,
-                          [&](masters::Account& a) { a.NAME = away ? renamed : held; });
+            if (away)
+                renameAccount(held, renamed);
+            else
+                renameAccount(renamed, held);
         };
     };
     const auto byNumber = [this](QLineEdit& box) {
@@ -439,7 +426,7 @@ TEST_F(RefusedSaves, EachOwnKindsWindowTellsItsRefusalStoresNothingAndStaysTyped
              ASSERT_TRUE(r.ok) << r.message.toStdString();
          },
          [&] { return journalOf(workingBooks()).lines[0].narration == "THEIRS"; }, "JOURNAL NO",
-         renameAccount("Rent"), "ROW 1: ACCOUNT NOT FOUND"},
+         renaming("Rent"), "ROW 1: ACCOUNT NOT FOUND"},
         {"fee bill",
          [] {
              entry::FeeBill bill =
@@ -472,7 +459,7 @@ TEST_F(RefusedSaves, EachOwnKindsWindowTellsItsRefusalStoresNothingAndStaysTyped
              ASSERT_TRUE(r.saved) << r.message.toStdString();
          },
          [&] { return feeBillOf(workingBooks()).discountPercent == 5; }, "FEE BILL NO",
-         renameAccount("Asha Rao"), "NO ACCOUNT OF THIS NAME: Asha Rao"},
+         renaming("Asha Rao"), "NO ACCOUNT OF THIS NAME: Asha Rao"},
         {"table bill",
          [] {
              storeTicket(kStored, 5, QStringLiteral("Pen"), 2, 10);
