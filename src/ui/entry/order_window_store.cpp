@@ -68,7 +68,7 @@ void OrderWindow::clearBoxes(bool forNext)
     m_number->setText(QStringLiteral("0"));
     m_tableNo.clear();
     m_table->setText(m_tableNo);
-    shell::pickListOpen() = false;
+    shellContext().marks().PICK_LIST_OPEN = false;
     m_customers->setText(QString());
     // The cancel window's staff box keeps its own name over a recall.
     if (forNext || m_mode == Mode::Entry)
@@ -101,7 +101,7 @@ void OrderWindow::followYear()
     const db::Books books = ui::currentBooks();
     // A recalled order stays as stored in its year; one typed goes, its question answered.
     m_host->flow().followYear(entry::dateInYear(QDate::currentDate(), books.from(), books.to()));
-    shell::pickListOpen() = false;
+    shellContext().marks().PICK_LIST_OPEN = false;
     fillOpenList();
 }
 
