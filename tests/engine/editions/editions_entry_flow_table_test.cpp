@@ -71,8 +71,10 @@ void freeNumberOverRecalledChange(const FreeNumberRow& r,
                 EXPECT_TRUE(isNewOne(f->doc));
                 EXPECT_EQ(linesOf(f->doc), 0) << "the change went after the Yes";
                 EXPECT_FALSE(f->flow.hasUnsavedChanges());
+                EXPECT_FALSE(f->flow.showsStored()) << "a new one, not the document recalled";
                 continue;
             }
+            EXPECT_TRUE(f->flow.showsStored());
             EXPECT_EQ(f->host.number, reads ? QStringLiteral("1") : free)
                 << "the box names the document on the screen again where it was read";
             EXPECT_FALSE(isNewOne(f->doc));

@@ -629,8 +629,10 @@ TEST_F(EntryFlowTable, AFreeNumberTypedOverARecalledChangedBillNeverStoresItAgai
                     EXPECT_EQ(f->doc.state, DocState::New);
                     EXPECT_TRUE(f->doc.lines.empty()) << "the change went after the Yes";
                     EXPECT_FALSE(f->flow.hasUnsavedChanges());
+                    EXPECT_FALSE(f->flow.showsStored()) << "a new one, not the bill recalled";
                     continue;
                 }
+                EXPECT_TRUE(f->flow.showsStored());
                 EXPECT_EQ(f->host.number, "1") << "the box names the bill on the screen again";
                 EXPECT_EQ(f->doc.header.number, 1);
                 EXPECT_TRUE(f->flow.hasUnsavedChanges()) << "the change stays";

@@ -248,6 +248,7 @@ TEST_F(VoucherFlowTable, AFreeNumberTypedOverARecalledChangedVoucherNeverStoresI
                     << "the box names the voucher on the screen";
                 EXPECT_EQ(f.doc.number, emptied ? 99 : 1);
                 EXPECT_EQ(f.doc.state, emptied ? VoucherState::New : VoucherState::Loaded);
+                EXPECT_EQ(f.flow.showsStored(), !emptied) << "the screen shows a stored voucher";
                 f.questions.answers.clear();
                 f.flow.save();
                 EXPECT_EQ(storedText(w.kind, 99), "-") << "nothing stored under 99";
