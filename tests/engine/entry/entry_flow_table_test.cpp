@@ -4,8 +4,8 @@
 // document, DELETE, Esc in the header; two windows holding one stored bill.
 #include "engine/base/format.h"
 #include "engine/entry/entry_flow_host.h"
-#include "support/test_settings.h"
 #include "support/own_context.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -43,10 +43,10 @@ struct Hidden {
 // What the window held and said once its number box read document 1.
 struct Seen {
     QStringList said;
-    bool stored = false;     // the document on the screen is a stored one, to be saved over it
+    bool stored = false;        // the document on the screen is a stored one, to be saved over it
     bool markedStored = false;  // the flow says a stored document is shown
-    bool lines = false;      // a line of a document is on the screen
-    bool unchanged = false;  // every row of the data file as it stood before
+    bool lines = false;         // a line of a document is on the screen
+    bool unchanged = false;     // every row of the data file as it stood before
 };
 
 bool anyLine(const Document& d)
@@ -104,8 +104,8 @@ Seen readUnreadable(const Hidden& s, const EntryChoices& choices, const DocKind*
         test::HiddenTable hidden(s.file, s.table, s.yearTable);
         enter("1");
     }
-    return {questions.said, isStored(flow.document()), flow.showsStored(),
-            anyLine(flow.document()), test::everyTableRows(s.file) == before};
+    return {questions.said, isStored(flow.document()), flow.showsStored(), anyLine(flow.document()),
+            test::everyTableRows(s.file) == before};
 }
 
 struct Row {
