@@ -481,3 +481,40 @@ TEST_F(EntryFlowOrderTable, AFreeNumberTypedOverARecalledChangedOrderNeverStores
         EXPECT_EQ(f.doc.lineCount(), 1) << "the screen as it was";
     }
 }
+
+// Two order or claim windows holding one stored order each hold a copy of their own: what one
+// types is not the other's unsaved work; once one saves its change the other's save of its own
+// stores nothing over it, says why, and keeps its work on its screen.
+TEST_F(EntryFlowOrderTable, TwoWindowsHoldingOneStoredOrderNeverSaveOverEachOther)
+{
+    for (const OrderWindowRow& w : kOrderWindows) {
+        if (!w.print)
+            continue;  // the order cancel stores no order
+        SCOPED_TRACE(w.name);
+        OrderFlow first(w);
+        OrderFlow second(w);
+        for (OrderFlow* f : {&first, &second}) {
+            f->questions.answers = {false};
+            ASSERT_TRUE(f->typed(QStringLiteral("1"), EntryKey::Enter));
+            ASSERT_TRUE(f->doc.recalled);
+        }
+        first.typeALine(70);
+        EXPECT_TRUE(first.flow.hasUnsavedChanges());
+        EXPECT_FALSE(second.flow.hasUnsavedChanges()) << "the other window's typing";
+        first.questions.answers = {false};
+        first.flow.save();
+        ASSERT_EQ(stored(w.stores, 1)->order.lines[0].RATE, 70) << "the first window's change";
+        second.typeALine(90);
+        second.questions.said.clear();
+        second.questions.answers = {false};
+        second.flow.save();
+        EXPECT_EQ(second.questions.said,
+                  QStringList{QStringLiteral("! %1 1 WAS CHANGED BY ANOTHER WINDOW OR COUNTER "
+                                             "SINCE IT WAS RECALLED, NOTHING IS SAVED")
+                                  .arg(QString::fromLatin1(w.stores.numberCaption))});
+        EXPECT_EQ(stored(w.stores, 1)->order.lines[0].RATE, 70);
+        EXPECT_EQ(*OrderStore(w.stores, test::workingBooks()).nextNumber(), 3) << "no second copy";
+        EXPECT_EQ(second.host.number, "1") << "the second window's work stays on its screen";
+        EXPECT_TRUE(second.flow.hasUnsavedChanges());
+    }
+}

@@ -8,6 +8,7 @@
 #include "engine/entry/entry_flow_run.h"
 #include "engine/vouchers/voucher_flow.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/deleted_masters.h"
 #include "support/hidden_table.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -15,7 +16,6 @@
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
-
 
 #include <memory>
 #include <random>
@@ -550,6 +550,32 @@ TEST_F(VoucherFlowTable, TwoWindowsHoldingOneStoredVoucherNeverSaveOverEachOther
         EXPECT_EQ(storedText(w.kind, 3), "-") << "no second copy";
         EXPECT_EQ(b.doc.number, 1) << "the second window's work stays on its screen";
         EXPECT_TRUE(b.flow.hasUnsavedChanges());
+    }
+}
+
+// An account a voucher on the screen names, typed before the account master deleted it: the
+// save stores nothing, says the name is no account, and keeps the voucher on the screen.
+TEST_F(VoucherFlowTable, AnAccountDeletedUnderAVoucherOnTheScreenIsNeverSaved)
+{
+    for (const VoucherWindowRow& w : kVoucherWindows) {
+        SCOPED_TRACE(w.name);
+        // The party of a receipt or note, else the first line's account.
+        const bool party = vouchers::voucherKind(w.kind).againstPayMode;
+        const char* account = party ? "GUPTA & SONS" : "Petty Expenses";
+        test::addAccounts(file, {{account, party ? "Sundry Debtors" : "Expence(Indirect)"}});
+        VoucherFlow f(w);
+        f.typeAVoucher(QStringLiteral("TYPED"));
+        (party ? f.doc.receipt.party : f.doc.lines[0].account) = QString::fromLatin1(account);
+        const Voucher typed = f.doc;
+        test::deleteAccount(QString::fromLatin1(account));
+        f.questions.answers = {true, false};
+        f.flow.save();
+        EXPECT_EQ(f.questions.said.filter(QStringLiteral("! ")),
+                  says({party ? QStringLiteral("! PARTY NOT FOUND")
+                              : QStringLiteral("! ROW 1: ACCOUNT NOT FOUND")}));
+        EXPECT_EQ(storedText(w.kind, 3), "-") << "nothing stored";
+        EXPECT_EQ(f.host.number, "3");
+        EXPECT_TRUE(f.doc.sameEntries(typed)) << "the voucher stays to be put right";
     }
 }
 
