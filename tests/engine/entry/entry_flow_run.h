@@ -23,24 +23,24 @@
 
 namespace lekha::entry::flow_test {
 
-// What the run compares of a document with its stored self: its lines and its party.
+// What the run compares of a document with its stored self: its date, its party and its lines.
 inline QString entriesOf(const Document& d)
 {
-    QStringList lines{d.party.name};
+    QStringList lines{d.header.date.toString(Qt::ISODate), d.party.name};
     for (const Line& l : d.lines)
         lines << QStringLiteral("%1 x %2").arg(l.ITEM).arg(l.QTY);
     return lines.join(u'|');
 }
 inline QString entriesOf(const Order& o)
 {
-    QStringList lines{o.party.name};
+    QStringList lines{o.date.toString(Qt::ISODate), o.party.name};
     for (const OrderLine& l : o.lines)
         lines << QStringLiteral("%1 x %2").arg(l.ITEM).arg(l.QTY);
     return lines.join(u'|');
 }
 inline QString entriesOf(const FeeBill& b)
 {
-    QStringList lines{b.name};
+    QStringList lines{b.date.toString(Qt::ISODate), b.name};
     for (const FeeLine& l : b.lines)
         lines << QStringLiteral("%1 x %2").arg(l.feeName).arg(l.total);
     return lines.join(u'|');
@@ -48,8 +48,8 @@ inline QString entriesOf(const FeeBill& b)
 // A journal's or contra's save writes the first line's narration on every line.
 inline QString entriesOf(const vouchers::Voucher& v)
 {
-    return QStringLiteral("%1|%2 lines|%3")
-        .arg(v.receipt.address1)
+    return QStringLiteral("%1|%2|%3 lines|%4")
+        .arg(v.date.toString(Qt::ISODate), v.receipt.address1)
         .arg(v.lines.size())
         .arg(v.lines.empty() ? QString() : v.lines[0].narration);
 }
