@@ -186,8 +186,10 @@ void EntryFlowOf<Doc>::emptyFor(qint64 number, const QString& notFound, const QS
 {
     if (!notFound.isEmpty())
         m_questions.tell(notFound);
-    // What stays on the screen is what a save would store: nothing of the other document.
+    // What stays on the screen is what a save would store: nothing of the other document, which
+    // is no longer the one shown.
     clearForNumber(m_doc, number);
+    m_storedShown = false;
     m_host.showDocument(false);
     if (!boxText.isNull())
         m_host.setText(EntryField::Number, boxText);
@@ -659,12 +661,8 @@ void EntryFlowOf<Doc>::removeShown()
 template <class Doc>
 void EntryFlowOf<Doc>::showEmpty(qint64 number)
 {
-    clearForNumber(m_doc, number);
-    m_storedShown = false;
-    m_host.showDocument(false);
     // The box names the document on the screen, whatever was typed over it.
-    m_host.setText(EntryField::Number, QString::number(number));
-    entriesShown();
+    emptyFor(number, {}, QString::number(number));
 }
 
 template <class Doc>

@@ -1,8 +1,9 @@
 // The kitchen ticket, table bill and fee bill windows' flows in the cases every window's flow
 // table holds, each by its row: a number nothing is stored under typed over a recalled, changed
 // document and the box left by Enter, Tab, a click or Esc; two windows holding one stored
-// document.
+// document; the fee bill's student account renamed under a bill on the screen.
 #include "engine/editions/editions_flow_host.h"
+#include "engine/masters/account.h"
 #include "support/test_data_file.h"
 
 #include <gtest/gtest.h>
@@ -71,8 +72,10 @@ void freeNumberOverRecalledChange(const FreeNumberRow& r,
                 EXPECT_TRUE(isNewOne(f->doc));
                 EXPECT_EQ(linesOf(f->doc), 0) << "the change went after the Yes";
                 EXPECT_FALSE(f->flow.hasUnsavedChanges());
+                EXPECT_FALSE(f->flow.showsStored()) << "a new one, not the document recalled";
                 continue;
             }
+            EXPECT_TRUE(f->flow.showsStored());
             EXPECT_EQ(f->host.number, reads ? QStringLiteral("1") : free)
                 << "the box names the document on the screen again where it was read";
             EXPECT_FALSE(isNewOne(f->doc));
@@ -137,4 +140,34 @@ TEST_F(EditionsFlowTable, TwoWindowsHoldingOneStoredDocumentEachKeepTheirOwnCopy
     twoWindowsHoldingOne<Order>("kitchen ticket", "PRINT INVOICE", kotFlow);
     twoWindowsHoldingOne<Document>("table bill", "PRINT INVOICE", tableBillFlow);
     twoWindowsHoldingOne<FeeBill>("fee bill", "PRINT FEE RECEIPT", feeBillFlow);
+}
+
+// The student's account renamed in the account master while a fee bill for the old name is on
+// the screen, typed or recalled: the save stores nothing, says the name is no account's, and
+// keeps the bill on the screen.
+TEST_F(EditionsFlowTable, AFeeBillForAnAccountRenamedUnderItIsNeverSaved)
+{
+    const std::unique_ptr<EditionFlow<FeeBill>> typed = feeBillFlow();
+    typeALine(typed->doc, 45);
+    const std::unique_ptr<EditionFlow<FeeBill>> recalled = feeBillFlow();
+    ASSERT_TRUE(recalled->typed(QStringLiteral("1"), EntryKey::Enter));
+    ASSERT_FALSE(isNewOne(recalled->doc));
+    const auto account = masters::loadAccount(test::workingBooks(), kFeeStudent);
+    ASSERT_TRUE(account && *account);
+    masters::Account renamed = (*account)->row;
+    renamed.NAME = QStringLiteral("Meera K Nair");
+    ASSERT_TRUE(masters::saveAccount(test::workingBooks(), renamed, kFeeStudent));
+    for (EditionFlow<FeeBill>* f : {typed.get(), recalled.get()}) {
+        SCOPED_TRACE(isNewOne(f->doc) ? "typed" : "recalled");
+        const FeeBill shown = f->doc;
+        const QString number = f->host.number;
+        f->questions.answers = {false};
+        f->flow.save();
+        EXPECT_EQ(f->questions.said,
+                  QStringList{QStringLiteral("! ") + QString::fromLatin1(kFeeNameNotAccount) +
+                              kFeeStudent});
+        EXPECT_EQ(f->host.number, number) << "the bill stays on the screen";
+        EXPECT_TRUE(f->doc.sameEntries(shown));
+        EXPECT_FALSE(storedAmount(f->doc, 3)) << "nothing stored under another number";
+    }
 }

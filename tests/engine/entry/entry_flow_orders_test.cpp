@@ -417,16 +417,16 @@ TEST_F(EntryFlowOrderTable, TheSaleBillsOrderBoxTakesAStoredOrderAndTellsOneItCa
 // A recalled order or claim changed, then a number nothing is stored under typed over it and the
 // box left by Enter, Tab or a click: the unsaved lines are asked about. No keeps the order under
 // its own number, which the box names again, and its save stores it there alone; Yes starts an
-// order of its own under the typed number. A new one typed keeps the number, as the box reads it.
+// order of its own under the typed number. Esc closes the window at once, asking nothing. A new
+// one typed keeps the number, as the box reads it.
 TEST_F(EntryFlowOrderTable, AFreeNumberTypedOverARecalledChangedOrderNeverStoresItAgain)
 {
-    enum class Way { Enter, Tab, Click };
     const QString free = QStringLiteral("50");
     double rate = 50;  // each change another, the order saved by the last one included
     for (const OrderWindowRow& w : kOrderWindows) {
         if (!w.print)
             continue;  // the order cancel stores no order
-        for (const Way way : {Way::Enter, Way::Tab, Way::Click}) {
+        for (const LeftBy way : {LeftBy::Enter, LeftBy::Tab, LeftBy::Click, LeftBy::Esc}) {
             for (const bool yes : {false, true}) {
                 SCOPED_TRACE(testing::Message()
                              << w.name << " way " << int(way) << " " << (yes ? "yes" : "no"));
@@ -435,22 +435,30 @@ TEST_F(EntryFlowOrderTable, AFreeNumberTypedOverARecalledChangedOrderNeverStores
                 ASSERT_TRUE(f.typed(QStringLiteral("1"), EntryKey::Enter));
                 ASSERT_TRUE(f.doc.recalled);
                 f.typeALine(++rate);
+                const std::vector<OrderLine> before = stored(w.stores, 1)->order.lines;
                 f.questions.said.clear();
                 f.questions.answers = {yes};
-                if (way == Way::Enter)
-                    f.typed(free, EntryKey::Enter);
-                else
-                    f.leftFor(free, way == Way::Tab ? Field::Party : Field::Items);
+                f.typedThenLeft(free, way);
+                if (way == LeftBy::Esc) {
+                    EXPECT_TRUE(f.host.closed);
+                    EXPECT_EQ(f.questions.said, QStringList()) << "closed without a question";
+                    EXPECT_EQ(stored(w.stores, 1)->order.lines.size(), before.size());
+                    EXPECT_EQ(stored(w.stores, 1)->order.lines[0].RATE, before[0].RATE)
+                        << "order 1 as stored";
+                    continue;
+                }
                 EXPECT_EQ(f.questions.said, asked(kDiscardLines));
                 if (yes) {
                     EXPECT_EQ(f.host.number, free);
                     EXPECT_EQ(f.doc.number, 50);
                     EXPECT_FALSE(f.doc.recalled);
+                    EXPECT_FALSE(f.flow.showsStored()) << "a new one, not the order recalled";
                     EXPECT_EQ(f.doc.lineCount(), 0) << "the change went after the Yes";
                     continue;
                 }
                 EXPECT_EQ(f.host.number, "1") << "the box names the order on the screen again";
                 EXPECT_TRUE(f.doc.recalled);
+                EXPECT_TRUE(f.flow.showsStored());
                 EXPECT_TRUE(f.flow.hasUnsavedChanges()) << "the change stays";
                 f.questions.answers = {false};
                 f.flow.save();
@@ -471,5 +479,42 @@ TEST_F(EntryFlowOrderTable, AFreeNumberTypedOverARecalledChangedOrderNeverStores
         EXPECT_EQ(f.questions.said, QStringList()) << "nothing stored there: nothing asked";
         EXPECT_EQ(f.host.number, free);
         EXPECT_EQ(f.doc.lineCount(), 1) << "the screen as it was";
+    }
+}
+
+// Two order or claim windows holding one stored order each hold a copy of their own: what one
+// types is not the other's unsaved work; once one saves its change the other's save of its own
+// stores nothing over it, says why, and keeps its work on its screen.
+TEST_F(EntryFlowOrderTable, TwoWindowsHoldingOneStoredOrderNeverSaveOverEachOther)
+{
+    for (const OrderWindowRow& w : kOrderWindows) {
+        if (!w.print)
+            continue;  // the order cancel stores no order
+        SCOPED_TRACE(w.name);
+        OrderFlow first(w);
+        OrderFlow second(w);
+        for (OrderFlow* f : {&first, &second}) {
+            f->questions.answers = {false};
+            ASSERT_TRUE(f->typed(QStringLiteral("1"), EntryKey::Enter));
+            ASSERT_TRUE(f->doc.recalled);
+        }
+        first.typeALine(70);
+        EXPECT_TRUE(first.flow.hasUnsavedChanges());
+        EXPECT_FALSE(second.flow.hasUnsavedChanges()) << "the other window's typing";
+        first.questions.answers = {false};
+        first.flow.save();
+        ASSERT_EQ(stored(w.stores, 1)->order.lines[0].RATE, 70) << "the first window's change";
+        second.typeALine(90);
+        second.questions.said.clear();
+        second.questions.answers = {false};
+        second.flow.save();
+        EXPECT_EQ(second.questions.said,
+                  QStringList{QStringLiteral("! %1 1 WAS CHANGED BY ANOTHER WINDOW OR COUNTER "
+                                             "SINCE IT WAS RECALLED, NOTHING IS SAVED")
+                                  .arg(QString::fromLatin1(w.stores.numberCaption))});
+        EXPECT_EQ(stored(w.stores, 1)->order.lines[0].RATE, 70);
+        EXPECT_EQ(*OrderStore(w.stores, test::workingBooks()).nextNumber(), 3) << "no second copy";
+        EXPECT_EQ(second.host.number, "1") << "the second window's work stays on its screen";
+        EXPECT_TRUE(second.flow.hasUnsavedChanges());
     }
 }

@@ -1,11 +1,14 @@
 // The six trading windows' flow, each by its row of choices, on a data file whose documents were
 // saved through their stores: the number box read by Enter and left by Tab, a click or Esc, a
 // stored number over unsaved work, a hand-over, the save with its questions and the next
-// document, DELETE, Esc in the header; two windows holding one stored bill.
+// document, DELETE, Esc in the header; two windows holding one stored bill; a product renamed or
+// deleted while a bill naming it is on the screen.
 #include "engine/base/format.h"
 #include "engine/entry/entry_flow_host.h"
-#include "support/test_settings.h"
+#include "engine/masters/product.h"
+#include "support/deleted_masters.h"
 #include "support/own_context.h"
+#include "support/test_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -629,8 +632,10 @@ TEST_F(EntryFlowTable, AFreeNumberTypedOverARecalledChangedBillNeverStoresItAgai
                     EXPECT_EQ(f->doc.state, DocState::New);
                     EXPECT_TRUE(f->doc.lines.empty()) << "the change went after the Yes";
                     EXPECT_FALSE(f->flow.hasUnsavedChanges());
+                    EXPECT_FALSE(f->flow.showsStored()) << "a new one, not the bill recalled";
                     continue;
                 }
+                EXPECT_TRUE(f->flow.showsStored());
                 EXPECT_EQ(f->host.number, "1") << "the box names the bill on the screen again";
                 EXPECT_EQ(f->doc.header.number, 1);
                 EXPECT_TRUE(f->flow.hasUnsavedChanges()) << "the change stays";
@@ -696,5 +701,74 @@ TEST_F(EntryFlowTable, TwoWindowsHoldingOneStoredBillEachKeepTheirOwnCopy)
         EXPECT_EQ(second->doc.lines[0].QTY, recalled)
             << "the bill as the second window recalled it";
         EXPECT_EQ(second->host.number, "1");
+    }
+}
+
+// A product renamed or deleted in its master while a bill naming it is on the screen (a stored
+// bill recalled before the rename, a new one typed before the delete), in every trading and bill
+// edit window: the save stores nothing, says why, and keeps the bill on the screen under its
+// number to be put right. Why: the name the data file does not hold; a bill edit window, whose
+// recalled rows the rename changed, that they changed since the recall.
+TEST_F(EntryFlowTable, AProductRenamedOrDeletedUnderABillOnTheScreenIsNeverSaved)
+{
+    struct Row {
+        std::string name;
+        const DocKind& kind;
+        bool edits;
+        std::unique_ptr<Flow> flow;
+    };
+    const auto everyWindow = [] {
+        std::vector<Row> rows;
+        for (const Window& w : kWindows)
+            rows.push_back({w.name, w.kind, false, std::make_unique<Flow>(w)});
+        for (const EditWindow& w : kEditWindows)
+            rows.push_back({w.name, w.mode.kind, true, std::make_unique<Flow>(w)});
+        return rows;
+    };
+    const auto refused = [](Row& r, const QString& why, qint64 number) {
+        SCOPED_TRACE(r.name);
+        Flow& f = *r.flow;
+        const Document shown = f.doc;
+        f.questions.said.clear();
+        f.flow.save();
+        EXPECT_EQ(f.questions.said.filter(QStringLiteral("! ")).filter(why).size(), 1)
+            << f.questions.said.join(u'|').toStdString();
+        EXPECT_EQ(f.host.number, QString::number(number)) << "the bill stays on the screen";
+        EXPECT_TRUE(f.doc.sameEntries(shown));
+        EXPECT_EQ(*DocumentStore(r.kind, test::programContext()).nextNumber(), 3)
+            << "nothing stored under another number";
+    };
+
+    // Bill 1 recalled in every window, then its product Pen renamed: the stored bills name the
+    // new name, the screens the old one.
+    std::vector<Row> recalled = everyWindow();
+    for (Row& r : recalled)
+        ASSERT_TRUE(r.flow->typed(QStringLiteral("1"), EntryKey::Enter));
+    std::optional<masters::ProductEntry> pen =
+        *masters::productByName(test::workingBooks(), QStringLiteral("Pen"));
+    ASSERT_TRUE(pen.has_value());
+    pen->name = QStringLiteral("Blue Pen");
+    ASSERT_EQ(masters::updateProduct(test::workingBooks(), QStringLiteral("Pen"), *pen).outcome,
+              masters::Outcome::Done);
+    for (Row& r : recalled) {
+        refused(r,
+                r.edits ? QStringLiteral(" 1 WAS CHANGED BY ANOTHER WINDOW OR COUNTER SINCE IT WAS "
+                                         "RECALLED, NOTHING IS SAVED")
+                        : QStringLiteral("ROW 1: THE PRODUCT Pen IS NOT IN THIS DATA FILE"),
+                1);
+        const std::optional<Document> stored =
+            test::found(DocumentStore(r.kind, test::programContext()).load(1));
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->lines[0].ITEM, "Blue Pen") << "bill 1 as the rename left it";
+    }
+
+    // A new bill of a Book line typed in every window, then Book deleted from the master.
+    std::vector<Row> typed = everyWindow();
+    for (Row& r : typed)
+        r.flow->typeALine(r.kind);
+    test::deleteProduct(QStringLiteral("Book"));
+    for (Row& r : typed) {
+        refused(r, QStringLiteral("ROW 1: THE PRODUCT Book IS NOT IN THIS DATA FILE"), 3);
+        EXPECT_FALSE(stored(r.kind, 3));
     }
 }

@@ -43,9 +43,10 @@ struct Hidden {
 // What the window held and said once its number box read document 1.
 struct Seen {
     QStringList said;
-    bool stored = false;     // the document on the screen is a stored one, to be saved over it
-    bool lines = false;      // a line of a document is on the screen
-    bool unchanged = false;  // every row of the data file as it stood before
+    bool stored = false;        // the document on the screen is a stored one, to be saved over it
+    bool markedStored = false;  // the flow says a stored document is shown
+    bool lines = false;         // a line of a document is on the screen
+    bool unchanged = false;     // every row of the data file as it stood before
 };
 
 bool anyLine(const Document& d)
@@ -103,7 +104,7 @@ Seen readUnreadable(const Hidden& s, const EntryChoices& choices, const DocKind*
         test::HiddenTable hidden(s.file, s.table, s.yearTable);
         enter("1");
     }
-    return {questions.said, isStored(flow.document()), anyLine(flow.document()),
+    return {questions.said, isStored(flow.document()), flow.showsStored(), anyLine(flow.document()),
             test::everyTableRows(s.file) == before};
 }
 
@@ -212,6 +213,7 @@ TEST(EntryFlowUnreadable, AStoredDocumentThatCannotBeReadIsToldAsSuchAndNothingO
                     << "never told as a number nothing is stored under";
             }
             EXPECT_FALSE(seen.stored) << "no stored document stays on the screen";
+            EXPECT_FALSE(seen.markedStored) << "nor is the screen said to show one";
             EXPECT_FALSE(seen.lines) << "no line of either document stays to be saved";
             EXPECT_TRUE(seen.unchanged);
         }

@@ -5,9 +5,10 @@
 // REPRINT, the quit question, a year picked or a file restored over typed and recalled work, two
 // windows holding one stored voucher; and random steps over each.
 #include "engine/books/document_kind.h"
-#include "engine/entry/entry_flow_host.h"
+#include "engine/entry/entry_flow_run.h"
 #include "engine/vouchers/voucher_flow.h"
 #include "engine/vouchers/voucher_store.h"
+#include "support/deleted_masters.h"
 #include "support/hidden_table.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -15,8 +16,6 @@
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
-
-#include <QRegularExpression>
 
 #include <memory>
 #include <random>
@@ -248,6 +247,7 @@ TEST_F(VoucherFlowTable, AFreeNumberTypedOverARecalledChangedVoucherNeverStoresI
                     << "the box names the voucher on the screen";
                 EXPECT_EQ(f.doc.number, emptied ? 99 : 1);
                 EXPECT_EQ(f.doc.state, emptied ? VoucherState::New : VoucherState::Loaded);
+                EXPECT_EQ(f.flow.showsStored(), !emptied) << "the screen shows a stored voucher";
                 f.questions.answers.clear();
                 f.flow.save();
                 EXPECT_EQ(storedText(w.kind, 99), "-") << "nothing stored under 99";
@@ -553,91 +553,42 @@ TEST_F(VoucherFlowTable, TwoWindowsHoldingOneStoredVoucherNeverSaveOverEachOther
     }
 }
 
-// Random keys, answers and years on each voucher window's flow: typed work never goes without a
-// Yes, the number box names a recalled voucher's own number, a saved voucher comes back as saved
-// and a recalled one is never stored a second time.
+// An account a voucher on the screen names, typed before the account master deleted it: the
+// save stores nothing, says the name is no account, and keeps the voucher on the screen.
+TEST_F(VoucherFlowTable, AnAccountDeletedUnderAVoucherOnTheScreenIsNeverSaved)
+{
+    for (const VoucherWindowRow& w : kVoucherWindows) {
+        SCOPED_TRACE(w.name);
+        // The party of a receipt or note, else the first line's account.
+        const bool party = vouchers::voucherKind(w.kind).againstPayMode;
+        const char* account = party ? "GUPTA & SONS" : "Petty Expenses";
+        test::addAccounts(file, {{account, party ? "Sundry Debtors" : "Expence(Indirect)"}});
+        VoucherFlow f(w);
+        f.typeAVoucher(QStringLiteral("TYPED"));
+        (party ? f.doc.receipt.party : f.doc.lines[0].account) = QString::fromLatin1(account);
+        const Voucher typed = f.doc;
+        test::deleteAccount(QString::fromLatin1(account));
+        f.questions.answers = {true, false};
+        f.flow.save();
+        EXPECT_EQ(f.questions.said.filter(QStringLiteral("! ")),
+                  says({party ? QStringLiteral("! PARTY NOT FOUND")
+                              : QStringLiteral("! ROW 1: ACCOUNT NOT FOUND")}));
+        EXPECT_EQ(storedText(w.kind, 3), "-") << "nothing stored";
+        EXPECT_EQ(f.host.number, "3");
+        EXPECT_TRUE(f.doc.sameEntries(typed)) << "the voucher stays to be put right";
+    }
+}
+
+// Random keys, answers and years on each voucher window's flow, each a row of the run
+// (entry_flow_run.h).
 TEST_F(VoucherFlowTable, RandomKeysAndAnswersKeepEveryVouchersWorkAndNumbers)
 {
     std::mt19937 random(203);
-    const auto pick = [&](int n) {
-        return int(std::uniform_int_distribution<int>(0, n - 1)(random));
-    };
-    for (const VoucherWindowRow& w : kVoucherWindows) {
-        SCOPED_TRACE(w.name);
-        auto f = std::make_unique<VoucherFlow>(w);
-        int saves = 0;
-        for (int step = 0; step < 120; ++step) {
-            if (f->host.closed)
-                f = std::make_unique<VoucherFlow>(w);
-            const int action = pick(8);
-            std::deque<bool> answers;
-            for (int i = 0; i < 3; ++i)
-                answers.push_back(pick(3) > 0);
-            f->questions.answers = answers;
-            const qsizetype before = f->questions.questions().size();
-            const bool unsaved = f->flow.hasUnsavedChanges() && !f->doc.lines.empty();
-            const Voucher shown = f->doc;
-            const qint64 next = *storeOf(w.kind).nextNumber();
-            const QString numbers[] = {"1", "2", "99", "0", "x", QString::number(next)};
-            SCOPED_TRACE(testing::Message() << "step " << step << " action " << action);
-            switch (action) {
-                case 0:
-                    f->typeAVoucher(QStringLiteral("STEP %1").arg(step));
-                    continue;
-                case 1:
-                    f->typed(numbers[pick(6)], EntryKey::Enter);
-                    break;
-                case 2:
-                    f->leftFor(numbers[pick(6)], Field::Items);
-                    break;
-                case 3:
-                    f->typed(numbers[pick(6)], EntryKey::Escape);
-                    break;
-                case 4:
-                    f->flow.open(pick(2) + 1);
-                    break;
-                case 5:
-                    f->flow.remove();
-                    break;
-                case 6: {
-                    if (f->doc.lines.empty())
-                        f->typeAVoucher(QStringLiteral("STEP %1").arg(step));
-                    const Voucher saving = f->doc;
-                    const qint64 number = parseNumber(f->host.number);
-                    const qsizetype saidBefore = f->questions.said.size();
-                    f->flow.save();
-                    const QStringList said = f->questions.said.mid(saidBefore);
-                    const bool refused = !said.filter(QRegularExpression("^! ")).isEmpty();
-                    if (refused || (w.save && !answers.front()))
-                        break;
-                    const std::optional<Voucher> back = stored(w.kind, number);
-                    ASSERT_NE(back, std::nullopt);
-                    ++saves;
-                    EXPECT_EQ(back->lines.size(), saving.lines.size());
-                    if (saving.state != VoucherState::New) {
-                        EXPECT_EQ(number, saving.number) << "under its own number";
-                        EXPECT_EQ(*storeOf(w.kind).nextNumber(), next)
-                            << "a recalled voucher never stored a second time";
-                    }
-                    break;
-                }
-                case 7:
-                    if (f->flow.mayLeaveYear(QStringLiteral("DROP IT?")))
-                        f->flow.followYear(kDay);
-                    break;
-            }
-            if (!f->host.closed && f->doc.state != VoucherState::New) {
-                EXPECT_EQ(parseNumber(f->host.number), f->doc.number)
-                    << "the number box names the stored voucher on the screen";
-            }
-            if (unsaved && !f->doc.sameEntries(shown) && action != 6) {
-                int yeses = 0;
-                const qsizetype asked = f->questions.questions().size() - before;
-                for (qsizetype i = 0; i < asked; ++i)
-                    yeses += i >= qsizetype(answers.size()) || answers[size_t(i)];
-                EXPECT_GT(yeses, 0) << "typed work gone without a Yes";
-            }
-        }
-        EXPECT_GT(saves, 2) << "the run saved vouchers";
-    }
+    for (const VoucherWindowRow& w : kVoucherWindows)
+        randomRun(RunRow<VoucherFlow>{w.name, [&w] { return std::make_unique<VoucherFlow>(w); },
+                                      [](VoucherFlow& f, int step) {
+                                          f.typeAVoucher(QStringLiteral("STEP %1").arg(step));
+                                      },
+                                      true, 2},
+                  random);
 }
