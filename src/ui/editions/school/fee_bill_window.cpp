@@ -200,10 +200,8 @@ FeeBillWindow::FeeBillWindow(QWidget* parent)
         connect(box, &QLineEdit::textChanged, this, [this] { showFigures(); });
 
     m_host->attach(
-        {.number = *m_c.number,
-         .date = *m_c.date,
-         .student = *m_c.code,
-         .footer = {m_c.cheque, m_c.payModeBox, m_c.payment, m_c.dues, m_c.bank, m_c.bankDate}},
+        {.number = *m_c.number, .date = *m_c.date, .led = {{m_c.code, entry::EntryField::Student}}},
+        {m_c.cheque, m_c.payModeBox, m_c.payment, m_c.dues, m_c.bank, m_c.bankDate},
         {.takeScreen = [this] { m_doc = bill(); },
          .showDocument = [this](bool stored) { showDocument(stored); },
          .clearForNext =
