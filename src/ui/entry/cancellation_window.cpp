@@ -118,7 +118,7 @@ CancellationWindow::CancellationWindow(QWidget* parent)
         if (w != &m_c.payModes)
             w->installEventFilter(this);
     m_host->attach(
-        {.number = m_c.number, .date = m_c.date, .led = {{&m_c.name, entry::EntryField::Party}}},
+        {.number = m_c.number, .date = m_c.date, .header = {{&m_c.name, entry::EntryField::Party}}},
         {.showDocument = [this](bool stored) { showDocument(stored); },
          .clearForNext =
              [this](std::span<const entry::EntryField> keeps) { clearForNext(keeps); }});

@@ -44,7 +44,7 @@ void DocumentHost::attach(Controls controls, WindowSide side, Own own)
     m_controls.emplace(std::move(controls));
     m_side = std::move(side);
     KeyRoute keys{.takesDate = true};
-    for (const Led& b : m_controls->header)
+    for (const HeaderBox& b : m_controls->header)
         keys.more.push_back({b.box, b.field, b.line, b.box == m_controls->whitenedOnKeys});
     attachBoxes({m_controls->number, m_controls->date, m_controls->header}, std::move(own), *m_flow,
                 std::move(keys));

@@ -64,7 +64,7 @@ public:
         // The header's boxes beside the number and the date box whose keys go to the flow, and
         // which the flow moves the focus into: each by what it holds, the address lines each
         // with its line.
-        std::vector<Led> header = {};
+        std::vector<HeaderBox> header = {};
         // A box that whitens only on change: a key of the flow that leaves it whitens it too.
         QWidget* whitenedOnKeys = nullptr;
     };

@@ -271,7 +271,7 @@ void OrderWindow::wire()
     // Boxes typed in freely turn white at the first change as well as when left.
     FocusPaint::install({m_number, m_date, m_mobile, m_address[0]});
     m_host->attach(
-        {.number = *m_number, .date = *m_date, .led = {{m_name, entry::EntryField::Party}}},
+        {.number = *m_number, .date = *m_date, .header = {{m_name, entry::EntryField::Party}}},
         {.showDocument = [this](bool stored) { showOrder(stored); },
          .clearForNext = [this] { clearBoxes(true); },
          .showSlip = [this](qint64 number) { showSlip(number); },

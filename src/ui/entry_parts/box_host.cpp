@@ -101,9 +101,9 @@ QWidget* BoxHostOf<Doc>::boxOf(EntryField box, int line) const
         return &m_boxes->number;
     if (box == EntryField::Date)
         return &m_boxes->date.box();
-    for (const Led& led : m_boxes->led)
-        if (led.field == box && (box != EntryField::Addresses || led.line == line))
-            return led.box;
+    for (const HeaderBox& b : m_boxes->header)
+        if (b.field == box && (box != EntryField::Addresses || b.line == line))
+            return b.box;
     return nullptr;
 }
 
@@ -137,7 +137,8 @@ bool BoxHostOf<Doc>::isShown() const
 template <class Doc>
 int BoxHostOf<Doc>::addressLines() const
 {
-    return static_cast<int>(std::ranges::count(m_boxes->led, EntryField::Addresses, &Led::field));
+    return static_cast<int>(
+        std::ranges::count(m_boxes->header, EntryField::Addresses, &HeaderBox::field));
 }
 
 template <class Doc>

@@ -55,7 +55,7 @@ class BoxHostOf : public QObject,
 public:
     // A header box the flow moves the focus into, by what it holds (`line`: the address
     // lines' own).
-    struct Led {
+    struct HeaderBox {
         QWidget* box;
         entry::EntryField field;
         int line = 0;
@@ -63,7 +63,7 @@ public:
     struct Boxes {
         QLineEdit& number;  // txtkot
         HostDate date;      // txtdt
-        std::vector<Led> led = {};
+        std::vector<HeaderBox> header = {};
     };
     // What the window does for the flow its own way, each where it has it.
     struct Own {

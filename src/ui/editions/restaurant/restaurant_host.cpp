@@ -50,7 +50,7 @@ void RestaurantHostOf<Doc>::attachBoxes(Boxes boxes, entry::EntryFlowOf<Doc>& fl
     };
     BoxHostOf<Doc>::attachBoxes({.number = boxes.number,
                                  .date = HostDate(boxes.date, &flowDate, &boxDate),
-                                 .led = {{&boxes.next, m_next}}},
+                                 .header = {{&boxes.next, m_next}}},
                                 {.saved = [this](const Doc& saved) { m_saved = saved; }}, flow,
                                 std::move(keys));
 }
