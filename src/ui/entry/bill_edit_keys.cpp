@@ -14,27 +14,6 @@
 
 namespace lekha::ui {
 
-void BillEditWindow::focusBox(entry::EntryField box, int line)
-{
-    using entry::EntryField;
-    switch (box) {
-        case EntryField::Code:
-            m_code->setFocus(Qt::OtherFocusReason);
-            break;
-        case EntryField::Party:
-            m_name->setFocus(Qt::OtherFocusReason);
-            break;
-        case EntryField::Addresses:
-            m_address[line]->setFocus(Qt::OtherFocusReason);
-            break;
-        case EntryField::Items:
-            goItems();
-            break;
-        default:
-            break;
-    }
-}
-
 bool BillEditWindow::partyKey(QKeyEvent* key)
 {
     if (key->key() == Qt::Key_Up) {

@@ -93,8 +93,8 @@ BillEditWindow::BillEditWindow(const entry::EditMode& mode, QWidget* parent)
                                 m_grid->moveTo(lines, false, int(entry::EditColumn::Serial));
                             m_footer.dues->setEnabled(false);
                         },
-                    .clearForNext = [this](std::span<const EntryField>) { clearForNext(); },
-                    .focus = [this](EntryField box, int line) { focusBox(box, line); },
+                    .clearForNext = [this](std::span<const EntryField>) { clearForNext(); }},
+                   {.toItems = [this] { goItems(); },
                     .lookUp = [this](EntryField) { codeEnter(); },
                     .openMaster = [this](EntryField) { openAccountMaster(AccountFor::Party); }});
     wire();

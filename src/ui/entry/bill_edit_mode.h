@@ -176,7 +176,6 @@ private:
     void readFooter();
     void goItems();
     // The focus into a header box the flow sends it to.
-    void focusBox(entry::EntryField box, int line);
     // Up and F2 in the name box, which are its list's.
     bool partyKey(QKeyEvent* key);
     bool footerKey(QWidget* w, QKeyEvent* key);

@@ -117,10 +117,11 @@ CancellationWindow::CancellationWindow(QWidget* parent)
     for (QWidget* w : findChildren<QWidget*>())
         if (w != &m_c.payModes)
             w->installEventFilter(this);
-    m_host->attach({.number = m_c.number, .date = m_c.date, .name = m_c.name},
-                   {.showDocument = [this](bool stored) { showDocument(stored); },
-                    .clearForNext =
-                        [this](std::span<const entry::EntryField> keeps) { clearForNext(keeps); }});
+    m_host->attach(
+        {.number = m_c.number, .date = m_c.date, .header = {{&m_c.name, entry::EntryField::Party}}},
+        {.showDocument = [this](bool stored) { showDocument(stored); },
+         .clearForNext =
+             [this](std::span<const entry::EntryField> keeps) { clearForNext(keeps); }});
     wireButtons();
     setTabOrder(&m_c.number, &m_c.remove);
     setTabOrder(&m_c.remove, &m_c.reprint);

@@ -12,7 +12,6 @@
 #include "print/fills/invoice_style.h"
 #include "print/fills/sale_bill_print.h"
 #include "print/fills/stored_bill_input.h"
-#include "ui/entry_parts/entry_key_route.h"
 #include "ui/kit/current_books.h"
 #include "ui/kit/date_box.h"
 #include "ui/kit/messages.h"
@@ -22,7 +21,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 
 namespace lekha::ui {
@@ -31,7 +29,7 @@ using entry::EntryField;
 
 DocumentHost::DocumentHost(QWidget* window, const entry::DocKind& kind,
                            const entry::EntryChoices& choices, const entry::EditMode* edit)
-    : m_window(window), m_kind(kind), m_choices(choices), m_edit(edit)
+    : BoxHostOf(window), m_kind(kind), m_choices(choices), m_edit(edit)
 {
     if (m_edit)
         m_store = std::make_unique<entry::EditEntryStore>(*m_edit, ui::shellContext());
@@ -41,19 +39,15 @@ DocumentHost::DocumentHost(QWidget* window, const entry::DocKind& kind,
                                                 *m_store, *this, ui::shellContext());
 }
 
-void DocumentHost::attach(Controls controls, WindowSide side)
+void DocumentHost::attach(Controls controls, WindowSide side, Own own)
 {
-    // A child of the window from here: it goes after the grids and boxes made before it, which
-    // the window's closing may still reach.
-    setParent(m_window);
     m_controls.emplace(std::move(controls));
     m_side = std::move(side);
-    std::vector<EntryKeyRoute::Box> boxes{{&m_controls->number, EntryField::Number},
-                                          {&m_controls->date, EntryField::Date}};
-    for (const Controls::HeaderBox& b : m_controls->header)
-        boxes.push_back({b.box, b.field, b.line, b.box == m_controls->whitenedOnKeys});
-    new EntryKeyRoute(m_window, EntryKeyRoute::doorsOf(*m_flow, true), std::move(boxes),
-                      EntryKeyRoute::NumberLeft::AsTheFocusGoes);
+    KeyRoute keys{.takesDate = true};
+    for (const HeaderBox& b : m_controls->header)
+        keys.more.push_back({b.box, b.field, b.line, b.box == m_controls->whitenedOnKeys});
+    attachBoxes({m_controls->number, m_controls->date, m_controls->header}, std::move(own), *m_flow,
+                std::move(keys));
     if (m_controls->reprint)
         connect(m_controls->reprint, &QPushButton::clicked, this, [this] { m_flow->reprint(); });
     if (m_controls->remove)
@@ -67,106 +61,6 @@ void DocumentHost::attach(Controls controls, WindowSide side)
 }
 
 DocumentHost::~DocumentHost() = default;
-
-// ---------------------------------------------------------------------------------------------
-// the window, as the flow sees it
-
-QString DocumentHost::text(EntryField box) const
-{
-    if (box == EntryField::Number)
-        return m_controls->number.text();
-    if (box == EntryField::Date)
-        return m_controls->date.dateText();
-    return {};
-}
-
-void DocumentHost::setText(EntryField box, const QString& text)
-{
-    if (box == EntryField::Number) {
-        m_controls->number.setText(text);
-    } else if (box == EntryField::Date) {
-        m_controls->date.clearDate();
-        m_controls->date.setDateText(text);
-    }
-}
-
-bool DocumentHost::isEnabled(EntryField box) const
-{
-    return box != EntryField::Number || m_controls->number.isEnabled();
-}
-
-void DocumentHost::setEnabled(EntryField box, bool enabled)
-{
-    if (box == EntryField::Number)
-        m_controls->number.setEnabled(enabled);
-}
-
-void DocumentHost::focus(EntryField box, int line)
-{
-    QWidget* to = nullptr;
-    if (box == EntryField::Number)
-        to = &m_controls->number;
-    else if (box == EntryField::Date)
-        to = &m_controls->date;
-    else if (m_side.focus)
-        return m_side.focus(box, line);
-    else if (box == EntryField::Party)
-        to = &m_controls->party;
-    else if (box == EntryField::Items)
-        to = &m_controls->items;
-    if (to && to->isEnabled())
-        to->setFocus(Qt::OtherFocusReason);
-}
-
-void DocumentHost::focusBack(EntryField box)
-{
-    // Back once the move that took the focus away is over.
-    QTimer::singleShot(0, this, [this, box] { focus(box, 0); });
-}
-
-bool DocumentHost::isShown() const
-{
-    return m_window->isVisible();
-}
-
-void DocumentHost::clearForNext(std::span<const EntryField> keeps)
-{
-    m_side.clearForNext(keeps);
-}
-
-void DocumentHost::clearForRecall()
-{
-    if (m_side.clearForRecall)
-        m_side.clearForRecall();
-}
-
-void DocumentHost::hideOpenList()
-{
-    if (m_side.hideOpenList)
-        m_side.hideOpenList();
-}
-
-void DocumentHost::close()
-{
-    m_window->close();
-}
-
-void DocumentHost::lookUp(EntryField box)
-{
-    if (m_side.lookUp)
-        m_side.lookUp(box);
-}
-
-void DocumentHost::openMaster(EntryField box)
-{
-    if (m_side.openMaster)
-        m_side.openMaster(box);
-}
-
-bool DocumentHost::opensBillInformation()
-{
-    return m_side.opensBillInformation && m_side.opensBillInformation();
-}
 
 // ---------------------------------------------------------------------------------------------
 // prints and the party's message

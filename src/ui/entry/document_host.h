@@ -5,7 +5,7 @@
 #include "engine/entry/entry_choices.h"
 #include "engine/entry/entry_flow.h"
 #include "engine/entry/entry_store.h"
-#include "ui/entry_parts/sink_questions.h"
+#include "ui/entry_parts/box_host.h"
 #include "ui/kit/drop_changes.h"
 
 #include <QObject>
@@ -38,13 +38,10 @@ namespace lekha::ui {
 class DateBox;
 
 // The sale, one-box and bill edit windows as their flow (entry::EntryFlow) sees them: the number
-// and date boxes, the window's drawing of its document and its clearings, its messages through
-// the message sink, its prints, the party's message after a save; and the message box's SEND
-// SMS and CLEAR MESSAGE BOX.
-class DocumentHost : public QObject,
-                     public entry::EntryHost,
-                     public SinkQuestions,
-                     public entry::EntryPrinter {
+// and date boxes and the header's boxes whose keys go to the flow, the window's drawing of its
+// document and its clearings, its prints, the party's message after a save; and the message
+// box's SEND SMS and CLEAR MESSAGE BOX.
+class DocumentHost : public BoxHostOf<entry::Document> {
     Q_OBJECT
 public:
     // The window's controls the flow works with. The four references are in every window with
@@ -64,13 +61,9 @@ public:
             QPushButton& clear;  // cmd_clear
         };
         std::optional<MessageBox> message = std::nullopt;
-        // The header's boxes beside the number and the date box whose keys go to the flow: each
-        // by what it holds, the address lines each with its line.
-        struct HeaderBox {
-            QWidget* box;
-            entry::EntryField field;
-            int line = 0;
-        };
+        // The header's boxes beside the number and the date box whose keys go to the flow, and
+        // which the flow moves the focus into: each by what it holds, the address lines each
+        // with its line.
         std::vector<HeaderBox> header = {};
         // A box that whitens only on change: a key of the flow that leaves it whitens it too.
         QWidget* whitenedOnKeys = nullptr;
@@ -83,15 +76,6 @@ public:
         // An order's `loaded` lines are on the screen from row 1, or none after an order that
         // was not found.
         std::function<void(int loaded)> orderTaken = nullptr;
-        // Before a stored document found by its number comes onto the screen: what the window
-        // empties for it.
-        std::function<void()> clearForRecall = nullptr;
-        // The focus into a box of the window's header other than the number and the date box.
-        std::function<void(entry::EntryField box, int line)> focus = nullptr;
-        std::function<void()> hideOpenList = nullptr;
-        std::function<void(entry::EntryField box)> lookUp = nullptr;
-        std::function<void(entry::EntryField box)> openMaster = nullptr;
-        std::function<bool()> opensBillInformation = nullptr;
     };
 
     // The flow and the document on the screen it holds, made with the window before its boxes
@@ -102,7 +86,7 @@ public:
     ~DocumentHost() override;
     // The window's controls and its side, once built: from then on the header's keys reach the
     // flow and the buttons are wired.
-    void attach(Controls controls, WindowSide side);
+    void attach(Controls controls, WindowSide side, Own own);
 
     entry::EntryFlow& flow() { return *m_flow; }
     entry::Document& document() { return m_flow->document(); }
@@ -124,22 +108,11 @@ public:
 
 private:
     // entry::EntryHost
-    QString text(entry::EntryField box) const override;
-    void setText(entry::EntryField box, const QString& text) override;
-    bool isEnabled(entry::EntryField box) const override;
-    void setEnabled(entry::EntryField box, bool enabled) override;
-    void focus(entry::EntryField box, int line) override;
-    void focusBack(entry::EntryField box) override;
-    bool isShown() const override;
-    int addressLines() const override { return 3; }
     void showDocument(bool stored) override { m_side.showDocument(stored); }
-    void clearForNext(std::span<const entry::EntryField> keeps) override;
-    void clearForRecall() override;
-    void hideOpenList() override;
-    void close() override;
-    void lookUp(entry::EntryField box) override;
-    void openMaster(entry::EntryField box) override;
-    bool opensBillInformation() override;
+    void clearForNext(std::span<const entry::EntryField> keeps) override
+    {
+        m_side.clearForNext(keeps);
+    }
     entry::SavedMessage messageSaved(const entry::Document& saved) override;
     // entry::EntryPrinter
     entry::EntryPrinted print(qint64 number, Why why) override;
@@ -149,7 +122,6 @@ private:
     exchange::NumberForm smsNumberForm() const;
     void sendLater(const QString& mobile, const QString& text);
 
-    QWidget* m_window;
     std::optional<Controls> m_controls;  // from attach on
     const entry::DocKind& m_kind;
     const entry::EntryChoices& m_choices;

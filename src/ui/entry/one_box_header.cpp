@@ -34,8 +34,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include <algorithm>
-
 namespace lekha::ui {
 
 void OneBoxWindow::wireHeader()
@@ -234,23 +232,6 @@ void OneBoxWindow::clearBox(entry::EntryField box)
         m_suppliers->hideList();
         showSupplier();
     }
-}
-
-void OneBoxWindow::focusBox(entry::EntryField box, int line)
-{
-    QWidget* to = nullptr;
-    if (box == codeField())
-        to = m_code;
-    else if (box == entry::EntryField::Type)
-        to = m_type;
-    else if (box == entry::EntryField::Party)
-        to = m_name;
-    else if (box == entry::EntryField::Addresses)
-        to = m_address[std::clamp(line, 0, 2)];
-    else if (box == entry::EntryField::Items)
-        goItems();
-    if (to && to->isEnabled())
-        to->setFocus(Qt::OtherFocusReason);
 }
 
 void OneBoxWindow::othersChosen()

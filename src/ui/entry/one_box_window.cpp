@@ -110,8 +110,8 @@ OneBoxWindow::OneBoxWindow(const entry::OneBoxFrame& frame, QWidget* parent)
         std::move(controls),
         {.showDocument = [this](bool stored) { showDocument(stored); },
          .clearForNext = [this](std::span<const EntryField> keeps) { clearFields(keeps); },
-         .orderTaken = [this](int loaded) { m_itemGrid->orderTaken(loaded); },
-         .focus = [this](EntryField box, int line) { focusBox(box, line); },
+         .orderTaken = [this](int loaded) { m_itemGrid->orderTaken(loaded); }},
+        {.toItems = [this] { goItems(); },
          .hideOpenList = [this] { hideOpenList(); },
          .lookUp = [this](EntryField) { codeEnter(); },
          .openMaster = [this](EntryField) { openAccountMaster(); }});

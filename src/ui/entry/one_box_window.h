@@ -152,7 +152,6 @@ private:
     // A box of the header emptied: the party with its address lines and mobile number.
     void clearBox(entry::EntryField box);
     // The focus into a header box, as the entry flow leads.
-    void focusBox(entry::EntryField box, int line);
     void codeEnter();
     void codeEnterManual();  // TXTCODE with "Manual": a student's admission number
     void openAccountMaster();

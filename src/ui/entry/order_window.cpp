@@ -270,24 +270,20 @@ void OrderWindow::wire()
     FocusPaint::install({m_name, m_staff}, FocusPaint::OnLeave);
     // Boxes typed in freely turn white at the first change as well as when left.
     FocusPaint::install({m_number, m_date, m_mobile, m_address[0]});
-    m_host->attach({.number = *m_number, .date = *m_date},
-                   {.showDocument = [this](bool stored) { showOrder(stored); },
-                    .clear = [this](bool forNext) { clearBoxes(forNext); },
-                    .focus =
-                        [this](entry::EntryField box) {
-                            if (box == entry::EntryField::Party)
-                                m_name->setFocus(Qt::OtherFocusReason);
-                            else if (box == entry::EntryField::Items)
-                                goItems();
-                        },
-                    .hideLists =
-                        [this] {
-                            m_customers->hideList();
-                            m_staffs->hideList();
-                        },
-                    .showSlip = [this](qint64 number) { showSlip(number); },
-                    .afterRemoval = [this] { fillOpenList(); },
-                    .takeScreen = [this] { m_order = typedOrder(); }});
+    m_host->attach(
+        {.number = *m_number, .date = *m_date, .header = {{m_name, entry::EntryField::Party}}},
+        {.showDocument = [this](bool stored) { showOrder(stored); },
+         .clearForNext = [this] { clearBoxes(true); },
+         .showSlip = [this](qint64 number) { showSlip(number); },
+         .afterRemoval = [this] { fillOpenList(); },
+         .takeScreen = [this] { m_order = typedOrder(); }},
+        {.toItems = [this] { goItems(); },
+         .clearForRecall = [this] { clearBoxes(false); },
+         .hideOpenList =
+             [this] {
+                 m_customers->hideList();
+                 m_staffs->hideList();
+             }});
 
     connect(m_customers, &PickBox::enterInBox, this, &OrderWindow::customerEnter);
     connect(m_customers, &PickBox::enterInList, this, [this] {

@@ -39,7 +39,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <algorithm>
 #include <cmath>
 
 namespace lekha::ui {
@@ -222,32 +221,6 @@ void SaleWindow::clearBox(entry::EntryField box)
         default:
             break;
     }
-}
-
-void SaleWindow::focusBox(entry::EntryField box, int line)
-{
-    QWidget* to = nullptr;
-    switch (box) {
-        case entry::EntryField::Order:
-            to = m_orderNo;
-            break;
-        case entry::EntryField::Type:
-            to = m_saleType;
-            break;
-        case entry::EntryField::Party:
-            to = m_name;
-            break;
-        case entry::EntryField::Addresses:
-            to = m_address[std::clamp(line, 0, 2)];
-            break;
-        case entry::EntryField::Items:
-            goItems();
-            return;
-        default:
-            return;
-    }
-    if (to->isEnabled())
-        to->setFocus(Qt::OtherFocusReason);
 }
 
 bool SaleWindow::opensBillInformation()

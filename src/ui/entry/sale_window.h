@@ -147,7 +147,6 @@ private:
     // mobile number and balance).
     void clearBox(entry::EntryField box);
     // The focus into a header box, as the entry flow leads.
-    void focusBox(entry::EntryField box, int line);
     // The bill information over the items where the settings show it.
     bool opensBillInformation();
     void openAccountMaster(AccountFor forWhat);

@@ -201,14 +201,10 @@ void VoucherWindow::attachFlow()
         {.number = *m_number, .date = *m_date},
         {.showDocument = [this](bool stored) { stored ? showVoucher() : drawEmpty(false); },
          .clearForNext = [this] { drawEmpty(true); },
-         .focus =
-             [this](entry::EntryField box) {
-                 if (box == entry::EntryField::Items)
-                     goGrid();
-             },
-         .hideLists = [this] { hideOpenList(); },
          .print = [this](qint64 number,
-                         entry::EntryPrinter::Why why) { return printStored(number, why); },
+                         entry::EntryPrinter::Why why) { return printStored(number, why); }},
+        {.toItems = [this] { goGrid(); },
+         .hideOpenList = [this] { hideOpenList(); },
          .saved =
              [this](const vouchers::Voucher&) {
                  m_savedAt = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/entry/entry_flow.h"
-#include "ui/entry_parts/sink_questions.h"
-
-#include <QObject>
+#include "ui/entry_parts/box_host.h"
 
 #include <optional>
 
@@ -14,14 +12,10 @@ namespace lekha::ui {
 
 // What the restaurant's entry windows share as their flow (entry::EntryFlowOf) sees them: the
 // number box, the date box in its own form "DD-MM-YYYY" and the box the date leads to, their
-// keys and leaving handed to the flow; their messages through the message sink; the document
-// just saved, kept for its print. How each window draws, clears and prints its document stays
-// its own host's.
+// keys and leaving handed to the flow; the document just saved, kept for its print. How each
+// window draws, clears and prints its document stays its own host's.
 template <class Doc>
-class RestaurantHostOf : public QObject,
-                         public entry::EntryHostOf<Doc>,
-                         public SinkQuestions,
-                         public entry::EntryPrinter {
+class RestaurantHostOf : public BoxHostOf<Doc> {
 public:
     struct Boxes {
         QLineEdit& number;  // txtkot
@@ -38,25 +32,6 @@ protected:
     // Before the flow reads `box`: Enter in it, or the user's own move out of it.
     virtual void beforeRead(entry::EntryField box) { (void)box; }
 
-    // entry::EntryHostOf
-    QString text(entry::EntryField box) const override;
-    void setText(entry::EntryField box, const QString& text) override;
-    bool isEnabled(entry::EntryField box) const override;
-    void setEnabled(entry::EntryField box, bool enabled) override;
-    void focus(entry::EntryField box, int line) override;
-    void focusBack(entry::EntryField box) override;
-    bool isShown() const override;
-    int addressLines() const override { return 0; }
-    void clearForRecall() override {}
-    void hideOpenList() override {}
-    void close() override;
-    void lookUp(entry::EntryField) override {}
-    void openMaster(entry::EntryField) override {}
-    bool opensBillInformation() override { return false; }
-    entry::SavedMessage messageSaved(const Doc& saved) override;
-
-    QWidget* m_window;
-    std::optional<Boxes> m_boxes;  // from attachBoxes on
     std::optional<Doc> m_saved;  // the document just saved, for its print
 
 private:

@@ -199,15 +199,14 @@ FeeBillWindow::FeeBillWindow(QWidget* parent)
     for (QLineEdit* box : {m_c.discount, m_c.fine, m_c.payment})
         connect(box, &QLineEdit::textChanged, this, [this] { showFigures(); });
 
-    m_host->attach(
-        {.number = *m_c.number,
-         .date = *m_c.date,
-         .student = *m_c.code,
-         .footer = {m_c.cheque, m_c.payModeBox, m_c.payment, m_c.dues, m_c.bank, m_c.bankDate}},
-        {.takeScreen = [this] { m_doc = bill(); },
-         .showDocument = [this](bool stored) { showDocument(stored); },
-         .clearForNext =
-             [this](std::span<const entry::EntryField> keeps) { clearForNext(keeps); }});
+    m_host->attach({.number = *m_c.number,
+                    .date = *m_c.date,
+                    .header = {{m_c.code, entry::EntryField::Student}}},
+                   {m_c.cheque, m_c.payModeBox, m_c.payment, m_c.dues, m_c.bank, m_c.bankDate},
+                   {.takeScreen = [this] { m_doc = bill(); },
+                    .showDocument = [this](bool stored) { showDocument(stored); },
+                    .clearForNext =
+                        [this](std::span<const entry::EntryField> keeps) { clearForNext(keeps); }});
     // The first bill is dated today; the next ones keep the date the last one had.
     m_c.date->setDateText(years::shortDateText(QDate::currentDate()));
     m_host->flow().newDocument();
