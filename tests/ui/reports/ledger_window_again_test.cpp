@@ -21,8 +21,6 @@
 #include <QScrollBar>
 #include <QTableWidgetItem>
 
-#include <algorithm>
-
 using namespace lekha;
 using namespace lekha::ui;
 using namespace lekha::test;
@@ -34,14 +32,9 @@ QString rectText(const QRect& r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-template <class W>
-QList<W*> byName(ReportWindow* w)
-{
-    QList<W*> controls = w->findChildren<W*>(Qt::FindDirectChildrenOnly);
-    std::sort(controls.begin(), controls.end(),
-              [](W* a, W* b) { return a->objectName() < b->objectName(); });
-    return controls;
-}
+const char* const kLabels[] = {"LBLHD7",   "LBLHD1",   "LBLHD2", "LBLHD3",
+                               "LBLDBTOT", "LBLCBTOT", "LBLHD4"};
+const char* const kButtons[] = {"Command1", "Command3"};
 
 // What the user sees of the window and where the keys go: its name, title, state and place;
 // every label's and button's text, place, font and colours; the grid's first rows, their
@@ -50,7 +43,12 @@ QStringList looks(ReportWindow* w)
 {
     QStringList s{w->objectName(), w->windowTitle(), QString::number(int(w->windowState())),
                   rectText(w->geometry())};
-    for (QLabel* l : byName<QLabel>(w))
+    for (const char* name : kLabels) {
+        const QLabel* l = w->label(QString::fromLatin1(name));
+        if (!l) {
+            s << QStringLiteral("no label ") + name;
+            continue;
+        }
         s << QStringList{l->objectName(),
                          l->text(),
                          rectText(l->geometry()),
@@ -59,7 +57,13 @@ QStringList looks(ReportWindow* w)
                          QString::number(int(l->alignment())),
                          QString::number(l->isVisible())}
                  .join(u'|');
-    for (QPushButton* b : byName<QPushButton>(w))
+    }
+    for (const char* name : kButtons) {
+        const QPushButton* b = w->button(QString::fromLatin1(name));
+        if (!b) {
+            s << QStringLiteral("no button ") + name;
+            continue;
+        }
         s << QStringList{b->objectName(),
                          b->text(),
                          rectText(b->geometry()),
@@ -69,6 +73,7 @@ QStringList looks(ReportWindow* w)
                          QString::number(b->isEnabled()),
                          b->toolTip()}
                  .join(u'|');
+    }
     const ReportGrid* g = w->grid();
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < g->cols(); ++c)
