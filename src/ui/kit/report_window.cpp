@@ -11,6 +11,7 @@
 #include "ui/kit/messages.h"
 #include "ui/kit/pick_box.h"
 #include "ui/kit/report_grid.h"
+#include "ui/kit/spare_widgets.h"
 #include "ui/kit/text_viewer.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/window_colour.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -58,24 +60,132 @@ void showGridReport(const exchange::GridReport& report)
     tell(QStringLiteral("ERROR ") + error);
 }
 
+namespace {
+
+// What a window is built of, beyond the values dress() sets again: a kept window is handed only
+// to a report of the same.
+struct Build {
+    QString name;
+    int cols;
+    QFont gridFont;
+    QStringList controls;  // the labels', boxes' and buttons' names, in their order
+    bool opensInBox;
+    bool buttonsFocusPainted;
+    bool letterSearch;
+    bool f2;
+    QColor background;
+    bool operator==(const Build&) const = default;
+};
+
+int gridColumns(const ReportSpec& s)
+{
+    return s.columnsFromHeadings ? 0 : int(s.columns.size());
+}
+
+Build buildOf(const ReportSpec& s, const QFont& windowFont)
+{
+    Build b{s.name,
+            gridColumns(s),
+            withLook(windowFont, s.gridFont),
+            {},
+            s.opensInBox,
+            s.buttonsFocusPainted,
+            s.letterSearch,
+            bool(s.f2),
+            s.background};
+    for (const ReportSpec::Label& l : s.labels)
+        b.controls << l.name;
+    for (const ReportSpec::Box& x : s.boxes)
+        b.controls << x.name;
+    for (const ReportSpec::Button& x : s.buttons)
+        b.controls << x.name;
+    return b;
+}
+
+using KeptWindows = SpareWidgets<ReportWindow, Build>;
+
+}  // namespace
+
 ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
     : QWidget(parent),
       m_spec(std::move(reportSpec)),
-      m_grid(ReportGrid::made(m_spec.columnsFromHeadings ? 0 : int(m_spec.columns.size()), this,
-                              withLook(font(), m_spec.gridFont)))
+      m_grid(ReportGrid::made(gridColumns(m_spec), this, withLook(font(), m_spec.gridFont)))
+{
+    build();
+    dress();
+    if (m_spec.setup)
+        m_spec.setup(*this);
+    // Filled before it shows, so it never shows an earlier fill; the activation of its first
+    // showing adds no second fill.
+    refill();
+    m_skipActivation = true;
+}
+
+ReportWindow::~ReportWindow()
+{
+    KeptWindows::forget(this);
+}
+
+void ReportWindow::build()
+{
+    for (const ReportSpec::Label& l : m_spec.labels) {
+        auto* label = new QLabel(this);
+        label->setObjectName(l.name);
+        m_labels.insert(l.name, label);
+    }
+    if (m_spec.background.isValid())
+        paintWindowColour(this, m_spec.background);
+    // The handlers are the report's at the time of the key or click (a kept window's next
+    // report's); each is copied before it runs, as it may close the window and hand it on.
+    m_keys = GridListKeys::install(
+        m_grid,
+        [this] {
+            if (const auto enter = m_spec.enter)
+                enter(*this);
+            else
+                openRowDocument();
+        },
+        [this] {
+            if (m_spec.escCloses)
+                close();
+        },
+        m_spec.letterSearch);
+    if (m_spec.f2)
+        m_grid->installEventFilter(this);
+    for (const ReportSpec::Box& b : m_spec.boxes) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(b.name);
+        m_boxes.insert(b.name, box);
+        box->installEventFilter(this);
+        if (m_spec.opensInBox && &b == &m_spec.boxes.front())
+            setTabOrder(box, m_grid);
+    }
+    for (size_t i = 0; i < m_spec.buttons.size(); ++i) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(m_spec.buttons[i].name);
+        m_buttons.insert(m_spec.buttons[i].name, button);
+        if (m_spec.buttonsFocusPainted)
+            FocusPaint::install(button, FocusPaint::OnLeave);
+        button->setAutoDefault(true);
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            if (const auto click = m_spec.buttons[i].click)
+                click(*this);
+        });
+    }
+}
+
+void ReportWindow::dress()
 {
     setObjectName(m_spec.name);
     setWindowTitle(m_spec.caption);
     for (const ReportSpec::Label& l : m_spec.labels) {
-        auto* label = new QLabel(this);
-        label->setObjectName(l.name);
+        QLabel* label = m_labels.value(l.name);
         label->setGeometry(px(l.place));
         label->setFont(withLook(label->font(), {l.points, l.bold}));
         label->setAlignment(l.align | Qt::AlignVCenter);
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, l.colour);
         label->setPalette(p);
-        m_labels.insert(l.name, label);
     }
     m_grid->setObjectName(m_spec.gridName);
     m_grid->setGeometry(px(m_spec.gridPlace));
@@ -87,43 +197,19 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
     m_grid->setLineColour(m_spec.lineColour);
     m_grid->setBodyTextColour(m_spec.textColour);
     m_grid->setBodyColour(m_spec.cellColour);
-    if (m_spec.background.isValid())
-        paintWindowColour(this, m_spec.background);
     m_grid->setCellColours(m_spec.enterColour, m_spec.leaveColour);
     m_grid->setKeptColour(m_spec.keptColour);
-    GridListKeys* keys = GridListKeys::install(
-        m_grid,
-        [this] {
-            if (m_spec.enter)
-                m_spec.enter(*this);
-            else
-                openRowDocument();
-        },
-        [this] {
-            if (m_spec.escCloses)
-                close();
-        },
-        m_spec.letterSearch);
-    keys->setEnterColumn(m_spec.enterColumn);
+    m_keys->setEnterColumn(m_spec.enterColumn);
     m_grid->setTabKeyNavigation(!m_spec.tabLeavesGrid);
-    keys->setEnterPasses(m_spec.enterPasses);
-    if (m_spec.f2)
-        m_grid->installEventFilter(this);
+    m_keys->setEnterPasses(m_spec.enterPasses);
     for (const ReportSpec::Box& b : m_spec.boxes) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(b.name);
-        m_boxes.insert(b.name, box);
+        QLineEdit* box = m_boxes.value(b.name);
         box->setGeometry(px(b.place));
-        box->installEventFilter(this);
-        if (m_spec.opensInBox && &b == &m_spec.boxes.front()) {
-            setTabOrder(box, m_grid);
-            box->setFocus();
-        }
+        box->setText(QString());
     }
     for (const ReportSpec::Button& b : m_spec.buttons) {
-        auto* button = new QPushButton(b.caption, this);
-        button->setObjectName(b.name);
-        m_buttons.insert(b.name, button);
+        QPushButton* button = m_buttons.value(b.name);
+        button->setText(b.caption);
         button->setGeometry(px(b.place));
         if (b.font)
             button->setFont(withLook(button->font(), *b.font));
@@ -131,32 +217,56 @@ ReportWindow::ReportWindow(ReportSpec reportSpec, QWidget* parent)
         p.setColor(QPalette::Button,
                    m_spec.buttonColour.isValid() ? m_spec.buttonColour : kButtonFace);
         button->setPalette(p);
-        if (m_spec.buttonsFocusPainted)
-            FocusPaint::install(button, FocusPaint::OnLeave);
-        button->setAutoDefault(true);
-        if (b.click) {
-            connect(button, &QPushButton::clicked, this, [this, click = b.click] { click(*this); });
-        } else {
-            button->setEnabled(false);
-            button->setToolTip(QString::fromLatin1(kNotBuilt));
-        }
+        button->setEnabled(bool(b.click));
+        button->setToolTip(b.click ? QString() : QString::fromLatin1(kNotBuilt));
     }
+    // The focus where a new window's starts: its first box where it opens there, else the
+    // first control that takes it.
+    if (QWidget* had = focusWidget())
+        had->clearFocus();
+    if (m_spec.opensInBox && !m_spec.boxes.empty())
+        m_boxes.value(m_spec.boxes.front().name)->setFocus();
     placeFrame(this, px(m_spec.place));
-    if (m_spec.setup)
-        m_spec.setup(*this);
-    // Filled before it shows, so it never shows an earlier fill; the activation of its first
-    // showing adds no second fill.
-    refill();
-    m_skipActivation = true;
 }
 
-ReportWindow::~ReportWindow() = default;
+ReportWindow* ReportWindow::reopened(ReportSpec reportSpec)
+{
+    m_spec = std::move(reportSpec);
+    m_filled = false;
+    setWindowState(Qt::WindowNoState);
+    // What its last report or the focus changed goes back to what the controls are born with.
+    QList<QWidget*> controls;
+    for (QLabel* label : std::as_const(m_labels))
+        controls << label;
+    for (QLineEdit* box : std::as_const(m_boxes))
+        controls << box;
+    for (QPushButton* button : std::as_const(m_buttons))
+        controls << button;
+    for (QWidget* control : controls) {
+        control->setFont(QFont());
+        control->setPalette(QPalette());
+        control->setAutoFillBackground(false);
+    }
+    dress();
+    m_grid->scrollToTop();
+    m_grid->horizontalScrollBar()->setValue(0);
+    refill();
+    m_skipActivation = true;
+    return this;
+}
 
 ReportWindow* ReportWindow::open(ReportSpec reportSpec)
 {
     const QString name = reportSpec.name;
     const bool wasOpen = find(name) != nullptr;
-    ReportWindow* w = Windows::showNamed<ReportWindow>(name, std::move(reportSpec));
+    ReportWindow* w = Windows::showNamedMade<ReportWindow>(name, [&] {
+        ReportWindow* kept = reportSpec.keptWhenClosed
+                                 ? KeptWindows::take(buildOf(reportSpec, QApplication::font()),
+                                                     nullptr, [] { return nullptr; })
+                                 : nullptr;
+        return kept ? kept->reopened(std::move(reportSpec))
+                    : new ReportWindow(std::move(reportSpec));
+    });
     // An open report that fills on activation is filled again at once (a second OK of its
     // options, another group), and the activation that its raising brings adds no second fill.
     if (wasOpen && w->m_spec.fillOnActivation) {
@@ -202,12 +312,13 @@ QLineEdit* ReportWindow::box(const QString& name) const
 
 void ReportWindow::refill()
 {
-    const ReportContent content = m_spec.fill ? m_spec.fill() : ReportContent{};
+    const auto fill = m_spec.fill;
+    const ReportContent content = fill ? fill() : ReportContent{};
     present(content);
     if (!content.error.isEmpty())
         return;
-    if (m_spec.afterFill)
-        m_spec.afterFill(*this);
+    if (const auto afterFill = m_spec.afterFill)
+        afterFill(*this);
     if (m_spec.buildEndsInColumn > 0 && !content.rows.empty()) {
         m_grid->setCurrentCell(int(content.rows.size()), m_spec.buildEndsInColumn);
         // The build's last cell is current; the list is still shown from its top.
@@ -232,7 +343,8 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_grid && m_spec.f2 && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
-        m_spec.f2(*this);
+        const auto f2 = m_spec.f2;
+        f2(*this);
         return true;
     }
     if (event->type() == QEvent::KeyPress)
@@ -245,7 +357,8 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             if (isEnterKey(key) && b.enter) {
-                b.enter(*this, static_cast<QLineEdit*>(watched)->text());
+                const auto enter = b.enter;
+                enter(*this, static_cast<QLineEdit*>(watched)->text());
                 return true;
             }
         }
@@ -264,7 +377,8 @@ void ReportWindow::display(const ReportContent& content)
         headings << (c < content.headings.size() ? content.headings[c] : m_spec.columns[c].heading);
     const int row = m_grid->row();
     const int col = m_grid->col();
-    m_grid->fill(std::move(headings), content.rows, m_filled && m_spec.refillKeepsColours);
+    const bool refilled = m_filled;
+    m_grid->fill(std::move(headings), content.rows, refilled && m_spec.refillKeepsColours);
     m_filled = true;
     for (int c = 0; c < cols; ++c) {
         const int width = c < specColumns ? m_spec.columns[c].width : m_spec.grownColumnWidth;
@@ -273,7 +387,7 @@ void ReportWindow::display(const ReportContent& content)
     }
     for (auto it = m_labels.begin(); it != m_labels.end(); ++it)
         it.value()->setText(content.captions.value(it.key()));
-    if (m_spec.refillKeepsCursor && row >= 1 && row < m_grid->rows() && col >= 1 &&
+    if (refilled && m_spec.refillKeepsCursor && row >= 1 && row < m_grid->rows() && col >= 1 &&
         col < m_grid->cols())
         m_grid->setCurrentCell(row, col);
     else if (!content.rows.empty() && m_spec.buildEndsInColumn == 0)
@@ -298,7 +412,9 @@ bool ReportWindow::openRowDocument(std::optional<books::DocumentKind> as)
 
 bool ReportWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate) {
+    // A hidden window (one kept for a later opening) is never the active one, whatever it is
+    // sent.
+    if (event->type() == QEvent::WindowActivate && isVisible()) {
         placeFrame(this, px(m_spec.place));
         if (m_spec.fillOnActivation) {
             if (m_skipActivation)
@@ -307,7 +423,15 @@ bool ReportWindow::event(QEvent* event)
                 refill();
         }
     }
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    // Closed for good, it waits hidden for the next opening of its look instead of going.
+    if (event->type() == QEvent::Close && event->isAccepted() && m_spec.keptWhenClosed &&
+        !m_spec.setup && testAttribute(Qt::WA_DeleteOnClose) &&
+        KeptWindows::keep(buildOf(m_spec, QApplication::font()), this)) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        setObjectName(QString());  // no longer the report's window among the open ones
+    }
+    return handled;
 }
 
 }  // namespace lekha::ui

@@ -27,6 +27,7 @@ struct GridReport;
 
 namespace lekha::ui {
 
+class GridListKeys;
 class PickBox;
 class PickList;
 class ReportWindow;
@@ -142,6 +143,11 @@ struct ReportSpec {
     bool tabLeavesGrid = false;
     // Esc on the grid closes the window; a window that closes only by its title bar says no.
     bool escCloses = true;
+    // A closed window is kept hidden and handed to the next opening of a report of its look,
+    // every value of the report set again and its grid filled afresh, where it opens again
+    // and again over a long statement (a ledger); a report with a setup of its own is never
+    // kept.
+    bool keptWhenClosed = false;
     // The column Enter puts the cursor on before it acts; 0 leaves it in the current cell's own
     // column.
     int enterColumn = 1;
@@ -206,17 +212,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The controls its report names, made once; dress() gives them the report's values.
+    void build();
+    void dress();
+    // This kept window, made over to `reportSpec`, as a new one would open.
+    ReportWindow* reopened(ReportSpec reportSpec);
     void display(const ReportContent& content);
 
     ReportSpec m_spec;
     ReportGrid* m_grid;
+    GridListKeys* m_keys = nullptr;
     ReportContent m_content;
     QMap<QString, QLabel*> m_labels;
     QMap<QString, QPushButton*> m_buttons;
     QMap<QString, QLineEdit*> m_boxes;
     QPointer<PickBox> m_nameBox;
     bool m_skipActivation = false;
-    bool m_filled = false;  // a fill has written the grid since the window was made
+    bool m_filled = false;  // a fill has written the grid since the window was made or reopened
     // The window it was opened from, given the keys back when this one closes.
 };
 

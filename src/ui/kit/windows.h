@@ -60,13 +60,20 @@ public:
     template <class W, class... Args>
     static W* showNamed(const QString& name, Args&&... args)
     {
+        return showNamedMade<W>(name, [&] { return new W(std::forward<Args>(args)...); });
+    }
+
+    // The same where `make` gives the window: a new one, or one kept from an earlier opening.
+    template <class W, class Make>
+    static W* showNamedMade(const QString& name, Make make)
+    {
         QWidget* opener = activeNow();
         if (W* open = findNamed<W>(name)) {
             raise(open);
             handBackTo(open, opener);
             return open;
         }
-        auto* w = new W(std::forward<Args>(args)...);
+        W* w = make();
         rememberNamed(name, w);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();

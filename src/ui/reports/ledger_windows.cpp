@@ -196,6 +196,7 @@ ReportSpec ledgerFrame(const LedgerLook& look, bool party)
     // Each activation's fill writes the texts only: the cursor and the colours stay.
     reportSpec.refillKeepsCursor = true;
     reportSpec.refillKeepsColours = true;
+    reportSpec.keptWhenClosed = true;
     return reportSpec;
 }
 
