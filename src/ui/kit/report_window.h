@@ -229,7 +229,6 @@ private:
     QPointer<PickBox> m_nameBox;
     bool m_skipActivation = false;
     bool m_filled = false;  // a fill has written the grid since the window was made or reopened
-    // The window it was opened from, given the keys back when this one closes.
 };
 
 }  // namespace lekha::ui
