@@ -57,7 +57,7 @@ void storeRows(test::TestDataFile& file)
     test::addAccount(file, QStringLiteral("RAVI"), 0, 0);
     test::addProduct(test::madeProduct(QStringLiteral("7"), QStringLiteral("Rice")));
     test::masterRow(file, 1, QStringLiteral("A. Rao"));
-    test::storeTicket(1, 5, {test::ticketLine("TEA", 2, 10)});
+    test::storeTicket(1, 5, {test::ticketLine("Rice", 2, 10)});
     test::addSundry(QStringLiteral("ENGLISH"), QStringLiteral("Additive"),
                     QStringLiteral("Absolute"), 0, 1);
     school::Result result = *school::resultLayout(test::workingBooks());

@@ -3,8 +3,9 @@
 // The restaurant's kitchen tickets as the ticket window makes them, saved by the ticket store.
 
 #include "engine/editions/restaurant/restaurant_kinds.h"
-#include "engine/entry/order_store.h"
 #include "engine/entry/order.h"
+#include "engine/entry/order_store.h"
+#include "support/made_masters.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,10 @@ inline void storeTicket(qint64 number, qint64 table, std::vector<entry::OrderLin
     o.table = table;
     o.staff = QStringLiteral("Ramu");
     o.lines = std::move(lines);
+    QStringList names;
+    for (const entry::OrderLine& l : o.lines)
+        names << l.ITEM;
+    holdProducts(names);
     const entry::OrderSaveResult saved =
         entry::OrderStore(restaurant::kKotKind, workingBooks()).save(o, QString(), QTime(19, 0));
     ASSERT_TRUE(saved.saved) << saved.message.toStdString();

@@ -113,14 +113,13 @@ inline void addProducts(std::initializer_list<const char*> names,
     }
 }
 
-// The products a document's lines name, where the data file does not hold them yet, saved as
-// items whose stock no save checks (as a line of a product the master does not hold was
-// taken): a store saves no line of a product the file does not hold.
-inline void holdProductsOf(const entry::Document& doc,
-                           const db::Books& books = test::workingBooks())
+// The products of these names, where the data file does not hold them yet, saved as items
+// whose stock no save checks (as a line of a product the master does not hold was taken): a
+// store saves no line of a product the file does not hold.
+inline void holdProducts(const QStringList& names, const db::Books& books = test::workingBooks())
 {
-    for (int i = 0; i < doc.lineCount(); ++i) {
-        const QString name = doc.lines[size_t(i)].ITEM.trimmed();
+    for (const QString& typed : names) {
+        const QString name = typed.trimmed();
         if (name.isEmpty())
             continue;
         const auto held = masters::productByName(books, name);
@@ -131,6 +130,16 @@ inline void holdProductsOf(const entry::Document& doc,
         p.stockItem = QStringLiteral("N");
         addProduct(p, books);
     }
+}
+
+// The products a document's lines name, as holdProducts holds them.
+inline void holdProductsOf(const entry::Document& doc,
+                           const db::Books& books = test::workingBooks())
+{
+    QStringList names;
+    for (int i = 0; i < doc.lineCount(); ++i)
+        names << doc.lines[size_t(i)].ITEM;
+    holdProducts(names, books);
 }
 
 // A batch of `item` with an opening stock of its own, saved as the batch opening-stock window

@@ -5,6 +5,7 @@
 #include "engine/editions/restaurant/table_bill.h"
 #include "engine/entry/document_store.h"
 #include "engine/entry/order_store.h"
+#include "support/made_masters.h"
 #include "support/working_books.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ void storeTicket(qint64 number, qint64 table, const QString& item, double qty, d
     l.RATE = rate;
     l.AMOUNT = qty * rate;
     o.lines = {l};
+    holdProducts({item});
     const entry::OrderSaveResult saved =
         entry::OrderStore(restaurant::kKotKind, workingBooks()).save(o, QString());
     EXPECT_TRUE(saved.saved) << saved.message.toStdString();
@@ -38,8 +40,9 @@ void storeTableBill(qint64 number, qint64 table, const QDate& date)
     ASSERT_TRUE(merge.ok()) << merge.error().toStdString();
     restaurant::takeMerge(bill, table, *merge);
     bill.footer = entry::BillFooter{};
-    const entry::SaveResult saved = entry::DocumentStore(restaurant::kTableBillKind, programContext())
-                                        .save(bill, QTime(20, 0), false);
+    const entry::SaveResult saved =
+        entry::DocumentStore(restaurant::kTableBillKind, programContext())
+            .save(bill, QTime(20, 0), false);
     EXPECT_TRUE(saved.saved) << saved.message.toStdString();
 }
 

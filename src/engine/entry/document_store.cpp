@@ -16,12 +16,12 @@
 #include "engine/entry/doc_serials.h"
 #include "engine/entry/doc_stock.h"
 #include "engine/entry/doc_values.h"
+#include "engine/entry/held_products.h"
 #include "engine/entry/product_line.h"
 #include "engine/entry/row_refusals.h"
 #include "engine/entry/totals.h"
 #include "engine/shell/rights.h"
 
-#include <QSet>
 #include <QSqlQuery>
 
 #include <limits>
@@ -171,57 +171,23 @@ db::Result<void> paymentsToAccounts(const db::Books& books, const Document& doc)
     return {};
 }
 
-// A name the document gives that the data file holds no master of (after a restore, a rename or
-// a delete): nothing is saved under it, and the refusal says which.
-QString notInFile(const QString& master)
+// The first named line of a product the data file does not hold. Every named line of an entry
+// window is a product; a bill edit window's row is one when it was taken from a product (its
+// code), else a charge described in words.
+db::Result<std::optional<QString>> linesNotHeld(const db::Books& books, const Document& doc,
+                                                BlankNames blankNames)
 {
-    return master + QStringLiteral(" IS NOT IN THIS DATA FILE");
-}
-
-// Whether the product master holds the name; an older file's master may keep it with blanks
-// after it.
-db::Result<bool> isProduct(db::Repeated& exact, db::Repeated& trimmed, const QString& name)
-{
-    for (db::Repeated* find : {&exact, &trimmed}) {
-        db::Rows& r = find->with({name});
-        const bool found = r.next();
-        if (!r.ok())
-            return r.failure();
-        if (found)
-            return true;
-    }
-    return false;
-}
-
-// The first line that moves stock of a product the data file does not hold: one look-up for
-// each name. Every named line of an entry window is a product; a bill edit window's row is one
-// when it was taken from a product (its code), else a charge described in words.
-db::Result<std::optional<QString>> productNotHeld(const db::Books& books, const DocKind& kind,
-                                                  const Document& doc, BlankNames blankNames)
-{
-    if (!movesStock(kind))
-        return std::optional<QString>();
-    const QString table = books.table(QStringLiteral("SCHEEM"));
-    db::Repeated exact(books.db(),
-                       QStringLiteral("SELECT 1 FROM %1 WHERE SG_NAME = ? LIMIT 1").arg(table));
-    db::Repeated trimmed(
-        books.db(), QStringLiteral("SELECT 1 FROM %1 WHERE RTRIM(SG_NAME) = ? LIMIT 1").arg(table));
-    QSet<QString> held;
+    std::vector<NamedRow> rows;
     for (int i = 0; i < doc.lineCount(); ++i) {
         const Line& l = doc.lines[size_t(i)];
-        const QString name = format::trimBlanks(l.ITEM);
         const bool described = blankNames == BlankNames::OneBlank && l.ICODE.trimmed().isEmpty();
-        if (name.isEmpty() || described || held.contains(name))
-            continue;
-        const db::Result<bool> product = isProduct(exact, trimmed, name);
-        if (!product)
-            return saveFailure("The product master", product.failure());
-        if (!*product)
-            return std::optional(QStringLiteral("ROW %1: ").arg(i + 1) +
-                                 notInFile(QStringLiteral("THE PRODUCT ") + name));
-        held.insert(name);
+        if (!described)
+            rows.push_back({i + 1, format::trimBlanks(l.ITEM)});
     }
-    return std::optional<QString>();
+    const db::Result<std::optional<QString>> refused = productNotHeld(books, rows);
+    if (!refused)
+        return saveFailure("The product master", refused.failure());
+    return refused;
 }
 
 // A bill dated outside the books' year would post into a year its books do not hold.
@@ -408,8 +374,7 @@ db::Result<Document> DocumentStore::prepared(const Document& input, bool post,
         return refuse(QString::fromLatin1(kPaymentNeedsAccount));
     if (const db::Result<void> paid = paymentsToAccounts(m_books, doc); !paid)
         return paid.failure();
-    const db::Result<std::optional<QString>> product =
-        productNotHeld(m_books, m_kind, doc, blankNames);
+    const db::Result<std::optional<QString>> product = linesNotHeld(m_books, doc, blankNames);
     if (!product)
         return product.failure();
     if (*product)

@@ -171,6 +171,9 @@ struct OrderKind {
     // The document belongs to a restaurant table (TBL_NO): its open rows keep the table's
     // mark in TBL (see markRestaurantTable).
     bool marksTable;
+    // Every named line is a product of the file's master: a save refuses a line whose product
+    // the file no longer holds (else a name is stored as it stands).
+    bool productsHeld;
     OrderItemCode itemCode;
     OrderCancel cancel;
     // Told after a cancel has been committed; nullptr: the window says what it says.

@@ -73,6 +73,7 @@ const OrderKind kClaimKind{
     .unprefixed = false,
     .unpriced = UnpricedLine::Kept,
     .marksTable = false,
+    .productsHeld = false,
     .itemCode = OrderItemCode::Blank,
     .cancel = OrderCancel::MarkedCancelled,
     .cancelledMessage = nullptr,

@@ -5,6 +5,7 @@
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/doc_rows.h"
 #include "engine/entry/doc_values.h"
+#include "engine/entry/held_products.h"
 #include "engine/entry/order_to_bill.h"
 
 #include <QSqlQuery>
@@ -440,6 +441,20 @@ OrderSaveResult OrderStore::save(const Order& input, const QString& user, const 
             since != SinceRecall::Unchanged) {
             result.message =
                 changedSinceRecall(QString::fromLatin1(m_kind.numberCaption), o.number, since);
+            return result;
+        }
+    }
+    if (m_kind.productsHeld) {
+        std::vector<NamedRow> rows;
+        for (size_t i = 0; i < o.lines.size(); ++i)
+            rows.push_back({places[i], format::trimBlanks(o.lines[i].ITEM)});
+        const db::Result<std::optional<QString>> refused = productNotHeld(m_books, rows);
+        if (!refused || *refused) {
+            result.message =
+                refused
+                    ? **refused
+                    : failed(db::failureOf(QStringLiteral("The product master"), refused.failure())
+                                 .error);
             return result;
         }
     }

@@ -76,6 +76,7 @@ inline int linesOf(const FeeBill& b)
 // changed where there is one, else one added.
 inline void typeALine(Order& o, double amount)
 {
+    test::holdProducts({QStringLiteral("COFFEE")});
     if (o.lines.empty())
         o.lines = {test::ticketLine("COFFEE", 1, amount)};
     o.lines[0].QTY = 1;
@@ -84,6 +85,7 @@ inline void typeALine(Order& o, double amount)
 }
 inline void typeALine(Document& d, double amount)
 {
+    test::holdProducts({QStringLiteral("COFFEE")});
     if (d.lines.empty()) {
         d.lines.resize(1);
         d.lines[0].ITEM = QStringLiteral("COFFEE");

@@ -18,6 +18,7 @@
 #include "engine/editions/school/student_store.h"
 #include "engine/entry/fee_bill_store.h"
 #include "support/code_masters.h"
+#include "support/made_masters.h"
 #include "support/payroll_rows.h"
 #include "support/typed_documents.h"
 #include "support/typed_rows.h"
@@ -164,6 +165,7 @@ void saveTicket(TypedBooks& b)
     tea.AMOUNT = 20;
     tea.TAX = 5;
     ticket.lines = {tea};
+    holdProducts({tea.ITEM});
     EXPECT_TRUE(entry::OrderStore(restaurant::kKotKind, test::workingBooks())
                     .save(ticket, QStringLiteral("ADM"), kSaleTime)
                     .saved);

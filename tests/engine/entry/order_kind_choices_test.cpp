@@ -9,6 +9,7 @@
 #include "engine/entry/order_list.h"
 #include "engine/entry/order_store.h"
 #include "support/code_masters.h"
+#include "support/made_masters.h"
 #include "support/store_rows.h"
 #include "support/test_data_file.h"
 #include "support/test_settings.h"
@@ -123,6 +124,7 @@ struct KindFile {
     KindFile()
     {
         addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}});
+        holdProducts({"TEA", "COFFEE", "VADA"});
         test::session().FDATE1 = QDate(2024, 4, 1);
         test::session().FDATE2 = QDate(2025, 3, 31);
     }

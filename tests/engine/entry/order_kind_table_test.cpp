@@ -115,6 +115,7 @@ const OrderKind kWantOrder{
     .unprefixed = false,
     .unpriced = UnpricedLine::Kept,
     .marksTable = false,
+    .productsHeld = false,
     .itemCode = OrderItemCode::Blank,
     .cancel = OrderCancel::MarkedCancelled,
     .cancelledMessage = nullptr,
@@ -171,6 +172,7 @@ const OrderKind kWantOrderCancel{
     .unprefixed = false,
     .unpriced = UnpricedLine::Kept,
     .marksTable = false,
+    .productsHeld = false,
     .itemCode = OrderItemCode::Blank,
     .cancel = OrderCancel::MarkedCancelled,
     .cancelledMessage = nullptr,
@@ -227,6 +229,7 @@ const OrderKind kWantClaim{
     .unprefixed = false,
     .unpriced = UnpricedLine::Kept,
     .marksTable = false,
+    .productsHeld = false,
     .itemCode = OrderItemCode::Blank,
     .cancel = OrderCancel::MarkedCancelled,
     .cancelledMessage = nullptr,
@@ -283,6 +286,7 @@ const OrderKind kWantKot{
     .unprefixed = true,
     .unpriced = UnpricedLine::PassedOver,
     .marksTable = true,
+    .productsHeld = true,
     .itemCode = OrderItemCode::ProductCode,
     .cancel = OrderCancel::KeptOpenAtNought,
     .cancelledMessage = "KOT HASBEEN CANCELLED SUCCESFULLY",
@@ -339,6 +343,7 @@ const OrderKind kWantTableBillLines{
     .unprefixed = true,
     .unpriced = UnpricedLine::Kept,
     .marksTable = false,
+    .productsHeld = true,
     .itemCode = OrderItemCode::Blank,
     .cancel = OrderCancel::MarkedCancelled,
     .cancelledMessage = nullptr,
@@ -393,6 +398,7 @@ void expectRow(const std::string& kindName, const OrderKind& want, const OrderKi
     EXPECT_ROW_FIELD(unprefixed);
     EXPECT_ROW_FIELD(unpriced);
     EXPECT_ROW_FIELD(marksTable);
+    EXPECT_ROW_FIELD(productsHeld);
     EXPECT_ROW_FIELD(itemCode);
     EXPECT_ROW_FIELD(cancel);
     EXPECT_ROW_FIELD(cancelledMessage);

@@ -47,6 +47,7 @@ const entry::OrderKind kKotKind{
     .unprefixed = true,
     .unpriced = entry::UnpricedLine::PassedOver,
     .marksTable = true,
+    .productsHeld = true,
     .itemCode = entry::OrderItemCode::ProductCode,
     .cancel = entry::OrderCancel::KeptOpenAtNought,
     .cancelledMessage = kKotCancelled,

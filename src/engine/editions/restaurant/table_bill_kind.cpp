@@ -58,6 +58,7 @@ const entry::OrderKind kTableBillLines{
     .unprefixed = true,
     .unpriced = entry::UnpricedLine::Kept,
     .marksTable = false,
+    .productsHeld = true,
     .itemCode = entry::OrderItemCode::Blank,
     .cancel = entry::OrderCancel::MarkedCancelled,
     .cancelledMessage = nullptr,

@@ -52,7 +52,11 @@ struct KotFlow {
         host.focused = to;
         flow.left(Field::Number);
     }
-    void typeALine() { doc.lines = {test::ticketLine("COFFEE", 1, 15)}; }
+    void typeALine()
+    {
+        test::holdProducts({QStringLiteral("COFFEE")});
+        doc.lines = {test::ticketLine("COFFEE", 1, 15)};
+    }
 };
 
 using KotFlowTable = testing::Test;

@@ -8,6 +8,7 @@
 #include "engine/entry/order_store.h"
 #include "engine/entry/order_to_bill.h"
 #include "engine/shell/rights.h"
+#include "support/changed_masters.h"
 #include "support/code_masters.h"
 #include "support/deleted_masters.h"
 #include "support/found.h"
@@ -88,6 +89,7 @@ struct Restaurant {
     {
         addCoded(masters::CodeMaster::PaymentType, {{1, "T1"}, {2, "T2"}, {5, "T5"}});
         addTea();
+        holdProducts({"COFFEE", "DOSA", "SAMOSA", "VADA"});
     }
     entry::OrderSaveResult save(const Order& o) { return tickets.save(o, QString(), QTime(19, 5)); }
     int mark(int table)
@@ -731,6 +733,47 @@ TEST(TableBillVat, AnOlderFileGetsTheVatPerCentColumnAndKeepsItsBills)
 
 // A cancelled ticket keeps its rows open at 0: it comes back like an open one, is corrected and
 // saved over its rows, and can be cancelled again.
+// A product renamed or deleted in its master while a ticket or a bill naming it is on the
+// screen, typed or recalled: the save stores nothing under the name the file no longer holds
+// and says which.
+TEST(RestaurantHeldProducts, ALineOfAProductTheFileNoLongerHoldsIsRefusedByNameAndWritesNothing)
+{
+    const struct {
+        const char* change;
+        std::function<void()> away;
+    } changes[] = {
+        {"renamed",
+         [] { changeProduct(QStringLiteral("VADA"), [](auto& e) { e.name = "MEDU VADA"; }); }},
+        {"deleted", [] { deleteProduct(QStringLiteral("VADA")); }},
+    };
+    for (const auto& c : changes)
+        for (const bool recalled : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.change << (recalled ? " recalled" : " typed"));
+            Restaurant r;
+            Order typedTicket = ticket(1, 5, {ticketLine("TEA", 1, 10), ticketLine("VADA", 2, 20)});
+            entry::Document typedBill = typedTeaBill(1, 1);
+            entry::Line vada = typedBill.lines[0];
+            vada.ITEM = QStringLiteral("VADA");
+            typedBill.lines.push_back(vada);
+            if (recalled) {
+                ASSERT_TRUE(r.save(typedTicket).saved);
+                ASSERT_TRUE(r.bills.save(typedBill, QTime(20, 0), false).saved);
+                typedTicket = test::found(r.tickets.load(1))->order;
+                typedBill = *test::found(r.bills.load(1));
+            }
+            c.away();
+            const QStringList before = r.rows();
+
+            const auto kitchen = r.save(typedTicket);
+            EXPECT_FALSE(kitchen.saved);
+            EXPECT_EQ(kitchen.message, "ROW 2: THE PRODUCT VADA IS NOT IN THIS DATA FILE");
+            const auto bill = r.bills.save(typedBill, QTime(20, 0), false);
+            EXPECT_FALSE(bill.saved);
+            EXPECT_EQ(bill.message, "ROW 2: THE PRODUCT VADA IS NOT IN THIS DATA FILE");
+            EXPECT_EQ(r.rows(), before) << "no ticket row, no bill, no table mark";
+        }
+}
+
 TEST(KotCancel, ACancelledTicketLoadsOpenAtNoughtAndIsCorrectedOrCancelledAgain)
 {
     Restaurant r;

@@ -11,6 +11,7 @@
 #include "engine/entry/order_store.h"
 #include "engine/entry/unreached_routines.h"
 #include "support/code_masters.h"
+#include "support/made_masters.h"
 #include "support/test_data_file.h"
 #include "support/working_books.h"
 
@@ -50,6 +51,7 @@ TEST(TableBillLeftovers, BillcalMergesATablesOpenTicketsItemByItemAtEachRate)
     test::TestDataFile file;
     ASSERT_TRUE(file.ok());
     test::addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}, {6, "T6"}});
+    test::holdProducts({"TEA", "VADA", "DOSA"});
     entry::OrderStore tickets(restaurant::kKotKind, test::workingBooks());
     ASSERT_TRUE(tickets
                     .save(ticket(1, 5, {ticketLine("TEA", 2, 10, 0), ticketLine("VADA", 0, 20, 5)}),
