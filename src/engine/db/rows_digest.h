@@ -11,6 +11,8 @@
 
 namespace lekha::db {
 
+class Rows;
+
 // A digest of stored rows: every value of every row in the order read, with its type, kept
 // whole, so that two readings give the same digest only where the rows hold the same values. A
 // store keeps one of the rows it read a document from, to tell at the document's save whether
@@ -21,10 +23,18 @@ public:
     // The rows `sql` reads with `values` bound, into the digest: how many there were, or why
     // the read failed.
     Result<qint64> add(QSqlDatabase& db, const QString& sql, const QVariantList& values);
+    // The row `r` stands on, for a reader that digests the rows it reads. Taken before the
+    // reader reads the row's values: a number read as text may no longer tell its stored type.
+    void addRow(Rows& r);
+    // The rows `later` took, after those taken here.
+    void append(const RowsDigest& later);
+    // How many rows the digest took.
+    qint64 rows() const { return m_rows; }
     QByteArray result() const { return QByteArray::fromStdString(m_bytes); }
 
 private:
     std::string m_bytes;
+    qint64 m_rows = 0;
 };
 
 }  // namespace lekha::db
