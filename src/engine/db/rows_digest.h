@@ -20,6 +20,11 @@ class Rows;
 // document's rows are a few pages, and a hash of them cost a save more than reading them.
 class RowsDigest {
 public:
+    RowsDigest() = default;
+    // A digest that keeps none of the rows, only whether they are the rows `kept` is the
+    // digest of: the check that stored rows stand as they were read, with no copy made.
+    explicit RowsDigest(const QByteArray& kept) : m_kept(kept), m_checks(true) {}
+
     // The rows `sql` reads with `values` bound, into the digest: how many there were, or why
     // the read failed.
     Result<qint64> add(QSqlDatabase& db, const QString& sql, const QVariantList& values);
@@ -31,10 +36,20 @@ public:
     // How many rows the digest took.
     qint64 rows() const { return m_rows; }
     QByteArray result() const { return QByteArray::fromStdString(m_bytes); }
+    // Whether the rows taken so far are all the rows of `kept`; false for a digest that keeps
+    // its rows.
+    bool matches() const { return m_checks && m_same && m_at == m_kept.size(); }
 
 private:
+    void put(const char* bytes, size_t size);
+    void putNumber(quint64 bits);
+
     std::string m_bytes;
     qint64 m_rows = 0;
+    QByteArray m_kept;  // shared with the caller's, not copied
+    bool m_checks = false;
+    bool m_same = true;
+    qsizetype m_at = 0;  // how far into `m_kept` the rows taken reach
 };
 
 }  // namespace lekha::db

@@ -135,21 +135,25 @@ db::Result<std::optional<Document>> DocumentStore::recalled(qint64 number, QStri
 db::Result<std::optional<QString>> DocumentStore::changedSince(qint64 number,
                                                                const RecallStamp& recalledStamp)
 {
-    const db::Result<RecallStamp> now = stamp(number);
-    if (!now)
-        return db::Failure{failed(now.error())};
-    if (*now && recalledStamp == *now)
+    // The stored rows are held against the stamp as they are read, with no stamp of their own.
+    db::RowsDigest now(recalledStamp.value_or(QByteArray()));
+    const db::Result<qint64> found = addStamped(m_books.db(), stampedRows(number), 2, now);
+    if (!found)
+        return db::Failure{failed(found.error())};
+    const bool stored = *found > 0;
+    const bool asRecalled = recalledStamp && now.matches();
+    if (sinceRecall(stored, asRecalled, false) == SinceRecall::Unchanged)
         return std::optional<QString>();
     // Only a document found changed is read whole, to tell a cancel from another change.
     bool cancelled = false;
-    if (*now) {
-        const db::Result<std::optional<Document>> stored = readDocument(number);
-        if (!stored)
-            return saveFailure("The stored document", stored.failure());
-        cancelled = *stored && (*stored)->state == DocState::Cancelled;
+    if (stored) {
+        const db::Result<std::optional<Document>> read = readDocument(number);
+        if (!read)
+            return saveFailure("The stored document", read.failure());
+        cancelled = *read && (*read)->state == DocState::Cancelled;
     }
-    return std::optional(changedSinceRecall(numberName(m_kind), number,
-                                            sinceRecall(recalledStamp, *now, cancelled)));
+    return std::optional(
+        changedSinceRecall(numberName(m_kind), number, sinceRecall(stored, asRecalled, cancelled)));
 }
 
 db::Result<std::optional<Document>> DocumentStore::load(qint64 number, LineTypes types,

@@ -35,9 +35,14 @@ db::Result<RecallStamp> stampOf(QSqlDatabase& db, const std::vector<StampedRows>
 
 SinceRecall sinceRecall(const RecallStamp& recalled, const RecallStamp& now, bool cancelledNow)
 {
-    if (!now)
+    return sinceRecall(now.has_value(), recalled && now && *recalled == *now, cancelledNow);
+}
+
+SinceRecall sinceRecall(bool stored, bool asRecalled, bool cancelledNow)
+{
+    if (!stored)
         return SinceRecall::Deleted;
-    if (recalled && *recalled == *now)
+    if (asRecalled)
         return SinceRecall::Unchanged;
     return cancelledNow ? SinceRecall::Cancelled : SinceRecall::Changed;
 }

@@ -49,6 +49,8 @@ enum class SinceRecall { Unchanged, Changed, Cancelled, Deleted };
 // recalled with: a document that carries no stamp was never read from the file and so stands
 // over nothing it saw.
 SinceRecall sinceRecall(const RecallStamp& recalled, const RecallStamp& now, bool cancelledNow);
+// The same told by whether rows are stored now and whether they stand as recalled.
+SinceRecall sinceRecall(bool stored, bool asRecalled, bool cancelledNow);
 
 // Why the save stored nothing, naming the document by its number's name and the number ("SALE
 // NO" and 5) and what became of it.
