@@ -41,10 +41,11 @@ public:
     bool matches() const { return m_checks && m_same && m_at == m_kept.size(); }
 
 private:
-    void put(const char* bytes, size_t size);
-    void putNumber(quint64 bits);
+    // The bytes of rows against those of `m_kept` from where the rows before reached.
+    void check(const std::string& bytes);
 
     std::string m_bytes;
+    std::string m_row;  // the row a checking digest compares, its room kept from row to row
     qint64 m_rows = 0;
     QByteArray m_kept;  // shared with the caller's, not copied
     bool m_checks = false;
