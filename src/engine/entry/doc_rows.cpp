@@ -577,12 +577,8 @@ db::Result<bool> readLines(const db::Books& books, const DocKind& kind, qint64 n
                 break;
             continue;
         }
-        if (first) {
-            // Room for the most a document holds, so that no line is moved as the lines grow.
-            doc.lines.reserve(size_t(Document::kMaxLines));
-            if (cancelled)
-                *cancelled = remark >= 0 && Read(q, remark).text() == QLatin1String("CANCEL");
-        }
+        if (first && cancelled)
+            *cancelled = remark >= 0 && Read(q, remark).text() == QLatin1String("CANCEL");
         Line& l = doc.lines.emplace_back();
         for (size_t i = 0; i < fields.size(); ++i)
             if (fields[i]->put && (first || !fields[i]->ofBill))
