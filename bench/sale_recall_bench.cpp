@@ -42,6 +42,8 @@ struct StoredBill : bench::FreshYear {
                 q.addBindValue(QStringLiteral("Product %1").arg(i % kLines));
                 q.exec();
             }
+            // The products are the master's: a save refuses a line of a product it does not hold.
+            bench::insertProducts(bench::rawHandle(), kLines);
             t.commit();
         }
         // The customer and the bank through the account master: the store posts to no other.

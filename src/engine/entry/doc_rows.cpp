@@ -552,29 +552,38 @@ db::Result<void> insertSundries(const db::Books& books, const DocKind& kind, con
     return {};
 }
 
+QString linesSelect(const db::Books& books, const DocKind& kind)
+{
+    return QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ? ORDER BY SL")
+        .arg(columnList(kind.lineColumns), kindTable(books, kind, kind.lineTable));
+}
+
 db::Result<bool> readLines(const db::Books& books, const DocKind& kind, qint64 number,
-                           Document& doc, bool* cancelled)
+                           Document& doc, bool* cancelled, db::RowsDigest* digest)
 {
     std::vector<const Field*> fields;
     QString error;
     if (!fieldsOf(kind.lineColumns, kLineFields, fields, &error))
         return db::Failure{error};
-    db::Rows q(books.db(),
-               QStringLiteral("SELECT %1 FROM %2 WHERE BILL_NO = ? ORDER BY SL")
-                   .arg(columnList(kind.lineColumns), kindTable(books, kind, kind.lineTable)),
-               {number});
+    db::Rows q(books.db(), linesSelect(books, kind), {number});
     const int remark = indexOf(kind.lineColumns, "BL_REM");
     doc.lines.clear();
     bool first = true;
-    while (q.next() && int(doc.lines.size()) < Document::kMaxLines) {
+    while (q.next()) {
+        if (digest)
+            digest->addRow(q);
+        if (int(doc.lines.size()) == Document::kMaxLines) {
+            if (!digest)
+                break;
+            continue;
+        }
         if (first && cancelled)
             *cancelled = remark >= 0 && Read(q, remark).text() == QLatin1String("CANCEL");
-        Line l;
+        Line& l = doc.lines.emplace_back();
         for (size_t i = 0; i < fields.size(); ++i)
             if (fields[i]->put && (first || !fields[i]->ofBill))
                 fields[i]->put(doc, l, Read(q, int(i)));
         first = false;
-        doc.lines.push_back(std::move(l));
     }
     if (!q.ok())
         return q.failure();

@@ -2,6 +2,7 @@
 
 #include "engine/db/books.h"
 #include "engine/db/result.h"
+#include "engine/db/rows_digest.h"
 #include "engine/entry/doc_kinds.h"
 #include "engine/entry/document.h"
 
@@ -26,10 +27,13 @@ db::Result<void> insertHeader(const db::Books& books, const DocKind& kind, const
                               double settled = 0, const QTime& time = {});
 db::Result<void> insertSundries(const db::Books& books, const DocKind& kind, const Document& doc);
 
+// The statement that reads the line rows of a number: every line column, in line order.
+QString linesSelect(const db::Books& books, const DocKind& kind);
 // The document's lines, party and header values from its line rows (in line order) into
 // `doc`; false when it has none. `cancelled` tells whether the lines carry the cancel remark.
+// Every line row, those beyond what a document holds too, goes into `digest` as it is read.
 db::Result<bool> readLines(const db::Books& books, const DocKind& kind, qint64 number,
-                           Document& doc, bool* cancelled);
+                           Document& doc, bool* cancelled, db::RowsDigest* digest = nullptr);
 // A document stored without item lines, of bill sundries alone, stands by its header row: true
 // when it has one and sundry rows. `cancelled` tells whether the header carries the cancel
 // remark.

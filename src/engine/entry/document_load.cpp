@@ -70,15 +70,14 @@ QString numberName(const DocKind& kind)
 
 }  // namespace
 
-db::Result<RecallStamp> DocumentStore::stamp(qint64 number)
+std::vector<StampedRows> DocumentStore::stampedRows(qint64 number) const
 {
     const QString where = QStringLiteral("BILL_NO = ?");
     auto table = [&](const char* base) { return kindTable(m_books, m_kind, base); };
-    // The lines and the header first: a document is stored while either has a row.
+    // The lines and the header first: a document is stored while either has a row. The lines
+    // as its read reads them, which stamps them as it goes (recalled).
     std::vector<StampedRows> rows{
-        {stampedSelect(stampedColumns(m_kind.lineColumns, false), table(m_kind.lineTable), where),
-         {number},
-         "The stored lines"},
+        {linesSelect(m_books, m_kind), {number}, "The stored lines"},
         {stampedSelect(stampedColumns(m_kind.headerColumns, m_kind.postings.settledBy.has_value()),
                        table(m_kind.headerTable), where),
          {number},
@@ -98,23 +97,34 @@ db::Result<RecallStamp> DocumentStore::stamp(qint64 number)
             rows.push_back(
                 stampedPostings(m_books, {owner->key, owner->number, QString::fromLatin1(etype)}));
     }
-    return stampOf(m_books.db(), rows, 2);
+    return rows;
+}
+
+db::Result<RecallStamp> DocumentStore::stamp(qint64 number)
+{
+    return stampOf(m_books.db(), stampedRows(number), 2);
 }
 
 db::Result<std::optional<Document>> DocumentStore::recalled(qint64 number, QString* savedTime)
 {
-    // Stamped before it is read, so that a change between the two reads makes its save refuse
-    // rather than write over it; a part that cannot be read is named by the document's read.
-    const db::Result<RecallStamp> stamped = stamp(number);
-    db::Result<std::optional<Document>> stored = readDocument(number);
+    // The lines are stamped as they are read, in the same rows. The other parts are stamped
+    // before they are read, so that a change between the two reads makes its save refuse
+    // rather than write over it. A part that cannot be read is named by the document's read.
+    std::vector<StampedRows> parts = stampedRows(number);
+    parts.erase(parts.begin());
+    db::RowsDigest others;
+    const db::Result<qint64> header = addStamped(m_books.db(), parts, 1, others);
+    db::RowsDigest lines;
+    db::Result<std::optional<Document>> stored = readDocument(number, &lines);
     if (!stored)
         return stored;
-    if (!stamped)
-        return stamped.failure();
+    if (!header)
+        return header.failure();
     if (!*stored)
         return stored;
     Document& doc = **stored;
-    doc.recalledStamp = *stamped;
+    lines.append(others);
+    doc.recalledStamp = stampOf(lines, lines.rows() > 0 || *header > 0);
     if (savedTime)
         *savedTime = doc.header.time;
     if (m_kind.recalledTimeAndTable == RecalledTimeAndTable::Cleared)
@@ -125,21 +135,25 @@ db::Result<std::optional<Document>> DocumentStore::recalled(qint64 number, QStri
 db::Result<std::optional<QString>> DocumentStore::changedSince(qint64 number,
                                                                const RecallStamp& recalledStamp)
 {
-    const db::Result<RecallStamp> now = stamp(number);
-    if (!now)
-        return db::Failure{failed(now.error())};
-    if (*now && recalledStamp == *now)
+    // The stored rows are held against the stamp as they are read, with no stamp of their own.
+    db::RowsDigest now(recalledStamp.value_or(QByteArray()));
+    const db::Result<qint64> found = addStamped(m_books.db(), stampedRows(number), 2, now);
+    if (!found)
+        return db::Failure{failed(found.error())};
+    const bool stored = *found > 0;
+    const bool asRecalled = recalledStamp && now.matches();
+    if (sinceRecall(stored, asRecalled, false) == SinceRecall::Unchanged)
         return std::optional<QString>();
     // Only a document found changed is read whole, to tell a cancel from another change.
     bool cancelled = false;
-    if (*now) {
-        const db::Result<std::optional<Document>> stored = readDocument(number);
-        if (!stored)
-            return saveFailure("The stored document", stored.failure());
-        cancelled = *stored && (*stored)->state == DocState::Cancelled;
+    if (stored) {
+        const db::Result<std::optional<Document>> read = readDocument(number);
+        if (!read)
+            return saveFailure("The stored document", read.failure());
+        cancelled = *read && (*read)->state == DocState::Cancelled;
     }
-    return std::optional(changedSinceRecall(numberName(m_kind), number,
-                                            sinceRecall(recalledStamp, *now, cancelled)));
+    return std::optional(
+        changedSinceRecall(numberName(m_kind), number, sinceRecall(stored, asRecalled, cancelled)));
 }
 
 db::Result<std::optional<Document>> DocumentStore::load(qint64 number, LineTypes types,
@@ -160,7 +174,8 @@ db::Result<std::optional<Document>> DocumentStore::load(qint64 number, LineTypes
     return stored;
 }
 
-db::Result<std::optional<Document>> DocumentStore::readDocument(qint64 number)
+db::Result<std::optional<Document>> DocumentStore::readDocument(qint64 number,
+                                                                db::RowsDigest* lineRows)
 {
     const auto failure = [](const char* part, const db::Failure& reason) {
         return db::failureOf(QString::fromLatin1(part), reason);
@@ -168,7 +183,7 @@ db::Result<std::optional<Document>> DocumentStore::readDocument(qint64 number)
     Document doc;
     doc.linesEnd = m_kind.linesEnd;
     bool cancelled = false;
-    const db::Result<bool> lines = readLines(m_books, m_kind, number, doc, &cancelled);
+    const db::Result<bool> lines = readLines(m_books, m_kind, number, doc, &cancelled, lineRows);
     if (!lines)
         return failure("The item lines", lines.failure());
     if (!*lines) {

@@ -138,8 +138,12 @@ private:
     // A number a new document may not take: stored, or carried by the tickets of a deleted
     // table bill.
     db::Result<bool> taken(qint64 number);
-    // Every part of the stored document; none when nothing is stored under the number.
-    db::Result<std::optional<Document>> readDocument(qint64 number);
+    // Every part of the stored document; none when nothing is stored under the number. Its
+    // line rows go into `lineRows` as they are read.
+    db::Result<std::optional<Document>> readDocument(qint64 number,
+                                                     db::RowsDigest* lineRows = nullptr);
+    // The statements of the stamp of the number's rows, its lines first.
+    std::vector<StampedRows> stampedRows(qint64 number) const;
     // The same as a load gives it, with the stamp of its rows (read first, so that a change
     // between the two reads makes the save refuse rather than write over it); `savedTime` the
     // time its lines store where the kind's recall clears it.

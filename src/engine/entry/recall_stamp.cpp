@@ -4,27 +4,45 @@
 
 namespace lekha::entry {
 
-db::Result<RecallStamp> stampOf(QSqlDatabase& db, const std::vector<StampedRows>& rows, int found)
+db::Result<qint64> addStamped(QSqlDatabase& db, const std::vector<StampedRows>& rows, int counted,
+                              db::RowsDigest& digest)
 {
-    db::RowsDigest digest;
-    bool stored = false;
+    qint64 found = 0;
     for (int i = 0; i < int(rows.size()); ++i) {
         const StampedRows& r = rows[size_t(i)];
         const db::Result<qint64> read = digest.add(db, r.sql, r.values);
         if (!read)
             return db::failureOf(QString::fromLatin1(r.part), read.failure());
-        stored = stored || (i<found&& * read> 0);
+        if (i < counted)
+            found += *read;
     }
+    return found;
+}
+
+RecallStamp stampOf(const db::RowsDigest& digest, bool stored)
+{
+    return stored ? RecallStamp(digest.result()) : RecallStamp();
+}
+
+db::Result<RecallStamp> stampOf(QSqlDatabase& db, const std::vector<StampedRows>& rows, int found)
+{
+    db::RowsDigest digest;
+    const db::Result<qint64> stored = addStamped(db, rows, found, digest);
     if (!stored)
-        return RecallStamp();
-    return RecallStamp(digest.result());
+        return stored.failure();
+    return stampOf(digest, *stored > 0);
 }
 
 SinceRecall sinceRecall(const RecallStamp& recalled, const RecallStamp& now, bool cancelledNow)
 {
-    if (!now)
+    return sinceRecall(now.has_value(), recalled && now && *recalled == *now, cancelledNow);
+}
+
+SinceRecall sinceRecall(bool stored, bool asRecalled, bool cancelledNow)
+{
+    if (!stored)
         return SinceRecall::Deleted;
-    if (recalled && *recalled == *now)
+    if (asRecalled)
         return SinceRecall::Unchanged;
     return cancelledNow ? SinceRecall::Cancelled : SinceRecall::Changed;
 }

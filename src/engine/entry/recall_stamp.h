@@ -3,6 +3,7 @@
 #include "engine/books/ledger.h"
 #include "engine/db/books.h"
 #include "engine/db/result.h"
+#include "engine/db/rows_digest.h"
 
 #include <QByteArray>
 #include <QSqlDatabase>
@@ -34,6 +35,12 @@ struct StampedRows {
 // (the document's own lines and header), whatever the others read. A failure names the part
 // that could not be read.
 db::Result<RecallStamp> stampOf(QSqlDatabase& db, const std::vector<StampedRows>& rows, int found);
+// The same in parts, for a store that digests some rows as it reads them: the rows the
+// statements read added to `digest`, and how many of them the first `counted` read.
+db::Result<qint64> addStamped(QSqlDatabase& db, const std::vector<StampedRows>& rows, int counted,
+                              db::RowsDigest& digest);
+// The stamp of the digest's rows; none where they are not `stored`.
+RecallStamp stampOf(const db::RowsDigest& digest, bool stored);
 
 // What became of a recalled document by the time of its save.
 enum class SinceRecall { Unchanged, Changed, Cancelled, Deleted };
@@ -42,6 +49,8 @@ enum class SinceRecall { Unchanged, Changed, Cancelled, Deleted };
 // recalled with: a document that carries no stamp was never read from the file and so stands
 // over nothing it saw.
 SinceRecall sinceRecall(const RecallStamp& recalled, const RecallStamp& now, bool cancelledNow);
+// The same told by whether rows are stored now and whether they stand as recalled.
+SinceRecall sinceRecall(bool stored, bool asRecalled, bool cancelledNow);
 
 // Why the save stored nothing, naming the document by its number's name and the number ("SALE
 // NO" and 5) and what became of it.

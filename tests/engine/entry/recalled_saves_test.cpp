@@ -10,6 +10,7 @@
 #include "engine/entry/edit_grid.h"
 #include "engine/entry/pricing.h"
 #include "engine/entry/totals.h"
+#include "engine/masters/product.h"
 #include "engine/shell/rights.h"
 #include "support/found.h"
 #include "support/other_counter.h"
@@ -55,13 +56,14 @@ struct Window {
                      : DocumentStore(kind, context).save(doc, test::kSaleTime);
     }
     // What the window's user types over the recalled bill: a new quantity on its first line.
-    void retype(Document& doc, const DocKind& kind) const
+    void retype(Document& doc, const DocKind& kind, int quantity = 7) const
     {
         if (edits) {
-            takeEditCell(doc, 1, EditColumn::Quantity, QStringLiteral("7"), *editMode(kind.id));
+            takeEditCell(doc, 1, EditColumn::Quantity, QString::number(quantity),
+                         *editMode(kind.id));
             return;
         }
-        doc.lines[0].QTY = 7;
+        doc.lines[0].QTY = quantity;
         priceLine(doc.lines[0], pricingRules(kind, doc.header.saleType, 0));
         calculate(doc, kind);
     }
@@ -238,6 +240,67 @@ TEST(RecalledSaves, ACopyNothingChangedUnderSavesAsItAlwaysDidAndAgainAfterItsOw
         }
 }
 
+// What another window or counter changes of the bill a window has just saved, or of a master
+// its lines name.
+struct LaterChange {
+    const char* what;
+    std::function<bool(TwoCounters&, const Window&)> make;
+};
+
+const LaterChange kLaterChanges[] = {
+    {"another counter's save of its lines",
+     [](TwoCounters& b, const Window& by) {
+         std::optional<Document> theirs = by.recall(b.other.books(), b.kind);
+         if (!theirs)
+             return false;
+         by.retype(*theirs, b.kind, 9);
+         return by.save(b.other.books(), b.kind, *theirs).saved;
+     }},
+    {"another window's save of its address",
+     [](TwoCounters& b, const Window& by) {
+         return b.happen(Meanwhile::Changed, Who::AnotherWindow, by);
+     }},
+    // The lines match the master whatever their letter case: the rename holds the product.
+    {"its product renamed in another letter case",
+     [](TwoCounters&, const Window&) {
+         const db::Result<std::optional<masters::ProductEntry>> pen =
+             masters::productByName(test::workingBooks(), QStringLiteral("Pen"));
+         if (!pen || !*pen)
+             return false;
+         masters::ProductEntry renamed = **pen;
+         renamed.name = QStringLiteral("PEN");
+         return masters::updateProduct(test::workingBooks(), QStringLiteral("Pen"), renamed)
+                    .outcome == masters::Outcome::Done;
+     }},
+};
+
+TEST(RecalledSaves, TheCopyASaveHandsBackStoresNothingOverALaterChange)
+{
+    for (const Kind& k : kKinds)
+        for (const Window* mine : windowsOf(*k.kind))
+            for (const LaterChange& change : kLaterChanges) {
+                const DocKind& kind = *k.kind;
+                SCOPED_TRACE(testing::Message()
+                             << kind.lineTable << ": " << mine->name << ", " << change.what);
+                TwoCounters b(kind);
+                ASSERT_TRUE(b.stored);
+                std::optional<Document> recalled = mine->recall(test::workingBooks(), kind);
+                ASSERT_TRUE(recalled.has_value());
+                mine->retype(*recalled, kind);
+                const SaveResult first = mine->save(test::workingBooks(), kind, *recalled);
+                ASSERT_TRUE(first.saved) << first.message.toStdString();
+                ASSERT_TRUE(change.make(b, *mine));
+                const QStringList after = test::everyTableRows(b.file);
+
+                Document held = first.document;
+                held.party.address[2] = QStringLiteral("THIRD LINE");
+                const SaveResult r = mine->save(test::workingBooks(), kind, held);
+                EXPECT_FALSE(r.saved);
+                EXPECT_EQ(r.message.toStdString(), refusal(k, Meanwhile::Changed).toStdString());
+                EXPECT_EQ(test::everyTableRows(b.file), after) << "nothing written over";
+            }
+}
+
 TEST(RecalledSaves, ACancelledSaleBillIsNotMadeLiveAgainByTheSaleWindowsCopy)
 {
     test::SettledBooks b;
@@ -277,8 +340,9 @@ TEST(RecalledSaves, TheCancellationWindowCancelsNoBillChangedSinceItsRecall)
     std::optional<Document> inSaleWindow =
         test::found(DocumentStore(kSaleKind, test::workingBooks()).load(kBill));
     inSaleWindow->party.address[1] = QStringLiteral("NEW STREET");
-    ASSERT_TRUE(
-        DocumentStore(kSaleKind, test::programContext()).save(*inSaleWindow, test::kSaleTime).saved);
+    ASSERT_TRUE(DocumentStore(kSaleKind, test::programContext())
+                    .save(*inSaleWindow, test::kSaleTime)
+                    .saved);
     const QStringList changed = test::everyTableRows(b.file);
 
     const db::Result<Stored<Document>> r = cancellation.save(*inCancellation->document, false);
