@@ -328,6 +328,13 @@ TEST_F(RefusedSaves, EachOwnKindsWindowTellsItsRefusalStoresNothingAndStaysTyped
                 renameAccount(renamed, held);
         };
     };
+    const auto renamingProduct = [](const char* name) {
+        return [held = QString::fromLatin1(name)](bool away) {
+            const QString from = away ? held : held + QStringLiteral(" Old");
+            const QString to = away ? held + QStringLiteral(" Old") : held;
+            changeProduct(from, [&](masters::ProductEntry& e) { e.name = to; });
+        };
+    };
     const auto byNumber = [this](QLineEdit& box) {
         box.setFocus();
         retype(QString::number(kStored));
@@ -492,9 +499,8 @@ TEST_F(RefusedSaves, EachOwnKindsWindowTellsItsRefusalStoresNothingAndStaysTyped
                      .save(bill, kSaleTime, false);
              ASSERT_TRUE(r.saved) << r.message.toStdString();
          },
-         [&] { return tableBillOf(workingBooks()).footer->DISP == 5; },
-         // Its lines move no stock: its store asks the product master nothing.
-         "BILL NO", nullptr, nullptr},
+         [&] { return tableBillOf(workingBooks()).footer->DISP == 5; }, "BILL NO",
+         renamingProduct("Pen"), "ROW 1: THE PRODUCT Pen IS NOT IN THIS DATA FILE"},
     };
 
     for (const OwnWindow& w : windows) {
