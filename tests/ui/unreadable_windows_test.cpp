@@ -7,6 +7,7 @@
 #include "engine/entry/order_kind.h"
 #include "support/hidden_table.h"
 #include "support/ledger_fixture.h"
+#include "support/made_masters.h"
 #include "support/payroll_rows.h"
 #include "support/store_rows.h"
 #include "support/stored_orders.h"
@@ -87,6 +88,7 @@ TEST_F(UnreadableWindows, TheKotWindowTellsATicketItCannotReadAndShowsNoneOfIt)
     addCoded(masters::CodeMaster::PaymentType, {{5, "T5"}});
     entry::Order ticket = typedOrder({1, kDay, QString(), QStringLiteral("Ramu")}, {{"TEA"}});
     ticket.table = 5;
+    holdProducts({QStringLiteral("TEA")});  // a ticket stores no line of a product the file lacks
     storeOrder(restaurant::kKotKind, ticket);
     ui::KotWindow* w = ui::KotWindow::open();
     activate(w);
